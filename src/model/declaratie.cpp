@@ -1,0 +1,357 @@
+// Definitions of the model tables and shared globals, and their start-up state (InitDeclaratie).
+#include "model/declaratie.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/os/folders.h"
+
+namespace qv {
+
+std::vector<Tgevel> gevels(1);
+int nrgevels = 0;
+std::vector<TOpening> openingen(1);
+int nropeningen = 0;
+std::vector<Tbrandruimte> brandruimtes(1);
+int nrbrandruimten = 0;
+std::vector<Tbrandscenario> scenarios(1);
+int nrscenarios = 0;
+std::vector<Tfiguur3D> figuren;
+int nrfiguren = 0;
+std::vector<Tbrandruimte> brandruimtes2;
+std::vector<int> gevelstraling;
+int nrgevelstraling = 0;
+std::vector<Tfout> invoerfouten;
+int nrinvoerfouten = 0;
+std::vector<std::string> actievebranden;
+int nractievebranden = 0;
+std::vector<std::string> woorden;
+std::vector<std::string> woorden2;
+std::vector<std::vector<std::string>> klembord;
+
+std::array<Tfout, foutenmax + 1> fouten;
+int nrfouten = 0;
+bool ernstwaarschuwing = false;
+bool ernstbuitennorm = false;
+bool ernstfout = false;
+
+double maxraamhoogte = 0.0;
+double maxbrandruimtehoogte = 0.0;
+double maxbreedte = 0.0;
+double maxdiepte = 0.0;
+double maxeffdiepte = 0.0;
+double maxhoogte15 = 0.0;
+double maxgevelhelling = 0.0;
+double mingevelhelling = 0.0;
+
+bool bestandgewijzigd = false;
+bool resultatenverouderd = true;
+bool invoergewijzigd = true;
+bool herstelpositienodig = false;
+bool modelgecentreerd = false;
+bool rekenthreadactief = false;
+bool batchloopt = false;
+bool reeksloopt = false;
+bool autosave = false;
+bool geenundo = false;
+bool brandcomboherstellen = false;
+bool achtergrondwissel = false;
+bool schalingactief = false;
+bool slepen = false;
+bool snelbuttonszichtbaar = true;
+bool gevelsverborgen = false;
+bool selectieactief = false;
+bool zichthoogtegewijzigd = false;
+bool brandruimtegewijzigd = false;
+bool vlamwaarneempunt = false;
+bool hernoemd = false;
+bool staalvariant = false;
+bool rapportbezig = false;
+bool alleselecteren = false;
+
+std::string programmaversie;
+std::string gebruikersmap;
+std::string mrumap;
+std::string instellingenbestand;
+std::string invoerbestand;
+std::string invoegprefix;
+std::string bestandsversie;
+std::string verbodentekens;
+int nrverbodentekens = 0;
+std::array<std::string, 10> posities;
+Trekenopties rekenopties;
+TOpties tekenopties;
+TOpties tekenoptiesbewaard;
+double noordhoek = 0.0;
+double tekstschaal = 1.0;
+double zoomstap = 0.001;
+int jpegkwaliteit = 96;
+TVectorj verticaal{0.0, 1.0, 0.0};
+std::array<TVectorj, 5> richtingen;
+std::array<int, 16> gltellers{};
+TStringList glpolygonen;
+TStringList glvlakken2;
+TStringList glvlakken3;
+TStringList glkegels;
+TStringList glpolylijnen;
+TStringList glreserve;
+int nropeningengl = 0;
+int nrgevelsgl = 0;
+int nrbrandruimtengl = 0;
+std::vector<TCopietjes> kopietjes;
+std::vector<TCopietjes> kopietjes2;
+std::vector<TCopietjes> kopietjes3;
+
+int vorigebrandcomboindex = 0;
+int brandcomboindex = 0;
+std::string gekozenbrand;
+std::string actievenamen;
+std::string actievebrand;
+
+int nrnieuwegevels = 0;
+int nrnieuweopeningen = 0;
+int geselecteerdeopening = 0;
+
+std::string eindmelding;
+std::string foutbron;
+double zoektolerantie = 0.01;
+int batchstap = 0;
+int nrbatchstappen = 0;
+bool batchkopschrijven = false;
+int reekspositie = 0;
+std::vector<Tbrandscenario> scenariosbewaard;
+int rijmarkering = 0;
+double laatsteautosave = 0.0;
+int autosavenummer = 0;
+
+std::array<Tgridsnapshot, 101> undoscenariogrid;
+std::array<Tgridsnapshot, 101> undoopeninggrid;
+std::array<Tgridsnapshot, 101> undogevelgrid;
+std::array<Tgridsnapshot, 101> undobrandruimtegrid;
+int undopositie = 1;
+int undooudste = 1;
+int undonieuwste = 1;
+std::string stapbron;
+std::string celnieuw0, celnieuw1, celnieuw2, celnieuw3;
+std::string celoud0, celoud1, celoud2, celoud3;
+std::string laatstegrid;
+
+Tmodelgrenzen modelgrenzen;
+TVectorj modelmidden;
+double gridstap = 0.0;
+double hoeksnap = 0.0;
+int muiszone = 0;
+int tekenactief = 0;
+TVectorj vorigerichting{1.0, 0.0, 0.0};
+std::string toetsgetal;
+double tekenniveau = 0.0;
+int actievefiguur = 0;
+int schaalstap = 0;
+double figuurstap = 0.0;
+std::string onderleggerbestand;
+double pdfdiagonaal = 0.0;
+
+std::string jpgbestand;
+std::string bmpbestand;
+std::string hudtekst;
+std::array<bool, 6> rapportonderdelen{};
+std::vector<Tfiglijst> figuurlijst;
+
+namespace {
+
+// Replaces a table by `length` fresh records.
+template <typename T> void ResetTable(std::vector<T>& table, std::size_t length) {
+    table.clear();
+    table.shrink_to_fit();
+    table.resize(length);
+}
+
+// The error table, its severity flags and the limits of the standard in force.
+void ResetErrorsAndLimits() {
+    fouten.fill(Tfout{});
+    nrfouten = 0;
+    ernstwaarschuwing = false;
+    ernstbuitennorm = false;
+    ernstfout = false;
+    maxraamhoogte = 0.0;
+    maxbrandruimtehoogte = 0.0;
+    maxbreedte = 0.0;
+    maxdiepte = 0.0;
+    maxeffdiepte = 0.0;
+    maxhoogte15 = 0.0;
+    maxgevelhelling = 0.0;
+    mingevelhelling = 0.0;
+}
+
+// Flags and values that the start-up order does not name but whose start state is fixed.
+void ResetOtherState() {
+    bestandgewijzigd = false;
+    herstelpositienodig = false;
+    rekenthreadactief = false;
+    autosave = false;
+    gevelsverborgen = false;
+    selectieactief = false;
+    zichthoogtegewijzigd = false;
+    brandruimtegewijzigd = false;
+    vlamwaarneempunt = false;
+    hernoemd = false;
+    staalvariant = false;
+    rapportbezig = false;
+    alleselecteren = false;
+    instellingenbestand.clear();
+    invoerbestand.clear();
+    invoegprefix.clear();
+    bestandsversie.clear();
+    rekenopties = Trekenopties{};
+    tekenopties = TOpties{};
+    tekenoptiesbewaard = TOpties{};
+    kopietjes.clear();
+    kopietjes2.clear();
+    kopietjes3.clear();
+    vorigebrandcomboindex = 0;
+    brandcomboindex = 0;
+    gekozenbrand.clear();
+    actievenamen.clear();
+    actievebrand.clear();
+    nrnieuwegevels = 0;
+    nrnieuweopeningen = 0;
+    geselecteerdeopening = 0;
+    eindmelding.clear();
+    foutbron.clear();
+    zoektolerantie = 0.01;
+    batchstap = 0;
+    nrbatchstappen = 0;
+    batchkopschrijven = false;
+    reekspositie = 0;
+    scenariosbewaard.clear();
+    rijmarkering = 0;
+    laatsteautosave = 0.0;
+    autosavenummer = 0;
+    gevelstraling.clear();
+    nrgevelstraling = 0;
+    nrinvoerfouten = 0;
+    nractievebranden = 0;
+    modelgrenzen = Tmodelgrenzen{};
+    modelmidden = TVectorj{};
+    gridstap = 0.0;
+    hoeksnap = 0.0;
+    muiszone = 0;
+    tekenactief = 0;
+    vorigerichting = TVectorj{1.0, 0.0, 0.0};
+    toetsgetal.clear();
+    tekenniveau = 0.0;
+    actievefiguur = 0;
+    schaalstap = 0;
+    figuurstap = 0.0;
+    onderleggerbestand.clear();
+    pdfdiagonaal = 0.0;
+    jpgbestand.clear();
+    bmpbestand.clear();
+    hudtekst.clear();
+    rapportonderdelen.fill(false);
+    figuurlijst.clear();
+}
+
+// The undo ring: empty snapshots, positions at slot 1.
+void ResetUndo() {
+    for (auto* ring : {&undoscenariogrid, &undoopeninggrid, &undogevelgrid, &undobrandruimtegrid}) {
+        for (auto& slot : *ring) {
+            slot.clear();
+        }
+    }
+    undopositie = 1;
+    undooudste = 1;
+    undonieuwste = 1;
+    for (auto* cel : {&celnieuw0, &celnieuw1, &celnieuw2, &celnieuw3, &celoud0, &celoud1, &celoud2, &celoud3}) {
+        cel->clear();
+    }
+    laatstegrid.clear();
+}
+
+// The user data folder, created when missing; a failure is left to the later reads and writes in it.
+void SetUserFolder() {
+    gebruikersmap = os::appDataFolder() + "/dezerezoduro";
+    mrumap = gebruikersmap;
+    std::error_code ec;
+    std::filesystem::create_directories(gebruikersmap, ec);
+}
+
+} // namespace
+
+void InitDeclaratie() {
+    ResetErrorsAndLimits();
+    ResetOtherState();
+    ResetUndo();
+
+    programmaversie = "V7.6";
+    batchloopt = false;
+    brandcomboherstellen = false;
+    slepen = false;
+    noordhoek = 0.0;
+    tekstschaal = 1.0;
+    achtergrondwissel = false;
+    resultatenverouderd = true;
+    invoergewijzigd = true;
+    modelgecentreerd = false;
+    reeksloopt = false;
+
+    SetUserFolder();
+
+    jpegkwaliteit = 96;
+    verbodentekens = " &%$@!()<>,.";
+    nrverbodentekens = static_cast<int>(verbodentekens.size());
+
+    gltellers.fill(0);
+    stapbron.clear();
+    verticaal = TVectorj{0.0, 1.0, 0.0};
+    snelbuttonszichtbaar = true;
+
+    ResetTable(woorden, 500);
+    ResetTable(woorden2, 500);
+    klembord.assign(200, std::vector<std::string>(200));
+    ResetTable(actievebranden, 1000);
+    ResetTable(brandruimtes2, 300);
+    ResetTable(invoerfouten, 300);
+
+    posities = {"",
+                "Linksboven",
+                "Linksmidden",
+                "Linksonder",
+                "Middenboven",
+                "Middenmidden",
+                "Middenonder",
+                "Rechtsboven",
+                "Rechtsmidden",
+                "Rechtsonder"};
+    geenundo = false;
+    richtingen = {TVectorj{}, TVectorj{1.0, 0.0, 0.0}, TVectorj{-1.0, 0.0, 0.0}, TVectorj{0.0, 0.0, 1.0},
+                  TVectorj{0.0, 0.0, -1.0}};
+
+    ResetTable(figuren, 100);
+    nrfiguren = 0;
+    schalingactief = false;
+    zoomstap = 0.001;
+
+    nropeningen = 0;
+    nrgevels = 0;
+    nrbrandruimten = 0;
+    nrscenarios = 0;
+    nropeningengl = 0;
+    nrgevelsgl = 0;
+    nrbrandruimtengl = 0;
+
+    glpolygonen.clear();
+    glvlakken2.clear();
+    glvlakken3.clear();
+    glkegels.clear();
+    glpolylijnen.clear();
+    glreserve.clear();
+
+    // An empty model: every record table holds only its placeholder.
+    ResetTable(gevels, 1);
+    ResetTable(openingen, 1);
+    ResetTable(brandruimtes, 1);
+    ResetTable(scenarios, 1);
+}
+
+} // namespace qv

@@ -1,0 +1,214 @@
+// The model tables, status flags and program-wide values shared by every part of the program, and InitDeclaratie,
+// which puts them in their start-up state.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/declaratie_type.h"
+
+namespace qv {
+
+// ---- Model tables: element 0 is an empty placeholder, live elements are 1..count -------------------------------
+
+extern std::vector<Tgevel> gevels;
+extern int nrgevels;
+extern std::vector<TOpening> openingen;
+extern int nropeningen;
+extern std::vector<Tbrandruimte> brandruimtes;
+extern int nrbrandruimten;
+extern std::vector<Tbrandscenario> scenarios;
+extern int nrscenarios;
+extern std::vector<Tfiguur3D> figuren;
+extern int nrfiguren;
+
+// Scratch compartments of the distance between flaming openings; `index` holds qualifying openings from 1.
+extern std::vector<Tbrandruimte> brandruimtes2;
+// Facades hiding part of the facet being integrated, filled from 1; as long as `gevels`.
+extern std::vector<int> gevelstraling;
+extern int nrgevelstraling;
+// Findings of the last grid column check, 1..nrinvoerfouten.
+extern std::vector<Tfout> invoerfouten;
+extern int nrinvoerfouten;
+// Names of the compartments of the active fire, 1..nractievebranden.
+extern std::vector<std::string> actievebranden;
+extern int nractievebranden;
+// Word buffers of the text splitting in the grid conversion.
+extern std::vector<std::string> woorden;
+extern std::vector<std::string> woorden2;
+// Cells of clipboard text pasted into a grid, [column][line].
+extern std::vector<std::vector<std::string>> klembord;
+
+// ---- Error table and severity flags ------------------------------------------------------------------------------
+
+// Capacity of the error table: entries 1..foutenmax (element 0 unused).
+inline constexpr int foutenmax = 1001;
+extern std::array<Tfout, foutenmax + 1> fouten;
+extern int nrfouten;
+extern bool ernstwaarschuwing; // level 1: a size or limit of the standard is exceeded
+extern bool ernstbuitennorm;   // level 2: the model lies outside the scope of the standard
+extern bool ernstfout;         // level 3: an input error, no result
+
+// ---- Limits of the standard edition in force (set by SetNormConstants) ------------------------------------------
+
+extern double maxraamhoogte;
+extern double maxbrandruimtehoogte;
+extern double maxbreedte;
+extern double maxdiepte;
+extern double maxeffdiepte;
+extern double maxhoogte15;
+extern double maxgevelhelling; // degrees
+extern double mingevelhelling; // degrees
+
+// ---- Status flags ------------------------------------------------------------------------------------------------
+
+extern bool bestandgewijzigd;
+extern bool resultatenverouderd;
+extern bool invoergewijzigd;
+extern bool herstelpositienodig;
+extern bool modelgecentreerd;
+extern bool rekenthreadactief;
+extern bool batchloopt;
+extern bool reeksloopt;
+extern bool autosave;
+extern bool geenundo;
+extern bool brandcomboherstellen;
+extern bool achtergrondwissel;
+extern bool schalingactief;
+extern bool slepen;
+extern bool snelbuttonszichtbaar;
+extern bool gevelsverborgen;
+extern bool selectieactief;
+extern bool zichthoogtegewijzigd;
+extern bool brandruimtegewijzigd;
+extern bool vlamwaarneempunt;
+extern bool hernoemd;
+extern bool staalvariant;
+extern bool rapportbezig;
+extern bool alleselecteren;
+
+// ---- Program-wide values -----------------------------------------------------------------------------------------
+
+extern std::string programmaversie;
+extern std::string gebruikersmap; // application-data folder + "/dezerezoduro"
+extern std::string mrumap;
+extern std::string instellingenbestand;
+extern std::string invoerbestand;
+extern std::string invoegprefix;
+extern std::string bestandsversie;
+extern std::string verbodentekens;
+extern int nrverbodentekens;
+// Observation position names, 1..9.
+extern std::array<std::string, 10> posities;
+extern Trekenopties rekenopties;
+extern TOpties tekenopties;
+extern TOpties tekenoptiesbewaard;
+extern double noordhoek;
+extern double tekstschaal;
+extern double zoomstap;
+extern int jpegkwaliteit;
+extern TVectorj verticaal;
+// Plan directions used to move along the axes, 1..4: +X, -X, +Z, -Z.
+extern std::array<TVectorj, 5> richtingen;
+extern std::array<int, 16> gltellers;
+// Reuse pools of scene objects: child indices as decimal texts.
+extern TStringList glpolygonen;
+extern TStringList glvlakken2;
+extern TStringList glvlakken3;
+extern TStringList glkegels;
+extern TStringList glpolylijnen;
+extern TStringList glreserve;
+// Record slots that already have their scene lists.
+extern int nropeningengl;
+extern int nrgevelsgl;
+extern int nrbrandruimtengl;
+// Index maps of copying facades with their openings.
+extern std::vector<TCopietjes> kopietjes;
+extern std::vector<TCopietjes> kopietjes2;
+extern std::vector<TCopietjes> kopietjes3;
+
+// ---- Fire selection of the 3D view ------------------------------------------------------------------------------
+
+extern int vorigebrandcomboindex;
+extern int brandcomboindex;
+extern std::string gekozenbrand;
+extern std::string actievenamen; // each name with a blank before and after it
+extern std::string actievebrand;
+
+// ---- Values kept by the editing windows and the 3D view, read by the grid conversion ----------------------------
+
+extern int nrnieuwegevels;
+extern int nrnieuweopeningen;
+// The same counters under the names the editing windows use.
+inline int& aantalnieuwegevels = nrnieuwegevels;
+inline int& aantalnieuweopeningen = nrnieuweopeningen;
+extern int geselecteerdeopening; // 0 or less: none
+
+// ---- Runs, backups and messages ----------------------------------------------------------------------------------
+
+extern std::string eindmelding;
+extern std::string foutbron; // "3D", "invoerfout" or empty
+extern double zoektolerantie;
+extern int batchstap;
+extern int nrbatchstappen;
+extern bool batchkopschrijven;
+extern int reekspositie;
+extern std::vector<Tbrandscenario> scenariosbewaard;
+extern int rijmarkering;
+extern double laatsteautosave; // time of the last backup, in days
+extern int autosavenummer;
+
+// ---- Undo ring ---------------------------------------------------------------------------------------------------
+
+// Snapshots per grid, slots 1..100; a slot is a table of rows.
+using Tgridsnapshot = std::vector<tgridundo>;
+extern std::array<Tgridsnapshot, 101> undoscenariogrid;
+extern std::array<Tgridsnapshot, 101> undoopeninggrid;
+extern std::array<Tgridsnapshot, 101> undogevelgrid;
+extern std::array<Tgridsnapshot, 101> undobrandruimtegrid;
+extern int undopositie;
+extern int undooudste;
+extern int undonieuwste;
+extern std::string stapbron;
+extern std::string celnieuw0, celnieuw1, celnieuw2, celnieuw3;
+extern std::string celoud0, celoud1, celoud2, celoud3;
+extern std::string laatstegrid;
+
+// ---- 3D view: model box, drawing and underlay state ----------------------------------------------------------------
+
+struct Tmodelgrenzen {
+    double minX = 0.0, maxX = 0.0;
+    double minY = 0.0, maxY = 0.0;
+    double minZ = 0.0, maxZ = 0.0;
+};
+extern Tmodelgrenzen modelgrenzen;
+extern TVectorj modelmidden;
+extern double gridstap;
+extern double hoeksnap;
+extern int muiszone;
+extern int tekenactief;
+extern TVectorj vorigerichting;
+extern std::string toetsgetal;
+extern double tekenniveau;
+extern int actievefiguur;
+extern int schaalstap;
+extern double figuurstap;
+extern std::string onderleggerbestand;
+extern double pdfdiagonaal;
+
+// ---- Picture export and report -----------------------------------------------------------------------------------
+
+extern std::string jpgbestand;
+extern std::string bmpbestand;
+extern std::string hudtekst;
+// Report sections: [0] scenarios, [1] compartments, [2] facades, [3] openings, [4] explanation, [5] figures.
+extern std::array<bool, 6> rapportonderdelen;
+// Report figure list; element 0 stays empty, element i is item i - 1 of the list.
+extern std::vector<Tfiglijst> figuurlijst;
+
+// Puts every table and global above in its start-up state; the facade, opening, compartment and scenario tables
+// end with length 1 (an empty model). Creates the user data folder when missing (failures are ignored).
+void InitDeclaratie();
+
+} // namespace qv

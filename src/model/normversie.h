@@ -1,0 +1,16 @@
+// Rules of the standard edition named by a scenario's edition text: the calculation switches in `rekenopties` and
+// the model limits that the checks and the fire model compare against.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// Makes the rules named by the text current (`rekenopties`) and then sets the limits (SetNormConstants).
+// A rule set is recognised by a case-sensitive "contains" test; the first matching word decides.
+void SelectNormVersion(const std::string& versionText, bool semidicht);
+
+// Sets the edition-dependent limits; every matching word assigns its values, a later one overriding an earlier.
+void SetNormConstants(const std::string& versionText);
+
+} // namespace qv

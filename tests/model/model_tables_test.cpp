@@ -1,0 +1,152 @@
+// Model tables and start-up state: an empty model after InitDeclaratie, the fixed program-wide values, the user data
+// folder, and a second call that returns a used model to the start state.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "model/declaratie.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModelTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("qv_model_tables_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    fs::path root_;
+};
+
+TEST_F(ModelTables, EmptyModelHasCountsZeroAndTablesOfLengthOne) {
+    qv::InitDeclaratie();
+    EXPECT_EQ(qv::nrgevels, 0);
+    EXPECT_EQ(qv::nropeningen, 0);
+    EXPECT_EQ(qv::nrbrandruimten, 0);
+    EXPECT_EQ(qv::nrscenarios, 0);
+    EXPECT_EQ(qv::nrfiguren, 0);
+    EXPECT_EQ(qv::nrfouten, 0);
+    EXPECT_EQ(qv::gevels.size(), 1u);
+    EXPECT_EQ(qv::openingen.size(), 1u);
+    EXPECT_EQ(qv::brandruimtes.size(), 1u);
+    EXPECT_EQ(qv::scenarios.size(), 1u);
+    // Element 0 is never a live object.
+    EXPECT_TRUE(qv::gevels[0].name.empty());
+    EXPECT_TRUE(qv::openingen[0].name.empty());
+    EXPECT_TRUE(qv::brandruimtes[0].naam.empty());
+    EXPECT_TRUE(qv::brandruimtes[0].alias.empty());
+    EXPECT_TRUE(qv::scenarios[0].brandruimte.empty());
+}
+
+TEST_F(ModelTables, WorkingTablesGetTheirStartLengths) {
+    qv::InitDeclaratie();
+    EXPECT_EQ(qv::figuren.size(), 100u);
+    EXPECT_EQ(qv::brandruimtes2.size(), 300u);
+    EXPECT_EQ(qv::invoerfouten.size(), 300u);
+    EXPECT_EQ(qv::actievebranden.size(), 1000u);
+    EXPECT_EQ(qv::woorden.size(), 500u);
+    EXPECT_EQ(qv::woorden2.size(), 500u);
+    ASSERT_EQ(qv::klembord.size(), 200u);
+    EXPECT_EQ(qv::klembord[199].size(), 200u);
+    EXPECT_TRUE(qv::glpolygonen.empty() && qv::glvlakken2.empty() && qv::glvlakken3.empty() && qv::glkegels.empty() &&
+                qv::glpolylijnen.empty() && qv::glreserve.empty());
+}
+
+TEST_F(ModelTables, ProgramWideValuesAndFlagsStartAsSpecified) {
+    qv::InitDeclaratie();
+    EXPECT_EQ(qv::programmaversie, "V7.6");
+    EXPECT_EQ(qv::verbodentekens, " &%$@!()<>,.");
+    EXPECT_EQ(qv::nrverbodentekens, 12);
+    const char* names[] = {"Linksboven",  "Linksmidden", "Linksonder",   "Middenboven", "Middenmidden",
+                           "Middenonder", "Rechtsboven", "Rechtsmidden", "Rechtsonder"};
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(qv::posities[i], names[i - 1]) << i;
+    }
+    EXPECT_EQ(qv::jpegkwaliteit, 96);
+    EXPECT_DOUBLE_EQ(qv::tekstschaal, 1.0);
+    EXPECT_DOUBLE_EQ(qv::zoomstap, 0.001);
+    EXPECT_EQ(qv::verticaal.Y, 1.0);
+    EXPECT_EQ(qv::richtingen[1].X, 1.0);
+    EXPECT_EQ(qv::richtingen[2].X, -1.0);
+    EXPECT_EQ(qv::richtingen[3].Z, 1.0);
+    EXPECT_EQ(qv::richtingen[4].Z, -1.0);
+    EXPECT_TRUE(qv::resultatenverouderd);
+    EXPECT_TRUE(qv::invoergewijzigd);
+    EXPECT_TRUE(qv::snelbuttonszichtbaar);
+    EXPECT_FALSE(qv::bestandgewijzigd);
+    EXPECT_FALSE(qv::batchloopt);
+    EXPECT_FALSE(qv::rekenthreadactief);
+    EXPECT_EQ(qv::undopositie, 1);
+}
+
+TEST_F(ModelTables, UserFolderIsCreatedUnderTheApplicationDataFolder) {
+    qv::InitDeclaratie();
+    EXPECT_EQ(qv::gebruikersmap, root_.string() + "/dezerezoduro");
+    EXPECT_EQ(qv::mrumap, qv::gebruikersmap);
+    EXPECT_TRUE(fs::is_directory(qv::gebruikersmap));
+}
+
+TEST_F(ModelTables, UserFolderThatCannotBeCreatedIsIgnored) {
+    const fs::path file = root_ / "eenbestand";
+    std::ofstream(file) << "x";
+    ::setenv("XDG_DATA_HOME", file.c_str(), 1);
+    EXPECT_NO_THROW(qv::InitDeclaratie());
+    EXPECT_EQ(qv::gebruikersmap, file.string() + "/dezerezoduro");
+    EXPECT_EQ(qv::programmaversie, "V7.6");
+    EXPECT_EQ(qv::gevels.size(), 1u);
+}
+
+TEST_F(ModelTables, SecondInitReturnsAUsedModelToTheStartState) {
+    qv::InitDeclaratie();
+    qv::gevels.resize(10);
+    qv::gevels[0].name = "fout";
+    qv::gevels[3].name = "G3";
+    qv::nrgevels = 3;
+    qv::scenarios.resize(7);
+    qv::nrscenarios = 6;
+    qv::fouten[1].tekst = "oud";
+    qv::nrfouten = 1;
+    qv::ernstfout = true;
+    qv::bestandgewijzigd = true;
+    qv::invoergewijzigd = false;
+    qv::glreserve.push_back("4");
+    qv::figuren[5].naam = "plattegrond";
+    qv::aantalnieuwegevels = 2;
+
+    qv::InitDeclaratie();
+    EXPECT_EQ(qv::nrgevels, 0);
+    ASSERT_EQ(qv::gevels.size(), 1u);
+    EXPECT_TRUE(qv::gevels[0].name.empty());
+    EXPECT_EQ(qv::scenarios.size(), 1u);
+    EXPECT_EQ(qv::nrscenarios, 0);
+    EXPECT_EQ(qv::nrfouten, 0);
+    EXPECT_TRUE(qv::fouten[1].tekst.empty());
+    EXPECT_FALSE(qv::ernstfout);
+    EXPECT_FALSE(qv::bestandgewijzigd);
+    EXPECT_TRUE(qv::invoergewijzigd);
+    EXPECT_TRUE(qv::glreserve.empty());
+    EXPECT_TRUE(qv::figuren[5].naam.empty());
+    EXPECT_EQ(qv::nrnieuwegevels, 0);
+}
+
+TEST_F(ModelTables, BothNamesOfTheNewObjectCountersAreOneVariable) {
+    qv::InitDeclaratie();
+    qv::aantalnieuwegevels = 4;
+    qv::nrnieuweopeningen = 6;
+    EXPECT_EQ(qv::nrnieuwegevels, 4);
+    EXPECT_EQ(qv::aantalnieuweopeningen, 6);
+}
+
+} // namespace
