@@ -1,0 +1,220 @@
+// Files, folders and programs: path texts, file existence, the folders, running programs and opening documents.
+#include "model/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "platform/ui/dialogs.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace qv;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "qv_files_XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string str(const std::string& name = {}) const {
+        return name.empty() ? path.string() : (path / name).string();
+    }
+};
+
+void writeFile(const fs::path& p, const std::string& content, bool executable = false) {
+    std::ofstream(p) << content;
+    if (executable) fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Waits up to five seconds for a file that a detached program writes.
+bool waitForFile(const fs::path& p) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (fs::exists(p) && !readFile(p).empty()) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+// Puts a stand-in for the desktop's opener first in PATH: it writes its argument to `record`.
+struct FakeOpener {
+    TempDir bin;
+    std::string oldPath;
+    fs::path record;
+    FakeOpener() : oldPath(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        record = bin.path / "opened.txt";
+        writeFile(bin.path / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + record.string() + "'\n", true);
+        setenv("PATH", (bin.str() + ":" + oldPath).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", oldPath.c_str(), 1); }
+};
+
+} // namespace
+
+TEST(PathHelpers, FolderAndFileNameParts) {
+    struct Case {
+        const char* path;
+        const char* folder;          // ExtractFolder and ExtractFolder2
+        const char* folderWithSlash; // ExtractFolderWithSlash
+        const char* name;            // ExtractFileNamePart and TextAfterLastBackslash
+    };
+    const Case cases[] = {
+        {"/data/model.npr", "/data/", "/data/", "model.npr"},
+        {"/data/data", "/data/", "/data/", "data"},
+        {"model.npr", "", "", "model.npr"},
+        {"/data/", "/data/", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExtractFolder(c.path), c.folder) << c.path;
+        EXPECT_EQ(ExtractFolder2(c.path), c.folder) << c.path;
+        EXPECT_EQ(ExtractFolderWithSlash(c.path), c.folderWithSlash) << c.path;
+        EXPECT_EQ(ExtractFileNamePart(c.path), c.name) << c.path;
+        EXPECT_EQ(TextAfterLastBackslash(c.path), c.name) << c.path;
+    }
+}
+
+TEST(PathHelpers, ExtensionParts) {
+    struct Case {
+        const char* name;
+        const char* stripped;  // StripExtension
+        const char* keepDot;   // StripExtensionKeepDot
+        const char* afterDot;  // TextAfterLastDot and TextAfterLastDot2
+        const char* beforeDot; // TextBeforeFirstDot
+    };
+    const Case cases[] = {
+        {"/data/model.npr", "/data/model", "/data/model.", "npr", "/data/model"},
+        {"model", "", "", "model", ""},
+        {"/release.2/model", "/release", "/release.", "2/model", "/release"},
+        {"model.old.npr", "model.old", "model.old.", "npr", "model"},
+        {"", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StripExtension(c.name), c.stripped) << c.name;
+        EXPECT_EQ(StripExtensionKeepDot(c.name), c.keepDot) << c.name;
+        EXPECT_EQ(TextAfterLastDot(c.name), c.afterDot) << c.name;
+        EXPECT_EQ(TextAfterLastDot2(c.name), c.afterDot) << c.name;
+        EXPECT_EQ(TextBeforeFirstDot(c.name), c.beforeDot) << c.name;
+    }
+}
+
+TEST(PathHelpers, LongPathsAreKeptWhole) {
+    const std::string longName = std::string(1500, 'b');
+    EXPECT_EQ(ExtractFileNamePart("/x/" + longName), longName);
+    EXPECT_EQ(TextAfterLastBackslash("/x/y/" + longName), longName);
+    // The last dot lies more than 999 characters after the first one.
+    EXPECT_EQ(TextAfterLastDot("a." + longName + ".npr"), "npr");
+}
+
+TEST(PathHelpers, Folders) {
+    const std::string temp = GetTempFolder();
+    ASSERT_FALSE(temp.empty());
+    EXPECT_EQ(temp.back(), '/');
+    EXPECT_EQ(temp, os::tempFolder() + "/");
+
+    const std::string program = GetProgramFolder();
+    ASSERT_FALSE(program.empty());
+    EXPECT_NE(program.back(), '/');
+    EXPECT_TRUE(fs::exists(program + "/test_model_files_test"));
+
+    EXPECT_EQ(GetSpecialFolder(CSIDL_APPDATA), os::appDataFolder());
+    EXPECT_EQ(GetSpecialFolder(12345), "");
+}
+
+TEST(PathHelpers, FileExistsAnyWithWildcards) {
+    TempDir dir;
+    writeFile(dir.path / "model12.jpg", "x");
+    fs::create_directory(dir.path / "sub");
+    EXPECT_TRUE(FileExistsAny(dir.str("model*.jpg")));
+    EXPECT_TRUE(FileExistsAny(dir.str("model??.jpg")));
+    EXPECT_TRUE(FileExistsAny(dir.str("*")));
+    EXPECT_FALSE(FileExistsAny(dir.str("model?.jpg")));
+    EXPECT_FALSE(FileExistsAny(dir.str("other*.jpg")));
+    EXPECT_TRUE(FileExistsAny(dir.str("model12.jpg")));
+    EXPECT_TRUE(FileExistsAny(dir.str("sub")));
+    EXPECT_TRUE(FileExistsAny(dir.str()));
+    EXPECT_FALSE(FileExistsAny(dir.str("missing.npr")));
+    EXPECT_FALSE(FileExistsAny(dir.str("s*b/model12.jpg"))); // wildcards only in the last component
+    EXPECT_FALSE(FileExistsAny(""));
+}
+
+TEST(PathHelpers, CanOpenFile) {
+    TempDir dir;
+    writeFile(dir.path / "a.jpg", "x");
+    EXPECT_TRUE(CanOpenFile(dir.str("a.jpg")));
+    EXPECT_FALSE(CanOpenFile(dir.str("b.jpg")));
+    EXPECT_FALSE(CanOpenFile(dir.str()));
+    EXPECT_FALSE(CanOpenFile(""));
+}
+
+TEST(RunProgram, ExecuteFileAndWaitRunsToTheEnd) {
+    TempDir dir;
+    int idle = 0;
+    os::SetIdleHook([&idle] { ++idle; });
+    ui::Headless().reset();
+    ExecuteFileAndWait("/bin/sh", "-c \"sleep 0.1; echo klaar > out.txt\"", dir.str());
+    os::SetIdleHook({});
+    EXPECT_EQ(readFile(dir.path / "out.txt"), "klaar\n");
+    EXPECT_GT(idle, 0);
+    EXPECT_EQ(ui::Headless().messageCount(), 0);
+}
+
+TEST(RunProgram, ExecuteFileAndWaitReportsAStartFailure) {
+    ui::Headless().reset();
+    ExecuteFileAndWait("/nonexistent/IDTFConverter", "-input x.idtf", "");
+    ASSERT_EQ(ui::Headless().messageCount(), 1);
+    EXPECT_EQ(ui::Headless().lastMessage()->text, "Fout opgetreden bij het starten van /nonexistent/IDTFConverter");
+}
+
+TEST(RunProgram, ExecuteFileStartsProgramsAndOpensDocuments) {
+    TempDir dir;
+    const fs::path script = dir.path / "prog.sh";
+    writeFile(script, "#!/bin/sh\nprintf '%s|' \"$@\" > args.txt\n", true);
+    EXPECT_GT(ExecuteFile(script.string(), "a \"b c\"", dir.str(), SW_SHOW), 32);
+    ASSERT_TRUE(waitForFile(dir.path / "args.txt"));
+    EXPECT_EQ(readFile(dir.path / "args.txt"), "a|b c|");
+
+    FakeOpener opener;
+    const fs::path doc = dir.path / "rapport.pdf";
+    writeFile(doc, "%PDF");
+    EXPECT_GT(ExecuteFile(doc.string(), "", "", SW_SHOW), 32);
+    ASSERT_TRUE(waitForFile(opener.record));
+    EXPECT_EQ(readFile(opener.record), doc.string());
+
+    fs::remove(opener.record);
+    EXPECT_GT(ExecuteFile("https://example.org/videos", "", "", SW_SHOW), 32);
+    ASSERT_TRUE(waitForFile(opener.record));
+    EXPECT_EQ(readFile(opener.record), "https://example.org/videos");
+
+    EXPECT_LE(ExecuteFile(dir.str("missing.pdf"), "", "", SW_SHOW), 32);
+}
+
+TEST(RunProgram, OpenHelpPdfOpensTheProgramFoldersHelpFile) {
+    FakeOpener opener;
+    const std::string help = GetProgramFolder() + "/helpfilequorvane.pdf";
+    writeFile(help, "%PDF");
+    OpenHelpPdf();
+    const bool opened = waitForFile(opener.record);
+    fs::remove(help);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(readFile(opener.record), help);
+    // Without the file nothing is opened and nothing is reported.
+    fs::remove(opener.record);
+    ui::Headless().reset();
+    OpenHelpPdf();
+    usleep(100000);
+    EXPECT_FALSE(fs::exists(opener.record));
+    EXPECT_EQ(ui::Headless().messageCount(), 0);
+}
