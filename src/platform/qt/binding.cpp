@@ -1,0 +1,133 @@
+// Control-widget binding: common state in both directions and key delivery.
+#include "platform/qt/binding.h"
+
+#include "platform/qt/keys.h"
+#include "platform/ui/form.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace qv::qtfe {
+
+namespace {
+constexpr const char* kBindingProperty = "qvBinding";
+}
+
+Binding::Binding(ui::Control& control, QWidget* widget) : QObject(widget), control_(&control), widget_(widget) {
+    widget->setProperty(kBindingProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    widget->installEventFilter(this);
+    observer_ = control.addObserver([this](ui::Control&, const ui::Change& c) {
+        if (c.prop == ui::Prop::Destroyed) {
+            control_ = nullptr;
+            observer_ = 0;
+            controlGone();
+            if (widget_) widget_->deleteLater();
+            return;
+        }
+        changed(c);
+    });
+}
+
+Binding::~Binding() {
+    if (control_ && observer_) control_->removeObserver(observer_);
+}
+
+Binding* Binding::of(QObject* o) {
+    for (; o; o = o->parent()) {
+        const QVariant v = o->property(kBindingProperty);
+        if (v.isValid()) return static_cast<Binding*>(v.value<QObject*>());
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) break;
+    }
+    return nullptr;
+}
+
+void Binding::applyCommon() {
+    if (!control_ || !widget_) return;
+    const Syncing s(syncing_);
+    widget_->setEnabled(control_->enabled());
+    if (control_->width() > 0 && control_->height() > 0 && !widget_->isWindow())
+        widget_->setGeometry(control_->left(), control_->top(), control_->width(), control_->height());
+    if (!control_->hint().empty()) widget_->setToolTip(QString::fromStdString(control_->hint()));
+    if (!widget_->isWindow()) widget_->setVisible(control_->visible());
+}
+
+void Binding::refresh() {
+    applyCommon();
+}
+
+void Binding::changed(const ui::Change& c) {
+    if (!control_ || !widget_) return;
+    switch (c.prop) {
+    case ui::Prop::Visible:
+    case ui::Prop::Enabled:
+    case ui::Prop::Bounds:
+        applyCommon();
+        break;
+    case ui::Prop::Focus:
+        if (control_->focused() && !widget_->hasFocus()) {
+            const Syncing s(syncing_);
+            widget_->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
+    if (!control_ || watched != widget_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!syncing_ && !control_->focused()) control_->setFocus();
+        break;
+    case QEvent::KeyPress:
+        if (!filterKeys_) break;
+        // Handled keys stop here; the others go on to the widget.
+        if (DeliverKeyPress(*control_, static_cast<QKeyEvent&>(*event))) return true;
+        break;
+    case QEvent::KeyRelease:
+        if (filterKeys_) DeliverKeyRelease(*control_, static_cast<QKeyEvent&>(*event));
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool DeliverKeyPress(ui::Control& c, const QKeyEvent& e) {
+    ui::Form* form = c.owner();
+    if (!form) form = dynamic_cast<ui::Form*>(&c);
+    if (form && &c != form && form->activeControl() != &c) c.setFocus();
+    ui::KeyEvent k = ToKeyEvent(e);
+    if (k.key != 0) {
+        if (form)
+            form->dispatchKeyDown(k);
+        else
+            c.keyDown(k);
+        if (k.handled()) return true;
+    }
+    const QString text = e.text();
+    if (text.isEmpty()) return false;
+    const auto ucs = text.toUcs4();
+    if (ucs.isEmpty()) return false;
+    ui::KeyPressEvent p{static_cast<char32_t>(ucs.front()), false};
+    if (form)
+        form->dispatchKeyPress(p);
+    else
+        c.keyPress(p);
+    return p.handled();
+}
+
+bool DeliverKeyRelease(ui::Control& c, const QKeyEvent& e) {
+    ui::KeyEvent k = ToKeyEvent(e);
+    if (k.key == 0) return false;
+    ui::Form* form = c.owner();
+    if (!form) form = dynamic_cast<ui::Form*>(&c);
+    if (form)
+        form->dispatchKeyUp(k);
+    else
+        c.keyUp(k);
+    return k.handled();
+}
+
+} // namespace qv::qtfe

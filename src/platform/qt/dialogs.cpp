@@ -1,0 +1,129 @@
+// Qt dialogs behind the window layer's dialog functions.
+#include "platform/qt/dialogs.h"
+
+#include "platform/ui/application.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace qv::qtfe {
+
+namespace {
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QMessageBox::Icon IconOf(ui::MsgDlgType t) {
+    switch (t) {
+    case ui::MsgDlgType::Warning:
+        return QMessageBox::Warning;
+    case ui::MsgDlgType::Error:
+        return QMessageBox::Critical;
+    case ui::MsgDlgType::Information:
+        return QMessageBox::Information;
+    case ui::MsgDlgType::Confirmation:
+        return QMessageBox::Question;
+    case ui::MsgDlgType::Custom:
+        return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonMap {
+    ui::MsgDlgButtons button;
+    QMessageBox::StandardButton qt;
+    int result;
+};
+constexpr ButtonMap kButtons[] = {
+    {ui::mbYes, QMessageBox::Yes, ui::mrYes},
+    {ui::mbNo, QMessageBox::No, ui::mrNo},
+    {ui::mbOK, QMessageBox::Ok, ui::mrOk},
+    {ui::mbCancel, QMessageBox::Cancel, ui::mrCancel},
+    {ui::mbAbort, QMessageBox::Abort, ui::mrAbort},
+    {ui::mbRetry, QMessageBox::Retry, ui::mrRetry},
+    {ui::mbIgnore, QMessageBox::Ignore, ui::mrIgnore},
+    {ui::mbAll, QMessageBox::YesToAll, ui::mrAll},
+};
+} // namespace
+
+QStringList QtFilters(const std::string& filter) {
+    QStringList out;
+    const QStringList parts = Q(filter).split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        patterns.replace("*.*", "*"); // every file, also those without an extension
+        out << parts[i] + " (" + patterns + ")";
+    }
+    return out;
+}
+
+int QtDialogBackend::message(const ui::MessageRequest& r) {
+    const std::string caption = r.caption.empty() ? ui::Application::Title() : r.caption;
+    QMessageBox box(IconOf(r.type), caption.empty() ? QApplication::applicationDisplayName() : Q(caption), Q(r.text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox::StandardButtons buttons;
+    for (const auto& b : kButtons)
+        if (r.buttons & b.button) buttons |= b.qt;
+    if (!buttons) buttons = QMessageBox::Ok;
+    box.setStandardButtons(buttons);
+    if (r.buttons & ui::mbCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (r.buttons & ui::mbNo)
+        box.setEscapeButton(QMessageBox::No);
+    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& b : kButtons)
+        if (b.qt == chosen) return b.result;
+    // Closed without a button: the cancelling answer.
+    if (r.buttons & ui::mbCancel) return ui::mrCancel;
+    if (r.buttons & ui::mbNo) return ui::mrNo;
+    return ui::mrOk;
+}
+
+bool QtDialogBackend::input(const ui::InputRequest& r, std::string& value) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(r.caption), Q(r.prompt),
+                                               QLineEdit::Normal, Q(value), &ok);
+    if (ok) value = text.toStdString();
+    return ok;
+}
+
+ui::FileAnswer QtDialogBackend::file(const ui::FileRequest& r) {
+    QFileDialog dlg(QApplication::activeWindow(), Q(r.title), Q(r.initialDir));
+    const QStringList filters = QtFilters(r.filter);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    }
+    if (r.kind == ui::FileDialogKind::Save) {
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
+    } else {
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        dlg.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles
+                                      : (r.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    }
+    if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
+    if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+    ui::FileAnswer a;
+    if (dlg.exec() != QDialog::Accepted) return a;
+    for (const QString& f : dlg.selectedFiles())
+        a.files.push_back(f.toStdString());
+    a.ok = !a.files.empty();
+    a.filterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+    return a;
+}
+
+bool QtDialogBackend::color(ui::Color& c) {
+    const QColor initial(ui::RedOf(c), ui::GreenOf(c), ui::BlueOf(c));
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!chosen.isValid()) return false;
+    c = ui::RGB(chosen.red(), chosen.green(), chosen.blue());
+    return true;
+}
+
+} // namespace qv::qtfe

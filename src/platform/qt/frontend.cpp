@@ -1,0 +1,274 @@
+// Front end: Qt hooks of the window layer and the windows of the forms.
+#include "platform/qt/frontend.h"
+
+#include "platform/qt/desktop.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/widgets.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/timer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+namespace qv::qtfe {
+
+namespace {
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+// ---- form window ----
+
+class FormWindow::FormBinding : public Binding {
+public:
+    FormBinding(ui::Form& f, FormWindow* w) : Binding(f, w), window_(w) { filterKeys_ = false; }
+
+protected:
+    void changed(const ui::Change& c) override {
+        // Visibility and geometry of a window are the window's own business (refresh).
+        if (c.prop == ui::Prop::Destroyed) return;
+        window_->onChange(c);
+    }
+    void controlGone() override {
+        window_->form_ = nullptr;
+        window_->hide();
+    }
+
+private:
+    FormWindow* window_;
+};
+
+FormWindow::FormWindow(ui::Form& form, QWidget* parent) : QMainWindow(parent), form_(&form) {
+    setObjectName(Q(form.name()));
+    central_ = new QWidget(this);
+    setCentralWidget(central_);
+    menu_ = new MenuMirror(form.mainMenu(), menuBar(), this);
+    menuBar()->setVisible(form.mainMenu().count() > 0);
+    new FormBinding(form, this);
+    for (ui::Control* c : form.controls())
+        addControl(*c);
+    // Controls inside a panel go into its widget.
+    for (ui::Control* c : form.controls()) {
+        QWidget* w = widgetOf(*c);
+        QWidget* panel = c->parentControl() ? widgetOf(*c->parentControl()) : nullptr;
+        if (w && panel) {
+            w->setParent(panel);
+            w->setVisible(c->visible());
+        }
+    }
+    if (form.width() > 0 && form.height() > 0) resize(form.width(), form.height());
+    refresh();
+}
+
+FormWindow::~FormWindow() {
+    for (auto& [popup, id] : popupObservers_)
+        const_cast<ui::PopupMenu*>(popup)->removeObserver(id);
+}
+
+QWidget* FormWindow::widgetOf(const ui::Control& c) const {
+    const auto it = widgets_.find(&c);
+    return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+void FormWindow::addControl(ui::Control& c) {
+    if (auto* p = dynamic_cast<ui::PopupMenu*>(&c)) {
+        popupObservers_[p] = p->addObserver([this, p](ui::Control&, const ui::Change& ch) {
+            if (ch.prop == ui::Prop::Destroyed) {
+                popupObservers_.erase(p);
+                popups_.erase(p);
+            } else if (ch.prop == ui::Prop::Visible && ch.col != -1) {
+                showPopup(*p);
+            }
+        });
+        return;
+    }
+    QWidget* w = CreateControlWidget(c, central_);
+    if (!w) return;
+    widgets_[&c] = w;
+    if (c.width() <= 0 || c.height() <= 0) {
+        // No bounds given: stack it below the previous one.
+        const QSize hint = w->sizeHint();
+        w->setGeometry(4, nextTop_, std::max(hint.width(), 120), hint.height());
+        nextTop_ += hint.height() + 4;
+    }
+}
+
+void FormWindow::showPopup(ui::PopupMenu& p) {
+    auto& menu = popups_[&p];
+    if (!menu) {
+        menu = new QMenu(this);
+        new MenuMirror(p, menu.data(), menu.data());
+    }
+    menu->popup(QPoint(p.popupX(), p.popupY()));
+}
+
+void FormWindow::refresh() {
+    if (!form_) return;
+    const Syncing s(syncing_);
+    setWindowTitle(Q(form_->caption()));
+    const bool top = form_->stayOnTop();
+    if (top != bool(windowFlags() & Qt::WindowStaysOnTopHint)) setWindowFlag(Qt::WindowStaysOnTopHint, top);
+    Qt::WindowStates st = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (form_->windowState() == ui::WindowState::Minimized) st |= Qt::WindowMinimized;
+    if (form_->windowState() == ui::WindowState::Maximized) st |= Qt::WindowMaximized;
+    if (st != windowState()) setWindowState(st);
+    setEnabled(form_->enabled());
+    if (form_->visible() != isVisible()) setVisible(form_->visible());
+}
+
+void FormWindow::onChange(const ui::Change& c) {
+    switch (c.prop) {
+    case ui::Prop::Caption:
+    case ui::Prop::Visible:
+    case ui::Prop::Enabled:
+    case ui::Prop::WindowState:
+        refresh();
+        break;
+    case ui::Prop::Active:
+        if (form_ && form_->active() && isVisible() && !isActiveWindow() && !syncing_) {
+            const Syncing s(syncing_);
+            activateWindow();
+            raise();
+        }
+        break;
+    case ui::Prop::Bounds:
+        if (form_ && form_->width() > 0 && form_->height() > 0 && !syncing_) {
+            const Syncing s(syncing_);
+            setGeometry(form_->left(), form_->top(), form_->width(), form_->height());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The form decides (close query, close action); its visibility then hides this window.
+    e->ignore();
+    if (form_) form_->close();
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_ && !syncing_) {
+        const Syncing s(syncing_);
+        form_->activate();
+    }
+}
+
+bool FormWindow::keyReachedControl() const {
+    // A key that a bound control's widget ignored travels up to this window: the control has seen it already.
+    const Binding* b = Binding::of(QApplication::focusWidget());
+    return b && b->widget() != this;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if (form_ && !keyReachedControl()) DeliverKeyPress(*form_, *e);
+    e->accept();
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* e) {
+    if (form_ && !keyReachedControl()) DeliverKeyRelease(*form_, *e);
+    e->accept();
+}
+
+// ---- front end ----
+
+FrontEnd::FrontEnd() : dialogs_(std::make_unique<QtDialogBackend>()) {
+    ui::Application::SetUiThread();
+    ui::Application::SetWaker([] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [] { ui::Application::ProcessMessages(); }, Qt::QueuedConnection);
+    });
+    ui::Application::SetModalLoop([this](ui::Form& f) {
+        FormWindow* w = attach(f);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->refresh();
+        w->show();
+        QEventLoop loop;
+        auto done = [&f] { return f.modalResult() != ui::mrNone || !f.visible() || ui::Application::Terminated(); };
+        const int id = f.addObserver([&](ui::Control&, const ui::Change& c) {
+            if ((c.prop == ui::Prop::Modal || c.prop == ui::Prop::Visible) && done()) loop.quit();
+        });
+        if (!done()) loop.exec();
+        f.removeObserver(id);
+        w->setWindowModality(Qt::NonModal);
+    });
+    ui::SetDialogBackend(dialogs_.get());
+    ui::Clipboard::SetBackend(
+        [] {
+            std::string text;
+            ui::Application::Synchronize([&] { text = QGuiApplication::clipboard()->text().toStdString(); });
+            return text;
+        },
+        [](const std::string& t) {
+            ui::Application::Synchronize([&] {
+                if (t.empty())
+                    QGuiApplication::clipboard()->clear();
+                else
+                    QGuiApplication::clipboard()->setText(Q(t));
+            });
+        });
+    // Timers and anything queued without a wake-up are served from a steady tick.
+    QObject::connect(&ticker_, &QTimer::timeout, [this] { pump(); });
+    ticker_.start(20);
+}
+
+FrontEnd::~FrontEnd() {
+    ticker_.stop();
+    ui::Application::SetWaker(nullptr);
+    ui::Application::SetModalLoop(nullptr);
+    ui::SetDialogBackend(nullptr);
+    ui::Clipboard::SetBackend(nullptr, nullptr);
+    for (auto& [form, w] : windows_)
+        delete w.data();
+}
+
+void FrontEnd::pump() {
+    if (ui::Application::HasPending() || ui::Application::NextTimerDelay() == 0) ui::Application::ProcessMessages();
+    if (ui::Application::Terminated()) QCoreApplication::exit(0);
+}
+
+FormWindow* FrontEnd::attach(ui::Form& f) {
+    auto& w = windows_[&f];
+    if (!w) w = new FormWindow(f);
+    return w;
+}
+
+void FrontEnd::attachAll() {
+    for (ui::Form* f : ui::Application::Forms())
+        attach(*f);
+}
+
+FormWindow* FrontEnd::windowOf(const ui::Form& f) const {
+    const auto it = windows_.find(&f);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+QWidget* FrontEnd::widgetOf(const ui::Control& c) const {
+    if (const ui::Form* owner = c.owner())
+        if (FormWindow* w = windowOf(*owner)) return w->widgetOf(c);
+    return nullptr;
+}
+
+int FrontEnd::exec() {
+    if (ui::Application::Terminated()) return 0;
+    return QApplication::exec();
+}
+
+int RunDesktop(int& argc, char** argv, const std::function<void()>& createForms) {
+    QApplication app(argc, argv);
+    FrontEnd frontEnd;
+    if (createForms) createForms();
+    frontEnd.attachAll();
+    return frontEnd.exec();
+}
+
+} // namespace qv::qtfe

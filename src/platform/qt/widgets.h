@@ -1,0 +1,30 @@
+// Qt widgets for the simple controls, kept in step with them in both directions, and the factory that makes the
+// right widget for any control.
+#pragma once
+
+#include "platform/qt/binding.h"
+#include "platform/ui/controls.h"
+
+#include <QAbstractListModel>
+#include <QWidget>
+
+namespace qv::qtfe {
+
+// Makes the widget of a control (nullptr for controls without one: menus, timers, forms).
+QWidget* CreateControlWidget(ui::Control& c, QWidget* parent);
+
+// List model over a ListBox or ComboBox's lines (fast for many lines).
+class ListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    ListModel(ui::ListControl& list, QObject* parent);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    void lineChanged(int index); // -1: all
+    void detach() { list_ = nullptr; }
+
+private:
+    ui::ListControl* list_;
+};
+
+} // namespace qv::qtfe

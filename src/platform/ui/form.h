@@ -1,0 +1,105 @@
+// Form: a window with caption, visibility, activation, closing (refusable), modal showing with a modal result,
+// key preview, window state and stay-on-top flag. It keeps the list of its controls and its main menu.
+#pragma once
+
+#include "platform/ui/control.h"
+#include "platform/ui/menu.h"
+
+#include <string>
+#include <vector>
+
+namespace qv::ui {
+
+// Modal results.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrAbort = 3;
+constexpr int mrRetry = 4;
+constexpr int mrIgnore = 5;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+constexpr int mrAll = 8;
+constexpr int mrNoToAll = 9;
+constexpr int mrYesToAll = 10;
+
+enum class WindowState { Normal, Minimized, Maximized };
+enum class CloseAction { None, Hide, Free, Minimize };
+
+class Form : public Control {
+public:
+    explicit Form(std::string name = {}, std::string caption = {});
+    ~Form() override;
+    const char* kind() const override { return "Form"; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string c);
+
+    // Showing: show() makes the form visible (onShow) and active; hide() hides it (onHide).
+    void setVisible(bool v) override;
+    void showForm() { show(); } // same as show()
+    // Closing asks onCloseQuery (which may refuse), then onClose decides the action (default Hide). Returns
+    // whether the form closed. Closing the application's main form terminates the application.
+    bool close();
+    // Shows the form modally: runs the application's modal loop until a modal result is set or the form is
+    // closed; returns the result (mrCancel when closed without one). The form is hidden afterwards.
+    int showModal();
+    bool isModal() const { return modal_; }
+    int modalResult() const { return modalResult_; }
+    void setModalResult(int r); // while modal, a non-zero result ends the modal loop
+
+    // Activation (the application keeps the active form); a hidden form cannot be activated.
+    void activate();
+    bool active() const;
+    Control* activeControl() const { return activeControl_; }
+    void setActiveControl(Control* c); // onExit of the old, onEnter of the new control
+
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool k);
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState s);
+    bool stayOnTop() const { return stayOnTop_; }
+    void setStayOnTop(bool s);
+
+    // Main menu: the top-level items are the sub-items of this root.
+    MenuItem& mainMenu() { return menu_; }
+    const MenuItem& mainMenu() const { return menu_; }
+
+    // Controls constructed with this form as owner, in construction order.
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* findControl(const std::string& name) const; // case-insensitive
+
+    // Keyboard input for the focused control (or the form itself when none): menu shortcuts first (main menu,
+    // then the control's popup menu), then the form's key handlers when keyPreview is set, then the control.
+    void dispatchKeyDown(KeyEvent& e);
+    void dispatchKeyUp(KeyEvent& e);
+    void dispatchKeyPress(KeyPressEvent& e);
+
+    std::function<void()> onShow;
+    std::function<void()> onHide;
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void(bool& canClose)> onCloseQuery;
+    std::function<void(CloseAction& action)> onClose;
+    std::function<void()> onResize;
+
+private:
+    friend class Control;
+    friend class Application;
+    void registerControl(Control* c);
+    void unregisterControl(Control* c);
+    void activated();
+    void deactivated();
+
+    std::string caption_;
+    bool modal_ = false;
+    int modalResult_ = mrNone;
+    Control* activeControl_ = nullptr;
+    bool keyPreview_ = false;
+    WindowState windowState_ = WindowState::Normal;
+    bool stayOnTop_ = false;
+    MenuItem menu_;
+    std::vector<Control*> controls_;
+};
+
+} // namespace qv::ui

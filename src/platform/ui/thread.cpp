@@ -1,0 +1,80 @@
+// Worker thread with termination request, OnTerminate on the UI thread and free-on-terminate.
+#include "platform/ui/thread.h"
+
+#include "platform/ui/application.h"
+
+#include <chrono>
+#include <exception>
+
+namespace qv::ui {
+
+Thread::Thread() = default;
+
+Thread::~Thread() {
+    if (!thread_.joinable()) return;
+    if (thread_.get_id() == std::this_thread::get_id()) {
+        thread_.detach();
+        return;
+    }
+    terminated_ = true;
+    destroying_ = true;
+    if (Application::IsUiThread()) Application::ProcessUntil([this] { return runDone_.load(); });
+    thread_.join();
+}
+
+void Thread::Start() {
+    bool expected = false;
+    if (!started_.compare_exchange_strong(expected, true)) return;
+    thread_ = std::thread([this] { run(); });
+}
+
+void Thread::run() {
+    try {
+        Execute();
+    } catch (const std::exception& e) {
+        std::lock_guard lock(mutex_);
+        fatal_ = e.what();
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        fatal_ = "unknown exception";
+    }
+    try {
+        Application::Synchronize([this] {
+            if (!destroying_ && OnTerminate) OnTerminate(*this);
+        });
+    } catch (const std::exception& e) {
+        std::lock_guard lock(mutex_);
+        if (fatal_.empty()) fatal_ = e.what();
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        if (fatal_.empty()) fatal_ = "unknown exception";
+    }
+    const bool freeIt = freeOnTerminate_;
+    finished_ = true;
+    runDone_ = true;
+    // Deleted on the UI thread; after queueing, this thread touches the object no more.
+    if (freeIt) Application::Queue([this] { delete this; });
+}
+
+void Thread::WaitFor() {
+    if (!started_ || freeOnTerminate_) return;
+    if (Application::IsUiThread()) {
+        Application::ProcessUntil([this] { return runDone_.load(); });
+    } else {
+        while (!runDone_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::lock_guard lock(mutex_);
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+std::string Thread::FatalException() const {
+    std::lock_guard lock(mutex_);
+    return fatal_;
+}
+
+void Thread::Synchronize(const std::function<void()>& fn) {
+    Application::Synchronize(fn);
+}
+
+} // namespace qv::ui
