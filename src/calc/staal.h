@@ -1,0 +1,43 @@
+// The steel bars of the steel-heating tool: the bar record and the bar table, read by the steel data input and
+// used as observation points by scenarios that name a bar instead of an opening.
+#pragma once
+
+#include <array>
+
+#include "model/vectorj.h"
+
+namespace qv {
+
+// One steel bar; temperatures in degrees Celsius, radiation in kW/m2; positions 1 end 1, 2 middle, 3 end 2.
+struct Tstaalstaaf {
+    TVectorj p1;
+    TVectorj p2;
+    int knoop1 = 0;
+    int knoop2 = 0;
+    std::array<std::array<double, 9>, 4> waarden{}; // [1..3][1..8]
+    std::array<double, 4> waardengem{};             // [1..3]
+    double waardenmax = 0.0;
+    double Tgas = 0.0;
+    double Tpluim = 0.0;
+    double Tstaal = 0.0;
+    double Tstaaleind1 = 0.0;
+    double Tstaalmidden = 0.0;
+    double Tstaaleind2 = 0.0;
+    double Tgaseind1 = 0.0;
+    double Tgasmidden = 0.0;
+    double Tgaseind2 = 0.0;
+    double Tpluimeind1 = 0.0;
+    double Tpluimmidden = 0.0;
+    double Tpluimeind2 = 0.0;
+    double qeind1 = 0.0;
+    double qmidden = 0.0;
+    double qeind2 = 0.0;
+};
+
+// Highest bar number of the table.
+inline constexpr int maxstaalstaaf = 3000;
+// The bars, entries 0..3000, used from 1 to nrstaalregels.
+inline std::array<Tstaalstaaf, maxstaalstaaf + 1> staalstaven{};
+inline int nrstaalregels = 0;
+
+} // namespace qv

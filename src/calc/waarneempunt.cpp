@@ -1,0 +1,176 @@
+// The observation point of a scenario and the distance margin of an observation point opposite its opening.
+#include "calc/waarneempunt.h"
+
+#include <algorithm>
+#include <numbers>
+#include <string>
+
+#include "calc/staal.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/vectors.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+
+namespace qv {
+
+TVectorj waarneemnormaal;
+
+namespace {
+
+constexpr double graden = std::numbers::pi / 180.0;
+
+// Reference points of an opening's rectangle.
+enum class Ref { LO, RO, LB, RB, Onder, Boven, Midden, LinksMidden, RechtsMidden };
+
+struct Positie {
+    const char* naam;
+    Ref normaal; // for an open opening
+    Ref semi;    // for a semi-open opening calculated as semi-closed
+};
+
+constexpr Positie posities_tabel[] = {
+    {"Linksonder", Ref::LO, Ref::LB},          {"Middenonder", Ref::Onder, Ref::Boven},
+    {"Rechtsonder", Ref::RO, Ref::RB},         {"Linksmidden", Ref::LinksMidden, Ref::LB},
+    {"Middenmidden", Ref::Midden, Ref::Boven}, {"Rechtsmidden", Ref::RechtsMidden, Ref::RB},
+    {"Linksboven", Ref::LB, Ref::LB},          {"Middenboven", Ref::Boven, Ref::Boven},
+    {"Rechtsboven", Ref::RB, Ref::RB},         {"User", Ref::LO, Ref::LB},
+    {"Tegenover", Ref::Midden, Ref::Midden},   {"Hellend", Ref::Onder, Ref::Boven},
+};
+
+TVectorj Midpoint(const TVectorj& a, const TVectorj& b) {
+    return VecScale(VecAdd(a, b), 0.5);
+}
+
+TVectorj Referentiepunt(const TOpening& o, Ref ref) {
+    const TVectorj onder = Midpoint(o.LO, o.RO);
+    const TVectorj boven = Midpoint(o.LB, o.RB);
+    switch (ref) {
+    case Ref::LO:
+        return o.LO;
+    case Ref::RO:
+        return o.RO;
+    case Ref::LB:
+        return o.LB;
+    case Ref::RB:
+        return o.RB;
+    case Ref::Onder:
+        return onder;
+    case Ref::Boven:
+        return boven;
+    case Ref::Midden:
+        return Midpoint(onder, boven);
+    case Ref::LinksMidden:
+        return Midpoint(o.LB, o.LO);
+    case Ref::RechtsMidden:
+        return Midpoint(o.RB, o.RO);
+    }
+    return onder;
+}
+
+Ref KiesReferentie(const std::string& positie, bool semidicht) {
+    for (const Positie& p : posities_tabel)
+        if (positie == p.naam) return semidicht ? p.semi : p.normaal;
+    return semidicht ? Ref::Boven : Ref::Onder;
+}
+
+// The bar number of a steel-bar opening text: the whole number from its sixth character (at most 99 characters).
+// False when that is no number or lies outside the bar table.
+bool Staafnummer(const std::string& tekst, int& n) {
+    std::size_t begin = 0;
+    int tekens = 0;
+    while (begin < tekst.size() && tekens < 5) { // skip five characters, not bytes
+        ++begin;
+        while (begin < tekst.size() && (static_cast<unsigned char>(tekst[begin]) & 0xC0) == 0x80)
+            ++begin;
+        ++tekens;
+    }
+    std::size_t eind = begin;
+    for (tekens = 0; eind < tekst.size() && tekens < 99; ++tekens) {
+        ++eind;
+        while (eind < tekst.size() && (static_cast<unsigned char>(tekst[eind]) & 0xC0) == 0x80)
+            ++eind;
+    }
+    int waarde = 0;
+    if (!os::StrToInt(std::string_view(tekst).substr(begin, eind - begin), waarde)) return false;
+    if (waarde < 0 || waarde > maxstaalstaaf) return false;
+    n = waarde;
+    return true;
+}
+
+// A scenario that names a steel bar: the bar's end or middle with a normal across the bar. False when the bar does
+// not exist or the position is not one of the three middle positions (the latter shown in a message box).
+bool WaarneempuntOpStaaf(Tbrandscenario& sc) {
+    int n = 0;
+    if (!Staafnummer(sc.opening, n)) return false;
+    const Tstaalstaaf& staaf = staalstaven[n];
+    TVectorj punt;
+    if (sc.positie == "Middenonder") {
+        punt = staaf.p1;
+    } else if (sc.positie == "Middenboven") {
+        punt = staaf.p2;
+    } else if (sc.positie == "Middenmidden") {
+        punt = Midpoint(staaf.p1, staaf.p2);
+    } else {
+        const std::string tekst = "Keuze niet toegestaan...." + sc.positie;
+        ui::Application::Synchronize([&tekst] { ui::ShowMessage(tekst); });
+        return false;
+    }
+    const TVectorj as = VecSub(staaf.p2, staaf.p1);
+    TVectorj normaal = VecNormalize(VecCross(as, TVectorj{1.0, 0.0, 0.0}));
+    if (sc.hoek != 0.0) normaal = RotateVectorAboutAxis(as, normaal, sc.hoek * graden);
+    sc.obs = punt;
+    sc.normaal = normaal;
+    waarneemnormaal = normaal;
+    return true;
+}
+
+} // namespace
+
+void BerekenWaarneempunt(int scenario, bool& gevonden) {
+    gevonden = false;
+    if (scenario < 1 || scenario > nrscenarios || scenario >= static_cast<int>(scenarios.size())) return;
+    Tbrandscenario& sc = scenarios[scenario];
+    const int oi = FindOpeningByName(sc.opening);
+    if (oi < 1 || oi >= static_cast<int>(openingen.size())) {
+        if (sc.opening.find("staal") != std::string::npos)
+            gevonden = WaarneempuntOpStaaf(sc);
+        else
+            gevonden = sc.opening.empty();
+        return;
+    }
+    gevonden = true;
+    const TOpening& o = openingen[oi];
+    const bool semidicht = o.semiopening && rekenopties.semidicht;
+    const TVectorj R = Referentiepunt(o, KiesReferentie(sc.positie, semidicht));
+    const TVectorj ur = VecNormalize(VecSub(o.RO, o.LO));
+    const TVectorj uo = VecNormalize(VecSub(o.LB, o.LO));
+    sc.obs = VecSub(VecAdd(VecAdd(R, VecScale(ur, sc.rechts)), VecScale(uo, sc.omhoog)), VecScale(o.normaal, sc.terug));
+
+    sc.tegenover = sc.positie == "Tegenover";
+    TVectorj normaal = sc.tegenover ? VecScale(o.normaal, -1.0) : o.normaal;
+    if (sc.hoek != 0.0) {
+        if (sc.positie == "Hellend")
+            normaal = TiltVectorVertical(normaal, sc.hoek * graden);
+        else
+            normaal = RotateVectorAboutAxis(VecSub(o.LB, o.LO), normaal, sc.hoek * graden);
+    }
+    sc.normaal = normaal;
+    waarneemnormaal = normaal;
+}
+
+double TegenoverMarge(int scenario, double terug) {
+    if (scenario < 1 || scenario > nrscenarios || scenario >= static_cast<int>(scenarios.size())) return 0.01;
+    const Tbrandscenario& sc = scenarios[scenario];
+    const int oi = FindOpeningByName(sc.opening);
+    if (oi < 1 || oi >= static_cast<int>(openingen.size())) return 0.01;
+    const TOpening& o = openingen[oi];
+    const bool vooropening = -o.hoogte <= sc.omhoog && sc.omhoog <= o.hoogte + o.Zi;
+    const bool binnenbreedte = -o.breed <= sc.rechts && sc.rechts <= o.breed;
+    if (o.name != sc.opening || sc.positie != "Tegenover" || !vooropening || !binnenbreedte) return 0.01;
+    const double nodig = std::min(o.Allnodig, 5.0);
+    return -terug - nodig;
+}
+
+} // namespace qv

@@ -1,0 +1,20 @@
+// The observation point of a scenario: the point and normal at which the radiation is summed, taken from one of
+// the reference points of the scenario's opening (or a steel bar) with its offsets and angle.
+#pragma once
+
+#include "model/vectorj.h"
+
+namespace qv {
+
+// Normal of the observation point of the scenario being calculated (run state of the calculation).
+extern TVectorj waarneemnormaal;
+
+// Sets the scenario's obs and normaal (and waarneemnormaal) and, for an opening, tegenover. gevonden is true when
+// the named opening or steel bar exists or the scenario names no opening; otherwise the point is left as it was.
+void BerekenWaarneempunt(int scenario, bool& gevonden);
+
+// For a scenario at "Tegenover" in front of its opening or flame: the observation distance -terug minus the
+// distance the flame needs (Allnodig, at most 5); 0.01 when the rule does not apply.
+double TegenoverMarge(int scenario, double terug);
+
+} // namespace qv

@@ -1,0 +1,294 @@
+// Opening placement: overlap tests of openings, openings within their wall piece, and the opening rules of the
+// edition and the kind of compartment, reported to the error list and the error table.
+#include "check/openingplacement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "check/checkreport.h"
+#include "input/modelservices.h"
+#include "model/declaratie.h"
+#include "model/plangeo.h"
+#include "model/vectors.h"
+#include "platform/os/numformat.h"
+
+namespace qv {
+
+namespace {
+
+bool GeldigeOpening(int i) {
+    return GeldigeIndex(i, nropeningen, openingen);
+}
+bool GeldigeGevel(int i) {
+    return GeldigeIndex(i, nrgevels, gevels);
+}
+bool GeldigeBrandruimte(int i) {
+    return GeldigeIndex(i, nrbrandruimten, brandruimtes);
+}
+
+// The facade record of an index from ZoekGevel: element 0 (the empty record) for 0 or an index outside the table.
+const Tgevel& GevelOfLeeg(int i) {
+    static const Tgevel leeg;
+    if (i >= 0 && i < static_cast<int>(gevels.size())) return gevels[i];
+    return leeg;
+}
+
+// Sets the flag; while the error list has room, appends the line and records it once in the error table.
+void Meld(bool& flag, const std::string& tekst, int opening, int gevel, int brandruimte) {
+    flag = true;
+    MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
+}
+
+// The same for a pair of openings, recorded as opening and second opening.
+void MeldPaar(bool& flag, const std::string& tekst, int opening, int opening2) {
+    flag = true;
+    MeldRecord(tekst, modelchecklimiet, 0, 0, opening, opening2, 0, 0, 0, 0);
+}
+
+// Open intervals [a0, a1] and [b0, b1] overlap: each starts more than 1e-12 before the other ends.
+bool IntervallenOverlappen(double a0, double a1, double b0, double b1) {
+    return a0 + 1e-12 < b1 && b0 + 1e-12 < a1;
+}
+
+// Some corner of roof opening a's outline lies inside roof opening b's outline.
+bool HoekInDakopening(const TOpening& a, const TOpening& b) {
+    const int last = std::min(a.AantalGevels, static_cast<int>(a.posarr.size()) - 1);
+    for (int i = 1; i <= last; ++i)
+        if (PointInPolygon(1, b.AantalGevels, a.posarr[i], b.posarr)) return true;
+    return false;
+}
+
+// Wall opening b lies inside a, with 1e-12 of play.
+bool LigtBinnen(const TOpening& b, const TOpening& a) {
+    return b.rechts > a.rechts - 1e-12 && b.rechts + b.breed < a.rechts + a.breed + 1e-12 &&
+           b.topnivo < a.topnivo + 1e-12 && b.rnivo > a.rnivo - 1e-12;
+}
+
+// The line through p along the facade normal crosses the wall quadrilateral cuta, cutb, cutc, cutd.
+bool HoekInWand(const TWand& wand, const TVectorj& normaal, const TVectorj& p) {
+    return SegmentCrossesTriangle(wand.cuta, wand.cutb, wand.cutc, normaal, p) ||
+           SegmentCrossesTriangle(wand.cuta, wand.cutc, wand.cutd, normaal, p);
+}
+
+// Number of the opening's four corners that lie in the wall piece.
+int HoekenInWand(const TOpening& o, const TWand& wand, const TVectorj& normaal) {
+    return int{HoekInWand(wand, normaal, o.rLB)} + int{HoekInWand(wand, normaal, o.rLO)} +
+           int{HoekInWand(wand, normaal, o.rRB)} + int{HoekInWand(wand, normaal, o.rRO)};
+}
+
+// Calls fn(wall) for every ring position of the compartment whose facade is gevel.
+template <typename Fn> void VoorPositiesVanGevel(const Tbrandruimte& b, int gevel, Fn fn) {
+    const int n =
+        std::min({b.nrblokgevels, static_cast<int>(b.blokgevels.size()) - 1, static_cast<int>(b.wanden.size()) - 1});
+    for (int p = 1; p <= n; ++p)
+        if (b.blokgevels[p] == gevel) fn(b.wanden[p]);
+}
+
+std::string Basisnaam(const std::string& naam) {
+    return naam.substr(0, naam.find('#'));
+}
+
+// Tests 1 to 5: balconies on tilted facades, dormers, and the NEN 6060 opening heights.
+void CheckAlgemeen(const TOpening& o, int oi, const Tgevel& f, int fi, const Tbrandruimte& b, int bi, bool nen6060) {
+    if ((o.balkon > 1e-12 || o.overstek > 1e-12) && f.alfa > 1e-12)
+        Meld(ernstfout, "Opening " + o.name + " : balkon/overstek is bij een achteroverhellende gevel niet toegestaan",
+             oi, fi, 0);
+    if (o.dakkapel && f.alfa < 1e-12)
+        Meld(ernstfout, "Dakkapel van opening " + o.name + " mag alleen in een hellende gevel", oi, fi, 0);
+    if (!nen6060) return;
+    // The differences are taken as |hoogte / X - 1| * X, which is false for a height X of 0 or less.
+    const bool nietBrandwerend = o.hoogte > 0.001 && o.hoogte - o.brandwerend > 0.01;
+    if (std::abs(o.hoogte / f.hoogte - 1.0) * f.hoogte > 0.01 && nietBrandwerend)
+        Meld(ernstwaarschuwing,
+             "NEN6060 brandruimte: hoogte van opening " + o.name + " moet gelijk zijn aan de hoogte van de gevel " +
+                 f.name + " Pas evt. brandwerendheid gevelopening aan!",
+             oi, fi, bi);
+    if (std::abs(o.hoogte / b.bH - 1.0) * b.bH > 0.01 && nietBrandwerend)
+        Meld(ernstwaarschuwing,
+             "NEN6060 brandruimte: hoogte van opening " + o.name +
+                 " moet gelijk zijn aan de hoogte van de brandruimte " + b.naam +
+                 " Pas evt. brandwerendheid gevelopening aan!",
+             oi, fi, bi);
+    if (o.hoogte > 15)
+        Meld(ernstwaarschuwing, "NEN6060 brandruimte: hoogte van opening " + o.name + " mag niet groter zijn dan 15 m",
+             oi, fi, bi);
+}
+
+// Tests 6 to 9: a wall opening of an "industrie" compartment spans its facade and half or all of its height.
+void CheckIndustrie(const TOpening& o, int oi, const Tgevel& f, int fi, const Tbrandruimte& b, int bi, double H) {
+    const std::string& versie = rekenopties.versie;
+    if (std::abs(Distance(f.cutb, f.cuta) - o.breed) > 0.01 && o.hoogte - o.brandwerend > 0.01)
+        Meld(ernstwaarschuwing,
+             "Opening " + o.name + ": breedte moet gelijk zijn aan de gevelbreedte voor industriefuncties", oi, fi, 0);
+    if (versie.find("6068") != std::string::npos) {
+        if (std::abs(o.hoogte / H - 0.5) * H > 0.01 && o.hoogte > 0.001 && o.hoogte - o.brandwerend > 0.01)
+            Meld(ernstwaarschuwing,
+                 "Industriefunctie: effectieve hoogte van opening " + o.name +
+                     " moet gelijk zijn aan de halve hoogte van de brandruimte " + b.naam,
+                 oi, 0, bi);
+    } else if (std::abs(o.hoogte / H - 1.0) * H > 0.01 && o.hoogte > 0.001) {
+        Meld(ernstwaarschuwing,
+             "Industriefunctie " + versie + " : effectieve hoogte van opening " + o.name +
+                 " moet gelijk zijn aan de hoogte van de brandruimte " + b.naam,
+             oi, 0, bi);
+    }
+    if (o.omhoog > 1e-12)
+        Meld(ernstwaarschuwing,
+             "Industriefunctie: " + aanhaling + "omhoog" + aanhaling + " van opening " + o.name +
+                 " moet gelijk zijn aan 0 !",
+             oi, 0, 0);
+    if (std::abs(f.hoogte / H - 1.0) > 0.01)
+        Meld(ernstwaarschuwing,
+             "Industriefunctie: hoogte van gevel " + f.name + " moet gelijk zijn aan de hoogte van de brandruimte " +
+                 b.naam,
+             0, fi, bi);
+}
+
+// Tests 10 and 11: window height of other compartments (and of roof openings of "industrie" ones).
+void CheckRaamhoogte(const TOpening& o, int oi, bool nen6060) {
+    if (!nen6060) {
+        const Tgevel& g = GevelOfLeeg(ZoekGevel(o.g_name));
+        if (std::cos(g.alfa) * o.hoogte > maxraamhoogte && !o.dakopening)
+            Meld(ernstwaarschuwing,
+                 "Opening " + o.name + " raamhoogte groter dan " + os::FloatToStr(maxraamhoogte) + "  m", oi, 0, 0);
+    } else if (o.hoogte > 15) {
+        Meld(ernstwaarschuwing, "NEN 6060 Industriefunctie opening " + o.name + " mag niet groter zijn dan 15 m!", oi,
+             0, 0);
+    }
+}
+
+// Tests 12 to 14: the top of a wall opening against the ceiling, and the least balcony and overhang depths.
+void CheckPlafond(const TOpening& o, int oi, const Tbrandruimte& b, int bi) {
+    const double vrij = b.nivo + b.bH - o.topnivo;
+    if (vrij < -0.001) Meld(ernstfout, "Opening " + o.name + " steekt boven " + b.naam + "  uit", oi, 0, bi);
+    if (vrij >= o.balkon && o.balkon > 1e-12 && o.balkon < 0.2)
+        Meld(ernstfout, "Opening " + o.name + " diepte balkon te klein. ( <  " + os::FormatFloat("0.0", 0.2) + " m )",
+             oi, 0, 0);
+    if (vrij >= o.overstek && o.overstek > 1e-12 && o.overstek < 0.1)
+        Meld(ernstfout, "Opening " + o.name + " diepte overstek te klein. ( <  " + os::FormatFloat("0.0", 0.1) + " m )",
+             oi, 0, 0);
+}
+
+// Part B: every overlapping pair of openings of the model.
+void CheckOverlappendeOpeningen() {
+    const int n = LaatsteIndex(nropeningen, openingen);
+    for (int i = 1; i <= n; ++i)
+        openingen[i].AchterSemi = false;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (!OpeningenOverlappen(i, j)) continue;
+            const TOpening& oi = openingen[i];
+            const TOpening& oj = openingen[j];
+            std::string tekst;
+            if (oi.semiopening && !oj.semiopening)
+                tekst = "Opening " + oj.name + " valt niet geheel binnen semi-opening " + oi.name + " (bu)";
+            else if (oj.semiopening && !oi.semiopening)
+                tekst = "Opening " + oi.name + " valt niet geheel binnen semi-opening " + oj.name + " (bu)";
+            else
+                tekst = "Opening " + oi.name + " en " + oj.name + " zijn overlappend  (bu)";
+            MeldPaar(ernstfout, tekst, i, j);
+        }
+    }
+}
+
+} // namespace
+
+bool OpeningOverlaptRechthoek(const std::string& gevelnaam, const std::string& brandruimtenaam, double rechts,
+                              double omhoog, double breed, double hoogte) {
+    const int n = LaatsteIndex(nropeningen, openingen);
+    for (int i = 1; i <= n; ++i) {
+        const TOpening& o = openingen[i];
+        if (o.g_name != gevelnaam || o.b_name != brandruimtenaam) continue;
+        if (IntervallenOverlappen(rechts, rechts + breed, o.rechts, o.rechts + o.breed) &&
+            IntervallenOverlappen(omhoog, omhoog + hoogte, o.omhoog, o.omhoog + o.hoogte))
+            return true;
+    }
+    return false;
+}
+
+bool OpeningenOverlappen(int a, int b) {
+    if (!GeldigeOpening(a) || !GeldigeOpening(b)) return false;
+    TOpening& oa = openingen[a];
+    TOpening& ob = openingen[b];
+    const bool beideDak = oa.dakopening && ob.dakopening;
+    if (oa.g_name != ob.g_name && !beideDak) return false;
+    if (beideDak) {
+        if (oa.DakopeningB_index == ob.DakopeningB_index) return true;
+        return HoekInDakopening(oa, ob) || HoekInDakopening(ob, oa);
+    }
+    if (oa.dakopening || ob.dakopening) return false;
+
+    const bool overlap = IntervallenOverlappen(oa.rechts, oa.rechts + oa.breed, ob.rechts, ob.rechts + ob.breed) &&
+                         IntervallenOverlappen(oa.rnivo, oa.topnivo, ob.rnivo, ob.topnivo);
+    if (!overlap) return false;
+    oa.AchterSemi = false;
+    ob.AchterSemi = false;
+    if (oa.semiopening == ob.semiopening) return true;
+    if (oa.semiopening && LigtBinnen(ob, oa)) {
+        ob.AchterSemi = true;
+        return false;
+    }
+    if (ob.semiopening && LigtBinnen(oa, ob)) {
+        oa.AchterSemi = true;
+        return false;
+    }
+    return true;
+}
+
+bool OpeningInGevelvlak(int opening, int brandruimte) {
+    if (!GeldigeOpening(opening) || !GeldigeBrandruimte(brandruimte)) return false;
+    const TOpening& o = openingen[opening];
+    if (o.dakopening) return true;
+    const int f = ZoekGevel(o.g_name);
+    const TVectorj& normaal = GevelOfLeeg(f).normaal;
+    bool binnen = true;
+    VoorPositiesVanGevel(brandruimtes[brandruimte], f, [&](const TWand& wand) {
+        if (HoekenInWand(o, wand, normaal) == 0) binnen = false;
+    });
+    return binnen;
+}
+
+void CheckOpeningenBinnenGevel(int brandruimte) {
+    if (!GeldigeBrandruimte(brandruimte)) return;
+    const Tbrandruimte& b = brandruimtes[brandruimte];
+    if (b.soort == "brandruimte(2/3laags)") return;
+    const int n = LaatsteIndex(nropeningen, openingen);
+    for (int oi = 1; oi <= n; ++oi) {
+        const TOpening& o = openingen[oi];
+        if (o.dakopening || o.b_index != brandruimte) continue;
+        const int f = ZoekGevel(o.g_name);
+        const Tgevel& gevel = GevelOfLeeg(f);
+        VoorPositiesVanGevel(b, f, [&](const TWand& wand) {
+            if (HoekenInWand(o, wand, gevel.normaal) == 4) return;
+            Meld(ernstbuitennorm,
+                 "Opening " + o.name + " valt (gedeeltelijk) buiten gevel " + gevel.name + "van brandruimte " + b.naam,
+                 oi, f, brandruimte);
+        });
+    }
+}
+
+void CheckOpeningen(int brandruimte) {
+    if (!GeldigeBrandruimte(brandruimte)) return;
+    const Tbrandruimte& b = brandruimtes[brandruimte];
+    const double H = b.bH + b.plafond;
+    const std::string basis = Basisnaam(b.naam);
+    const bool nen6060 = rekenopties.versie.find("NEN6060") != std::string::npos;
+    const int n = LaatsteIndex(nropeningen, openingen);
+    for (int oi = 1; oi <= n; ++oi) {
+        const TOpening& o = openingen[oi];
+        if (o.b_name != basis || !GeldigeGevel(o.g_index)) continue;
+        const int fi = o.g_index;
+        const Tgevel& f = gevels[fi];
+        if (f.name.empty() || b.bloknaam.find(f.name) == std::string::npos) continue;
+
+        CheckAlgemeen(o, oi, f, fi, b, brandruimte, nen6060);
+        if (b.soort == "industrie" && !o.dakopening)
+            CheckIndustrie(o, oi, f, fi, b, brandruimte, H);
+        else
+            CheckRaamhoogte(o, oi, nen6060);
+        if (!o.dakopening) CheckPlafond(o, oi, b, brandruimte);
+    }
+    CheckOverlappendeOpeningen();
+}
+
+} // namespace qv

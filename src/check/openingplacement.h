@@ -1,0 +1,30 @@
+// Where an opening sits: overlap of openings on a facade or a roof, openings within the wall their facade forms for
+// a compartment, and the rules that the edition and the kind of compartment set for every opening.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// True when some opening of facade gevelnaam and compartment brandruimtenaam (both exact) overlaps the rectangle
+// [rechts, rechts + breed] x [omhoog, omhoog + hoogte] in facade coordinates; touching does not overlap.
+bool OpeningOverlaptRechthoek(const std::string& gevelnaam, const std::string& brandruimtenaam, double rechts,
+                              double omhoog, double breed, double hoogte);
+
+// True when openings a and b (1-based) overlap: two roof openings of one room or with a corner inside the other's
+// outline, or two wall openings of one facade whose rectangles overlap. An opening wholly inside a semi-open one
+// does not count; it gets AchterSemi instead. False for an index outside the openings table.
+bool OpeningenOverlappen(int a, int b);
+
+// True when some corner of the wall opening lies in the wall piece of every ring position of the compartment that
+// its facade holds; always true for a roof opening.
+bool OpeningInGevelvlak(int opening, int brandruimte);
+
+// Reports (ernstbuitennorm) every wall opening of the compartment with a corner outside its facade's wall piece.
+void CheckOpeningenBinnenGevel(int brandruimte);
+
+// The opening rules of the edition and the kind of compartment for the openings of the compartment, then the
+// overlap of every pair of openings of the model.
+void CheckOpeningen(int brandruimte);
+
+} // namespace qv

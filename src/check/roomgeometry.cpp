@@ -1,0 +1,469 @@
+// The compartment geometry builder: meeting of consecutive facades, wall directions, roof openings against the
+// roof, inner corners at floor level, the checks on the ring, and the triangulation of the outline.
+#include "check/roomgeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "calc/activefire.h"
+#include "check/checkreport.h"
+#include "check/corners.h"
+#include "check/openingplacement.h"
+#include "check/queries.h"
+#include "check/triangulate.h"
+#include "input/foutfrm.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/intersect.h"
+#include "model/plangeo.h"
+#include "model/texthelpers.h"
+#include "model/vectors.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// The record written for a ring position without facade when the facade table is empty.
+Tgevel geenGevel;
+
+// One build of one compartment: the ring, the reporting mode and the failure mark.
+class Bouwer {
+public:
+    Bouwer(int b, bool rapporteer) : bi_(b), B_(brandruimtes[b]), rapporteer_(rapporteer), n_(B_.nrblokgevels) {}
+
+    bool Bouw();
+
+private:
+    int bi_;
+    Tbrandruimte& B_;
+    bool rapporteer_;
+    int n_;
+    bool mislukt_ = false;
+
+    int Next(int i) const { return RingNext(i, n_); }
+    int Prev(int i) const { return RingPrev(i, n_); }
+    int Index(int i) const { return RingGevelIndex(B_, i); }
+    Tgevel& Gevel(int i) { return gevels.empty() ? geenGevel : gevels[Index(i)]; }
+    bool Draai(int i) const { return B_.wanden[i].draai; }
+
+    // With rapporteer: list line (no limit), the record and the flag; otherwise the failure mark.
+    void Meld(const std::string& tekst, bool& flag, int gevel, int gevel2) {
+        if (!rapporteer_) {
+            mislukt_ = true;
+            return;
+        }
+        FoutLijstToevoegen(tekst, 0);
+        AddFoutRecord(tekst, 0, 0, 0, 0, gevel, gevel2, bi_, 0);
+        flag = true;
+    }
+    void MeldOnce(const std::string& tekst, bool& flag, int opening, int gevel) {
+        if (!rapporteer_) {
+            mislukt_ = true;
+            return;
+        }
+        FoutLijstToevoegen(tekst, 0);
+        AddFoutTextOnce(tekst, 0, opening, gevel, bi_);
+        flag = true;
+    }
+    // Only with rapporteer, and nothing without it.
+    void MeldAlleenRapport(const std::string& tekst, bool& flag, int gevel, int gevel2) {
+        if (!rapporteer_) return;
+        FoutLijstToevoegen(tekst, 0);
+        AddFoutRecord(tekst, 0, 0, 0, 0, gevel, gevel2, bi_, 0);
+        flag = true;
+    }
+    bool Stop() {
+        B_.nrpos = 0;
+        return false;
+    }
+
+    bool OnderrandenSluiten();
+    void BovenrandenSluiten();
+    void DakopeningenTegenDak();
+    void Binnenhoeken();
+    void NormalenEnVerbindingsgevels();
+    void WanddikteNaastVerbindingsgevels();
+    bool UitgelijndeBurenEnOmgekeerdeGevels();
+    void OpeningenBuitenRuimte();
+    bool SamenvallendeHoekpunten();
+    bool Trianguleer();
+    bool Valideer();
+};
+
+// A triangulation of tesspunten[1..n]; false when it raised an exception.
+bool VeiligTrianguleren(int n) {
+    try {
+        Tesselleer(tesspunten, static_cast<int>(tesspunten.size()) - 1, 1, n);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string BlanksOm(const std::string& s) {
+    return " " + s + " ";
+}
+
+// Step 3: the bottom edges of consecutive facades meet. False when two are parallel (stop).
+bool Bouwer::OnderrandenSluiten() {
+    for (int i = 1; i <= n_; ++i) {
+        Tgevel& A = Gevel(i);
+        Tgevel& Bg = Gevel(Next(i));
+        double t = 0.0, u = 0.0;
+        bool parallel = false, collinear = false;
+        IntersectLines2D(A.a, A.b, Bg.a, Bg.b, t, u, parallel, collinear);
+        if (parallel) {
+            Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in blok van brandruimte " + B_.naam,
+                 ernstbuitennorm, Index(i), Index(Next(i)));
+            return false;
+        }
+        if (collinear) {
+            bool endA = false, endB = false;
+            if (SegmentsShareEndpointPlan(A.a, A.b, Bg.a, Bg.b, endA, endB)) {
+                t = endA ? 0.0 : 1.0;
+                u = endB ? 1.0 : 0.0;
+            } else {
+                Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in brandruimte " + B_.naam +
+                         " nivo verschil gevels?",
+                     ernstbuitennorm, Index(i), Index(Next(i)));
+            }
+        }
+        A.snijrechts = t;
+        Bg.snijlinks = u;
+        const bool aanEinde =
+            std::abs(u - 1) < 0.005 || std::abs(u) < 0.005 || std::abs(t - 1) < 0.005 || std::abs(t) < 0.005;
+        if (!(aanEinde && u > -0.005 && u < 1.005 && t > -0.005 && t < 1.005))
+            Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in brandruimte " + B_.naam,
+                 ernstbuitennorm, Index(i), Index(Next(i)));
+    }
+    return true;
+}
+
+// Step 5: the top edges; they only refine the meeting parameters.
+void Bouwer::BovenrandenSluiten() {
+    for (int i = 1; i <= n_; ++i) {
+        Tgevel& A = Gevel(i);
+        Tgevel& Bg = Gevel(Next(i));
+        double t = 0.0, u = 0.0;
+        bool parallel = false, collinear = false;
+        IntersectLines2D(A.c, A.d, Bg.c, Bg.d, t, u, parallel, collinear);
+        if (parallel) continue;
+        if (collinear) {
+            bool endA = false, endB = false;
+            if (SegmentsShareEndpointPlan(A.c, A.d, Bg.c, Bg.d, endA, endB)) {
+                t = endA ? 0.0 : 1.0;
+                u = endB ? 1.0 : 0.0;
+            } else {
+                Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in brandruimte " + B_.naam +
+                         " nivo verschil gevels?",
+                     ernstbuitennorm, Index(i), Index(Next(i)));
+            }
+        }
+        A.snijrechts = t;
+        Bg.snijlinks = u;
+    }
+}
+
+// Step 8: roof openings that count for this compartment burn only when they lie wholly within its roof.
+void Bouwer::DakopeningenTegenDak() {
+    const int nOpen = LaatsteIndex(nropeningen, openingen);
+    bool eenTelt = false;
+    for (int k = 1; k <= nOpen && !eenTelt; ++k)
+        eenTelt = openingen[k].dakopening && OpeningTeltMee(openingen[k], B_.naam);
+    if (!eenTelt) return;
+
+    const double y = B_.nivo + B_.bH;
+    for (int i = 1; i <= n_; ++i)
+        SnijpuntGevelsMetMarge(Gevel(i), Gevel(Next(i)), true, y, 0.0, true, Draai(i), Draai(Next(i)), tesspunten[i]);
+    nrdriehoeken = 0;
+    tesselok = true;
+    if (!ernstfout) {
+        VeiligTrianguleren(n_);
+        if (nrdriehoeken != n_ - 2) {
+            AddFoutRecord(
+                "Brandruimte " + B_.naam +
+                    " vormt een dakopening, maar geometrie is te complex. Probeer geometrie te vereenvoudigen",
+                0, 0, 0, 0, 0, 0, bi_, 0);
+            ernstbuitennorm = true;
+        }
+    }
+    if (!tesselok) return;
+
+    for (int k = 1; k <= nOpen; ++k) {
+        TOpening& o = openingen[k];
+        if (!o.dakopening) continue;
+        o.brandend = OpeningTeltMee(o, B_.naam);
+        if (!o.brandend || o.DakopeningB_index == bi_) continue;
+        bool binnen = false, buiten = false;
+        const int last = std::min(o.AantalGevels, static_cast<int>(o.posarr.size()) - 1);
+        for (int p = 1; p <= last && !(binnen && buiten); ++p) {
+            bool inDriehoek = false;
+            for (int t = 1; t <= nrdriehoeken && !inDriehoek; ++t) {
+                const Tdrieindex& d = driehoeken[t];
+                inDriehoek = PointInTriangle2DStrict(tesspunten[d.p1], tesspunten[d.p2], tesspunten[d.p3], o.posarr[p]);
+            }
+            (inDriehoek ? binnen : buiten) = true;
+        }
+        if (buiten) o.brandend = false;
+        if (binnen && buiten)
+            MeldAlleenRapport("Dakopening " + o.name + "valt gedeeltelijk buiten dakoppervlakte van brandruimte " +
+                                  aanhaling + B_.naam + aanhaling,
+                              ernstbuitennorm, Index(n_), Index(1));
+    }
+}
+
+// Step 9: the inner corners at floor level, and how far each lies from the corner of the facade planes.
+void Bouwer::Binnenhoeken() {
+    for (int i = 1; i <= n_; ++i) {
+        const Tgevel& A = Gevel(i);
+        const Tgevel& Bg = Gevel(Next(i));
+        TVectorj P0;
+        SnijpuntGevelsMetMarge(A, Bg, false, B_.nivo, 0.0, false, Draai(i), Draai(Next(i)), P0);
+        SnijpuntGevelsMetMarge(A, Bg, true, B_.nivo, 0.0, true, Draai(i), Draai(Next(i)), tesspunten[i]);
+        const double w = std::max(A.wanddikte, Bg.wanddikte);
+        if (Distance(tesspunten[i], P0) >= 10 * w + 0.25) {
+            Meld("Problemen met wanddikte " + A.name + " en gevel " + Bg.name + " in brandruimte " + B_.naam +
+                     " Probeer gelijke wanddikte, wanddikte 0 of plaats extra tussengevel",
+                 ernstbuitennorm, Index(i), Index(Next(i)));
+            mislukt_ = true;
+        }
+    }
+}
+
+// Step 11: ring-facing normals, the nudge before a connecting facade and the length its edges take.
+void Bouwer::NormalenEnVerbindingsgevels() {
+    double som = 0.0;
+    for (int i = 1; i <= n_; ++i) {
+        Tgevel& g = Gevel(i);
+        g.bnormaal = Draai(i) ? VecScale(g.normaal, -1.0) : g.normaal;
+        if (!B_.wanden[Next(i)].dummygevel) continue;
+        const TVectorj naarVorige = VecNormalize(VecSub(tesspunten[Prev(i)], tesspunten[i]));
+        tesspunten[i] = VecAdd(tesspunten[i], VecScale(naarVorige, 0.001));
+        som += Distance(tesspunten[Next(i)], tesspunten[i]);
+        Gevel(Next(i)).dubbel = true;
+    }
+    B_.aftreklengte = som;
+}
+
+// Step 12: the facades next to a connecting facade must have no wall thickness.
+void Bouwer::WanddikteNaastVerbindingsgevels() {
+    for (int i = 1; i <= n_; ++i) {
+        if (!B_.wanden[i].dummygevel) continue;
+        const Tgevel& g = Gevel(i);
+        const Tgevel& volgende = Gevel(Next(i));
+        const Tgevel& vorige = Gevel(Prev(i));
+        if (vorige.wanddikte > 1e-12 || volgende.wanddikte > 1e-12 || g.wanddikte > 1e-12)
+            MeldAlleenRapport("Gevels die grenzen aan een (dubbel geselecteerde) verbindingsgevel voor een "
+                              "wintertuin/patio" +
+                                  g.name + " mogen geen wanddikte hebben: " + volgende.name + " " + vorige.name,
+                              ernstfout, Index(i), Index(Next(i)));
+    }
+}
+
+// Step 13: neighbours in line with different wall thicknesses, and reversed facades that carry openings.
+// False when the build stops.
+bool Bouwer::UitgelijndeBurenEnOmgekeerdeGevels() {
+    for (int i = 1; i <= n_; ++i) {
+        const Tgevel& A = Gevel(i);
+        const Tgevel& Bg = Gevel(Next(i));
+        // Near-parallel normals in either turning sense: the angle lies near 0 or near 2 pi.
+        const double hoek = AngleBetween2Pi(A.bnormaal, Bg.bnormaal);
+        if (std::min(hoek, 2 * pi - hoek) < pi / 360 && std::abs(A.wanddikte - Bg.wanddikte) > 0.001)
+            Meld("Problemen met wanddikte " + A.name + " en gevel " + Bg.name + " in brandruimte " + B_.naam +
+                     " Probeer gelijke wanddikte, wanddikte 0 of plaats extra tussengevel",
+                 ernstbuitennorm, Index(i), Index(Next(i)));
+        int k = 0;
+        if (!Draai(i) || !OpeningTussenNivos(A.name, k, B_.nivo, B_.topnivo)) continue;
+        const std::string& opening = openingen[k].name;
+        const std::string tekst =
+            A.dubbel ? "Gevel " + A.name + " bevat openingen (bijv: " + opening +
+                           " ) en is tweemaal gekoppeld aan brandruimte " + B_.naam +
+                           ". Dit mag niet; selecteer de gevels opnieuw en koppel ze aan deze brandruimte "
+                     : "Gevel " + A.name + " bevat openingen (bijv: " + opening +
+                           " ) en staat omgekeerd (binnen/buiten) voor brandruimte " + B_.naam +
+                           " Keer de gevel om via optie: " + aanhaling + "omkeren gevel" + aanhaling + " ";
+        MeldOnce(tekst, ernstbuitennorm, k, Index(i));
+        return false;
+    }
+    return true;
+}
+
+// Step 14: wall openings of the ring's facades that stick out past a neighbouring facade.
+void Bouwer::OpeningenBuitenRuimte() {
+    const int nOpen = LaatsteIndex(nropeningen, openingen);
+    if (nOpen < 1) return;
+    const std::string namen = BlanksOm(actievenamen);
+    const std::string ring = BlanksOm(B_.bloknaam);
+    for (int k = 1; k <= nOpen; ++k) {
+        TOpening& o = openingen[k];
+        if (o.name.empty() || o.dakopening) continue;
+        const std::string gnaam = BlanksOm(o.g_name);
+        if (namen.find(gnaam) == std::string::npos || ring.find(gnaam) == std::string::npos) continue;
+        for (int i = 1; i <= n_; ++i) {
+            const Tgevel& g = Gevel(i);
+            if (g.name != o.g_name) continue;
+            const Tgevel& J = Gevel(Next(i));
+            const Tgevel& K = Gevel(Prev(i));
+            const bool kVlak = std::abs(SinAngle(K.normaal, g.normaal)) <= 0.01;
+            const bool jVlak = std::abs(SinAngle(g.normaal, J.normaal)) <= 0.01;
+            const double u[4] = {kVlak ? 1.0 : IntersectSegmentGevel(o.rRB, o.rLB, K).X,
+                                 jVlak ? 1.0 : IntersectSegmentGevel(o.rLB, o.rRB, J).X,
+                                 kVlak ? 1.0 : IntersectSegmentGevel(o.rRO, o.rLO, K).X,
+                                 jVlak ? 1.0 : IntersectSegmentGevel(o.rLO, o.rRO, J).X};
+            const bool deelsBuiten =
+                std::any_of(std::begin(u), std::end(u), [](double v) { return v > -0.999999999999 && v < -1e-12; });
+            o.brandend = OpeningInGevelvlak(k, bi_);
+            if (deelsBuiten && o.brandend)
+                MeldOnce("Opening " + o.name + " bevindt zich gedeeltelijk buiten de brandruimte bij " + g.name +
+                             " in van brandruimte " + B_.naam,
+                         ernstbuitennorm, k, Index(i));
+        }
+    }
+}
+
+// Step 15: two corners of facades that stand once in the ring coincide. False when the build stops.
+bool Bouwer::SamenvallendeHoekpunten() {
+    for (int i = 1; i <= n_; ++i) {
+        if (B_.wanden[i].dummygevel) continue;
+        for (int j = i + 1; j <= n_; ++j) {
+            if (B_.wanden[j].dummygevel || Distance(tesspunten[j], tesspunten[i]) >= 0.001) continue;
+            MeldOnce("Brandruimte " + B_.naam + " bevat samenvallende hoekpunten van gevels " +
+                         GetCharSeparatedField(B_.bloknaam, j, ' ') + " en " +
+                         GetCharSeparatedField(B_.bloknaam, i, ' ') + " koppel gevels opnieuw/kies een ander BC ",
+                     ernstbuitennorm, 0, 0);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Step 16: triangulates the outline unless a flag is set. False when the build ends here.
+bool Bouwer::Trianguleer() {
+    B_.nrpos = mislukt_ ? 0 : n_;
+    nrdriehoeken = 0;
+    if (B_.nrpos == 0) return false;
+    tesselok = true;
+    if (!ernstfout && !ernstbuitennorm) {
+        const bool gelukt = VeiligTrianguleren(B_.nrpos);
+        if (gelukt && tesselok && nrdriehoeken != B_.nrpos - 2) {
+            AddFoutRecord("Geometrie van ruimte " + B_.naam + " is te complex. Probeer geometrie te vereenvoudigen", 0,
+                          0, 0, 0, 0, 0, bi_, 0);
+            ernstbuitennorm = true;
+        }
+        if (!gelukt || !tesselok) {
+            if (rapporteer_) {
+                ui::Application::Synchronize([] {
+                    ui::ShowMessage("Blokvorm is te gecompliceerd..., berekening effectieve diepte gestaakt...");
+                });
+                ernstbuitennorm = true;
+            } else {
+                mislukt_ = true;
+            }
+            return Stop();
+        }
+    }
+    return true;
+}
+
+// Step 17: every outline edge lies on at most one triangle, and no triangle holds an outline corner or crosses an
+// outline edge.
+bool Bouwer::Valideer() {
+    for (int i = 1; i <= n_; ++i) {
+        const int j = Next(i);
+        const TVectorj& P = tesspunten[i];
+        const TVectorj& Q = tesspunten[j];
+        int metRand = 0;
+        for (int t = 1; t <= nrdriehoeken; ++t) {
+            const Tdrieindex& d = driehoeken[t];
+            const TVectorj& A = tesspunten[d.p1];
+            const TVectorj& Bp = tesspunten[d.p2];
+            const TVectorj& C = tesspunten[d.p3];
+            if (TriangleHasEdge(d.p1, d.p2, d.p3, i, j) && ++metRand > 1) return false;
+            if (SegmentsCrossStrict(A, Bp, C, P)) return false;
+            if (SegmentsCrossMargin(P, Q, A, Bp) || SegmentsCrossMargin(P, Q, Bp, C) || SegmentsCrossMargin(P, Q, C, A))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Bouwer::Bouw() {
+    // Step 1: ring size.
+    B_.nrpos = 0;
+    if (n_ < 3) {
+        MeldOnce("Brandruimte " + B_.naam + "  bevat niet voldoende gevels ; koppel (extra) gevels aan in kolom " +
+                     aanhaling + "gekoppelde gevels" + aanhaling,
+                 ernstbuitennorm, 0, 0);
+        return Stop();
+    }
+    // Step 2: preparation; the ring's stored facade indices and walls are made to cover every position.
+    if (static_cast<int>(B_.blokgevels.size()) < n_ + 1) B_.blokgevels.resize(n_ + 1, 0);
+    if (static_cast<int>(B_.wanden.size()) < n_ + 1) B_.wanden.resize(n_ + 1);
+    tesspunten.assign(2 * n_ + 4, TVectorj{});
+    for (int i = 1; i <= n_; ++i) {
+        Gevel(i).snijlinks = -1111;
+        Gevel(i).snijrechts = -1111;
+    }
+
+    if (!OnderrandenSluiten()) return Stop();
+    // Step 4: wall records.
+    for (int i = 1; i <= n_; ++i) {
+        const Tgevel& g = Gevel(i);
+        TWand& w = B_.wanden[i];
+        w.breed = g.breed;
+        w.snijlinks = g.snijlinks;
+        w.snijrechts = g.snijrechts;
+        w.draai = g.snijlinks > g.snijrechts;
+        if (B_.soort == "patio") w.draai = !w.draai;
+    }
+    BovenrandenSluiten();
+    // Step 6: the top edges must agree with the direction the bottom edges gave.
+    for (int i = 1; i <= n_; ++i) {
+        const Tgevel& g = Gevel(i);
+        if ((g.snijlinks > g.snijrechts) != B_.wanden[i].draai)
+            MeldAlleenRapport("Gevel " + g.name + " sluit niet goed op nadere gevels aan van brandruimte " + B_.naam,
+                              ernstfout, Index(i), 0);
+    }
+    // Step 7: connecting facades.
+    for (int i = 1; i <= n_; ++i)
+        B_.wanden[i].dummygevel = IsDubbeleBlokgevel(Index(i), bi_);
+    DakopeningenTegenDak();
+    Binnenhoeken();
+    // Step 10: closing point, and the early stop of a reporting build once the model is outside the standard.
+    tesspunten[n_ + 1] = tesspunten[1];
+    if (rapporteer_ && ernstbuitennorm) return Stop();
+    NormalenEnVerbindingsgevels();
+
+    if (!gekozenbrand.empty() && gekozenbrand != "geblust") {
+        WanddikteNaastVerbindingsgevels();
+        if (!UitgelijndeBurenEnOmgekeerdeGevels()) return Stop();
+        OpeningenBuitenRuimte();
+        if (!SamenvallendeHoekpunten()) return Stop();
+    }
+
+    if (!Trianguleer()) return false;
+    if (Valideer()) return true;
+    if (rapporteer_) {
+        ernstfout = true;
+        B_.nrpos = 0;
+        MeldOnce("Geometrie van brandruimte " + B_.naam +
+                     " te complex; probeer andere volgorde gekoppelde gevels of pas de geometrie aan ",
+                 ernstfout, 0, 0);
+    }
+    return false;
+}
+
+} // namespace
+
+bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer) {
+    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) return false;
+    return Bouwer(brandruimte, rapporteer).Bouw();
+}
+
+} // namespace qv

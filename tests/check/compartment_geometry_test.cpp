@@ -1,0 +1,221 @@
+// Tests of the compartment geometry builder: the outline of a walled box and its wall pieces, rings that do not
+// close, too few facades, reversed facades with openings, outlines that do not triangulate, and the wall-thickness
+// check of facades in line for a model and its mirror image.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "check/check_messages.h"
+#include "check/fixtures.h"
+#include "check/innerwalls.h"
+#include "check/roomgeometry.h"
+#include "check/triangulate.h"
+#include "model/declaratie.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+constexpr double tol = 1e-9;
+
+class CompartmentGeometry : public CheckTest {};
+
+TEST_F(CompartmentGeometry, WalledBoxGivesInnerOutlineTwoTrianglesAndShortenedWallPieces) {
+    const int b = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0, 0.2);
+    EXPECT_TRUE(MaakBrandruimteGeometrie(b, true));
+    const Tbrandruimte& k = brandruimtes[b];
+    EXPECT_EQ(k.nrpos, 4);
+    EXPECT_EQ(nrdriehoeken, 2);
+    const TVectorj inner[] = {{9.8, 0.0, -0.2}, {9.8, 0.0, -9.8}, {0.2, 0.0, -9.8}, {0.2, 0.0, -0.2}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(Near(tesspunten[i], inner[i - 1], tol)) << i;
+        EXPECT_FALSE(k.wanden[i].draai) << i;
+        EXPECT_DOUBLE_EQ(k.wanden[i].breed, 10.0);
+        EXPECT_TRUE(Near(gevels[i].bnormaal, gevels[i].normaal, tol));
+    }
+    EXPECT_TRUE(Near(tesspunten[5], tesspunten[1], 0.0));
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(Flags(), geen);
+
+    // The inner walls cut each facade's piece 0.2 m short at both ends, from the floor to the ceiling.
+    bereken_binnenwanden();
+    for (int p = 1; p <= 4; ++p) {
+        SCOPED_TRACE(p);
+        const Tgevel& g = gevels[k.blokgevels[p]];
+        const TWand& w = k.wanden[p];
+        const TVectorj a = VecAdd(g.a, VecScale(g.v_rechts, 0.2));
+        const TVectorj bb = VecSub(g.b, VecScale(g.v_rechts, 0.2));
+        EXPECT_TRUE(Near(w.cuta, a, 1e-6));
+        EXPECT_TRUE(Near(w.cutb, bb, 1e-6));
+        EXPECT_TRUE(Near(w.cutd, VecAdd(a, {0.0, 3.0, 0.0}), 1e-6));
+        EXPECT_TRUE(Near(w.cutc, VecAdd(bb, {0.0, 3.0, 0.0}), 1e-6));
+    }
+}
+
+TEST_F(CompartmentGeometry, ReversedRingRunsAgainstEveryFacade) {
+    // The same facades listed clockwise: every wall runs against the ring and its normal is turned.
+    const int b = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0, 0.0);
+    brandruimtes[b].blokgevels[2] = 4;
+    brandruimtes[b].blokgevels[4] = 2;
+    brandruimtes[b].bloknaam = "K_1 K_4 K_3 K_2";
+    MaakBrandruimteGeometrie(b, false);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(brandruimtes[b].wanden[i].draai) << i;
+        EXPECT_TRUE(Near(gevels[i].bnormaal, VecScale(gevels[i].normaal, -1.0), tol)) << i;
+    }
+}
+
+TEST_F(CompartmentGeometry, ParallelConsecutiveFacadesGiveNoOutline) {
+    const int a = AddFacade("A", 0.0, 0.0, 10.0, 0.0, 3.0);
+    const int bg = AddFacade("B", 10.0, -2.0, 0.0, -2.0, 3.0); // parallel to A, 2 m behind it
+    const int c = AddFacade("C", 0.0, -2.0, 0.0, 0.0, 3.0);
+    const int b = AddCompartment("K", {a, bg, c}, 0.0, 3.0);
+    for (const bool rapporteer : {false, true}) {
+        SCOPED_TRACE(rapporteer);
+        brandruimtes[b].nrpos = 3;
+        EXPECT_FALSE(MaakBrandruimteGeometrie(b, rapporteer));
+        EXPECT_EQ(brandruimtes[b].nrpos, 0);
+    }
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Gevel A sluit niet aan op gevel B in blok van brandruimte K"});
+    EXPECT_EQ(Flags(), buitennorm);
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].gevel, a);
+    EXPECT_EQ(fouten[1].gevel2, bg);
+    EXPECT_EQ(fouten[1].brandruimte, b);
+}
+
+TEST_F(CompartmentGeometry, TooFewFacades) {
+    const int b = AddRingCompartment("K", {{0.0, 0.0}, {10.0, 0.0}}, 0.0, 3.0);
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, false));
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, true));
+    EXPECT_EQ(brandruimtes[b].nrpos, 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Brandruimte K  bevat niet voldoende gevels ; koppel (extra) gevels "
+                                                "aan in kolom \"gekoppelde gevels\""});
+    EXPECT_EQ(Flags(), buitennorm);
+}
+
+TEST_F(CompartmentGeometry, FacadesInLineWithoutCommonEnd) {
+    // K_2 continues K_1's line 1 m further on; the ring closes through K_3 and K_4. The bottom edges give the
+    // level-difference and the closure message, the top edges the level-difference message again.
+    const int f1 = AddFacade("K_1", 0.0, 0.0, 9.0, 0.0, 3.0);
+    const int f2 = AddFacade("K_2", 10.0, 0.0, 20.0, 0.0, 3.0);
+    const int f3 = AddFacade("K_3", 20.0, 0.0, 20.0, -10.0, 3.0);
+    const int f4 = AddFacade("K_4", 20.0, -10.0, 0.0, 0.0, 3.0);
+    const int b = AddCompartment("K", {f1, f2, f3, f4}, 0.0, 3.0);
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, true));
+    EXPECT_EQ(brandruimtes[b].nrpos, 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K nivo verschil gevels?",
+                           "Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K",
+                           "Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K nivo verschil gevels?"}));
+    EXPECT_EQ(Flags(), buitennorm);
+}
+
+TEST_F(CompartmentGeometry, FacadeEndingOnItsNeighbourCloses) {
+    // K_1 meets K_2 halfway along it (T-junction) at its own end (t = 1); drawn 0.6 % short it does not close.
+    for (const double t : {1.0, 1.006}) {
+        SCOPED_TRACE(t);
+        ResetModel();
+        ClearReports();
+        const int f1 = AddFacade("K_1", 0.0, 0.0, 10.0 / t, 0.0, 3.0);
+        const int f2 = AddFacade("K_2", 10.0, 10.0, 10.0, -10.0, 3.0);
+        const int f3 = AddFacade("K_3", 10.0, -10.0, 0.0, -10.0, 3.0);
+        const int f4 = AddFacade("K_4", 0.0, -10.0, 0.0, 0.0, 3.0);
+        const int b = AddCompartment("K", {f1, f2, f3, f4}, 0.0, 3.0);
+        MaakBrandruimteGeometrie(b, true);
+        EXPECT_NEAR(gevels[f2].snijlinks, 0.5, 1e-9);
+        if (t == 1.0)
+            EXPECT_TRUE(Lines().empty());
+        else
+            EXPECT_EQ(Lines(), std::vector<std::string>{"Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K"});
+    }
+}
+
+// A room whose south side is two facades in line but for a bend of 0.4 degrees, with wall thicknesses 0.3 and
+// 0.302; mirrored, every plan X is negated (the facade list unchanged).
+int MaakGeknikteRuimte(bool gespiegeld) {
+    const double s = gespiegeld ? -1.0 : 1.0;
+    const double knik = 0.4 * std::numbers::pi / 180.0;
+    const double x2 = 5.0 + 5.0 * std::cos(knik), z2 = -5.0 * std::sin(knik);
+    const int f1 = AddFacade("Z1", 0.0, 0.0, s * 5.0, 0.0, 3.0, 0.0, 0.3);
+    const int f2 = AddFacade("Z2", s * 5.0, 0.0, s * x2, z2, 3.0, 0.0, 0.302);
+    const int f3 = AddFacade("O", s * x2, z2, s * x2, -10.0, 3.0, 0.0, 0.3);
+    const int f4 = AddFacade("N", s * x2, -10.0, 0.0, -10.0, 3.0, 0.0, 0.3);
+    const int f5 = AddFacade("W", 0.0, -10.0, 0.0, 0.0, 3.0, 0.0, 0.3);
+    return AddCompartment("K", {f1, f2, f3, f4, f5}, 0.0, 3.0);
+}
+
+TEST_F(CompartmentGeometry, WallThicknessOfFacadesInLineForModelAndMirrorImage) {
+    for (const bool gespiegeld : {false, true}) {
+        SCOPED_TRACE(gespiegeld ? "mirror image" : "model");
+        ResetModel();
+        ClearReports();
+        gekozenbrand = "K";
+        const int b = MaakGeknikteRuimte(gespiegeld);
+        MaakBrandruimteGeometrie(b, true);
+        EXPECT_EQ(Lines(), std::vector<std::string>{"Problemen met wanddikte Z1 en gevel Z2 in brandruimte K Probeer "
+                                                    "gelijke wanddikte, wanddikte 0 of plaats extra tussengevel"});
+        EXPECT_EQ(Flags(), buitennorm);
+        ASSERT_EQ(nrfouten, 1);
+        EXPECT_EQ(fouten[1].gevel, 1);
+        EXPECT_EQ(fouten[1].gevel2, 2);
+    }
+    // Equal thicknesses, or no fire chosen: no message.
+    ResetModel();
+    ClearReports();
+    gekozenbrand = "K";
+    const int b = MaakGeknikteRuimte(false);
+    gevels[2].wanddikte = 0.3005;
+    MaakBrandruimteGeometrie(b, true);
+    EXPECT_TRUE(Lines().empty());
+    gevels[2].wanddikte = 0.302;
+    gekozenbrand = "geblust";
+    MaakBrandruimteGeometrie(b, true);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(CompartmentGeometry, ReversedFacadeWithWindowStopsTheBuild) {
+    const int f1 = AddFacade("K_1", 0.0, 0.0, 10.0, 0.0, 3.0);
+    const int f2 = AddFacade("K_2", 10.0, -10.0, 10.0, 0.0, 3.0); // drawn the wrong way round
+    const int f3 = AddFacade("K_3", 10.0, -10.0, 0.0, -10.0, 3.0);
+    const int f4 = AddFacade("K_4", 0.0, -10.0, 0.0, 0.0, 3.0);
+    const int b = AddCompartment("K", {f1, f2, f3, f4}, 0.0, 3.0);
+    TOpening& o = AddOpening("W1", "K_2");
+    o.rRO = {10.0, 0.5, -4.0};
+    o.rRB = {10.0, 2.0, -4.0};
+    gekozenbrand = "K";
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, true));
+    EXPECT_TRUE(brandruimtes[b].wanden[2].draai);
+    EXPECT_EQ(brandruimtes[b].nrpos, 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Gevel K_2 bevat openingen (bijv: W1 ) en staat omgekeerd "
+                                                "(binnen/buiten) voor brandruimte K Keer de gevel om via optie: "
+                                                "\"omkeren gevel\" "});
+    EXPECT_EQ(Flags(), buitennorm);
+    EXPECT_EQ(fouten[1].opening, 1);
+    EXPECT_EQ(fouten[1].gevel, f2);
+
+    // Without a chosen fire the facade is not examined and the outline is kept.
+    ClearReports();
+    gekozenbrand = "";
+    EXPECT_TRUE(MaakBrandruimteGeometrie(b, true));
+    EXPECT_EQ(brandruimtes[b].nrpos, 4);
+}
+
+TEST_F(CompartmentGeometry, SelfCrossingRingFailsValidation) {
+    // Corners visited in the order of a bow tie: consecutive facades meet, but the outline crosses itself.
+    const int b = AddRingCompartment("K", {{0.0, 0.0}, {10.0, 0.0}, {0.0, -10.0}, {10.0, -10.0}}, 0.0, 3.0);
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, false));
+    EXPECT_EQ(brandruimtes[b].nrpos, 4);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, true));
+    EXPECT_EQ(brandruimtes[b].nrpos, 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Geometrie van brandruimte K te complex; probeer andere volgorde "
+                                                "gekoppelde gevels of pas de geometrie aan "});
+    EXPECT_EQ(Flags(), fout);
+}
+
+} // namespace
+} // namespace qvtest
