@@ -1,0 +1,54 @@
+// The active-fire list and the predicates of openings and levels that the fire chain and the geometry share.
+#include "calc/activefire.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+int LaatsteRuimte() {
+    return std::min(nrbrandruimten, static_cast<int>(brandruimtes.size()) - 1);
+}
+
+// A wall opening counts only on a flaming facade, with some height, and not behind a semi-closed front unless
+// the rules allow that.
+bool WandopeningBrandbaar(const TOpening& opening) {
+    const bool flaming =
+        opening.g_index >= 0 && opening.g_index < static_cast<int>(gevels.size()) && gevels[opening.g_index].flaming;
+    if (!flaming) return false;
+    if (opening.hoogte < 0.001001) return false;
+    return !(opening.AchterSemi && !rekenopties.semidicht);
+}
+
+} // namespace
+
+void VulActieveBrandruimten(const std::string& naam) {
+    nractievebranden = 0;
+    const int last = LaatsteRuimte();
+    for (int i = 1; i <= last; ++i) {
+        const Tbrandruimte& b = brandruimtes[i];
+        if (b.naam != naam && b.alias != naam) continue;
+        if (nractievebranden + 1 >= static_cast<int>(actievebranden.size()))
+            actievebranden.resize(std::max<std::size_t>(1000, 2 * actievebranden.size()));
+        actievebranden[++nractievebranden] = b.naam;
+    }
+}
+
+bool OpeningTeltMee(const TOpening& opening, const std::string& naam) {
+    if (!opening.dakopening && !WandopeningBrandbaar(opening)) return false;
+    const std::string hoofd = naam.substr(0, naam.find('#'));
+    if (opening.b_name == hoofd) return true;
+    const int last = LaatsteRuimte();
+    for (int i = 1; i <= last; ++i)
+        if (brandruimtes[i].alias == hoofd && brandruimtes[i].naam == opening.name) return true;
+    return false;
+}
+
+bool NivoBinnenBrandruimte(int brandruimte, double y) {
+    if (brandruimte < 1 || brandruimte >= static_cast<int>(brandruimtes.size())) return false;
+    const Tbrandruimte& b = brandruimtes[brandruimte];
+    return b.nivo < y && y <= b.nivo + b.bH + b.plafond;
+}
+
+} // namespace qv

@@ -1,0 +1,37 @@
+// How the model checks report a finding: the error list window's line limits, and appending a message to that
+// window together with its entry in the error table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// The error list window takes a model check's message while it holds fewer lines than this.
+inline constexpr int modelchecklimiet = 10000;
+// The scenario check stops listing earlier.
+inline constexpr int scenariochecklimiet = 500;
+
+// When the error list window holds fewer than `limiet` lines: appends tekst to it, records it with
+// AddFoutTextOnce and returns true. Otherwise the message is dropped and the result is false.
+bool MeldTekstOnce(const std::string& tekst, int limiet, int scenario, int opening, int gevel, int brandruimte);
+
+// The same, recorded with AddFoutRecord and both index sets.
+bool MeldRecord(const std::string& tekst, int limiet, int scenario, int scenario2, int opening, int opening2, int gevel,
+                int gevel2, int brandruimte, int brandruimte2);
+
+// The last live index of a table: its count, but never past the table's end (element 0 is the placeholder).
+template <typename T> int LaatsteIndex(int count, const std::vector<T>& table) {
+    const int n = static_cast<int>(table.size()) - 1;
+    return count < n ? count : n;
+}
+
+// True when index is a live element of the table: 1..count and inside the table.
+template <typename T> bool GeldigeIndex(int index, int count, const std::vector<T>& table) {
+    return index >= 1 && index <= LaatsteIndex(count, table);
+}
+
+// The double-quote character that several messages put around names.
+inline const std::string aanhaling = "\"";
+
+} // namespace qv

@@ -1,0 +1,22 @@
+// The horizontal polygons of a compartment (floor, ceiling, low ceiling, roof) from its facade ring, and the
+// joining of winter gardens and vides into such a polygon as holes reached through narrow two-way bridges.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// Builds the polygon of kind soort ("vloer", "plafond", "laagplafond" or "dak"; any other text is taken as
+// "vloer") into tesspunten[1..n] and the compartment's Posarr; sets bnormaal and dubbel of the ring's facades.
+// verschuifA/verschuifB move the first/second facade plane of each corner inwards by its wall thickness.
+void MaakVlakPolygoon(int brandruimte, bool verschuifA, bool verschuifB, const std::string& soort);
+// Joins the winter gardens of brandruimte, and the vides of andere (0: none) that reach the level, into its
+// Posarr as holes; the result, at floor (vloer) or ceiling height, also goes to tesspunten.
+void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer);
+// The first pair (i on the compartment's outline, k on the hole's) whose bridge is free.
+bool ZoekBrug(int brandruimte, int gat, int& i, int& k);
+// The bridge from outline point i to hole point k touches no edge of the outline nor of a winter garden other
+// than the edges that end at its own two points.
+bool BrugIsVrij(int brandruimte, int gat, int i, int k);
+
+} // namespace qv
