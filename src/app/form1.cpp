@@ -1,0 +1,102 @@
+// The main window: creation of the model state and the scenario grid, the hidden steel switch and the scenario
+// look-up by grid row.
+#include "app/form1.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/declaratie.h"
+#include "model/kolommen.h"
+#include "model/schaalfrm.h"
+#include "platform/ui/application.h"
+
+namespace qv {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+// Scenario grid column widths, columns 0..16.
+constexpr std::array<int, 17> kScenarioColWidths = {120, 158, 78, 99, 48, 47, 47, 32, 143,
+                                                    51,  339, 45, 38, 37, 37, 45, 250};
+} // namespace
+
+TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
+    setKeyPreview(true);
+    StringGrid0.setColCount(17);
+    StringGrid0.setRowCount(30);
+    StringGrid0.setFixedCols(0);
+    StringGrid0.setFixedRows(1);
+    StringGrid0.setDefaultRowHeight(20);
+    StringGrid0.setOptions(ui::goEditing | ui::goRangeSelect | ui::goColSizing);
+    for (int c = 0; c < 17; ++c) {
+        StringGrid0.setColWidth(c, kScenarioColWidths[c]);
+    }
+    Edit12.setReadOnly(true);
+    edTime.setReadOnly(true);
+    ListBox2.setVisible(false);
+    Label2.setCaption("Resultaten zijn niet up-to-date");
+    Edit2.setVisible(false);
+    Edit0.setVisible(false);
+    Gauge1.setMinValue(0);
+    Gauge1.setMaxValue(100);
+    Button6.setCaption("Stop");
+    Button6.setVisible(false);
+    Button7.setVisible(false);
+    res2file.setCaption("res_batch2csvtabel");
+    res2file.setVisible(false);
+    res_batch2csvregels.setCaption("res_batch2csvregels");
+    res_batch2csvregels.setVisible(false);
+    CheckBox2.setCaption("berekenstaal");
+    CheckBox2.setVisible(false);
+    CheckBox2.onClick = [this] { CheckBox2Click(); };
+    vlamdoorsnijding1.setVisible(false);
+    miSchalen.onClick = [this] { miSchalenClick(); };
+    FormCreate();
+}
+
+void TForm1::FormCreate() {
+    InitDeclaratie();
+    staalvariant = false;
+    invoergewijzigd = true;
+    invoerbestand.clear();
+    InitGridColumnHeaders();
+    herstelpositienodig = true;
+    bestandgewijzigd = false;
+    ui::Application::SetTitle("Quorvane");
+    setCaption("NEN 6068  Quorvane " + programmaversie);
+    for (int c = 0; c < 17; ++c) {
+        StringGrid0.setCell(c, 0, c == 8 ? std::string(kopNENversie) : kolomkoppen[3][c]);
+    }
+    undonieuwste = 1;
+    undooudste = 1;
+    undopositie = 1;
+    gevels.assign(1, Tgevel{});
+    brandruimtes.assign(1, Tbrandruimte{});
+    scenarios.assign(1, Tbrandscenario{});
+    openingen.assign(1, TOpening{});
+}
+
+void TForm1::CheckBox2Click() {
+    staalvariant = !staalvariant;
+    if (staalvariant) {
+        ui::ShowMessage("Diepte berekening in calc_driehoek aangepast!!!! PAS OP");
+    }
+}
+
+void TForm1::miSchalenClick() {
+    if (schaalform != nullptr) {
+        schaalform->showModal();
+    }
+}
+
+int ScenarioOfGridRow(int row) {
+    const int n = std::min<int>(nrscenarios, static_cast<int>(scenarios.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        if (scenarios[i].gridindex == row) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+} // namespace qv

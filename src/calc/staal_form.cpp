@@ -1,0 +1,10 @@
+// The steel-heating tool window.
+#include "calc/staal_form.h"
+
+namespace qv {
+
+Tstaal_frm* staal_frm = nullptr;
+
+Tstaal_frm::Tstaal_frm() : ui::Form("staal_frm", "staal_frm") {}
+
+} // namespace qv

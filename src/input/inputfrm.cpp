@@ -1,0 +1,116 @@
+// The input screen: its three grids with their heads, the grid pre-check and the input check command.
+#include "input/inputfrm.h"
+
+#include <array>
+#include <string>
+
+#include "calc/staal_form.h"
+#include "check/dimensionchecks.h"
+#include "input/foutfrm.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/gridchecks.h"
+#include "model/kolommen.h"
+
+namespace qv {
+
+Tinputform* inputform = nullptr;
+
+namespace {
+
+constexpr std::array<int, 11> kOpeningWidths = {3, 174, 40, 39, 41, 39, 104, 108, 166, 82, 41};
+constexpr std::array<int, 10> kGevelWidths = {2, 199, 49, 47, 46, 47, 45, 56, 51, 67};
+constexpr std::array<int, 12> kBrandruimteWidths = {2, 193, -1, -1, 36, 57, 39, 133, 76, 58, 209, 656};
+
+template <size_t N, size_t M>
+void MaakGrid(ui::StringGrid& grid, int rijen, const std::array<int, N>& breedtes,
+              const std::array<const char*, M>& koppen) {
+    static_assert(M + 1 == N, "one head per column after column 0");
+    grid.setColCount(static_cast<int>(N));
+    grid.setRowCount(rijen);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setDefaultRowHeight(18);
+    grid.setOptions(ui::goRangeSelect | ui::goColSizing | ui::goEditing);
+    for (size_t c = 0; c < N; ++c) {
+        grid.setColWidth(static_cast<int>(c), breedtes[c]);
+    }
+    for (size_t c = 0; c < M; ++c) {
+        grid.setCell(static_cast<int>(c) + 1, 0, koppen[c]);
+    }
+}
+
+// Lists the findings of the last column check in the error list window and the error table, and marks the
+// input as faulty when there are any.
+void MeldInvoerfouten(int aantal) {
+    if (aantal <= 0) {
+        return;
+    }
+    ernstfout = true;
+    for (int i = 1; i <= nrinvoerfouten && i < static_cast<int>(invoerfouten.size()); ++i) {
+        const Tfout& f = invoerfouten[i];
+        if (FoutLijstAantal() < 10000) {
+            FoutLijstToevoegen(f.tekst, 10000);
+            AddFoutTextOnce(f.tekst, f.scenario, f.opening, f.gevel, f.brandruimte);
+        }
+    }
+}
+
+} // namespace
+
+Tinputform::Tinputform() : ui::Form("inputform", "Invoer scherm") {
+    setKeyPreview(true);
+    setWindowState(ui::WindowState::Maximized);
+    MaakGrid(StringGrid1, 35, kOpeningWidths, koppenopeningen);
+    MaakGrid(StringGrid2, 30, kGevelWidths, koppengevels);
+    MaakGrid(StringGrid3, 10, kBrandruimteWidths, koppenbrandruimten);
+    precheck.setVisible(false);
+    precheck.onClick = [this] { precheckClick(); };
+    check1.onClick = [this] { check1Click(); };
+    Staalelementen1.setVisible(false);
+    Staalelementen1.setEnabled(false);
+    Staalelementen1.onClick = [this] { Staalelementen1Click(); };
+}
+
+void Tinputform::precheckClick() {
+    ui::StringGrid& o = StringGrid1;
+    ui::StringGrid& g = StringGrid2;
+    ui::StringGrid& b = StringGrid3;
+    for (int c = 2; c <= 5; ++c) {
+        MeldInvoerfouten(CheckGridColumnNumeric(o, c, 1, false));
+    }
+    const char* keuzes = rekenopties.jaartal < 2008 ? " ja nee " : " ja nee dakopening dakkapel ";
+    MeldInvoerfouten(CheckGridColumnChoice(o, 6, 1, keuzes));
+    for (int c = 2; c <= 8; ++c) {
+        MeldInvoerfouten(CheckGridColumnNumeric(g, c, 2, false));
+    }
+    for (int c : {2, 3, 4, 6}) {
+        MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
+    }
+    MeldInvoerfouten(CheckGridColumnYesNo(b, 5, 3));
+    MeldInvoerfouten(CheckGridColumnKind(b, 7, 3));
+    for (int c : {8, 9}) {
+        MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
+    }
+}
+
+void Tinputform::check1Click() {
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    precheck.click();
+    if (!ernstfout) {
+        CheckBrandruimteMaten();
+        CheckOpeningMaten();
+        CheckGevelMaten();
+        CheckSubcompartimenten();
+    }
+}
+
+void Tinputform::Staalelementen1Click() {
+    if (staal_frm != nullptr) {
+        staal_frm->showModal();
+    }
+}
+
+} // namespace qv

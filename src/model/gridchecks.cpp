@@ -1,0 +1,168 @@
+// Column checks of the model grids and number checks of dialog fields. The column checks collect their findings
+// in `invoerfouten`; the caller lists them before it checks the next column.
+#include "model/gridchecks.h"
+
+#include "model/declaratie.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/stringgrid.h"
+
+namespace qv {
+
+namespace {
+
+const char* const kSoorten[] = {"industrie", "brandruimte", "brandruimte(2/3laags)", "vide", "patio", "dakopening"};
+
+// Empties the findings table (its length is kept).
+void BeginFindings() {
+    nrinvoerfouten = 0;
+}
+
+// Adds a finding for the grid row: "<kind>#<row>#   <name>.<header>      <shown><ending>".
+void AddFinding(const ui::StringGrid& grid, int column, int row, int kind, const std::string& shown,
+                const std::string& ending) {
+    ++nrinvoerfouten;
+    if (nrinvoerfouten >= static_cast<int>(invoerfouten.size())) {
+        invoerfouten.resize(nrinvoerfouten + 100);
+    }
+    Tfout& f = invoerfouten[nrinvoerfouten];
+    f = Tfout{};
+    f.tekst = std::to_string(kind) + "#" + std::to_string(row) + "#   " + grid.cell(1, row) + "." +
+              grid.cell(column, 0) + "      " + shown + ending;
+    switch (kind) {
+    case 0:
+        f.scenario = row;
+        break;
+    case 1:
+        f.opening = row;
+        break;
+    case 2:
+        f.gevel = row;
+        break;
+    case 3:
+        f.brandruimte = row;
+        break;
+    default:
+        break;
+    }
+}
+
+bool IsSoort(const std::string& tekst) {
+    for (const char* s : kSoorten) {
+        if (tekst == s) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The limit as shown in the messages: general format in the user's notation.
+std::string Grens(double x) {
+    return os::FloatToStr(x);
+}
+
+// Common tail of the two field checks once the value is read.
+bool CheckRange(double value, std::string& message, double min, double max) {
+    if (value > max) {
+        message = "Getalwaarde is te groot ( > " + Grens(max) + " )";
+        return false;
+    }
+    if (value < min) {
+        message = "Getalwaarde is te klein ( < " + Grens(min) + " )";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, bool allowHash) {
+    BeginFindings();
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (grid.cell(1, r).empty()) {
+            continue;
+        }
+        const std::string& cel = grid.cell(column, r);
+        std::string tekst = cel;
+        if (allowHash && tekst.find('#') != std::string::npos) {
+            // The marker stands first; the whole rest is read (no cut, so nothing passes that the reader rejects).
+            tekst.erase(0, tekst.empty() ? 0 : 1);
+        }
+        double waarde = 0.0;
+        if (!TryParseFloat(tekst, waarde)) {
+            AddFinding(grid, column, r, kind, cel, "  is geen correct getal");
+        }
+    }
+    return nrinvoerfouten;
+}
+
+int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind) {
+    if (nrbrandruimten > 0) {
+        return 0;
+    }
+    BeginFindings();
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string& cel = grid.cell(column, r);
+        if (cel.empty()) {
+            continue;
+        }
+        const std::string t = Trim(cel);
+        if (!IsSoort(t)) {
+            AddFinding(grid, column, r, kind, " " + t + " ",
+                       "  is niet correct. Maak keuze uit:  industrie brandruimte brandruimte(2/3laags) vide patio "
+                       "dakopening");
+        }
+    }
+    return nrinvoerfouten;
+}
+
+int CheckGridColumnYesNo(const ui::StringGrid& grid, int column, int kind) {
+    BeginFindings();
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (Trim(grid.cell(1, r)).empty()) {
+            continue;
+        }
+        const std::string& cel = grid.cell(column, r);
+        if (!IsYesText(cel) && !IsNoText(cel)) {
+            AddFinding(grid, column, r, kind, cel, "  is niet ja of nee");
+        }
+    }
+    return nrinvoerfouten;
+}
+
+int CheckGridColumnChoice(const ui::StringGrid& grid, int column, int kind, const std::string& choices) {
+    BeginFindings();
+    const std::string keuzes = UpperCase(choices);
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (Trim(grid.cell(1, r)).empty()) {
+            continue;
+        }
+        const std::string hoofd = UpperCase(grid.cell(column, r));
+        const std::string t = Trim(hoofd);
+        if (t.empty() || keuzes.find(t) == std::string::npos) {
+            AddFinding(grid, column, r, kind, hoofd, " is niet correct. Kies uit: " + choices);
+        }
+    }
+    return nrinvoerfouten;
+}
+
+bool CheckEditFloat(const ui::Edit& edit, std::string& message, double min, double max) {
+    double waarde = 0.0;
+    if (!edit.text().empty() && !TryParseFloat(edit.text(), waarde)) {
+        message = "Invoer is geen getal ";
+        return false;
+    }
+    return CheckRange(waarde, message, min, max);
+}
+
+bool CheckEditInteger(const ui::Edit& edit, std::string& message, double min, double max) {
+    int waarde = 0;
+    if (!edit.text().empty() && !os::StrToInt(edit.text(), waarde)) {
+        message = "Invoer is geen geheel getal ";
+        return false;
+    }
+    return CheckRange(waarde, message, min, max);
+}
+
+} // namespace qv

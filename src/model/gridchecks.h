@@ -1,0 +1,33 @@
+// Checks of the grid cells before the grids are converted (numbers, compartment kinds, yes/no words, choice
+// words) that collect their findings in `invoerfouten`, and the number checks of single dialog fields.
+#pragma once
+
+#include <string>
+
+namespace qv::ui {
+class StringGrid;
+class Edit;
+} // namespace qv::ui
+
+namespace qv {
+
+// Grid kinds as used in the messages and the findings: 0 scenarios, 1 openings, 2 facades, 3 compartments.
+// Every column check empties `invoerfouten` first and returns the number of findings (nrinvoerfouten).
+
+// Cells of the column that are no number (a blank cell reads as 0). With allowHash, a cell holding "#" is read
+// without its first character. Rows with an empty name (column 1) are skipped.
+int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, bool allowHash);
+// Cells that are not one of the six compartment kinds; does nothing (0) while the model holds compartments.
+int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind);
+// Cells that are neither a yes-word nor a no-word (an empty cell is wrong). Rows without a name are skipped.
+int CheckGridColumnYesNo(const ui::StringGrid& grid, int column, int kind);
+// Cells whose trimmed upper-case text does not occur in the upper-cased choices text (empty is wrong).
+int CheckGridColumnChoice(const ui::StringGrid& grid, int column, int kind, const std::string& choices);
+
+// A number within [min, max] in the field (empty reads as 0): true; otherwise false with message set. The message
+// is left as it was on success.
+bool CheckEditFloat(const ui::Edit& edit, std::string& message, double min, double max);
+// The same for a whole number.
+bool CheckEditInteger(const ui::Edit& edit, std::string& message, double min, double max);
+
+} // namespace qv

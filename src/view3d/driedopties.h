@@ -1,0 +1,46 @@
+// The display options window of the 3D view: name and cone switches with their scales, ceilings, axes cross,
+// status line, scroll direction, automatic backup and the north direction.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace qv {
+
+class TdrieD_opties : public ui::Form {
+public:
+    TdrieD_opties();
+
+    ui::CheckBox gevelnamen{this, "gevelnamen"};
+    ui::CheckBox openingnamen{this, "openingnamen"};
+    ui::CheckBox scennamen{this, "scennamen"};
+    ui::CheckBox scenariopunten{this, "scenariopunten"};
+    // Scale lists; item 4 ("1") is chosen at start.
+    ui::ComboBox geveltekstschaal{this, "geveltekstschaal"};
+    ui::ComboBox openingtekstschaal{this, "openingtekstschaal"};
+    ui::ComboBox scentekstschaal{this, "scentekstschaal"};
+    ui::ComboBox kegelschaal{this, "kegelschaal"};
+    ui::CheckBox CheckBox1{this, "CheckBox1"}; // ceiling of the burning compartment
+    ui::CheckBox plafondtekenen{this, "plafondtekenen"};
+    ui::CheckBox cb_brandwandentekenen{this, "cb_brandwandentekenen"};
+    ui::CheckBox cb_wandtekenen{this, "cb_wandtekenen"};
+    ui::CheckBox cb_status{this, "cb_status"};
+    ui::CheckBox assenkruis{this, "assenkruis"};
+    ui::CheckBox noordpijl{this, "noordpijl"};
+    ui::CheckBox cb_scrollreverse{this, "cb_scrollreverse"};
+    ui::CheckBox cb_autosave{this, "cb_autosave"};
+    ui::Edit Edit1{this, "Edit1"}; // north direction in degrees
+    ui::ComboBox noordpijlschaalbox{this, "noordpijlschaalbox"};
+    // Hidden: applies the boxes and lists to the display options.
+    ui::Button updatechkboxen{this, "updatechkboxen"};
+
+    void FormCreate();
+    void updatechkboxenClick();
+};
+
+extern TdrieD_opties* drieD_opties;
+
+// The number of a scale list's chosen item (0 when none is chosen or it is no number).
+double SchaalVanLijst(const ui::ComboBox& lijst);
+
+} // namespace qv

@@ -1,0 +1,222 @@
+// Grid input checks: numbers (with and without the "#" marker), compartment kinds, yes/no words, choice words, the
+// findings table and its messages, and the number checks of single dialog fields.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "model/declaratie.h"
+#include "model/gridchecks.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/stringgrid.h"
+
+namespace {
+
+using qv::invoerfouten;
+using qv::nrinvoerfouten;
+
+class GridChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", ::testing::TempDir().c_str(), 1);
+        qv::InitDeclaratie();
+        grid.setColCount(4);
+        grid.setRowCount(2);
+        grid.setCell(1, 0, "Naam");
+        grid.setCell(2, 0, "Re");
+        grid.setCell(1, 1, "o1");
+    }
+    // One data row named "o1" whose column 2 holds the text.
+    void Cell(const std::string& text) { grid.setCell(2, 1, text); }
+
+    qv::ui::StringGrid grid;
+};
+
+TEST_F(GridChecks, NumericCellsUnderBothSeparators) {
+    struct Case {
+        char sep;
+        const char* cell;
+        bool ok;
+    };
+    const Case cases[] = {
+        {'.', "2.5", true}, {',', "2.5", true}, {',', "2,5", true}, {'.', "2,5", false},  {'.', "", true},
+        {'.', "  ", true},  {'.', "-3", true},  {'.', "3x", false}, {',', "1.5.", false},
+    };
+    for (const Case& c : cases) {
+        qv::os::ScopedDecimalSeparator sep(c.sep);
+        Cell(c.cell);
+        EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 1, false), c.ok ? 0 : 1) << c.sep << " [" << c.cell << "]";
+    }
+}
+
+TEST_F(GridChecks, NumericFindingHasMessageAndRowOfItsKind) {
+    Cell("3x");
+    ASSERT_EQ(qv::CheckGridColumnNumeric(grid, 2, 1, false), 1);
+    EXPECT_EQ(invoerfouten[1].tekst, "1#1#   o1.Re      3x  is geen correct getal");
+    EXPECT_EQ(invoerfouten[1].opening, 1);
+    EXPECT_EQ(invoerfouten[1].gevel + invoerfouten[1].brandruimte + invoerfouten[1].scenario, 0);
+
+    // The same cell in the scenario grid goes to the scenario field.
+    ASSERT_EQ(qv::CheckGridColumnNumeric(grid, 2, 0, false), 1);
+    EXPECT_EQ(invoerfouten[1].tekst, "0#1#   o1.Re      3x  is geen correct getal");
+    EXPECT_EQ(invoerfouten[1].scenario, 1);
+    EXPECT_EQ(invoerfouten[1].opening, 0);
+}
+
+TEST_F(GridChecks, HashMarkerOnlyWithAllowHash) {
+    Cell("#2.5");
+    EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 0, true), 0);
+    EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 1, false), 1);
+    EXPECT_EQ(invoerfouten[1].tekst, "1#1#   o1.Re      #2.5  is geen correct getal");
+    // Only the first character is dropped: a marker later in the text leaves no number.
+    Cell("1#2");
+    EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 0, true), 1);
+}
+
+TEST_F(GridChecks, RowsWithoutNameAreSkippedAndEachCheckStartsAfresh) {
+    Cell("x");
+    ASSERT_EQ(qv::CheckGridColumnNumeric(grid, 2, 1, false), 1);
+    grid.setCell(1, 1, "");
+    EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 1, false), 0);
+    EXPECT_EQ(nrinvoerfouten, 0);
+    grid.setCell(1, 1, " ");
+    EXPECT_EQ(qv::CheckGridColumnYesNo(grid, 2, 3), 0);
+    EXPECT_EQ(qv::CheckGridColumnChoice(grid, 2, 1, " ja nee "), 0);
+}
+
+TEST_F(GridChecks, FindingsTableGrowsBeyondItsStartLength) {
+    grid.setRowCount(351);
+    for (int r = 1; r <= 350; ++r) {
+        grid.setCell(1, r, "o" + std::to_string(r));
+        grid.setCell(2, r, "?");
+    }
+    EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 2, false), 350);
+    ASSERT_GT(static_cast<int>(invoerfouten.size()), 350);
+    EXPECT_EQ(invoerfouten[350].tekst, "2#350#   o350.Re      ?  is geen correct getal");
+    EXPECT_EQ(invoerfouten[350].gevel, 350);
+}
+
+TEST_F(GridChecks, KindCheckWordsAndMessage) {
+    struct Case {
+        const char* cell;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"dakopening", true}, {" vide ", true}, {"brandruimte(2/3laags)", true}, {"", true},
+        {"Vide", false},      {"   ", false},   {"vide patio", false},           {"industrie,", false}};
+    for (const Case& c : cases) {
+        Cell(c.cell);
+        EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), c.ok ? 0 : 1) << "[" << c.cell << "]";
+    }
+    grid.setCell(1, 1, ""); // a row without a name is checked too
+    Cell(" Vide ");
+    ASSERT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 1);
+    EXPECT_EQ(invoerfouten[1].tekst, "3#1#   .Re       Vide   is niet correct. Maak keuze uit:  industrie brandruimte "
+                                     "brandruimte(2/3laags) vide patio dakopening");
+    EXPECT_EQ(invoerfouten[1].brandruimte, 1);
+}
+
+TEST_F(GridChecks, KindCheckDoesNothingOnceTheModelHoldsCompartments) {
+    Cell("x");
+    ASSERT_EQ(qv::CheckGridColumnNumeric(grid, 2, 1, false), 1);
+    qv::nrbrandruimten = 1;
+    EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 0);
+    EXPECT_EQ(nrinvoerfouten, 1); // the table is not touched
+}
+
+TEST_F(GridChecks, YesNoWordsAreNotTrimmed) {
+    struct Case {
+        const char* cell;
+        bool ok;
+    };
+    const Case cases[] = {{"ja", true},    {"NEE", true},  {"True", true}, {"ok", true},
+                          {"false", true}, {" ja", false}, {"", false},    {"j", false}};
+    for (const Case& c : cases) {
+        Cell(c.cell);
+        EXPECT_EQ(qv::CheckGridColumnYesNo(grid, 2, 3), c.ok ? 0 : 1) << "[" << c.cell << "]";
+    }
+    Cell("x");
+    ASSERT_EQ(qv::CheckGridColumnYesNo(grid, 2, 3), 1);
+    EXPECT_EQ(invoerfouten[1].tekst, "3#1#   o1.Re      x  is niet ja of nee");
+}
+
+TEST_F(GridChecks, ChoiceIsASubstringTestOfTheTrimmedUpperCaseCell) {
+    const std::string keuzes = " ja nee dakopening dakkapel ";
+    struct Case {
+        const char* cell;
+        bool ok;
+    };
+    const Case cases[] = {{"ja", true},         {" ja", true}, {"J", true},   {"E", true},       {"JA NEE", true},
+                          {"Dakopening", true}, {"", false},   {"  ", false}, {"dakraam", false}};
+    for (const Case& c : cases) {
+        Cell(c.cell);
+        EXPECT_EQ(qv::CheckGridColumnChoice(grid, 2, 1, keuzes), c.ok ? 0 : 1) << "[" << c.cell << "]";
+    }
+    Cell(" dakraam");
+    ASSERT_EQ(qv::CheckGridColumnChoice(grid, 2, 1, keuzes), 1);
+    EXPECT_EQ(invoerfouten[1].tekst,
+              "1#1#   o1.Re       DAKRAAM is niet correct. Kies uit:  ja nee dakopening dakkapel ");
+}
+
+TEST_F(GridChecks, EditFloatLimitsAndMessages) {
+    qv::os::ScopedDecimalSeparator sep('.');
+    qv::ui::Edit edit;
+    struct Case {
+        const char* text;
+        double min, max;
+        bool ok;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"10", 0, 10, true, "vorige"},
+        {"10.5", 0, 10, false, "Getalwaarde is te groot ( > 10 )"},
+        {"0.2", 0.5, 10, false, "Getalwaarde is te klein ( < 0.5 )"},
+        {"", 0, 10, true, "vorige"},
+        {"", 1, 10, false, "Getalwaarde is te klein ( < 1 )"},
+        {"abc", 0, 10, false, "Invoer is geen getal "},
+        {"-2.5", -2.5, 0, true, "vorige"},
+        {"7", 0, 2.25, false, "Getalwaarde is te groot ( > 2.25 )"},
+    };
+    for (const Case& c : cases) {
+        edit.setText(c.text);
+        std::string msg = "vorige";
+        EXPECT_EQ(qv::CheckEditFloat(edit, msg, c.min, c.max), c.ok) << c.text;
+        EXPECT_EQ(msg, c.message) << c.text;
+    }
+}
+
+TEST_F(GridChecks, EditLimitsShownInTheUsersNotation) {
+    qv::os::ScopedDecimalSeparator sep(',');
+    qv::ui::Edit edit;
+    edit.setText("0.2"); // "." is accepted under any separator
+    std::string msg;
+    EXPECT_FALSE(qv::CheckEditFloat(edit, msg, 0.5, 10));
+    EXPECT_EQ(msg, "Getalwaarde is te klein ( < 0,5 )");
+    edit.setText("0,7");
+    EXPECT_TRUE(qv::CheckEditFloat(edit, msg, 0.5, 10));
+}
+
+TEST_F(GridChecks, EditIntegerField) {
+    qv::ui::Edit edit;
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"12", true, ""},
+        {"2.5", false, "Invoer is geen geheel getal "},
+        {"", true, ""},
+        {"101", false, "Getalwaarde is te groot ( > 100 )"},
+        {"-1", false, "Getalwaarde is te klein ( < 0 )"},
+    };
+    for (const Case& c : cases) {
+        edit.setText(c.text);
+        std::string msg;
+        EXPECT_EQ(qv::CheckEditInteger(edit, msg, 0, 100), c.ok) << c.text;
+        EXPECT_EQ(msg, c.message) << c.text;
+    }
+}
+
+} // namespace
