@@ -1,0 +1,93 @@
+// Links of a compartment to the facades of its facade list, the fire list of the 3D window, and the hooks called
+// after a model was loaded.
+#include "model/links.h"
+
+#include "input/foutfrm.h"
+#include "input/inputfrm.h"
+#include "input/modelservices.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/texthelpers.h"
+#include "view3d/visualfrm.h"
+
+#include <set>
+#include <string>
+
+namespace qv {
+
+void LinkRoomFacades(int k) {
+    if (k < 1 || k >= static_cast<int>(brandruimtes.size())) return;
+    Tbrandruimte& br = brandruimtes[static_cast<size_t>(k)];
+    if (br.bloknaam.empty()) {
+        br.nrblokgevels = 0;
+        return;
+    }
+    if (woorden.size() <= br.bloknaam.size()) woorden.resize(br.bloknaam.size() + 100);
+    for (std::string& w : woorden)
+        w.clear();
+    const int n = SplitBySpaces(Trim(br.bloknaam), woorden);
+    br.nrblokgevels = n;
+    if (static_cast<int>(br.wanden.size()) < n + 1) br.wanden.resize(static_cast<size_t>(n) + 1);
+    if (static_cast<int>(br.blokgevels.size()) < n + 2) br.blokgevels.resize(static_cast<size_t>(n) + 100);
+    for (int j = 1; j <= n; ++j) {
+        const std::string& woord = woorden[static_cast<size_t>(j)];
+        const int g = ZoekGevel(woord);
+        br.blokgevels[static_cast<size_t>(j)] = g;
+        if (g >= 1) {
+            br.wanden[static_cast<size_t>(j)].gevelnr = g;
+            continue;
+        }
+        ernstbuitennorm = true;
+        const std::string melding =
+            "Gevel " + woord + " in de aan brandruimte " + br.naam + " gekoppelde gevel bestaat niet ..";
+        FoutLijstToevoegen(melding, 500);
+        AddFoutTextOnce(melding, 0, 0, 0, k);
+    }
+    woorden[0] = woorden[static_cast<size_t>(n)];
+    woorden[static_cast<size_t>(n) + 1] = woorden[1];
+}
+
+namespace {
+
+// Kinds of compartment that cannot burn and so stay out of the fire list.
+bool KanBranden(const std::string& soort) {
+    return !soort.empty() && soort != "patio" && soort != "vide" && soort != "dakopening";
+}
+
+} // namespace
+
+void FillRoomCombo() {
+    ui::ComboBox& combo = visualform->vfBrandcombo;
+    const ui::StringGrid& grid = inputform->StringGrid3;
+    combo.beginUpdate();
+    combo.clear();
+    combo.setSorted(true);
+    // Names and aliases share one set, so that each text enters the list once as an alias.
+    std::set<std::string> toegevoegd;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string naam = grid.cell(1, r);
+        bool viaAlias = false;
+        int b = 0;
+        try {
+            b = FindBrandruimteByName(naam, viaAlias);
+        } catch (...) {
+            b = 0;
+        }
+        if (b < 1 || b >= static_cast<int>(brandruimtes.size())) continue;
+        const Tbrandruimte& br = brandruimtes[static_cast<size_t>(b)];
+        if (!KanBranden(br.soort)) continue;
+        combo.add(naam);
+        toegevoegd.insert(naam);
+        if (!br.alias.empty() && toegevoegd.insert(br.alias).second) combo.add(br.alias);
+    }
+    combo.setSorted(false);
+    combo.insert(0, "geblust");
+    combo.setItemIndex(0);
+    combo.endUpdate();
+}
+
+void ModelLoadedHook1() {}
+
+void ModelLoadedHook2() {}
+
+} // namespace qv

@@ -1,0 +1,19 @@
+// Links of a compartment to the facades named in its facade list, the fire list of the 3D window, and the hooks
+// called after a model was loaded.
+#pragma once
+
+namespace qv {
+
+// Links compartment k (1..nrbrandruimten) to the facades named in its bloknaam: nrblokgevels, blokgevels[1..n]
+// (0 for a name without facade, which is reported), wanden[j].gevelnr; leaves the words in `woorden`.
+void LinkRoomFacades(int k);
+
+// Refills visualform->vfBrandcombo: "geblust", then the names and aliases of the compartments that can burn, sorted;
+// selects entry 0.
+void FillRoomCombo();
+
+// Called one after the other when a model file has been read and at the main window's first activation.
+void ModelLoadedHook1();
+void ModelLoadedHook2();
+
+} // namespace qv
