@@ -1,0 +1,16 @@
+// Program entry: masks floating-point exceptions, creates every window and runs the desktop event loop.
+#include "app/createforms.h"
+#include "app/form1.h"
+#include "platform/qt/desktop.h"
+
+#include <cfenv>
+
+int main(int argc, char** argv) {
+    // Every floating-point exception stays masked, so a division by zero yields an infinity instead of a trap.
+    std::fenv_t env;
+    std::feholdexcept(&env);
+    return qv::qtfe::RunDesktop(argc, argv, [] {
+        qv::CreateForms();
+        qv::Form1->show();
+    });
+}

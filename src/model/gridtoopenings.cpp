@@ -1,0 +1,300 @@
+// Opening rows of the grid conversion and the link pass of openings and roof openings.
+#include "model/gridtoopenings.h"
+
+#include <cmath>
+#include <exception>
+
+#include "check/roofopenings.h"
+#include "input/foutfrm.h"
+#include "input/inputfrm.h"
+#include "input/modelservices.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/rowmatch.h"
+#include "model/texthelpers.h"
+#include "model/vectors.h"
+#include "view3d/visualfrm.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLijstGrens = 500;
+// A window in a facade more than 15 degrees from the vertical is a roof window.
+constexpr double kDakraamHelling = 0.26179938780014944;
+
+void Meld(const std::string& tekst, int opening) {
+    FoutLijstToevoegen(tekst, kLijstGrens);
+    AddFoutTextOnce(tekst, 0, opening, 0, 0);
+}
+
+// The parts of a "brandw/dicht" text: semi-open ("S"), single-sided ("#"), strip at the side ("R"), the strip
+// width in metres (throws EConvertError when it is not a number) and the text as kept for the grid.
+struct TBrandwerendTekst {
+    bool semiopening = false;
+    bool enkelzijdig = false;
+    bool rechtsbrandwerend = false;
+    double brandwerend = 0.0;
+    std::string gridbrandwerend;
+};
+
+// At most `max` characters of a UTF-8 text.
+std::string FirstChars(const std::string& text, int max) {
+    int count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++count > max) return text.substr(0, i);
+    }
+    return text;
+}
+
+// Levels of the opening against its compartment and its fire-resistant strip; returns the bottom offset of the
+// burning part along the facade.
+double NivosEnStrook(TOpening& o, const Tgevel& G, const Tbrandruimte& B, int g, double omh) {
+    o.bnivo = B.nivo;
+    o.btopnivo = B.topnivo;
+    o.dplafond = B.plafond > 0.0 ? B.plafond : 1e-12;
+    o.bhoogte = B.bH + B.plafond;
+    o.omhoog = omh;
+    o.nivo = std::cos(G.alfa) * o.omhoog + o.bnivo;
+    o.topnivo = o.hi * o.cos_alfa + o.nivo;
+    o.rnivo = o.nivo;
+    o.rtopnivo = o.topnivo;
+    if (g < 1) {
+        o.wareomhoog = 0.0;
+    } else if (o.dakopening) {
+        o.wareomhoog = o.btopnivo;
+    } else {
+        o.wareomhoog = (o.bnivo - G.omhoog) / std::cos(G.alfa) + omh;
+    }
+
+    const double w = o.brandwerend;
+    double h0 = o.omhoog;
+    if (!o.rechtsbrandwerend) {
+        if (w > 0.0) {
+            o.hoogte = o.gridhoogte - w;
+            o.hi -= w;
+            o.nivo += w * o.cos_alfa;
+            h0 = o.omhoog + w;
+        } else {
+            o.hoogte += w;
+            o.hi += w;
+            o.topnivo += w * o.cos_alfa;
+        }
+        if (o.hi < 1e-12) {
+            o.hi = 0.001;
+            o.flaming = false;
+        }
+    } else {
+        o.bi -= std::abs(w);
+        o.wi -= std::abs(w);
+        if (o.bi < 0.01) {
+            o.bi = 0.01;
+            o.flaming = false;
+        }
+        o.hoogte = o.gridhoogte;
+    }
+    return h0;
+}
+
+// Corner points of the burning part on the facade, the opening's normal and direction vectors.
+void Hoeken(TOpening& o, const Tgevel& G, double h0) {
+    if (o.dakopening) {
+        o.normaal = {0.0, 1.0, 0.0};
+        o.MM = {0.0, 1.0, 0.0};
+        return;
+    }
+    const double w = o.brandwerend;
+    const double d = o.bnivo - G.omhoog;
+    const double x = (o.rechtsbrandwerend && w < 0.0) ? o.rechts - w : o.rechts;
+    const TVectorj p = VecAdd(G.a, VecScale(G.v_rechts, x));
+    if (!o.dakkapel) {
+        o.LO = VecAdd(p, VecScale(G.v_omhoog, d / std::cos(G.alfa) + h0));
+        o.RO = VecAdd(o.LO, VecScale(G.v_rechts, o.wi));
+        o.MO = VecScale(VecAdd(o.LO, o.RO), 0.5);
+        o.LB = VecAdd(o.LO, VecScale(G.v_omhoog, o.hi));
+        o.RB = VecAdd(o.RO, VecScale(G.v_omhoog, o.hi));
+        o.MM = VecAdd(o.MO, VecScale(G.v_omhoog, o.hi / 2.0));
+    } else {
+        // The dormer window stands vertical on the sloped roof.
+        TVectorj u = VecScale(G.v_omhoog, d / std::cos(G.alfa) + o.omhoog);
+        if (w > 0.0 && !o.rechtsbrandwerend) u.Y += w;
+        o.LO = VecAdd(p, u);
+        o.RO = VecAdd(o.LO, VecScale(G.v_rechts, o.wi));
+        o.MO = VecScale(VecAdd(o.LO, o.RO), 0.5);
+        o.LB = VecAdd(o.LO, TVectorj{0.0, o.hi, 0.0});
+        o.RB = VecAdd(o.RO, TVectorj{0.0, o.hi, 0.0});
+        o.MM = VecAdd(o.MO, TVectorj{0.0, o.hi / 2.0, 0.0});
+    }
+    o.normaal = VecNormalize(VecCross(VecSub(o.RO, o.LO), VecSub(o.LB, o.LO)));
+    o.normaalHor = VecNormalize(TVectorj{o.normaal.X, 0.0, o.normaal.Z});
+    o.v_omhoog = VecNormalize(VecSub(o.LB, o.LO));
+    o.v_rechts = VecNormalize(VecSub(o.RO, o.LO));
+}
+
+// Corners of the whole opening, the fire-resistant strip included.
+void HeleOpening(TOpening& o) {
+    o.rLO = o.LO;
+    o.rRO = o.RO;
+    o.rLB = o.LB;
+    o.rRB = o.RB;
+    const double w = o.brandwerend;
+    if (!o.rechtsbrandwerend) {
+        if (w > 0.0) {
+            o.rLO = VecSub(o.LO, VecScale(o.v_omhoog, w));
+            o.rRO = VecSub(o.RO, VecScale(o.v_omhoog, w));
+        } else if (w < 0.0) {
+            o.rLB = VecSub(o.LB, VecScale(o.v_omhoog, w));
+            o.rRB = VecSub(o.RB, VecScale(o.v_omhoog, w));
+        }
+    } else {
+        if (w > 0.0) {
+            o.rRB = VecAdd(o.RB, VecScale(o.v_rechts, w));
+            o.rRO = VecAdd(o.RO, VecScale(o.v_rechts, w));
+        } else if (w < 0.0) {
+            o.rLB = VecAdd(o.LB, VecScale(o.v_rechts, w));
+            o.rLO = VecAdd(o.LO, VecScale(o.v_rechts, w));
+        }
+    }
+}
+
+TBrandwerendTekst ParseBrandwerend(const std::string& cell) {
+    TBrandwerendTekst r;
+    const std::string upper = UpperCase(cell);
+    r.semiopening = upper.find('S') != std::string::npos;
+    r.enkelzijdig = upper.find('#') != std::string::npos;
+    r.rechtsbrandwerend = upper.find('R') != std::string::npos;
+    std::string rest = upper;
+    while (!rest.empty() && (rest[0] == '#' || rest[0] == 'S' || rest[0] == 'R'))
+        rest = FirstChars(rest.substr(1), 99);
+    r.brandwerend = ParseFloatAnyDecimal(rest);
+    for (const char c : upper)
+        if (c != 'S') r.gridbrandwerend += c;
+    return r;
+}
+
+void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
+    TOpening& o = openingen[static_cast<size_t>(n)];
+    const Tgevel& G = gevels[static_cast<size_t>(g)];
+    o.Oindex = n;
+    o.g_index = g;
+
+    const std::string tekst = GridRowText(grid, row);
+    if (o.MemGridTekst.empty()) {
+        o.onzichtbaar = false;
+        o.changed = true;
+        o.schilderen = true;
+        o.ActieveBrand = visualform != nullptr ? visualform->vfBrandcombo.item(vorigebrandcomboindex) : "";
+    }
+    if (tekst != o.MemGridTekst && !o.onzichtbaar) o.changed = true;
+    o.MemGridTekst = tekst;
+
+    o.g_name = grid.cell(7, row);
+    o.b_name = grid.cell(8, row);
+    o.name = grid.cell(1, row);
+    if (nrnieuweopeningen > 0) o.selected = false;
+    grid.setCell(0, row, std::to_string(n));
+    o.number = n;
+    o.gridindex = row;
+
+    const auto v = [&grid, row](int col) { return ParseFloatAnyDecimal(grid.cell(col, row)); };
+    o.wi = v(4);
+    o.wi_ori = v(4);
+    o.hi = v(5);
+    o.bi = v(4);
+    o.rechts = v(2);
+    o.breed = v(4);
+    o.hoogte = v(5);
+    o.omhoog = v(3);
+    o.gridhoogte = v(5);
+    o.alfa = G.alfa;
+
+    const TBrandwerendTekst bw = ParseBrandwerend(grid.cell(9, row));
+    o.semiopening = bw.semiopening;
+    o.enkelzijdig = bw.enkelzijdig;
+    o.rechtsbrandwerend = bw.rechtsbrandwerend;
+    o.brandwerend = bw.brandwerend;
+    o.gridbrandwerend = bw.gridbrandwerend;
+
+    o.gridbalkon = grid.cell(10, row);
+    o.warehoogte = v(5);
+
+    const std::string soort = UpperCase(grid.cell(6, row));
+    o.dakopening = soort == "DAKOPENING";
+    o.dakkapel = soort == "DAKKAPEL";
+    o.dakraam = !o.dakkapel && G.alfa > kDakraamHelling;
+    o.sinalfa = o.dakkapel ? 0.0 : std::sin(o.alfa);
+    o.cos_alfa = o.dakkapel ? 1.0 : std::cos(o.alfa);
+    o.doorlopend = IsYesText(grid.cell(6, row)) && !o.dakopening;
+
+    if (o.enkelzijdig && o.brandwerend < -1e-12 && !o.rechtsbrandwerend) {
+        ernstbuitennorm = true;
+        Meld("Opening " + o.name + " enkelzijdig brandwerend glas is alleen zinvol als borstwering", n);
+    }
+    o.enkel_aangepast = false;
+
+    const double diepte = grid.cell(10, row).empty() ? 0.0 : v(10);
+    if (diepte > 0.0) {
+        o.balkon = diepte < 1e-12 ? 1e-12 : diepte;
+        o.balkonMem = o.balkon;
+        o.overstek = 0.0;
+    } else {
+        o.balkon = 0.0;
+        o.balkonMem = 0.0;
+        o.overstek = -diepte;
+    }
+    if (rekenopties.jaartal >= 2020 && o.balkon > 1e-12) {
+        o.overstek = o.balkon;
+        o.balkon = 0.0;
+    }
+
+    // Levels and corners need the compartment; without one the corners keep their previous values.
+    if (b > 0) {
+        const double h0 = NivosEnStrook(o, G, brandruimtes[static_cast<size_t>(b)], g, v(3));
+        Hoeken(o, G, h0);
+    }
+    HeleOpening(o);
+}
+
+} // namespace
+
+void ConvertOpeningRows() {
+    ui::StringGrid& grid = inputform->StringGrid1;
+    nropeningen = 0;
+    int row = 1;
+    try {
+        for (; row < grid.rowCount(); ++row) {
+            const int g = ZoekGevel(grid.cell(7, row));
+            bool viaAlias = false;
+            const int b = FindBrandruimteByName(grid.cell(8, row), viaAlias);
+            if (grid.cell(1, row).empty()) continue;
+            const int n = nropeningen + 1;
+            if (static_cast<size_t>(n) >= openingen.size()) {
+                const size_t oud = openingen.size();
+                openingen.resize(oud + 100);
+                brandruimtes2.resize(oud + 100);
+            }
+            nropeningen = n;
+            ConvertOpeningRow(grid, row, n, g, b);
+        }
+    } catch (const std::exception&) {
+        // The first unreadable row ends the step; later rows wait until it is corrected.
+        ernstfout = true;
+        Meld("Verkeerd getal ingevuld gegevens van opening " + grid.cell(1, row), nropeningen);
+    }
+}
+
+void LinkOpenings() {
+    for (int i = 1; i <= nropeningen; ++i) {
+        TOpening& o = openingen[static_cast<size_t>(i)];
+        bool viaAlias = false;
+        o.g_index = ZoekGevel(o.g_name);
+        o.b_index = FindBrandruimteByName(o.b_name, viaAlias);
+        o.DakopeningB_index = FindBrandruimteByName(o.g_name, viaAlias);
+        if (o.DakopeningB_index > 0) {
+            o.dakopening = true;
+            MaakDakopeningen(i);
+        }
+    }
+}
+
+} // namespace qv

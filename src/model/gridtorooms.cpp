@@ -1,0 +1,263 @@
+// Compartment rows of the grid conversion (levels, composition, alias, linked facades) and the propagation of
+// changes through the model after the conversion.
+#include "model/gridtorooms.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "input/foutfrm.h"
+#include "input/inputfrm.h"
+#include "input/modelservices.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/rowmatch.h"
+#include "model/texthelpers.h"
+
+namespace qv {
+
+namespace {
+
+// Lines the conversion of the input grids adds to the error list at most.
+constexpr int kLijstGrens = 500;
+
+std::string LowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+void Meld(const std::string& tekst, int brandruimte) {
+    FoutLijstToevoegen(tekst, kLijstGrens);
+    AddFoutTextOnce(tekst, 0, 0, 0, brandruimte);
+}
+
+// Links the compartment to the facades named in its facade list; unknown names are reported and leave 0.
+void KoppelGevels(Tbrandruimte& ruimte, int n) {
+    if (ruimte.bloknaam.empty()) {
+        ruimte.nrblokgevels = 0;
+        return;
+    }
+    if (woorden.size() <= ruimte.bloknaam.size()) woorden.resize(ruimte.bloknaam.size() + 100);
+    const int k = SplitBySpaces(Trim(ruimte.bloknaam), woorden);
+    ruimte.nrblokgevels = k;
+    const auto kk = static_cast<size_t>(k);
+    if (ruimte.wanden.size() < kk + 1) ruimte.wanden.resize(kk + 1);
+    if (ruimte.blokgevels.size() < kk + 2) ruimte.blokgevels.resize(kk + 100);
+    for (size_t j = 1; j <= kk; ++j) {
+        const int g = ZoekGevel(woorden[j]);
+        ruimte.blokgevels[j] = g;
+        if (g > 0) {
+            ruimte.wanden[j].gevelnr = g;
+        } else {
+            ernstbuitennorm = true;
+            Meld("Gevel " + woorden[j] + " in de aan brandruimte " + ruimte.naam + " gekoppelde gevel bestaat niet ..",
+                 n);
+        }
+    }
+    // Readers of the buffer see the ring closed on both sides.
+    if (k > 0) {
+        woorden[0] = woorden[kk];
+        woorden[kk + 1] = woorden[1];
+    }
+}
+
+void ConvertRoomRow(ui::StringGrid& grid, int row, int n) {
+    Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(n)];
+    const std::string tekst = GridRowText(grid, row);
+    if (tekst != ruimte.MemGridtekst) {
+        if (!ruimte.onzichtbaar) ruimte.changed = true;
+        if (ruimte.changed) {
+            ruimte.nrVides = 0;
+            ruimte.nrWintertuinen = 0;
+            ruimte.nrCombiBranden = 0;
+        }
+        brandruimtegewijzigd = true;
+    }
+    ruimte.MemGridtekst = tekst;
+
+    const auto v = [&grid, row](int col) { return ParseFloatAnyDecimal(grid.cell(col, row)); };
+    ruimte.bd = v(3);
+    ruimte.bb = v(2);
+    ruimte.Vref = v(8);
+    ruimte.reductie = IsYesText(grid.cell(5, row));
+    ruimte.plafond = v(9);
+    ruimte.bH = v(4) - ruimte.plafond;
+    ruimte.naam = grid.cell(1, row);
+
+    std::string samen;
+    SamenstellingOpmaken(grid.cell(10, row), samen);
+    grid.setCell(10, row, samen);
+    if (samen.find('+') != std::string::npos) {
+        ruimte.samenstelling = GetCharSeparatedField(samen, 1, ':');
+        ruimte.alias = GetCharSeparatedField(samen, 2, ':');
+    } else {
+        ruimte.samenstelling.clear();
+        ruimte.alias = samen;
+    }
+
+    ruimte.bloknaam = grid.cell(11, row);
+    ruimte.nivo = v(6);
+    ruimte.topnivo = ruimte.nivo + ruimte.bH + ruimte.plafond - 0.001;
+    ruimte.soort = LowerAscii(grid.cell(7, row));
+    ruimte.gridindex = row;
+    KoppelGevels(ruimte, n);
+}
+
+bool IsVideOfDak(const std::string& soort) {
+    const std::string s = TrimSpaces(soort);
+    return s == "vide" || s == "dakopening" || s.empty();
+}
+
+// A table index that points at a live record, else 0 (the placeholder, never marked).
+int Live(int index, int count) {
+    return (index >= 1 && index <= count) ? index : 0;
+}
+
+Tgevel& GevelVan(const Tbrandruimte& ruimte, int j) {
+    return gevels[static_cast<size_t>(Live(ruimte.blokgevels[static_cast<size_t>(j)], nrgevels))];
+}
+
+int AantalBlokgevels(const Tbrandruimte& ruimte) {
+    return std::min(ruimte.nrblokgevels, static_cast<int>(ruimte.blokgevels.size()) - 1);
+}
+
+void MarkeerGevels(const Tbrandruimte& ruimte) {
+    for (int j = 1; j <= AantalBlokgevels(ruimte); ++j) {
+        if (Live(ruimte.blokgevels[static_cast<size_t>(j)], nrgevels) > 0) GevelVan(ruimte, j).changed = true;
+    }
+}
+
+bool ComboGewijzigd(const Tbrandruimte& ruimte) {
+    const int last = std::min(ruimte.nrCombiBranden, static_cast<int>(ruimte.CombiBranden.size()) - 1);
+    for (int i = 1; i <= last; ++i) {
+        const int c = Live(ruimte.CombiBranden[static_cast<size_t>(i)], nrbrandruimten);
+        if (c > 0 && brandruimtes[static_cast<size_t>(c)].changed) return true;
+    }
+    return false;
+}
+
+// Steps 3 and 4: a changed facade marks its compartment and a changed compartment its facades.
+void KoppelMarkeringen(Tbrandruimte& ruimte, bool videOfDak) {
+    for (int j = 1; j <= AantalBlokgevels(ruimte); ++j) {
+        if (Live(ruimte.blokgevels[static_cast<size_t>(j)], nrgevels) == 0) continue;
+        Tgevel& gevel = GevelVan(ruimte, j);
+        if (gevel.changed) ruimte.changed = true;
+        if (ruimte.changed) gevel.changed = true;
+        if (videOfDak) {
+            if (actievenamen.find(" " + gevel.name + " ") != std::string::npos) gevel.VideOfDakGevel = true;
+        } else {
+            gevel.VideOfDakGevel = false;
+        }
+    }
+}
+
+} // namespace
+
+void ConvertRoomRows() {
+    ui::StringGrid& grid = inputform->StringGrid3;
+    nrbrandruimten = 0;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        if (grid.cell(1, row).empty()) continue;
+        const int n = nrbrandruimten + 1;
+        if (static_cast<size_t>(n) >= brandruimtes.size()) brandruimtes.resize(brandruimtes.size() + 100);
+        nrbrandruimten = n;
+        try {
+            ConvertRoomRow(grid, row, n);
+        } catch (const std::exception&) {
+            ernstfout = true;
+            Meld("Verkeerd getal ingevuld gegevens van brandruimte " + grid.cell(1, row), n);
+        }
+    }
+    if (nrbrandruimten == 0) brandruimtes.resize(1);
+    Tbrandruimte& nul = brandruimtes[0];
+    nul.awh = 0.0;
+    nul.VideOpp = 0.0;
+    nul.cdiepte = 0.0;
+    nul.aw = 0.0;
+    nul.opp_eff = 0.0;
+    nul.WandOpp = 0.0;
+    nul.PlafondOpp = 0.0;
+    nul.wbtot = 0.0;
+    nul.AwDak = 0.0;
+    nul.omtrek = 0.0;
+}
+
+void PropagateChanges() {
+    // 1. Openings: a changed opening marks its compartment; its facade's state and its fire's change reach it.
+    for (int i = 1; i <= nropeningen; ++i) {
+        TOpening& o = openingen[static_cast<size_t>(i)];
+        if (o.name.empty()) continue;
+        const int b = Live(o.b_index, nrbrandruimten);
+        const int g = Live(o.g_index, nrgevels);
+        if (o.changed && b > 0) brandruimtes[static_cast<size_t>(b)].changed = true;
+        if (g > 0 && gevels[static_cast<size_t>(g)].onzichtbaar) o.onzichtbaar = true;
+        if (g > 0 && gevels[static_cast<size_t>(g)].changed) o.changed = true;
+        bool viaAlias = false;
+        const int vuur = FindBrandruimteByName(o.ActieveBrand, viaAlias);
+        if (vuur > 0 && brandruimtes[static_cast<size_t>(vuur)].changed) o.changed = true;
+    }
+    // 2.
+    for (int i = 1; i <= nrgevels; ++i)
+        gevels[static_cast<size_t>(i)].VideOfDakGevel = false;
+    // 3. Voids and roof-opening compartments first, then 4. the other kinds except the stacked ones.
+    for (int k = 1; k <= nrbrandruimten; ++k) {
+        Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(k)];
+        if (IsVideOfDak(ruimte.soort)) KoppelMarkeringen(ruimte, true);
+    }
+    for (int k = 1; k <= nrbrandruimten; ++k) {
+        Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(k)];
+        if (!IsVideOfDak(ruimte.soort) && ruimte.soort.find("2/3") == std::string::npos)
+            KoppelMarkeringen(ruimte, false);
+    }
+    // 5. A changed compartment rebuilds its outline, its storeys and its facades.
+    for (int k = 1; k <= nrbrandruimten; ++k) {
+        Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(k)];
+        if (!ruimte.changed) continue;
+        ruimte.PosarrNrOut = 0;
+        if (ruimte.soort == "brandruimte(2/3laags)") {
+            const int last = std::min(ruimte.nrCombiBranden, static_cast<int>(ruimte.CombiBranden.size()) - 1);
+            for (int i = 1; i <= last; ++i) {
+                const int c = Live(ruimte.CombiBranden[static_cast<size_t>(i)], nrbrandruimten);
+                if (c > 0) brandruimtes[static_cast<size_t>(c)].changed = true;
+            }
+        }
+        MarkeerGevels(ruimte);
+    }
+    // 6. Scenarios on a changed compartment or opening.
+    for (int s = 1; s <= nrscenarios && static_cast<size_t>(s) < scenarios.size(); ++s) {
+        Tbrandscenario& sc = scenarios[static_cast<size_t>(s)];
+        bool viaAlias = false;
+        const int b = FindBrandruimteByName(sc.brandruimte, viaAlias);
+        const int o = FindOpeningByName(sc.opening);
+        geselecteerdeopening = o;
+        if ((b > 0 && brandruimtes[static_cast<size_t>(b)].changed) ||
+            (o > 0 && openingen[static_cast<size_t>(o)].changed))
+            sc.changed = true;
+    }
+    // 7. Sub-compartments follow their main compartment; stacked compartments follow their storeys.
+    for (int k = 1; k <= nrbrandruimten; ++k) {
+        const Tbrandruimte& hoofd = brandruimtes[static_cast<size_t>(k)];
+        if (!hoofd.changed) continue;
+        const std::string prefix = hoofd.naam + "#";
+        for (int m = 1; m <= nrbrandruimten; ++m) {
+            Tbrandruimte& ander = brandruimtes[static_cast<size_t>(m)];
+            if (ander.naam.starts_with(prefix)) {
+                ander.changed = true;
+                MarkeerGevels(ander);
+            }
+            if (ander.soort == "brandruimte(2/3laags)" && ComboGewijzigd(hoofd)) ander.changed = true;
+        }
+    }
+    // 8. Openings of changed compartments, roof openings of changed roofs.
+    for (int i = 1; i <= nropeningen; ++i) {
+        TOpening& o = openingen[static_cast<size_t>(i)];
+        if (o.name.empty()) continue;
+        const int b = Live(o.b_index, nrbrandruimten);
+        if (b > 0 && brandruimtes[static_cast<size_t>(b)].changed) o.changed = true;
+        const int dak = Live(o.DakopeningB_index, nrbrandruimten);
+        if (o.g_index == 0 && dak > 0 && brandruimtes[static_cast<size_t>(dak)].changed) o.changed = true;
+    }
+}
+
+} // namespace qv

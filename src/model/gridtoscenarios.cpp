@@ -1,0 +1,141 @@
+// Scenario grid conversion: rows of the main window's scenario grid into `scenarios`, keeping unchanged records.
+#include "model/gridtoscenarios.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "calc/waarneempunt.h"
+#include "input/foutfrm.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/texthelpers.h"
+#include "platform/ui/application.h"
+#include "view3d/scenepool.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLijstGrens = 10000;
+
+// Column of the scenario grid.
+enum Kolom {
+    kNaam = 0,
+    kBrandruimte = 1,
+    kOpening = 2,
+    kPositie = 3,
+    kRechts = 4,
+    kOmhoog = 5,
+    kTerug = 6,
+    kHoek = 7,
+    kVersie = 8,
+    kResultaat = 9,
+    kCommentaar = 10,
+    kTf = 11,
+    kR = 12,
+    kCdiepte = 13,
+    kNeutraal = 14,
+    kOpp = 15,
+    kToelichting = 16
+};
+
+// The cells of the grid's rows, row 0 included, as read on the user-interface thread.
+using TRijen = std::vector<std::vector<std::string>>;
+
+TRijen LeesGrid() {
+    TRijen rijen;
+    ui::Application::Synchronize([&rijen] {
+        if (Form1 == nullptr) return;
+        const ui::StringGrid& grid = Form1->StringGrid0;
+        rijen.resize(static_cast<size_t>(grid.rowCount()));
+        for (int r = 0; r < grid.rowCount(); ++r)
+            rijen[static_cast<size_t>(r)] = grid.rowCells(r);
+    });
+    return rijen;
+}
+
+const std::string& Cel(const std::vector<std::string>& rij, int kolom) {
+    static const std::string leeg;
+    return static_cast<size_t>(kolom) < rij.size() ? rij[static_cast<size_t>(kolom)] : leeg;
+}
+
+// Offsets: a cell that is not a number is reported; the offsets read before it stay.
+void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& rij, int n) {
+    try {
+        sc.rechts = ParseFloatAnyDecimal(Cel(rij, kRechts));
+        sc.omhoog = ParseFloatAnyDecimal(Cel(rij, kOmhoog));
+        sc.terug = ParseFloatAnyDecimal(Cel(rij, kTerug));
+        sc.hoek = ParseFloatAnyDecimal(Cel(rij, kHoek));
+    } catch (const std::exception&) {
+        ernstfout = true;
+        const std::string tekst = "Brandscenario bevat fouten";
+        FoutLijstToevoegen(tekst, kLijstGrens);
+        AddFoutTextOnce(tekst, n, 0, 0, 0);
+    }
+}
+
+void LeesResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij) {
+    if (Trim(Cel(rij, kResultaat)).empty()) {
+        sc.resultaat = 999.0; // no result
+        sc.commentaar = "niet berekend";
+        sc.Tf = 0.0;
+        sc.R = 0.0;
+        sc.cdiepte = 0.0;
+        sc.neutraal = 0.0;
+        sc.opp_eff = 0.0;
+        sc.opp = 0.0;
+        return;
+    }
+    sc.resultaat = ParseFloatSafe(Cel(rij, kResultaat));
+    sc.commentaar = Cel(rij, kCommentaar);
+    sc.Tf = ParseFloatSafe(Cel(rij, kTf));
+    sc.R = ParseFloatSafe(Cel(rij, kR));
+    sc.cdiepte = ParseFloatSafe(Cel(rij, kCdiepte));
+    sc.neutraal = ParseFloatSafe(Cel(rij, kNeutraal));
+    sc.opp_eff = ParseFloatSafe(Cel(rij, kOpp));
+    sc.opp = ParseFloatSafe(Cel(rij, kOpp));
+}
+
+} // namespace
+
+void GridToScenarios() {
+    const TRijen rijen = LeesGrid();
+    scenarios.resize(std::max<size_t>(rijen.size(), 1));
+    nrscenarios = 0;
+    for (size_t r = 1; r < rijen.size(); ++r) {
+        const std::vector<std::string>& rij = rijen[r];
+        if (Cel(rij, kBrandruimte).empty()) continue;
+        const int n = nrscenarios + 1;
+        nrscenarios = n;
+        Tbrandscenario& sc = scenarios[static_cast<size_t>(n)];
+        sc.gridindex = static_cast<int>(r);
+
+        std::string tekst;
+        for (const std::string& cel : rij)
+            tekst += cel;
+        if (tekst != sc.MemGridTekst) sc.changed = true;
+        sc.MemGridTekst = tekst;
+        if (!sc.changed) continue;
+
+        sc.naam = Cel(rij, kNaam);
+        sc.brandruimte = Cel(rij, kBrandruimte);
+        sc.opening = Cel(rij, kOpening);
+        sc.positie = Cel(rij, kPositie);
+        sc.versie = UpperCase(Cel(rij, kVersie));
+        sc.toelichting = Cel(rij, kToelichting);
+        sc.SemiDicht = sc.versie.find("SEMI") != std::string::npos;
+        LeesVerschuivingen(sc, rij, n);
+        LeesResultaten(sc, rij);
+        bool gevonden = false;
+        BerekenWaarneempunt(n, gevonden);
+    }
+    ui::Application::Synchronize([] {
+        for (int i = 1; i <= nrscenarios; ++i)
+            if (scenarios[static_cast<size_t>(i)].changed) ScenarioGLVrijgeven(i);
+    });
+}
+
+} // namespace qv

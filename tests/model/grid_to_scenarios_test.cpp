@@ -1,0 +1,152 @@
+// Scenario grid conversion: counted rows, offsets and results, the edition text, unchanged rows kept, reported
+// offsets, observation points and scene objects of changed rows, and a conversion from another thread.
+#include <atomic>
+#include <thread>
+
+#include "grids_fixture.h"
+#include "model/fouten.h"
+#include "platform/ui/application.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+constexpr double kTol = 1e-9;
+
+class GridToScenarios : public GridsTest {
+protected:
+    // naam, brandruimte, opening, positie, rechts, omhoog, terug, hoek, versie, then results from column 9.
+    void Row(int row, const Cells& first, const Cells& results = {}) {
+        Scenario(row, first);
+        SetRow(Scenarios(), row, results, 9);
+    }
+};
+
+TEST_F(GridToScenarios, OffsetsResultsAndEdition) {
+    Row(1, {"s1", "K", "O1", "Rechtsboven", "0.5", "1", "-3", "30", "nen6068_2020semi"},
+        {"12.3", "Ok", "900", "60", "1.2", "1.5", "20", "toel"});
+    Row(2, {"s2", "K", "O1", "Middenmidden", "", "", "", "", "NEN6068_2020"}, {"abc", "", "x"});
+    qv::GridToScenarios();
+    ASSERT_EQ(nrscenarios, 2);
+    EXPECT_EQ(scenarios.size(), static_cast<size_t>(Scenarios().rowCount()));
+    const Tbrandscenario& a = scenarios[1];
+    EXPECT_EQ(a.naam, "s1");
+    EXPECT_EQ(a.brandruimte, "K");
+    EXPECT_EQ(a.opening, "O1");
+    EXPECT_EQ(a.positie, "Rechtsboven");
+    EXPECT_EQ(a.versie, "NEN6068_2020SEMI");
+    EXPECT_TRUE(a.SemiDicht);
+    EXPECT_NEAR(a.rechts, 0.5, kTol);
+    EXPECT_NEAR(a.omhoog, 1.0, kTol);
+    EXPECT_NEAR(a.terug, -3.0, kTol);
+    EXPECT_NEAR(a.hoek, 30.0, kTol);
+    EXPECT_NEAR(a.resultaat, 12.3, kTol);
+    EXPECT_EQ(a.commentaar, "Ok");
+    EXPECT_NEAR(a.Tf, 900.0, kTol);
+    EXPECT_NEAR(a.R, 60.0, kTol);
+    EXPECT_NEAR(a.cdiepte, 1.2, kTol);
+    EXPECT_NEAR(a.neutraal, 1.5, kTol);
+    EXPECT_NEAR(a.opp_eff, 20.0, kTol);
+    EXPECT_NEAR(a.opp, 20.0, kTol);
+    EXPECT_EQ(a.toelichting, "toel");
+    EXPECT_EQ(a.gridindex, 1);
+    // Result cells that are not numbers read as 0 without a message.
+    const Tbrandscenario& b = scenarios[2];
+    EXPECT_FALSE(b.SemiDicht);
+    EXPECT_EQ(b.resultaat, 0.0);
+    EXPECT_EQ(b.Tf, 0.0);
+    EXPECT_FALSE(ernstfout);
+    EXPECT_EQ(nrfouten, 0);
+}
+
+TEST_F(GridToScenarios, EmptyResultMeansNotCalculated) {
+    Row(1, {"s1", "K", "O1", "Middenmidden"}, {" ", "oud", "900", "60", "1", "1", "1"});
+    qv::GridToScenarios();
+    const Tbrandscenario& s = scenarios[1];
+    EXPECT_EQ(s.resultaat, 999.0);
+    EXPECT_EQ(s.commentaar, "niet berekend");
+    EXPECT_EQ(s.Tf, 0.0);
+    EXPECT_EQ(s.R, 0.0);
+    EXPECT_EQ(s.cdiepte, 0.0);
+    EXPECT_EQ(s.neutraal, 0.0);
+    EXPECT_EQ(s.opp_eff, 0.0);
+    EXPECT_EQ(s.opp, 0.0);
+}
+
+TEST_F(GridToScenarios, RowsCountByTheirCompartment) {
+    Row(1, {"alleen naam", "", "O1"});
+    Row(2, {"", "K", "O1"});
+    Row(4, {"s4", "K", "O1"});
+    qv::GridToScenarios();
+    ASSERT_EQ(nrscenarios, 2);
+    EXPECT_EQ(scenarios[1].naam, "");
+    EXPECT_EQ(scenarios[1].gridindex, 2);
+    EXPECT_EQ(scenarios[2].naam, "s4");
+    EXPECT_EQ(scenarios[2].gridindex, 4);
+}
+
+TEST_F(GridToScenarios, BadOffsetIsReportedAndTheRowStillRead) {
+    Row(1, {"s1", "K", "O1", "Middenmidden"});
+    Row(2, {"s2", "K", "O1", "Middenmidden", "0.5", "hoog", "-2", "10"}, {"7.5"});
+    qv::GridToScenarios();
+    EXPECT_TRUE(ernstfout);
+    const std::string msg = "Brandscenario bevat fouten";
+    EXPECT_EQ(ErrorLines(), (std::vector<std::string>{msg}));
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].tekst, msg);
+    EXPECT_EQ(fouten[1].scenario, 2);
+    EXPECT_NEAR(scenarios[2].rechts, 0.5, kTol);
+    EXPECT_EQ(scenarios[2].terug, 0.0);
+    EXPECT_NEAR(scenarios[2].resultaat, 7.5, kTol);
+}
+
+TEST_F(GridToScenarios, UnchangedRowKeepsItsRecord) {
+    Row(1, {"s1", "K", "O1", "Middenmidden"}, {"3.0"});
+    Row(2, {"s2", "K", "O1", "Middenmidden"}, {"4.0"});
+    qv::GridToScenarios();
+    for (int i = 1; i <= 2; ++i) {
+        scenarios[static_cast<size_t>(i)].changed = false;
+        scenarios[static_cast<size_t>(i)].resultaat = 55.0; // as left by a calculation
+        scenarios[static_cast<size_t>(i)].coneGL = -7;      // a scene object
+    }
+    // A result written into row 2 makes it a changed row.
+    Scenarios().setCell(9, 2, "8.5");
+    qv::GridToScenarios();
+    EXPECT_FALSE(scenarios[1].changed);
+    EXPECT_EQ(scenarios[1].resultaat, 55.0);
+    EXPECT_EQ(scenarios[1].coneGL, -7);
+    EXPECT_TRUE(scenarios[2].changed);
+    EXPECT_NEAR(scenarios[2].resultaat, 8.5, kTol);
+    EXPECT_EQ(scenarios[2].coneGL, 0);
+}
+
+TEST_F(GridToScenarios, ChangedRowGetsItsObservationPoint) {
+    SquareRoom(1, 1, 1, "K");
+    GridsToModel();
+    Row(1, {"s1", "K", "OK", "Middenonder", "0.5", "0", "-3"});
+    qv::GridToScenarios();
+    // Opening OK: 2 m from the left of K1 (0,0)-(10,0), 0.5 m up, 2 x 1.5 m, facing +Z.
+    const Tbrandscenario& s = scenarios[1];
+    EXPECT_NEAR(s.obs.X, 3.5, kTol);
+    EXPECT_NEAR(s.obs.Y, 0.5, kTol);
+    EXPECT_NEAR(s.obs.Z, 3.0, kTol);
+    EXPECT_NEAR(s.normaal.Z, 1.0, kTol);
+}
+
+TEST_F(GridToScenarios, ConvertsFromAnotherThread) {
+    Row(1, {"s1", "K", "O1", "Middenmidden", "x"});
+    std::atomic<bool> klaar = false;
+    std::thread reken([&klaar] {
+        qv::GridToScenarios();
+        klaar = true;
+    });
+    ui::Application::ProcessUntil([&klaar] { return klaar.load(); }, 5000);
+    reken.join();
+    ASSERT_EQ(nrscenarios, 1);
+    EXPECT_EQ(scenarios[1].positie, "Middenmidden");
+    EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"Brandscenario bevat fouten"}));
+}
+
+} // namespace
+} // namespace qvtest
