@@ -34,7 +34,8 @@ protected:
     static std::vector<std::string> Lines() { return qv::foutform->ListBox1.items(); }
     // Fills the error list window up to n lines.
     static void FillList(int n) {
-        while (qv::foutform->ListBox1.count() < n) qv::foutform->ListBox1.add("vul");
+        while (qv::foutform->ListBox1.count() < n)
+            qv::foutform->ListBox1.add("vul");
     }
     // Flags as a triple: waarschuwing, buitennorm, fout.
     static std::vector<bool> Flags() { return {qv::ernstwaarschuwing, qv::ernstbuitennorm, qv::ernstfout}; }

@@ -1,0 +1,301 @@
+// Compartment limits and compositions: every finding is reported with the compartment it concerns.
+#include "check/compartmentlimits.h"
+
+#include <cmath>
+#include <string>
+
+#include "check/checkreport.h"
+#include "input/modelservices.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
+
+namespace qv {
+
+namespace {
+
+const std::string meerlaags = "brandruimte(2/3laags)";
+
+bool Bevat(const std::string& tekst, const std::string& deel) {
+    return tekst.find(deel) != std::string::npos;
+}
+
+// Equal when the texts match with the letters a to z compared without case.
+bool GelijkZonderCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'a' && x <= 'z') {
+            x = static_cast<char>(x - 'a' + 'A');
+        }
+        if (y >= 'a' && y <= 'z') {
+            y = static_cast<char>(y - 'a' + 'A');
+        }
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Meld(const std::string& tekst, int opening, int gevel, int brandruimte) {
+    MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
+}
+
+void Waarschuwing(const std::string& tekst, int brandruimte) {
+    ernstwaarschuwing = true;
+    Meld(tekst, 0, 0, brandruimte);
+}
+
+void BuitenNorm(const std::string& tekst, int brandruimte) {
+    ernstbuitennorm = true;
+    Meld(tekst, 0, 0, brandruimte);
+}
+
+void Fout(const std::string& tekst, int opening, int gevel, int brandruimte) {
+    ernstfout = true;
+    Meld(tekst, opening, gevel, brandruimte);
+}
+
+// The height test, which depends on the kind and the edition.
+void CheckHoogte(int index) {
+    const Tbrandruimte& b = brandruimtes[index];
+    if (b.soort == "industrie") {
+        if (b.bH > maxhoogte15) {
+            Waarschuwing("Hoogte van de brandruimte " + b.naam + " is groter dan " + os::FormatFloat("0", maxhoogte15) +
+                             " m ",
+                         index);
+        }
+    } else if (Bevat(rekenopties.versie, "NEN6060")) {
+        if (b.bH > 15) {
+            Waarschuwing("Hoogte brandruimte " + b.naam + " groter dan " + " 15 m", index);
+        }
+    } else if (b.soort != meerlaags) {
+        if (b.bH > maxbrandruimtehoogte) {
+            Waarschuwing("Hoogte brandruimte " + b.naam + " groter dan " + os::FloatToStr(maxbrandruimtehoogte) + "m",
+                         index);
+        }
+    } else if (b.bH > maxbrandruimtehoogte + 2.001) {
+        Waarschuwing("Hoogte brandruimte " + b.naam + " te groot!", index);
+    }
+}
+
+// A multi-storey compartment must start at its bottom storey's floor and end within its top storey.
+void CheckPassingOpLagen(int index) {
+    const Tbrandruimte& b = brandruimtes[index];
+    if (b.nrCombiBranden < 1 || b.nrCombiBranden >= static_cast<int>(b.CombiBranden.size())) {
+        return;
+    }
+    const int onder = b.CombiBranden[1];
+    const int boven = b.CombiBranden[b.nrCombiBranden];
+    if (!GeldigeIndex(onder, nrbrandruimten, brandruimtes) || !GeldigeIndex(boven, nrbrandruimten, brandruimtes)) {
+        return;
+    }
+    const Tbrandruimte& B = brandruimtes[onder];
+    const Tbrandruimte& T = brandruimtes[boven];
+    if (std::fabs(b.nivo - B.nivo) > 1e-12) {
+        Waarschuwing("Onderzijde/nivo meerlaagse brandruimte " + aanhaling + b.naam + aanhaling +
+                         " valt niet samen met onderzijde van de onderste bouwlaag!",
+                     index);
+    }
+    const double top = b.nivo + b.bH + b.plafond;
+    if (top < T.nivo - 1e-12 || top > T.nivo + T.bH + T.plafond + 1e-12) {
+        Waarschuwing("Bovenzijde meerlaagse brandruimte " + aanhaling + b.naam + aanhaling +
+                         " (nivo+hoogte) valt niet binnen de bovenste bouwlaag!",
+                     index);
+    }
+}
+
+// A sub-compartment must share floor level and height with its main compartment (within 1 mm).
+void CheckSubcompartiment(int index) {
+    const Tbrandruimte& b = brandruimtes[index];
+    const std::size_t hekje = b.naam.find('#');
+    if (hekje == std::string::npos) {
+        return;
+    }
+    const std::string hoofd = b.naam.substr(0, hekje);
+    bool viaAlias = false;
+    const int m = FindBrandruimteByName(hoofd, viaAlias);
+    if (m < 1) {
+        BuitenNorm(b.naam + "  is een subcompartiment (# in naam), maar het hoofdcompartiment " + hoofd +
+                       " bestaat niet!",
+                   index);
+        return;
+    }
+    const Tbrandruimte& M = brandruimtes[m];
+    std::string verschil;
+    if (std::fabs(b.nivo - M.nivo) > 0.001) {
+        verschil += "nivo ;";
+    }
+    if (std::fabs((b.bH + b.plafond) - (M.bH + M.plafond)) > 0.001) {
+        verschil += "hoogte ;";
+    }
+    if (!verschil.empty()) {
+        BuitenNorm("Brandruimte " + b.naam + "  is een subcompartiment, maar " + verschil +
+                       " verschilt van het hoofdcompartiment " + M.naam,
+                   index);
+    }
+}
+
+} // namespace
+
+void LeesSamenstelling(int brandruimte) {
+    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+        return;
+    }
+    Tbrandruimte& b = brandruimtes[brandruimte];
+    if (b.soort != meerlaags || Trim(b.samenstelling).empty()) {
+        return;
+    }
+    // Only storeys that exist enter the list, so the list and its count always agree.
+    int gevonden = 0;
+    for (int n = 1;; ++n) {
+        const std::string veld = Trim(GetCharSeparatedField(b.samenstelling, n, '+'));
+        if (veld.empty()) {
+            break;
+        }
+        if (n > 3) {
+            Fout("maximaal 3laags brandruimte kan worden berekend! \nVerwijder extra combibrandruimten van "
+                 "brandruimte: " +
+                     b.naam,
+                 0, 0, 0);
+        }
+        bool viaAlias = false;
+        const int k = FindBrandruimteByName(veld, viaAlias);
+        if (k < 1) {
+            Fout("De 2/3laags brandruimte " + b.naam + " bevat niet-bestaande ruimte : (" + veld + ") pas model aan.",
+                 0, 0, 0);
+            continue;
+        }
+        if (brandruimtes[k].soort != "brandruimte") {
+            Fout("De 2/3laags brandruimte " + b.naam + " mag geen ruimten van de soort " + brandruimtes[k].soort +
+                     " bevatten: (" + brandruimtes[k].naam + ")",
+                 0, 0, 0);
+        }
+        ++gevonden;
+        if (static_cast<int>(b.CombiBranden.size()) <= gevonden) {
+            b.CombiBranden.resize(gevonden + 10);
+        }
+        b.CombiBranden[gevonden] = k;
+    }
+    b.nrCombiBranden = gevonden;
+    StelSamenstellingIn(brandruimte);
+}
+
+void CheckBrandruimteGrenzen(int brandruimte) {
+    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+        return;
+    }
+    const Tbrandruimte& b = brandruimtes[brandruimte];
+    CheckHoogte(brandruimte);
+    if (b.soort == "industrie") {
+        return;
+    }
+    if (b.soort == meerlaags) {
+        CheckPassingOpLagen(brandruimte);
+    }
+    if (b.bd > maxdiepte) {
+        Waarschuwing(b.naam + " heeft een diepte groter dan " + os::FloatToStr(maxdiepte) + "m", brandruimte);
+    }
+    if (b.bb > maxbreedte) {
+        Waarschuwing(b.naam + " heeft een breedte groter dan " + os::FloatToStr(maxbreedte) + "m", brandruimte);
+    }
+    if (b.Vref < 20 || b.Vref > 240) {
+        BuitenNorm(b.naam + ": WBO (eis) moet tussen 20 en 240 liggen ", brandruimte);
+    }
+    CheckSubcompartiment(brandruimte);
+}
+
+void CheckGevelsHoogte23Laags(int brandruimte) {
+    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+        return;
+    }
+    const Tbrandruimte& b = brandruimtes[brandruimte];
+    const std::string lijst = " " + b.bloknaam + " ";
+    const double ruimtetop = b.nivo + b.bH;
+    const int last = LaatsteIndex(nrgevels, gevels);
+    for (int i = 1; i <= last; ++i) {
+        const Tgevel& g = gevels[i];
+        if (!Bevat(lijst, " " + g.name + " ")) {
+            continue;
+        }
+        const double geveltop = g.omhoog + g.hoogte;
+        if (b.soort == meerlaags) {
+            if (b.nivo > geveltop || g.omhoog > ruimtetop) {
+                Fout("Gevel " + g.name + " valt vertikaal buiten brandruimte " + b.naam, 0, i, brandruimte);
+            }
+            continue;
+        }
+        if (ruimtetop - geveltop > 0.01) {
+            Fout("Brandruimte " + b.naam + " steekt uit boven " + g.name, 0, i, brandruimte);
+        }
+        if (b.nivo - g.omhoog < -0.01) {
+            Fout("Brandruimte " + b.naam + " steekt uit onder " + g.name, 0, i, brandruimte);
+        }
+    }
+}
+
+void CheckSamengesteldeBrandruimten(int brandruimte) {
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int i = 1; i <= last; ++i) {
+        brandruimtes[i].DakCompartiment = true;
+    }
+    for (int i = 1; i <= last; ++i) {
+        const Tbrandruimte& c = brandruimtes[i];
+        const int n = LaatsteIndex(c.nrCombiBranden, c.CombiBranden);
+        for (int k = 1; k < n; ++k) {
+            if (GeldigeIndex(c.CombiBranden[k], nrbrandruimten, brandruimtes)) {
+                brandruimtes[c.CombiBranden[k]].DakCompartiment = false;
+            }
+        }
+    }
+    for (int i = 1; i <= last; ++i) {
+        const Tbrandruimte& c = brandruimtes[i];
+        const int n = LaatsteIndex(c.nrCombiBranden, c.CombiBranden);
+        for (int k = 1; k <= n; ++k) {
+            const int s = c.CombiBranden[k];
+            if (!GeldigeIndex(s, nrbrandruimten, brandruimtes)) {
+                continue;
+            }
+            const Tbrandruimte& S = brandruimtes[s];
+            if (std::fabs(S.Vref - c.Vref) > 1e-12) {
+                Fout("De samenstellende delen van 2/3brandruimte " + aanhaling + c.naam + aanhaling +
+                         " moeten dezelfde wbo-eis hebben. Brandruimte " + aanhaling + S.naam + aanhaling +
+                         " wijkt af. Pas het model aan",
+                     0, 0, s);
+            }
+            if (S.reductie != c.reductie) {
+                Fout("De samenstellende delen van 2/3brandruimte " + aanhaling + c.naam + aanhaling +
+                         " moeten allemaal identiek qua " + aanhaling + "gereduceerde brand" + aanhaling +
+                         " zijn. Brandruimte " + aanhaling + S.naam + aanhaling + " wijkt af. Pas het model aan",
+                     0, 0, s);
+            }
+        }
+    }
+    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+        return;
+    }
+    const Tbrandruimte& b = brandruimtes[brandruimte];
+    if (b.alias.empty()) {
+        return;
+    }
+    for (int k = 1; k <= last; ++k) {
+        const Tbrandruimte& K = brandruimtes[k];
+        if (GelijkZonderCase(b.alias, K.naam)) {
+            Fout("Aliasnaam " + b.alias + " van brandruimte " + b.naam + "  " +
+                     "is gelijk aan de naam van brandruimte  " + K.naam + " pas het model aan",
+                 0, 0, brandruimte);
+        }
+        if (Bevat(K.alias, b.alias) && Bevat(K.samenstelling, b.naam)) {
+            Fout("Aliasnaam: " + b.alias + " van brandruimte " + b.naam +
+                     " komt voor in de verdiepingen van brandruimte  " + K.naam + ". Pas het model aan ",
+                 0, 0, brandruimte);
+        }
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,180 @@
+// The dimension checks: plain walks over the model tables that report each finding and set its severity flag.
+#include "check/dimensionchecks.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "check/checkreport.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
+
+namespace qv {
+
+namespace {
+
+void MeldGevel(const std::string& tekst, int gevel) {
+    MeldTekstOnce(tekst, modelchecklimiet, 0, 0, gevel, 0);
+}
+
+void MeldOpening(const std::string& tekst, int opening) {
+    MeldTekstOnce(tekst, modelchecklimiet, 0, opening, 0, 0);
+}
+
+void MeldBrandruimte(const std::string& tekst, int brandruimte) {
+    MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, brandruimte);
+}
+
+// A sub-compartment's message: ernstfout only when the line was listed.
+void MeldSub(const std::string& tekst, int brandruimte) {
+    if (MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, brandruimte)) {
+        ernstfout = true;
+    }
+}
+
+} // namespace
+
+void CheckGevelMaten() {
+    const int last = LaatsteIndex(nrgevels, gevels);
+    for (int i = 1; i <= last; ++i) {
+        Tgevel& g = gevels[i];
+        if (g.hoogte < 0.1) {
+            ernstfout = true;
+            MeldGevel("Hoogte van gevel " + g.name + " is te klein ", i);
+        }
+        if (g.breed < 0.01) {
+            ernstfout = true;
+            MeldGevel("Breedte van gevel " + g.name + " is te klein ", i);
+        }
+        if (g.omhoog < -8) {
+            ernstwaarschuwing = true;
+            MeldGevel("Omhoog van gevel " + g.name + " is lager dan -8 m  ", i);
+        }
+        if (g.wanddikte < 0) {
+            g.wanddikte = 0;
+        }
+        if (g.wanddikte > 0.5) {
+            ernstwaarschuwing = true;
+            MeldGevel("Wanddikte van gevel " + g.name + " mag niet groter zijn dan " + os::FormatFloat("0.0", 0.5), i);
+        }
+        const double graden = g.alfa * 180.0 / std::numbers::pi;
+        if (graden > 90.0 - mingevelhelling + 0.001 || graden < -1e-12) {
+            ernstbuitennorm = true;
+            ernstfout = true;
+            MeldGevel("Helling van gevel " + g.name + " met horizontaal mag niet minder dan " +
+                          os::FormatFloat("0.0", mingevelhelling) + " graden bedragen ",
+                      i);
+        }
+    }
+}
+
+void CheckOpeningMaten() {
+    const int last = LaatsteIndex(nropeningen, openingen);
+    for (int i = 1; i <= last; ++i) {
+        const TOpening& o = openingen[i];
+        if (o.name.empty()) {
+            continue;
+        }
+        if (o.hi < 0) {
+            ernstbuitennorm = true;
+            ernstfout = true;
+            MeldOpening("Hoogte van opening " + o.name + " is te klein ", i);
+        }
+        if (o.omhoog < 0) {
+            ernstbuitennorm = true;
+            MeldOpening("Omhoog van opening " + o.name + " is te klein ", i);
+        }
+        if (o.wi < 0) {
+            ernstbuitennorm = true;
+            MeldOpening("Breedte van opening " + o.name + " is te klein ", i);
+        }
+    }
+}
+
+void CheckBrandruimteMaten() {
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int i = 1; i <= last; ++i) {
+        const Tbrandruimte& b = brandruimtes[i];
+        if (b.bH < 0.4) {
+            ernstbuitennorm = true;
+            MeldBrandruimte("Hoogte brandruimte " + b.naam + " is te klein (<0.4 m) ", i);
+        }
+        if (b.plafond < 0) {
+            ernstbuitennorm = true;
+            MeldBrandruimte("Dikte plafond van " + b.naam + "is negatief ", i);
+        }
+        if (b.Vref < 0) {
+            ernstbuitennorm = true;
+            MeldBrandruimte("Wbo-eis van " + b.naam + "is negatief... ", i);
+        }
+        if (b.bd < 0 || b.bb < 0) {
+            ernstbuitennorm = true;
+            MeldBrandruimte("Breedte en diepte van " + b.naam + "moeten pos zijn ", i);
+        }
+    }
+}
+
+void CheckSubcompartimenten() {
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int i = 1; i <= last; ++i) {
+        const Tbrandruimte& b = brandruimtes[i];
+        const std::size_t hekje = b.naam.find('#');
+        if (hekje == std::string::npos) {
+            continue;
+        }
+        const std::string hoofd = b.naam.substr(0, hekje);
+        const std::string prefix = "3#" + std::to_string(b.gridindex) + "# ";
+        bool viaAlias = false;
+        const int m = FindBrandruimteByName(hoofd, viaAlias);
+        if (m < 1) {
+            MeldSub(prefix + "Hoofdcompartiment " + hoofd + " van subcompartiment " + b.naam + " bestaat (nog) niet ",
+                    i);
+            continue;
+        }
+        const Tbrandruimte& M = brandruimtes[m];
+        const bool videOfLeeg = b.soort == "vide" || b.soort.empty();
+        if (std::fabs((b.bH + b.plafond) - (M.bH + M.plafond)) > 1e-12 && !videOfLeeg) {
+            MeldSub(prefix + "Hoogte van subcompartiment " + b.naam + " komt niet overeen met hoofdcompartiment " +
+                        M.naam,
+                    i);
+        }
+        if (std::fabs(b.plafond - M.plafond) > 1e-12 && (b.soort == "patio" || b.soort == "dakopening")) {
+            MeldSub(prefix + "Plafond dikte van patio " + b.naam + " komt niet overeen met hoofdcompartiment " +
+                        M.naam + " pas model aan",
+                    i);
+        }
+        if (std::fabs(b.nivo - M.nivo) > 1e-12 && !videOfLeeg) {
+            ernstbuitennorm = true;
+            MeldSub(prefix + "Nivo van subcompartiment " + b.naam + " komt niet overeen met hoofdcompartiment " +
+                        M.naam,
+                    i);
+        }
+    }
+}
+
+void CheckGevelsVertikaal(int brandruimte) {
+    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+        return;
+    }
+    const Tbrandruimte& b = brandruimtes[brandruimte];
+    if (b.soort != "industrie" && b.soort != "vide") {
+        return;
+    }
+    const int n = LaatsteIndex(b.nrblokgevels, b.blokgevels);
+    for (int p = 1; p <= n; ++p) {
+        const int f = b.blokgevels[p];
+        if (!GeldigeIndex(f, nrgevels, gevels)) {
+            continue;
+        }
+        const Tgevel& g = gevels[f];
+        if (std::fabs(g.alfa) > 1e-12) {
+            ernstfout = true;
+            MeldTekstOnce("Gevel " + g.name + "van ruimte " + b.naam + " moet vertikaal staan: helling 90 graden",
+                          modelchecklimiet, 0, 0, f, brandruimte);
+        }
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,62 @@
+// The scenario check: every field is tested on its own, in a fixed order, and each finding is reported.
+#include "check/scenariocheck.h"
+
+#include <string>
+
+#include "check/checkreport.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/texthelpers.h"
+
+namespace qv {
+
+namespace {
+
+const std::string positielijst = "Linksboven Linksonder Linksmidden Middenmidden Middenonder Middenboven Rechtsboven "
+                                 "Rechtsonder Rechtsmidden Tegenover Hellend ";
+const std::string versielijst = " NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE NEN6060_OVERIG NEN6058 NEN6058_COMPACT";
+
+void Meld(const std::string& tekst, int scenario) {
+    MeldTekstOnce(tekst, scenariochecklimiet, scenario, 0, 0, 0);
+}
+
+bool Bevat(const std::string& tekst, const std::string& deel) {
+    return tekst.find(deel) != std::string::npos;
+}
+
+} // namespace
+
+void CheckScenario(int scenario) {
+    if (!GeldigeIndex(scenario, nrscenarios, scenarios)) {
+        return;
+    }
+    const Tbrandscenario& s = scenarios[scenario];
+    if (s.brandruimte.empty() && s.opening.empty()) {
+        return;
+    }
+
+    if (s.positie.empty() || !Bevat(positielijst, s.positie + " ")) {
+        ernstfout = true;
+        Meld("Positie  " + s.positie + "  bestaat niet ..", scenario);
+    }
+
+    const std::string versie = ReplaceAllText(UpperCase(s.versie), "SEMI", "");
+    if (!Bevat(versielijst + " ", " " + versie + " ")) {
+        ernstbuitennorm = true;
+        Meld("Versie  " + s.versie + "  bestaat niet. Maak een keuze uit " + versielijst + " evt. aangevuld met SEMI",
+             scenario);
+    }
+
+    bool viaAlias = false;
+    if (!s.brandruimte.empty() && FindBrandruimteByName(s.brandruimte, viaAlias) == 0) {
+        ernstbuitennorm = true;
+        Meld("Brandruimte  " + s.brandruimte + "  bestaat niet ..", scenario);
+    }
+
+    if (FindOpeningByName(s.opening) < 1 && !Bevat(s.opening, "staal")) {
+        ernstfout = true;
+        Meld("Opening  " + s.opening + "  bestaat niet ..", scenario);
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,26 @@
+// Vides, patios and roof-opening rooms of a compartment: linking them to the compartment that holds them and
+// checking that they lie inside it, do not overlap, have closed and correctly turned facade rings, and that vides
+// stay within the storeys of a two- or three-storey compartment.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// Rebuilds the vides and wintertuinen (patios) lists of compartment b (whose naam is naam) and checks orientation,
+// kind, height range and patio overlaps; reads the storeys of a "2/3" compartment at the end.
+void CheckVidesEnPatios(const std::string& naam, int b);
+// Patio p lies wholly inside compartment b's inner outline; a patio partly outside is reported.
+bool PatioBinnenRuimte(int p, int b);
+// The facade rings of b's patios and vides close, and no patio facade is turned (error table only).
+void CheckVidePatioGevels(int b);
+// No patio of the burning compartment naam overlaps one of its roof-opening rooms that carry the roof.
+void CheckPatioOverlap(const std::string& naam);
+// Room r (vide, patio or roof opening) lies wholly within compartment a's floor.
+void CheckBinnenBrandruimte(int a, int r);
+// Room b does not overlap room a (reported for a vide or roof-opening room b).
+void CheckOverlapRuimten(int a, int b);
+// Gives every storey of compartment b the vide list of b.
+void KopieerVidesInCombiBranden(int b);
+
+} // namespace qv

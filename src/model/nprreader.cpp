@@ -1,0 +1,622 @@
+// The project file reader. The file is parsed into a staging copy first; the grids, fields and tables change only
+// once the blocks were read completely, so a broken file never leaves a half-loaded model behind.
+#include "model/nprreader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "check/facaderings.h"
+#include "check/outline.h"
+#include "input/inputfrm.h"
+#include "input/undo.h"
+#include "io/bitmapfrm.h"
+#include "io/dxfin_frm.h"
+#include "model/checkedlines.h"
+#include "model/declaratie.h"
+#include "model/files.h"
+#include "model/fouten.h"
+#include "model/gridstomodel.h"
+#include "model/gridtoscenarios.h"
+#include "model/kolommen.h"
+#include "model/links.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
+#include "platform/os/textfile.h"
+#include "platform/ui/dialogs.h"
+#include "view3d/bmpfrm.h"
+#include "view3d/driedopties.h"
+#include "view3d/snelbuttonfrm.h"
+
+namespace qv {
+
+namespace {
+
+const char* const OpenenMislukt = "openen van het bestand is mislukt......";
+const char* const PlattegrondenMislukt = "openen van plattegronden is mislukt; rest van het bestand ingeladen.";
+const char* const Beschadigd = "Bestand is beschadigd!";
+
+// The number of value positions the column tables know (1..25).
+constexpr int maxposities = 25;
+// Entries the underlay selector keeps whatever the file holds.
+constexpr int vasteplattegronden = 3;
+
+// A broken file: the blocks cannot be read completely.
+class EBrokenFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file's lines with a read position, so that a count can be held against the lines that are left.
+class Regels {
+public:
+    explicit Regels(std::vector<std::string> lines) : totaal_(lines.size()), file_(std::move(lines)) {}
+
+    bool Eof() const { return gelezen_ >= totaal_; }
+    std::size_t Over() const { return gelezen_ < totaal_ ? totaal_ - gelezen_ : 0; }
+
+    std::string Checked() {
+        std::string s;
+        ReadLineChecked(file_, s);
+        ++gelezen_;
+        return s;
+    }
+    int CheckedInt() {
+        int n = 0;
+        ReadIntChecked(file_, n);
+        ++gelezen_;
+        return n;
+    }
+    // A line outside the check.
+    std::string Direct() {
+        ++gelezen_;
+        return file_.ReadLine();
+    }
+
+private:
+    std::size_t totaal_;
+    std::size_t gelezen_ = 0;
+    TextFileIn file_;
+};
+
+// One grid block as read: row r of the block (0-based) is grid row offset + 1 + r; each row holds every cell of
+// the grid row it will replace.
+struct GridBlok {
+    int offset = 0;
+    int kolommen = 0;
+    std::vector<std::vector<std::string>> rijen;
+};
+
+// Everything the file holds, before it goes into the model.
+struct Staging {
+    std::string versie;
+    bool descramble = false;
+    std::vector<std::string> memo;
+    std::string project, nummer, variant;
+    GridBlok scenarios, openingen, gevels, brandruimtes;
+    std::string resultaatvlag = "ja";
+    double noordhoek = 180;
+    std::string checkregel;
+    std::string berekend;
+    // Underlays: read only when the file holds them.
+    bool heeftOnderleggers = false;
+    std::vector<Tfiguur3D> figuren;
+    bool onderleggersMislukt = false;
+};
+
+bool Bevat(const std::string& tekst, const std::string& deel) {
+    return tekst.find(deel) != std::string::npos;
+}
+
+// The text with every "." written as the locale's decimal separator.
+std::string MetSeparator(const std::string& value) {
+    const char sep = os::DecimalSeparator();
+    return sep == '.' ? value : ReplaceChar(value, '.', sep);
+}
+
+// Every word of a blank-separated list with the prefix in front; the blanks stay as they are.
+std::string PrefixWoorden(const std::string& lijst, const std::string& prefix) {
+    std::string uit;
+    bool inWoord = false;
+    for (char c : lijst) {
+        const bool blank = c == ' ';
+        if (!blank && !inWoord) {
+            uit += prefix;
+        }
+        inWoord = !blank;
+        uit += c;
+    }
+    return uit;
+}
+
+// The edition value of an older scenario row in today's form.
+std::string UpgradeVersie(std::string v) {
+    for (const char* y : {"2001", "2004", "2008"}) {
+        if (Bevat(v, y) && !Bevat(v, std::string("_") + y)) {
+            v = ReplaceAllText(v, y, std::string("6068_") + y);
+        }
+    }
+    if (Bevat(v, "6068") && !Bevat(v, "NEN6068")) {
+        v = ReplaceAllText(v, "6068", "NEN6068");
+    }
+    v = ReplaceAllText(v, "industry", "industrie");
+    return ReplaceAllText(v, "INDUSTRY", "INDUSTRIE");
+}
+
+// Reads a block's row count as the file gives it: the first whole number that is not 0 (or 0 at the end).
+int LeesAantalRijen(Regels& f) {
+    int n = 0;
+    while (!f.Eof()) {
+        n = f.CheckedInt();
+        if (n != 0) {
+            break;
+        }
+    }
+    return n;
+}
+
+// Checks a block's counts against the grid and the rest of the file before anything is sized by them.
+void ControleerAantallen(const Regels& f, int rijen, long long posities, int maxKolommen) {
+    if (rijen < 0 || posities < 0 || posities > maxKolommen || posities > maxposities) {
+        throw EBrokenFile("count out of range");
+    }
+    const std::size_t nodig = static_cast<std::size_t>(rijen) * static_cast<std::size_t>(posities > 0 ? posities : 1);
+    if (nodig > f.Over()) {
+        throw EBrokenFile("the file cannot hold the rows");
+    }
+}
+
+// Reads one block's values into staged rows. bewerk(k, value) turns the k-th value into what is stored;
+// positions without a file column name, or mapped beyond the grid, are read and dropped.
+template <typename Bewerk>
+void LeesBlok(Regels& f, const Staging& st, GridBlok& blok, int rijen, int posities,
+              const std::array<std::string, 26>& namen, const std::array<int, 26>& index, Bewerk bewerk) {
+    blok.rijen.assign(rijen, std::vector<std::string>(blok.kolommen));
+    for (int r = 0; r < rijen; ++r) {
+        std::vector<std::string>& rij = blok.rijen[r];
+        for (int k = 1; k <= posities; ++k) {
+            std::string value = f.Checked();
+            if (st.descramble) {
+                value = ScrambleText(value);
+            }
+            value = bewerk(k, MetSeparator(value));
+            if (k > maxposities || namen[k].empty()) {
+                continue;
+            }
+            const int kolom = index[k];
+            if (kolom >= 0 && kolom < blok.kolommen) {
+                rij[kolom] = value;
+            }
+        }
+    }
+}
+
+void LeesKop(Regels& f, Staging& st) {
+    std::string regel = f.Checked();
+    if (Bevat(regel, "versie:")) {
+        st.versie = regel;
+        st.descramble = st.versie > "versie:V33e" && st.versie < "versie:V33i";
+        regel = f.Checked();
+    }
+    bestandsversie = st.versie;
+    InitGridColumnHeaders();
+    if (regel == "##memostart") {
+        for (;;) {
+            if (f.Eof()) {
+                throw EBrokenFile("memo without end");
+            }
+            regel = f.Checked();
+            if (regel == "##memostop") {
+                break;
+            }
+            st.memo.push_back(regel);
+        }
+        regel = f.Checked();
+    }
+    st.project = regel;
+    st.nummer = f.Checked();
+    st.variant = f.Checked();
+}
+
+void LeesScenarioBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
+    const int rijen = f.CheckedInt();
+    const int n0 = f.CheckedInt();
+    ControleerAantallen(f, rijen, static_cast<long long>(n0) + 1, maxposities);
+    GridBlok& blok = st.scenarios;
+    blok.kolommen = std::max(grid.colCount(), n0);
+    LeesBlok(f, st, blok, rijen, n0 + 1, kolomkoppen[7], kolomindex0, [&prefix](int k, std::string v) {
+        if ((k == 2 || k == 3) && !v.empty()) {
+            return prefix + v;
+        }
+        return k == 9 ? UpgradeVersie(v) : v;
+    });
+    if (st.versie < "versie:V33s") {
+        for (std::vector<std::string>& rij : blok.rijen) {
+            if (rij.size() > 8 && !rij[1].empty()) {
+                rij[8] = "NEN6068_2001";
+            }
+        }
+    }
+}
+
+void LeesOpeningBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
+    const int rijen = LeesAantalRijen(f);
+    const int n1 = f.CheckedInt();
+    ControleerAantallen(f, rijen, n1, grid.colCount());
+    GridBlok& blok = st.openingen;
+    blok.kolommen = grid.colCount();
+    std::string naam;
+    LeesBlok(f, st, blok, rijen, n1, kolomkoppen[6], kolomindex1, [&prefix, &naam](int k, std::string v) {
+        if (k == 1) {
+            naam = v;
+        }
+        if (k == 6 && !naam.empty()) {
+            const std::string hoog = UpperCase(v);
+            if (hoog == "DAKOPENING") {
+                return std::string("dakopening");
+            }
+            if (hoog == "DAKKAPEL") {
+                return std::string("dakkapel");
+            }
+            return std::string(IsYesText(v) ? "ja" : "nee");
+        }
+        if ((k == 1 || k == 7 || k == 8) && !v.empty()) {
+            return prefix + v;
+        }
+        return v;
+    });
+}
+
+void LeesGevelBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
+    const int rijen = LeesAantalRijen(f);
+    const int n2 = f.CheckedInt();
+    ControleerAantallen(f, rijen, n2, grid.colCount());
+    GridBlok& blok = st.gevels;
+    blok.kolommen = grid.colCount();
+    LeesBlok(f, st, blok, rijen, n2, kolomkoppen[5], kolomindex2, [&prefix](int k, std::string v) {
+        double x = 0;
+        if (k == 9 && !Trim(v).empty() && !TryParseFloat(v, x)) {
+            return std::string();
+        }
+        if (k == 1 && !v.empty()) {
+            return prefix + v;
+        }
+        return v;
+    });
+}
+
+void LeesBrandruimteBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
+    const int rijen = LeesAantalRijen(f);
+    const int n3 = f.CheckedInt();
+    ControleerAantallen(f, rijen, n3, grid.colCount());
+    GridBlok& blok = st.brandruimtes;
+    blok.kolommen = grid.colCount();
+    std::string naam;
+    LeesBlok(f, st, blok, rijen, n3, kolomkoppen[4], kolomindex3, [&prefix, &naam](int k, std::string v) {
+        if (k == 1) {
+            naam = v;
+        }
+        if (k == 7 && !naam.empty()) {
+            if (v == "ja") {
+                return std::string("industrie");
+            }
+            if (v == "nee") {
+                return std::string("brandruimte");
+            }
+        }
+        if (k == 5 && !naam.empty()) {
+            return std::string(IsYesText(v) ? "ja" : "nee");
+        }
+        if (k == 1 && !v.empty()) {
+            return prefix + v;
+        }
+        if (k == 11 && !v.empty()) {
+            return PrefixWoorden(v, prefix);
+        }
+        return v;
+    });
+}
+
+// The north angle, written with "." or with the saving locale's ",".
+double LeesNoordhoek(const std::string& regel) {
+    if (Trim(regel).empty()) {
+        return 0;
+    }
+    double x = 0;
+    if (TryParseFloat(regel, x) || os::StrToFloat(regel, x, '.') || os::StrToFloat(regel, x, ',')) {
+        return x;
+    }
+    throw EConvertError("north angle is no number");
+}
+
+void LeesStaart(Regels& f, Staging& st) {
+    if (!f.Eof()) {
+        st.resultaatvlag = f.Checked();
+    }
+    st.noordhoek = 180;
+    if (st.versie > "versie:V33m") {
+        st.noordhoek = LeesNoordhoek(f.Checked());
+    }
+    st.berekend = CrcHexText(crctekst);
+    if (f.Eof()) {
+        st.checkregel = "000";
+    } else {
+        st.checkregel = f.Direct();
+    }
+}
+
+// The underlays; a failure keeps the underlays read completely and marks the part as failed.
+void LeesOnderleggers(Regels& f, Staging& st, const std::string& modelmap) {
+    if (f.Eof()) {
+        return;
+    }
+    st.heeftOnderleggers = true;
+    try {
+        const int aantal = ParseIntOrZero(f.Direct());
+        if (aantal < 0) {
+            throw EBrokenFile("negative underlay count");
+        }
+        for (int i = 1; i <= aantal; ++i) {
+            if (f.Over() < 13) {
+                throw EBrokenFile("underlay cut off");
+            }
+            Tfiguur3D fig;
+            fig.bitmapnaam = f.Direct();
+            if (!Bevat(fig.bitmapnaam, "/") && !Bevat(fig.bitmapnaam, "\\")) {
+                fig.bitmapnaam = modelmap + fig.bitmapnaam;
+            }
+            fig.bitmap_xsize = ParseFloatOrZero(f.Direct());
+            fig.bitmap_ysize = ParseFloatOrZero(f.Direct());
+            fig.bitmap_xscale = ParseFloatOrZero(f.Direct());
+            fig.bitmap_yscale = ParseFloatOrZero(f.Direct());
+            fig.nivo = ParseFloatOrZero(f.Direct());
+            fig.naam = f.Direct();
+            fig.width = ParseFloatOrZero(f.Direct());
+            fig.height = ParseFloatOrZero(f.Direct());
+            fig.pos.X = ParseFloatOrZero(f.Direct());
+            fig.pos.Y = ParseFloatOrZero(f.Direct());
+            fig.pos.Z = ParseFloatOrZero(f.Direct());
+            fig.hoek = ParseFloatOrZero(f.Direct());
+            st.figuren.push_back(fig);
+        }
+        const bool metGevels = !f.Eof();
+        for (Tfiguur3D& fig : st.figuren) {
+            fig.gevelnaam = metGevels ? f.Direct() : std::string();
+            fig.IsPlattegrond = fig.gevelnaam.empty();
+        }
+    } catch (const std::exception&) {
+        st.onderleggersMislukt = true;
+    }
+}
+
+// Reads the whole file into st; throws on a broken file.
+void LeesBestand(const std::string& fileName, Staging& st, bool insert) {
+    std::string fout;
+    std::optional<std::vector<std::string>> lines = os::ReadTextLines(fileName, &fout);
+    if (!lines) {
+        throw EInOutError(fout);
+    }
+    Regels f(std::move(*lines));
+    crctekst.clear();
+    const std::string prefix = insert ? invoegprefix : std::string();
+    LeesKop(f, st);
+    st.scenarios.offset = insert ? Form1->StringGrid0.rowCount() : 0;
+    st.openingen.offset = insert ? inputform->StringGrid1.rowCount() : 0;
+    st.gevels.offset = insert ? inputform->StringGrid2.rowCount() : 0;
+    st.brandruimtes.offset = insert ? inputform->StringGrid3.rowCount() : 0;
+    LeesScenarioBlok(f, st, Form1->StringGrid0, prefix);
+    LeesOpeningBlok(f, st, inputform->StringGrid1, prefix);
+    LeesGevelBlok(f, st, inputform->StringGrid2, prefix);
+    LeesBrandruimteBlok(f, st, inputform->StringGrid3, prefix);
+    LeesStaart(f, st);
+    LeesOnderleggers(f, st, ExtractFolder(fileName));
+}
+
+void Melding(const std::string& tekst) {
+    if (!batchloopt) {
+        ui::ShowMessage(tekst);
+    }
+}
+
+template <typename T> void MinstensLengte(std::vector<T>& table, std::size_t n) {
+    if (table.size() < n) {
+        table.resize(n);
+    }
+}
+
+// Puts a staged block into its grid: replacing every data row, or below the rows the grid already has.
+void ZetBlok(ui::StringGrid& grid, const GridBlok& blok) {
+    const int rijen = static_cast<int>(blok.rijen.size());
+    if (grid.colCount() < blok.kolommen) {
+        grid.setColCount(blok.kolommen);
+    }
+    grid.beginUpdate();
+    grid.setRowCount(blok.offset + rijen + 1);
+    for (int r = 0; r < rijen; ++r) {
+        grid.setRowCells(blok.offset + 1 + r, blok.rijen[r]);
+    }
+    grid.endUpdate();
+}
+
+void ZetVelden(const Staging& st, const std::string& fileName) {
+    invoerbestand = fileName;
+    Form1->Edit12.setText(fileName);
+    herstelpositienodig = true;
+    for (const std::string& regel : st.memo) {
+        Form1->Projectmemo.addLine(regel);
+    }
+    Form1->Edit13.setText(st.project);
+    Form1->Edit14.setText(st.nummer);
+    Form1->Edit15.setText(st.variant);
+    if (bmp_form != nullptr) {
+        bmp_form->Edit3.setText(st.project);
+        bmp_form->Edit2.setText(st.nummer);
+        bmp_form->Edit4.setText(st.variant);
+    }
+}
+
+void ZetGrids(const Staging& st) {
+    const auto lengte = [](const GridBlok& b) { return static_cast<std::size_t>(b.offset + b.rijen.size() + 1); };
+    MinstensLengte(scenarios, lengte(st.scenarios));
+    MinstensLengte(openingen, lengte(st.openingen));
+    MinstensLengte(brandruimtes2, lengte(st.openingen));
+    MinstensLengte(gevels, lengte(st.gevels));
+    MinstensLengte(gevelstraling, gevels.size());
+    MinstensLengte(brandruimtes, lengte(st.brandruimtes));
+    ZetBlok(Form1->StringGrid0, st.scenarios);
+    ZetBlok(inputform->StringGrid1, st.openingen);
+    ZetBlok(inputform->StringGrid2, st.gevels);
+    ZetBlok(inputform->StringGrid3, st.brandruimtes);
+}
+
+void ZetStaart(const Staging& st) {
+    noordhoek = st.noordhoek;
+    if (drieD_opties != nullptr) {
+        drieD_opties->Edit1.setText(std::to_string(static_cast<long long>(std::nearbyint(noordhoek - 180))));
+    }
+    if (IsYesText(st.resultaatvlag)) {
+        resultatenverouderd = true;
+        Form1->Label2.show();
+    } else {
+        Form1->Label2.hide();
+    }
+    Form1->Edit2.setText(st.berekend);
+    if (st.berekend != st.checkregel) {
+        resultatenverouderd = true;
+        Form1->Label2.show();
+        bestandgewijzigd = false;
+        Melding(Beschadigd);
+    }
+}
+
+void ZetOnderleggers(const Staging& st) {
+    ui::ComboBox* selector = snelbuttonform != nullptr ? &snelbuttonform->combo_plattegrond : nullptr;
+    if (selector != nullptr) {
+        while (selector->count() > vasteplattegronden) {
+            selector->remove(selector->count() - 1);
+        }
+    }
+    nrfiguren = 0;
+    if (!st.heeftOnderleggers) {
+        return;
+    }
+    actievefiguur = 0;
+    const int aantal = static_cast<int>(st.figuren.size());
+    figuren.assign(aantal + 10, Tfiguur3D{});
+    for (int i = 1; i <= aantal; ++i) {
+        figuren[i] = st.figuren[i - 1];
+        if (selector != nullptr && !Trim(figuren[i].naam).empty()) {
+            selector->add(Trim(figuren[i].naam));
+        }
+    }
+    nrfiguren = aantal;
+    if (st.onderleggersMislukt) {
+        Melding(PlattegrondenMislukt);
+    }
+}
+
+// Rebuilds the model from the new grids and marks everything for the next update.
+void Herbouw(const std::string& fileName) {
+    invoergewijzigd = true;
+    GridsToModel();
+    for (int i = 1; i <= nrbrandruimten && i < static_cast<int>(brandruimtes.size()); ++i) {
+        const std::string& soort = brandruimtes[i].soort;
+        if (soort == "patio" || soort == "vide") {
+            MaakPosarr(i);
+            if (!IsLinksom(i)) {
+                KeerBlokgevelsOm(i);
+            }
+        }
+    }
+    for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i) {
+        Tgevel& g = gevels[i];
+        g.cuta = g.a;
+        g.cutb = g.b;
+        g.cutc = g.c;
+        g.cutd = g.d;
+    }
+    GridToScenarios();
+    FillRoomCombo();
+
+    undopositie = 1;
+    undooudste = 1;
+    undonieuwste = 1;
+    BewaarInvoerStap(false);
+    Form1->Edit14.setFocus();
+    laatstegrid = "stringgrid3";
+    celnieuw0 = celnieuw1 = celnieuw2 = celnieuw3 = "error";
+
+    const std::string map = ExtractFolderOrEmpty(fileName);
+    Form1->OpenDialog1.initialDir = map;
+    Form1->SaveDialog1.initialDir = map;
+    if (bitmapform != nullptr) {
+        bitmapform->OpenPictureDialog1.initialDir = map;
+    }
+    if (dxfin_form != nullptr) {
+        dxfin_form->OpenDialog1.initialDir = map;
+    }
+    bestandgewijzigd = false;
+
+    for (int i = 1; i <= nrbrandruimten && i < static_cast<int>(brandruimtes.size()); ++i) {
+        brandruimtes[i].changed = true;
+    }
+    for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i) {
+        gevels[i].changed = true;
+        gevels[i].onzichtbaar = false;
+    }
+    for (int i = 1; i <= nropeningen && i < static_cast<int>(openingen.size()); ++i) {
+        openingen[i].onzichtbaar = false;
+        if (!openingen[i].name.empty()) {
+            openingen[i].changed = true;
+        }
+    }
+    for (int i = 1; i <= nrscenarios && i < static_cast<int>(scenarios.size()); ++i) {
+        scenarios[i].changed = true;
+    }
+    resultatenverouderd = true;
+    invoergewijzigd = true;
+    ModelLoadedHook1();
+    ModelLoadedHook2();
+}
+
+} // namespace
+
+void read_inputfile(const std::string& fileName, bool insert) {
+    std::error_code ec;
+    if (!std::filesystem::exists(fileName, ec)) {
+        ui::ShowMessage("Bestand " + fileName + "is niet bereikbaar. Check netwerkverbinding/mappings ");
+        return;
+    }
+    if (!insert) {
+        invoegprefix.clear();
+    }
+    if (Form1 == nullptr || inputform == nullptr) {
+        Melding(OpenenMislukt);
+        return;
+    }
+    const std::string vorigeVersie = bestandsversie;
+    Staging st;
+    try {
+        LeesBestand(fileName, st, insert);
+    } catch (...) {
+        // Nothing of the file reaches the model; the column tables go back to the model's version.
+        bestandsversie = vorigeVersie;
+        InitGridColumnHeaders();
+        crctekst.clear();
+        Melding(OpenenMislukt);
+        return;
+    }
+    ZetVelden(st, fileName);
+    ZetGrids(st);
+    ZetStaart(st);
+    ZetOnderleggers(st);
+    Herbouw(fileName);
+}
+
+} // namespace qv

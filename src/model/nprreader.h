@@ -1,0 +1,18 @@
+// The project file reader: a ".npr" file into the main window's fields and the four model grids (replacing them,
+// or appended with a name prefix), with the upgrade of older versions, the check line, the underlays and the
+// rebuild of the model from the grids.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// Reads fileName into the model (the main window's read_inputfile). With insert the file's rows are appended to
+// the grids and every object name gets invoegprefix in front (the caller sets it); otherwise invoegprefix is
+// cleared first. The whole file is read and checked before anything changes: a file that cannot be read, holds
+// counts it cannot hold, or breaks off inside its blocks leaves the model as it was and shows
+// "openen van het bestand is mislukt......". A wrong check line only warns ("Bestand is beschadigd!"); broken
+// underlays are reported and the rest is loaded.
+void read_inputfile(const std::string& fileName, bool insert);
+
+} // namespace qv
