@@ -135,6 +135,7 @@ std::string stapbron;
 std::string celnieuw0, celnieuw1, celnieuw2, celnieuw3;
 std::string celoud0, celoud1, celoud2, celoud3;
 std::string laatstegrid;
+std::string zoekgrid;
 
 Tmodelgrenzen modelgrenzen;
 TVectorj modelmidden;
@@ -266,6 +267,7 @@ void ResetUndo() {
         cel->clear();
     }
     laatstegrid.clear();
+    zoekgrid.clear();
 }
 
 // The user data folder, created when missing; a failure is left to the later reads and writes in it.

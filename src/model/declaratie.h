@@ -174,6 +174,8 @@ extern std::string stapbron;
 extern std::string celnieuw0, celnieuw1, celnieuw2, celnieuw3;
 extern std::string celoud0, celoud1, celoud2, celoud3;
 extern std::string laatstegrid;
+// Name of the input grid that last got the focus ("StringGrid1", "StringGrid2" or "StringGrid3"); empty at start.
+extern std::string zoekgrid;
 
 // ---- 3D view: model box, drawing and underlay state ----------------------------------------------------------------
 

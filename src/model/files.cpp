@@ -139,9 +139,7 @@ std::string ExtractFolder(const std::string& path) {
 }
 
 std::string ExtractFolder2(const std::string& path) {
-    for (size_t i = path.size(); i > 0; --i)
-        if (path[i - 1] == '/') return path.substr(0, i);
-    return {};
+    return ExtractFolder(path);
 }
 
 std::string ExtractFolderWithSlash(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "common/tempdir.h"
 #include "input/foutfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -18,13 +19,14 @@ class ErrorTable : public ::testing::Test {
 protected:
     void SetUp() override {
         // Keep the user data folder that InitDeclaratie creates out of the home folder.
-        ::setenv("XDG_DATA_HOME", ::testing::TempDir().c_str(), 1);
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         qv::InitDeclaratie();
         qv::ui::Application::Reset();
         qv::EnsureFoutform();
         qv::foutform->ListBox1.clear();
         qv::foutform->ListBox2.clear();
     }
+    qvtest::TempDir data_;
 };
 
 TEST_F(ErrorTable, AddFoutRecordStoresBothIndexSetsWithoutDuplicateTest) {

@@ -1,4 +1,5 @@
 // Files, folders and programs: path texts, file existence, the folders, running programs and opening documents.
+#include "common/tempdir.h"
 #include "model/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
@@ -16,17 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "qv_files_XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string str(const std::string& name = {}) const {
-        return name.empty() ? path.string() : (path / name).string();
-    }
-};
+using qvtest::TempDir;
 
 void writeFile(const fs::path& p, const std::string& content, bool executable = false) {
     std::ofstream(p) << content;
@@ -54,9 +45,9 @@ struct FakeOpener {
     std::string oldPath;
     fs::path record;
     FakeOpener() : oldPath(std::getenv("PATH") ? std::getenv("PATH") : "") {
-        record = bin.path / "opened.txt";
-        writeFile(bin.path / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + record.string() + "'\n", true);
-        setenv("PATH", (bin.str() + ":" + oldPath).c_str(), 1);
+        record = bin.path() / "opened.txt";
+        writeFile(bin.path() / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + record.string() + "'\n", true);
+        setenv("PATH", (bin.path().string() + ":" + oldPath).c_str(), 1);
     }
     ~FakeOpener() { setenv("PATH", oldPath.c_str(), 1); }
 };
@@ -135,27 +126,27 @@ TEST(PathHelpers, Folders) {
 
 TEST(PathHelpers, FileExistsAnyWithWildcards) {
     TempDir dir;
-    writeFile(dir.path / "model12.jpg", "x");
-    fs::create_directory(dir.path / "sub");
-    EXPECT_TRUE(FileExistsAny(dir.str("model*.jpg")));
-    EXPECT_TRUE(FileExistsAny(dir.str("model??.jpg")));
-    EXPECT_TRUE(FileExistsAny(dir.str("*")));
-    EXPECT_FALSE(FileExistsAny(dir.str("model?.jpg")));
-    EXPECT_FALSE(FileExistsAny(dir.str("other*.jpg")));
-    EXPECT_TRUE(FileExistsAny(dir.str("model12.jpg")));
-    EXPECT_TRUE(FileExistsAny(dir.str("sub")));
-    EXPECT_TRUE(FileExistsAny(dir.str()));
-    EXPECT_FALSE(FileExistsAny(dir.str("missing.npr")));
-    EXPECT_FALSE(FileExistsAny(dir.str("s*b/model12.jpg"))); // wildcards only in the last component
+    writeFile(dir.path() / "model12.jpg", "x");
+    fs::create_directory(dir.path() / "sub");
+    EXPECT_TRUE(FileExistsAny(dir.file("model*.jpg")));
+    EXPECT_TRUE(FileExistsAny(dir.file("model??.jpg")));
+    EXPECT_TRUE(FileExistsAny(dir.file("*")));
+    EXPECT_FALSE(FileExistsAny(dir.file("model?.jpg")));
+    EXPECT_FALSE(FileExistsAny(dir.file("other*.jpg")));
+    EXPECT_TRUE(FileExistsAny(dir.file("model12.jpg")));
+    EXPECT_TRUE(FileExistsAny(dir.file("sub")));
+    EXPECT_TRUE(FileExistsAny(dir.path().string()));
+    EXPECT_FALSE(FileExistsAny(dir.file("missing.npr")));
+    EXPECT_FALSE(FileExistsAny(dir.file("s*b/model12.jpg"))); // wildcards only in the last component
     EXPECT_FALSE(FileExistsAny(""));
 }
 
 TEST(PathHelpers, CanOpenFile) {
     TempDir dir;
-    writeFile(dir.path / "a.jpg", "x");
-    EXPECT_TRUE(CanOpenFile(dir.str("a.jpg")));
-    EXPECT_FALSE(CanOpenFile(dir.str("b.jpg")));
-    EXPECT_FALSE(CanOpenFile(dir.str()));
+    writeFile(dir.path() / "a.jpg", "x");
+    EXPECT_TRUE(CanOpenFile(dir.file("a.jpg")));
+    EXPECT_FALSE(CanOpenFile(dir.file("b.jpg")));
+    EXPECT_FALSE(CanOpenFile(dir.path().string()));
     EXPECT_FALSE(CanOpenFile(""));
 }
 
@@ -164,9 +155,9 @@ TEST(RunProgram, ExecuteFileAndWaitRunsToTheEnd) {
     int idle = 0;
     os::SetIdleHook([&idle] { ++idle; });
     ui::Headless().reset();
-    ExecuteFileAndWait("/bin/sh", "-c \"sleep 0.1; echo klaar > out.txt\"", dir.str());
+    ExecuteFileAndWait("/bin/sh", "-c \"sleep 0.1; echo klaar > out.txt\"", dir.path().string());
     os::SetIdleHook({});
-    EXPECT_EQ(readFile(dir.path / "out.txt"), "klaar\n");
+    EXPECT_EQ(readFile(dir.path() / "out.txt"), "klaar\n");
     EXPECT_GT(idle, 0);
     EXPECT_EQ(ui::Headless().messageCount(), 0);
 }
@@ -180,14 +171,14 @@ TEST(RunProgram, ExecuteFileAndWaitReportsAStartFailure) {
 
 TEST(RunProgram, ExecuteFileStartsProgramsAndOpensDocuments) {
     TempDir dir;
-    const fs::path script = dir.path / "prog.sh";
+    const fs::path script = dir.path() / "prog.sh";
     writeFile(script, "#!/bin/sh\nprintf '%s|' \"$@\" > args.txt\n", true);
-    EXPECT_GT(ExecuteFile(script.string(), "a \"b c\"", dir.str(), SW_SHOW), 32);
-    ASSERT_TRUE(waitForFile(dir.path / "args.txt"));
-    EXPECT_EQ(readFile(dir.path / "args.txt"), "a|b c|");
+    EXPECT_GT(ExecuteFile(script.string(), "a \"b c\"", dir.path().string(), SW_SHOW), 32);
+    ASSERT_TRUE(waitForFile(dir.path() / "args.txt"));
+    EXPECT_EQ(readFile(dir.path() / "args.txt"), "a|b c|");
 
     FakeOpener opener;
-    const fs::path doc = dir.path / "rapport.pdf";
+    const fs::path doc = dir.path() / "rapport.pdf";
     writeFile(doc, "%PDF");
     EXPECT_GT(ExecuteFile(doc.string(), "", "", SW_SHOW), 32);
     ASSERT_TRUE(waitForFile(opener.record));
@@ -198,7 +189,7 @@ TEST(RunProgram, ExecuteFileStartsProgramsAndOpensDocuments) {
     ASSERT_TRUE(waitForFile(opener.record));
     EXPECT_EQ(readFile(opener.record), "https://example.org/videos");
 
-    EXPECT_LE(ExecuteFile(dir.str("missing.pdf"), "", "", SW_SHOW), 32);
+    EXPECT_LE(ExecuteFile(dir.file("missing.pdf"), "", "", SW_SHOW), 32);
 }
 
 TEST(RunProgram, OpenHelpPdfOpensTheProgramFoldersHelpFile) {

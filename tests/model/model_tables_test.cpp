@@ -7,8 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "common/tempdir.h"
 #include "model/declaratie.h"
 
 namespace {
@@ -17,17 +16,8 @@ namespace fs = std::filesystem;
 
 class ModelTables : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("qv_model_tables_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    fs::path root_;
+    void SetUp() override { ::setenv("XDG_DATA_HOME", root_.path().c_str(), 1); }
+    qvtest::TempDir root_;
 };
 
 TEST_F(ModelTables, EmptyModelHasCountsZeroAndTablesOfLengthOne) {
@@ -93,13 +83,13 @@ TEST_F(ModelTables, ProgramWideValuesAndFlagsStartAsSpecified) {
 
 TEST_F(ModelTables, UserFolderIsCreatedUnderTheApplicationDataFolder) {
     qv::InitDeclaratie();
-    EXPECT_EQ(qv::gebruikersmap, root_.string() + "/dezerezoduro");
+    EXPECT_EQ(qv::gebruikersmap, root_.path().string() + "/dezerezoduro");
     EXPECT_EQ(qv::mrumap, qv::gebruikersmap);
     EXPECT_TRUE(fs::is_directory(qv::gebruikersmap));
 }
 
 TEST_F(ModelTables, UserFolderThatCannotBeCreatedIsIgnored) {
-    const fs::path file = root_ / "eenbestand";
+    const fs::path file = root_.path() / "eenbestand";
     std::ofstream(file) << "x";
     ::setenv("XDG_DATA_HOME", file.c_str(), 1);
     EXPECT_NO_THROW(qv::InitDeclaratie());
@@ -124,6 +114,23 @@ TEST_F(ModelTables, SecondInitReturnsAUsedModelToTheStartState) {
     qv::glreserve.push_back("4");
     qv::figuren[5].naam = "plattegrond";
     qv::aantalnieuwegevels = 2;
+    // Shared state of the windows and runs, declared with the model tables.
+    qv::actievebrand = "BR1";
+    qv::schaalstap = 3;
+    qv::brandcomboindex = 4;
+    qv::rapportbezig = true;
+    qv::rapportonderdelen[5] = true;
+    qv::foutbron = "3D";
+    qv::eindmelding = "klaar";
+    qv::zoektolerantie = 0.5;
+    qv::autosavenummer = 3;
+    qv::undopositie = 7;
+    qv::undooudste = 2;
+    qv::undonieuwste = 7;
+    qv::zoekgrid = "StringGrid2";
+    qv::tekenniveau = 6.0;
+    qv::batchstap = 9;
+    qv::scenariosbewaard.resize(4);
 
     qv::InitDeclaratie();
     EXPECT_EQ(qv::nrgevels, 0);
@@ -139,6 +146,22 @@ TEST_F(ModelTables, SecondInitReturnsAUsedModelToTheStartState) {
     EXPECT_TRUE(qv::glreserve.empty());
     EXPECT_TRUE(qv::figuren[5].naam.empty());
     EXPECT_EQ(qv::nrnieuwegevels, 0);
+    EXPECT_EQ(qv::actievebrand, "");
+    EXPECT_EQ(qv::schaalstap, 0);
+    EXPECT_EQ(qv::brandcomboindex, 0);
+    EXPECT_FALSE(qv::rapportbezig);
+    EXPECT_FALSE(qv::rapportonderdelen[5]);
+    EXPECT_EQ(qv::foutbron, "");
+    EXPECT_EQ(qv::eindmelding, "");
+    EXPECT_DOUBLE_EQ(qv::zoektolerantie, 0.01);
+    EXPECT_EQ(qv::autosavenummer, 0);
+    EXPECT_EQ(qv::undopositie, 1);
+    EXPECT_EQ(qv::undooudste, 1);
+    EXPECT_EQ(qv::undonieuwste, 1);
+    EXPECT_EQ(qv::zoekgrid, "");
+    EXPECT_EQ(qv::tekenniveau, 0.0);
+    EXPECT_EQ(qv::batchstap, 0);
+    EXPECT_TRUE(qv::scenariosbewaard.empty());
 }
 
 TEST_F(ModelTables, BothNamesOfTheNewObjectCountersAreOneVariable) {

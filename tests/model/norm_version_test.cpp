@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/tempdir.h"
 #include "model/declaratie.h"
 #include "model/normversie.h"
 
@@ -40,9 +41,10 @@ class NormVersion : public ::testing::Test {
 protected:
     void SetUp() override {
         // Keep the user data folder that InitDeclaratie creates out of the home folder.
-        ::setenv("XDG_DATA_HOME", ::testing::TempDir().c_str(), 1);
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         qv::InitDeclaratie();
     }
+    qvtest::TempDir data_;
 };
 
 TEST_F(NormVersion, FirstContainedWordDecidesTheRules) {

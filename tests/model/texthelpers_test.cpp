@@ -1,11 +1,13 @@
 // Text and number helpers of the model's text form: number parsing under both decimal separators, yes/no words,
 // fields, formatting, search/replace/trim, grid rows, numeric helpers and the scrambling of old files.
+#include "common/tempdir.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -15,10 +17,13 @@ namespace {
 class WithSeparator : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Keep the user data folder that InitDeclaratie creates out of the home folder.
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         InitDeclaratie();
         os::SetDecimalSeparator('.');
     }
     void TearDown() override { os::SetDecimalSeparator('.'); }
+    qvtest::TempDir data_;
 };
 
 class NumberParse : public WithSeparator {};

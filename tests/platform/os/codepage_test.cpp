@@ -1,26 +1,14 @@
 // Windows-1252 <-> UTF-8 and the code-page text files with CR LF line ends.
+#include "common/tempdir.h"
 #include "platform/os/codepage.h"
 #include "platform/os/textfile.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace qv::os;
 namespace fs = std::filesystem;
-
-namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "qv_cp_XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
-} // namespace
+using qvtest::TempDir;
 
 TEST(TextHelpers, Cp1252RoundTripOfDutchAndSymbols) {
     struct Case {
@@ -61,7 +49,7 @@ TEST(TextHelpers, TextLinesAreWrittenWithCrLfInTheCodePage) {
                                                   "e \x80\r\n\r\nm\xB2\r\n"));
 
     TempDir dir;
-    const std::string file = (dir.path / "t.txt").string();
+    const std::string file = (dir.path() / "t.txt").string();
     std::string error;
     ASSERT_TRUE(WriteTextLines(file, lines, &error)) << error;
     EXPECT_EQ(*ReadFileBytes(file), EncodeTextLines(lines));
@@ -69,7 +57,7 @@ TEST(TextHelpers, TextLinesAreWrittenWithCrLfInTheCodePage) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, lines);
     // No temporary file is left beside the target.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(TextHelpers, TextLinesAcceptEveryLineEnd) {
@@ -82,24 +70,24 @@ TEST(TextHelpers, TextLinesAcceptEveryLineEnd) {
 
 TEST(TextHelpers, FailedWriteLeavesThePreviousFile) {
     TempDir dir;
-    const std::string file = (dir.path / "keep.txt").string();
+    const std::string file = (dir.path() / "keep.txt").string();
     ASSERT_TRUE(WriteTextLines(file, {"oud"}));
     std::string error;
     // A path through a regular file cannot be written, not even by root.
     EXPECT_FALSE(WriteTextLines(file + "/sub.txt", {"nieuw"}, &error));
     EXPECT_FALSE(error.empty());
     // A folder as the target cannot be replaced.
-    fs::create_directory(dir.path / "map");
-    EXPECT_FALSE(WriteTextLines((dir.path / "map").string(), {"nieuw"}));
-    EXPECT_TRUE(fs::is_directory(dir.path / "map"));
+    fs::create_directory(dir.path() / "map");
+    EXPECT_FALSE(WriteTextLines((dir.path() / "map").string(), {"nieuw"}));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "map"));
     EXPECT_EQ(*ReadTextLines(file), std::vector<std::string>{"oud"});
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST(TextHelpers, ReadingAMissingFileOrAFolderFails) {
     TempDir dir;
     std::string error;
-    EXPECT_FALSE(ReadTextLines((dir.path / "nothere.txt").string(), &error));
+    EXPECT_FALSE(ReadTextLines((dir.path() / "nothere.txt").string(), &error));
     EXPECT_NE(error.find("nothere.txt"), std::string::npos);
-    EXPECT_FALSE(ReadTextLines(dir.path.string()));
+    EXPECT_FALSE(ReadTextLines(dir.path().string()));
 }

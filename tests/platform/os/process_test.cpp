@@ -1,4 +1,5 @@
 // Running programs and waiting for them, detached starts, parameter splitting.
+#include "common/tempdir.h"
 #include "platform/os/process.h"
 
 #include <chrono>
@@ -10,17 +11,9 @@
 
 using namespace qv::os;
 namespace fs = std::filesystem;
+using qvtest::TempDir;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "qv_run_XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 // Zombie children of this process, from /proc.
 int zombieChildren() {
@@ -64,13 +57,13 @@ TEST(RunProgram, RunsInTheGivenFolderWithArgumentsUntouched) {
     TempDir dir;
     const RunResult r =
         RunProgram({"/bin/sh", "-c", "pwd > out.txt; printf '%s|' \"$@\" >> out.txt", "sh", "a b", "$HOME", "*"},
-                   dir.path.string());
+                   dir.path().string());
     ASSERT_TRUE(r.finished);
-    std::ifstream in(dir.path / "out.txt");
+    std::ifstream in(dir.path() / "out.txt");
     std::string pwd, args;
     std::getline(in, pwd);
     std::getline(in, args);
-    EXPECT_EQ(fs::canonical(pwd), fs::canonical(dir.path));
+    EXPECT_EQ(fs::canonical(pwd), fs::canonical(dir.path()));
     EXPECT_EQ(args, "a b|$HOME|*|");
 }
 
@@ -80,7 +73,7 @@ TEST(RunProgram, ReportsAProgramThatCannotStart) {
     EXPECT_FALSE(r.error.empty());
     EXPECT_FALSE(RunProgram({}).started);
     TempDir dir;
-    EXPECT_FALSE(RunProgram({"/bin/true"}, (dir.path / "missing").string()).started);
+    EXPECT_FALSE(RunProgram({"/bin/true"}, (dir.path() / "missing").string()).started);
 }
 
 TEST(RunProgram, StopsWaitingWhenTheApplicationTerminates) {
@@ -96,8 +89,8 @@ TEST(RunProgram, StopsWaitingWhenTheApplicationTerminates) {
 
 TEST(RunProgram, DetachedChildrenLeaveNoZombie) {
     TempDir dir;
-    const fs::path marker = dir.path / "ran";
-    ASSERT_TRUE(StartDetached({"/bin/sh", "-c", "touch ran"}, dir.path.string()));
+    const fs::path marker = dir.path() / "ran";
+    ASSERT_TRUE(StartDetached({"/bin/sh", "-c", "touch ran"}, dir.path().string()));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while ((!fs::exists(marker) || zombieChildren() > 0) && std::chrono::steady_clock::now() < deadline)
         usleep(10000);
