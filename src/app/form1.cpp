@@ -1,5 +1,5 @@
-// The main window: creation of the model state and the scenario grid, the hidden steel switch and the scenario
-// look-up by grid row.
+// The main window: creation of the model state and the scenario grid, the hidden steel switch, reading a model
+// file and the scenario look-up by grid row.
 #include "app/form1.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "model/declaratie.h"
 #include "model/kolommen.h"
+#include "model/nprreader.h"
 #include "model/schaalfrm.h"
 #include "platform/ui/application.h"
 
@@ -87,6 +88,10 @@ void TForm1::miSchalenClick() {
     if (schaalform != nullptr) {
         schaalform->showModal();
     }
+}
+
+void TForm1::read_inputfile(const std::string& fileName, bool insert) {
+    ::qv::read_inputfile(fileName, insert);
 }
 
 int ScenarioOfGridRow(int row) {

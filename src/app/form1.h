@@ -50,6 +50,8 @@ public:
     void CheckBox2Click();
     // "Herschalen model": shows the rescale dialog modally.
     void miSchalenClick();
+    // Reads a model file into the fields and grids; with insert its rows are appended under invoegprefix.
+    void read_inputfile(const std::string& fileName, bool insert);
 };
 
 extern TForm1* Form1;

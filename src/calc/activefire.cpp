@@ -3,13 +3,11 @@
 
 #include <algorithm>
 
+#include "check/queries.h"
+
 namespace qv {
 
 namespace {
-
-int LaatsteRuimte() {
-    return std::min(nrbrandruimten, static_cast<int>(brandruimtes.size()) - 1);
-}
 
 // A wall opening counts only on a flaming facade, with some height, and not behind a semi-closed front unless
 // the rules allow that.
@@ -25,7 +23,7 @@ bool WandopeningBrandbaar(const TOpening& opening) {
 
 void VulActieveBrandruimten(const std::string& naam) {
     nractievebranden = 0;
-    const int last = LaatsteRuimte();
+    const int last = LaatsteBrandruimte();
     for (int i = 1; i <= last; ++i) {
         const Tbrandruimte& b = brandruimtes[i];
         if (b.naam != naam && b.alias != naam) continue;
@@ -39,16 +37,15 @@ bool OpeningTeltMee(const TOpening& opening, const std::string& naam) {
     if (!opening.dakopening && !WandopeningBrandbaar(opening)) return false;
     const std::string hoofd = naam.substr(0, naam.find('#'));
     if (opening.b_name == hoofd) return true;
-    const int last = LaatsteRuimte();
+    const int last = LaatsteBrandruimte();
     for (int i = 1; i <= last; ++i)
         if (brandruimtes[i].alias == hoofd && brandruimtes[i].naam == opening.name) return true;
     return false;
 }
 
 bool NivoBinnenBrandruimte(int brandruimte, double y) {
-    if (brandruimte < 1 || brandruimte >= static_cast<int>(brandruimtes.size())) return false;
-    const Tbrandruimte& b = brandruimtes[brandruimte];
-    return b.nivo < y && y <= b.nivo + b.bH + b.plafond;
+    const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
+    return b != nullptr && b->nivo < y && y <= b->nivo + b->bH + b->plafond;
 }
 
 } // namespace qv

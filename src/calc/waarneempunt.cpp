@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "calc/staal.h"
 #include "model/declaratie.h"
@@ -75,23 +76,21 @@ Ref KiesReferentie(const std::string& positie, bool semidicht) {
     return semidicht ? Ref::Boven : Ref::Onder;
 }
 
+// Byte offset in tekst after `aantal` UTF-8 characters from byte offset van (at most the end of the text).
+std::size_t NaTekens(const std::string& tekst, std::size_t van, int aantal) {
+    for (; aantal > 0 && van < tekst.size(); --aantal) {
+        ++van;
+        while (van < tekst.size() && (static_cast<unsigned char>(tekst[van]) & 0xC0) == 0x80)
+            ++van;
+    }
+    return van;
+}
+
 // The bar number of a steel-bar opening text: the whole number from its sixth character (at most 99 characters).
 // False when that is no number or lies outside the bar table.
 bool Staafnummer(const std::string& tekst, int& n) {
-    std::size_t begin = 0;
-    int tekens = 0;
-    while (begin < tekst.size() && tekens < 5) { // skip five characters, not bytes
-        ++begin;
-        while (begin < tekst.size() && (static_cast<unsigned char>(tekst[begin]) & 0xC0) == 0x80)
-            ++begin;
-        ++tekens;
-    }
-    std::size_t eind = begin;
-    for (tekens = 0; eind < tekst.size() && tekens < 99; ++tekens) {
-        ++eind;
-        while (eind < tekst.size() && (static_cast<unsigned char>(tekst[eind]) & 0xC0) == 0x80)
-            ++eind;
-    }
+    const std::size_t begin = NaTekens(tekst, 0, 5);
+    const std::size_t eind = NaTekens(tekst, begin, 99);
     int waarde = 0;
     if (!os::StrToInt(std::string_view(tekst).substr(begin, eind - begin), waarde)) return false;
     if (waarde < 0 || waarde > maxstaalstaaf) return false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/declaratie.h"
+
 namespace qv {
 
 // The error list window takes a model check's message while it holds fewer lines than this.
@@ -31,7 +33,20 @@ template <typename T> bool GeldigeIndex(int index, int count, const std::vector<
     return index >= 1 && index <= LaatsteIndex(count, table);
 }
 
+// True when index is a live compartment of the model.
+inline bool GeldigeBrandruimte(int index) {
+    return GeldigeIndex(index, nrbrandruimten, brandruimtes);
+}
+
+// True when deel occurs in tekst (case-sensitive).
+inline bool BevatTekst(const std::string& tekst, const std::string& deel) {
+    return tekst.find(deel) != std::string::npos;
+}
+
 // The double-quote character that several messages put around names.
 inline const std::string aanhaling = "\"";
+
+// The kind of a two- or three-storey compartment.
+inline const std::string soortMeerlaags = "brandruimte(2/3laags)";
 
 } // namespace qv

@@ -15,12 +15,6 @@ namespace qv {
 
 namespace {
 
-const std::string meerlaags = "brandruimte(2/3laags)";
-
-bool Bevat(const std::string& tekst, const std::string& deel) {
-    return tekst.find(deel) != std::string::npos;
-}
-
 // Equal when the texts match with the letters a to z compared without case.
 bool GelijkZonderCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) {
@@ -70,11 +64,11 @@ void CheckHoogte(int index) {
                              " m ",
                          index);
         }
-    } else if (Bevat(rekenopties.versie, "NEN6060")) {
+    } else if (BevatTekst(rekenopties.versie, "NEN6060")) {
         if (b.bH > 15) {
             Waarschuwing("Hoogte brandruimte " + b.naam + " groter dan " + " 15 m", index);
         }
-    } else if (b.soort != meerlaags) {
+    } else if (b.soort != soortMeerlaags) {
         if (b.bH > maxbrandruimtehoogte) {
             Waarschuwing("Hoogte brandruimte " + b.naam + " groter dan " + os::FloatToStr(maxbrandruimtehoogte) + "m",
                          index);
@@ -92,7 +86,7 @@ void CheckPassingOpLagen(int index) {
     }
     const int onder = b.CombiBranden[1];
     const int boven = b.CombiBranden[b.nrCombiBranden];
-    if (!GeldigeIndex(onder, nrbrandruimten, brandruimtes) || !GeldigeIndex(boven, nrbrandruimten, brandruimtes)) {
+    if (!GeldigeBrandruimte(onder) || !GeldigeBrandruimte(boven)) {
         return;
     }
     const Tbrandruimte& B = brandruimtes[onder];
@@ -144,11 +138,11 @@ void CheckSubcompartiment(int index) {
 } // namespace
 
 void LeesSamenstelling(int brandruimte) {
-    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return;
     }
     Tbrandruimte& b = brandruimtes[brandruimte];
-    if (b.soort != meerlaags || Trim(b.samenstelling).empty()) {
+    if (b.soort != soortMeerlaags || Trim(b.samenstelling).empty()) {
         return;
     }
     // Only storeys that exist enter the list, so the list and its count always agree.
@@ -187,7 +181,7 @@ void LeesSamenstelling(int brandruimte) {
 }
 
 void CheckBrandruimteGrenzen(int brandruimte) {
-    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return;
     }
     const Tbrandruimte& b = brandruimtes[brandruimte];
@@ -195,7 +189,7 @@ void CheckBrandruimteGrenzen(int brandruimte) {
     if (b.soort == "industrie") {
         return;
     }
-    if (b.soort == meerlaags) {
+    if (b.soort == soortMeerlaags) {
         CheckPassingOpLagen(brandruimte);
     }
     if (b.bd > maxdiepte) {
@@ -211,7 +205,7 @@ void CheckBrandruimteGrenzen(int brandruimte) {
 }
 
 void CheckGevelsHoogte23Laags(int brandruimte) {
-    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return;
     }
     const Tbrandruimte& b = brandruimtes[brandruimte];
@@ -220,11 +214,11 @@ void CheckGevelsHoogte23Laags(int brandruimte) {
     const int last = LaatsteIndex(nrgevels, gevels);
     for (int i = 1; i <= last; ++i) {
         const Tgevel& g = gevels[i];
-        if (!Bevat(lijst, " " + g.name + " ")) {
+        if (!BevatTekst(lijst, " " + g.name + " ")) {
             continue;
         }
         const double geveltop = g.omhoog + g.hoogte;
-        if (b.soort == meerlaags) {
+        if (b.soort == soortMeerlaags) {
             if (b.nivo > geveltop || g.omhoog > ruimtetop) {
                 Fout("Gevel " + g.name + " valt vertikaal buiten brandruimte " + b.naam, 0, i, brandruimte);
             }
@@ -248,7 +242,7 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
         const Tbrandruimte& c = brandruimtes[i];
         const int n = LaatsteIndex(c.nrCombiBranden, c.CombiBranden);
         for (int k = 1; k < n; ++k) {
-            if (GeldigeIndex(c.CombiBranden[k], nrbrandruimten, brandruimtes)) {
+            if (GeldigeBrandruimte(c.CombiBranden[k])) {
                 brandruimtes[c.CombiBranden[k]].DakCompartiment = false;
             }
         }
@@ -258,7 +252,7 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
         const int n = LaatsteIndex(c.nrCombiBranden, c.CombiBranden);
         for (int k = 1; k <= n; ++k) {
             const int s = c.CombiBranden[k];
-            if (!GeldigeIndex(s, nrbrandruimten, brandruimtes)) {
+            if (!GeldigeBrandruimte(s)) {
                 continue;
             }
             const Tbrandruimte& S = brandruimtes[s];
@@ -276,7 +270,7 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
             }
         }
     }
-    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return;
     }
     const Tbrandruimte& b = brandruimtes[brandruimte];
@@ -290,7 +284,7 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
                      "is gelijk aan de naam van brandruimte  " + K.naam + " pas het model aan",
                  0, 0, brandruimte);
         }
-        if (Bevat(K.alias, b.alias) && Bevat(K.samenstelling, b.naam)) {
+        if (BevatTekst(K.alias, b.alias) && BevatTekst(K.samenstelling, b.naam)) {
             Fout("Aliasnaam: " + b.alias + " van brandruimte " + b.naam +
                      " komt voor in de verdiepingen van brandruimte  " + K.naam + ". Pas het model aan ",
                  0, 0, brandruimte);

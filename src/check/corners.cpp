@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-// The two points of a facade's side edges at height y, its plane moved by `verschuiving`.
+// The points of a facade's two side edges at height y, after the optional move of its plane.
 struct Doorsnede {
     TVectorj links;  // on the edge a-c
     TVectorj rechts; // on the edge b-d

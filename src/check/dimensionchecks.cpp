@@ -155,7 +155,7 @@ void CheckSubcompartimenten() {
 }
 
 void CheckGevelsVertikaal(int brandruimte) {
-    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return;
     }
     const Tbrandruimte& b = brandruimtes[brandruimte];

@@ -22,10 +22,6 @@ namespace {
 // Column of the compartment grid that holds the facade list.
 constexpr int kolomGekoppeldeGevels = 11;
 
-bool Geldig(int index) {
-    return GeldigeIndex(index, nrbrandruimten, brandruimtes);
-}
-
 bool HeeftGevel(const std::string& bloknaam, const std::string& gevelnaam) {
     return (" " + bloknaam + " ").find(" " + gevelnaam + " ") != std::string::npos;
 }
@@ -56,7 +52,7 @@ void OrdenBlokgevels(const std::string& naam) {
     GridsToModel();
     bool viaAlias = false;
     const int b = FindBrandruimteByName(naam, viaAlias);
-    if (!Geldig(b)) {
+    if (!GeldigeBrandruimte(b)) {
         return;
     }
     MaakPosarr(b);
@@ -69,7 +65,7 @@ void OrdenBlokgevels(const std::string& naam) {
 }
 
 bool KeerBlokgevelsOm(int brandruimte) {
-    if (!Geldig(brandruimte)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         ernstfout = false;
         ernstbuitennorm = false;
         return true;
@@ -108,7 +104,7 @@ bool KeerBlokgevelsOm(int brandruimte) {
 }
 
 void CheckGekoppeldeGevels(int brandruimte) {
-    if (!Geldig(brandruimte)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return;
     }
     const int last = LaatsteIndex(nropeningen, openingen);
@@ -119,14 +115,14 @@ void CheckGekoppeldeGevels(int brandruimte) {
         }
         bool viaAlias = false;
         const int k = FindBrandruimteByName(o.b_name, viaAlias);
-        if (!Geldig(k)) {
+        if (!GeldigeBrandruimte(k)) {
             continue;
         }
         const Tbrandruimte& K = brandruimtes[k];
         bool gekoppeld = HeeftGevel(K.bloknaam, o.g_name);
         const int patios = LaatsteIndex(K.nrWintertuinen, K.wintertuinen);
         for (int w = 1; w <= patios && !gekoppeld; ++w) {
-            if (Geldig(K.wintertuinen[w])) {
+            if (GeldigeBrandruimte(K.wintertuinen[w])) {
                 gekoppeld = HeeftGevel(brandruimtes[K.wintertuinen[w]].bloknaam, o.g_name);
             }
         }
@@ -140,7 +136,7 @@ void CheckGekoppeldeGevels(int brandruimte) {
 }
 
 void CheckNEN6060Gevels(int brandruimte) {
-    if (!Geldig(brandruimte)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return;
     }
     const std::string wie = " van NEN6060 brandruimte " + aanhaling + brandruimtes[brandruimte].naam + aanhaling;
@@ -148,13 +144,13 @@ void CheckNEN6060Gevels(int brandruimte) {
 }
 
 void CheckVideGevels(int brandruimte) {
-    if (!Geldig(brandruimte) || brandruimtes[brandruimte].soort != "brandruimte(2/3laags)") {
+    if (!GeldigeBrandruimte(brandruimte) || brandruimtes[brandruimte].soort != soortMeerlaags) {
         return;
     }
     const int nrVides = LaatsteIndex(brandruimtes[brandruimte].nrVides, brandruimtes[brandruimte].vides);
     for (int i = 1; i <= nrVides; ++i) {
         const int v = brandruimtes[brandruimte].vides[i];
-        if (!Geldig(v)) {
+        if (!GeldigeBrandruimte(v)) {
             continue;
         }
         CheckVerticaalZonderDikte(v, " van vide " + brandruimtes[v].naam);

@@ -21,14 +21,10 @@ namespace {
 // Lines of the error list beyond which the low-crossing message is no longer added.
 constexpr int foutlijstmax = 10000;
 
-int LaatsteRuimte() {
-    return std::min(nrbrandruimten, static_cast<int>(brandruimtes.size()) - 1);
-}
-
 void MarkeerBrandend(const std::vector<int>& lijst, int aantal) {
     const int last = std::min(aantal, static_cast<int>(lijst.size()) - 1);
     for (int w = 1; w <= last; ++w)
-        if (lijst[w] >= 1 && lijst[w] < static_cast<int>(brandruimtes.size())) brandruimtes[lijst[w]].brandend = true;
+        if (Tbrandruimte* b = BrandruimteBijIndex(lijst[w])) b->brandend = true;
 }
 
 bool ZonderWanddikte(const Tgevel& g) {
@@ -155,8 +151,9 @@ private:
 } // namespace
 
 bool is_actieve_brand(int brandruimte) {
-    if (brandruimte < 1 || brandruimte >= static_cast<int>(brandruimtes.size())) return false;
-    const std::string& naam = brandruimtes[brandruimte].naam;
+    const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
+    if (b == nullptr) return false;
+    const std::string& naam = b->naam;
     const int last = std::min(nractievebranden, static_cast<int>(actievebranden.size()) - 1);
     for (int i = 1; i <= last; ++i)
         if (actievebranden[i] == naam) return true;
@@ -164,7 +161,7 @@ bool is_actieve_brand(int brandruimte) {
 }
 
 void bereken_binnenwanden() {
-    const int last = LaatsteRuimte();
+    const int last = LaatsteBrandruimte();
     for (int i = 1; i <= last; ++i)
         brandruimtes[i].brandend = is_actieve_brand(i);
     for (int i = 1; i <= last; ++i) {

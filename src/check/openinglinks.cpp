@@ -16,7 +16,7 @@ namespace {
 
 // The two area and ratio checks apply to the editions before 2016 and not to "industrie" compartments.
 bool OudeEditieNietIndustrie(int brandruimte) {
-    return GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes) && brandruimtes[brandruimte].soort != "industrie" &&
+    return GeldigeBrandruimte(brandruimte) && brandruimtes[brandruimte].soort != "industrie" &&
            rekenopties.jaartal < 2016;
 }
 

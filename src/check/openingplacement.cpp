@@ -1,4 +1,4 @@
-// Opening placement: overlap tests of openings, openings within their wall piece, and the opening rules of the
+// Opening placement: overlap tests of openings, openings within their wall section, and the opening rules of the
 // edition and the kind of compartment, reported to the error list and the error table.
 #include "check/openingplacement.h"
 
@@ -16,21 +16,21 @@ namespace qv {
 
 namespace {
 
-bool GeldigeOpening(int i) {
+bool BestaandeOpening(int i) {
     return GeldigeIndex(i, nropeningen, openingen);
 }
-bool GeldigeGevel(int i) {
-    return GeldigeIndex(i, nrgevels, gevels);
-}
-bool GeldigeBrandruimte(int i) {
-    return GeldigeIndex(i, nrbrandruimten, brandruimtes);
+
+// The facade index as recorded with a message: 0 (no facade) for an index outside the table.
+int GevelIndexOfNul(int i) {
+    return i >= 0 && i < static_cast<int>(gevels.size()) ? i : 0;
 }
 
-// The facade record of an index from ZoekGevel: element 0 (the empty record) for 0 or an index outside the table.
+// The facade record of an index: element 0 (the empty record; a roof opening's facade) for 0 or an index outside
+// the table.
 const Tgevel& GevelOfLeeg(int i) {
     static const Tgevel leeg;
-    if (i >= 0 && i < static_cast<int>(gevels.size())) return gevels[i];
-    return leeg;
+    const int g = GevelIndexOfNul(i);
+    return g < static_cast<int>(gevels.size()) ? gevels[g] : leeg;
 }
 
 // Sets the flag; while the error list has room, appends the line and records it once in the error table.
@@ -70,7 +70,7 @@ bool HoekInWand(const TWand& wand, const TVectorj& normaal, const TVectorj& p) {
            SegmentCrossesTriangle(wand.cuta, wand.cutc, wand.cutd, normaal, p);
 }
 
-// Number of the opening's four corners that lie in the wall piece.
+// Number of the opening's four corners that lie in the wall section.
 int HoekenInWand(const TOpening& o, const TWand& wand, const TVectorj& normaal) {
     return int{HoekInWand(wand, normaal, o.rLB)} + int{HoekInWand(wand, normaal, o.rLO)} +
            int{HoekInWand(wand, normaal, o.rRB)} + int{HoekInWand(wand, normaal, o.rRO)};
@@ -120,7 +120,7 @@ void CheckIndustrie(const TOpening& o, int oi, const Tgevel& f, int fi, const Tb
     if (std::abs(Distance(f.cutb, f.cuta) - o.breed) > 0.01 && o.hoogte - o.brandwerend > 0.01)
         Meld(ernstwaarschuwing,
              "Opening " + o.name + ": breedte moet gelijk zijn aan de gevelbreedte voor industriefuncties", oi, fi, 0);
-    if (versie.find("6068") != std::string::npos) {
+    if (BevatTekst(versie, "6068")) {
         if (std::abs(o.hoogte / H - 0.5) * H > 0.01 && o.hoogte > 0.001 && o.hoogte - o.brandwerend > 0.01)
             Meld(ernstwaarschuwing,
                  "Industriefunctie: effectieve hoogte van opening " + o.name +
@@ -207,7 +207,7 @@ bool OpeningOverlaptRechthoek(const std::string& gevelnaam, const std::string& b
 }
 
 bool OpeningenOverlappen(int a, int b) {
-    if (!GeldigeOpening(a) || !GeldigeOpening(b)) return false;
+    if (!BestaandeOpening(a) || !BestaandeOpening(b)) return false;
     TOpening& oa = openingen[a];
     TOpening& ob = openingen[b];
     const bool beideDak = oa.dakopening && ob.dakopening;
@@ -236,7 +236,7 @@ bool OpeningenOverlappen(int a, int b) {
 }
 
 bool OpeningInGevelvlak(int opening, int brandruimte) {
-    if (!GeldigeOpening(opening) || !GeldigeBrandruimte(brandruimte)) return false;
+    if (!BestaandeOpening(opening) || !GeldigeBrandruimte(brandruimte)) return false;
     const TOpening& o = openingen[opening];
     if (o.dakopening) return true;
     const int f = ZoekGevel(o.g_name);
@@ -251,7 +251,7 @@ bool OpeningInGevelvlak(int opening, int brandruimte) {
 void CheckOpeningenBinnenGevel(int brandruimte) {
     if (!GeldigeBrandruimte(brandruimte)) return;
     const Tbrandruimte& b = brandruimtes[brandruimte];
-    if (b.soort == "brandruimte(2/3laags)") return;
+    if (b.soort == soortMeerlaags) return;
     const int n = LaatsteIndex(nropeningen, openingen);
     for (int oi = 1; oi <= n; ++oi) {
         const TOpening& o = openingen[oi];
@@ -272,14 +272,15 @@ void CheckOpeningen(int brandruimte) {
     const Tbrandruimte& b = brandruimtes[brandruimte];
     const double H = b.bH + b.plafond;
     const std::string basis = Basisnaam(b.naam);
-    const bool nen6060 = rekenopties.versie.find("NEN6060") != std::string::npos;
+    const bool nen6060 = BevatTekst(rekenopties.versie, "NEN6060");
     const int n = LaatsteIndex(nropeningen, openingen);
     for (int oi = 1; oi <= n; ++oi) {
         const TOpening& o = openingen[oi];
-        if (o.b_name != basis || !GeldigeGevel(o.g_index)) continue;
-        const int fi = o.g_index;
-        const Tgevel& f = gevels[fi];
-        if (f.name.empty() || b.bloknaam.find(f.name) == std::string::npos) continue;
+        if (o.b_name != basis) continue;
+        // A roof opening has facade 0, the empty record, whose empty name every facade list contains.
+        const int fi = GevelIndexOfNul(o.g_index);
+        const Tgevel& f = GevelOfLeeg(fi);
+        if (!BevatTekst(b.bloknaam, f.name)) continue;
 
         CheckAlgemeen(o, oi, f, fi, b, brandruimte, nen6060);
         if (b.soort == "industrie" && !o.dakopening)

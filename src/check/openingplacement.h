@@ -16,11 +16,11 @@ bool OpeningOverlaptRechthoek(const std::string& gevelnaam, const std::string& b
 // does not count; it gets AchterSemi instead. False for an index outside the openings table.
 bool OpeningenOverlappen(int a, int b);
 
-// True when some corner of the wall opening lies in the wall piece of every ring position of the compartment that
+// True when some corner of the wall opening lies in the wall section of every ring position of the compartment that
 // its facade holds; always true for a roof opening.
 bool OpeningInGevelvlak(int opening, int brandruimte);
 
-// Reports (ernstbuitennorm) every wall opening of the compartment with a corner outside its facade's wall piece.
+// Reports (ernstbuitennorm) every wall opening of the compartment with a corner outside its facade's wall section.
 void CheckOpeningenBinnenGevel(int brandruimte);
 
 // The opening rules of the edition and the kind of compartment for the openings of the compartment, then the

@@ -15,11 +15,6 @@ namespace qv {
 
 namespace {
 
-Tbrandruimte* Ruimte(int index) {
-    if (index < 1 || index >= static_cast<int>(brandruimtes.size())) return nullptr;
-    return &brandruimtes[index];
-}
-
 // Corner between ring positions i and next(i) at floor level; verschuif moves both planes inwards.
 bool RingHoek(const Tbrandruimte& b, int i, bool verschuif, TVectorj& punt) {
     const int j = RingNext(i, b.nrblokgevels);
@@ -39,7 +34,7 @@ double Draai(const TVectorj& p, const TVectorj& q, const TVectorj& r) {
 } // namespace
 
 void MaakPosarr(int brandruimte) {
-    Tbrandruimte* b = Ruimte(brandruimte);
+    Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return;
     const int n = std::max(b->nrblokgevels, 0);
     b->Posarr.assign(n + 1, TVectorj{});
@@ -49,7 +44,7 @@ void MaakPosarr(int brandruimte) {
 }
 
 void MaakPosarrInUit(int brandruimte) {
-    Tbrandruimte* b = Ruimte(brandruimte);
+    Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return;
     const int n = std::max(b->nrblokgevels, 0);
     b->PosarrOut.assign(n + 1, TVectorj{});
@@ -64,7 +59,7 @@ void MaakPosarrInUit(int brandruimte) {
 }
 
 bool IsLinksom(int brandruimte) {
-    Tbrandruimte* b = Ruimte(brandruimte);
+    Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return false;
     const int n = std::min(b->PosarrNr, static_cast<int>(b->Posarr.size()) - 1);
     bool links = false;
@@ -81,7 +76,7 @@ bool IsLinksom(int brandruimte) {
 }
 
 bool IsLinksomPolygoon(int brandruimte) {
-    const Tbrandruimte* b = Ruimte(brandruimte);
+    const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return false;
     const int n = std::min(b->nrblokgevels, static_cast<int>(tesspunten.size()) - 1);
     double som = 0.0;

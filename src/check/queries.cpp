@@ -17,11 +17,6 @@ template <typename T> int LastLive(int count, const std::vector<T>& table) {
     return std::min(count, static_cast<int>(table.size()) - 1);
 }
 
-const Tbrandruimte* Ruimte(int index) {
-    if (index < 1 || index >= static_cast<int>(brandruimtes.size())) return nullptr;
-    return &brandruimtes[index];
-}
-
 // Ring length that can be read: nrblokgevels, never past the stored facade indices.
 int RingLength(const Tbrandruimte& ruimte) {
     return std::min(ruimte.nrblokgevels, static_cast<int>(ruimte.blokgevels.size()) - 1);
@@ -29,7 +24,7 @@ int RingLength(const Tbrandruimte& ruimte) {
 
 // Facade index before (step -1) or after (step +1) the other occurrence of the facade at ring position pos.
 int BuurVanBlokgevel(int pos, int brandruimte, int step) {
-    const Tbrandruimte* ruimte = Ruimte(brandruimte);
+    const Tbrandruimte* ruimte = BrandruimteBijIndex(brandruimte);
     if (ruimte == nullptr) return 0;
     const int n = RingLength(*ruimte);
     if (pos < 1 || pos > n) return 0;
@@ -46,6 +41,15 @@ int BuurVanBlokgevel(int pos, int brandruimte, int step) {
 }
 
 } // namespace
+
+Tbrandruimte* BrandruimteBijIndex(int index) {
+    if (index < 1 || index >= static_cast<int>(brandruimtes.size())) return nullptr;
+    return &brandruimtes[index];
+}
+
+int LaatsteBrandruimte() {
+    return LastLive(nrbrandruimten, brandruimtes);
+}
 
 int RingGevelIndex(const Tbrandruimte& ruimte, int pos) {
     if (pos < 1 || pos >= static_cast<int>(ruimte.blokgevels.size())) return 0;
@@ -64,8 +68,8 @@ bool RingDraai(const Tbrandruimte& ruimte, int pos) {
 }
 
 bool IsDubbeleBlokgevel(int gevel, int brandruimte) {
-    const Tbrandruimte* ruimte = Ruimte(brandruimte);
-    if (ruimte == nullptr || gevel < 0 || gevel >= static_cast<int>(gevels.size())) return false;
+    const Tbrandruimte* ruimte = BrandruimteBijIndex(brandruimte);
+    if (ruimte == nullptr || gevel < 1 || gevel >= static_cast<int>(gevels.size())) return false;
     const std::string s = " " + ruimte->bloknaam + " ";
     const std::string w = " " + gevels[gevel].name + " ";
     const std::size_t eerste = s.find(w);
@@ -115,7 +119,7 @@ bool GevelZonderOpeningen(int gevel) {
 }
 
 bool HoekpuntInRuimte(int ruimte, int brandruimte, bool binnen, bool modus) {
-    const Tbrandruimte* r = Ruimte(ruimte);
+    const Tbrandruimte* r = BrandruimteBijIndex(ruimte);
     if (r == nullptr) return false;
     const std::vector<TVectorj>& hoeken = binnen ? r->PosarrIn : r->PosarrOut;
     const int n = std::min(r->nrblokgevels, static_cast<int>(hoeken.size()) - 1);

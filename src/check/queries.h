@@ -16,6 +16,11 @@ inline int RingPrev(int pos, int n) {
     return pos <= 1 ? n : pos - 1;
 }
 
+// The compartment brandruimtes[index]; nullptr for an index outside the table.
+Tbrandruimte* BrandruimteBijIndex(int index);
+// Last compartment index that can be read: nrbrandruimten, never past the table's end.
+int LaatsteBrandruimte();
+
 // Facade index at ring position pos of the compartment; 0 for a name without facade, a position outside the
 // stored ring or an index outside the facade table.
 int RingGevelIndex(const Tbrandruimte& ruimte, int pos);

@@ -351,7 +351,7 @@ bool Bouwer::Trianguleer() {
     tesselok = true;
     if (!ernstfout && !ernstbuitennorm) {
         const bool gelukt = VeiligTrianguleren(B_.nrpos);
-        if (gelukt && tesselok && nrdriehoeken != B_.nrpos - 2) {
+        if (gelukt && nrdriehoeken != B_.nrpos - 2) {
             AddFoutRecord("Geometrie van ruimte " + B_.naam + " is te complex. Probeer geometrie te vereenvoudigen", 0,
                           0, 0, 0, 0, 0, bi_, 0);
             ernstbuitennorm = true;

@@ -16,11 +16,6 @@ namespace qv {
 
 namespace {
 
-Tbrandruimte* Ruimte(int index) {
-    if (index < 1 || index >= static_cast<int>(brandruimtes.size())) return nullptr;
-    return &brandruimtes[index];
-}
-
 // Points of an outline that can be read: PosarrNr, never past the stored points.
 int OmtrekAantal(const Tbrandruimte& b) {
     return std::max(0, std::min(b.PosarrNr, static_cast<int>(b.Posarr.size()) - 1));
@@ -62,7 +57,7 @@ void VoegGatIn(Tbrandruimte& b, const Tbrandruimte& h, int i, int k, std::vector
 } // namespace
 
 void MaakVlakPolygoon(int brandruimte, bool verschuifA, bool verschuifB, const std::string& soort) {
-    Tbrandruimte* b = Ruimte(brandruimte);
+    Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return;
     const int n = std::max(b->nrblokgevels, 0);
     double y = b->nivo;
@@ -96,7 +91,7 @@ void MaakVlakPolygoon(int brandruimte, bool verschuifA, bool verschuifB, const s
 }
 
 void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {
-    Tbrandruimte* b = Ruimte(brandruimte);
+    Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return;
     double y = vloer ? b->nivo : b->nivo + b->bH;
     if (andere == 0) y -= 0.02;
@@ -104,7 +99,7 @@ void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {
     std::vector<int> gaten;
     for (int w = 1; w <= b->nrWintertuinen && w < static_cast<int>(b->wintertuinen.size()); ++w)
         gaten.push_back(b->wintertuinen[w]);
-    if (const Tbrandruimte* a = andere > 0 ? Ruimte(andere) : nullptr) {
+    if (const Tbrandruimte* a = andere > 0 ? BrandruimteBijIndex(andere) : nullptr) {
         const double niveau = vloer ? b->nivo : b->nivo + b->bH + b->plafond;
         for (int v = 1; v <= a->nrVides && v < static_cast<int>(a->vides.size()); ++v)
             if (NivoBinnenBrandruimte(a->vides[v], niveau)) gaten.push_back(a->vides[v]);
@@ -112,13 +107,13 @@ void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {
 
     std::size_t ruimte = OmtrekAantal(*b) + 1;
     for (int h : gaten)
-        if (const Tbrandruimte* gat = Ruimte(h)) ruimte += OmtrekAantal(*gat) + 2;
+        if (const Tbrandruimte* gat = BrandruimteBijIndex(h)) ruimte += OmtrekAantal(*gat) + 2;
     std::vector<TVectorj> werk;
     werk.reserve(ruimte);
     b->Posarr.reserve(ruimte);
 
     for (int h : gaten) {
-        const Tbrandruimte* gat = Ruimte(h);
+        const Tbrandruimte* gat = BrandruimteBijIndex(h);
         if (gat == nullptr || h == brandruimte) continue;
         int i = 0;
         int k = 0;
@@ -134,8 +129,8 @@ void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {
 }
 
 bool ZoekBrug(int brandruimte, int gat, int& i, int& k) {
-    const Tbrandruimte* b = Ruimte(brandruimte);
-    const Tbrandruimte* h = Ruimte(gat);
+    const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
+    const Tbrandruimte* h = BrandruimteBijIndex(gat);
     if (b == nullptr || h == nullptr) return false;
     const int n = OmtrekAantal(*b);
     const int q = OmtrekAantal(*h);
@@ -152,15 +147,15 @@ bool ZoekBrug(int brandruimte, int gat, int& i, int& k) {
 }
 
 bool BrugIsVrij(int brandruimte, int gat, int i, int k) {
-    const Tbrandruimte* b = Ruimte(brandruimte);
-    const Tbrandruimte* h = Ruimte(gat);
+    const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
+    const Tbrandruimte* h = BrandruimteBijIndex(gat);
     if (b == nullptr || h == nullptr) return false;
     if (i < 1 || i > OmtrekAantal(*b) || k < 1 || k > OmtrekAantal(*h)) return false;
     const TVectorj& van = b->Posarr[i];
     const TVectorj& naar = h->Posarr[k];
     if (RaaktOmtrek(van, naar, *b, i)) return false;
     for (int w = 1; w <= b->nrWintertuinen && w < static_cast<int>(b->wintertuinen.size()); ++w) {
-        const Tbrandruimte* tuin = Ruimte(b->wintertuinen[w]);
+        const Tbrandruimte* tuin = BrandruimteBijIndex(b->wintertuinen[w]);
         if (tuin == nullptr) continue;
         if (RaaktOmtrek(van, naar, *tuin, b->wintertuinen[w] == gat ? k : 0)) return false;
     }

@@ -20,10 +20,6 @@ void Meld(const std::string& tekst, int scenario) {
     MeldTekstOnce(tekst, scenariochecklimiet, scenario, 0, 0, 0);
 }
 
-bool Bevat(const std::string& tekst, const std::string& deel) {
-    return tekst.find(deel) != std::string::npos;
-}
-
 } // namespace
 
 void CheckScenario(int scenario) {
@@ -35,13 +31,13 @@ void CheckScenario(int scenario) {
         return;
     }
 
-    if (s.positie.empty() || !Bevat(positielijst, s.positie + " ")) {
+    if (s.positie.empty() || !BevatTekst(positielijst, s.positie + " ")) {
         ernstfout = true;
         Meld("Positie  " + s.positie + "  bestaat niet ..", scenario);
     }
 
     const std::string versie = ReplaceAllText(UpperCase(s.versie), "SEMI", "");
-    if (!Bevat(versielijst + " ", " " + versie + " ")) {
+    if (!BevatTekst(versielijst + " ", " " + versie + " ")) {
         ernstbuitennorm = true;
         Meld("Versie  " + s.versie + "  bestaat niet. Maak een keuze uit " + versielijst + " evt. aangevuld met SEMI",
              scenario);
@@ -53,7 +49,7 @@ void CheckScenario(int scenario) {
         Meld("Brandruimte  " + s.brandruimte + "  bestaat niet ..", scenario);
     }
 
-    if (FindOpeningByName(s.opening) < 1 && !Bevat(s.opening, "staal")) {
+    if (FindOpeningByName(s.opening) < 1 && !BevatTekst(s.opening, "staal")) {
         ernstfout = true;
         Meld("Opening  " + s.opening + "  bestaat niet ..", scenario);
     }

@@ -133,8 +133,8 @@ void Tesselleer(const std::vector<TVectorj>& punten, int hoogste, int eerste, in
         stapel.pop_back();
         const int k = splitser.ZoekTop(deel.eerste, deel.laatste);
         const int top = L[k].i;
-        if (!RuimteVoorDriehoek()) return;
         VoegDriehoekToe(L[1].i, L[2].i, top);
+        if (!tesselok) return; // the list could not grow
         if (deel.laatste - top - 1 > 0) stapel.push_back({top, deel.laatste});
         if (top - deel.eerste - 1 > 0) stapel.push_back({deel.eerste, top});
     }

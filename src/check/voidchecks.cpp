@@ -21,18 +21,8 @@ namespace qv {
 
 namespace {
 
-const std::string meerlaags = "brandruimte(2/3laags)";
-
-bool Bevat(const std::string& tekst, const std::string& deel) {
-    return tekst.find(deel) != std::string::npos;
-}
-
 bool BegintMet(const std::string& tekst, const std::string& begin) {
     return tekst.compare(0, begin.size(), begin) == 0;
-}
-
-bool Geldig(int index) {
-    return GeldigeIndex(index, nrbrandruimten, brandruimtes);
 }
 
 // Appends index to a 1-based room list, growing it by 10 entries when full.
@@ -59,14 +49,14 @@ bool VideTeltMee(int b, int i) {
                    i);
     }
     const Tbrandruimte& B = brandruimtes[b];
-    if (B.soort != meerlaags) {
-        MeldRuimte("Vide " + v.naam + " mag alleen onderdeel zijn van een ruimte type " + aanhaling + meerlaags +
+    if (B.soort != soortMeerlaags) {
+        MeldRuimte("Vide " + v.naam + " mag alleen onderdeel zijn van een ruimte type " + aanhaling + soortMeerlaags +
                        aanhaling + "! ",
                    i);
         return false;
     }
     const int n = LaatsteIndex(B.nrCombiBranden, B.CombiBranden);
-    if (n < 1 || !Geldig(B.CombiBranden[1]) || !Geldig(B.CombiBranden[n])) {
+    if (n < 1 || !GeldigeBrandruimte(B.CombiBranden[1]) || !GeldigeBrandruimte(B.CombiBranden[n])) {
         return true;
     }
     const Tbrandruimte& T = brandruimtes[B.CombiBranden[n]];
@@ -129,12 +119,12 @@ bool RandenKruisen(const Tbrandruimte& P, const Tbrandruimte& R) {
 } // namespace
 
 void CheckVidesEnPatios(const std::string& naam, int b) {
-    if (!Geldig(b)) {
+    if (!GeldigeBrandruimte(b)) {
         return;
     }
     brandruimtes[b].nrVides = 0;
     brandruimtes[b].nrWintertuinen = 0;
-    if (!Bevat(brandruimtes[b].soort, "ruimte")) {
+    if (!BevatTekst(brandruimtes[b].soort, "ruimte")) {
         return;
     }
     const std::string hoofd = GetCharSeparatedField(naam, 1, '#');
@@ -143,9 +133,9 @@ void CheckVidesEnPatios(const std::string& naam, int b) {
         if (i == b) {
             continue;
         }
-        const std::string soort = brandruimtes[i].soort;
+        const std::string& soort = brandruimtes[i].soort;
         const std::string& inaam = brandruimtes[i].naam;
-        if (!Bevat(" vide patio ", " " + soort + " ") ||
+        if (!BevatTekst(" vide patio ", " " + soort + " ") ||
             !(BegintMet(inaam, naam + "#") || BegintMet(inaam, hoofd + "#"))) {
             continue;
         }
@@ -183,13 +173,13 @@ void CheckVidesEnPatios(const std::string& naam, int b) {
     if (B.nrVides > 0 && B.nrWintertuinen > 0) {
         MeldRuimte("Brandruimte " + B.naam + " bevat zowel vides als patios. Niet toegestaan. Pas het model aan ", b);
     }
-    if (Bevat(B.soort, "2/3")) {
+    if (BevatTekst(B.soort, "2/3")) {
         LeesSamenstelling(b);
     }
 }
 
 bool PatioBinnenRuimte(int p, int b) {
-    if (!Geldig(p) || !Geldig(b)) {
+    if (!GeldigeBrandruimte(p) || !GeldigeBrandruimte(b)) {
         return false;
     }
     const Tbrandruimte& P = brandruimtes[p];
@@ -211,7 +201,7 @@ bool PatioBinnenRuimte(int p, int b) {
 }
 
 void CheckVidePatioGevels(int b) {
-    if (!Geldig(b)) {
+    if (!GeldigeBrandruimte(b)) {
         return;
     }
     const Tbrandruimte& B = brandruimtes[b];
@@ -219,7 +209,7 @@ void CheckVidePatioGevels(int b) {
         const int last = LaatsteIndex(aantal, lijst);
         for (int k = 1; k <= last; ++k) {
             const int w = lijst[k];
-            if (!Geldig(w)) {
+            if (!GeldigeBrandruimte(w)) {
                 continue;
             }
             const Tbrandruimte& W = brandruimtes[w];
@@ -276,7 +266,7 @@ void CheckPatioOverlap(const std::string& naam) {
 }
 
 void CheckBinnenBrandruimte(int a, int r) {
-    if (!Geldig(a) || !Geldig(r)) {
+    if (!GeldigeBrandruimte(a) || !GeldigeBrandruimte(r)) {
         return;
     }
     if (brandruimtes[r].soort == "vide") {
@@ -307,7 +297,7 @@ void CheckBinnenBrandruimte(int a, int r) {
 }
 
 void CheckOverlapRuimten(int a, int b) {
-    if (!Geldig(a) || !Geldig(b)) {
+    if (!GeldigeBrandruimte(a) || !GeldigeBrandruimte(b)) {
         return;
     }
     {
@@ -342,13 +332,13 @@ void CheckOverlapRuimten(int a, int b) {
 }
 
 void KopieerVidesInCombiBranden(int b) {
-    if (!Geldig(b)) {
+    if (!GeldigeBrandruimte(b)) {
         return;
     }
     const int nrStoreys = LaatsteIndex(brandruimtes[b].nrCombiBranden, brandruimtes[b].CombiBranden);
     for (int k = 1; k <= nrStoreys; ++k) {
         const int s = brandruimtes[b].CombiBranden[k];
-        if (!Geldig(s) || s == b) {
+        if (!GeldigeBrandruimte(s) || s == b) {
             continue;
         }
         const Tbrandruimte& B = brandruimtes[b];

@@ -11,15 +11,22 @@ namespace qv {
 
 namespace {
 
-// Upper case of the letters a to z only; every other character stays as it is.
-std::string UpperAZ(const std::string& s) {
-    std::string u = s;
-    for (char& ch : u) {
-        if (ch >= 'a' && ch <= 'z') {
-            ch = static_cast<char>(ch - 'a' + 'A');
+char UpperAZ(char ch) {
+    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+// Equal when the texts match with the letters a to z folded to upper case; every other character (also each byte
+// of a non-ASCII letter) compares as it is.
+bool SameNameAZ(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (UpperAZ(a[i]) != UpperAZ(b[i])) {
+            return false;
         }
     }
-    return u;
+    return true;
 }
 
 bool IsBrandruimteIndex(int b) {
@@ -32,10 +39,9 @@ int ZoekGevel(const std::string& naam) {
     if (naam.empty()) {
         return 0;
     }
-    const std::string gezocht = UpperAZ(naam);
     // The count is read at every step: facades appended meanwhile are seen.
     for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i) {
-        if (UpperAZ(gevels[i].name) == gezocht) {
+        if (SameNameAZ(gevels[i].name, naam)) {
             return i;
         }
     }
@@ -78,7 +84,7 @@ void StelSamenstellingIn(int brandruimte) {
         tekst += (i == 1 ? " " : " + ");
         tekst += IsBrandruimteIndex(b) ? brandruimtes[b].naam : std::string();
     }
-    br.samenstelling = n >= 1 ? tekst + " " : " ";
+    br.samenstelling = tekst + " ";
 }
 
 int PositieBlokgevel(int brandruimte, int gevel) {

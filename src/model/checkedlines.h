@@ -37,9 +37,6 @@ public:
     // Closes and removes the new file; errors are ignored.
     void Abandon();
 
-    const std::string& path() const { return path_; }
-    const std::string& tempPath() const { return temp_; }
-
     // Test hook: files opened after this call fail with an input/output error as soon as they would hold more than
     // n bytes in all; a negative n switches the hook off.
     static void SetFailAfterBytes(long long n);

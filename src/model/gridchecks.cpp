@@ -86,8 +86,9 @@ int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, boo
         const std::string& cel = grid.cell(column, r);
         std::string tekst = cel;
         if (allowHash && tekst.find('#') != std::string::npos) {
-            // The marker stands first; the whole rest is read (no cut, so nothing passes that the reader rejects).
-            tekst.erase(0, tekst.empty() ? 0 : 1);
+            // Only the marker in front is dropped; the rest is read whole, however long, so that no cell passes
+            // whose tail is no number.
+            tekst.erase(0, 1);
         }
         double waarde = 0.0;
         if (!TryParseFloat(tekst, waarde)) {

@@ -263,10 +263,10 @@ void ConvertOpeningRows() {
     int row = 1;
     try {
         for (; row < grid.rowCount(); ++row) {
+            if (grid.cell(1, row).empty()) continue;
             const int g = ZoekGevel(grid.cell(7, row));
             bool viaAlias = false;
             const int b = FindBrandruimteByName(grid.cell(8, row), viaAlias);
-            if (grid.cell(1, row).empty()) continue;
             const int n = nropeningen + 1;
             if (static_cast<size_t>(n) >= openingen.size()) {
                 const size_t oud = openingen.size();

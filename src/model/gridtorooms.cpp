@@ -114,8 +114,9 @@ int Live(int index, int count) {
     return (index >= 1 && index <= count) ? index : 0;
 }
 
-Tgevel& GevelVan(const Tbrandruimte& ruimte, int j) {
-    return gevels[static_cast<size_t>(Live(ruimte.blokgevels[static_cast<size_t>(j)], nrgevels))];
+// The j-th linked facade of a compartment, or 0 when that word named no facade.
+int BlokGevel(const Tbrandruimte& ruimte, int j) {
+    return Live(ruimte.blokgevels[static_cast<size_t>(j)], nrgevels);
 }
 
 int AantalBlokgevels(const Tbrandruimte& ruimte) {
@@ -124,7 +125,8 @@ int AantalBlokgevels(const Tbrandruimte& ruimte) {
 
 void MarkeerGevels(const Tbrandruimte& ruimte) {
     for (int j = 1; j <= AantalBlokgevels(ruimte); ++j) {
-        if (Live(ruimte.blokgevels[static_cast<size_t>(j)], nrgevels) > 0) GevelVan(ruimte, j).changed = true;
+        const int g = BlokGevel(ruimte, j);
+        if (g > 0) gevels[static_cast<size_t>(g)].changed = true;
     }
 }
 
@@ -140,8 +142,9 @@ bool ComboGewijzigd(const Tbrandruimte& ruimte) {
 // Steps 3 and 4: a changed facade marks its compartment and a changed compartment its facades.
 void KoppelMarkeringen(Tbrandruimte& ruimte, bool videOfDak) {
     for (int j = 1; j <= AantalBlokgevels(ruimte); ++j) {
-        if (Live(ruimte.blokgevels[static_cast<size_t>(j)], nrgevels) == 0) continue;
-        Tgevel& gevel = GevelVan(ruimte, j);
+        const int g = BlokGevel(ruimte, j);
+        if (g == 0) continue;
+        Tgevel& gevel = gevels[static_cast<size_t>(g)];
         if (gevel.changed) ruimte.changed = true;
         if (ruimte.changed) gevel.changed = true;
         if (videOfDak) {

@@ -23,8 +23,8 @@ std::string GridRowText(const ui::StringGrid& grid, int row) {
 
 namespace {
 
-template <class Record, class Text>
-int FindByRowText(const std::vector<Record>& table, int count, Text Record::*field, const std::string& text,
+template <class Record>
+int FindByRowText(const std::vector<Record>& table, int count, std::string Record::*field, const std::string& text,
                   int first) {
     const int last = std::min(count, static_cast<int>(table.size()) - 1);
     for (int i = std::max(first, 1); i <= last; ++i)
@@ -41,9 +41,9 @@ template <class Record> void SwapRecords(std::vector<Record>& table, int i, int 
 
 // The row matching of one grid and table: rows 1..lastRow whose column 1 is filled, in order, are the j-th
 // counted rows; the first record holding a row's text is moved to index j.
-template <class Record, class Find, class Swap, class Release, class TextField>
-void MatchRows(const ui::StringGrid& grid, int lastRow, std::vector<Record>& table, int count, Find find, Swap swap,
-               Release release, TextField Record::*textField) {
+template <class Record, class Release>
+void MatchRows(const ui::StringGrid& grid, int lastRow, std::vector<Record>& table, int count, Release release,
+               std::string Record::*textField) {
     const int current = std::min(count, static_cast<int>(table.size()) - 1);
     for (int i = 1; i <= current; ++i)
         table[static_cast<size_t>(i)].MemOk = false;
@@ -51,11 +51,11 @@ void MatchRows(const ui::StringGrid& grid, int lastRow, std::vector<Record>& tab
     for (int r = 1; r <= lastRow; ++r) {
         if (grid.cell(1, r).empty()) continue;
         ++j;
-        const int k = find(GridRowText(grid, r), 1);
+        const int k = FindByRowText(table, count, textField, GridRowText(grid, r), 1);
         if (k <= 0) continue;
         // A grid with more filled rows than records: the table grows so that record j exists.
         if (static_cast<int>(table.size()) <= j) table.resize(static_cast<size_t>(j) + 1);
-        if (k != j) swap(j, k);
+        if (k != j) SwapRecords(table, j, k);
         table[static_cast<size_t>(j)].MemOk = true;
     }
     for (int i = 1; i <= current; ++i) {
@@ -98,20 +98,18 @@ void ReverseFacades() {
 
 void MatchFacadeRows() {
     const ui::StringGrid& grid = inputform->StringGrid2;
-    MatchRows(grid, grid.rowCount() - 2, gevels, nrgevels, FindFacadeByRowText, SwapFacades, GevelGLVrijgeven,
-              &Tgevel::MemGridTekst);
+    MatchRows(grid, grid.rowCount() - 2, gevels, nrgevels, GevelGLVrijgeven, &Tgevel::MemGridTekst);
 }
 
 void MatchOpeningRows() {
     const ui::StringGrid& grid = inputform->StringGrid1;
-    MatchRows(grid, grid.rowCount() - 1, openingen, nropeningen, FindOpeningByRowText, SwapOpenings, OpeningGLVrijgeven,
-              &TOpening::MemGridTekst);
+    MatchRows(grid, grid.rowCount() - 1, openingen, nropeningen, OpeningGLVrijgeven, &TOpening::MemGridTekst);
 }
 
 void MatchRoomRows() {
     const ui::StringGrid& grid = inputform->StringGrid3;
-    MatchRows(grid, grid.rowCount() - 1, brandruimtes, nrbrandruimten, FindRoomByRowText, SwapRooms,
-              BrandruimteGLVrijgeven, &Tbrandruimte::MemGridtekst);
+    MatchRows(grid, grid.rowCount() - 1, brandruimtes, nrbrandruimten, BrandruimteGLVrijgeven,
+              &Tbrandruimte::MemGridtekst);
 }
 
 void InvalidateGeometry() {

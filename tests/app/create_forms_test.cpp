@@ -1,8 +1,9 @@
 // Creation of the windows: each once, in place for the model code, with the grid heads, lists and start values
-// that the model code reads, and message boxes silenced while a batch run is going.
+// that the model code reads, the main window's model-file read, and message boxes silenced in a batch run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,19 @@ TEST_F(CreateFormsTest, InputGridsShowTheirOwnHeads) {
     EXPECT_EQ(inputform->check1.caption(), "Controle invoer");
     EXPECT_FALSE(inputform->Staalelementen1.visible());
     EXPECT_FALSE(inputform->Staalelementen1.enabled());
+}
+
+TEST_F(CreateFormsTest, MainWindowReadsModelFilesThroughTheReader) {
+    const std::string bestand = (std::filesystem::path(QV_FIXTURES) / "npr-reader" / "huidig.npr").string();
+    Form1->read_inputfile(bestand, false);
+    EXPECT_EQ(Form1->Edit12.text(), bestand);
+    EXPECT_EQ(Form1->Edit13.text(), "Kantoor Noord");
+    EXPECT_EQ(Form1->StringGrid0.cell(1, 1), "K1");
+    const int rijen = Form1->StringGrid0.rowCount();
+    invoegprefix = "A_";
+    Form1->read_inputfile(bestand, true); // insert: the rows come after the present ones, names prefixed
+    EXPECT_EQ(Form1->StringGrid0.cell(1, 1), "K1");
+    EXPECT_EQ(Form1->StringGrid0.cell(1, rijen + 1), "A_K1");
 }
 
 TEST_F(CreateFormsTest, MessageBoxesAreSilentWhileABatchRunIsGoing) {

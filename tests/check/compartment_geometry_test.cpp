@@ -1,4 +1,4 @@
-// Tests of the compartment geometry builder: the outline of a walled box and its wall pieces, rings that do not
+// Tests of the compartment geometry builder: the outline of a walled box and its wall sections, rings that do not
 // close, too few facades, reversed facades with openings, outlines that do not triangulate, and the wall-thickness
 // check of facades in line for a model and its mirror image.
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ constexpr double tol = 1e-9;
 
 class CompartmentGeometry : public CheckTest {};
 
-TEST_F(CompartmentGeometry, WalledBoxGivesInnerOutlineTwoTrianglesAndShortenedWallPieces) {
+TEST_F(CompartmentGeometry, WalledBoxGivesInnerOutlineTwoTrianglesAndShortenedWallSections) {
     const int b = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0, 0.2);
     EXPECT_TRUE(MaakBrandruimteGeometrie(b, true));
     const Tbrandruimte& k = brandruimtes[b];
@@ -39,7 +39,7 @@ TEST_F(CompartmentGeometry, WalledBoxGivesInnerOutlineTwoTrianglesAndShortenedWa
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(Flags(), geen);
 
-    // The inner walls cut each facade's piece 0.2 m short at both ends, from the floor to the ceiling.
+    // The inner walls cut each facade's section 0.2 m short at both ends, from the floor to the ceiling.
     bereken_binnenwanden();
     for (int p = 1; p <= 4; ++p) {
         SCOPED_TRACE(p);

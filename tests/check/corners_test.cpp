@@ -104,6 +104,18 @@ TEST_F(FacadeCorners, FacadesInLineMeetAtTheirSharedEnd) {
     EXPECT_TRUE(qv::SnijpuntGevelsMetMarge(G(a), G(back), false, 0.0, 0.0, false, false, false, p));
     EXPECT_TRUE(Near(p, {10.0, 0.0, 0.0}, 1e-9));
     EXPECT_FALSE(qv::SnijpuntGevelsMetMarge(G(a), G(apart), false, 0.0, 0.0, false, false, false, p));
+
+    // Normals of facades in line count as equal within 0.001 rad on either side (an angle just below 2 pi is
+    // the same direction); a larger difference keeps the facades apart.
+    struct Case {
+        double dx; // X of B's normal (0, 0, 1) before normalising
+        bool meets;
+    } const cases[] = {{1e-9, true}, {-1e-9, true}, {-0.0009, true}, {0.01, false}, {-0.01, false}};
+    for (const Case& c : cases) {
+        qv::Tgevel tilted = G(b);
+        tilted.normaal = qv::VecNormalize({c.dx, 0.0, 1.0});
+        EXPECT_EQ(qv::SnijpuntGevelsMetMarge(G(a), tilted, false, 0.0, 0.0, false, false, false, p), c.meets) << c.dx;
+    }
 }
 
 TEST_F(FacadeCorners, FacadeWithoutHeightMeetsOnItsBottomEdge) {

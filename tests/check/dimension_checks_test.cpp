@@ -69,6 +69,22 @@ TEST_F(DimensionChecks, NumbersInMessagesFollowTheLocale) {
                            "Helling van gevel G met horizontaal mag niet minder dan 72,5 graden bedragen "}));
 }
 
+TEST_F(DimensionChecks, FullListDropsTheMessageButSetsTheFlag) {
+    const int g = qvtest::AddFacade("G", 0, 0, 1, 0, 0.05);
+    FillList(10000);
+    qv::CheckGevelMaten();
+    EXPECT_EQ(qv::foutform->ListBox1.count(), 10000);
+    EXPECT_EQ(qv::nrfouten, 0);
+    EXPECT_EQ(Flags(), qvtest::fout);
+
+    ClearReports();
+    FillList(9999);
+    qv::CheckGevelMaten();
+    EXPECT_EQ(Lines().back(), "Hoogte van gevel G is te klein ");
+    ASSERT_EQ(qv::nrfouten, 1);
+    EXPECT_EQ(qv::fouten[1].gevel, g);
+}
+
 struct OpeningCase {
     std::string naam;
     double hi, omhoog, wi;

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "check/triangulate.h"
+#include "common/tempdir.h"
 #include "input/foutfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -27,10 +27,15 @@ struct PlanPoint {
     double z = 0.0;
 };
 
+// The user data folder of the test process: a temporary folder of its own, removed when the process ends.
+inline const TempDir& DataDir() {
+    static const TempDir dir("qv_check");
+    return dir;
+}
+
 // An empty model with its user data under a temporary folder, an empty error list and no triangulation.
 inline void ResetModel() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "qv_check_fixtures";
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", DataDir().path().c_str(), 1);
     qv::InitDeclaratie();
     qv::InitTesselatie();
     if (qv::foutform != nullptr) qv::foutform->ListBox1.clear();

@@ -1,5 +1,5 @@
 // Tests of the opening placement checks: overlap of openings and roof openings, semi-open openings, openings within
-// their wall piece, and the opening rules of the edition and the kind of compartment with their messages.
+// their wall section, and the opening rules of the edition and the kind of compartment with their messages.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +24,7 @@ protected:
         maxraamhoogte = 99.0;
     }
 
-    // A 10 x 10 m compartment "K" of 3 m with 0.2 m walls; each wall piece is its facade shortened by 0.2 m at
+    // A 10 x 10 m compartment "K" of 3 m with 0.2 m walls; each wall section is its facade shortened by 0.2 m at
     // both ends, from the floor to the ceiling.
     int MaakRuimte(double bH = 3.0, double plafond = 0.0, const std::string& soort = "brandruimte") {
         const int b = AddRingCompartment("K", SquareCcw(10.0), 0.0, bH, 0.2, soort);
@@ -169,10 +169,10 @@ TEST_F(OpeningPlacement, OverlapWithRectangle) {
     EXPECT_FALSE(OpeningOverlaptRechthoek("K_1", "k", 2.0, 1.0, 1.0, 1.0));
 }
 
-TEST_F(OpeningPlacement, OpeningsWithinTheWallPiece) {
+TEST_F(OpeningPlacement, OpeningsWithinTheWallSection) {
     MaakRuimte();
     const int binnen = Plaats("W1", 1, 1.0, 0.5, 2.0, 1.5);
-    const int deels = Plaats("W2", 1, 0.1, 0.5, 0.5, 1.5); // left corners before the piece (which starts at 0.2)
+    const int deels = Plaats("W2", 1, 0.1, 0.5, 0.5, 1.5); // left corners before the section (which starts at 0.2)
     const int buiten = Plaats("W3", 1, -3.0, 0.5, 1.0, 1.5);
     const int dak = Dakopening("D1", 5, 0.0, 0.0, 2.0, -2.0);
     EXPECT_TRUE(OpeningInGevelvlak(binnen, 1));
@@ -246,6 +246,72 @@ TEST_F(OpeningPlacement, IndustrieOpeningsUnder6068) {
                   "brandruimte K",
                   "Industriefunctie: \"omhoog\" van opening W2 moet gelijk zijn aan 0 !"}));
     EXPECT_EQ(Flags(), waarschuwing);
+}
+
+TEST_F(OpeningPlacement, RulesPerEditionKindAndRoofOpening) {
+    // Compartment K is 3 m high; its facades 10 m wide and 3 m high. A roof opening of K (facade 0) takes part in
+    // the rules that do not concern wall openings.
+    struct Case {
+        const char* versie;
+        const char* soort;
+        double plafond;
+        bool dak; // a roof opening D1, else a window W1 on K_1
+        double breed, hoogte;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"NEN6058",
+         "industrie",
+         0.2,
+         false,
+         9.0,
+         2.5,
+         {"Opening W1: breedte moet gelijk zijn aan de gevelbreedte voor industriefuncties",
+          "Industriefunctie NEN6058 : effectieve hoogte van opening W1 moet gelijk zijn aan de hoogte van de "
+          "brandruimte K",
+          "Industriefunctie: hoogte van gevel K_1 moet gelijk zijn aan de hoogte van de brandruimte K"}},
+        {"NEN6058", "industrie", 0.0, false, 10.0, 3.0, {}},
+        {"NEN6068_2016",
+         "industrie",
+         0.0,
+         false,
+         10.0,
+         3.0,
+         {"Industriefunctie: effectieve hoogte van opening W1 moet gelijk zijn aan de halve hoogte van de brandruimte "
+          "K"}},
+        {"NEN6060_INDUSTRIE",
+         "industrie",
+         0.0,
+         true,
+         4.0,
+         16.0,
+         {"NEN6060 brandruimte: hoogte van opening D1 moet gelijk zijn aan de hoogte van de brandruimte K Pas evt. "
+          "brandwerendheid gevelopening aan!",
+          "NEN6060 brandruimte: hoogte van opening D1 mag niet groter zijn dan 15 m",
+          "NEN 6060 Industriefunctie opening D1 mag niet groter zijn dan 15 m!"}},
+        {"NEN6068_2016", "brandruimte", 0.0, true, 4.0, 16.0, {}}, // window height is for wall openings only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.versie) + " " + c.soort + (c.dak ? " roof opening" : " window"));
+        ResetModel();
+        ClearReports();
+        rekenopties.versie = c.versie;
+        maxraamhoogte = 3.0;
+        MaakRuimte(3.0, c.plafond, c.soort);
+        if (c.dak) {
+            TOpening& o = openingen[Dakopening("D1", 5, 0.0, 0.0, 2.0, -2.0)];
+            o.b_name = "K";
+            o.breed = c.breed;
+            o.hoogte = c.hoogte;
+        } else {
+            Plaats("W1", 1, 0.0, 0.0, c.breed, c.hoogte);
+        }
+        CheckOpeningen(1);
+        EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(Flags(), c.lines.empty() ? geen : waarschuwing);
+        if (!c.lines.empty()) {
+            EXPECT_EQ(fouten[1].opening, 1);
+        }
+    }
 }
 
 TEST_F(OpeningPlacement, NEN6060OpeningHeights) {

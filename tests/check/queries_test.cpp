@@ -122,11 +122,15 @@ TEST_F(ModelQueries, RoomCornerInsideCompartmentUsesTheChosenOutlines) {
     const int b = AddRingCompartment("B", SquareCcw(10.0), 0.0, 3.0, 0.3);
     const int r = AddRingCompartment("R", {{0.1, -0.1}, {-3.0, -0.1}, {-3.0, 3.0}, {0.1, 3.0}}, 0.0, 3.0);
     const int away = AddRingCompartment("X", {{20.0, 0.0}, {25.0, 0.0}, {25.0, -5.0}, {20.0, -5.0}}, 0.0, 3.0);
-    for (int i : {b, r, away})
+    // A neighbour with 0.2 m walls whose outer corners (9.9, ...) lie inside b and whose inner ones (10.1, ...) not.
+    const int buur = AddRingCompartment("N", {{9.9, -1.0}, {15.0, -1.0}, {15.0, -5.0}, {9.9, -5.0}}, 0.0, 3.0, 0.2);
+    for (int i : {b, r, away, buur})
         qv::MaakPosarrInUit(i);
 
     EXPECT_TRUE(qv::HoekpuntInRuimte(r, b, false, false)); // outer outline of b
     EXPECT_FALSE(qv::HoekpuntInRuimte(r, b, false, true)); // inner outline of b
+    EXPECT_TRUE(qv::HoekpuntInRuimte(buur, b, false, false));
+    EXPECT_FALSE(qv::HoekpuntInRuimte(buur, b, true, false)); // the room's inner corners
     EXPECT_FALSE(qv::HoekpuntInRuimte(away, b, false, false));
     EXPECT_FALSE(qv::HoekpuntInRuimte(away, b, true, false));
     qv::brandruimtes[r].nrblokgevels = 0;

@@ -185,6 +185,55 @@ TEST_F(VoidChecks, PatioOverlappingARoofOpeningRoom) {
     EXPECT_EQ(Flags(), qvtest::fout);
 }
 
+TEST_F(VoidChecks, VideRingTurnedTheWrongWayIsReportedAndKept) {
+    const int a = TwoStoreys();
+    // A clockwise L shape: its reflex corner turns left, so the ring counts as turned.
+    std::vector<PlanPoint> l = qvtest::LShapeCcw();
+    for (PlanPoint& p : l) {
+        p.x = 2 + p.x * 0.5;
+        p.z = -2 + p.z * 0.5;
+    }
+    const int v = Room("A#V1", qvtest::Reversed(l), 0, 5.5, "vide");
+    ClearReports();
+    qv::CheckVidesEnPatios("A", a);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Gevels van vide A#V1 staan omgekeerd; Selecteer de gevels van patios "
+                                                "(van boven gezien) tegen de klok in, en koppel gevels opnieuw! "});
+    EXPECT_EQ(Flags(), qvtest::fout);
+    EXPECT_EQ(qv::fouten[1].brandruimte, v);
+    EXPECT_EQ(List(qv::brandruimtes[a].vides, qv::brandruimtes[a].nrVides), std::vector<int>{v});
+}
+
+TEST_F(VoidChecks, VideRingsOnlyNeedToClose) {
+    const int a = TwoStoreys();
+    const int v = Room("A#V1", Rect(2, -2, 4, 4), 0, 5.5, "vide");
+    qv::CheckVidesEnPatios("A", a);
+    ASSERT_EQ(qv::brandruimtes[a].nrVides, 1);
+    ClearReports();
+    // A turned wall is a patio matter only; an open ring is reported for a vide too.
+    qv::brandruimtes[v].wanden[1].draai = true;
+    qv::CheckVidePatioGevels(a);
+    EXPECT_EQ(qv::nrfouten, 0);
+    qv::gevels[qv::brandruimtes[v].blokgevels[2]].a.X += 0.01;
+    qv::CheckVidePatioGevels(a);
+    ASSERT_EQ(qv::nrfouten, 1);
+    EXPECT_EQ(qv::fouten[1].tekst, "De gevels van vide van A#V1 sluiten niet op elkaar aan");
+    EXPECT_EQ(qv::fouten[1].gevel, qv::brandruimtes[v].blokgevels[1]);
+    EXPECT_EQ(qv::fouten[1].gevel2, qv::brandruimtes[v].blokgevels[2]);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(VoidChecks, PatioCrossingARoofOpeningWithoutACornerInside) {
+    Room("A", Rect(0, 0, 20, 20), 0, 3, "brandruimte");
+    // A plus sign: the patio bar and the roof-opening bar cross, no corner of either lies inside the other.
+    const int p = Room("A#P", Rect(2, -8, 10, 2), 0, 3, "patio");
+    const int d = Room("A#D", Rect(6, -4, 2, 10), 3, 0.5, "dakopening");
+    qv::brandruimtes[d].DakCompartiment = true;
+    qv::CheckPatioOverlap("A");
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Patio A#P is overlappend met ruimte/dakopening A#D pas model aan"});
+    EXPECT_EQ(qv::fouten[1].brandruimte, d);
+    EXPECT_EQ(qv::fouten[1].brandruimte2, p);
+}
+
 TEST_F(VoidChecks, RoomWithinACompartmentFloor) {
     const int a = Room("L1", Rect(0, 0, 10, 10), 0, 3, "brandruimte");
     const int v = Room("A#V", Rect(8, -2, 4, 4), 3.5, 2, "vide");

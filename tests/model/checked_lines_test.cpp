@@ -1,13 +1,13 @@
 // Tests of the checksummed line input and output of the model file and of its code-page text files.
 #include "model/checkedlines.h"
 
+#include "common/tempdir.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/os/textfile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,20 +17,13 @@ namespace fs = std::filesystem;
 
 class CheckedLines : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "qv_checked_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        qv::crctekst.clear();
-    }
-    void TearDown() override {
-        qv::TextFileOut::SetFailAfterBytes(-1);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { qv::crctekst.clear(); }
+    void TearDown() override { qv::TextFileOut::SetFailAfterBytes(-1); }
     std::string Bytes(const std::string& path) { return *qv::os::ReadFileBytes(path); }
     int FilesInDir() { return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
 
-    std::string dir_;
+    qvtest::TempDir temp_{"qv_checked"};
+    const std::string dir_ = temp_.path().string();
 };
 
 TEST_F(CheckedLines, ChecksumOfKnownTexts) {

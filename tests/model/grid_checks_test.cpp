@@ -72,6 +72,11 @@ TEST_F(GridChecks, HashMarkerOnlyWithAllowHash) {
     // Only the first character is dropped: a marker later in the text leaves no number.
     Cell("1#2");
     EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 0, true), 1);
+    // The rest is read whole: a tail that is no number is found also beyond the 99th character.
+    Cell("#2." + std::string(120, '0') + "x");
+    EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 0, true), 1);
+    Cell("#2." + std::string(120, '0'));
+    EXPECT_EQ(qv::CheckGridColumnNumeric(grid, 2, 0, true), 0);
 }
 
 TEST_F(GridChecks, RowsWithoutNameAreSkippedAndEachCheckStartsAfresh) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/tempdir.h"
 #include "input/foutfrm.h"
 #include "input/inputfrm.h"
 #include "model/declaratie.h"
@@ -44,14 +44,16 @@ inline bool HasErrorEntry(const std::string& text) {
 class GridsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path data = std::filesystem::temp_directory_path() / "qv_grids_tests";
-        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         qv::DestroyForms();
         qv::CreateForms();
         qv::InitDeclaratie();
         qv::ui::Headless().reset();
     }
     void TearDown() override { qv::DestroyForms(); }
+
+    // The user's application-data folder of this test, so that parallel test runs do not share one.
+    TempDir data_{"qv_grids"};
 
     qv::ui::StringGrid& Openings() { return qv::inputform->StringGrid1; }
     qv::ui::StringGrid& Facades() { return qv::inputform->StringGrid2; }

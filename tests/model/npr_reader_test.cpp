@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +14,13 @@
 
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/tempdir.h"
 #include "input/inputfrm.h"
+#include "model/checkedlines.h"
 #include "model/declaratie.h"
 #include "model/kolommen.h"
 #include "model/nprwriter.h"
+#include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/bmpfrm.h"
@@ -42,6 +46,34 @@ std::string ReadBytes(const fs::path& p) {
 void WriteBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary);
     out << bytes;
+}
+
+// Writes a small model file with a correct check line: the given version line (none when empty), the scenario rows
+// (every row of the same length), one empty row in each input grid. cel turns a cell's text into what the file
+// holds.
+template <typename Cel>
+void SchrijfModel(const fs::path& p, const std::string& versie, const std::vector<std::vector<std::string>>& rijen,
+                  Cel cel) {
+    qv::crctekst.clear();
+    qv::TextFileOut f(p.string());
+    if (!versie.empty()) qv::WriteLineChecked(f, versie);
+    for (const char* veld : {"Project", "Nummer", "Variant"})
+        qv::WriteLineChecked(f, veld);
+    qv::WriteIntChecked(f, static_cast<int>(rijen.size()));
+    qv::WriteIntChecked(f, static_cast<int>(rijen[0].size()) - 1);
+    for (const std::vector<std::string>& rij : rijen)
+        for (const std::string& v : rij)
+            qv::WriteLineChecked(f, cel(v));
+    for (const int kolommen : {11, 10, 12}) {
+        qv::WriteIntChecked(f, 1);
+        qv::WriteIntChecked(f, kolommen);
+        for (int k = 0; k < kolommen; ++k)
+            qv::WriteLineChecked(f, cel(""));
+    }
+    qv::WriteLineChecked(f, "nee");
+    if (versie > "versie:V33m") qv::WriteLineChecked(f, "180");
+    f.WriteLine(qv::CrcHexText(qv::crctekst));
+    f.Commit();
 }
 
 // Everything a read may change, to show that a failed read changed nothing.
@@ -81,14 +113,10 @@ protected:
         qv::os::SetDecimalSeparator('.');
         qv::CreateForms();
         qv::ui::Headless().reset();
-        std::string tmpl = (fs::temp_directory_path() / "qv_nprreader_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
     }
     void TearDown() override {
         qv::DestroyForms();
         qv::os::SetDecimalSeparator('.');
-        fs::remove_all(dir_);
     }
 
     // A fixture copied into the temporary folder (the reader looks for underlay pictures beside the model).
@@ -111,7 +139,8 @@ protected:
     }
     static std::string Cell0(int c, int r) { return Form1->StringGrid0.cell(c, r); }
 
-    fs::path dir_;
+    qvtest::TempDir tmp_{"qv_nprreader"};
+    const fs::path dir_ = tmp_.path();
 };
 
 TEST_F(NprReader, CurrentFileFillsFieldsGridsAndModel) {
@@ -204,6 +233,55 @@ TEST_F(NprReader, V33jFileUpgradesItsNinthValue) {
                                         "NEN6068_2008", "", "", "", "", "", "", ""}));
     EXPECT_NEAR(qv::noordhoek, 180, 1e-12);
     EXPECT_EQ(qv::nrfiguren, 0);
+}
+
+TEST_F(NprReader, CellsOfV33fToV33hAreDescrambled) {
+    // Layout of the V33 files: calc_nr .. terug, kW/m2, Commentaar.
+    const std::vector<std::string> rij = {"1", "K1", "R1", "Tegenover", "0.5", "1", "2", "12.3", "opmerking"};
+    for (const auto& [versie, verhaspeld] : std::vector<std::pair<std::string, bool>>{
+             {"versie:V33e", false}, {"versie:V33f", true}, {"versie:V33h", true}, {"versie:V33i", false}}) {
+        qv::ui::Headless().reset();
+        const fs::path p = dir_ / "oud.npr";
+        SchrijfModel(p, versie, {rij}, [verhaspeld](const std::string& v) {
+            if (!verhaspeld) return v;
+            const std::string s = qv::ScrambleText(v);
+            // The scrambled cell must stay one printable line for this test to mean anything.
+            EXPECT_EQ(qv::ScrambleText(s), v);
+            EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](char c) { return c >= ' ' && c <= '~'; })) << v;
+            return s;
+        });
+        qv::read_inputfile(p.string(), false);
+        EXPECT_TRUE(Messages().empty()) << versie;
+        EXPECT_EQ(Form1->StringGrid0.rowCells(1),
+                  (std::vector<std::string>{"1", "K1", "R1", "Tegenover", "0.5", "1", "2", "", "NEN6068_2001", "12.3",
+                                            "opmerking", "", "", "", "", "", ""}))
+            << versie;
+    }
+}
+
+TEST_F(NprReader, EditionValuesAreUpgradedCaseSensitively) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2008", "NEN6068_2008"},
+        {"2001", "NEN6068_2001"},
+        {"6068_2020", "NEN6068_2020"},
+        {"NEN6068_2020", "NEN6068_2020"},
+        {"6068_2004_industry", "NEN6068_2004_industrie"},
+        {"NEN6060_INDUSTRY", "NEN6060_INDUSTRIE"},
+        {"nen6068_2016", "nenNEN6068_2016"},
+    };
+    std::vector<std::vector<std::string>> rijen;
+    for (const auto& c : cases) {
+        std::vector<std::string> rij(18);
+        rij[1] = "K1";
+        rij[8] = c.first;
+        rijen.push_back(rij);
+    }
+    const fs::path p = dir_ / "edities.npr";
+    SchrijfModel(p, "versie:V7.6", rijen, [](const std::string& v) { return v; });
+    qv::read_inputfile(p.string(), false);
+    EXPECT_TRUE(Messages().empty());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(Cell0(8, static_cast<int>(i) + 1), cases[i].second) << cases[i].first;
 }
 
 TEST_F(NprReader, NorthAngleSavedWithACommaReadsUnderEitherLocale) {

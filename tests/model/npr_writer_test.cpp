@@ -4,10 +4,12 @@
 
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/tempdir.h"
 #include "input/inputfrm.h"
 #include "io/bitmapfrm.h"
 #include "model/checkedlines.h"
 #include "model/declaratie.h"
+#include "model/nprreader.h"
 #include "platform/os/numformat.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/dialogs.h"
@@ -16,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,14 +47,10 @@ protected:
         ::setenv("XDG_DATA_HOME", ::testing::TempDir().c_str(), 1);
         CreateForms();
         ui::Headless().reset();
-        std::string tmpl = (fs::temp_directory_path() / "qv_npr_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
     }
     void TearDown() override {
         TextFileOut::SetFailAfterBytes(-1);
         DestroyForms();
-        fs::remove_all(dir_);
     }
 
     // The small model of the golden files; cells typed with the locale's separator ",".
@@ -105,7 +104,8 @@ protected:
     }
     int FilesInDir() { return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
 
-    std::string dir_;
+    qvtest::TempDir temp_{"qv_npr"};
+    const std::string dir_ = temp_.path().string();
 };
 
 struct GoldenCase {
@@ -228,6 +228,51 @@ TEST_F(NprWriter, FailedSaveKeepsThePreviousFileAndTheChangedFlag) {
     EXPECT_FALSE(bestandgewijzigd);
     EXPECT_EQ(ui::Headless().messageCount(), 0);
     EXPECT_NE(Bytes(target), previous);
+}
+
+TEST_F(NprWriter, SaveIntoAFolderThatCannotBeWrittenKeepsThePreviousFile) {
+    BuildModel();
+    const std::string folder = temp_.file("alleen-lezen");
+    const std::string target = folder + "/model.npr";
+    const std::string previous = "versie:V7.6\r\nvorige inhoud\r\n";
+    fs::create_directory(folder);
+    ASSERT_TRUE(os::WriteFileBytes(target, previous));
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    struct Restore {
+        std::string folder;
+        ~Restore() { fs::permissions(folder, fs::perms::owner_all); }
+    } restore{folder};
+    if (std::ofstream(folder + "/probe")) GTEST_SKIP() << "this user may write into a read-only folder";
+
+    bestandgewijzigd = true;
+    WriteInputFile(target, false);
+    EXPECT_TRUE(bestandgewijzigd);
+    ASSERT_EQ(ui::Headless().messageCount(), 1);
+    EXPECT_EQ(ui::Headless().lastMessage()->text, kMislukt);
+    EXPECT_EQ(Bytes(target), previous);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(NprWriter, FileWithCharactersOutsideTheCodePageReadsBackUndamaged) {
+    os::ScopedDecimalSeparator comma(',');
+    BuildModel();
+    // "Ω" is outside the code page, "€" inside it at a byte other than its low byte.
+    Form1->StringGrid0.setCell(10, 2, "\xCE\xA9 NEN6068 \xE2\x82\xAC");
+    const std::string first = dir_ + "/eerste.npr";
+    WriteInputFile(first, false);
+    ASSERT_EQ(ui::Headless().messageCount(), 0);
+
+    Form1->Projectmemo.setLines({}); // the reader adds to the memo
+    read_inputfile(first, false);
+    // A damaged check line would show "Bestand is beschadigd!".
+    EXPECT_EQ(ui::Headless().messageCount(), 0);
+    EXPECT_EQ(Form1->StringGrid0.cell(10, 2), "? NEN6068 \xE2\x82\xAC");
+    EXPECT_EQ(Form1->StringGrid0.cell(10, 1), "conform NEN6068, zie rapport");
+    EXPECT_EQ(Form1->StringGrid0.cell(8, 1), "NEN6068_2020");
+
+    const std::string second = dir_ + "/tweede.npr";
+    WriteInputFile(second, false);
+    EXPECT_EQ(Bytes(second), Bytes(first));
 }
 
 TEST_F(NprWriter, UnderlayNumberForm) {

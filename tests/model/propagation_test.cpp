@@ -138,6 +138,40 @@ TEST_F(Propagation, NewLevelFilterRedrawsEverything) {
     EXPECT_FALSE(zichthoogtegewijzigd);
 }
 
+// A roof opening follows the compartment whose roof it lies in, not only the compartment it belongs to.
+TEST_F(Propagation, RoofOpeningFollowsItsRoof) {
+    Facade(13, {"R1", "60", "0", "62", "0", "3", "90", "0", ""});
+    Facade(14, {"R2", "62", "0", "62", "2", "3", "90", "0", ""});
+    Facade(15, {"R3", "62", "2", "60", "2", "3", "90", "0", ""});
+    Facade(16, {"R4", "60", "2", "60", "0", "3", "90", "0", ""});
+    Room(4, {"D", "2", "2", "3", "nee", "0", "dakopening", "0", "0", "", "R1 R2 R3 R4"});
+    Opening(4, {"DO", "0", "0", "0", "0", "", "D", "K", "", ""});
+    Convert();
+    ASSERT_EQ(openingen[4].DakopeningB_index, 4);
+    ClearChanged();
+    Rooms().setCell(8, 4, "30");
+    Convert();
+    EXPECT_EQ(Changed(), (std::vector<std::string>{"R1", "R2", "R3", "R4", "D", "DO"}));
+}
+
+// A changed stacked compartment marks its storeys; they pass the mark on to their openings, sub-compartments and
+// scenarios.
+TEST_F(Propagation, StackedCompartmentMarksItsStoreys) {
+    Room(4, {"M", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "K + L", ""});
+    Opening(4, {"OM", "5", "0.5", "1", "1", "nee", "K1", "M", "", ""});
+    Convert();
+    Tbrandruimte& m = brandruimtes[4];
+    m.CombiBranden = {0, 1, 2}; // as the geometry code links the storeys
+    m.nrCombiBranden = 2;
+    m.PosarrNrOut = 7;
+    ClearChanged();
+    Openings().setCell(4, 4, "1.5"); // width of OM
+    Convert();
+    EXPECT_EQ(Changed(), (std::vector<std::string>{"S1", "S2", "S3", "S4", "K", "L", "K#2", "M", "OK", "OL", "OS", "OM",
+                                                   "sk", "sl"}));
+    EXPECT_EQ(m.PosarrNrOut, 0);
+}
+
 TEST_F(Propagation, VoidFacadesOfTheActiveFire) {
     Room(3, {"K#2", "10", "10", "3", "nee", "0", "vide", "60", "0", "", "S1 S2 S3 S4"});
     actievenamen = " S2 K ";

@@ -136,6 +136,28 @@ TEST_F(VisibilityFilter, VoidOrRoofFacadeKeepsTheFullBand) {
     ExpectBand(gevels[1], 0.0, 6.0, 0.0, 1.0);
 }
 
+// A severity flag raised before the conversion (by a caller that did not clear it) stops none of its steps.
+TEST_F(VisibilityFilter, RaisedFlagStopsNoStep) {
+    SquareRoom(1, 1, 1, "K");
+    SquareRoom(5, 2, 2, "L", 20.0);
+    Filter("K", "1");
+    ernstbuitennorm = true;
+    GridsToModel();
+    EXPECT_TRUE(ernstbuitennorm);
+    ASSERT_EQ(nrgevels, 8);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(gevels[static_cast<size_t>(i)].schilderen) << i;
+        ExpectBand(gevels[static_cast<size_t>(i)], 0.0, 2.999, 0.0, 2.999 / 3.0);
+    }
+    EXPECT_FALSE(gevels[5].schilderen);
+    ASSERT_EQ(nrbrandruimten, 2);
+    ASSERT_EQ(nropeningen, 2);
+    EXPECT_EQ(openingen[2].b_index, 2);
+    EXPECT_TRUE(openingen[1].schilderen);
+    EXPECT_FALSE(openingen[2].schilderen);
+    EXPECT_TRUE(foutform->visible());
+}
+
 // A typing error in the level field switches the level filter off and is reported once; the model converts.
 TEST_F(VisibilityFilter, LevelWordThatIsNoNumber) {
     SquareRoom(1, 1, 1, "K");

@@ -47,7 +47,7 @@ void Binding::applyCommon() {
     widget_->setEnabled(control_->enabled());
     if (control_->width() > 0 && control_->height() > 0 && !widget_->isWindow())
         widget_->setGeometry(control_->left(), control_->top(), control_->width(), control_->height());
-    if (!control_->hint().empty()) widget_->setToolTip(QString::fromStdString(control_->hint()));
+    widget_->setToolTip(QString::fromStdString(control_->hint()));
     if (!widget_->isWindow()) widget_->setVisible(control_->visible());
 }
 
@@ -61,6 +61,7 @@ void Binding::changed(const ui::Change& c) {
     case ui::Prop::Visible:
     case ui::Prop::Enabled:
     case ui::Prop::Bounds:
+    case ui::Prop::Hint:
         applyCommon();
         break;
     case ui::Prop::Focus:
@@ -98,7 +99,8 @@ bool DeliverKeyPress(ui::Control& c, const QKeyEvent& e) {
     ui::Form* form = c.owner();
     if (!form) form = dynamic_cast<ui::Form*>(&c);
     if (form && &c != form && form->activeControl() != &c) c.setFocus();
-    ui::KeyEvent k = ToKeyEvent(e);
+    const ui::KeyEvent typed = ToKeyEvent(e);
+    ui::KeyEvent k = typed;
     if (k.key != 0) {
         if (form)
             form->dispatchKeyDown(k);
@@ -106,11 +108,18 @@ bool DeliverKeyPress(ui::Control& c, const QKeyEvent& e) {
             c.keyDown(k);
         if (k.handled()) return true;
     }
-    const QString text = e.text();
-    if (text.isEmpty()) return false;
-    const auto ucs = text.toUcs4();
-    if (ucs.isEmpty()) return false;
-    ui::KeyPressEvent p{static_cast<char32_t>(ucs.front()), false};
+    // The typed character; Ctrl with a letter types the control character 1..26 (Ctrl+C is 3), whatever text the
+    // platform attaches to the event.
+    char32_t ch = 0;
+    const bool ctrlOnly = (typed.shift & (ui::ssCtrl | ui::ssAlt)) == ui::ssCtrl;
+    if (ctrlOnly && typed.key >= 'A' && typed.key <= 'Z') {
+        ch = static_cast<char32_t>(typed.key - 'A' + 1);
+    } else {
+        const auto ucs = e.text().toUcs4();
+        if (ucs.isEmpty()) return false;
+        ch = static_cast<char32_t>(ucs.front());
+    }
+    ui::KeyPressEvent p{ch, false};
     if (form)
         form->dispatchKeyPress(p);
     else

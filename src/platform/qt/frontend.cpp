@@ -82,7 +82,7 @@ void FormWindow::addControl(ui::Control& c) {
             if (ch.prop == ui::Prop::Destroyed) {
                 popupObservers_.erase(p);
                 popups_.erase(p);
-            } else if (ch.prop == ui::Prop::Visible && ch.col != -1) {
+            } else if (ch.prop == ui::Prop::Popup) {
                 showPopup(*p);
             }
         });
@@ -119,6 +119,12 @@ void FormWindow::refresh() {
     if (form_->windowState() == ui::WindowState::Maximized) st |= Qt::WindowMaximized;
     if (st != windowState()) setWindowState(st);
     setEnabled(form_->enabled());
+    // Qt takes a new modality only at the next showing: hide a shown window first.
+    const Qt::WindowModality modality = form_->isModal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (modality != windowModality()) {
+        if (isVisible()) hide();
+        setWindowModality(modality);
+    }
     if (form_->visible() != isVisible()) setVisible(form_->visible());
 }
 
@@ -128,6 +134,7 @@ void FormWindow::onChange(const ui::Change& c) {
     case ui::Prop::Visible:
     case ui::Prop::Enabled:
     case ui::Prop::WindowState:
+    case ui::Prop::Modal:
         refresh();
         break;
     case ui::Prop::Active:
@@ -188,10 +195,7 @@ FrontEnd::FrontEnd() : dialogs_(std::make_unique<QtDialogBackend>()) {
                 app, [] { ui::Application::ProcessMessages(); }, Qt::QueuedConnection);
     });
     ui::Application::SetModalLoop([this](ui::Form& f) {
-        FormWindow* w = attach(f);
-        w->setWindowModality(Qt::ApplicationModal);
-        w->refresh();
-        w->show();
+        attach(f)->refresh(); // shows the window, application-modal
         QEventLoop loop;
         auto done = [&f] { return f.modalResult() != ui::mrNone || !f.visible() || ui::Application::Terminated(); };
         const int id = f.addObserver([&](ui::Control&, const ui::Change& c) {
@@ -199,7 +203,6 @@ FrontEnd::FrontEnd() : dialogs_(std::make_unique<QtDialogBackend>()) {
         });
         if (!done()) loop.exec();
         f.removeObserver(id);
-        w->setWindowModality(Qt::NonModal);
     });
     ui::SetDialogBackend(dialogs_.get());
     ui::Clipboard::SetBackend(

@@ -140,10 +140,11 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (edit && grid_) {
         auto* model = static_cast<const GridModel*>(index.model());
         const int col = index.column() + model->colOffset(), row = index.row() + model->rowOffset();
-        ui::StringGrid* grid = grid_;
         // Every keystroke reaches the grid at once, as its set-edit-text event expects.
-        QObject::connect(edit, &QLineEdit::textEdited, edit,
-                         [grid, col, row](const QString& t) { grid->userSetEditText(col, row, t.toStdString()); });
+        const QPointer<const GridDelegate> self(this);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [self, col, row](const QString& t) {
+            if (self && self->grid_) self->grid_->userSetEditText(col, row, t.toStdString());
+        });
     }
     editor_ = w;
     return w;
@@ -191,6 +192,8 @@ GridView::GridView(ui::StringGrid& grid, QWidget* parent)
     horizontalHeader()->setSectionsClickable(false);
     verticalHeader()->setSectionsClickable(false);
     binding_ = new GridBinding(grid, this);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_ || !this->grid()) return;
         const Syncing s(syncing_);
@@ -274,8 +277,10 @@ void GridView::syncSizes() {
         setColumnHidden(c - co, w < 0);
         if (w >= 0) setColumnWidth(c - co, w + 1);
     }
-    for (int r = ro; r < g->rowCount(); ++r)
-        if (g->rowHeight(r) != g->defaultRowHeight()) setRowHeight(r - ro, std::max(0, g->rowHeight(r)) + 1);
+    for (int r = ro; r < g->rowCount(); ++r) {
+        const int h = std::max(0, g->rowHeight(r)) + 1;
+        if (rowHeight(r - ro) != h) setRowHeight(r - ro, h);
+    }
 }
 
 void GridView::syncSelection() {
@@ -336,15 +341,52 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint) 
     }
 }
 
-ui::MouseEvent GridView::toMouse(const QMouseEvent& e) const {
-    // Grid client coordinates include the header area, as the grid's fixed rows and columns do.
+ui::MouseEvent GridView::toMouse(const QMouseEvent& e, QWidget* from) const {
+    // Grid client coordinates include the header area, as the grid's fixed rows and columns do: a point of the
+    // cell area lies right of the side header and below the top header.
     const QPoint p = e.position().toPoint();
+    const int sideWidth = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    const int topHeight = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
     ui::MouseEvent m;
     m.button = ButtonOf(e.button());
     m.shift = ShiftOf(e.modifiers(), e.buttons() | e.button());
-    m.x = p.x() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
-    m.y = p.y() + (horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+    m.x = p.x() + (from == verticalHeader()->viewport() ? 0 : sideWidth);
+    m.y = p.y() + (from == horizontalHeader()->viewport() ? 0 : topHeight);
     return m;
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    // The headers show the fixed row and column: their mouse input is the grid's too (e.g. a click on a column
+    // head). Sizing the header sections stays with the headers.
+    QWidget* header = nullptr;
+    if (watched == horizontalHeader()->viewport()) header = horizontalHeader()->viewport();
+    if (watched == verticalHeader()->viewport()) header = verticalHeader()->viewport();
+    ui::StringGrid* g = grid();
+    if (header && g) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            setFocus(Qt::MouseFocusReason);
+            g->setFocus();
+            g->mouseDown(toMouse(static_cast<QMouseEvent&>(*event), header));
+            break;
+        case QEvent::MouseMove:
+            g->mouseMove(toMouse(static_cast<QMouseEvent&>(*event), header));
+            break;
+        case QEvent::MouseButtonRelease:
+            g->mouseUp(toMouse(static_cast<QMouseEvent&>(*event), header));
+            break;
+        case QEvent::MouseButtonDblClick: {
+            g->dblClick();
+            ui::MouseEvent m = toMouse(static_cast<QMouseEvent&>(*event), header);
+            m.shift |= ui::ssDouble;
+            g->mouseDown(m);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void GridView::mousePressEvent(QMouseEvent* e) {
@@ -357,7 +399,7 @@ void GridView::mousePressEvent(QMouseEvent* e) {
         g->userSelectCell(idx.column() + model_->colOffset(), idx.row() + model_->rowOffset(), ShiftOf(e->modifiers()));
         dragging_ = true;
     }
-    g->mouseDown(toMouse(*e));
+    g->mouseDown(toMouse(*e, viewport()));
     e->accept();
 }
 
@@ -369,20 +411,24 @@ void GridView::mouseMoveEvent(QMouseEvent* e) {
         const int col = idx.column() + model_->colOffset(), row = idx.row() + model_->rowOffset();
         if (idx.isValid() && (col != g->col() || row != g->row())) g->userSelectCell(col, row, ui::ssShift);
     }
-    g->mouseMove(toMouse(*e));
+    g->mouseMove(toMouse(*e, viewport()));
     e->accept();
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* e) {
     dragging_ = false;
-    if (ui::StringGrid* g = grid()) g->mouseUp(toMouse(*e));
+    if (ui::StringGrid* g = grid()) g->mouseUp(toMouse(*e, viewport()));
     e->accept();
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
     ui::StringGrid* g = grid();
     if (!g) return;
+    // The second press of a double click: the double-click event, then a mouse-down marked as double.
     g->dblClick();
+    ui::MouseEvent m = toMouse(*e, viewport());
+    m.shift |= ui::ssDouble;
+    g->mouseDown(m);
     if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid()) g->setEditorMode(true);
     e->accept();
 }

@@ -70,6 +70,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class GridBinding;
@@ -80,7 +81,8 @@ private:
     void syncScroll();
     void syncEditor();
     void syncBounds();
-    ui::MouseEvent toMouse(const QMouseEvent& e) const;
+    // A mouse event of the cell area (viewport) or of a header's viewport in grid client coordinates.
+    ui::MouseEvent toMouse(const QMouseEvent& e, QWidget* from) const;
 
     GridModel* model_;
     GridDelegate* delegate_;

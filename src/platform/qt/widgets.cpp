@@ -279,8 +279,8 @@ public:
 protected:
     void changed(const ui::Change& c) override {
         Binding::changed(c);
-        if (c.prop == ui::Prop::Items || c.prop == ui::Prop::ItemIndex || c.prop == ui::Prop::Text ||
-            c.prop == ui::Prop::Options)
+        if (c.prop == ui::Prop::Items || c.prop == ui::Prop::ItemInserted || c.prop == ui::Prop::ItemRemoved ||
+            c.prop == ui::Prop::ItemIndex || c.prop == ui::Prop::Text || c.prop == ui::Prop::Options)
             refresh();
     }
 
@@ -324,6 +324,14 @@ protected:
             model_->lineChanged(c.col);
             syncSelection();
             break;
+        case ui::Prop::ItemInserted:
+            model_->lineInserted(c.col);
+            syncSelection();
+            break;
+        case ui::Prop::ItemRemoved:
+            model_->lineRemoved(c.col);
+            syncSelection();
+            break;
         case ui::Prop::ItemIndex:
         case ui::Prop::Options:
             refresh();
@@ -346,9 +354,14 @@ private:
     void syncSelection() {
         if (!control() || !w_->selectionModel()) return;
         const Syncing s(syncing_);
+        // A single-select list selects its current line only: no walk over a long list at every change.
         QItemSelection sel;
-        for (int i = 0; i < list_.count(); ++i)
-            if (list_.selected(i)) sel.select(model_->index(i), model_->index(i));
+        if (list_.multiSelect()) {
+            for (int i = 0; i < list_.count(); ++i)
+                if (list_.selected(i)) sel.select(model_->index(i), model_->index(i));
+        } else if (list_.itemIndex() >= 0) {
+            sel.select(model_->index(list_.itemIndex()), model_->index(list_.itemIndex()));
+        }
         w_->selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
         if (list_.itemIndex() >= 0)
             w_->selectionModel()->setCurrentIndex(model_->index(list_.itemIndex()), QItemSelectionModel::NoUpdate);
@@ -428,10 +441,11 @@ template <class W, class B, class C> QWidget* Make(C& c, QWidget* parent) {
 
 // ---- list model ----
 
-ListModel::ListModel(ui::ListControl& list, QObject* parent) : QAbstractListModel(parent), list_(&list) {}
+ListModel::ListModel(ui::ListControl& list, QObject* parent)
+    : QAbstractListModel(parent), list_(&list), rows_(list.count()) {}
 
 int ListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !list_ ? 0 : list_->count();
+    return parent.isValid() ? 0 : rows_;
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
@@ -440,12 +454,28 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 }
 
 void ListModel::lineChanged(int index) {
-    if (index >= 0 && list_ && index < list_->count()) {
+    if (index >= 0 && list_ && index < rows_) {
         emit dataChanged(this->index(index), this->index(index));
         return;
     }
     beginResetModel();
+    rows_ = list_ ? list_->count() : 0;
     endResetModel();
+}
+
+// The list has changed already; the views hear of one line more or less (cheaper than a reset for long lists).
+void ListModel::lineInserted(int index) {
+    if (!list_ || index < 0 || index > rows_ || list_->count() != rows_ + 1) return lineChanged(-1);
+    beginInsertRows(QModelIndex(), index, index);
+    ++rows_;
+    endInsertRows();
+}
+
+void ListModel::lineRemoved(int index) {
+    if (!list_ || index < 0 || index >= rows_ || list_->count() != rows_ - 1) return lineChanged(-1);
+    beginRemoveRows(QModelIndex(), index, index);
+    --rows_;
+    endRemoveRows();
 }
 
 // ---- factory ----

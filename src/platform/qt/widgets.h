@@ -21,10 +21,13 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     void lineChanged(int index); // -1: all
+    void lineInserted(int index);
+    void lineRemoved(int index);
     void detach() { list_ = nullptr; }
 
 private:
     ui::ListControl* list_;
+    int rows_ = 0; // the row count the views know, changed only inside the model's notifications
 };
 
 } // namespace qv::qtfe

@@ -63,6 +63,12 @@ void Control::setParentControl(Control* p) {
     notify(Prop::Bounds);
 }
 
+void Control::setPopupMenu(PopupMenu* m) {
+    if (m == popup_) return;
+    popup_ = m;
+    notify(Prop::Options);
+}
+
 void Control::setFocus() {
     if (owner_) owner_->setActiveControl(this);
 }

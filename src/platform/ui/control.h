@@ -98,8 +98,10 @@ enum class Prop {
     Focus,
     Caption, // Label, Button, CheckBox, Panel, Form, MenuItem caption; also Edit/Memo/ComboBox text
     Text,
-    Items,     // list contents (index >= 0: that line only)
-    ItemIndex, // current line / selection of a list
+    Items,        // list contents (col >= 0: the text of that line only)
+    ItemInserted, // a list line was inserted at col
+    ItemRemoved,  // list line col was deleted
+    ItemIndex,    // current line / selection of a list
     Checked,
     Range, // min/max of gauge and track bar
     Position,
@@ -119,6 +121,7 @@ enum class Prop {
     Interval,
     Hint,
     Tag,
+    Popup,     // a popup menu asks to be shown at (col, row) = screen (x, y)
     Destroyed, // sent from the base destructor: only the Control part is still valid
 };
 
@@ -169,7 +172,7 @@ public:
     void setParentControl(Control* p);
 
     PopupMenu* popupMenu() const { return popup_; }
-    void setPopupMenu(PopupMenu* m) { popup_ = m; }
+    void setPopupMenu(PopupMenu* m);
 
     // Focus: makes this control its form's active control (onExit of the previous one, then onEnter).
     void setFocus();

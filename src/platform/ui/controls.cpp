@@ -60,8 +60,25 @@ void RadioButton::setGroup(int g) {
 }
 
 void Button::click() {
-    Control::click();
-    if (modalResult_ != mrNone && owner_) owner_->setModalResult(modalResult_);
+    if (modalResult_ == mrNone || !owner_) {
+        Control::click();
+        return;
+    }
+    // The form's result is set before the handler runs, so the handler can read it or take it back (mrNone keeps
+    // the window open, e.g. after a rejected input); what is left afterwards ends the modal showing.
+    Form& form = *owner_;
+    form.modalResult_ = modalResult_;
+    {
+        ++form.holdModal_;
+        struct Release {
+            Form& f;
+            ~Release() { --f.holdModal_; }
+        } release{form};
+        Control::click();
+    }
+    const int result = form.modalResult_;
+    form.modalResult_ = mrNone;
+    if (result != mrNone) form.setModalResult(result);
 }
 
 void CheckBox::setState(CheckState s) {
@@ -190,12 +207,12 @@ std::string ListControl::item(int i) const {
     return i >= 0 && i < count() ? items_[static_cast<size_t>(i)] : std::string();
 }
 
-void ListControl::itemsChanged(int index) {
+void ListControl::itemsChanged(int index, Prop what) {
     if (updateDepth_ > 0) {
         pendingItems_ = true;
         return;
     }
-    notify(Prop::Items, index);
+    notify(what, index);
 }
 
 void ListControl::endUpdate() {
@@ -217,7 +234,7 @@ int ListControl::add(std::string s) {
     items_.insert(items_.begin() + at, std::move(s));
     if (at <= itemIndex_) ++itemIndex_;
     onInserted(at);
-    itemsChanged(-1);
+    itemsChanged(at, Prop::ItemInserted);
     return at;
 }
 
@@ -226,7 +243,7 @@ void ListControl::insert(int i, std::string s) {
     items_.insert(items_.begin() + i, std::move(s));
     if (i <= itemIndex_) ++itemIndex_;
     onInserted(i);
-    itemsChanged(-1);
+    itemsChanged(i, Prop::ItemInserted);
 }
 
 void ListControl::setItem(int i, std::string s) {
@@ -243,7 +260,7 @@ void ListControl::remove(int i) {
     else if (itemIndex_ > i)
         --itemIndex_;
     onRemoved(i);
-    itemsChanged(-1);
+    itemsChanged(i, Prop::ItemRemoved);
 }
 
 void ListControl::clear() {
@@ -317,8 +334,12 @@ void ComboBox::setItemIndex(int i) {
 void ComboBox::select(int i) {
     if (!enabled() || i < 0 || i >= count()) return;
     setItemIndex(i);
-    if (onChange) onChange();
-    if (onSelect) onSelect();
+    // A choice from the list clicks the combo, then selects: onSelect when it has one, else onChange.
+    if (onClick) onClick();
+    if (onSelect)
+        onSelect();
+    else if (onChange)
+        onChange();
 }
 
 void ComboBox::userEditText(std::string t) {

@@ -42,7 +42,8 @@ class Button : public CaptionControl {
 public:
     using CaptionControl::CaptionControl;
     const char* kind() const override { return "Button"; }
-    // A button with a modal result sets its form's modal result when clicked (after onClick).
+    // A button with a modal result sets its form's modal result when clicked, before onClick runs; the handler may
+    // take it back with setModalResult(mrNone).
     int modalResult() const { return modalResult_; }
     void setModalResult(int r);
     void click() override;
@@ -156,7 +157,9 @@ public:
     void endUpdate();
 
 protected:
-    void itemsChanged(int index);
+    // Tell observers: line `index` changed (-1: the whole list), or was inserted or deleted. Inside
+    // beginUpdate/endUpdate they hear once, of the whole list.
+    void itemsChanged(int index, Prop what = Prop::Items);
     // Hooks for per-line state kept by subclasses.
     virtual void onInserted(int) {}
     virtual void onRemoved(int) {}
@@ -171,7 +174,8 @@ protected:
 
 enum class ComboStyle { DropDown, DropDownList };
 
-// Combo box. setItemIndex from code fires nothing; the user's choice (select) fires onChange then onSelect.
+// Combo box. setItemIndex from code fires nothing; the user's choice from the list (select) fires onClick, then
+// onSelect when set, else onChange; typing into a DropDown combo fires onChange.
 // text(): the edit text (DropDown) or the chosen line (DropDownList).
 class ComboBox : public ListControl {
 public:

@@ -91,6 +91,10 @@ int Form::showModal() {
 }
 
 void Form::setModalResult(int r) {
+    if (holdModal_ > 0) {
+        modalResult_ = r;
+        return;
+    }
     if (modal_ && r != mrNone) {
         // Ending a modal showing asks the close handlers, which may refuse.
         bool canClose = true;

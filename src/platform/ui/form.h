@@ -46,7 +46,8 @@ public:
     int showModal();
     bool isModal() const { return modal_; }
     int modalResult() const { return modalResult_; }
-    void setModalResult(int r); // while modal, a non-zero result ends the modal loop
+    // While modal, a non-zero result ends the modal loop once the close handlers agree.
+    void setModalResult(int r);
 
     // Activation (the application keeps the active form); a hidden form cannot be activated.
     void activate();
@@ -86,6 +87,7 @@ public:
 private:
     friend class Control;
     friend class Application;
+    friend class Button;
     void registerControl(Control* c);
     void unregisterControl(Control* c);
     void activated();
@@ -94,6 +96,7 @@ private:
     std::string caption_;
     bool modal_ = false;
     int modalResult_ = mrNone;
+    int holdModal_ = 0; // > 0 while a button's click handler runs: results are only stored
     Control* activeControl_ = nullptr;
     bool keyPreview_ = false;
     WindowState windowState_ = WindowState::Normal;

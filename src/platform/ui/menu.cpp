@@ -212,7 +212,7 @@ void PopupMenu::popup(int x, int y) {
     popupX_ = x;
     popupY_ = y;
     if (onPopup) onPopup();
-    notify(Prop::Visible, x, y);
+    notify(Prop::Popup, x, y);
 }
 
 } // namespace qv::ui

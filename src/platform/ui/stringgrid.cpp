@@ -247,56 +247,40 @@ int FixedExtent(const std::vector<int>& sizes, int fixed) {
 }
 } // namespace
 
-void StringGrid::clampScroll() {
+// Scrolls to (top, left) kept in range: not into the fixed area, and no further than the last row and column
+// filling the view. Observers and onTopLeftChanged hear of a change once.
+void StringGrid::scrollTo(int top, int left) {
     const int maxTop =
         FirstFitting(rowHeights_, fixedRows_, rowCount_ - 1, height() - FixedExtent(rowHeights_, fixedRows_));
     const int maxLeft =
         FirstFitting(colWidths_, fixedCols_, colCount_ - 1, width() - FixedExtent(colWidths_, fixedCols_));
-    const int top = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTop));
-    const int left = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeft));
+    top = std::clamp(top, fixedRows_, std::max(fixedRows_, maxTop));
+    left = std::clamp(left, fixedCols_, std::max(fixedCols_, maxLeft));
     if (top == topRow_ && left == leftCol_) return;
     topRow_ = top;
     leftCol_ = left;
     notify(Prop::TopRow);
     if (onTopLeftChanged) onTopLeftChanged();
+}
+
+void StringGrid::clampScroll() {
+    scrollTo(topRow_, leftCol_);
 }
 
 void StringGrid::clampInView() {
-    int top = topRow_, left = leftCol_;
-    if (row_ < top) top = row_;
-    const int firstRow = FirstFitting(rowHeights_, fixedRows_, row_, height() - FixedExtent(rowHeights_, fixedRows_));
-    if (top < firstRow) top = firstRow;
-    if (col_ < left) left = col_;
-    const int firstCol = FirstFitting(colWidths_, fixedCols_, col_, width() - FixedExtent(colWidths_, fixedCols_));
-    if (left < firstCol) left = firstCol;
-    if (top == topRow_ && left == leftCol_) return;
-    topRow_ = top;
-    leftCol_ = left;
-    clampScroll();
-    notify(Prop::TopRow);
-    if (onTopLeftChanged) onTopLeftChanged();
+    int top = std::min(topRow_, row_);
+    top = std::max(top, FirstFitting(rowHeights_, fixedRows_, row_, height() - FixedExtent(rowHeights_, fixedRows_)));
+    int left = std::min(leftCol_, col_);
+    left = std::max(left, FirstFitting(colWidths_, fixedCols_, col_, width() - FixedExtent(colWidths_, fixedCols_)));
+    scrollTo(top, left);
 }
 
 void StringGrid::setTopRow(int r) {
-    if (r == topRow_) return;
-    const int old = topRow_;
-    topRow_ = std::max(r, fixedRows_);
-    clampScroll();
-    if (topRow_ != old) {
-        notify(Prop::TopRow);
-        if (onTopLeftChanged) onTopLeftChanged();
-    }
+    scrollTo(r, leftCol_);
 }
 
 void StringGrid::setLeftCol(int c) {
-    if (c == leftCol_) return;
-    const int old = leftCol_;
-    leftCol_ = std::max(c, fixedCols_);
-    clampScroll();
-    if (leftCol_ != old) {
-        notify(Prop::TopRow);
-        if (onTopLeftChanged) onTopLeftChanged();
-    }
+    scrollTo(topRow_, c);
 }
 
 int StringGrid::visibleRowCount() const {
@@ -493,12 +477,6 @@ void StringGrid::defaultKeyDown(KeyEvent& e) {
         setEditorMode(true);
         e.consumed = true;
         return;
-    case vk::Return:
-        if (hasOption(goEditing)) {
-            setEditorMode(!editorMode_);
-            e.consumed = true;
-        }
-        return;
     default:
         return;
     }
@@ -511,6 +489,14 @@ void StringGrid::defaultKeyDown(KeyEvent& e) {
     e.consumed = true;
     const bool extend = (e.shift & ssShift) && hasOption(goRangeSelect) && e.key != vk::Tab;
     if (col != col_ || row != row_) moveCurrent(col, row, !extend, true);
+}
+
+void StringGrid::defaultKeyPress(KeyPressEvent& e) {
+    // Enter opens or closes the in-place editor. It comes as a typed character, after the key-press handler, so a
+    // handler can act on Enter first (and consume it).
+    if (e.ch != U'\r' || hasOption(goAlwaysShowEditor)) return;
+    setEditorMode(!editorMode_);
+    e.consumed = true;
 }
 
 } // namespace qv::ui

@@ -138,6 +138,7 @@ public:
 
 protected:
     void defaultKeyDown(KeyEvent& e) override;
+    void defaultKeyPress(KeyPressEvent& e) override;
     void boundsChanged() override { clampScroll(); }
 
 private:
@@ -145,6 +146,7 @@ private:
     void clampInView();
     void cellsChanged(int col, int row);
     void clampScroll();
+    void scrollTo(int top, int left);
 
     std::vector<std::vector<std::string>> cells_; // [row][col]
     int rowCount_ = 5, colCount_ = 5, fixedRows_ = 1, fixedCols_ = 1;

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -93,6 +95,63 @@ TEST_F(QtFrontEnd, TypingIntoAGridCellChangesTheGridAndFiresSetEditText) {
     ASSERT_FALSE(edits.empty());
     EXPECT_EQ(edits.back(), "12,5");
     EXPECT_EQ(edits.front(), "1");
+}
+
+TEST_F(QtFrontEnd, CtrlLettersAndEnterReachTheGridsKeyPressHandler) {
+    ui::StringGrid& g = form->StringGrid0;
+    std::vector<char32_t> typed;
+    std::vector<bool> editorOpen;
+    g.onKeyPress = [&](ui::KeyPressEvent& e) {
+        typed.push_back(e.ch);
+        editorOpen.push_back(g.editorMode());
+    };
+    g.focusCell(1, 1);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Return); // opens the editor, after the handler saw it
+    ASSERT_NE(view->cellEditor(), nullptr);
+    QTest::keyClick(view->cellEditor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(view->cellEditor(), Qt::Key_Return); // closes it again
+    QApplication::processEvents();
+    EXPECT_EQ(typed, (std::vector<char32_t>{3, U'\r', 22, U'\r'}));
+    EXPECT_EQ(editorOpen, (std::vector<bool>{false, false, true, true}));
+    EXPECT_FALSE(g.editorMode());
+    EXPECT_EQ(view->cellEditor(), nullptr);
+}
+
+TEST_F(QtFrontEnd, MouseOnAColumnHeadReachesTheGridAtItsFixedRow) {
+    ui::StringGrid& g = form->StringGrid0;
+    std::vector<std::pair<int, int>> downs, ups;
+    std::vector<bool> doubles;
+    g.onMouseDown = [&](const ui::MouseEvent& m) {
+        int c = -1, r = -1;
+        g.mouseToCell(m.x, m.y, c, r);
+        downs.emplace_back(c, r);
+        doubles.push_back((m.shift & ui::ssDouble) != 0);
+    };
+    g.onMouseUp = [&](const ui::MouseEvent& m) {
+        int c = -1, r = -1;
+        g.mouseToCell(m.x, m.y, c, r);
+        ups.emplace_back(c, r);
+    };
+    int dbl = 0;
+    g.onDblClick = [&] { ++dbl; };
+    QHeaderView* head = view->horizontalHeader();
+    const QPoint onHead3(head->sectionViewportPosition(2) + 5, head->height() / 2); // grid column 3
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, onHead3);
+    QHeaderView* side = view->verticalHeader();
+    const QPoint onSide4(side->width() / 2, side->sectionViewportPosition(3) + 5); // grid row 4
+    QTest::mouseClick(side->viewport(), Qt::LeftButton, {}, onSide4);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cellRect(2, 2).center());
+    ASSERT_GE(downs.size(), 3u);
+    EXPECT_EQ(downs[0], std::make_pair(3, 0));
+    EXPECT_EQ(downs[1], std::make_pair(0, 4));
+    EXPECT_EQ(downs.back(), std::make_pair(2, 2));
+    EXPECT_TRUE(doubles.back());
+    EXPECT_FALSE(doubles.front());
+    EXPECT_EQ(dbl, 1);
+    ASSERT_GE(ups.size(), 2u);
+    EXPECT_EQ(ups[0], std::make_pair(3, 0));
 }
 
 TEST_F(QtFrontEnd, ACellSetFromCodeShowsInTheView) {
@@ -193,6 +252,42 @@ TEST_F(QtFrontEnd, EditAndCheckBoxWidgetsFollowTheirControlsBothWays) {
     EXPECT_FALSE(edit->isVisible());
 }
 
+struct ListForm : ui::Form {
+    ui::ListBox ListBox1{this, "ListBox1"};
+    ListForm() : ui::Form("foutform") { ListBox1.setBounds(0, 0, 300, 200); }
+};
+
+TEST_F(QtFrontEnd, AListViewFollowsItsLongListLineByLineAndClicksSelect) {
+    ListForm lf;
+    auto* list = qobject_cast<QListView*>(frontEnd->attach(lf)->widgetOf(lf.ListBox1));
+    ASSERT_NE(list, nullptr);
+    lf.show();
+    ui::ListBox& lb = lf.ListBox1;
+    for (int i = 0; i < 10000; ++i)
+        lb.add("1#" + std::to_string(i + 1) + "#regel");
+    lb.setItemIndex(5000);
+    lb.insert(0, "eerste");
+    lb.remove(10);
+    lb.setItem(1, "gewijzigd");
+    QAbstractItemModel* m = list->model();
+    ASSERT_EQ(m->rowCount(), 10000);
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), "eerste");
+    EXPECT_EQ(m->data(m->index(1, 0)).toString(), "gewijzigd");
+    EXPECT_EQ(m->data(m->index(10, 0)).toString(), "1#11#regel");
+    EXPECT_EQ(lb.itemIndex(), 5000); // one line in front, one taken out before it
+    EXPECT_EQ(list->currentIndex().row(), 5000);
+    EXPECT_TRUE(list->selectionModel()->isSelected(m->index(5000, 0)));
+    EXPECT_EQ(list->selectionModel()->selectedIndexes().size(), 1);
+    int clicks = 0;
+    lb.onClick = [&] { ++clicks; };
+    list->scrollToTop();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(m->index(2, 0)).center());
+    EXPECT_EQ(lb.itemIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    lb.clear();
+    EXPECT_EQ(m->rowCount(), 0);
+}
+
 TEST_F(QtFrontEnd, ShowModalRunsAQtLoopUntilAButtonSetsTheResult) {
     TestForm dialog;
     auto* window2 = frontEnd->attach(dialog);
@@ -201,10 +296,12 @@ TEST_F(QtFrontEnd, ShowModalRunsAQtLoopUntilAButtonSetsTheResult) {
         auto* button = qobject_cast<QPushButton*>(window2->widgetOf(dialog.OkButton));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), window2); // the other windows wait
         QTest::mouseClick(button, Qt::LeftButton);
     });
     EXPECT_EQ(dialog.showModal(), ui::mrOk);
     EXPECT_FALSE(window2->isVisible());
+    EXPECT_EQ(window2->windowModality(), Qt::NonModal);
 }
 
 TEST_F(QtFrontEnd, MessageBoxesAreRealDialogsWithTheChosenButtonAsResult) {

@@ -116,6 +116,21 @@ TEST_F(UiControls, MovingBelowTheVisibleRowsScrollsAndTopRowStaysInRange) {
     EXPECT_EQ(g.row(), 3);
 }
 
+TEST_F(UiControls, ScrollingFiresTopLeftChangedOncePerMove) {
+    StringGrid g;
+    g.setRowCount(50);
+    int moves = 0;
+    g.onTopLeftChanged = [&] { ++moves; };
+    g.setTopRow(1000); // clamped to 47
+    EXPECT_EQ(moves, 1);
+    g.setTopRow(47);
+    g.setTopRow(48); // already as far as it goes
+    EXPECT_EQ(moves, 1);
+    g.setRow(2);
+    EXPECT_EQ(g.topRow(), 2);
+    EXPECT_EQ(moves, 2);
+}
+
 TEST_F(UiControls, UserTypingSetsTheCellAndFiresSetEditTextOnlyForEditableCells) {
     StringGrid g;
     std::vector<std::string> seen;
@@ -166,6 +181,32 @@ TEST_F(UiControls, ArrowKeysMoveUnlessAHandlerConsumesThem) {
     KeyEvent again{vk::Down, 0, false};
     g.keyDown(again);
     EXPECT_EQ(g.row(), 3);
+}
+
+TEST_F(UiControls, EnterReachesTheKeyPressHandlerBeforeTheGridTogglesItsEditor) {
+    StringGrid g;
+    g.setOptions(goEditing);
+    bool consume = false;
+    std::vector<bool> editorSeen;
+    g.onKeyPress = [&](KeyPressEvent& e) {
+        if (e.ch != U'\r') return;
+        editorSeen.push_back(g.editorMode());
+        e.consumed = consume;
+    };
+    KeyEvent enterDown{vk::Return, 0, false};
+    g.keyDown(enterDown);
+    EXPECT_FALSE(enterDown.handled()); // Enter is a typed character for the grid
+    KeyPressEvent enter{U'\r', false};
+    g.keyPress(enter);
+    EXPECT_TRUE(g.editorMode());
+    KeyPressEvent again{U'\r', false};
+    g.keyPress(again);
+    EXPECT_FALSE(g.editorMode());
+    consume = true; // a handler that takes Enter keeps the editor as it is
+    KeyPressEvent taken{U'\r', false};
+    g.keyPress(taken);
+    EXPECT_FALSE(g.editorMode());
+    EXPECT_EQ(editorSeen, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(UiControls, DrawStyleRunsTheDrawHandlerWithTheCellState) {
@@ -234,17 +275,21 @@ TEST_F(UiControls, RadioButtonsOfOneGroupExcludeEachOther) {
     EXPECT_EQ(bClicks, 1);
 }
 
-TEST_F(UiControls, ComboItemIndexFromCodeIsSilentAndAUserChoiceFiresOnChange) {
+TEST_F(UiControls, ComboItemIndexFromCodeIsSilentAndAUserChoiceClicksThenChanges) {
     ComboBox cb;
     cb.setItems({"2001", "2012", "2020"});
-    int changes = 0;
-    cb.onChange = [&] { ++changes; };
+    std::vector<std::string> log;
+    cb.onChange = [&] { log.push_back("change " + cb.text()); };
+    cb.onClick = [&] { log.push_back("click " + cb.text()); };
     cb.setItemIndex(1);
-    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(cb.text(), "2012");
     cb.select(2);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(cb.text(), "2020");
+    EXPECT_EQ(log, (std::vector<std::string>{"click 2020", "change 2020"}));
+    cb.onSelect = [&] { log.push_back("select"); }; // takes the place of onChange for a choice from the list
+    cb.select(0);
+    cb.userEditText("20");
+    EXPECT_EQ(log, (std::vector<std::string>{"click 2020", "change 2020", "click 2001", "select", "change 20"}));
     cb.setItemIndex(9);
     EXPECT_EQ(cb.itemIndex(), -1);
     cb.setText("2001");
@@ -268,6 +313,26 @@ TEST_F(UiControls, ListBoxHoldsTenThousandLinesAndKeepsItsIndexAcrossEdits) {
     EXPECT_EQ(lb.item(-1), "");
     lb.clear();
     EXPECT_EQ(lb.count(), 0);
+}
+
+TEST_F(UiControls, ListObserversHearOfEachLineOrOnceForABatch) {
+    std::vector<std::pair<Prop, int>> heard; // outlives the list: its destruction is heard too
+    ListBox lb;
+    lb.setSorted(true);
+    lb.addObserver([&](Control&, const Change& c) { heard.emplace_back(c.prop, c.col); });
+    lb.add("b");
+    lb.add("a"); // sorted: lands in front
+    lb.setItem(1, "c");
+    lb.remove(0);
+    lb.beginUpdate();
+    lb.add("d");
+    lb.add("e");
+    lb.endUpdate();
+    EXPECT_EQ(heard, (std::vector<std::pair<Prop, int>>{{Prop::ItemInserted, 0},
+                                                        {Prop::ItemInserted, 0},
+                                                        {Prop::Items, 1},
+                                                        {Prop::ItemRemoved, 0},
+                                                        {Prop::Items, -1}}));
 }
 
 TEST_F(UiControls, SortedListInsertsInOrderIgnoringCaseAndMultiSelectKeepsFlags) {
@@ -356,6 +421,28 @@ TEST_F(UiControls, ShowModalReturnsTheResultOfTheButtonThatEndedIt) {
     EXPECT_EQ(d.Edit1.text(), "12");
     Application::SetModalLoop(nullptr);
     EXPECT_EQ(d.showModal(), mrCancel); // headless without a player: nothing can end it, so it is cancelled
+}
+
+TEST_F(UiControls, AButtonHandlerSeesItsModalResultAndCanKeepTheDialogOpen) {
+    DialogForm d;
+    std::vector<int> seen;
+    d.OkButton.onClick = [&] {
+        seen.push_back(d.modalResult());
+        if (d.Edit1.text() == "x") d.setModalResult(mrNone); // rejected input: the dialog stays open
+    };
+    int closeQueries = 0;
+    d.onCloseQuery = [&](bool&) { ++closeQueries; };
+    Application::SetModalLoop([&](Form& f) {
+        d.Edit1.setText("x");
+        d.OkButton.click();
+        EXPECT_EQ(f.modalResult(), mrNone);
+        EXPECT_EQ(closeQueries, 0);
+        d.Edit1.setText("2");
+        d.OkButton.click();
+    });
+    EXPECT_EQ(d.showModal(), mrOk);
+    EXPECT_EQ(seen, (std::vector<int>{mrOk, mrOk}));
+    EXPECT_EQ(closeQueries, 1);
 }
 
 TEST_F(UiControls, CloseCanBeRefusedAndClosingTheMainFormTerminates) {

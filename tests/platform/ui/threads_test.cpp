@@ -25,6 +25,7 @@ public:
     bool syncDoneBeforeReturn = false;
     std::atomic<int> loops{0};
     bool loopUntilTerminated = false;
+    std::atomic<bool> executeReturned{false};
 
 protected:
     void Execute() override {
@@ -38,6 +39,7 @@ protected:
             ++loops;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        executeReturned = true;
     }
 };
 
@@ -59,7 +61,7 @@ TEST_F(UiThreads, OnTerminateRunsOnTheUiThreadAfterExecute) {
     bool executeDone = false;
     w.OnTerminate = [&](Thread& t) {
         terminateOn = std::this_thread::get_id();
-        executeDone = static_cast<Worker&>(t).syncDoneBeforeReturn;
+        executeDone = static_cast<Worker&>(t).executeReturned;
     };
     w.Start();
     EXPECT_TRUE(Application::ProcessUntil([&] { return w.Finished(); }, 5000));
