@@ -54,6 +54,50 @@ void VoegGatIn(Tbrandruimte& b, const Tbrandruimte& h, int i, int k, std::vector
     b.PosarrNr = m + q + 2;
 }
 
+// The bridge from point i of b's outline to point k of hole h touches no edge of b's outline other than the two
+// that end at i, and no edge of the obstacles other than the two of h itself that end at k.
+bool BrugVrijVan(const Tbrandruimte& b, int gat, int i, int k, const std::vector<int>& obstakels) {
+    const Tbrandruimte* h = BrandruimteBijIndex(gat);
+    if (h == nullptr) return false;
+    if (i < 1 || i > OmtrekAantal(b) || k < 1 || k > OmtrekAantal(*h)) return false;
+    const TVectorj& van = b.Posarr[i];
+    const TVectorj& naar = h->Posarr[k];
+    if (RaaktOmtrek(van, naar, b, i)) return false;
+    for (int c : obstakels) {
+        const Tbrandruimte* obstakel = BrandruimteBijIndex(c);
+        if (obstakel != nullptr && RaaktOmtrek(van, naar, *obstakel, c == gat ? k : 0)) return false;
+    }
+    return true;
+}
+
+// The first pair (i, k) whose bridge is free of the obstacles.
+bool ZoekBrugVan(const Tbrandruimte& b, int gat, const std::vector<int>& obstakels, int& i, int& k) {
+    const Tbrandruimte* h = BrandruimteBijIndex(gat);
+    if (h == nullptr) return false;
+    const int n = OmtrekAantal(b);
+    const int q = OmtrekAantal(*h);
+    for (int p = 1; p <= n; ++p) {
+        for (int r = 1; r <= q; ++r) {
+            if (BrugVrijVan(b, gat, p, r, obstakels)) {
+                i = p;
+                k = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The winter gardens of b, and the hole itself when it is not one of them (a vide): a bridge must not cross the
+// hole it leads to.
+std::vector<int> Obstakels(const Tbrandruimte& b, int gat) {
+    std::vector<int> obstakels;
+    for (int w = 1; w <= b.nrWintertuinen && w < static_cast<int>(b.wintertuinen.size()); ++w)
+        obstakels.push_back(b.wintertuinen[w]);
+    if (std::find(obstakels.begin(), obstakels.end(), gat) == obstakels.end()) obstakels.push_back(gat);
+    return obstakels;
+}
+
 } // namespace
 
 void MaakVlakPolygoon(int brandruimte, bool verschuifA, bool verschuifB, const std::string& soort) {
@@ -112,12 +156,14 @@ void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {
     werk.reserve(ruimte);
     b->Posarr.reserve(ruimte);
 
+    // Every hole, joined or still to join, is an obstacle to the bridges: a bridge that crossed a vide would fold
+    // the polygon over itself.
     for (int h : gaten) {
         const Tbrandruimte* gat = BrandruimteBijIndex(h);
         if (gat == nullptr || h == brandruimte) continue;
         int i = 0;
         int k = 0;
-        if (ZoekBrug(brandruimte, h, i, k)) VoegGatIn(*b, *gat, i, k, werk);
+        if (ZoekBrugVan(*b, h, gaten, i, k)) VoegGatIn(*b, *gat, i, k, werk);
     }
 
     const int n = OmtrekAantal(*b);
@@ -130,36 +176,14 @@ void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {
 
 bool ZoekBrug(int brandruimte, int gat, int& i, int& k) {
     const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
-    const Tbrandruimte* h = BrandruimteBijIndex(gat);
-    if (b == nullptr || h == nullptr) return false;
-    const int n = OmtrekAantal(*b);
-    const int q = OmtrekAantal(*h);
-    for (int p = 1; p <= n; ++p) {
-        for (int r = 1; r <= q; ++r) {
-            if (BrugIsVrij(brandruimte, gat, p, r)) {
-                i = p;
-                k = r;
-                return true;
-            }
-        }
-    }
-    return false;
+    if (b == nullptr) return false;
+    return ZoekBrugVan(*b, gat, Obstakels(*b, gat), i, k);
 }
 
 bool BrugIsVrij(int brandruimte, int gat, int i, int k) {
     const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
-    const Tbrandruimte* h = BrandruimteBijIndex(gat);
-    if (b == nullptr || h == nullptr) return false;
-    if (i < 1 || i > OmtrekAantal(*b) || k < 1 || k > OmtrekAantal(*h)) return false;
-    const TVectorj& van = b->Posarr[i];
-    const TVectorj& naar = h->Posarr[k];
-    if (RaaktOmtrek(van, naar, *b, i)) return false;
-    for (int w = 1; w <= b->nrWintertuinen && w < static_cast<int>(b->wintertuinen.size()); ++w) {
-        const Tbrandruimte* tuin = BrandruimteBijIndex(b->wintertuinen[w]);
-        if (tuin == nullptr) continue;
-        if (RaaktOmtrek(van, naar, *tuin, b->wintertuinen[w] == gat ? k : 0)) return false;
-    }
-    return true;
+    if (b == nullptr) return false;
+    return BrugVrijVan(*b, gat, i, k, Obstakels(*b, gat));
 }
 
 } // namespace qv

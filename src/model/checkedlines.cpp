@@ -6,6 +6,7 @@
 #include "platform/os/codepage.h"
 #include "platform/os/textfile.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -144,16 +145,22 @@ void TextFileOut::SetFailAfterBytes(long long n) {
 }
 
 TextFileOut::TextFileOut(const std::string& path) : path_(ResolveTarget(path)), failAfter_(failAfterBytes.load()) {
+    // A file that may not be written stays as it is, as writing it in place would have failed.
+    struct stat st {};
+    const bool replaces = ::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (replaces && ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0) ThrowIo("cannot write", path_, errno);
+    // The new file's name is the target's with a suffix, shortened so that a long name still leaves room for it.
+    const size_t slash = path_.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string base = path_.substr(0, nameStart + std::min<size_t>(path_.size() - nameStart, 200));
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        temp_ = path_ + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(tempCounter++);
+        temp_ = base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(tempCounter++);
         fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) ThrowIo("cannot create", temp_, errno);
     // A replaced file keeps its permissions.
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        static_cast<void>(::fchmod(fd_, st.st_mode & 07777)); // the default mode serves as well
+    if (replaces) static_cast<void>(::fchmod(fd_, st.st_mode & 07777)); // the default mode serves as well
     buffer_.reserve(1 << 16);
 }
 

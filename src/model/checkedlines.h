@@ -23,7 +23,8 @@ public:
 // is removed and the target stays as it was.
 class TextFileOut {
 public:
-    // Creates the new file; throws EInOutError when that is impossible (missing folder, a path through a file).
+    // Creates the new file; throws EInOutError when that is impossible (missing folder, a path through a file, a
+    // folder or target file that may not be written).
     explicit TextFileOut(const std::string& path);
     ~TextFileOut();
     TextFileOut(const TextFileOut&) = delete;

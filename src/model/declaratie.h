@@ -153,6 +153,15 @@ extern double zoektolerantie;
 extern int batchstap;
 extern int nrbatchstappen;
 extern bool batchkopschrijven;
+// Series state: the built-in parameter series, rows 1..reeksgrootte of 26 texts (columns 0..25); 4510 rows from
+// start-up, filled by the series builder. reeksafmeting: [0] the number of rows, [1] the opening width/spacing
+// pairs; reekswaarden[1..11]: the number of values of each parameter.
+using Treeksrij = std::array<std::string, 26>;
+inline constexpr int reekstabelrijen = 4510;
+extern std::vector<Treeksrij> reekstabel;
+extern int reeksgrootte;
+extern std::array<int, 2> reeksafmeting;
+extern std::array<int, 12> reekswaarden;
 extern int reekspositie;
 extern std::vector<Tbrandscenario> scenariosbewaard;
 extern int rijmarkering;

@@ -125,7 +125,8 @@ bool FileExistsAny(const std::string& name) {
 
 bool CanOpenFile(const std::string& name) {
     if (name.empty()) return false;
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a pipe or device for reading could otherwise wait for ever.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     struct stat st {};
     const bool isFolder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);

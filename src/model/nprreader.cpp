@@ -149,16 +149,22 @@ std::string UpgradeVersie(std::string v) {
     return ReplaceAllText(v, "INDUSTRY", "INDUSTRIE");
 }
 
-// Reads a block's row count as the file gives it: the first whole number that is not 0 (or 0 at the end).
+// Reads one count of a block. The blocks are the file's model: a file that ends before a count is broken.
+int LeesAantal(Regels& f) {
+    if (f.Eof()) {
+        throw EBrokenFile("the file ends before its blocks do");
+    }
+    return f.CheckedInt();
+}
+
+// Reads a block's row count as the file gives it: the first whole number that is not 0.
 int LeesAantalRijen(Regels& f) {
-    int n = 0;
-    while (!f.Eof()) {
-        n = f.CheckedInt();
+    for (;;) {
+        const int n = LeesAantal(f);
         if (n != 0) {
-            break;
+            return n;
         }
     }
-    return n;
 }
 
 // Checks a block's counts against the grid and the rest of the file before anything is sized by them.
@@ -225,8 +231,8 @@ void LeesKop(Regels& f, Staging& st) {
 }
 
 void LeesScenarioBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
-    const int rijen = f.CheckedInt();
-    const int n0 = f.CheckedInt();
+    const int rijen = LeesAantal(f);
+    const int n0 = LeesAantal(f);
     ControleerAantallen(f, rijen, static_cast<long long>(n0) + 1, maxposities);
     GridBlok& blok = st.scenarios;
     blok.kolommen = std::max(grid.colCount(), n0);
@@ -247,7 +253,7 @@ void LeesScenarioBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const 
 
 void LeesOpeningBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
     const int rijen = LeesAantalRijen(f);
-    const int n1 = f.CheckedInt();
+    const int n1 = LeesAantal(f);
     ControleerAantallen(f, rijen, n1, grid.colCount());
     GridBlok& blok = st.openingen;
     blok.kolommen = grid.colCount();
@@ -275,7 +281,7 @@ void LeesOpeningBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const s
 
 void LeesGevelBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
     const int rijen = LeesAantalRijen(f);
-    const int n2 = f.CheckedInt();
+    const int n2 = LeesAantal(f);
     ControleerAantallen(f, rijen, n2, grid.colCount());
     GridBlok& blok = st.gevels;
     blok.kolommen = grid.colCount();
@@ -293,7 +299,7 @@ void LeesGevelBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std
 
 void LeesBrandruimteBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
     const int rijen = LeesAantalRijen(f);
-    const int n3 = f.CheckedInt();
+    const int n3 = LeesAantal(f);
     ControleerAantallen(f, rijen, n3, grid.colCount());
     GridBlok& blok = st.brandruimtes;
     blok.kolommen = grid.colCount();

@@ -154,6 +154,7 @@ std::string FloatToFileText(double x) {
 void WriteInputFile(const std::string& fileName, bool format2020) {
     crctekst.clear();
     const std::string volledig = ExpandFileName(fileName);
+    // The recent-files list is left alone: the main window's file commands keep it, not the writer.
     bool gelukt = false;
     try {
         WriteFile(volledig, format2020);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "check/check_messages.h"
 #include "check/fixtures.h"
@@ -202,6 +203,141 @@ TEST_F(CompartmentGeometry, ReversedFacadeWithWindowStopsTheBuild) {
     gekozenbrand = "";
     EXPECT_TRUE(MaakBrandruimteGeometrie(b, true));
     EXPECT_EQ(brandruimtes[b].nrpos, 4);
+}
+
+TEST_F(CompartmentGeometry, TopEdgesAgainstTheBottomEdgesAreReportedOnlyWithReporting) {
+    // K_2's top edge is drawn the other way round: the top edges make it run against the ring, the bottom ones not.
+    const int b = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0);
+    std::swap(gevels[2].c, gevels[2].d);
+    EXPECT_TRUE(MaakBrandruimteGeometrie(b, false));
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(Flags(), geen);
+    MaakBrandruimteGeometrie(b, true);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Gevel K_2 sluit niet goed op nadere gevels aan van brandruimte K"});
+    EXPECT_EQ(Flags(), fout);
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].gevel, 2);
+    EXPECT_EQ(fouten[1].gevel2, 0);
+    EXPECT_EQ(fouten[1].brandruimte, b);
+}
+
+TEST_F(CompartmentGeometry, ReportingBuildStopsWhenTheModelIsAlreadyOutsideTheStandard) {
+    const int b = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0);
+    ernstbuitennorm = true; // set by an earlier check
+    EXPECT_TRUE(MaakBrandruimteGeometrie(b, false));
+    EXPECT_EQ(brandruimtes[b].nrpos, 4);
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, true));
+    EXPECT_EQ(brandruimtes[b].nrpos, 0);
+    EXPECT_TRUE(Lines().empty());
+}
+
+// A 10 x 10 m room around a 2 x 2 m patio, joined to it by the connecting facade V (5, 0) -> (5, -4), which the ring
+// lists twice: S1 V P1 Pw Ps Pe P5 V S2 E N W. The patio's north side is split at V into P1 and P5.
+int MaakRuimteMetPatio(double wanddikteS1) {
+    const int s1 = AddFacade("S1", 0.0, 0.0, 5.0, 0.0, 3.0, 0.0, wanddikteS1);
+    const int v = AddFacade("V", 5.0, 0.0, 5.0, -4.0, 3.0);
+    const int p1 = AddFacade("P1", 5.0, -4.0, 4.0, -4.0, 3.0);
+    const int pw = AddFacade("Pw", 4.0, -4.0, 4.0, -6.0, 3.0);
+    const int ps = AddFacade("Ps", 4.0, -6.0, 6.0, -6.0, 3.0);
+    const int pe = AddFacade("Pe", 6.0, -6.0, 6.0, -4.0, 3.0);
+    const int p5 = AddFacade("P5", 6.0, -4.0, 5.0, -4.0, 3.0);
+    const int s2 = AddFacade("S2", 5.0, 0.0, 10.0, 0.0, 3.0);
+    const int e = AddFacade("E", 10.0, 0.0, 10.0, -10.0, 3.0);
+    const int n = AddFacade("N", 10.0, -10.0, 0.0, -10.0, 3.0);
+    const int w = AddFacade("W", 0.0, -10.0, 0.0, 0.0, 3.0);
+    return AddCompartment("K", {s1, v, p1, pw, ps, pe, p5, v, s2, e, n, w}, 0.0, 3.0);
+}
+
+TEST_F(CompartmentGeometry, ConnectingFacadeToPatio) {
+    gekozenbrand = "K";
+    const int b = MaakRuimteMetPatio(0.0);
+    EXPECT_TRUE(MaakBrandruimteGeometrie(b, true));
+    const Tbrandruimte& k = brandruimtes[b];
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(k.nrpos, 12);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(k.wanden[i].dummygevel, i == 2 || i == 8) << i;
+    EXPECT_TRUE(gevels[2].dubbel);
+    // The corner before each run of V is moved 1 mm back along the previous edge.
+    EXPECT_TRUE(Near(tesspunten[1], {4.999, 0.0, 0.0}, tol));
+    EXPECT_TRUE(Near(tesspunten[7], {5.001, 0.0, -4.0}, tol));
+    EXPECT_TRUE(Near(tesspunten[8], {5.0, 0.0, 0.0}, tol));
+    // Both runs along V: about twice its length.
+    EXPECT_NEAR(k.aftreklengte, 8.0, 1e-6);
+
+    // A wall thickness next to the connecting facade is refused, with a fire chosen only.
+    for (const bool metBrand : {true, false}) {
+        SCOPED_TRACE(metBrand);
+        ResetModel();
+        ClearReports();
+        gekozenbrand = metBrand ? "K" : "";
+        const int b2 = MaakRuimteMetPatio(0.2);
+        MaakBrandruimteGeometrie(b2, true);
+        if (!metBrand) {
+            EXPECT_TRUE(Lines().empty());
+            continue;
+        }
+        EXPECT_EQ(Lines(),
+                  std::vector<std::string>{"Gevels die grenzen aan een (dubbel geselecteerde) verbindingsgevel "
+                                           "voor een wintertuin/patioV mogen geen wanddikte hebben: P1 S1"});
+        EXPECT_EQ(Flags(), fout);
+        ASSERT_EQ(nrfouten, 1);
+        EXPECT_EQ(fouten[1].gevel, 2);
+        EXPECT_EQ(fouten[1].gevel2, 3);
+        EXPECT_EQ(fouten[1].brandruimte, b2);
+    }
+}
+
+TEST_F(CompartmentGeometry, OpeningStickingOutPastTheNextFacade) {
+    // K_1 runs from (0, 0) to (10, 0); K_2 stands at x = 10. W1 lies within K_1, W2 reaches 1 m past K_2.
+    const int b = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0);
+    MaakBrandruimteGeometrie(b, false);
+    bereken_binnenwanden();
+    const auto plaats = [](const std::string& naam, double x0, double x1) {
+        TOpening& o = AddOpening(naam, "K_1");
+        o.rLO = {x0, 0.5, 0.0};
+        o.rRO = {x1, 0.5, 0.0};
+        o.rLB = {x0, 2.0, 0.0};
+        o.rRB = {x1, 2.0, 0.0};
+    };
+    plaats("W1", 2.0, 4.0);
+    plaats("W2", 9.0, 11.0);
+    gekozenbrand = "K";
+    actievenamen = " K_1 K_2 K_3 K_4 ";
+    MaakBrandruimteGeometrie(b, true);
+    EXPECT_TRUE(openingen[1].brandend);
+    EXPECT_TRUE(openingen[2].brandend);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Opening W2 bevindt zich gedeeltelijk buiten de brandruimte bij K_1 in "
+                                                "van brandruimte K"});
+    EXPECT_EQ(Flags(), buitennorm);
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].opening, 2);
+    EXPECT_EQ(fouten[1].gevel, 1);
+    EXPECT_EQ(fouten[1].brandruimte, b);
+
+    // A facade outside the active fire is not examined.
+    ClearReports();
+    actievenamen = " K_2 K_3 K_4 ";
+    MaakBrandruimteGeometrie(b, true);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(CompartmentGeometry, CoincidentCornersStopTheBuild) {
+    // Two triangles that touch at (5, -5): the corners of K_2/K_3 and of K_5/K_6 coincide.
+    const int b = AddRingCompartment(
+        "K", {{0.0, 0.0}, {10.0, 0.0}, {5.0, -5.0}, {10.0, -10.0}, {0.0, -10.0}, {5.0, -5.0}}, 0.0, 3.0);
+    gekozenbrand = "K";
+    for (const bool rapporteer : {false, true}) {
+        SCOPED_TRACE(rapporteer);
+        brandruimtes[b].nrpos = 6;
+        EXPECT_FALSE(MaakBrandruimteGeometrie(b, rapporteer));
+        EXPECT_EQ(brandruimtes[b].nrpos, 0);
+    }
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Brandruimte K bevat samenvallende hoekpunten van gevels K_5 en K_2 "
+                                                "koppel gevels opnieuw/kies een ander BC "});
+    EXPECT_EQ(Flags(), buitennorm);
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].brandruimte, b);
 }
 
 TEST_F(CompartmentGeometry, SelfCrossingRingFailsValidation) {

@@ -269,4 +269,28 @@ TEST_F(CompartmentLimits, AliasMessagesNameTheCompartments) {
     EXPECT_EQ(qv::fouten[1].brandruimte, a);
 }
 
+TEST_F(CompartmentLimits, FullListDropsTheMessagesButSetsTheFlags) {
+    qv::maxbrandruimtehoogte = qv::maxdiepte = qv::maxbreedte = 2;
+    qv::rekenopties.versie = "NEN6068_2016";
+    const int g1 = qvtest::AddFacade("G1", 0, 0, 4, 0, 1.0);
+    const int k = qvtest::AddCompartment("K", {g1}, 0, 3);
+    qv::brandruimtes[k].bd = qv::brandruimtes[k].bb = 5;
+    const int m = Room("M", 0, 6, "brandruimte(2/3laags)");
+    qv::brandruimtes[m].samenstelling = "LX";
+    FillList(10000);
+    qv::CheckBrandruimteGrenzen(k);
+    qv::CheckGevelsHoogte23Laags(k);
+    qv::LeesSamenstelling(m);
+    EXPECT_EQ(qv::foutform->ListBox1.count(), 10000);
+    EXPECT_EQ(qv::nrfouten, 0);
+    EXPECT_EQ(Flags(), (std::vector<bool>{true, true, true}));
+
+    ClearReports();
+    FillList(9999);
+    qv::CheckGevelsHoogte23Laags(k);
+    EXPECT_EQ(Lines().back(), "Brandruimte K steekt uit boven G1");
+    EXPECT_EQ(qv::foutform->ListBox1.count(), 10000);
+    EXPECT_EQ(qv::nrfouten, 1);
+}
+
 } // namespace

@@ -170,4 +170,22 @@ TEST_F(FacadeRings, VidesOfAMultiStoreyCompartment) {
     EXPECT_TRUE(Lines().empty());
 }
 
+TEST_F(FacadeRings, FullListDropsTheMessagesButSetsTheFlag) {
+    const int g1 = qvtest::AddFacade("G1", 0, 0, 4, 0, 3, 0, 0.2, 80);
+    const int k = qvtest::AddCompartment("K", {g1}, 0, 3);
+    AddOpening("R1", "G9", "K");
+    FillList(10000);
+    qv::CheckGekoppeldeGevels(k);
+    qv::CheckNEN6060Gevels(k);
+    EXPECT_EQ(qv::foutform->ListBox1.count(), 10000);
+    EXPECT_EQ(qv::nrfouten, 0);
+    EXPECT_EQ(Flags(), qvtest::buitennorm);
+
+    ClearReports();
+    FillList(9999);
+    qv::CheckNEN6060Gevels(k);
+    EXPECT_EQ(Lines().back(), "Wanddikte van gevel : G1 van NEN6060 brandruimte \"K\" moet gelijk aan 0 zijn");
+    EXPECT_EQ(qv::nrfouten, 1);
+}
+
 } // namespace

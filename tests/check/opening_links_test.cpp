@@ -126,4 +126,27 @@ TEST_F(OpeningLinks, OpeningLinkedToACombinedCompartment) {
     EXPECT_EQ(qv::fouten[1].brandruimte, m1);
 }
 
+TEST_F(OpeningLinks, FullListDropsTheMessagesButSetsTheFlags) {
+    qv::brandruimtes[b].aw = 99;
+    qv::brandruimtes[b].bd = qv::brandruimtes[b].bb = 1;
+    AddOpening("R2", 0.35, 1.5);
+    AddOpening("ViaAlias", 1, 1, "Samen");
+    qvtest::AddRingCompartment("M1", qvtest::SquareCcw(3), 0, 3);
+    qv::brandruimtes[qv::nrbrandruimten].alias = "Samen";
+    FillList(10000);
+    qv::CheckOpeningVerhouding(b);
+    qv::CheckOpeningOppervlak(b);
+    qv::CheckOpeningKoppelingSamengesteld();
+    EXPECT_EQ(qv::foutform->ListBox1.count(), 10000);
+    EXPECT_EQ(qv::nrfouten, 0);
+    EXPECT_EQ(Flags(), (std::vector<bool>{true, true, false}));
+
+    ClearReports();
+    FillList(9999);
+    qv::CheckOpeningKoppelingSamengesteld();
+    qv::CheckOpeningVerhouding(b);
+    EXPECT_EQ(qv::foutform->ListBox1.count(), 10000);
+    EXPECT_EQ(qv::nrfouten, 1);
+}
+
 } // namespace

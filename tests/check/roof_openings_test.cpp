@@ -34,18 +34,22 @@ TEST_F(RoofOpenings, SquareOfTwoMetresGivesAreaFourAndPerimeterEight) {
     const TOpening& o = openingen[k];
     EXPECT_EQ(o.AantalGevels, 4);
     EXPECT_EQ(o.nrTriangle, 2);
-    // The corners lie 0.1 mm inside the facade planes (the fixed margin of the roof corners).
-    EXPECT_NEAR(o.dakoppervlak, 4.0, 0.001);
-    EXPECT_NEAR(o.dakomtrek, 8.0, 0.001);
+    // Area 4 and perimeter 8 but for the fixed margin of the roof corners: they lie 0.1 mm inside the facade
+    // planes, so the sides are 1.9998 m.
+    const double zijde = 2.0 - 2 * 0.0001;
+    EXPECT_NEAR(o.dakoppervlak, zijde * zijde + 1e-12, 1e-9);
+    EXPECT_NEAR(o.dakomtrek, 4 * zijde + 1e-12, 1e-9);
     EXPECT_TRUE(Near(o.normaal, {0.0, 1.0, 0.0}, 0.0));
-    const TVectorj hoeken[] = {{5.0, 3.2, -1.0}, {5.0, 3.2, -3.0}, {3.0, 3.2, -3.0}, {3.0, 3.2, -1.0}};
+    const double m = 0.0001;
+    const TVectorj hoeken[] = {
+        {5.0 - m, 3.2, -1.0 - m}, {5.0 - m, 3.2, -3.0 + m}, {3.0 + m, 3.2, -3.0 + m}, {3.0 + m, 3.2, -1.0 - m}};
     for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(Near(o.posarr[i], hoeken[i - 1], 0.001)) << i;
+        EXPECT_TRUE(Near(o.posarr[i], hoeken[i - 1], 1e-9)) << i;
     EXPECT_TRUE(Near(o.LO, o.posarr[4], 0.0));
     EXPECT_TRUE(Near(o.RO, o.posarr[1], 0.0));
     EXPECT_TRUE(Near(o.rLO, o.LO, 0.0));
     // One edge length from LO, square to the edge 4 -> 1 in the plan.
-    EXPECT_TRUE(Near(o.LB, {3.0, 3.2, -3.0}, 0.001));
+    EXPECT_TRUE(Near(o.LB, {3.0 + m, 3.2, -3.0 + m}, 1e-9));
     for (int t = 1; t <= 2; ++t) {
         const Tdrieindex& d = o.Triangle[t];
         EXPECT_TRUE(d.p1 >= 1 && d.p1 <= 4 && d.p2 >= 1 && d.p2 <= 4 && d.p3 >= 1 && d.p3 <= 4);

@@ -158,4 +158,54 @@ TEST_F(RoomPolygons, VidesOfTheOtherCompartmentCountWhereTheyReachTheLevel) {
     }
 }
 
+TEST_F(RoomPolygons, BridgesToVidesCrossNoHole) {
+    // Vides of the compartment above, joined into the room's ceiling: a bridge must not cross the vide it leads to
+    // (the first case: from (12, 0) the vide's corner (4, -6) lies behind its own edge) nor a vide joined later
+    // (the second: the nearest corners of the far vide lie behind the near one). The triangles then cover the
+    // ceiling less the vides.
+    struct Vide {
+        std::vector<PlanPoint> ring; // clockwise in the plan view
+        double area;
+    };
+    const Vide midden{{{4.0, -2.0}, {4.0, -6.0}, {8.0, -6.0}, {8.0, -2.0}}, 16.0};
+    const Vide ver{{{1.0, -5.0}, {1.0, -7.0}, {3.0, -7.0}, {3.0, -5.0}}, 4.0};
+    const Vide dichtbij{{{6.0, -1.5}, {6.0, -4.5}, {9.0, -4.5}, {9.0, -1.5}}, 9.0};
+    const std::vector<Vide> cases[] = {{midden}, {ver, dichtbij}};
+    for (const std::vector<Vide>& vides : cases) {
+        ResetModel();
+        const int room = AddRingCompartment("R", {{0.0, 0.0}, {12.0, 0.0}, {12.0, -8.0}, {0.0, -8.0}}, 1.0, 3.0);
+        B(room).plafond = 0.3;
+        const int above = AddRingCompartment("Boven", {{0.0, 0.0}, {12.0, 0.0}, {12.0, -8.0}, {0.0, -8.0}}, 4.3, 3.0);
+        B(above).vides = {0};
+        double area = 96.0;
+        for (const Vide& v : vides) {
+            const int h =
+                AddRingCompartment("V" + std::to_string(B(above).vides.size()), v.ring, 4.0, 3.0, 0.0, "vide");
+            qv::MaakVlakPolygoon(h, true, true, "vloer");
+            B(above).vides.push_back(h);
+            area -= v.area;
+        }
+        B(above).nrVides = static_cast<int>(vides.size());
+        qv::MaakVlakPolygoon(room, true, true, "plafond");
+        qv::MaakPolygoonMetGaten(room, above, false);
+        const int n = B(room).PosarrNr;
+        ASSERT_EQ(n, 4 + 6 * static_cast<int>(vides.size()));
+
+        qv::nrdriehoeken = 0;
+        qv::tesselok = true;
+        qv::Tesselleer(qv::tesspunten, static_cast<int>(qv::tesspunten.size()) - 1, 1, n);
+        ASSERT_EQ(qv::nrdriehoeken, n - 2);
+        double som = 0.0;
+        for (int t = 1; t <= qv::nrdriehoeken; ++t) {
+            const TVectorj& p1 = qv::tesspunten[qv::driehoeken[t].p1];
+            const TVectorj& p2 = qv::tesspunten[qv::driehoeken[t].p2];
+            const TVectorj& p3 = qv::tesspunten[qv::driehoeken[t].p3];
+            const double a = 0.5 * ((p2.X - p1.X) * (p1.Z - p3.Z) - (p3.X - p1.X) * (p1.Z - p2.Z));
+            EXPECT_GT(a, -1e-9) << vides.size() << " vides, triangle " << t;
+            som += a;
+        }
+        EXPECT_NEAR(som, area, 0.05) << vides.size() << " vides";
+    }
+}
+
 } // namespace

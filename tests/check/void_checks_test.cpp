@@ -282,4 +282,43 @@ TEST_F(VoidChecks, StoreysGetTheVideList) {
     }
 }
 
+TEST_F(VoidChecks, FullListDropsTheMessagesButSetsTheFlag) {
+    const int a = Room("A", Rect(0, 0, 20, 20), 0, 3, "brandruimte");
+    Room("A#V1", Rect(2, -2, 4, 4), 0, 2, "vide");
+    FillList(10000);
+    qv::CheckVidesEnPatios("A", a);
+    EXPECT_EQ(qv::foutform->ListBox1.count(), 10000);
+    EXPECT_EQ(qv::nrfouten, 0);
+    EXPECT_EQ(Flags(), qvtest::fout);
+}
+
+TEST_F(VoidChecks, PatioOverlapSearchesOnWhileTheListIsFull) {
+    Room("A", Rect(0, 0, 20, 20), 0, 3, "brandruimte");
+    const int p = Room("A#P", Rect(2, -2, 4, 4), 0, 3, "patio");
+    const int d1 = Room("A#D1", Rect(5, -3, 4, 2), 3, 0.5, "dakopening");
+    const int d2 = Room("A#D2", Rect(1, -5, 2, 4), 3, 0.5, "dakopening");
+    qv::brandruimtes[d1].DakCompartiment = qv::brandruimtes[d2].DakCompartiment = true;
+    FillList(10000);
+    qv::CheckPatioOverlap("A");
+    EXPECT_EQ(qv::nrfouten, 0);
+    EXPECT_EQ(Flags(), qvtest::fout);
+
+    // With room in the list the first overlap is listed and the search ends there.
+    ClearReports();
+    qv::CheckPatioOverlap("A");
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Patio A#P is overlappend met ruimte/dakopening A#D1 pas model aan"});
+    ASSERT_EQ(qv::nrfouten, 1);
+    EXPECT_EQ(qv::fouten[1].brandruimte2, p);
+}
+
+TEST_F(VoidChecks, OverlapOfRoomsIsListedWithoutALineLimit) {
+    const int v1 = Room("A#V1", Rect(2, -2, 4, 4), 0, 5, "vide");
+    const int v2 = Room("A#V2", Rect(5, -3, 4, 2), 1, 5, "vide");
+    FillList(10000);
+    qv::CheckOverlapRuimten(v1, v2);
+    EXPECT_EQ(qv::foutform->ListBox1.count(), 10001);
+    EXPECT_EQ(Lines().back(), "ruimte \"A#V2\" is overlappend met ruimte \"A#V1\" Pas het rekenmodel aan!");
+    EXPECT_EQ(qv::nrfouten, 1);
+}
+
 } // namespace

@@ -77,6 +77,18 @@ TEST_F(CheckedLines, WrittenLinesChainIntoTheCheckText) {
     EXPECT_EQ(FilesInDir(), 1);
 }
 
+TEST_F(CheckedLines, FileNameOfTheLongestLengthCanBeWritten) {
+    // 255 bytes is the longest name a folder entry may have; the new file beside it must still fit.
+    const std::string path = dir_ + "/" + std::string(251, 'n') + ".npr";
+    {
+        qv::TextFileOut f(path);
+        f.WriteLine("x");
+        f.Commit();
+    }
+    EXPECT_EQ(Bytes(path), "x\r\n");
+    EXPECT_EQ(FilesInDir(), 1);
+}
+
 TEST_F(CheckedLines, CheckCoversTheTextAsTheFileHoldsIt) {
     // "Ω" is outside the code page and written as "?"; a line break inside a text is written as a blank.
     const std::string path = dir_ + "/b.txt";

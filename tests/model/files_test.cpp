@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace qv;
@@ -148,6 +149,10 @@ TEST(PathHelpers, CanOpenFile) {
     EXPECT_FALSE(CanOpenFile(dir.file("b.jpg")));
     EXPECT_FALSE(CanOpenFile(dir.path().string()));
     EXPECT_FALSE(CanOpenFile(""));
+    // A named pipe without a writer: the answer comes at once instead of waiting for a writer.
+    const std::string pipe = dir.file("pijp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(CanOpenFile(pipe));
 }
 
 TEST(RunProgram, ExecuteFileAndWaitRunsToTheEnd) {

@@ -121,6 +121,33 @@ TEST_F(GridToScenarios, UnchangedRowKeepsItsRecord) {
     EXPECT_EQ(scenarios[2].coneGL, 0);
 }
 
+// Records follow the row number: a row inserted above shifts the rows below onto other records, which are read
+// again, while the rows above keep their records.
+TEST_F(GridToScenarios, InsertedRowRereadsTheRowsBelow) {
+    Row(1, {"s1", "K", "O1", "Middenmidden"}, {"3.0"});
+    Row(2, {"s2", "L", "O2", "Middenmidden"}, {"4.0"});
+    qv::GridToScenarios();
+    for (int i = 1; i <= 2; ++i) {
+        scenarios[static_cast<size_t>(i)].changed = false;
+        scenarios[static_cast<size_t>(i)].coneGL = -7;
+    }
+    Row(3, {"s2", "L", "O2", "Middenmidden"}, {"4.0"});
+    Row(2, {"nieuw", "M", "O3", "Middenmidden"}, {""});
+    qv::GridToScenarios();
+    ASSERT_EQ(nrscenarios, 3);
+    EXPECT_FALSE(scenarios[1].changed);
+    EXPECT_EQ(scenarios[1].coneGL, -7);
+    EXPECT_TRUE(scenarios[2].changed);
+    EXPECT_EQ(scenarios[2].naam, "nieuw");
+    EXPECT_EQ(scenarios[2].resultaat, 999.0);
+    EXPECT_EQ(scenarios[2].coneGL, 0);
+    EXPECT_TRUE(scenarios[3].changed);
+    EXPECT_EQ(scenarios[3].naam, "s2");
+    EXPECT_EQ(scenarios[3].brandruimte, "L");
+    EXPECT_NEAR(scenarios[3].resultaat, 4.0, kTol);
+    EXPECT_EQ(scenarios[3].gridindex, 3);
+}
+
 TEST_F(GridToScenarios, ChangedRowGetsItsObservationPoint) {
     SquareRoom(1, 1, 1, "K");
     GridsToModel();

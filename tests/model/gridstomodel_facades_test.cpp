@@ -150,11 +150,13 @@ TEST_F(GridsToModelFacades, NewObjectsBecomeTheSelection) {
 TEST_F(GridsToModelFacades, UnderlaysFollowTheirFacade) {
     Facade(1, {"G1", "0", "0", "10", "0", "3", "90", "0", ""});
     Facade(2, {"G2", "10", "0", "10", "10", "3", "60", "0", ""});
-    nrfiguren = 3;
+    nrfiguren = 4;
     figuren[1].IsPlattegrond = true;
     figuren[1].gevelIndex = 2;
     figuren[2].gevelnaam = "g2";
     figuren[3].gevelnaam = "onbekend";
+    figuren[4].gevelnaam = "G1";
+    figuren[4].gevelIndex = 99; // left by an older model with more facades
     GridsToModel();
     ExpectVec(figuren[1].up, 0, 0, -1);
     ExpectVec(figuren[1].normaal, 0, 1, 0);
@@ -165,6 +167,8 @@ TEST_F(GridsToModelFacades, UnderlaysFollowTheirFacade) {
     EXPECT_GT(figuren[2].normaal.Y, 0.4); // the sloped facade's normal, not a default
     EXPECT_EQ(figuren[3].gevelIndex, 0);
     ExpectVec(figuren[3].normaal, 0, 0, 0);
+    EXPECT_EQ(figuren[4].gevelIndex, 1);
+    ExpectVec(figuren[4].normaal, 0, 0, 1);
 }
 
 TEST_F(GridsToModelFacades, ErrorWindowFollowsTheFlags) {

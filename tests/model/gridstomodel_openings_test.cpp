@@ -188,6 +188,9 @@ TEST_F(GridsToModelOpenings, FireResistantStripTexts) {
             EXPECT_EQ(ErrorLines().at(0), msg);
             EXPECT_EQ(fouten[1].opening, 1);
         }
+        // The report ends no step: the link pass and the error list window still follow.
+        EXPECT_EQ(o.b_index, 1);
+        EXPECT_EQ(foutform->visible(), c.report);
         EXPECT_FALSE(ernstfout);
         TearDown();
     }

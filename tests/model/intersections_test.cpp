@@ -136,18 +136,44 @@ TEST_F(Intersections, SegmentTriangleHasTheOppositeSign) {
     EXPECT_TRUE(parallel);
 }
 
-// Facets are parallel below |cos| 1e-12; facades, openings and triangles only below 1e-99.
+// Facets are parallel below |cos| 1e-12; facades, openings and triangles only below 1e-99. A direction with
+// |cos| 5e-13 is solved against the latter, meeting their plane Z = 0 about 5e11 direction lengths back.
 TEST_F(Intersections, ParallelBoundsDiffer) {
-    const TVectorj p{-1, 1, 0.5}, q{1, 1, 0.5 + 1e-12}; // |cos| with the normal: 5e-13
+    const TVectorj p{-1, 1, 0.5}, q{1, 1, 0.5 + 1e-12};
+    const TVectorj dir = VecSub(q, p);
     const TVlamvlak facet = MakeFacet(kGevel.a, kGevel.b, kGevel.c, kGevel.normaal, true);
-    bool parallel = false;
-    ExpectTriple(IntersectSegmentVlamvlak(p, q, facet, parallel), {1, -1, -1}, "facet");
-    EXPECT_TRUE(parallel);
-
-    const TVectorj g = IntersectSegmentGevel(p, q, kGevel);
-    EXPECT_LT(g.X, -1e10) << "facade: solved, hit far beyond q";
-    IntersectSegmentTriangle(p, q, kGevel.a, kGevel.b, kGevel.c, parallel);
-    EXPECT_FALSE(parallel) << "triangle";
+    TOpening o;
+    o.LO = o.rLO = {-1, 0, 0};
+    o.RO = o.rRO = {1, 0, 0};
+    o.LB = o.rLB = {-1, 2, 0};
+    o.normaal = {0, 0, 1};
+    bool facetParallel = false, triangleParallel = true;
+    struct Case {
+        const char* what;
+        TVectorj got;
+        bool parallel;
+        double parallelX; // first component of the parallel triple
+    };
+    const Case cases[] = {
+        {"segment on facet", IntersectSegmentVlamvlak(p, q, facet, facetParallel), true, 1},
+        {"ray on facet", IntersectRayVlamvlak(p, dir, facet), true, 0},
+        {"segment on facade", IntersectSegmentGevel(p, q, kGevel), false, 0},
+        {"segment on opening", IntersectSegmentOpening(p, q, o), false, 0},
+        {"segment on triangle", IntersectSegmentTriangle(p, q, kGevel.a, kGevel.b, kGevel.c, triangleParallel), false,
+         0},
+        {"ray on facade", IntersectRayGevel(p, dir, kGevel), false, 0},
+        {"ray on opening", IntersectRayOpening(p, dir, o), false, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.parallel) {
+            ExpectTriple(c.got, {c.parallelX, -1, -1}, c.what);
+        } else {
+            EXPECT_GT(std::abs(c.got.X), 1e10) << c.what << ": solved, hit far along the line";
+            EXPECT_NE(c.got.Y, -1.0) << c.what;
+        }
+    }
+    EXPECT_TRUE(facetParallel);
+    EXPECT_FALSE(triangleParallel);
 }
 
 TEST_F(Intersections, FrontAndInsideOfFacets) {

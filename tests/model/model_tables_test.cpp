@@ -50,6 +50,12 @@ TEST_F(ModelTables, WorkingTablesGetTheirStartLengths) {
     EXPECT_EQ(qv::woorden2.size(), 500u);
     ASSERT_EQ(qv::klembord.size(), 200u);
     EXPECT_EQ(qv::klembord[199].size(), 200u);
+    // The series table holds its rows from start-up; the series itself is still empty.
+    ASSERT_EQ(qv::reekstabel.size(), 4510u);
+    EXPECT_EQ(qv::reekstabel[4509].size(), 26u);
+    EXPECT_EQ(qv::reeksgrootte, 0);
+    EXPECT_EQ(qv::reeksafmeting[0] + qv::reeksafmeting[1], 0);
+    EXPECT_EQ(qv::reekswaarden[11], 0);
     EXPECT_TRUE(qv::glpolygonen.empty() && qv::glvlakken2.empty() && qv::glvlakken3.empty() && qv::glkegels.empty() &&
                 qv::glpolylijnen.empty() && qv::glreserve.empty());
 }
@@ -131,6 +137,13 @@ TEST_F(ModelTables, SecondInitReturnsAUsedModelToTheStartState) {
     qv::tekenniveau = 6.0;
     qv::batchstap = 9;
     qv::scenariosbewaard.resize(4);
+    qv::reekstabel[1][13] = "12.5";
+    qv::reekstabel.resize(20);
+    qv::reeksgrootte = 4500;
+    qv::reeksafmeting = {4500, 3};
+    qv::reekswaarden[7] = 3;
+    qv::reekspositie = 17;
+    qv::reeksloopt = true;
 
     qv::InitDeclaratie();
     EXPECT_EQ(qv::nrgevels, 0);
@@ -162,6 +175,61 @@ TEST_F(ModelTables, SecondInitReturnsAUsedModelToTheStartState) {
     EXPECT_EQ(qv::tekenniveau, 0.0);
     EXPECT_EQ(qv::batchstap, 0);
     EXPECT_TRUE(qv::scenariosbewaard.empty());
+    ASSERT_EQ(qv::reekstabel.size(), 4510u);
+    EXPECT_EQ(qv::reekstabel[1][13], "");
+    EXPECT_EQ(qv::reeksgrootte, 0);
+    EXPECT_EQ(qv::reeksafmeting[0] + qv::reeksafmeting[1], 0);
+    EXPECT_EQ(qv::reekswaarden[7], 0);
+    EXPECT_EQ(qv::reekspositie, 0);
+    EXPECT_FALSE(qv::reeksloopt);
+}
+
+TEST_F(ModelTables, SharedStateOfTheWindowsStartsClear) {
+    // Flags, counters and texts that the windows share through the model tables: all false, 0 or empty at start,
+    // also after a used session.
+    bool* flags[] = {&qv::hernoemd,
+                     &qv::alleselecteren,
+                     &qv::vlamwaarneempunt,
+                     &qv::gevelsverborgen,
+                     &qv::selectieactief,
+                     &qv::zichthoogtegewijzigd,
+                     &qv::brandruimtegewijzigd,
+                     &qv::batchkopschrijven,
+                     &qv::schalingactief,
+                     &qv::geenundo,
+                     &qv::herstelpositienodig,
+                     &qv::modelgecentreerd};
+    int* counters[] = {&qv::nrbatchstappen, &qv::rijmarkering,          &qv::actievefiguur,       &qv::muiszone,
+                       &qv::tekenactief,    &qv::vorigebrandcomboindex, &qv::geselecteerdeopening};
+    double* values[] = {&qv::laatsteautosave, &qv::figuurstap, &qv::pdfdiagonaal,
+                        &qv::gridstap,        &qv::hoeksnap,   &qv::noordhoek};
+    std::string* texts[] = {&qv::invoegprefix, &qv::onderleggerbestand, &qv::toetsgetal,
+                            &qv::jpgbestand,   &qv::bmpbestand,         &qv::hudtekst,
+                            &qv::stapbron,     &qv::laatstegrid,        &qv::celnieuw0,
+                            &qv::celoud3,      &qv::gekozenbrand,       &qv::actievenamen};
+    for (int round = 0; round < 2; ++round) {
+        qv::InitDeclaratie();
+        for (bool* f : flags)
+            EXPECT_FALSE(*f);
+        for (int* c : counters)
+            EXPECT_EQ(*c, 0);
+        for (double* v : values)
+            EXPECT_EQ(*v, 0.0);
+        for (std::string* t : texts)
+            EXPECT_EQ(*t, "");
+        EXPECT_TRUE(qv::figuurlijst.empty());
+        EXPECT_EQ(qv::modelgrenzen.maxY, 0.0);
+        for (bool* f : flags)
+            *f = true;
+        for (int* c : counters)
+            *c = 5;
+        for (double* v : values)
+            *v = 2.5;
+        for (std::string* t : texts)
+            *t = "x";
+        qv::figuurlijst.resize(3);
+        qv::modelgrenzen.maxY = 9;
+    }
 }
 
 TEST_F(ModelTables, BothNamesOfTheNewObjectCountersAreOneVariable) {

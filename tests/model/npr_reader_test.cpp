@@ -401,6 +401,10 @@ TEST_F(NprReader, BrokenFilesLeaveThePreviousModelUntouched) {
         {"afgebroken.npr", [](std::string s) { return s.substr(0, s.find("G3\r\n")); }},
         {"geen_getal.npr", [](std::string s) { return s.replace(s.find("\r\n2\r\n12\r\n"), 9, "\r\n2\r\nx\r\n"); }},
         {"memo_zonder_einde.npr", [](std::string s) { return s.replace(s.find("##memostop"), 10, "##memo"); }},
+        // Files that end between their blocks: the blocks left out are no empty grids.
+        {"na_scenarios.npr", [](std::string s) { return s.substr(0, s.find("\r\n1\r\n11\r\nR1\r\n") + 2); }},
+        {"na_openingen.npr", [](std::string s) { return s.substr(0, s.find("\r\n5\r\n10\r\n") + 2); }},
+        {"leeg.npr", [](std::string) { return std::string(); }},
     };
     qv::read_inputfile(Fixture("v33j.npr").string(), false);
     qv::ui::Headless().reset();
@@ -414,16 +418,34 @@ TEST_F(NprReader, BrokenFilesLeaveThePreviousModelUntouched) {
 }
 
 TEST_F(NprReader, BrokenUnderlaysKeepTheRestOfTheFile) {
-    const fs::path p = Variant("huidig.npr", "plattegrond.npr", [](std::string s) {
-        return s.replace(s.find("49ad43c3\r\n1\r\n"), 13, "49ad43c3\r\n3\r\n");
-    });
-    qv::read_inputfile(p.string(), false);
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"openen van plattegronden is mislukt; rest van het bestand ingeladen."});
-    EXPECT_EQ(qv::nrfiguren, 1);
-    EXPECT_EQ(qv::figuren[1].naam, "Begane grond");
-    EXPECT_EQ(qv::nrgevels, 4);
-    EXPECT_EQ(qv::invoerbestand, p.string());
+    // More underlays announced than the file holds, absurdly many, or a count that is no number.
+    for (const std::string aantal : {"3", "2147483647", "x"}) {
+        qv::ui::Headless().reset();
+        const fs::path p = Variant("huidig.npr", "plattegrond.npr", [&aantal](std::string s) {
+            return s.replace(s.find("49ad43c3\r\n1\r\n"), 13, "49ad43c3\r\n" + aantal + "\r\n");
+        });
+        qv::read_inputfile(p.string(), false);
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"openen van plattegronden is mislukt; rest van het bestand ingeladen."})
+            << aantal;
+        EXPECT_EQ(qv::nrfiguren, aantal == "x" ? 0 : 1) << aantal;
+        if (qv::nrfiguren == 1) {
+            EXPECT_EQ(qv::figuren[1].naam, "Begane grond");
+        }
+        EXPECT_EQ(qv::nrgevels, 4);
+        EXPECT_EQ(qv::invoerbestand, p.string());
+    }
+}
+
+TEST_F(NprReader, PositionsBeyondTheLastColumnAreDropped) {
+    // A scenario grid narrower than the columns the file's positions map to: those values are read and dropped.
+    Form1->StringGrid0.setColCount(8);
+    qv::read_inputfile(Fixture("zonder_versie.npr").string(), false);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Form1->StringGrid0.colCount(), 8);
+    EXPECT_EQ(Form1->StringGrid0.rowCells(1),
+              (std::vector<std::string>{"1", "K1", "R1", "Middenmidden", "0.5", "1", "", ""}));
+    EXPECT_EQ(inputform->StringGrid3.cell(1, 1), "K1");
 }
 
 TEST_F(NprReader, MissingFileIsReportedAndChangesNothing) {

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/fsuid.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -134,7 +136,7 @@ TEST_P(NprWriterGolden, WritesTheModelByteForByte) {
     EXPECT_EQ(Form1->SaveDialog1.initialDir, dir_);
     EXPECT_EQ(bitmapform->OpenPictureDialog1.initialDir, dir_);
     EXPECT_EQ(FilesInDir(), 1);
-    // The recent-files list belongs to the main window's file commands.
+    // The recent-files list belongs to the main window's file commands: the writer leaves it alone.
     EXPECT_EQ(Form1->ListBox2.count(), 0);
 }
 
@@ -230,27 +232,73 @@ TEST_F(NprWriter, FailedSaveKeepsThePreviousFileAndTheChangedFlag) {
     EXPECT_NE(Bytes(target), previous);
 }
 
-TEST_F(NprWriter, SaveIntoAFolderThatCannotBeWrittenKeepsThePreviousFile) {
-    BuildModel();
-    const std::string folder = temp_.file("alleen-lezen");
-    const std::string target = folder + "/model.npr";
-    const std::string previous = "versie:V7.6\r\nvorige inhoud\r\n";
-    fs::create_directory(folder);
-    ASSERT_TRUE(os::WriteFileBytes(target, previous));
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    struct Restore {
-        std::string folder;
-        ~Restore() { fs::permissions(folder, fs::perms::owner_all); }
-    } restore{folder};
-    if (std::ofstream(folder + "/probe")) GTEST_SKIP() << "this user may write into a read-only folder";
+// Under root the file rights of an unprivileged user, for this thread, so that folder and file permissions apply.
+class WithoutRootRights {
+public:
+    WithoutRootRights() {
+        if (::geteuid() != 0) return;
+        active_ = true;
+        ::setfsgid(65534);
+        ::setfsuid(65534);
+    }
+    ~WithoutRootRights() {
+        if (!active_) return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    WithoutRootRights(const WithoutRootRights&) = delete;
+    WithoutRootRights& operator=(const WithoutRootRights&) = delete;
 
-    bestandgewijzigd = true;
-    WriteInputFile(target, false);
-    EXPECT_TRUE(bestandgewijzigd);
-    ASSERT_EQ(ui::Headless().messageCount(), 1);
-    EXPECT_EQ(ui::Headless().lastMessage()->text, kMislukt);
-    EXPECT_EQ(Bytes(target), previous);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+private:
+    bool active_ = false;
+};
+
+TEST_F(NprWriter, SaveWithoutWriteRightsKeepsThePreviousFile) {
+    using fs::perms;
+    const perms readExec = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                           perms::others_read | perms::others_exec;
+    const perms readWrite = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |
+                            perms::others_read | perms::others_write;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    const struct {
+        const char* name;
+        perms folder;
+        perms file;
+        const char* probe; // what may not be written
+    } cases[] = {
+        {"folder that cannot be written", readExec, readWrite, "probe"},
+        {"file that cannot be written", perms::all, readOnly, "model.npr"},
+    };
+    BuildModel();
+    fs::permissions(dir_, readExec | perms::owner_write);
+    const std::string previous = "versie:V7.6\r\nvorige inhoud\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = temp_.file(c.name);
+        const std::string target = folder + "/model.npr";
+        fs::create_directory(folder);
+        ASSERT_TRUE(os::WriteFileBytes(target, previous));
+        fs::permissions(target, c.file);
+        fs::permissions(folder, c.folder);
+        struct Restore {
+            std::string folder;
+            ~Restore() { fs::permissions(folder, fs::perms::owner_all); }
+        } restore{folder};
+
+        ui::Headless().reset();
+        bestandgewijzigd = true;
+        {
+            WithoutRootRights unprivileged;
+            if (std::ofstream(folder + "/" + c.probe, std::ios::app))
+                GTEST_SKIP() << "the permissions do not apply to this user";
+            WriteInputFile(target, false);
+        }
+        EXPECT_TRUE(bestandgewijzigd);
+        ASSERT_EQ(ui::Headless().messageCount(), 1);
+        EXPECT_EQ(ui::Headless().lastMessage()->text, kMislukt);
+        EXPECT_EQ(Bytes(target), previous);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(NprWriter, FileWithCharactersOutsideTheCodePageReadsBackUndamaged) {

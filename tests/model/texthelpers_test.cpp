@@ -137,6 +137,11 @@ TEST_F(TextHelpers, Fields) {
     EXPECT_EQ(GetCharSeparatedField("  A # B ", 0, '#'), "A # B");
     EXPECT_EQ(GetCharSeparatedField("1   2.5  x", 2, ' '), "2.5");
     EXPECT_EQ(GetCharSeparatedField("#45, #46,$", 3, ','), "$");
+    // Long texts keep their tails: a field far beyond 9999 characters is still found whole.
+    const std::string longField(12000, 'g');
+    EXPECT_EQ(GetCharSeparatedField(std::string(10000, 'a') + "," + longField + ",b", 2, ','), longField);
+    EXPECT_EQ(GetCharSeparatedField(std::string(10000, 'a') + "," + longField + ",b", 3, ','), "b");
+    EXPECT_EQ(GetSemicolonField(std::string(10000, 'a') + ";" + longField, 2), longField);
 
     EXPECT_EQ(GetSemicolonField(" a ; b;c", 2), " b");
     EXPECT_EQ(GetSemicolonField("a;b", 3), "");

@@ -179,5 +179,19 @@ TEST_F(VisibilityFilter, LevelWordThatIsNoNumber) {
     EXPECT_TRUE(foutform->visible());
 }
 
+// Without facades the bad level word is still reported once, and the compartments and openings are drawn.
+TEST_F(VisibilityFilter, LevelWordThatIsNoNumberWithoutFacades) {
+    Room(1, {"K", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
+    Opening(1, {"O1", "2", "0.5", "2", "1.5", "nee", "", "K", "", ""});
+    Filter("", "twee");
+    GridsToModel();
+    EXPECT_TRUE(ernstbuitennorm);
+    EXPECT_EQ(ErrorLines(),
+              (std::vector<std::string>{"Verkeerd getal ingevuld in invulveld \"zichtbare gevels (nivo)\" "}));
+    ASSERT_EQ(nrbrandruimten, 1);
+    EXPECT_TRUE(brandruimtes[1].schilderen);
+    EXPECT_TRUE(openingen[1].schilderen);
+}
+
 } // namespace
 } // namespace qvtest

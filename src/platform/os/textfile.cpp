@@ -64,15 +64,18 @@ std::string EncodeTextLines(const std::vector<std::string>& lines) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking, and only a regular file is read: a pipe or device could wait or run for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         setError(error, "cannot open", path, errno);
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool statOk = ::fstat(fd, &st) == 0;
+    if (!statOk || !S_ISREG(st.st_mode)) {
+        const int err = !statOk ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        setError(error, "cannot read", path, EISDIR);
+        setError(error, "cannot read", path, err);
         return std::nullopt;
     }
     std::string data;

@@ -17,7 +17,7 @@ std::vector<std::string> DecodeTextLines(std::string_view bytes);
 std::string EncodeTextLines(const std::vector<std::string>& lines);
 
 // Reads a whole file as DecodeTextLines does. Nothing (and `error` filled when given) when the file cannot be
-// opened or read.
+// opened or read, or is no regular file (a folder, pipe or device).
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, std::string* error = nullptr);
 
 // Writes the lines as EncodeTextLines does, safely: into a new file in the same folder that then replaces the

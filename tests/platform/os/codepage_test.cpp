@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace qv::os;
 namespace fs = std::filesystem;
@@ -90,4 +91,10 @@ TEST(TextHelpers, ReadingAMissingFileOrAFolderFails) {
     EXPECT_FALSE(ReadTextLines((dir.path() / "nothere.txt").string(), &error));
     EXPECT_NE(error.find("nothere.txt"), std::string::npos);
     EXPECT_FALSE(ReadTextLines(dir.path().string()));
+    // Only regular files are read: a named pipe without a writer or an endless device fails at once.
+    const std::string pipe = (dir.path() / "pijp").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadTextLines(pipe, &error));
+    EXPECT_NE(error.find("pijp"), std::string::npos);
+    EXPECT_FALSE(ReadFileBytes("/dev/zero"));
 }
