@@ -19,17 +19,18 @@ namespace {
 // Scenario grid column widths, columns 0..16.
 constexpr std::array<int, 17> kScenarioColWidths = {120, 158, 78, 99, 48, 47, 47, 32, 143,
                                                     51,  339, 45, 38, 37, 37, 45, 250};
+constexpr int kScenarioCols = static_cast<int>(kScenarioColWidths.size());
 } // namespace
 
 TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     setKeyPreview(true);
-    StringGrid0.setColCount(17);
+    StringGrid0.setColCount(kScenarioCols);
     StringGrid0.setRowCount(30);
     StringGrid0.setFixedCols(0);
     StringGrid0.setFixedRows(1);
     StringGrid0.setDefaultRowHeight(20);
     StringGrid0.setOptions(ui::goEditing | ui::goRangeSelect | ui::goColSizing);
-    for (int c = 0; c < 17; ++c) {
+    for (int c = 0; c < kScenarioCols; ++c) {
         StringGrid0.setColWidth(c, kScenarioColWidths[c]);
     }
     Edit12.setReadOnly(true);
@@ -65,7 +66,7 @@ void TForm1::FormCreate() {
     bestandgewijzigd = false;
     ui::Application::SetTitle("Quorvane");
     setCaption("NEN 6068  Quorvane " + programmaversie);
-    for (int c = 0; c < 17; ++c) {
+    for (int c = 0; c < kScenarioCols; ++c) {
         StringGrid0.setCell(c, 0, c == 8 ? std::string(kopNENversie) : kolomkoppen[3][c]);
     }
     undonieuwste = 1;
@@ -95,7 +96,7 @@ void TForm1::read_inputfile(const std::string& fileName, bool insert) {
 }
 
 int ScenarioOfGridRow(int row) {
-    const int n = std::min<int>(nrscenarios, static_cast<int>(scenarios.size()) - 1);
+    const int n = LaatsteIndex(nrscenarios, scenarios);
     for (int i = 1; i <= n; ++i) {
         if (scenarios[i].gridindex == row) {
             return i;

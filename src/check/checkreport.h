@@ -22,17 +22,6 @@ bool MeldTekstOnce(const std::string& tekst, int limiet, int scenario, int openi
 bool MeldRecord(const std::string& tekst, int limiet, int scenario, int scenario2, int opening, int opening2, int gevel,
                 int gevel2, int brandruimte, int brandruimte2);
 
-// The last live index of a table: its count, but never past the table's end (element 0 is the placeholder).
-template <typename T> int LaatsteIndex(int count, const std::vector<T>& table) {
-    const int n = static_cast<int>(table.size()) - 1;
-    return count < n ? count : n;
-}
-
-// True when index is a live element of the table: 1..count and inside the table.
-template <typename T> bool GeldigeIndex(int index, int count, const std::vector<T>& table) {
-    return index >= 1 && index <= LaatsteIndex(count, table);
-}
-
 // True when index is a live compartment of the model.
 inline bool GeldigeBrandruimte(int index) {
     return GeldigeIndex(index, nrbrandruimten, brandruimtes);

@@ -15,27 +15,6 @@ namespace qv {
 
 namespace {
 
-// Equal when the texts match with the letters a to z compared without case.
-bool GelijkZonderCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') {
-            x = static_cast<char>(x - 'a' + 'A');
-        }
-        if (y >= 'a' && y <= 'z') {
-            y = static_cast<char>(y - 'a' + 'A');
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void Meld(const std::string& tekst, int opening, int gevel, int brandruimte) {
     MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
 }
@@ -279,7 +258,7 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
     }
     for (int k = 1; k <= last; ++k) {
         const Tbrandruimte& K = brandruimtes[k];
-        if (GelijkZonderCase(b.alias, K.naam)) {
+        if (SameNameAz(b.alias, K.naam)) {
             Fout("Aliasnaam " + b.alias + " van brandruimte " + b.naam + "  " +
                      "is gelijk aan de naam van brandruimte  " + K.naam + " pas het model aan",
                  0, 0, brandruimte);

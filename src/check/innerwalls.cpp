@@ -1,16 +1,14 @@
 // Inner walls: burning marks, wall sections between the inner faces, facade cut corners and the low-crossing check.
 #include "check/innerwalls.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "check/checkreport.h"
 #include "check/corners.h"
 #include "check/queries.h"
-#include "input/foutfrm.h"
 #include "model/declaratie.h"
-#include "model/fouten.h"
 #include "model/plangeo.h"
 #include "model/vectors.h"
 
@@ -18,11 +16,8 @@ namespace qv {
 
 namespace {
 
-// Lines of the error list beyond which the low-crossing message is no longer added.
-constexpr int foutlijstmax = 10000;
-
 void MarkeerBrandend(const std::vector<int>& lijst, int aantal) {
-    const int last = std::min(aantal, static_cast<int>(lijst.size()) - 1);
+    const int last = LaatsteIndex(aantal, lijst);
     for (int w = 1; w <= last; ++w)
         if (Tbrandruimte* b = BrandruimteBijIndex(lijst[w])) b->brandend = true;
 }
@@ -72,7 +67,7 @@ struct Wandhoeken {
 
 class Wandbouwer {
 public:
-    Wandbouwer(Tbrandruimte& b, int index) : b_(b), index_(index), n_(std::min(b.nrblokgevels, RingMax(b))) {}
+    Wandbouwer(Tbrandruimte& b, int index) : b_(b), index_(index), n_(LaatsteIndex(b.nrblokgevels, b.blokgevels)) {}
 
     void Bouw() {
         if (static_cast<int>(b_.wanden.size()) < n_ + 1) b_.wanden.resize(n_ + 1);
@@ -81,8 +76,6 @@ public:
     }
 
 private:
-    static int RingMax(const Tbrandruimte& b) { return static_cast<int>(b.blokgevels.size()) - 1; }
-
     void BouwWand(int j) {
         const int pj = RingPrev(j, n_);
         const int nj = RingNext(j, n_);
@@ -136,11 +129,9 @@ private:
             w -= 2.0 * std::numbers::pi;
         if (!(w > std::numbers::pi / 2.0)) return;
         ernstfout = true;
-        if (FoutLijstAantal() >= foutlijstmax) return;
-        const std::string tekst = "snijpunt van de binnenwanden van " + e.name + " en " + g.name +
-                                  " zit te laag. Vergroot dikte plafond van brandruimte " + b_.naam;
-        FoutLijstToevoegen(tekst, foutlijstmax);
-        AddFoutRecord(tekst, 0, 0, 0, 0, ei, gi, index_, 0);
+        MeldRecord("snijpunt van de binnenwanden van " + e.name + " en " + g.name +
+                       " zit te laag. Vergroot dikte plafond van brandruimte " + b_.naam,
+                   modelchecklimiet, 0, 0, 0, 0, ei, gi, index_, 0);
     }
 
     Tbrandruimte& b_;
@@ -154,7 +145,7 @@ bool is_actieve_brand(int brandruimte) {
     const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return false;
     const std::string& naam = b->naam;
-    const int last = std::min(nractievebranden, static_cast<int>(actievebranden.size()) - 1);
+    const int last = LaatsteIndex(nractievebranden, actievebranden);
     for (int i = 1; i <= last; ++i)
         if (actievebranden[i] == naam) return true;
     return false;

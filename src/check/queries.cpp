@@ -1,8 +1,9 @@
 // Read-only look-ups on the model tables: facade ring positions, openings per facade, rooms and roof openings.
 #include "check/queries.h"
 
-#include <algorithm>
+#include <vector>
 
+#include "check/checkreport.h"
 #include "model/plangeo.h"
 
 namespace qv {
@@ -12,14 +13,9 @@ namespace {
 // The record returned for a ring position without facade when the facade table is empty.
 const Tgevel geengevel{};
 
-// Last live index of a table: its count, never past the table's end.
-template <typename T> int LastLive(int count, const std::vector<T>& table) {
-    return std::min(count, static_cast<int>(table.size()) - 1);
-}
-
 // Ring length that can be read: nrblokgevels, never past the stored facade indices.
 int RingLength(const Tbrandruimte& ruimte) {
-    return std::min(ruimte.nrblokgevels, static_cast<int>(ruimte.blokgevels.size()) - 1);
+    return LaatsteIndex(ruimte.nrblokgevels, ruimte.blokgevels);
 }
 
 // Facade index before (step -1) or after (step +1) the other occurrence of the facade at ring position pos.
@@ -48,7 +44,7 @@ Tbrandruimte* BrandruimteBijIndex(int index) {
 }
 
 int LaatsteBrandruimte() {
-    return LastLive(nrbrandruimten, brandruimtes);
+    return LaatsteIndex(nrbrandruimten, brandruimtes);
 }
 
 int RingGevelIndex(const Tbrandruimte& ruimte, int pos) {
@@ -87,7 +83,7 @@ int VolgendeBlokgevel(int pos, int brandruimte) {
 }
 
 bool EersteOpeningVanGevel(const std::string& gevelnaam, std::string& openingnaam) {
-    const int last = LastLive(nropeningen, openingen);
+    const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i) {
         if (openingen[i].g_name == gevelnaam) {
             openingnaam = openingen[i].name;
@@ -98,7 +94,7 @@ bool EersteOpeningVanGevel(const std::string& gevelnaam, std::string& openingnaa
 }
 
 bool OpeningTussenNivos(const std::string& gevelnaam, int& opening, double nivo, double topnivo) {
-    const int last = LastLive(nropeningen, openingen);
+    const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i) {
         const TOpening& o = openingen[i];
         if (o.g_name == gevelnaam && o.rRB.Y > nivo && o.rRO.Y < topnivo) {
@@ -112,7 +108,7 @@ bool OpeningTussenNivos(const std::string& gevelnaam, int& opening, double nivo,
 bool GevelZonderOpeningen(int gevel) {
     if (gevel < 0 || gevel >= static_cast<int>(gevels.size())) return true;
     const std::string& naam = gevels[gevel].name;
-    const int last = LastLive(nropeningen, openingen);
+    const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i)
         if (openingen[i].g_name == naam) return false;
     return true;
@@ -122,7 +118,7 @@ bool HoekpuntInRuimte(int ruimte, int brandruimte, bool binnen, bool modus) {
     const Tbrandruimte* r = BrandruimteBijIndex(ruimte);
     if (r == nullptr) return false;
     const std::vector<TVectorj>& hoeken = binnen ? r->PosarrIn : r->PosarrOut;
-    const int n = std::min(r->nrblokgevels, static_cast<int>(hoeken.size()) - 1);
+    const int n = LaatsteIndex(r->nrblokgevels, hoeken);
     for (int i = 1; i <= n; ++i)
         if (PointInBrandruimteOutline(hoeken[i], brandruimte, !modus)) return true;
     return false;
@@ -130,7 +126,7 @@ bool HoekpuntInRuimte(int ruimte, int brandruimte, bool binnen, bool modus) {
 
 int AantalOpenDakopeningen() {
     int aantal = 0;
-    const int last = LastLive(nropeningen, openingen);
+    const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i)
         if (openingen[i].dakopening && openingen[i].brandwerend < 0.001) ++aantal;
     return aantal;

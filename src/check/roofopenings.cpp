@@ -82,11 +82,8 @@ void MaakDakopeningen(int opening) {
     nrdriehoeken = 0;
     tesselok = true;
     if (!ernstfout) {
-        try {
-            Tesselleer(tesspunten, static_cast<int>(tesspunten.size()) - 1, 1, n);
-        } catch (...) {
-            // A failed triangulation shows in the triangle count and in tesselok.
-        }
+        // A failed triangulation shows in the triangle count and in tesselok.
+        TesselleerVeilig(n);
         if (nrdriehoeken != n - 2) {
             AddFoutRecord("Dakopening " + o.name + "wordt gevormd door  " + b.naam +
                               " maar geometrie is te complex. Probeer geometrie te vereenvoudigen",

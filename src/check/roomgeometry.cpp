@@ -54,13 +54,8 @@ private:
 
     // With rapporteer: list line (no limit), the record and the flag; otherwise the failure mark.
     void Meld(const std::string& tekst, bool& flag, int gevel, int gevel2) {
-        if (!rapporteer_) {
-            mislukt_ = true;
-            return;
-        }
-        FoutLijstToevoegen(tekst, 0);
-        AddFoutRecord(tekst, 0, 0, 0, 0, gevel, gevel2, bi_, 0);
-        flag = true;
+        if (!rapporteer_) mislukt_ = true;
+        MeldAlleenRapport(tekst, flag, gevel, gevel2);
     }
     void MeldOnce(const std::string& tekst, bool& flag, int opening, int gevel) {
         if (!rapporteer_) {
@@ -83,6 +78,8 @@ private:
         return false;
     }
 
+    bool RandenOntmoeten(int i, const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const TVectorj& b2,
+                         double& t, double& u);
     bool OnderrandenSluiten();
     void BovenrandenSluiten();
     void DakopeningenTegenDak();
@@ -96,18 +93,29 @@ private:
     bool Valideer();
 };
 
-// A triangulation of tesspunten[1..n]; false when it raised an exception.
-bool VeiligTrianguleren(int n) {
-    try {
-        Tesselleer(tesspunten, static_cast<int>(tesspunten.size()) - 1, 1, n);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 std::string BlanksOm(const std::string& s) {
     return " " + s + " ";
+}
+
+// Where the edge a1-a2 of the facade at ring position i meets the edge b1-b2 of the next one: t along the first, u
+// along the second. False when the edges are parallel. Edges in line meet at the end they share; without one the
+// level difference is reported and t and u stay as the line intersection gave them.
+bool Bouwer::RandenOntmoeten(int i, const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const TVectorj& b2,
+                             double& t, double& u) {
+    bool parallel = false, collinear = false;
+    IntersectLines2D(a1, a2, b1, b2, t, u, parallel, collinear);
+    if (parallel) return false;
+    if (!collinear) return true;
+    bool endA = false, endB = false;
+    if (SegmentsShareEndpointPlan(a1, a2, b1, b2, endA, endB)) {
+        t = endA ? 0.0 : 1.0;
+        u = endB ? 1.0 : 0.0;
+    } else {
+        Meld("Gevel " + Gevel(i).name + " sluit niet aan op gevel " + Gevel(Next(i)).name + " in brandruimte " +
+                 B_.naam + " nivo verschil gevels?",
+             ernstbuitennorm, Index(i), Index(Next(i)));
+    }
+    return true;
 }
 
 // Step 3: the bottom edges of consecutive facades meet. False when two are parallel (stop).
@@ -116,23 +124,10 @@ bool Bouwer::OnderrandenSluiten() {
         Tgevel& A = Gevel(i);
         Tgevel& Bg = Gevel(Next(i));
         double t = 0.0, u = 0.0;
-        bool parallel = false, collinear = false;
-        IntersectLines2D(A.a, A.b, Bg.a, Bg.b, t, u, parallel, collinear);
-        if (parallel) {
+        if (!RandenOntmoeten(i, A.a, A.b, Bg.a, Bg.b, t, u)) {
             Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in blok van brandruimte " + B_.naam,
                  ernstbuitennorm, Index(i), Index(Next(i)));
             return false;
-        }
-        if (collinear) {
-            bool endA = false, endB = false;
-            if (SegmentsShareEndpointPlan(A.a, A.b, Bg.a, Bg.b, endA, endB)) {
-                t = endA ? 0.0 : 1.0;
-                u = endB ? 1.0 : 0.0;
-            } else {
-                Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in brandruimte " + B_.naam +
-                         " nivo verschil gevels?",
-                     ernstbuitennorm, Index(i), Index(Next(i)));
-            }
         }
         A.snijrechts = t;
         Bg.snijlinks = u;
@@ -151,20 +146,7 @@ void Bouwer::BovenrandenSluiten() {
         Tgevel& A = Gevel(i);
         Tgevel& Bg = Gevel(Next(i));
         double t = 0.0, u = 0.0;
-        bool parallel = false, collinear = false;
-        IntersectLines2D(A.c, A.d, Bg.c, Bg.d, t, u, parallel, collinear);
-        if (parallel) continue;
-        if (collinear) {
-            bool endA = false, endB = false;
-            if (SegmentsShareEndpointPlan(A.c, A.d, Bg.c, Bg.d, endA, endB)) {
-                t = endA ? 0.0 : 1.0;
-                u = endB ? 1.0 : 0.0;
-            } else {
-                Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in brandruimte " + B_.naam +
-                         " nivo verschil gevels?",
-                     ernstbuitennorm, Index(i), Index(Next(i)));
-            }
-        }
+        if (!RandenOntmoeten(i, A.c, A.d, Bg.c, Bg.d, t, u)) continue;
         A.snijrechts = t;
         Bg.snijlinks = u;
     }
@@ -184,7 +166,7 @@ void Bouwer::DakopeningenTegenDak() {
     nrdriehoeken = 0;
     tesselok = true;
     if (!ernstfout) {
-        VeiligTrianguleren(n_);
+        TesselleerVeilig(n_);
         if (nrdriehoeken != n_ - 2) {
             AddFoutRecord(
                 "Brandruimte " + B_.naam +
@@ -350,7 +332,7 @@ bool Bouwer::Trianguleer() {
     if (B_.nrpos == 0) return false;
     tesselok = true;
     if (!ernstfout && !ernstbuitennorm) {
-        const bool gelukt = VeiligTrianguleren(B_.nrpos);
+        const bool gelukt = TesselleerVeilig(B_.nrpos);
         if (gelukt && nrdriehoeken != B_.nrpos - 2) {
             AddFoutRecord("Geometrie van ruimte " + B_.naam + " is te complex. Probeer geometrie te vereenvoudigen", 0,
                           0, 0, 0, 0, 0, bi_, 0);

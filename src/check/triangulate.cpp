@@ -140,4 +140,13 @@ void Tesselleer(const std::vector<TVectorj>& punten, int hoogste, int eerste, in
     }
 }
 
+bool TesselleerVeilig(int n) {
+    try {
+        Tesselleer(tesspunten, static_cast<int>(tesspunten.size()) - 1, 1, n);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace qv

@@ -40,4 +40,7 @@ void VoegDriehoekToe(int p1, int p2, int p3);
 // triangulation gives laatste - eerste - 1 triangles.
 void Tesselleer(const std::vector<TVectorj>& punten, int hoogste, int eerste, int laatste);
 
+// Tesselleer of the shared polygon tesspunten[1..n]; false when it raised an exception.
+bool TesselleerVeilig(int n);
+
 } // namespace qv

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "calc/staal_form.h"
+#include "check/checkreport.h"
 #include "check/dimensionchecks.h"
-#include "input/foutfrm.h"
 #include "model/declaratie.h"
-#include "model/fouten.h"
 #include "model/gridchecks.h"
 #include "model/kolommen.h"
 
@@ -47,12 +46,9 @@ void MeldInvoerfouten(int aantal) {
         return;
     }
     ernstfout = true;
-    for (int i = 1; i <= nrinvoerfouten && i < static_cast<int>(invoerfouten.size()); ++i) {
+    for (int i = 1; i <= LaatsteIndex(nrinvoerfouten, invoerfouten); ++i) {
         const Tfout& f = invoerfouten[i];
-        if (FoutLijstAantal() < 10000) {
-            FoutLijstToevoegen(f.tekst, 10000);
-            AddFoutTextOnce(f.tekst, f.scenario, f.opening, f.gevel, f.brandruimte);
-        }
+        MeldTekstOnce(f.tekst, modelchecklimiet, f.scenario, f.opening, f.gevel, f.brandruimte);
     }
 }
 

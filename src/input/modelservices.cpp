@@ -1,39 +1,14 @@
 // Facade look-up by name, composition texts, ring positions and the reset of single-sided openings.
 #include "input/modelservices.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "check/checkreport.h"
 #include "model/declaratie.h"
+#include "model/texthelpers.h"
 #include "model/vectors.h"
 
 namespace qv {
-
-namespace {
-
-char UpperAZ(char ch) {
-    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
-// Equal when the texts match with the letters a to z folded to upper case; every other character (also each byte
-// of a non-ASCII letter) compares as it is.
-bool SameNameAZ(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (UpperAZ(a[i]) != UpperAZ(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool IsBrandruimteIndex(int b) {
-    return b >= 1 && b <= nrbrandruimten && b < static_cast<int>(brandruimtes.size());
-}
-
-} // namespace
 
 int ZoekGevel(const std::string& naam) {
     if (naam.empty()) {
@@ -41,7 +16,7 @@ int ZoekGevel(const std::string& naam) {
     }
     // The count is read at every step: facades appended meanwhile are seen.
     for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i) {
-        if (SameNameAZ(gevels[i].name, naam)) {
+        if (SameNameAz(gevels[i].name, naam)) {
             return i;
         }
     }
@@ -65,12 +40,12 @@ void SamenstellingOpmaken(const std::string& tekst, std::string& uit) {
 }
 
 void StelSamenstellingIn(int brandruimte) {
-    if (!IsBrandruimteIndex(brandruimte)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return;
     }
     Tbrandruimte& br = brandruimtes[brandruimte];
-    const int n = std::min<int>(br.nrCombiBranden, static_cast<int>(br.CombiBranden.size()) - 1);
-    auto nivo = [](int b) { return IsBrandruimteIndex(b) ? brandruimtes[b].nivo : 0.0; };
+    const int n = LaatsteIndex(br.nrCombiBranden, br.CombiBranden);
+    auto nivo = [](int b) { return GeldigeBrandruimte(b) ? brandruimtes[b].nivo : 0.0; };
     for (int i = 1; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             if (nivo(br.CombiBranden[i]) > nivo(br.CombiBranden[j])) {
@@ -82,17 +57,17 @@ void StelSamenstellingIn(int brandruimte) {
     for (int i = 1; i <= n; ++i) {
         const int b = br.CombiBranden[i];
         tekst += (i == 1 ? " " : " + ");
-        tekst += IsBrandruimteIndex(b) ? brandruimtes[b].naam : std::string();
+        tekst += GeldigeBrandruimte(b) ? brandruimtes[b].naam : std::string();
     }
     br.samenstelling = tekst + " ";
 }
 
 int PositieBlokgevel(int brandruimte, int gevel) {
-    if (!IsBrandruimteIndex(brandruimte)) {
+    if (!GeldigeBrandruimte(brandruimte)) {
         return 0;
     }
     const Tbrandruimte& br = brandruimtes[brandruimte];
-    const int n = std::min<int>(br.nrblokgevels, static_cast<int>(br.blokgevels.size()) - 1);
+    const int n = LaatsteIndex(br.nrblokgevels, br.blokgevels);
     for (int p = 1; p <= n; ++p) {
         if (br.blokgevels[p] == gevel) {
             return p;
@@ -103,7 +78,7 @@ int PositieBlokgevel(int brandruimte, int gevel) {
 
 void ResetSingleSidedOpenings(const std::string& naam) {
     const std::string hoofd = naam.substr(0, naam.find('#'));
-    const int n = std::min<int>(nropeningen, static_cast<int>(openingen.size()) - 1);
+    const int n = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= n; ++i) {
         TOpening& o = openingen[i];
         if (o.name.empty() || !o.enkelzijdig || o.enkel_aangepast || o.b_name != hoofd) {

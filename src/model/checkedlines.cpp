@@ -11,11 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qv {
 
@@ -56,22 +52,9 @@ std::string FileLineText(const std::string& s) {
 }
 
 std::atomic<long long> failAfterBytes{-1};
-std::atomic<unsigned> tempCounter{0};
 
 [[noreturn]] void ThrowIo(const std::string& what, const std::string& path, int err) {
     throw EInOutError(what + " \"" + path + "\": " + std::strerror(err));
-}
-
-// The file a path names after following symbolic links, so that replacing it keeps the link; the path itself when
-// it is no link or cannot be resolved.
-std::string ResolveTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return path;
-    std::string r = real;
-    std::free(real);
-    return r;
 }
 
 } // namespace
@@ -144,23 +127,9 @@ void TextFileOut::SetFailAfterBytes(long long n) {
     failAfterBytes = n;
 }
 
-TextFileOut::TextFileOut(const std::string& path) : path_(ResolveTarget(path)), failAfter_(failAfterBytes.load()) {
-    // A file that may not be written stays as it is, as writing it in place would have failed.
-    struct stat st {};
-    const bool replaces = ::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (replaces && ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0) ThrowIo("cannot write", path_, errno);
-    // The new file's name is the target's with a suffix, shortened so that a long name still leaves room for it.
-    const size_t slash = path_.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::string base = path_.substr(0, nameStart + std::min<size_t>(path_.size() - nameStart, 200));
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        temp_ = base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(tempCounter++);
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST) break;
-    }
-    if (fd_ < 0) ThrowIo("cannot create", temp_, errno);
-    // A replaced file keeps its permissions.
-    if (replaces) static_cast<void>(::fchmod(fd_, st.st_mode & 07777)); // the default mode serves as well
+TextFileOut::TextFileOut(const std::string& path) : failAfter_(failAfterBytes.load()) {
+    std::string error;
+    if (!file_.open(path, &error)) throw EInOutError(error);
     buffer_.reserve(1 << 16);
 }
 
@@ -169,7 +138,7 @@ TextFileOut::~TextFileOut() {
 }
 
 void TextFileOut::WriteLine(const std::string& text) {
-    if (fd_ < 0) throw EInOutError("file not open \"" + path_ + "\"");
+    if (!file_.isOpen()) throw EInOutError("file not open \"" + file_.target() + "\"");
     const size_t start = buffer_.size();
     buffer_ += IsAscii(text) ? text : os::Utf8ToCp1252(text);
     for (size_t i = start; i < buffer_.size(); ++i)
@@ -179,50 +148,35 @@ void TextFileOut::WriteLine(const std::string& text) {
 }
 
 void TextFileOut::Flush() {
-    size_t done = 0;
-    while (done < buffer_.size()) {
-        size_t chunk = buffer_.size() - done;
-        if (failAfter_ >= 0) {
-            const long long room = failAfter_ - written_;
-            if (room <= 0) ThrowIo("cannot write", path_, ENOSPC);
-            if (static_cast<long long>(chunk) > room) chunk = static_cast<size_t>(room);
-        }
-        const ssize_t n = ::write(fd_, buffer_.data() + done, chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowIo("cannot write", path_, errno);
-        }
-        done += static_cast<size_t>(n);
-        written_ += n;
+    std::string_view rest = buffer_;
+    if (failAfter_ >= 0 && static_cast<long long>(rest.size()) > failAfter_ - written_) {
+        // The test hook: write what still fits, then fail as a full disk would.
+        rest = rest.substr(0, static_cast<size_t>(std::max(0LL, failAfter_ - written_)));
+        std::string error;
+        if (!file_.write(rest, &error)) throw EInOutError(error);
+        written_ += static_cast<long long>(rest.size());
+        ThrowIo("cannot write", file_.target(), ENOSPC);
     }
+    std::string error;
+    if (!file_.write(rest, &error)) throw EInOutError(error);
+    written_ += static_cast<long long>(rest.size());
     buffer_.clear();
 }
 
 void TextFileOut::Commit() {
-    if (fd_ < 0) throw EInOutError("file not open \"" + path_ + "\"");
+    if (!file_.isOpen()) throw EInOutError("file not open \"" + file_.target() + "\"");
     try {
         Flush();
-        if (::fsync(fd_) != 0) ThrowIo("cannot write", path_, errno);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) ThrowIo("cannot write", path_, errno);
-        if (::rename(temp_.c_str(), path_.c_str()) != 0) ThrowIo("cannot replace", path_, errno);
+        std::string error;
+        if (!file_.commit(&error)) throw EInOutError(error);
     } catch (...) {
         Abandon();
         throw;
     }
-    temp_.clear();
 }
 
 void TextFileOut::Abandon() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-    if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        temp_.clear();
-    }
+    file_.abandon();
     buffer_.clear();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/textfile.h"
+
 namespace qv {
 
 // The running check text of the model file being written or read.
@@ -45,10 +47,8 @@ public:
 private:
     void Flush();
 
-    std::string path_;
-    std::string temp_;
+    os::ReplacementFile file_;
     std::string buffer_;
-    int fd_ = -1;
     long long written_ = 0;
     long long failAfter_ = -1;
 };
@@ -63,6 +63,8 @@ public:
     explicit TextFileIn(std::vector<std::string> lines);
 
     bool Eof() const { return next_ >= lines_.size(); }
+    // The number of lines not read yet.
+    size_t Left() const { return lines_.size() - next_; }
     // The next line; "" at the end of the file.
     std::string ReadLine();
 

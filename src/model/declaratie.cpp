@@ -164,8 +164,28 @@ std::vector<Tfiglijst> figuurlijst;
 
 namespace {
 
-// Replaces a table by `length` fresh records.
+// A record back in its start state; texts and rows of texts keep their storage.
+template <typename T> void ClearRecord(T& record) {
+    record = T{};
+}
+void ClearRecord(std::string& text) {
+    text.clear();
+}
+void ClearRecord(Treeksrij& row) {
+    for (std::string& text : row) {
+        text.clear();
+    }
+}
+
+// Replaces a table by `length` fresh records. A table that already has exactly that length and storage is cleared
+// in place: the large fixed tables (the series table holds over 100000 texts) are not allocated anew on every call.
 template <typename T> void ResetTable(std::vector<T>& table, std::size_t length) {
+    if (table.size() == length && table.capacity() == length) {
+        for (T& record : table) {
+            ClearRecord(record);
+        }
+        return;
+    }
     table.clear();
     table.shrink_to_fit();
     table.resize(length);

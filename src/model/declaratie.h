@@ -2,6 +2,7 @@
 // which puts them in their start-up state.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -22,6 +23,16 @@ extern std::vector<Tbrandscenario> scenarios;
 extern int nrscenarios;
 extern std::vector<Tfiguur3D> figuren;
 extern int nrfiguren;
+
+// The last live index of a table: its count, but never past the table's end (element 0 is the placeholder).
+template <typename T> int LaatsteIndex(int count, const std::vector<T>& table) {
+    return std::min(count, static_cast<int>(table.size()) - 1);
+}
+
+// True when index is a live element of the table: 1..count and inside the table.
+template <typename T> bool GeldigeIndex(int index, int count, const std::vector<T>& table) {
+    return index >= 1 && index <= LaatsteIndex(count, table);
+}
 
 // Scratch compartments of the distance between flaming openings; `index` holds qualifying openings from 1.
 extern std::vector<Tbrandruimte> brandruimtes2;

@@ -19,9 +19,9 @@ bool isAddress(const std::string& file) {
     return file.find("://") != std::string::npos || file.rfind("mailto:", 0) == 0;
 }
 
-bool isProgramFile(const std::string& file) {
-    struct stat st {};
-    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0;
+// A regular file (st describes it) that may be executed.
+bool isProgramFile(const std::string& file, const struct stat& st) {
+    return S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0;
 }
 
 std::vector<std::string> commandLine(const std::string& file, const std::string& params) {
@@ -68,7 +68,7 @@ int ExecuteFile(const std::string& file, const std::string& params, const std::s
     if (isAddress(file)) return os::OpenWithDesktop(file) ? ExecuteStarted : ExecuteNoAssociation;
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return ExecuteFileNotFound;
-    if (isProgramFile(file)) {
+    if (isProgramFile(file, st)) {
         return os::StartDetached(commandLine(file, params), folder) ? ExecuteStarted : ExecuteNoAssociation;
     }
     return os::OpenWithDesktop(file) ? ExecuteStarted : ExecuteNoAssociation;

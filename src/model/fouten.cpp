@@ -1,8 +1,9 @@
 // The model error table and the name look-ups of the model tables.
 #include "model/fouten.h"
 
-#include <algorithm>
 #include <cstddef>
+
+#include "model/texthelpers.h"
 
 namespace qv {
 
@@ -10,28 +11,6 @@ namespace {
 
 // Entries that AddFoutRecord fills at most.
 constexpr int foutrecordmax = 998;
-
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Equal when the texts match with the letters a to z folded to upper case; other characters compare as they are.
-bool SameNameAz(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperAscii(a[i]) != UpperAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The last live index of a table: its count, but never past the table's end.
-template <typename T> int LastLive(int count, const std::vector<T>& table) {
-    return std::min(count, static_cast<int>(table.size()) - 1);
-}
 
 } // namespace
 
@@ -76,7 +55,7 @@ int FindOpeningByName(const std::string& name) {
     if (nropeningen <= 0 || name.empty()) {
         return -1;
     }
-    const int last = LastLive(nropeningen, openingen);
+    const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i) {
         if (SameNameAz(openingen[i].name, name)) {
             return i;
@@ -89,7 +68,7 @@ int FindGevelByName(const std::string& name) {
     if (nrgevels <= 0 || name.empty()) {
         return -1;
     }
-    const int last = LastLive(nrgevels, gevels);
+    const int last = LaatsteIndex(nrgevels, gevels);
     for (int i = 1; i <= last; ++i) {
         if (gevels[i].name == name) {
             return i;
@@ -103,11 +82,12 @@ int FindBrandruimteByName(const std::string& name, bool& viaAlias) {
     if (nrbrandruimten <= 0 || name.empty()) {
         return 0;
     }
-    const int last = LastLive(nrbrandruimten, brandruimtes);
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
     for (int i = 1; i <= last; ++i) {
         const Tbrandruimte& b = brandruimtes[i];
-        if (SameNameAz(b.naam, name) || SameNameAz(b.alias, name)) {
-            viaAlias = SameNameAz(b.alias, name);
+        const bool alias = SameNameAz(b.alias, name);
+        if (alias || SameNameAz(b.naam, name)) {
+            viaAlias = alias;
             return i;
         }
     }

@@ -8,11 +8,11 @@
 #include <numbers>
 #include <string>
 
+#include "check/checkreport.h"
 #include "input/foutfrm.h"
 #include "input/inputfrm.h"
 #include "input/modelservices.h"
 #include "model/declaratie.h"
-#include "model/fouten.h"
 #include "model/gridtoopenings.h"
 #include "model/gridtorooms.h"
 #include "model/rowmatch.h"
@@ -155,7 +155,7 @@ void SelectieLijsten() {
 
 // Up and normal directions of the underlays: floor plans lie flat, elevations follow their facade.
 void OnderleggersRichten() {
-    const int last = std::min(nrfiguren, static_cast<int>(figuren.size()) - 1);
+    const int last = LaatsteIndex(nrfiguren, figuren);
     for (int i = 1; i <= last; ++i) {
         Tfiguur3D& fig = figuren[static_cast<size_t>(i)];
         if (fig.IsPlattegrond) {
@@ -183,31 +183,25 @@ void FoutvensterBijwerken() {
     }
 }
 
-// Facade rows 1..RowCount-1 into `gevels`, the model box and its centre.
+// Facade rows 1..RowCount-1 into `gevels`, the model box and its centre (the middle of the open box is the origin).
 void ConvertFacadeRows() {
     const ui::StringGrid& grid = inputform->StringGrid2;
     modelgrenzen = {999.0, -999.0, 999.0, -999.0, 999.0, -999.0};
-    modelmidden = {};
     nrgevels = 0;
     for (int row = 1; row < grid.rowCount(); ++row) {
-        if (!grid.cell(1, row).empty()) {
-            const int n = nrgevels + 1;
-            if (static_cast<size_t>(n) >= gevels.size()) GroeiGevels(gevels.size() + 100);
-            nrgevels = n;
-            Tgevel& gevel = gevels[static_cast<size_t>(n)];
-            try {
-                ConvertFacadeRow(grid, row, gevel, n);
-            } catch (const std::exception&) {
-                ernstfout = true;
-                if (FoutLijstAantal() < kLijstGrens) {
-                    const std::string tekst = "Verkeerd getal ingevuld gegevens van gevel " + gevel.name;
-                    FoutLijstToevoegen(tekst, kLijstGrens);
-                    AddFoutTextOnce(tekst, 0, 0, n, 0);
-                }
-            }
+        if (grid.cell(1, row).empty()) continue;
+        const int n = nrgevels + 1;
+        if (static_cast<size_t>(n) >= gevels.size()) GroeiGevels(gevels.size() + 100);
+        nrgevels = n;
+        Tgevel& gevel = gevels[static_cast<size_t>(n)];
+        try {
+            ConvertFacadeRow(grid, row, gevel, n);
+        } catch (const std::exception&) {
+            ernstfout = true;
+            MeldTekstOnce("Verkeerd getal ingevuld gegevens van gevel " + gevel.name, kLijstGrens, 0, 0, n, 0);
         }
-        ZetModelmidden();
     }
+    ZetModelmidden();
 }
 
 } // namespace

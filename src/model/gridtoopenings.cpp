@@ -167,8 +167,7 @@ TBrandwerendTekst ParseBrandwerend(const std::string& cell) {
     while (!rest.empty() && (rest[0] == '#' || rest[0] == 'S' || rest[0] == 'R'))
         rest = FirstChars(rest.substr(1), 99);
     r.brandwerend = ParseFloatAnyDecimal(rest);
-    for (const char c : upper)
-        if (c != 'S') r.gridbrandwerend += c;
+    r.gridbrandwerend = RemoveChar(upper, 'S');
     return r;
 }
 

@@ -2,15 +2,16 @@
 // changes through the model after the conversion.
 #include "model/gridtorooms.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
+#include "check/checkreport.h"
 #include "input/foutfrm.h"
 #include "input/inputfrm.h"
 #include "input/modelservices.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/links.h"
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
 
@@ -30,36 +31,6 @@ std::string LowerAscii(std::string s) {
 void Meld(const std::string& tekst, int brandruimte) {
     FoutLijstToevoegen(tekst, kLijstGrens);
     AddFoutTextOnce(tekst, 0, 0, 0, brandruimte);
-}
-
-// Links the compartment to the facades named in its facade list; unknown names are reported and leave 0.
-void KoppelGevels(Tbrandruimte& ruimte, int n) {
-    if (ruimte.bloknaam.empty()) {
-        ruimte.nrblokgevels = 0;
-        return;
-    }
-    if (woorden.size() <= ruimte.bloknaam.size()) woorden.resize(ruimte.bloknaam.size() + 100);
-    const int k = SplitBySpaces(Trim(ruimte.bloknaam), woorden);
-    ruimte.nrblokgevels = k;
-    const auto kk = static_cast<size_t>(k);
-    if (ruimte.wanden.size() < kk + 1) ruimte.wanden.resize(kk + 1);
-    if (ruimte.blokgevels.size() < kk + 2) ruimte.blokgevels.resize(kk + 100);
-    for (size_t j = 1; j <= kk; ++j) {
-        const int g = ZoekGevel(woorden[j]);
-        ruimte.blokgevels[j] = g;
-        if (g > 0) {
-            ruimte.wanden[j].gevelnr = g;
-        } else {
-            ernstbuitennorm = true;
-            Meld("Gevel " + woorden[j] + " in de aan brandruimte " + ruimte.naam + " gekoppelde gevel bestaat niet ..",
-                 n);
-        }
-    }
-    // Readers of the buffer see the ring closed on both sides.
-    if (k > 0) {
-        woorden[0] = woorden[kk];
-        woorden[kk + 1] = woorden[1];
-    }
 }
 
 void ConvertRoomRow(ui::StringGrid& grid, int row, int n) {
@@ -101,7 +72,7 @@ void ConvertRoomRow(ui::StringGrid& grid, int row, int n) {
     ruimte.topnivo = ruimte.nivo + ruimte.bH + ruimte.plafond - 0.001;
     ruimte.soort = LowerAscii(grid.cell(7, row));
     ruimte.gridindex = row;
-    KoppelGevels(ruimte, n);
+    LinkRoomFacades(n);
 }
 
 bool IsVideOfDak(const std::string& soort) {
@@ -119,20 +90,15 @@ int BlokGevel(const Tbrandruimte& ruimte, int j) {
     return Live(ruimte.blokgevels[static_cast<size_t>(j)], nrgevels);
 }
 
-int AantalBlokgevels(const Tbrandruimte& ruimte) {
-    return std::min(ruimte.nrblokgevels, static_cast<int>(ruimte.blokgevels.size()) - 1);
-}
-
 void MarkeerGevels(const Tbrandruimte& ruimte) {
-    for (int j = 1; j <= AantalBlokgevels(ruimte); ++j) {
+    for (int j = 1; j <= LaatsteIndex(ruimte.nrblokgevels, ruimte.blokgevels); ++j) {
         const int g = BlokGevel(ruimte, j);
         if (g > 0) gevels[static_cast<size_t>(g)].changed = true;
     }
 }
 
 bool ComboGewijzigd(const Tbrandruimte& ruimte) {
-    const int last = std::min(ruimte.nrCombiBranden, static_cast<int>(ruimte.CombiBranden.size()) - 1);
-    for (int i = 1; i <= last; ++i) {
+    for (int i = 1; i <= LaatsteIndex(ruimte.nrCombiBranden, ruimte.CombiBranden); ++i) {
         const int c = Live(ruimte.CombiBranden[static_cast<size_t>(i)], nrbrandruimten);
         if (c > 0 && brandruimtes[static_cast<size_t>(c)].changed) return true;
     }
@@ -141,7 +107,7 @@ bool ComboGewijzigd(const Tbrandruimte& ruimte) {
 
 // Steps 3 and 4: a changed facade marks its compartment and a changed compartment its facades.
 void KoppelMarkeringen(Tbrandruimte& ruimte, bool videOfDak) {
-    for (int j = 1; j <= AantalBlokgevels(ruimte); ++j) {
+    for (int j = 1; j <= LaatsteIndex(ruimte.nrblokgevels, ruimte.blokgevels); ++j) {
         const int g = BlokGevel(ruimte, j);
         if (g == 0) continue;
         Tgevel& gevel = gevels[static_cast<size_t>(g)];
@@ -218,9 +184,8 @@ void PropagateChanges() {
         Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(k)];
         if (!ruimte.changed) continue;
         ruimte.PosarrNrOut = 0;
-        if (ruimte.soort == "brandruimte(2/3laags)") {
-            const int last = std::min(ruimte.nrCombiBranden, static_cast<int>(ruimte.CombiBranden.size()) - 1);
-            for (int i = 1; i <= last; ++i) {
+        if (ruimte.soort == soortMeerlaags) {
+            for (int i = 1; i <= LaatsteIndex(ruimte.nrCombiBranden, ruimte.CombiBranden); ++i) {
                 const int c = Live(ruimte.CombiBranden[static_cast<size_t>(i)], nrbrandruimten);
                 if (c > 0) brandruimtes[static_cast<size_t>(c)].changed = true;
             }
@@ -249,7 +214,7 @@ void PropagateChanges() {
                 ander.changed = true;
                 MarkeerGevels(ander);
             }
-            if (ander.soort == "brandruimte(2/3laags)" && ComboGewijzigd(hoofd)) ander.changed = true;
+            if (ander.soort == soortMeerlaags && ComboGewijzigd(hoofd)) ander.changed = true;
         }
     }
     // 8. Openings of changed compartments, roof openings of changed roofs.

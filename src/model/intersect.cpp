@@ -16,6 +16,12 @@ TVectorj SegmentOnGevelFacet(const TVectorj& p, const TVectorj& q, const Tgevel&
                                   1e-12, parallel);
 }
 
+// The facet parameters (s, t) lie inside the facet: the parallelogram or the triangle.
+bool InsideFacet(const TVlamvlak& facet, double s, double t) {
+    if (facet.vierkant) return s > 0.0 && s <= 1.0 && t > 0.0 && t <= 1.0;
+    return s > 0.0 && t > 0.0 && s + t <= 1.0;
+}
+
 // Fourth corner of a parallelogram facet.
 TVectorj CornerD(const TVlamvlak& facet) {
     return VecAdd(facet.b, VecSub(facet.c, facet.a));
@@ -57,9 +63,7 @@ TVectorj ProjectPointOnOpening(const TVectorj& point, const TOpening& opening) {
 
 bool PointProjectsInsideVlamvlak(const TVectorj& point, const TVlamvlak& facet) {
     const TVectorj r = ProjectPointOnVlamvlak(point, facet);
-    const double s = r.Y, t = r.Z;
-    if (facet.vierkant) return s > 0.0 && s <= 1.0 && t > 0.0 && t <= 1.0;
-    return s > 0.0 && t > 0.0 && s + t <= 1.0;
+    return InsideFacet(facet, r.Y, r.Z);
 }
 
 bool SegmentClearOfGevel(const TVectorj& point, const TVectorj& target, const Tgevel& gevel) {
@@ -115,13 +119,7 @@ bool RayHitsVlamvlak(const TVectorj& point, const TVectorj& dir, const TVlamvlak
     if (!hit) {
         bool parallel;
         const TVectorj r = IntersectSegmentVlamvlak(VecSub(point, dir), point, facet, parallel);
-        const double u = r.X, s = r.Y, t = r.Z;
-        if (!parallel && u > 0.0) {
-            if (facet.vierkant)
-                hit = s > 0.0 && s <= 1.0 && t > 0.0 && t <= 1.0;
-            else
-                hit = s > 0.0 && t > 0.0 && s + t <= 1.0;
-        }
+        if (!parallel && r.X > 0.0) hit = InsideFacet(facet, r.Y, r.Z);
     }
 
     if (!facet.active) return false;

@@ -67,12 +67,7 @@ void FillRoomCombo() {
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string naam = grid.cell(1, r);
         bool viaAlias = false;
-        int b = 0;
-        try {
-            b = FindBrandruimteByName(naam, viaAlias);
-        } catch (...) {
-            b = 0;
-        }
+        const int b = FindBrandruimteByName(naam, viaAlias);
         if (b < 1 || b >= static_cast<int>(brandruimtes.size())) continue;
         const Tbrandruimte& br = brandruimtes[static_cast<size_t>(b)];
         if (!KanBranden(br.soort)) continue;

@@ -33,17 +33,13 @@ void PrepareGrid(ui::StringGrid& grid, int count) {
     if (count > grid.rowCount() - 1) grid.setRowCount(count + 1);
 }
 
-template <class Record> int LiveCount(const std::vector<Record>& table, int count) {
-    return std::min(count, static_cast<int>(table.size()) - 1);
-}
-
 } // namespace
 
 void OpeningsToGridScaled(double factorHorizontal, double factorVertical) {
     ui::StringGrid& grid = inputform->StringGrid1;
     const double h = factorHorizontal;
     const double v = factorVertical;
-    const int n = LiveCount(openingen, nropeningen);
+    const int n = LaatsteIndex(nropeningen, openingen);
     PrepareGrid(grid, n);
     for (int i = 1; i <= n; ++i) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
@@ -72,7 +68,7 @@ void FacadesToGridScaled(double factorHorizontal, double factorVertical) {
     ui::StringGrid& grid = inputform->StringGrid2;
     const double h = factorHorizontal;
     const double v = factorVertical;
-    const int n = LiveCount(gevels, nrgevels);
+    const int n = LaatsteIndex(nrgevels, gevels);
     PrepareGrid(grid, n);
     for (int i = 1; i <= n; ++i) {
         const Tgevel& g = gevels[static_cast<size_t>(i)];
@@ -95,7 +91,7 @@ void FacadesToGrid() {
 
 void RoomsToGrid() {
     ui::StringGrid& grid = inputform->StringGrid3;
-    const int n = LiveCount(brandruimtes, nrbrandruimten);
+    const int n = LaatsteIndex(nrbrandruimten, brandruimtes);
     PrepareGrid(grid, n);
     for (int i = 1; i <= n; ++i) {
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
@@ -116,7 +112,7 @@ void RoomsToGrid() {
 
 void ScenariosToGrid() {
     ui::StringGrid& grid = Form1->StringGrid0;
-    const int n = LiveCount(scenarios, nrscenarios);
+    const int n = LaatsteIndex(nrscenarios, scenarios);
     PrepareGrid(grid, n);
     int row = 0;
     for (int i = 1; i <= n; ++i) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,7 +27,6 @@
 #include "model/links.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
-#include "platform/os/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/bmpfrm.h"
 #include "view3d/driedopties.h"
@@ -53,35 +51,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The file's lines with a read position, so that a count can be held against the lines that are left.
+// The file's lines, read whole at the start (an unreadable file throws EInOutError), so that a count can be held
+// against the lines that are left.
 class Regels {
 public:
-    explicit Regels(std::vector<std::string> lines) : totaal_(lines.size()), file_(std::move(lines)) {}
+    explicit Regels(const std::string& fileName) : file_(fileName) {}
 
-    bool Eof() const { return gelezen_ >= totaal_; }
-    std::size_t Over() const { return gelezen_ < totaal_ ? totaal_ - gelezen_ : 0; }
+    bool Eof() const { return file_.Eof(); }
+    std::size_t Over() const { return file_.Left(); }
 
     std::string Checked() {
         std::string s;
         ReadLineChecked(file_, s);
-        ++gelezen_;
         return s;
     }
     int CheckedInt() {
         int n = 0;
         ReadIntChecked(file_, n);
-        ++gelezen_;
         return n;
     }
     // A line outside the check.
-    std::string Direct() {
-        ++gelezen_;
-        return file_.ReadLine();
-    }
+    std::string Direct() { return file_.ReadLine(); }
 
 private:
-    std::size_t totaal_;
-    std::size_t gelezen_ = 0;
     TextFileIn file_;
 };
 
@@ -403,12 +395,7 @@ void LeesOnderleggers(Regels& f, Staging& st, const std::string& modelmap) {
 
 // Reads the whole file into st; throws on a broken file.
 void LeesBestand(const std::string& fileName, Staging& st, bool insert) {
-    std::string fout;
-    std::optional<std::vector<std::string>> lines = os::ReadTextLines(fileName, &fout);
-    if (!lines) {
-        throw EInOutError(fout);
-    }
-    Regels f(std::move(*lines));
+    Regels f(fileName);
     crctekst.clear();
     const std::string prefix = insert ? invoegprefix : std::string();
     LeesKop(f, st);

@@ -83,7 +83,7 @@ void WriteFile(const std::string& fileName, bool format2020) {
     const ui::StringGrid& grid1 = inputform->StringGrid1;
     const ui::StringGrid& grid2 = inputform->StringGrid2;
     const ui::StringGrid& grid3 = inputform->StringGrid3;
-    const int figuurtal = std::max(0, std::min(nrfiguren, static_cast<int>(figuren.size()) - 1));
+    const int figuurtal = std::max(0, LaatsteIndex(nrfiguren, figuren));
     Voortgang voortgang(grid0.rowCount() + grid1.rowCount() + grid2.rowCount() + figuurtal);
 
     TextFileOut f(fileName);

@@ -49,8 +49,8 @@ void MeetLines(const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const
     }
 }
 
-// Parameter on a of a shared end of collinear lines: 0 at a1, 1 at a2; unchanged without one.
-void SharedEndOnA(const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const TVectorj& b2, double& t) {
+// Parameter on a of a shared end of collinear lines a and b: 0 at a1, 1 at a2; unchanged without one.
+void SharedEndOn(const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const TVectorj& b2, double& t) {
     if (Near(a1, b1, 0.001) || Near(a1, b2, 0.001))
         t = 0.0;
     else if (Near(a2, b1, 0.001) || Near(a2, b2, 0.001))
@@ -89,6 +89,13 @@ bool CornerLineCrossesSide(const TVectorj& corner, const TVectorj& p, const TVec
 
 bool CornersCoincide(const TVectorj& a, const TVectorj& b, const TVectorj& c) {
     return Near(a, b, 1e-12) || Near(a, c, 1e-12) || Near(c, b, 1e-12);
+}
+
+// The line from each corner through p crosses the opposite side, within the margins that PointInTriangle2D and
+// PointInTriangle2DLoose share.
+bool InsideBySides(const TVectorj& a, const TVectorj& b, const TVectorj& c, const TVectorj& p) {
+    return CornerLineCrossesSide(a, p, b, c, -1e-5, 1.00001) && CornerLineCrossesSide(b, p, a, c, -1e-5, 1.00001) &&
+           CornerLineCrossesSide(c, p, a, b, -1e-4, 1.00001);
 }
 
 } // namespace
@@ -134,11 +141,8 @@ void IntersectLines2D(const TVectorj& a1, const TVectorj& a2, const TVectorj& b1
     u = 10.0;
     MeetLines(a1, a2, b1, b2, 1e-6, t, u, parallel, collinear);
     if (!collinear) return;
-    SharedEndOnA(a1, a2, b1, b2, t);
-    if (Near(b1, a1, 0.001) || Near(b1, a2, 0.001))
-        u = 0.0;
-    else if (Near(b2, a1, 0.001) || Near(b2, a2, 0.001))
-        u = 1.0;
+    SharedEndOn(a1, a2, b1, b2, t);
+    SharedEndOn(b1, b2, a1, a2, u);
 }
 
 void IntersectLines2DTol(const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const TVectorj& b2, double& t,
@@ -146,7 +150,7 @@ void IntersectLines2DTol(const TVectorj& a1, const TVectorj& a2, const TVectorj&
     parallel = false;
     collinear = false;
     MeetLines(a1, a2, b1, b2, 0.001, t, u, parallel, collinear);
-    if (collinear) SharedEndOnA(a1, a2, b1, b2, t);
+    if (collinear) SharedEndOn(a1, a2, b1, b2, t);
 }
 
 bool SegmentsShareEndpoint(const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const TVectorj& b2, bool& endA,
@@ -276,14 +280,12 @@ bool SegmentCrossesTriangle(const TVectorj& c1, const TVectorj& c2, const TVecto
 bool PointInTriangle2D(const TVectorj& a, const TVectorj& b, const TVectorj& c, const TVectorj& p) {
     if (CornersCoincide(a, b, c)) return true;
     if (Near(p, a, 1e-12) || Near(p, b, 1e-12) || Near(p, c, 1e-12)) return false;
-    return CornerLineCrossesSide(a, p, b, c, -1e-5, 1.00001) && CornerLineCrossesSide(b, p, a, c, -1e-5, 1.00001) &&
-           CornerLineCrossesSide(c, p, a, b, -1e-4, 1.00001);
+    return InsideBySides(a, b, c, p);
 }
 
 bool PointInTriangle2DLoose(const TVectorj& a, const TVectorj& b, const TVectorj& c, const TVectorj& p) {
     if (Near(p, a, 0.001) || Near(p, b, 0.001) || Near(p, c, 0.001)) return true;
-    return CornerLineCrossesSide(a, p, b, c, -1e-5, 1.00001) && CornerLineCrossesSide(b, p, a, c, -1e-5, 1.00001) &&
-           CornerLineCrossesSide(c, p, a, b, -1e-4, 1.00001);
+    return InsideBySides(a, b, c, p);
 }
 
 bool PointInTriangle2DStrict(const TVectorj& a, const TVectorj& b, const TVectorj& c, const TVectorj& p) {

@@ -26,7 +26,7 @@ namespace {
 template <class Record>
 int FindByRowText(const std::vector<Record>& table, int count, std::string Record::*field, const std::string& text,
                   int first) {
-    const int last = std::min(count, static_cast<int>(table.size()) - 1);
+    const int last = LaatsteIndex(count, table);
     for (int i = std::max(first, 1); i <= last; ++i)
         if (table[static_cast<size_t>(i)].*field == text) return i;
     return 0;
@@ -44,7 +44,7 @@ template <class Record> void SwapRecords(std::vector<Record>& table, int i, int 
 template <class Record, class Release>
 void MatchRows(const ui::StringGrid& grid, int lastRow, std::vector<Record>& table, int count, Release release,
                std::string Record::*textField) {
-    const int current = std::min(count, static_cast<int>(table.size()) - 1);
+    const int current = LaatsteIndex(count, table);
     for (int i = 1; i <= current; ++i)
         table[static_cast<size_t>(i)].MemOk = false;
     int j = 0;

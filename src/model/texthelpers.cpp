@@ -153,6 +153,12 @@ int CharLength(const std::string& text) {
     return charsIn(text, text.size());
 }
 
+bool SameNameAz(const std::string& a, const std::string& b) {
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&upper](char x, char y) { return upper(x) == upper(y); });
+}
+
 // --- number parsing ---
 
 double ParseFloatAnyDecimal(const std::string& text) {

@@ -30,6 +30,9 @@ std::string TrimRight(const std::string& text);
 std::string UpperCase(const std::string& text);
 // Number of characters of a UTF-8 text.
 int CharLength(const std::string& text);
+// Equal when the texts match with the letters a to z folded to upper case; every other byte (also each byte of a
+// non-ASCII letter) compares as it is.
+bool SameNameAz(const std::string& a, const std::string& b);
 
 // --- number parsing ---
 // A blank text reads as 0; the first "." counts as the decimal separator; then the strict locale conversion.

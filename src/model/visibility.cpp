@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "check/checkreport.h"
 #include "input/foutfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -16,6 +17,8 @@ namespace qv {
 
 namespace {
 
+// Lines the conversion of the input grids adds to the error list at most.
+constexpr int kLijstGrens = 500;
 const std::string kNivoFout = "Verkeerd getal ingevuld in invulveld \"zichtbare gevels (nivo)\" ";
 
 // Grows a shared word buffer to the text length + 100 entries when it is not longer than the text.
@@ -33,7 +36,7 @@ std::string MainName(const std::string& naam) {
 }
 
 bool IsGestapeld(const Tbrandruimte& ruimte) {
-    return ruimte.soort == "brandruimte(2/3laags)";
+    return ruimte.soort == soortMeerlaags;
 }
 
 // Block test of a facade: its name contains a block word, or a compartment of the previous conversion lists it
@@ -159,7 +162,7 @@ TZichtFilter ParseZichtFilter(const std::string& blokken, const std::string& niv
             filter.nivos.clear();
             if (melden) {
                 ernstbuitennorm = true;
-                FoutLijstToevoegen(kNivoFout, 500);
+                FoutLijstToevoegen(kNivoFout, kLijstGrens);
                 AddFoutTextOnce(kNivoFout, 0, 0, 0, 0);
             }
             break;
@@ -199,7 +202,7 @@ void ZichtFilterRuimtesEnOpeningen(const TZichtFilter& filter) {
     }
     for (int i = 1; i <= nropeningen; ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
-        const int b = (o.b_index >= 1 && o.b_index <= nrbrandruimten) ? o.b_index : 0;
+        const int b = GeldigeBrandruimte(o.b_index) ? o.b_index : 0;
         o.schilderen = brandruimtes[static_cast<size_t>(b)].schilderen;
     }
     for (int i = 1; i <= nrgevels; ++i) {

@@ -18,9 +18,6 @@ Tvisualform::Tvisualform() : ui::Form("visualform", "3D scherm") {
     updatebtn.setCaption("Update");
     updatebtn.setVisible(false);
     updatesnel.setVisible(false);
-    for (TPoolContainer* c : {&polycube, &constructiecube, &vlamcube, &polylijncube, &naamcube, &conecube}) {
-        c->zichtbaar.clear();
-    }
     FormCreate();
 }
 

@@ -359,16 +359,8 @@ Layout layout(std::string_view section) {
     return L;
 }
 
-bool roundsToZero(const Layout& L, double value) {
-    std::string ip, fp;
-    roundDecimal(value, L.fracSlots, ip, fp);
-    return ip.empty() && fp.find_first_not_of('0') == std::string::npos;
-}
-
-// The section's text for |value|, without any sign.
-std::string formatSection(const Layout& L, double value, char separator) {
-    std::string ip, fp;
-    roundDecimal(value, L.fracSlots, ip, fp);
+// The section's text for the digits of a rounded value (as roundDecimal gives them), without any sign.
+std::string formatDigits(const Layout& L, std::string ip, const std::string& fp, char separator) {
     int fracShown = L.fracSlots;
     while (fracShown > L.fracMin && fp[fracShown - 1] == '0')
         --fracShown;
@@ -406,6 +398,13 @@ std::string formatSection(const Layout& L, double value, char separator) {
     return out;
 }
 
+// The section's text for |value|, without any sign.
+std::string formatSection(const Layout& L, double value, char separator) {
+    std::string ip, fp;
+    roundDecimal(value, L.fracSlots, ip, fp);
+    return formatDigits(L, std::move(ip), fp, separator);
+}
+
 } // namespace
 
 std::string FormatFloat(std::string_view pattern, double value, char separator) {
@@ -430,11 +429,13 @@ std::string FormatFloat(std::string_view pattern, double value, char separator) 
 
     const bool negativeSection = value < 0 && sections.size() >= 2 && !sections[1].empty();
     const Layout L = layout(negativeSection ? sections[1] : sections[0]);
-    if (roundsToZero(L, value)) {
+    std::string ip, fp;
+    roundDecimal(value, L.fracSlots, ip, fp);
+    if (ip.empty() && fp.find_first_not_of('0') == std::string::npos) {
         if (sections.size() >= 3 && !sections[2].empty()) return formatSection(layout(sections[2]), 0.0, separator);
-        return formatSection(L, 0.0, separator);
+        return formatDigits(L, std::move(ip), fp, separator); // the digits of zero, without a sign
     }
-    std::string text = formatSection(L, value, separator);
+    std::string text = formatDigits(L, std::move(ip), fp, separator);
     if (value < 0 && !negativeSection) return std::string(1, '-') + text;
     return text;
 }

@@ -3,8 +3,10 @@
 
 #include "platform/os/codepage.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,44 +98,93 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* e
     return data;
 }
 
-bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string* error) {
-    // A new file next to the target (same file system, so the rename is atomic), created with the usual mode.
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(tempCounter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+// The file a path names, a symbolic link resolved, so that the link itself stays as it is.
+std::string ResolveTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string r = real;
+    std::free(real);
+    return r;
+}
+
+bool ReplacementFile::open(const std::string& path, std::string* error) {
+    abandon();
+    target_ = ResolveTarget(path);
+    struct stat st {};
+    const bool replaces = ::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (replaces && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+        setError(error, "cannot write", target_, errno);
+        return false;
     }
-    if (fd < 0) {
+    // The new file's name is the target's with a suffix, shortened so that a long name still leaves room for it;
+    // the same folder keeps the rename atomic.
+    const size_t slash = target_.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string base = target_.substr(0, nameStart + std::min<size_t>(target_.size() - nameStart, 200));
+    std::string temp;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temp = base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(tempCounter++);
+        fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) {
         setError(error, "cannot create", temp, errno);
         return false;
     }
-    // Keep the permissions of a file that is replaced.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        static_cast<void>(::fchmod(fd, st.st_mode & 07777)); // on failure the default mode serves as well
-    }
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        setError(error, "cannot write", path, err);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        setError(error, "cannot write", path, err);
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        setError(error, "cannot replace", path, err);
-        return false;
-    }
+    temp_ = temp;
+    if (replaces) static_cast<void>(::fchmod(fd_, st.st_mode & 07777)); // on failure the default mode serves as well
     return true;
+}
+
+bool ReplacementFile::write(std::string_view bytes, std::string* error) {
+    if (fd_ < 0) {
+        setError(error, "cannot write", target_, EBADF);
+        return false;
+    }
+    if (writeAll(fd_, bytes)) return true;
+    setError(error, "cannot write", target_, errno);
+    return false;
+}
+
+bool ReplacementFile::commit(std::string* error) {
+    if (fd_ < 0) {
+        setError(error, "cannot write", target_, EBADF);
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    const char* what = "cannot write";
+    bool ok = ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) {
+        what = "cannot replace";
+        ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
+    }
+    if (!ok) {
+        setError(error, what, target_, errno);
+        abandon();
+        return false;
+    }
+    temp_.clear();
+    return true;
+}
+
+void ReplacementFile::abandon() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+}
+
+bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string* error) {
+    ReplacementFile file;
+    return file.open(path, error) && file.write(bytes, error) && file.commit(error);
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, std::string* error) {

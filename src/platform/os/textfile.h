@@ -24,6 +24,35 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 // target, so a failed write leaves the previous file untouched. False (and `error` filled) on any failure.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
+// A file written beside its target under a temporary name and renamed over it only when complete, so that a failed
+// write leaves the target as it was. A symbolic link is followed to the file it names; a replaced file keeps its
+// permissions; a target file that may not be written is refused, as writing it in place would fail.
+class ReplacementFile {
+public:
+    ReplacementFile() = default;
+    ~ReplacementFile() { abandon(); }
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Creates the new file for the target; false (and `error` filled) when that is impossible.
+    bool open(const std::string& path, std::string* error = nullptr);
+    // Appends all bytes; false (and `error` filled) on a write error.
+    bool write(std::string_view bytes, std::string* error = nullptr);
+    // Syncs and closes the new file and renames it over the target; on failure the new file is removed.
+    bool commit(std::string* error = nullptr);
+    // Closes and removes the new file, if any; errors are ignored.
+    void abandon();
+
+    bool isOpen() const { return fd_ >= 0; }
+    // The file that is replaced (a symbolic link resolved).
+    const std::string& target() const { return target_; }
+
+private:
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+};
+
 // Reads or replaces (safely, as above) the raw bytes of a file.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error = nullptr);
 bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr);

@@ -11,7 +11,13 @@ namespace qv::qtfe {
 
 namespace {
 constexpr const char* kBindingProperty = "qvBinding";
+
+// The form whose key dispatch a control's keys go through: its owner, or the control itself when it is a form.
+ui::Form* FormOf(ui::Control& c) {
+    ui::Form* form = c.owner();
+    return form ? form : dynamic_cast<ui::Form*>(&c);
 }
+} // namespace
 
 Binding::Binding(ui::Control& control, QWidget* widget) : QObject(widget), control_(&control), widget_(widget) {
     widget->setProperty(kBindingProperty, QVariant::fromValue(static_cast<QObject*>(this)));
@@ -96,8 +102,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool DeliverKeyPress(ui::Control& c, const QKeyEvent& e) {
-    ui::Form* form = c.owner();
-    if (!form) form = dynamic_cast<ui::Form*>(&c);
+    ui::Form* form = FormOf(c);
     if (form && &c != form && form->activeControl() != &c) c.setFocus();
     const ui::KeyEvent typed = ToKeyEvent(e);
     ui::KeyEvent k = typed;
@@ -130,8 +135,7 @@ bool DeliverKeyPress(ui::Control& c, const QKeyEvent& e) {
 bool DeliverKeyRelease(ui::Control& c, const QKeyEvent& e) {
     ui::KeyEvent k = ToKeyEvent(e);
     if (k.key == 0) return false;
-    ui::Form* form = c.owner();
-    if (!form) form = dynamic_cast<ui::Form*>(&c);
+    ui::Form* form = FormOf(c);
     if (form)
         form->dispatchKeyUp(k);
     else

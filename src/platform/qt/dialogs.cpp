@@ -1,6 +1,7 @@
 // Qt dialogs behind the window layer's dialog functions.
 #include "platform/qt/dialogs.h"
 
+#include "platform/qt/convert.h"
 #include "platform/ui/application.h"
 
 #include <QApplication>
@@ -12,10 +13,6 @@
 namespace qv::qtfe {
 
 namespace {
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 QMessageBox::Icon IconOf(ui::MsgDlgType t) {
     switch (t) {
     case ui::MsgDlgType::Warning:
@@ -77,10 +74,7 @@ int QtDialogBackend::message(const ui::MessageRequest& r) {
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& b : kButtons)
         if (b.qt == chosen) return b.result;
-    // Closed without a button: the cancelling answer.
-    if (r.buttons & ui::mbCancel) return ui::mrCancel;
-    if (r.buttons & ui::mbNo) return ui::mrNo;
-    return ui::mrOk;
+    return ui::CancelResult(r.buttons); // closed without a button
 }
 
 bool QtDialogBackend::input(const ui::InputRequest& r, std::string& value) {
@@ -119,8 +113,7 @@ ui::FileAnswer QtDialogBackend::file(const ui::FileRequest& r) {
 }
 
 bool QtDialogBackend::color(ui::Color& c) {
-    const QColor initial(ui::RedOf(c), ui::GreenOf(c), ui::BlueOf(c));
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(ToQColor(c), QApplication::activeWindow());
     if (!chosen.isValid()) return false;
     c = ui::RGB(chosen.red(), chosen.green(), chosen.blue());
     return true;

@@ -1,6 +1,7 @@
 // Front end: Qt hooks of the window layer and the windows of the forms.
 #include "platform/qt/frontend.h"
 
+#include "platform/qt/convert.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/widgets.h"
@@ -16,12 +17,6 @@
 #include <QMenuBar>
 
 namespace qv::qtfe {
-
-namespace {
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-} // namespace
 
 // ---- form window ----
 

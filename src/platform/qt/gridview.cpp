@@ -1,6 +1,7 @@
 // Table model and view over a StringGrid, kept in step with it in both directions.
 #include "platform/qt/gridview.h"
 
+#include "platform/qt/convert.h"
 #include "platform/qt/keys.h"
 #include "platform/ui/menu.h"
 
@@ -13,15 +14,6 @@
 #include <QScrollBar>
 
 namespace qv::qtfe {
-
-namespace {
-QColor ToQColor(ui::Color c) {
-    return QColor(ui::RedOf(c), ui::GreenOf(c), ui::BlueOf(c));
-}
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-} // namespace
 
 // ---- model ----
 

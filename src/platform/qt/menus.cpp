@@ -53,22 +53,19 @@ void MenuMirror::onChange(ui::MenuItem& item, const ui::Change& c) {
 void MenuMirror::rebuild(ui::MenuItem& parent) {
     QWidget* into = nullptr;
     if (&parent == root_) {
-        if (bar_)
-            into = bar_;
-        else if (rootMenu_)
-            into = rootMenu_;
-        if (into) clearInto(into);
-    } else if (auto m = menus_.find(&parent); m != menus_.end() && m->second) {
-        into = m->second;
-        clearInto(into);
+        into = bar_ ? static_cast<QWidget*>(bar_.data()) : rootMenu_.data();
     } else {
-        update(parent); // a leaf that got its first sub-item: its action becomes a submenu
-        auto again = menus_.find(&parent);
-        if (again == menus_.end() || !again->second) return;
-        into = again->second;
-        clearInto(into);
+        auto m = menus_.find(&parent);
+        if (m == menus_.end() || !m->second) {
+            update(parent); // a leaf that got its first sub-item: its action becomes a submenu
+            m = menus_.find(&parent);
+            if (m == menus_.end() || !m->second) return;
+        }
+        into = m->second;
     }
-    if (into) fill(parent, into);
+    if (!into) return;
+    clearInto(into);
+    fill(parent, into);
 }
 
 void MenuMirror::clearInto(QWidget* into) {

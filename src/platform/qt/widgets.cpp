@@ -1,6 +1,7 @@
 // Widgets of the simple controls and their bindings.
 #include "platform/qt/widgets.h"
 
+#include "platform/qt/convert.h"
 #include "platform/qt/gridview.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/timer.h"
@@ -22,13 +23,6 @@
 namespace qv::qtfe {
 
 namespace {
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-QColor ToQColor(ui::Color c) {
-    return QColor(ui::RedOf(c), ui::GreenOf(c), ui::BlueOf(c));
-}
-
 // Text of a memo for Qt (LF) and back (the memo splits any line end itself).
 QString MemoText(const ui::Memo& m) {
     QStringList lines;
@@ -54,13 +48,25 @@ void ApplyColors(QWidget* w, ui::Color font, ui::Color back) {
 
 // ---- caption controls ----
 
-class LabelBinding : public Binding {
+// The caption shown by each kind of caption widget.
+void SetCaption(QLabel* w, const QString& t) {
+    w->setText(t);
+}
+void SetCaption(QGroupBox* w, const QString& t) {
+    w->setTitle(t);
+}
+void SetCaption(QPushButton* w, const QString& t) {
+    w->setText(t);
+}
+
+// Label, Panel and Button: caption and colours.
+template <class W> class CaptionBinding : public Binding {
 public:
-    LabelBinding(ui::Label& l, QLabel* w) : Binding(l, w), label_(l), w_(w) { refresh(); }
+    CaptionBinding(ui::CaptionControl& c, W* w) : Binding(c, w), caption_(c), w_(w) { refresh(); }
     void refresh() override {
         Binding::refresh();
-        w_->setText(Q(label_.caption()));
-        ApplyColors(w_, label_.fontColor(), label_.color());
+        SetCaption(w_, Q(caption_.caption()));
+        ApplyColors(w_, caption_.fontColor(), caption_.color());
     }
 
 protected:
@@ -70,53 +76,17 @@ protected:
     }
 
 private:
-    ui::Label& label_;
-    QLabel* w_;
+    ui::CaptionControl& caption_;
+    W* w_;
 };
 
-class PanelBinding : public Binding {
+class ButtonBinding : public CaptionBinding<QPushButton> {
 public:
-    PanelBinding(ui::Panel& p, QGroupBox* w) : Binding(p, w), panel_(p), w_(w) { refresh(); }
-    void refresh() override {
-        Binding::refresh();
-        w_->setTitle(Q(panel_.caption()));
-        ApplyColors(w_, panel_.fontColor(), panel_.color());
-    }
-
-protected:
-    void changed(const ui::Change& c) override {
-        Binding::changed(c);
-        if (c.prop == ui::Prop::Caption || c.prop == ui::Prop::Style) refresh();
-    }
-
-private:
-    ui::Panel& panel_;
-    QGroupBox* w_;
-};
-
-class ButtonBinding : public Binding {
-public:
-    ButtonBinding(ui::Button& b, QPushButton* w) : Binding(b, w), button_(b), w_(w) {
-        QObject::connect(w, &QPushButton::clicked, this, [this] {
-            if (control()) button_.click();
+    ButtonBinding(ui::Button& b, QPushButton* w) : CaptionBinding(b, w) {
+        QObject::connect(w, &QPushButton::clicked, this, [this, &b] {
+            if (control()) b.click();
         });
-        refresh();
     }
-    void refresh() override {
-        Binding::refresh();
-        w_->setText(Q(button_.caption()));
-        ApplyColors(w_, button_.fontColor(), button_.color());
-    }
-
-protected:
-    void changed(const ui::Change& c) override {
-        Binding::changed(c);
-        if (c.prop == ui::Prop::Caption || c.prop == ui::Prop::Style) refresh();
-    }
-
-private:
-    ui::Button& button_;
-    QPushButton* w_;
 };
 
 class CheckBoxBinding : public Binding {
@@ -486,8 +456,8 @@ QWidget* CreateControlWidget(ui::Control& c, QWidget* parent) {
         v->setObjectName(Q(c.name()));
         return v;
     }
-    if (auto* x = dynamic_cast<ui::Label*>(&c)) return Make<QLabel, LabelBinding>(*x, parent);
-    if (auto* x = dynamic_cast<ui::Panel*>(&c)) return Make<QGroupBox, PanelBinding>(*x, parent);
+    if (auto* x = dynamic_cast<ui::Label*>(&c)) return Make<QLabel, CaptionBinding<QLabel>>(*x, parent);
+    if (auto* x = dynamic_cast<ui::Panel*>(&c)) return Make<QGroupBox, CaptionBinding<QGroupBox>>(*x, parent);
     if (auto* x = dynamic_cast<ui::Button*>(&c)) return Make<QPushButton, ButtonBinding>(*x, parent);
     if (auto* x = dynamic_cast<ui::CheckBox*>(&c)) return Make<QCheckBox, CheckBoxBinding>(*x, parent);
     if (auto* x = dynamic_cast<ui::RadioButton*>(&c)) return Make<QRadioButton, RadioBinding>(*x, parent);

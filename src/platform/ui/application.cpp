@@ -245,7 +245,7 @@ std::int64_t Application::NextTimerDelay() {
     std::int64_t best = -1;
     const std::int64_t now = Clock::tickCount();
     for (Timer* t : A().timers) {
-        if (!t->enabled() || t->interval() <= 0 || !t->onTimer) continue;
+        if (!t->running()) continue;
         const std::int64_t d = std::max<std::int64_t>(0, t->nextDue() - now);
         if (best < 0 || d < best) best = d;
     }

@@ -19,6 +19,11 @@ int CompareText(const std::string& a, const std::string& b) {
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
+
+// The order of a sorted list.
+bool TextLess(const std::string& a, const std::string& b) {
+    return CompareText(a, b) < 0;
+}
 } // namespace
 
 // ---- caption controls ----
@@ -225,10 +230,7 @@ void ListControl::endUpdate() {
 int ListControl::add(std::string s) {
     size_t pos = items_.size();
     if (sorted_) {
-        pos = static_cast<size_t>(
-            std::upper_bound(items_.begin(), items_.end(), s,
-                             [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }) -
-            items_.begin());
+        pos = static_cast<size_t>(std::upper_bound(items_.begin(), items_.end(), s, TextLess) - items_.begin());
     }
     const int at = static_cast<int>(pos);
     items_.insert(items_.begin() + at, std::move(s));
@@ -272,9 +274,7 @@ void ListControl::clear() {
 
 void ListControl::setItems(std::vector<std::string> items) {
     items_ = std::move(items);
-    if (sorted_)
-        std::stable_sort(items_.begin(), items_.end(),
-                         [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    if (sorted_) std::stable_sort(items_.begin(), items_.end(), TextLess);
     itemIndex_ = -1;
     onItemsReset();
     itemsChanged(-1);

@@ -37,6 +37,23 @@ void AddDefaultExt(std::string& path, const std::string& ext) {
     if (path.empty() || ext.empty() || !FileExtension(path).empty()) return;
     path += (ext.front() == '.' ? "" : ".") + ext;
 }
+
+// The request fields the open and the save dialog share.
+template <class Dialog> FileRequest FileRequestOf(FileDialogKind kind, const Dialog& d) {
+    FileRequest r;
+    r.kind = kind;
+    r.title = d.title;
+    r.filter = d.filter;
+    r.filterIndex = d.filterIndex;
+    r.initialDir = d.initialDir;
+    r.fileName = d.fileName;
+    r.defaultExt = d.defaultExt;
+    return r;
+}
+
+FileAnswer ShowFileDialog(const FileRequest& r) {
+    return OnUiThread([&] { return GetDialogBackend().file(r); });
+}
 } // namespace
 
 HeadlessDialogBackend& Headless() {
@@ -66,6 +83,12 @@ bool MessageSuppressed() {
         query = D().suppressed;
     }
     return query && query();
+}
+
+int CancelResult(MsgDlgButtons buttons) {
+    if (buttons & mbCancel) return mrCancel;
+    if (buttons & mbNo) return mrNo;
+    return mrOk;
 }
 
 int MessageBox(const std::string& text, const std::string& caption, MsgDlgType type, MsgDlgButtons buttons) {
@@ -100,17 +123,10 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
 // ---- dialog objects ----
 
 bool OpenDialog::execute() {
-    FileRequest r;
-    r.kind = FileDialogKind::Open;
-    r.title = title;
-    r.filter = filter;
-    r.filterIndex = filterIndex;
-    r.initialDir = initialDir;
-    r.fileName = fileName;
-    r.defaultExt = defaultExt;
+    FileRequest r = FileRequestOf(FileDialogKind::Open, *this);
     r.multiSelect = multiSelect;
     r.fileMustExist = fileMustExist;
-    const FileAnswer a = OnUiThread([&] { return GetDialogBackend().file(r); });
+    const FileAnswer a = ShowFileDialog(r);
     if (!a.ok || a.files.empty()) return false;
     files = a.files;
     for (auto& f : files)
@@ -121,16 +137,9 @@ bool OpenDialog::execute() {
 }
 
 bool SaveDialog::execute() {
-    FileRequest r;
-    r.kind = FileDialogKind::Save;
-    r.title = title;
-    r.filter = filter;
-    r.filterIndex = filterIndex;
-    r.initialDir = initialDir;
-    r.fileName = fileName;
-    r.defaultExt = defaultExt;
+    FileRequest r = FileRequestOf(FileDialogKind::Save, *this);
     r.overwritePrompt = overwritePrompt;
-    const FileAnswer a = OnUiThread([&] { return GetDialogBackend().file(r); });
+    const FileAnswer a = ShowFileDialog(r);
     if (!a.ok || a.files.empty() || a.files.front().empty()) return false;
     fileName = a.files.front();
     AddDefaultExt(fileName, defaultExt);
@@ -158,10 +167,7 @@ int HeadlessDialogBackend::message(const MessageRequest& r) {
     Call c{Kind::Message, r, {}, {}, 0};
     calls_.push_back(std::move(c));
     Answer a;
-    if (next(a)) return a.result;
-    if (r.buttons & mbCancel) return mrCancel;
-    if (r.buttons & mbNo) return mrNo;
-    return mrOk;
+    return next(a) ? a.result : CancelResult(r.buttons);
 }
 
 bool HeadlessDialogBackend::input(const InputRequest& r, std::string& value) {

@@ -29,6 +29,10 @@ constexpr MsgDlgButtons mbYesNo = mbYes | mbNo;
 constexpr MsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 constexpr MsgDlgButtons mbOKCancel = mbOK | mbCancel;
 
+// The result of a message box closed without a button: mrCancel when it has Cancel, else mrNo when it has No,
+// else mrOk.
+int CancelResult(MsgDlgButtons buttons);
+
 // Returns the modal result of the chosen button (mrYes, mrNo, mrOk, mrCancel, ...). While suppressed it shows
 // nothing and returns mrNone.
 int MessageDlg(const std::string& msg, MsgDlgType type, MsgDlgButtons buttons, int helpCtx = 0);

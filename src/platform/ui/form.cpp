@@ -55,12 +55,8 @@ bool Form::close() {
         setModalResult(mrCancel);
         return modalResult_ != mrNone;
     }
-    bool canClose = true;
-    if (onCloseQuery) onCloseQuery(canClose);
-    if (!canClose) return false;
     CloseAction action = CloseAction::Hide;
-    if (onClose) onClose(action);
-    if (action == CloseAction::None) return false;
+    if (!closeAllowed(action)) return false;
     if (Application::MainForm() == this) {
         Application::Terminate();
         hide();
@@ -95,17 +91,20 @@ void Form::setModalResult(int r) {
         modalResult_ = r;
         return;
     }
-    if (modal_ && r != mrNone) {
-        // Ending a modal showing asks the close handlers, which may refuse.
-        bool canClose = true;
-        if (onCloseQuery) onCloseQuery(canClose);
-        if (!canClose) return;
-        CloseAction action = CloseAction::Hide;
-        if (onClose) onClose(action);
-        if (action == CloseAction::None) return;
-    }
+    // Ending a modal showing asks the close handlers, which may refuse.
+    CloseAction action = CloseAction::Hide;
+    if (modal_ && r != mrNone && !closeAllowed(action)) return;
     modalResult_ = r;
     notify(Prop::Modal);
+}
+
+bool Form::closeAllowed(CloseAction& action) {
+    bool canClose = true;
+    if (onCloseQuery) onCloseQuery(canClose);
+    if (!canClose) return false;
+    action = CloseAction::Hide;
+    if (onClose) onClose(action);
+    return action != CloseAction::None;
 }
 
 void Form::activate() {

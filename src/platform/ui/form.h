@@ -70,8 +70,8 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* findControl(const std::string& name) const; // case-insensitive
 
-    // Keyboard input for the focused control (or the form itself when none): menu shortcuts first (main menu,
-    // then the control's popup menu), then the form's key handlers when keyPreview is set, then the control.
+    // Keyboard input for the focused control (or the form itself when none): menu shortcuts first (the control's
+    // popup menu, then the main menu), then the form's key handlers when keyPreview is set, then the control.
     void dispatchKeyDown(KeyEvent& e);
     void dispatchKeyUp(KeyEvent& e);
     void dispatchKeyPress(KeyPressEvent& e);
@@ -92,6 +92,8 @@ private:
     void unregisterControl(Control* c);
     void activated();
     void deactivated();
+    // Asks onCloseQuery, then onClose (`action` starts as Hide); false when either refuses.
+    bool closeAllowed(CloseAction& action);
 
     std::string caption_;
     bool modal_ = false;

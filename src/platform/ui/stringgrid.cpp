@@ -245,6 +245,19 @@ int FixedExtent(const std::vector<int>& sizes, int fixed) {
         sum += std::max(0, sizes[static_cast<size_t>(i)]) + kGridLine;
     return sum;
 }
+
+// How many items from `first` on fit whole into `avail` pixels (hidden items take no room).
+int FittingCount(const std::vector<int>& sizes, int first, int avail) {
+    int n = 0;
+    for (size_t i = static_cast<size_t>(first); i < sizes.size(); ++i) {
+        const int s = sizes[i];
+        const int need = s < 0 ? 0 : s + kGridLine;
+        if (need > avail) break;
+        avail -= need;
+        ++n;
+    }
+    return n;
+}
 } // namespace
 
 // Scrolls to (top, left) kept in range: not into the fixed area, and no further than the last row and column
@@ -284,29 +297,11 @@ void StringGrid::setLeftCol(int c) {
 }
 
 int StringGrid::visibleRowCount() const {
-    int avail = height() - FixedExtent(rowHeights_, fixedRows_);
-    int n = 0;
-    for (int r = topRow_; r < rowCount_; ++r) {
-        const int h = rowHeights_[static_cast<size_t>(r)];
-        const int need = h < 0 ? 0 : h + kGridLine;
-        if (need > avail) break;
-        avail -= need;
-        ++n;
-    }
-    return n;
+    return FittingCount(rowHeights_, topRow_, height() - FixedExtent(rowHeights_, fixedRows_));
 }
 
 int StringGrid::visibleColCount() const {
-    int avail = width() - FixedExtent(colWidths_, fixedCols_);
-    int n = 0;
-    for (int c = leftCol_; c < colCount_; ++c) {
-        const int w = colWidths_[static_cast<size_t>(c)];
-        const int need = w < 0 ? 0 : w + kGridLine;
-        if (need > avail) break;
-        avail -= need;
-        ++n;
-    }
-    return n;
+    return FittingCount(colWidths_, leftCol_, width() - FixedExtent(colWidths_, fixedCols_));
 }
 
 // ---- editing ----
@@ -327,14 +322,9 @@ void StringGrid::setEditorMode(bool on) {
 namespace {
 // Pixel start of item i: the fixed items, then the scrolled items from `first`; -1 when scrolled out.
 int ItemStart(const std::vector<int>& sizes, int fixed, int first, int i) {
-    int pos = 0;
-    if (i < fixed) {
-        for (int k = 0; k < i; ++k)
-            pos += std::max(0, sizes[static_cast<size_t>(k)]) + kGridLine;
-        return pos;
-    }
+    if (i < fixed) return FixedExtent(sizes, i);
     if (i < first) return -1;
-    pos = FixedExtent(sizes, fixed);
+    int pos = FixedExtent(sizes, fixed);
     for (int k = first; k < i; ++k)
         pos += std::max(0, sizes[static_cast<size_t>(k)]) + kGridLine;
     return pos;

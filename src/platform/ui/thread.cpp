@@ -18,7 +18,7 @@ Thread::~Thread() {
     }
     terminated_ = true;
     destroying_ = true;
-    if (Application::IsUiThread()) Application::ProcessUntil([this] { return runDone_.load(); });
+    if (Application::IsUiThread()) Application::ProcessUntil([this] { return finished_.load(); });
     thread_.join();
 }
 
@@ -51,7 +51,6 @@ void Thread::run() {
     }
     const bool freeIt = freeOnTerminate_;
     finished_ = true;
-    runDone_ = true;
     // Deleted on the UI thread; after queueing, this thread touches the object no more.
     if (freeIt) Application::Queue([this] { delete this; });
 }
@@ -59,9 +58,9 @@ void Thread::run() {
 void Thread::WaitFor() {
     if (!started_ || freeOnTerminate_) return;
     if (Application::IsUiThread()) {
-        Application::ProcessUntil([this] { return runDone_.load(); });
+        Application::ProcessUntil([this] { return finished_.load(); });
     } else {
-        while (!runDone_)
+        while (!finished_)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::lock_guard lock(mutex_);

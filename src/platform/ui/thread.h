@@ -51,7 +51,6 @@ private:
     std::atomic<bool> terminated_{false};
     std::atomic<bool> started_{false};
     std::atomic<bool> finished_{false};
-    std::atomic<bool> runDone_{false};
     bool destroying_ = false; // UI thread only
     bool freeOnTerminate_ = false;
     mutable std::mutex mutex_;

@@ -32,7 +32,7 @@ void Timer::restart() {
 }
 
 bool Timer::fireIfDue(std::int64_t now) {
-    if (!enabled() || interval_ <= 0 || !onTimer || now < nextDue_) return false;
+    if (!running() || now < nextDue_) return false;
     // The next tick counts from now: missed ticks are not made up.
     nextDue_ = now + interval_;
     onTimer();

@@ -19,6 +19,8 @@ public:
     // Enabled is the running state; enabling (re)starts the interval from now.
     void setEnabled(bool e) override;
 
+    // Whether it ticks at all: enabled, with a positive interval and a handler.
+    bool running() const { return enabled() && interval_ > 0 && onTimer; }
     // Tick time in application-clock milliseconds (Clock::tickCount()); used by the application.
     std::int64_t nextDue() const { return nextDue_; }
     // Runs onTimer when due; returns whether it ran. Called by the application on the UI thread.
