@@ -135,6 +135,22 @@ TEST_F(CompartmentGeometry, FacadeEndingOnItsNeighbourCloses) {
     }
 }
 
+TEST_F(CompartmentGeometry, FacadesInLineMeetAtTheirSharedEnd) {
+    // The south side is split at (5, 0) into K_1 and K_2: they meet at K_1's end and K_2's start.
+    const int b = AddRingCompartment("K", {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}, {10.0, -10.0}, {0.0, -10.0}}, 0.0, 3.0);
+    EXPECT_TRUE(MaakBrandruimteGeometrie(b, true));
+    const Tbrandruimte& k = brandruimtes[b];
+    // The walls keep what the bottom edges gave, the facades what the top edges gave.
+    EXPECT_DOUBLE_EQ(k.wanden[1].snijrechts, 1.0);
+    EXPECT_DOUBLE_EQ(k.wanden[2].snijlinks, 0.0);
+    EXPECT_DOUBLE_EQ(gevels[1].snijrechts, 1.0);
+    EXPECT_DOUBLE_EQ(gevels[2].snijlinks, 0.0);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(Flags(), geen);
+    EXPECT_EQ(k.nrpos, 5);
+    EXPECT_TRUE(Near(tesspunten[1], {5.0, 0.0, 0.0}, tol));
+}
+
 // A room whose south side is two facades in line but for a bend of 0.4 degrees, with wall thicknesses 0.3 and
 // 0.302; mirrored, every plan X is negated (the facade list unchanged).
 int MaakGeknikteRuimte(bool gespiegeld) {
@@ -176,6 +192,17 @@ TEST_F(CompartmentGeometry, WallThicknessOfFacadesInLineForModelAndMirrorImage) 
     gekozenbrand = "geblust";
     MaakBrandruimteGeometrie(b, true);
     EXPECT_TRUE(Lines().empty());
+
+    // Thicknesses 0.3 and 0.4: the inner corner lies some 14 m from the facades' corner. This is found at the inner
+    // corners, also without a fire, and stops the build.
+    gevels[2].wanddikte = 0.4;
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, false));
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_FALSE(MaakBrandruimteGeometrie(b, true));
+    EXPECT_EQ(brandruimtes[b].nrpos, 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Problemen met wanddikte Z1 en gevel Z2 in brandruimte K Probeer "
+                                                "gelijke wanddikte, wanddikte 0 of plaats extra tussengevel"});
+    EXPECT_EQ(Flags(), buitennorm);
 }
 
 TEST_F(CompartmentGeometry, ReversedFacadeWithWindowStopsTheBuild) {

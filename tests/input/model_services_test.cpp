@@ -324,9 +324,15 @@ TEST_F(ModelServices, ScenarioAndCompartmentReleaseAndPoolReset) {
     PoolWithChildren(10);
     scenarios[0].coneGL = 2; // scenario 0 is not guarded: element 0 is cleared
     scenarios[0].naamGL = 3;
+    scenarios[0].lijnGL = 6;
+    scenarios[0].spiegelnaamGL = 7;
     ScenarioGLVrijgeven(0);
     EXPECT_EQ(glkegels, (TStringList{"2"}));
-    EXPECT_EQ(scenarios[0].coneGL + scenarios[0].naamGL, 0);
+    EXPECT_EQ(glreserve, (TStringList{"3", "7"}));
+    EXPECT_EQ(glpolylijnen, (TStringList{"6"}));
+    EXPECT_FALSE(visualform->naamcube.zichtbaar[3]);
+    EXPECT_FALSE(visualform->polylijncube.zichtbaar[6]);
+    EXPECT_EQ(scenarios[0].coneGL + scenarios[0].naamGL + scenarios[0].lijnGL + scenarios[0].spiegelnaamGL, 0);
 
     const int b = AddBrandruimte("BC1", 0.0);
     brandruimtes[b].wanden.resize(2);
@@ -335,7 +341,7 @@ TEST_F(ModelServices, ScenarioAndCompartmentReleaseAndPoolReset) {
     brandruimtes[b].vloervlakGL = 5;
     BrandruimteGLVrijgeven(b);
     EXPECT_EQ(glpolygonen, (TStringList{"4", "5"}));
-    EXPECT_EQ(glpolylijnen, (TStringList{"8"}));
+    EXPECT_EQ(glpolylijnen, (TStringList{"6", "8"}));
     EXPECT_EQ(brandruimtes[b].wanden[1].wandvlakGL + brandruimtes[b].vloervlakGL, 0);
 
     Clear3DLists();

@@ -210,15 +210,15 @@ TEST_F(GridChecks, EditIntegerField) {
         const char* message;
     };
     const Case cases[] = {
-        {"12", true, ""},
+        {"12", true, "vorige"},
         {"2.5", false, "Invoer is geen geheel getal "},
-        {"", true, ""},
+        {"", true, "vorige"},
         {"101", false, "Getalwaarde is te groot ( > 100 )"},
         {"-1", false, "Getalwaarde is te klein ( < 0 )"},
     };
     for (const Case& c : cases) {
         edit.setText(c.text);
-        std::string msg;
+        std::string msg = "vorige";
         EXPECT_EQ(qv::CheckEditInteger(edit, msg, 0, 100), c.ok) << c.text;
         EXPECT_EQ(msg, c.message) << c.text;
     }

@@ -104,6 +104,14 @@ TEST_F(RoomFacadeLinks, LinksTheNamedFacades) {
     EXPECT_FALSE(ernstbuitennorm);
     EXPECT_EQ(nrfouten, 0);
 
+    // A shorter list leaves nothing of the longer one behind.
+    brandruimtes[1].bloknaam = "G2";
+    LinkRoomFacades(1);
+    EXPECT_EQ(brandruimtes[1].nrblokgevels, 1);
+    EXPECT_EQ(brandruimtes[1].blokgevels[1], 2);
+    EXPECT_EQ(std::vector<std::string>(woorden.begin(), woorden.begin() + 6),
+              (std::vector<std::string>{"G2", "G2", "G2", "", "", ""}));
+
     brandruimtes[1].bloknaam = "";
     LinkRoomFacades(1);
     EXPECT_EQ(brandruimtes[1].nrblokgevels, 0);

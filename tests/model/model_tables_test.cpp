@@ -182,6 +182,38 @@ TEST_F(ModelTables, SecondInitReturnsAUsedModelToTheStartState) {
     EXPECT_EQ(qv::reekswaarden[7], 0);
     EXPECT_EQ(qv::reekspositie, 0);
     EXPECT_FALSE(qv::reeksloopt);
+
+    // Tables that still have their start length are cleared where they are.
+    qv::reekstabel[1][13] = "12.5";
+    qv::reekstabel[4509][25] = "laatste";
+    qv::woorden[3] = "G3";
+    qv::woorden2[499] = "2.5";
+    qv::actievebranden[1] = "BR1";
+    qv::brandruimtes2[2].naam = "BR2";
+    qv::invoerfouten[1].tekst = "fout";
+    qv::klembord[199][199] = "cel";
+    qv::figuren[5].naam = "plattegrond";
+    qv::gevels[0].name = "fout";
+    qv::InitDeclaratie();
+    ASSERT_EQ(qv::reekstabel.size(), 4510u);
+    EXPECT_EQ(qv::reekstabel[1][13], "");
+    EXPECT_EQ(qv::reekstabel[4509][25], "");
+    ASSERT_EQ(qv::woorden.size(), 500u);
+    EXPECT_EQ(qv::woorden[3], "");
+    ASSERT_EQ(qv::woorden2.size(), 500u);
+    EXPECT_EQ(qv::woorden2[499], "");
+    ASSERT_EQ(qv::actievebranden.size(), 1000u);
+    EXPECT_EQ(qv::actievebranden[1], "");
+    ASSERT_EQ(qv::brandruimtes2.size(), 300u);
+    EXPECT_EQ(qv::brandruimtes2[2].naam, "");
+    ASSERT_EQ(qv::invoerfouten.size(), 300u);
+    EXPECT_EQ(qv::invoerfouten[1].tekst, "");
+    ASSERT_EQ(qv::klembord.size(), 200u);
+    EXPECT_EQ(qv::klembord[199][199], "");
+    ASSERT_EQ(qv::figuren.size(), 100u);
+    EXPECT_EQ(qv::figuren[5].naam, "");
+    ASSERT_EQ(qv::gevels.size(), 1u);
+    EXPECT_EQ(qv::gevels[0].name, "");
 }
 
 TEST_F(ModelTables, SharedStateOfTheWindowsStartsClear) {

@@ -155,9 +155,10 @@ TEST_F(Propagation, RoofOpeningFollowsItsRoof) {
 }
 
 // A changed stacked compartment marks its storeys; they pass the mark on to their openings, sub-compartments and
-// scenarios.
+// scenarios. Every other stacked compartment (N, unchanged and without openings) follows a changed storey of M.
 TEST_F(Propagation, StackedCompartmentMarksItsStoreys) {
     Room(4, {"M", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "K + L", ""});
+    Room(5, {"N", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "K + L", ""});
     Opening(4, {"OM", "5", "0.5", "1", "1", "nee", "K1", "M", "", ""});
     Convert();
     Tbrandruimte& m = brandruimtes[4];
@@ -167,17 +168,22 @@ TEST_F(Propagation, StackedCompartmentMarksItsStoreys) {
     ClearChanged();
     Openings().setCell(4, 4, "1.5"); // width of OM
     Convert();
-    EXPECT_EQ(Changed(), (std::vector<std::string>{"S1", "S2", "S3", "S4", "K", "L", "K#2", "M", "OK", "OL", "OS", "OM",
-                                                   "sk", "sl"}));
+    EXPECT_EQ(Changed(), (std::vector<std::string>{"S1", "S2", "S3", "S4", "K", "L", "K#2", "M", "N", "OK", "OL", "OS",
+                                                   "OM", "sk", "sl"}));
     EXPECT_EQ(m.PosarrNrOut, 0);
 }
 
+// The void K#2 also lists K1, a facade of the ordinary compartment K; flags left from before are cleared.
 TEST_F(Propagation, VoidFacadesOfTheActiveFire) {
-    Room(3, {"K#2", "10", "10", "3", "nee", "0", "vide", "60", "0", "", "S1 S2 S3 S4"});
-    actievenamen = " S2 K ";
+    Room(3, {"K#2", "10", "10", "3", "nee", "0", "vide", "60", "0", "", "S1 S2 S3 S4 K1"});
+    actievenamen = " S2 K1 L1 K ";
+    gevels[9].VideOfDakGevel = true; // S1: a facade of the void not in the active selection
+    gevels[5].VideOfDakGevel = true; // L1
     Convert();
     EXPECT_TRUE(gevels[10].VideOfDakGevel);
     EXPECT_FALSE(gevels[9].VideOfDakGevel);
+    EXPECT_FALSE(gevels[1].VideOfDakGevel); // K's pass clears what the void's pass set
+    EXPECT_FALSE(gevels[5].VideOfDakGevel); // selected, but only a facade of an ordinary compartment
     EXPECT_FALSE(gevels[2].VideOfDakGevel);
 }
 

@@ -287,8 +287,11 @@ TEST_F(TextHelpers, ReplaceTrimmed) {
     // A new text that contains the old one is replaced in one pass instead of for ever.
     EXPECT_EQ(ReplaceTrimmed(" g1 g2 ", " g1 ", " g1 g1 "), "g1 g1 g2");
     EXPECT_EQ(ReplaceTrimmed("aaa", "a", "aa"), "aaaaaa");
-    // A replacement that keeps making new occurrences ("ab" -> "bbaa") still comes to an end.
-    EXPECT_GT(ReplaceTrimmed("aab", "ab", "bbaa").size(), 3u);
+    // A replacement that keeps making new occurrences ("ab" -> "bbaa") still comes to an end: each step turns
+    // b^m aab a^m into b^m a bbaa a^m, the next one b^(m+2) aab a^(m+2) again. The text of 3 characters allows
+    // 4 * 3 + 64 = 76 steps; step 77 passes the limit, and the one pass over the rest, behind that step's new
+    // text, finds nothing more: the "ab" just in front of the new text stays.
+    EXPECT_EQ(ReplaceTrimmed("aab", "ab", "bbaa"), std::string(76, 'b') + "abb" + std::string(78, 'a'));
     const std::string longText = "a" + std::string(120000, ' ') + "b";
     EXPECT_EQ(ReplaceTrimmed(longText, "b", "c"), "ac"); // the text around a hit is trimmed
     EXPECT_EQ(ReplaceTrimmed("x" + std::string(120000, 'y'), "x", "z").size(), 120001u);
@@ -399,6 +402,10 @@ TEST_F(TextHelpers, ScrambleText) {
     // Code 13 and 129 change places after the mixing: with L = 1, k = 1, code 13 gives d = 12 xor 1 = 13 -> 129,
     // written as code 130.
     EXPECT_EQ(ScrambleText("\r"), "\xC2\x82");
+    // L = 3: k = 3, 6, 9; a: 96 xor 3 = 99 -> d, b: 97 xor 6 = 103 -> h, c: 98 xor 9 = 107 -> l.
+    EXPECT_EQ(ScrambleText("abc"), "dhl");
+    // L = 123: L mod 123 = 0, so k = 0 at every position and each character stays.
+    EXPECT_EQ(ScrambleText(std::string(123, 'a')), std::string(123, 'a'));
     // The same length in characters, and each position depends on the length.
     const std::string s = ScrambleText("gevel \xC3\xAB");
     EXPECT_EQ(CharLength(s), 7);

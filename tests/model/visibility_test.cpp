@@ -58,10 +58,13 @@ TEST_F(VisibilityFilter, BlockSelectsItsSubCompartments) {
     Room(2, {"K#1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "S1 S2 S3 S4"});
     Opening(2, {"OS", "2", "0.5", "2", "1.5", "nee", "S1", "K#1", "", ""});
     SquareRoom(9, 3, 3, "L", 40.0);
+    // W lacks the block word; only K itself lists it.
+    Facade(13, {"W", "0", "0", "0", "-5", "3", "90", "0", ""});
+    Room(1, {"K", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "K1 K2 K3 K4 W"});
     Filter("K", "");
     GridsToModel(); // the facade step sees the compartments of the previous conversion
     GridsToModel();
-    for (int i = 1; i <= 8; ++i)
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 13})
         EXPECT_TRUE(gevels[static_cast<size_t>(i)].schilderen) << gevels[static_cast<size_t>(i)].name;
     for (int i = 9; i <= 12; ++i)
         EXPECT_FALSE(gevels[static_cast<size_t>(i)].schilderen) << gevels[static_cast<size_t>(i)].name;

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -252,6 +254,35 @@ TEST_F(QtFrontEnd, EditAndCheckBoxWidgetsFollowTheirControlsBothWays) {
     EXPECT_FALSE(edit->isVisible());
 }
 
+struct CaptionForm : ui::Form {
+    ui::Label Label1{this, "Label1"};
+    ui::Panel Panel1{this, "Panel1"};
+    ui::Button Button1{this, "Button1"};
+    CaptionForm() : ui::Form("invoerform") {
+        Label1.setCaption("Brandcompartiment");
+        Panel1.setCaption("Gevel");
+        Button1.setCaption("Berekenen");
+    }
+};
+
+TEST_F(QtFrontEnd, LabelPanelAndButtonWidgetsShowTheirCaptionAndFollowItsChanges) {
+    CaptionForm cf;
+    qtfe::FormWindow* w = frontEnd->attach(cf);
+    auto* label = qobject_cast<QLabel*>(w->widgetOf(cf.Label1));
+    auto* panel = qobject_cast<QGroupBox*>(w->widgetOf(cf.Panel1));
+    auto* button = qobject_cast<QPushButton*>(w->widgetOf(cf.Button1));
+    ASSERT_TRUE(label && panel && button);
+    EXPECT_EQ(label->text(), "Brandcompartiment");
+    EXPECT_EQ(panel->title(), "Gevel");
+    EXPECT_EQ(button->text(), "Berekenen");
+    cf.Label1.setCaption("Stralingsflux 12,5 kW/m²");
+    cf.Panel1.setCaption("Dak");
+    cf.Button1.setCaption("Stop");
+    EXPECT_EQ(label->text(), QString::fromUtf8("Stralingsflux 12,5 kW/m²"));
+    EXPECT_EQ(panel->title(), "Dak");
+    EXPECT_EQ(button->text(), "Stop");
+}
+
 struct ListForm : ui::Form {
     ui::ListBox ListBox1{this, "ListBox1"};
     ListForm() : ui::Form("foutform") { ListBox1.setBounds(0, 0, 300, 200); }
@@ -312,6 +343,20 @@ TEST_F(QtFrontEnd, MessageBoxesAreRealDialogsWithTheChosenButtonAsResult) {
         box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(ui::MessageDlg("Model opslaan?", ui::MsgDlgType::Confirmation, ui::mbYesNoCancel), ui::mrNo);
+    // Closed without a button: Cancel when there is one, else No, else OK.
+    struct Case {
+        ui::MsgDlgButtons buttons;
+        int result;
+    };
+    for (const Case& c : {Case{ui::mbYesNoCancel, ui::mrCancel}, Case{ui::mbYesNo, ui::mrNo}, Case{ui::mbOK, ui::mrOk},
+                          Case{ui::mbAbort | ui::mbRetry, ui::mrOk}}) {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->reject();
+        });
+        EXPECT_EQ(ui::MessageDlg("Sluiten?", ui::MsgDlgType::Warning, c.buttons), c.result) << c.buttons;
+    }
     ui::SetMessageSuppressed([] { return true; });
     EXPECT_EQ(ui::MessageDlg("stil", ui::MsgDlgType::Error, ui::mbOK), ui::mrNone); // no dialog: no hang
     ui::SetMessageSuppressed(nullptr);

@@ -517,6 +517,46 @@ TEST_F(UiControls, MenuShortcutRunsItsHandlerBeforeTheFocusedControl) {
     EXPECT_EQ(ShortCutToText(f.Berekenalle1.shortCut()), "Ctrl+F9");
 }
 
+TEST_F(UiControls, TheFocusedControlsPopupMenuShortcutGoesBeforeTheMainMenu) {
+    MenuForm f;
+    Edit e{&f, "Edit1"};
+    PopupMenu popup{&f, "PopupMenu1"};
+    MenuItem kopieer{&f, "Kopieer1", "Kopieer"};
+    MenuItem wis{&f, "Wis1", "Wis regel"};
+    popup.add(kopieer);
+    popup.add(wis);
+    kopieer.setShortCut(MakeShortCut(vk::F9, ssCtrl)); // the same key as the main menu's item
+    wis.setShortCut(MakeShortCut(vk::Delete, ssShift));
+    f.StringGrid0.setPopupMenu(&popup);
+    f.show();
+    std::vector<std::string> log;
+    f.Berekenalle1.onClick = [&] { log.push_back("main"); };
+    kopieer.onClick = [&] { log.push_back("kopieer"); };
+    wis.onClick = [&] { log.push_back("wis"); };
+    f.StringGrid0.onKeyDown = [&](KeyEvent&) { log.push_back("grid"); };
+    e.onKeyDown = [&](KeyEvent&) { log.push_back("edit"); };
+    struct Case {
+        Control* focus;
+        int key;
+        ShiftState shift;
+        bool popupEnabled;
+        const char* ran;
+    };
+    for (const Case& c :
+         {Case{&f.StringGrid0, vk::F9, ssCtrl, true, "kopieer"}, Case{&f.StringGrid0, vk::Delete, ssShift, true, "wis"},
+          Case{&f.StringGrid0, vk::F9, ssCtrl, false, "main"}, // disabled popup: the main menu
+          Case{&e, vk::F9, ssCtrl, true, "main"},              // another control's popup: unused
+          Case{&e, vk::Delete, ssShift, true, "edit"}}) {
+        log.clear();
+        popup.setEnabled(c.popupEnabled);
+        c.focus->setFocus();
+        KeyEvent k{c.key, c.shift, false};
+        f.dispatchKeyDown(k);
+        EXPECT_EQ(log, (std::vector<std::string>{c.ran})) << c.ran;
+        EXPECT_EQ(k.handled(), std::string(c.ran) != "edit") << c.ran;
+    }
+}
+
 TEST_F(UiControls, KeyPreviewGivesTheFormTheKeyFirst) {
     MenuForm f;
     f.StringGrid0.setFocus();

@@ -41,8 +41,12 @@ TEST_F(UiDialogs, WithoutAScriptedAnswerTheCancellingButtonIsChosen) {
         MsgDlgButtons buttons;
         int result;
     };
-    for (const Case& c : {Case{mbYesNoCancel, mrCancel}, Case{mbYesNo, mrNo}, Case{mbOK, mrOk}})
-        EXPECT_EQ(MessageDlg("?", MsgDlgType::Warning, c.buttons), c.result);
+    for (const Case& c : {Case{mbYesNoCancel, mrCancel}, Case{mbYesNo, mrNo}, Case{mbOK, mrOk},
+                          Case{mbOKCancel, mrCancel}, Case{mbCancel | mbNo, mrCancel}, Case{mbNo | mbOK, mrNo},
+                          Case{mbAbort | mbRetry | mbIgnore, mrOk}, Case{mbYes, mrOk}}) {
+        EXPECT_EQ(CancelResult(c.buttons), c.result) << c.buttons;
+        EXPECT_EQ(MessageDlg("?", MsgDlgType::Warning, c.buttons), c.result) << c.buttons;
+    }
 }
 
 TEST_F(UiDialogs, WhileSuppressedAMessageBoxShowsNothing) {
@@ -77,22 +81,44 @@ TEST_F(UiDialogs, OpenDialogPassesItsOptionsAndReturnsSeveralFiles) {
     d.title = "Open model";
     d.filter = "Modellen|*.npr|Alles|*.*";
     d.initialDir = "/home/u/modellen";
+    d.filterIndex = 2;
+    d.fileName = "voorstel.npr";
+    d.defaultExt = "npr";
     d.multiSelect = true;
+    d.fileMustExist = true;
     EXPECT_FALSE(d.execute()); // cancelled
-    Headless().scriptFiles({"/m/a.npr", "/m/b.npr"});
+    EXPECT_EQ(d.filterIndex, 2);
+    EXPECT_EQ(d.fileName, "voorstel.npr");
+    Headless().script({mrOk, {}, {"/m/a.npr", "/m.x/b", "/m/c.NPR"}, 1, 0});
     ASSERT_TRUE(d.execute());
-    EXPECT_EQ(d.files, (std::vector<std::string>{"/m/a.npr", "/m/b.npr"}));
+    EXPECT_EQ(d.files, (std::vector<std::string>{"/m/a.npr", "/m.x/b.npr", "/m/c.NPR"}));
     EXPECT_EQ(d.fileName, "/m/a.npr");
+    EXPECT_EQ(d.filterIndex, 1); // the filter chosen in the dialog
     const FileRequest& r = Headless().calls().back().file;
     EXPECT_EQ(r.kind, FileDialogKind::Open);
     EXPECT_EQ(r.title, "Open model");
     EXPECT_EQ(r.filter, "Modellen|*.npr|Alles|*.*");
+    EXPECT_EQ(r.filterIndex, 2);
     EXPECT_EQ(r.initialDir, "/home/u/modellen");
+    EXPECT_EQ(r.fileName, "voorstel.npr");
+    EXPECT_EQ(r.defaultExt, "npr");
     EXPECT_TRUE(r.multiSelect);
+    EXPECT_TRUE(r.fileMustExist);
+    EXPECT_FALSE(r.overwritePrompt);
+    // A single choice without an extension gets the default one too.
+    d.multiSelect = false;
+    Headless().scriptFiles({"/m/los"});
+    ASSERT_TRUE(d.execute());
+    EXPECT_EQ(d.fileName, "/m/los.npr");
+    EXPECT_EQ(d.files, (std::vector<std::string>{"/m/los.npr"}));
+    EXPECT_FALSE(Headless().calls().back().file.multiSelect);
 }
 
 TEST_F(UiDialogs, SaveDialogAddsTheDefaultExtensionOnlyWhenTheNameHasNone) {
     SaveDialog d;
+    d.title = "Model opslaan als";
+    d.filter = "Alles|*.*|Modellen|*.npr";
+    d.filterIndex = 2;
     d.defaultExt = "npr";
     d.overwritePrompt = true;
     d.fileName = "voorstel.npr";
@@ -100,15 +126,20 @@ TEST_F(UiDialogs, SaveDialogAddsTheDefaultExtensionOnlyWhenTheNameHasNone) {
     struct Case {
         const char* chosen;
         const char* result;
+        int filterIndex; // chosen in the dialog
     };
-    for (const Case& c : {Case{"/d/model", "/d/model.npr"}, Case{"/d/model.NPR", "/d/model.NPR"},
-                          Case{"/d.x/model", "/d.x/model.npr"}, Case{"/d/a.txt", "/d/a.txt"}}) {
-        Headless().scriptFiles({c.chosen});
+    for (const Case& c : {Case{"/d/model", "/d/model.npr", 1}, Case{"/d/model.NPR", "/d/model.NPR", 2},
+                          Case{"/d.x/model", "/d.x/model.npr", 1}, Case{"/d/a.txt", "/d/a.txt", 2}}) {
+        Headless().script({mrOk, {}, {c.chosen}, c.filterIndex, 0});
         ASSERT_TRUE(d.execute());
         EXPECT_EQ(d.fileName, c.result);
+        EXPECT_EQ(d.filterIndex, c.filterIndex);
     }
     const FileRequest& r = Headless().calls()[0].file;
     EXPECT_EQ(r.kind, FileDialogKind::Save);
+    EXPECT_EQ(r.title, "Model opslaan als");
+    EXPECT_EQ(r.filter, "Alles|*.*|Modellen|*.npr");
+    EXPECT_EQ(r.filterIndex, 2);
     EXPECT_TRUE(r.overwritePrompt);
     EXPECT_EQ(r.fileName, "voorstel.npr");
     EXPECT_EQ(r.initialDir, "/data");
