@@ -5,6 +5,7 @@
 #include "app/createforms.h"
 #include "app/form1.h"
 #include "common/tempdir.h"
+#include "common/unprivileged.h"
 #include "input/inputfrm.h"
 #include "io/bitmapfrm.h"
 #include "model/checkedlines.h"
@@ -20,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/fsuid.h>
 #include <unistd.h>
 #include <vector>
 
@@ -232,26 +232,7 @@ TEST_F(NprWriter, FailedSaveKeepsThePreviousFileAndTheChangedFlag) {
     EXPECT_NE(Bytes(target), previous);
 }
 
-// Under root the file rights of an unprivileged user, for this thread, so that folder and file permissions apply.
-class WithoutRootRights {
-public:
-    WithoutRootRights() {
-        if (::geteuid() != 0) return;
-        active_ = true;
-        ::setfsgid(65534);
-        ::setfsuid(65534);
-    }
-    ~WithoutRootRights() {
-        if (!active_) return;
-        ::setfsuid(0);
-        ::setfsgid(0);
-    }
-    WithoutRootRights(const WithoutRootRights&) = delete;
-    WithoutRootRights& operator=(const WithoutRootRights&) = delete;
-
-private:
-    bool active_ = false;
-};
+using qvtest::WithoutRootRights;
 
 TEST_F(NprWriter, SaveWithoutWriteRightsKeepsThePreviousFile) {
     using fs::perms;

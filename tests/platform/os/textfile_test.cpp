@@ -1,13 +1,13 @@
 // The safe writer that replaces a file through a new file beside it: symbolic links, permissions, files that may
 // not be written and the longest file names.
 #include "common/tempdir.h"
+#include "common/unprivileged.h"
 #include "platform/os/textfile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/fsuid.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -16,26 +16,7 @@ namespace {
 using namespace qv::os;
 namespace fs = std::filesystem;
 
-// Under root the file rights of an unprivileged user, for this thread, so that file permissions apply.
-class WithoutRootRights {
-public:
-    explicit WithoutRootRights(bool wanted) {
-        if (!wanted || ::geteuid() != 0) return;
-        active_ = true;
-        ::setfsgid(65534);
-        ::setfsuid(65534);
-    }
-    ~WithoutRootRights() {
-        if (!active_) return;
-        ::setfsuid(0);
-        ::setfsgid(0);
-    }
-    WithoutRootRights(const WithoutRootRights&) = delete;
-    WithoutRootRights& operator=(const WithoutRootRights&) = delete;
-
-private:
-    bool active_ = false;
-};
+using qvtest::WithoutRootRights;
 
 TEST(SafeFileWrite, LinksRightsAndLongNames) {
     using fs::perms;
