@@ -67,9 +67,11 @@ TEST_F(FlamingOpeningsDistance, FacadesTurnedSlightlyEitherWayGiveOneDistanceInB
         rekenopties.jaartal = 2016;
         const int g1 = AddFacade("G1", 0.0, 0.0, 10.0, 0.0, 3.0);
         const int g2 = AddFacade("G2", 11.0, 0.0, 11.0 + 10.0 * std::cos(hoek), 10.0 * std::sin(hoek), 3.0);
-        const TOpening& o = Opening("o", "K", g1, 7.0, 2.0);
-        const TOpening& p = Opening("p", "K", g2, 1.0, 2.0);
+        Opening("o", "K", g1, 7.0, 2.0);
+        Opening("p", "K", g2, 1.0, 2.0);
         BerekenAfstandGeblust("K");
+        const TOpening& o = openingen[1];
+        const TOpening& p = openingen[2];
         const double verwacht = std::min(DistancePlan(o.RO, p.LO), DistancePlan(o.LO, p.RO));
         EXPECT_NEAR(Di(1), verwacht, 1e-12) << hoek;
         EXPECT_NEAR(Di(2), verwacht, 1e-12) << hoek;
