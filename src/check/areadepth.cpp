@@ -29,11 +29,73 @@ namespace {
 constexpr double puntenPerVloer = 150000.0;
 constexpr int minPuntenPerDriehoek = 1000;
 
-// One flaming wall opening as the distance search reads it: its corners in the plan and its directions.
+// A segment S1-S2 of the plan and the direction D along which points are carried onto it, prepared for the many
+// sample points: the foot of the line through P along D, clamped to the segment, as RaySegmentParam2D finds it.
+struct Rand {
+    double x1 = 0.0, z1 = 0.0; // S1
+    double dx = 0.0, dz = 0.0; // S2 - S1
+    double rx = 0.0, rz = 0.0; // D
+    double noemer = 0.0;       // D.X * dz - D.Z * dx
+    // 0: the general crossing; 1: D along Z, the parameter from X alone; -1 and 2: no crossing, the foot is S1
+    // (parameter -1) or S2 (parameter 999).
+    int soort = 0;
+};
+
+Rand MaakRand(const TVectorj& S1, const TVectorj& S2, const TVectorj& D) {
+    Rand r;
+    r.x1 = S1.X;
+    r.z1 = S1.Z;
+    r.dx = S2.X - S1.X;
+    r.dz = S2.Z - S1.Z;
+    r.rx = D.X;
+    r.rz = D.Z;
+    if (D.X != 0.0) {
+        r.noemer = D.X * r.dz - D.Z * r.dx;
+        r.soort = r.noemer == 0.0 ? 2 : 0;
+    } else {
+        r.soort = r.dx == 0.0 ? -1 : 1;
+    }
+    return r;
+}
+
+// Plan distance from (px, pz) to its foot on the segment.
+inline double Afstand(const Rand& r, double px, double pz) {
+    double t = 0.0;
+    switch (r.soort) {
+    case 0:
+        t = (r.rx * (pz - r.z1) - r.rz * (px - r.x1)) / r.noemer;
+        break;
+    case 1:
+        t = (px - r.x1) / r.dx;
+        break;
+    case 2:
+        t = 999.0;
+        break;
+    default:
+        t = -1.0;
+        break;
+    }
+    double fx = r.x1;
+    double fz = r.z1;
+    if (t > 1.0) {
+        fx += r.dx;
+        fz += r.dz;
+    } else if (!(t < 0.0)) {
+        fx += t * r.dx;
+        fz += t * r.dz;
+    }
+    const double ax = px - fx;
+    const double az = pz - fz;
+    return std::sqrt(ax * ax + az * az);
+}
+
+// One flaming wall opening as the distance search reads it.
 struct Kandidaat {
-    TVectorj LO, RO, LB, RB;
-    TVectorj normaalHor;
-    TVectorj rechts; // unit vector along the opening
+    TVectorj LO, RO, LB, RB; // plan corners
+    Rand onder;              // bottom edge, along the horizontal normal
+    Rand boven;              // top edge, along the horizontal normal
+    Rand links;              // LO-LB, along the opening
+    Rand rechts;             // RO-RB, along the opening
     // The bottom edge lies within this distance of LO and of RO along each axis (its width, at least the edge).
     double marge = 0.0;
     // On a tilted facade and not a dormer: its top edge and sides count too, and its plan footprint is distance 0.
@@ -58,30 +120,24 @@ void VulKandidaten() {
         if (o.dakopening || !o.flaming) continue;
         const bool gevelGekanteld =
             o.g_index >= 1 && o.g_index < static_cast<int>(gevels.size()) && gevels[o.g_index].alfa > 1e-12;
+        const TVectorj langs = VecNormalize(o.v_rechts);
         Kandidaat c;
         c.LO = Plan(o.LO);
         c.RO = Plan(o.RO);
         c.LB = Plan(o.LB);
         c.RB = Plan(o.RB);
-        c.normaalHor = o.normaalHor;
-        c.rechts = VecNormalize(o.v_rechts);
+        c.onder = MaakRand(c.LO, c.RO, o.normaalHor);
+        c.boven = MaakRand(c.LB, c.RB, o.normaalHor);
+        c.links = MaakRand(c.LO, c.LB, langs);
+        c.rechts = MaakRand(c.RO, c.RB, langs);
         c.marge = std::max(o.breed, DistancePlan(o.LO, o.RO));
         c.gekanteld = gevelGekanteld && !o.dakkapel;
         kandidaten.push_back(c);
     }
 }
 
-// Plan distance from P to the foot, on segment S1-S2, of the line through P with direction D; an end of the
-// segment when the line crosses beyond it.
-double RandAfstand(const TVectorj& P, const TVectorj& D, const TVectorj& S1, const TVectorj& S2) {
-    const double t = RaySegmentParam2D(P, D, S1, S2);
-    if (t < 0.0) return DistancePlan(P, S1);
-    if (t > 1.0) return DistancePlan(P, S2);
-    return DistancePlan(P, VecLerp(S1, S2, t));
-}
-
 double OnderrandAfstand(const TVectorj& P, const Kandidaat& c) {
-    return RandAfstand(P, c.normaalHor, c.LO, c.RO);
+    return Afstand(c.onder, P.X, P.Z);
 }
 
 // Editions from 2020: nearest bottom edge, warm-started from the opening nearest to the previous point. An opening
@@ -122,9 +178,9 @@ double NabijVoor2020(const TVectorj& P) {
               (PointInTriangle2DStrict(c.LO, c.RO, c.RB, P) || PointInTriangle2DStrict(c.RB, c.LB, c.LO, P)))) {
             d = std::min(999999.0, OnderrandAfstand(P, c));
             if (c.gekanteld) {
-                d = std::min(d, RandAfstand(P, c.normaalHor, c.LB, c.RB));
-                d = std::min(d, RandAfstand(P, c.rechts, c.LO, c.LB));
-                d = std::min(d, RandAfstand(P, c.rechts, c.RO, c.RB));
+                d = std::min(d, Afstand(c.boven, P.X, P.Z));
+                d = std::min(d, Afstand(c.links, P.X, P.Z));
+                d = std::min(d, Afstand(c.rechts, P.X, P.Z));
             }
         }
         if (d < nearest) {

@@ -20,6 +20,7 @@
 #include "check/outline.h"
 #include "check/roomgeometry.h"
 #include "model/declaratie.h"
+#include "model/fouten.h"
 #include "model/normversie.h"
 #include "model/vectors.h"
 #include "platform/ui/dialogs.h"
@@ -87,6 +88,8 @@ inline int AddRoofOpening(const std::string& name, const std::string& bName, dou
     o.Oindex = k;
     o.g_index = 0;
     o.b_name = bName;
+    bool viaAlias = false;
+    o.b_index = FindBrandruimteByName(bName, viaAlias);
     o.dakopening = true;
     o.dakoppervlak = dakoppervlak;
     o.nivo = nivo;
@@ -186,8 +189,17 @@ class FireTest : public CheckTest {
 protected:
     void SetUp() override {
         CheckTest::SetUp();
+        Rules("NEN6068_2020");
+    }
+    // An empty model and error list with the rules of `regels`, for the next case of a table.
+    static void Reset(const char* regels = "NEN6068_2020") {
+        ResetModel();
+        ClearReports();
+        Rules(regels);
+    }
+    static void Rules(const char* regels) {
         qv::ui::Headless().reset();
-        qv::SelectNormVersion("NEN6068_2020", false);
+        qv::SelectNormVersion(regels, false);
         qv::WisBrandendeOpeningen();
     }
 };

@@ -73,9 +73,7 @@ TEST_F(BurningOpenings, NarrowOrLowWindowsAreSkippedFrom0_02001) {
     const Geval gevallen[] = {{0.02, 1.5, false}, {0.02001, 1.5, true}, {1.0, 0.02, false}, {1.0, 0.02001, true}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::to_string(g.breed) + " x " + std::to_string(g.hoog));
-        ResetModel();
-        ClearReports();
-        WisBrandendeOpeningen();
+        Reset();
         const int k = Room();
         const int ander = AddWindow("W1", Gevel(k, 2), k, 2.0, 0.5, 2.0, 1.5);
         const int w = AddWindow("W2", Gevel(k, 1), k, 2.0, 0.5, g.breed, g.hoog);
@@ -99,8 +97,7 @@ TEST_F(BurningOpenings, SemiOpenRules) {
                               {true, false, true, true}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::to_string(g.semidicht) + std::to_string(g.semiopening) + std::to_string(g.achterSemi));
-        ResetModel();
-        WisBrandendeOpeningen();
+        Reset();
         SelectNormVersion("NEN6068_2020", g.semidicht);
         const int k = Room();
         AddWindow("W1", Gevel(k, 2), k, 2.0, 0.5, 2.0, 1.5);

@@ -51,10 +51,7 @@ TEST_F(FloorAreaAndDepth, SquareRoomAgainstBruteForce) {
                               {"NEN6068_2016", 2}, {"LAW*", 1},         {"LAW*", 2}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string(g.regels) + " " + std::to_string(g.vensters));
-        ResetModel();
-        ClearReports();
-        WisBrandendeOpeningen();
-        SelectNormVersion(g.regels, false);
+        Reset(g.regels);
         const int k = Room();
         std::vector<Segment> randen{BottomEdge(Window("W1", k, 1, 2.0, 2.0))};
         if (g.vensters == 2) randen.push_back(BottomEdge(Window("W2", k, 2, 6.0, 1.5)));
@@ -77,9 +74,7 @@ TEST_F(FloorAreaAndDepth, BurningOpeningThatDoesNotFlameGivesNoDistance) {
     // corner counts, also for the points near the first one.
     for (const char* regels : {"NEN6068_2020", "NEN6068_2016"}) {
         SCOPED_TRACE(regels);
-        ResetModel();
-        WisBrandendeOpeningen();
-        SelectNormVersion(regels, false);
+        Reset(regels);
         const int k = Room();
         AddWindow("N1", Gevel(k, 1), k, 0.2, 0.5, 1.0, 1.5);
         const int ver = Window("W1", k, 3, 0.2, 1.0);
@@ -108,8 +103,7 @@ TEST_F(FloorAreaAndDepth, OnlyRoofOpeningsGiveTheirOwnDepth) {
     };
     for (const Geval& g : {Geval{0.0, 4.0, true, true}, Geval{0.5, 0.0, false, false}}) {
         SCOPED_TRACE(g.brandwerend);
-        ResetModel();
-        WisBrandendeOpeningen();
+        Reset();
         const int k = Room();
         AddWindow("N1", Gevel(k, 1), k, 4.0, 0.5, 2.0, 1.5); // burning, not flaming
         const int d = AddRoofOpening("D1", "K", 4.0, 3.0);
