@@ -101,6 +101,9 @@ TEST_F(EffectiveDepth, SquareRoom) {
     // One window from 0.5 to 2 m: the neutral plane at a third of its height.
     EXPECT_NEAR(r.neutraal, 1.0, 1e-4);
     EXPECT_NEAR(openingen[w1].nfrac, 1.0 / 3.0, 1e-4);
+    // The shared triangulation is left holding the floor.
+    EXPECT_EQ(nrdriehoeken, 2);
+    EXPECT_EQ(tesspunten[1].Y, 0.0);
     EXPECT_EQ(nrfouten, 0);
 }
 
@@ -117,29 +120,55 @@ TEST_F(EffectiveDepth, SubCompartmentTakesTheOpeningsOfItsMainCompartment) {
 }
 
 TEST_F(EffectiveDepth, WinterGardenIsTakenOffTheDepth) {
-    // A 12 x 8 m room with a 4 x 4 m winter garden; windows in the south facade and in the garden's west side.
+    // A 12 x 8 m room with a 4 x 4 m winter garden; windows in the south facade and in the garden's west side. The
+    // garden's ring may run either way round.
     const std::vector<PlanPoint> kamer{{0, 0}, {12, 0}, {12, -8}, {0, -8}};
     const std::vector<PlanPoint> tuin{{4, -2}, {4, -6}, {8, -6}, {8, -2}};
-    const int r = AddRingCompartment("R", kamer, 0.0, 3.0);
-    const int p = AddRingCompartment("R#tuin", tuin, 0.0, 3.0, 0.0, "patio");
-    brandruimtes[r].wintertuinen = {0, p};
-    brandruimtes[r].nrWintertuinen = 1;
-    const int zuid = AddWindow("W1", Gevel(r, 1), r, 1.0, 0.5, 3.0, 1.5);
-    const int binnen = AddWindow("W2", Gevel(p, 1), r, 1.0, 0.5, 2.0, 1.5);
-    PrepareFire("R");
-    CalcDiepte("R");
+    for (const bool omgekeerd : {false, true}) {
+        SCOPED_TRACE(omgekeerd);
+        Reset();
+        const int r = AddRingCompartment("R", kamer, 0.0, 3.0);
+        const int p = AddRingCompartment("R#tuin", omgekeerd ? Reversed(tuin) : tuin, 0.0, 3.0, 0.0, "patio");
+        brandruimtes[r].wintertuinen = {0, p};
+        brandruimtes[r].nrWintertuinen = 1;
+        const int zuid = AddWindow("W1", Gevel(r, 1), r, 1.0, 0.5, 3.0, 1.5);
+        const int binnen = AddWindow("W2", Gevel(p, 1), r, 1.0, 0.5, 2.0, 1.5);
+        PrepareFire("R");
+        CalcDiepte("R");
 
-    EXPECT_TRUE(gevels[Gevel(p, 1)].flaming);
-    EXPECT_TRUE(openingen[binnen].brandend && openingen[binnen].flaming);
-    EXPECT_EQ(List(), (std::vector<int>{zuid, binnen}));
-    const Tbrandruimte& b = brandruimtes[r];
-    EXPECT_NEAR(b.opp_eff, 96.0 - 16.0, 1e-9);
-    EXPECT_NEAR(b.PlafondOpp, 96.0 - 16.0, 1e-9);
-    EXPECT_NEAR(b.omtrek, 40.0 + 16.0, 1e-9);
-    EXPECT_NEAR(b.WandOpp, 3.0 * (40.0 + 16.0), 1e-9);
-    // The depth of the floor around the garden only.
-    ExpectDepth(r, kamer, {tuin}, {BottomEdge(zuid), BottomEdge(binnen)});
-    EXPECT_EQ(nrfouten, 0);
+        EXPECT_TRUE(gevels[Gevel(p, 1)].flaming);
+        EXPECT_TRUE(openingen[binnen].brandend && openingen[binnen].flaming);
+        EXPECT_EQ(List(), (std::vector<int>{zuid, binnen}));
+        const Tbrandruimte& b = brandruimtes[r];
+        EXPECT_NEAR(b.opp_eff, 96.0 - 16.0, 1e-9);
+        EXPECT_NEAR(b.PlafondOpp, 96.0 - 16.0, 1e-9);
+        EXPECT_NEAR(b.omtrek, 40.0 + 16.0, 1e-9);
+        EXPECT_NEAR(b.WandOpp, 3.0 * (40.0 + 16.0), 1e-9);
+        // The depth of the floor around the garden only.
+        ExpectDepth(r, kamer, {tuin}, {BottomEdge(zuid), BottomEdge(binnen)});
+        EXPECT_EQ(nrfouten, 0);
+    }
+}
+
+TEST_F(EffectiveDepth, AliasPreparesEachCompartmentInTurn) {
+    // K and L share the alias G; L has no openings, so it cannot be calculated and is reported under G. The marks
+    // are those of the last compartment, L.
+    const int k = Room("K");
+    const int l = Room("L", 20.0);
+    brandruimtes[k].alias = "G";
+    brandruimtes[l].alias = "G";
+    const int w = AddWindow("W1", Gevel(k, 1), k, 2.0, 0.5, 2.0, 1.5);
+    PrepareFire("G");
+    CalcDiepte("G");
+    ExpectDepth(k, SquareCcw(10.0), {}, {BottomEdge(w)});
+    EXPECT_FALSE(openingen[w].brandend);
+    EXPECT_TRUE(gevels[Gevel(k, 1)].flaming && gevels[Gevel(l, 1)].flaming);
+    EXPECT_EQ(nrbrandendeopeningen, 0);
+    EXPECT_TRUE(ernstfout);
+    bool gemeld = false;
+    for (int i = 1; i <= nrfouten; ++i)
+        gemeld = gemeld || (fouten[i].tekst == NietBerekend("G") && fouten[i].brandruimte == l);
+    EXPECT_TRUE(gemeld);
 }
 
 TEST_F(EffectiveDepth, RoofOpenings) {
