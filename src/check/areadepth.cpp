@@ -204,6 +204,7 @@ double Gemiddelde(const TVectorj& A, const TVectorj& B, const TVectorj& C, int k
     const TVectorj u1 = VecNormalize(AB);
     const TVectorj u2 = VecNormalize(AC);
     const bool vanaf2020 = rekenopties.jaartal >= 2020;
+    // The warm start: the first flaming wall opening, then the one nearest to the previous point.
     int bestidx = 0;
     double som = 0.0;
     int aantal = 0;
