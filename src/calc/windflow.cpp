@@ -12,7 +12,6 @@
 
 namespace qv {
 
-Twindresultaat windresultaat;
 
 namespace {
 

@@ -3,19 +3,11 @@
 // mean distance from the inflow to the outflow openings.
 #pragma once
 
-#include <array>
+#include "model/declaratie.h"
 
 namespace qv {
 
-// The result of the last wind analysis; directions 1..12 (element 0 unused).
-struct Twindresultaat {
-    std::array<double, 13> instroom{};      // total inflow, kg/s
-    std::array<double, 13> stroomafstand{}; // inflow-weighted mean distance to the outflow openings, m
-    double maxinstroom = 0.0;
-    double maxstroomafstand = 0.0;
-};
-
-extern Twindresultaat windresultaat;
+// The result of the last wind analysis is the global windresultaat (model/declaratie.h).
 
 // Air density (kg/m3), wind speed (m/s) and the dynamic pressure of that wind (Pa).
 inline constexpr double luchtdichtheid = 1.2;
