@@ -140,14 +140,17 @@ TEST_F(RoofOpenings, SkippedTriangulationGivesAnOutlineWithoutTriangles) {
 }
 
 TEST_F(RoofOpenings, RoofOpeningPartlyOutsideTheRoofDoesNotBurn) {
-    const int d1 = MaakDakopening("D1", "R1", 9.0, -1.0); // reaches 1 m past the east wall of K
-    const int d2 = MaakDakopening("D2", "R2", 4.0, -4.0); // wholly on the roof
+    const int d1 = MaakDakopening("D1", "R1", 9.0, -1.0);  // reaches 1 m past the east wall of K
+    const int d2 = MaakDakopening("D2", "R2", 4.0, -4.0);  // wholly on the roof
+    const int d3 = MaakDakopening("D3", "R3", 20.0, -1.0); // wholly beside the roof: no fire, and no message
     MaakDakopeningen(d1);
     MaakDakopeningen(d2);
+    MaakDakopeningen(d3);
     const int k = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0);
     MaakBrandruimteGeometrie(k, true);
     EXPECT_FALSE(openingen[d1].brandend);
     EXPECT_TRUE(openingen[d2].brandend);
+    EXPECT_FALSE(openingen[d3].brandend);
     EXPECT_EQ(Lines(),
               std::vector<std::string>{"Dakopening D1valt gedeeltelijk buiten dakoppervlakte van brandruimte \"K\""});
     EXPECT_EQ(Flags(), buitennorm);
