@@ -1,6 +1,7 @@
 // Tests of the compartment geometry builder: the outline of a walled box and its wall sections, rings that do not
-// close, too few facades, reversed facades with openings, outlines that do not triangulate, and the wall-thickness
-// check of facades in line for a model and its mirror image.
+// close, too few facades, reversed facades with openings, outlines that do not triangulate, triangles that do not
+// fit the outline, patio walls, the wall-thickness limit at a sharp corner and the wall-thickness check of facades
+// in line for a model and its mirror image.
 #include <gtest/gtest.h>
 
 #include <array>
