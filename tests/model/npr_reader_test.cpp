@@ -536,6 +536,7 @@ TEST_F(NprReader, VideAndPatioRingsAreTurnedCounterClockwise) {
         {"V", "vide", true, "V1 V4 V3 V2", "V1 V2 V3 V4", 4},
         {"P", "Patio", true, "P1 P4 P3 P2", "P1 P2 P3 P4", 4},
         {"W", "vide", false, "W1 W2 W3 W4", "W1 W2 W3 W4", 4},
+        {"L", "vide", false, "", "", 0}, // no facades linked: nothing to turn
     };
     Bestand b;
     int x0 = 0;
@@ -549,9 +550,9 @@ TEST_F(NprReader, VideAndPatioRingsAreTurnedCounterClockwise) {
     SchrijfBestand(p, b);
     qv::read_inputfile(p.string(), false);
     EXPECT_TRUE(Messages().empty());
-    ASSERT_EQ(qv::nrbrandruimten, 4);
+    ASSERT_EQ(qv::nrbrandruimten, 5);
     x0 = 0;
-    for (int i = 1; i <= 4; ++i, x0 += 20) {
+    for (int i = 1; i <= 5; ++i, x0 += 20) {
         const Ruimte& r = ruimtes[i - 1];
         const qv::Tbrandruimte& k = qv::brandruimtes[static_cast<std::size_t>(i)];
         SCOPED_TRACE(r.naam);
@@ -570,22 +571,22 @@ TEST_F(NprReader, VideAndPatioRingsAreTurnedCounterClockwise) {
 // The kind of opening and the kind of compartment are normalised in rows that have a name; other rows keep the
 // text as read.
 TEST_F(NprReader, KindCellsAreNormalisedOnlyInRowsWithAName) {
-    const struct {
+    struct Soort {
         std::string naam, gelezen, wordt;
-    } openingen[] =
-        {
-            {"O1", "DAKOPENING", "dakopening"},
-            {"O2", "DakKapel", "dakkapel"},
-            {"O3", "TRUE", "ja"},
-            {"O4", "dakraam", "nee"},
-            {"", "DAKOPENING", "DAKOPENING"},
-            {"", "DAKKAPEL", "DAKKAPEL"},
-            {"", "TRUE", "TRUE"},
-        },
-      ruimtes[] = {
-          {"K1", "ja", "industrie"}, {"K2", "nee", "brandruimte"}, {"K3", "Ja", "Ja"}, {"K4", "vide", "vide"},
-          {"", "ja", "ja"},          {"", "nee", "nee"},
-      };
+    };
+    const Soort openingen[] = {
+        {"O1", "DAKOPENING", "dakopening"},
+        {"O2", "DakKapel", "dakkapel"},
+        {"O3", "TRUE", "ja"},
+        {"O4", "dakraam", "nee"},
+        {"", "DAKOPENING", "DAKOPENING"},
+        {"", "DAKKAPEL", "DAKKAPEL"},
+        {"", "TRUE", "TRUE"},
+    };
+    const Soort ruimtes[] = {
+        {"K1", "ja", "industrie"}, {"K2", "nee", "brandruimte"}, {"K3", "Ja", "Ja"}, {"K4", "vide", "vide"},
+        {"", "ja", "ja"},          {"", "nee", "nee"},
+    };
     Bestand b;
     for (const auto& o : openingen)
         b.openingen.push_back({o.naam, "1", "0.5", "1", "1", o.gelezen, "", "", "", ""});
@@ -683,10 +684,10 @@ TEST_F(NprReader, VersionBoundariesOfTheNorthLineAndTheEdition) {
         double noordhoek;
         std::string editie;
     } cases[] = {
-        {"versie:V33m", false, 180, "NEN6068_2001"},
         {"versie:V33n", false, 200, "NEN6068_2001"},
-        {"versie:V33r", false, 200, "NEN6068_2001"},
+        {"versie:V33m", false, 180, "NEN6068_2001"},
         {"versie:V33s", true, 200, "NEN6068_2016"},
+        {"versie:V33r", false, 200, "NEN6068_2001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.versie);

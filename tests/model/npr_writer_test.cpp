@@ -144,7 +144,8 @@ TEST_P(NprWriterGolden, WritesTheModelByteForByte) {
     bestandgewijzigd = true;
     const std::string path = dir_ + "/model.npr";
     const std::vector<int> gauge = GaugeWhileWriting([&] { WriteInputFile(path, GetParam().format2020); });
-    // After each of the 2 + 1 + 2 + 1 grid rows and the underlay, out of a total of 3 + 2 + 3 rows and 1 underlay.
+    // A step after each data row of the four grids (2, 1, 2, 1) and after the underlay, out of the row counts of the
+    // scenario, opening and facade grids and the underlays (3 + 2 + 3 + 1).
     EXPECT_EQ(gauge, (std::vector<int>{11, 22, 33, 44, 55, 66, 77}));
 
     EXPECT_EQ(Bytes(path), Bytes(std::string(QV_FIXTURES) + "/npr/" + GetParam().fixture));
