@@ -3,6 +3,7 @@
 
 #include "check/burningopenings.h"
 #include "model/declaratie.h"
+#include "model/facetstorage.h"
 #include "model/vectors.h"
 
 namespace qv {
@@ -42,8 +43,12 @@ void OpeningNaarWereld(const TVectorj& oorsprong, int opening, TVectorj& punt, d
         punt = oorsprong;
         return;
     }
-    const TOpening& o = openingen[opening];
-    punt = InFrame(oorsprong, VecSub(o.RO, o.LO), o.normaal, langs, omhoog, uit);
+    OpeningNaarWereld(oorsprong, openingen[opening], punt, langs, omhoog, uit);
+}
+
+void OpeningNaarWereld(const TVectorj& oorsprong, const TOpening& opening, TVectorj& punt, double langs, double omhoog,
+                       double uit) {
+    punt = InFrame(oorsprong, VecSub(opening.RO, opening.LO), opening.normaal, langs, omhoog, uit);
 }
 
 void WisOpeningDebieten() {
@@ -59,6 +64,8 @@ void WisBrandendeOpeningen() {
         o.brandend = false;
         o.flaming = false;
         WisDebieten(o);
+        // An opening that does not burn has no flame: its facets go, unless the 3D view still shows them.
+        ReleaseFacetStorage(o);
     }
     nrbrandendeopeningen = 0;
     nrbrandendeopeningen2 = 0;

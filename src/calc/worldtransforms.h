@@ -2,6 +2,7 @@
 // results and burning marks of all openings before a fire is calculated.
 #pragma once
 
+#include "model/declaratie_type.h"
 #include "model/vectorj.h"
 
 namespace qv {
@@ -14,10 +15,15 @@ void GevelNaarWereld(const TVectorj& oorsprong, int gevel, TVectorj& punt, doubl
 // The same in the axes of opening `opening`: u along LO to RO, v of normaal x (RO - LO), n its normaal.
 void OpeningNaarWereld(const TVectorj& oorsprong, int opening, TVectorj& punt, double langs, double omhoog, double uit);
 
+// The same in the axes of the opening record itself.
+void OpeningNaarWereld(const TVectorj& oorsprong, const TOpening& opening, TVectorj& punt, double langs, double omhoog,
+                       double uit);
+
 // Clears the flow results of every opening: AwH, inuitflow and the wind-driven flows EC2wind and EC2Muitmax.
 void WisOpeningDebieten();
 
-// Clears every opening's brandend and flaming marks and flow results, and empties both burning-opening lists.
+// Clears every opening's brandend and flaming marks and flow results, and empties both burning-opening lists. The
+// openings then have no flame: their flame facets and corner points are given back (ReleaseFacetStorage).
 void WisBrandendeOpeningen();
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/lazyarray.h"
 #include "model/vectorj.h"
 
 namespace qv::scene {
@@ -24,8 +25,8 @@ struct Thoekpunt {
     double temp = 0.0;
 };
 
-// Corner points of a flame, used 1..100 (element 0 unused).
-using Thoekpunten = std::array<Thoekpunt, 101>;
+// Corner points of a flame, used 1..100 (element 0 unused); memory only once written.
+using Thoekpunten = LazyArray<Thoekpunt, 101>;
 
 // One flat radiating facet of a flame or a construction. vierkant: the parallelogram a, b, b + c - a, c;
 // otherwise the triangle a, b, c.
@@ -42,8 +43,8 @@ struct TVlamvlak {
     int polyGL = 0;
 };
 
-// Facets of a flame or of the constructions around an opening, indexed 0..100.
-using Tvlamvlakken = std::array<TVlamvlak, 101>;
+// Facets of a flame or of the constructions around an opening, indexed 0..100; memory only once written.
+using Tvlamvlakken = LazyArray<TVlamvlak, 101>;
 // Window facets of an opening, used 0-based with a separate count.
 using TRaamvlakken = std::vector<TVlamvlak>;
 
@@ -146,13 +147,15 @@ struct TOpening {
     std::string name;
     bool u3d_tekenen = false;
     bool onzichtbaar = false;
-    Tvlamvlakken Vlamvlakken{};
+    // Flame facets, construction facets and corner points take memory only in an opening that has them: see
+    // ReleaseFacetStorage (model/facetstorage.h) for when they are given back.
+    Tvlamvlakken Vlamvlakken;
     int nrvlamvlak = 0;
-    Tvlamvlakken ConstructieVlakken{};
+    Tvlamvlakken ConstructieVlakken;
     int nrConstructievlak = 0;
     TRaamvlakken RaamVlakken;
     int nrRaamVlakken = 0;
-    Thoekpunten hoekpunten{};
+    Thoekpunten hoekpunten;
     TVectorj v_omhoog;
     TVectorj v_rechts;
     TVectorj normaal;

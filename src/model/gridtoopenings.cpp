@@ -9,6 +9,7 @@
 #include "input/inputfrm.h"
 #include "input/modelservices.h"
 #include "model/declaratie.h"
+#include "model/facetstorage.h"
 #include "model/fouten.h"
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
@@ -252,6 +253,8 @@ void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
         Hoeken(o, G, h0);
     }
     HeleOpening(o);
+    // A row that no longer gives a balcony, overhang or dormer takes the construction facets with it.
+    ReleaseFacetStorage(o);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/declaratie.h"
+#include "model/facetstorage.h"
 #include "platform/ui/application.h"
 #include "view3d/visualfrm.h"
 
@@ -89,20 +90,26 @@ void OpeningGLVrijgeven(int opening) {
         VlakVrij(o.RaamVlakken[k].polyGL, "poly");
         o.changed = true;
     }
-    const int laatste = std::min(std::max(o.nrvlamvlak, -1), static_cast<int>(o.Vlamvlakken.size()) - 1);
-    for (int j = 0; j <= laatste; ++j) {
-        VlakVrij(o.Vlamvlakken[j].polyGL, "vlam");
+    // Facet tables that were never written hold no scene objects; touching them would allocate them.
+    if (o.Vlamvlakken.allocated()) {
+        const int laatste = std::min(std::max(o.nrvlamvlak, -1), static_cast<int>(o.Vlamvlakken.size()) - 1);
+        for (int j = 0; j <= laatste; ++j) {
+            VlakVrij(o.Vlamvlakken[j].polyGL, "vlam");
+        }
     }
-    if (o.dakkapel || o.balkon > kDiepteMin || o.overstek > kDiepteMin) {
+    if ((o.dakkapel || o.balkon > kDiepteMin || o.overstek > kDiepteMin) && o.ConstructieVlakken.allocated()) {
         for (int j = 1; j <= 5; ++j) {
             VlakVrij(o.ConstructieVlakken[j].polyGL, "constructie");
         }
     }
-    for (TVlamvlak& v : o.Vlamvlakken) {
-        v.polyGL = 0;
+    if (o.Vlamvlakken.allocated()) {
+        for (TVlamvlak& v : o.Vlamvlakken) {
+            v.polyGL = 0;
+        }
     }
     LijnVrij(o.OmlijningGL);
     TekstVrij(o.NaamGL);
+    ReleaseFacetStorage(o);
 }
 
 void BrandruimteGLVrijgeven(int brandruimte) {
