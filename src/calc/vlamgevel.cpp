@@ -214,7 +214,9 @@ void MaakVlamGevel2020(int brandruimte, TOpening& o) {
     const TVectorj hor = VecNormalize({o.normaal.X, 0.0, o.normaal.Z});
     const TVectorj P = VecScale(hor, o.Pvi);
     const TVectorj P2 = VecScale(hor, o.Pvi / 2.0);
-    const double theta = std::numbers::pi / 2.0 - gevels[static_cast<size_t>(ZoekGevel(o.g_name))].alfa;
+    const int gevel = ZoekGevel(o.g_name);
+    const double alfa = gevel >= 0 && gevel < static_cast<int>(gevels.size()) ? gevels[gevel].alfa : 0.0;
+    const double theta = std::numbers::pi / 2.0 - alfa;
 
     const bool nen6060 = BevatTekst(rekenopties.versie, "NEN6060");
     if (nen6060) {
