@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
@@ -57,12 +59,25 @@ Uitkomst Helper(const std::string& opdracht, const std::string& bestand) {
     return u;
 }
 
+// The temporary folder of the run, removed when the benchmark ends.
+std::string& Map() {
+    static std::string map;
+    return map;
+}
+
+void RuimOp() {
+    std::error_code fout;
+    if (!Map().empty()) std::filesystem::remove_all(Map(), fout);
+}
+
 // The model file, written once per run into a temporary folder that also serves as the user data folder.
 const std::string& Modelbestand() {
     static const std::string bestand = [] {
         char sjabloon[] = "/tmp/qv_readbenchXXXXXX";
         const char* map = ::mkdtemp(sjabloon);
         if (map == nullptr) return std::string();
+        Map() = map;
+        std::atexit(RuimOp);
         ::setenv("XDG_DATA_HOME", map, 1);
         const std::string pad = std::string(map) + "/groot.npr";
         return Helper("write", pad).ok ? pad : std::string();
