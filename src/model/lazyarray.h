@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 
 namespace qv {
 
@@ -56,6 +57,17 @@ public:
         assert(i < N);
         return table()[i];
     }
+
+    // Bounds-checked access, as std::array::at.
+    const T& at(size_type i) const {
+        if (i >= N) throw std::out_of_range("LazyArray::at");
+        return view()[i];
+    }
+    T& at(size_type i) {
+        if (i >= N) throw std::out_of_range("LazyArray::at");
+        return table()[i];
+    }
+    void fill(const T& waarde) { table().fill(waarde); }
 
     const_iterator begin() const noexcept { return view().data(); }
     const_iterator end() const noexcept { return view().data() + N; }

@@ -2,6 +2,7 @@
 // gives its flame, construction and corner tables back (no burning mark, no scene object, no balcony or dormer).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 
 #include "calc/worldtransforms.h"
@@ -62,6 +63,12 @@ TEST(LazyArray, ReadsAsDefaultsUntilWrittenAndCopiesDeeply) {
     Tabel verplaatst = std::move(t);
     EXPECT_EQ(&verplaatst[0], elementen);
     EXPECT_FALSE(t.allocated());
+
+    verplaatst.fill(Element{4});
+    EXPECT_EQ(verplaatst.at(100).waarde, 4);
+    EXPECT_THROW(verplaatst.at(101), std::out_of_range);
+    EXPECT_THROW(std::as_const(kopie).at(101), std::out_of_range);
+    EXPECT_FALSE(kopie.allocated());
 
     verplaatst.release();
     EXPECT_FALSE(verplaatst.allocated());
