@@ -244,9 +244,7 @@ TEST_F(RoofOpeningFlames, NothingUnderAnInputErrorOrForMultiStoreyCompartments) 
 
 // Roof window in a roof 60 degrees from the vertical (cos 0.5): the facade's "up" is (0, 0.5, -0.866). Without the
 // neutral plane nfrac = 1/3 and with hi = 1.2: g = 1.2, gc = 0.6 in the height formula, Pvi = 2g/3 = 0.8.
-class RoofWindow : public FlameTest {};
-
-TEST_F(RoofWindow, FlameRisesVerticallyFromTheTopOfTheWindow) {
+TEST_F(RoofOpeningFlames, RoofWindowFlameRisesVerticallyFromTheTopOfTheWindow) {
     AddFacade("Dak", 0.0, 0.0, 10.0, 0.0, 3.0, 0.0, 0.0, 30.0);
     const int k = AddCompartment("K", {1}, 0.0, 3.0);
     brandruimtes[k].Tf = 1100.0;
@@ -294,7 +292,7 @@ TEST_F(RoofWindow, FlameRisesVerticallyFromTheTopOfTheWindow) {
     EXPECT_EQ(o.Tf, 0.0);
 }
 
-TEST_F(RoofWindow, WithoutFlameOnlyTheOpeningRadiatesAndTheQuotientIsCapped) {
+TEST_F(RoofOpeningFlames, RoofWindowWithoutFlameOnlyTheOpeningRadiatesAndTheQuotientIsCapped) {
     AddFacade("Dak", 0.0, 0.0, 10.0, 0.0, 3.0, 0.0, 0.0, 30.0);
     const int k = AddCompartment("K", {1}, 0.0, 3.0);
     brandruimtes[k].Tf = 1100.0;
