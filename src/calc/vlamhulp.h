@@ -1,0 +1,50 @@
+// Small steps shared by the flame builders of balconies, overhangs and roofs: fixed temperatures, the capped
+// temperature quotient of the earlier editions, the reach of a flame along one stretch of its path, and filling
+// one facet from its corners.
+#pragma once
+
+#include <cmath>
+
+#include "model/declaratie_type.h"
+
+namespace qv {
+
+// Ambient and cold faces, and the flame tip (K).
+inline constexpr double Tomgeving = 293.0;
+inline constexpr double Tvlamtip = 813.0;
+// A flame height at or below this counts as no flame outside the opening (m).
+inline constexpr double geenvlamhoogte = 0.01001;
+// Upper bound of the temperature quotient m: keeps 1 - 0.027 m positive.
+inline constexpr double mmax = 21.5;
+
+// teller / noemer, at most mmax. A quotient without a positive denominator, or an undefined one, takes the cap.
+inline double BegrensdeM(double teller, double noemer) {
+    if (!(noemer > 0.0)) return mmax;
+    const double m = teller / noemer;
+    return (std::isnan(m) || m > mmax) ? mmax : m;
+}
+
+// Flame temperature at the opening for quotient m (K).
+inline double Openingtemperatuur(double m) {
+    return 520.0 / (1.0 - 0.027 * m) + 293.0;
+}
+
+// Part of the stretch from begin to eind that a flame of length Xi reaches, in [0, 1]. A stretch of no length is
+// reached wholly or not at all.
+inline double Bereik(double Xi, double begin, double eind) {
+    const double lengte = eind - begin;
+    if (!(lengte > 0.0)) return Xi >= eind ? 1.0 : 0.0;
+    const double r = (Xi - begin) / lengte;
+    return r < 0.0 ? 0.0 : (r > 1.0 ? 1.0 : r);
+}
+
+// Corners and temperatures of one facet; shape, flags and normal are set by the caller.
+inline void ZetVlak(TVlamvlak& v, const TVectorj& a, const TVectorj& b, const TVectorj& c, double atemp, double ctemp) {
+    v.a = a;
+    v.b = b;
+    v.c = c;
+    v.atemp = atemp;
+    v.ctemp = ctemp;
+}
+
+} // namespace qv
