@@ -452,7 +452,8 @@ void ZetBlok(ui::StringGrid& grid, const GridBlok& blok, bool insert) {
 
 // A file that replaces the model starts from the model a fresh start has, so that what it gives never depends on
 // what was read or edited before: the old records give their scene objects back and go, and the errors, the error
-// list window, the selections, the undo ring and the memo are emptied. The windows' own settings stay.
+// list window, the selections, the fire list (refilled at the end), the undo ring and the memo are emptied. The
+// windows' own settings stay.
 void BeginSchoon() {
     InvalidateGeometry();
     InitModel();
@@ -460,6 +461,7 @@ void BeginSchoon() {
     if (visualform != nullptr) {
         visualform->ListBox1.clear();
         visualform->ListBox2.clear();
+        visualform->vfBrandcombo.clear();
     }
     if (foutform != nullptr) {
         foutform->ListBox1.clear();

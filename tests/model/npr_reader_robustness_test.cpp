@@ -131,7 +131,8 @@ struct ReadResult {
                                Num(v.hoogte) + " " + Num(v.alfa) + " " + v.bloknaam + " " + Num(v.wanddikte) + " " +
                                Num(v.changed) + Num(v.onzichtbaar) + Num(v.selected) + Num(v.dubbel) +
                                Num(v.schuingerekend) + Num(v.flaming) + " " + v.MemGridTekst + " " +
-                               Num(v.zichtnivomin) + " " + Num(v.zichtnivomax) + " " + Num(v.voorkantGL));
+                               Num(v.zichtnivomin) + " " + Num(v.zichtnivomax) + " " + Num(v.voorkantGL) + " " +
+                               Num(v.VideOfDakGevel));
         }
         for (int i = 1; i <= qv::nropeningen; ++i) {
             const qv::TOpening& o = qv::openingen[i];
@@ -140,7 +141,8 @@ struct ReadResult {
                                  Num(o.dakopening) + Num(o.dakkapel) + Num(o.dakraam) + " " + Num(o.rechts) + " " +
                                  Num(o.breed) + " " + Num(o.nivo) + " " + Num(o.topnivo) + " " + Num(o.hoogte) + " " +
                                  Num(o.brandwerend) + " " + Num(o.balkon) + " " + Num(o.nrvlamvlak) + " " + Vec(o.LO) +
-                                 " " + o.MemGridTekst);
+                                 " " + o.MemGridTekst + " " + o.ActieveBrand + " " + Num(o.schilderen) +
+                                 Num(o.doorlopend) + Num(o.semiopening) + Num(o.DakopeningB_index));
         }
         for (int i = 1; i <= qv::nrbrandruimten; ++i) {
             const qv::Tbrandruimte& b = qv::brandruimtes[i];
