@@ -1,6 +1,7 @@
 // Facade ring ordering and the ring checks.
 #include "check/facaderings.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,8 @@ bool KeerBlokgevelsOm(int brandruimte) {
     // A name that links no facade keeps its own word, so the list loses nothing.
     std::vector<std::string> woorden;
     SplitBySpaces(b.bloknaam, woorden);
-    std::vector<int> oud(b.blokgevels.begin(), b.blokgevels.begin() + n + 1);
+    // A compartment without linked facades may have no list at all (n is then -1): copy nothing.
+    std::vector<int> oud(b.blokgevels.begin(), b.blokgevels.begin() + std::max(n + 1, 0));
     std::vector<std::string> namen(n + 1);
     for (int i = 1; i <= n; ++i) {
         const int g = oud[i];

@@ -25,12 +25,15 @@ double Driehoeksoppervlak(const TVectorj& a, const TVectorj& b, const TVectorj& 
 
 // The outline fields of the roof opening from tesspunten[1..n] and the shared triangle list.
 void VulDakopening(TOpening& o, int n) {
-    if (static_cast<int>(o.Triangle.size()) < nrdriehoeken + 1) o.Triangle.resize(nrdriehoeken + 1);
-    std::copy(driehoeken.begin() + 1, driehoeken.begin() + 1 + nrdriehoeken, o.Triangle.begin() + 1);
+    // The list may be empty (a triangulation that was skipped); only the triangles it holds are copied.
+    const int drie = std::max(0, std::min(nrdriehoeken, static_cast<int>(driehoeken.size()) - 1));
+    if (static_cast<int>(o.Triangle.size()) < drie + 1) o.Triangle.resize(drie + 1);
+    for (int t = 1; t <= drie; ++t)
+        o.Triangle[t] = driehoeken[t];
     if (static_cast<int>(o.posarr.size()) < n + 2) o.posarr.resize(n + 2);
     std::copy(tesspunten.begin() + 1, tesspunten.begin() + 1 + n, o.posarr.begin() + 1);
     o.normaal = {0.0, 1.0, 0.0};
-    o.nrTriangle = nrdriehoeken;
+    o.nrTriangle = drie;
     o.AantalGevels = n;
     o.rLO = tesspunten[n];
     o.rRO = tesspunten[1];
@@ -39,7 +42,7 @@ void VulDakopening(TOpening& o, int n) {
     o.RO = o.rRO;
     o.LB = o.rLB;
     double oppervlak = 1e-12;
-    for (int t = 1; t <= nrdriehoeken; ++t) {
+    for (int t = 1; t <= drie; ++t) {
         const Tdrieindex& d = driehoeken[t];
         oppervlak += Driehoeksoppervlak(tesspunten[d.p1], tesspunten[d.p2], tesspunten[d.p3]);
     }
@@ -62,6 +65,20 @@ void MaakDakopeningen(int opening) {
     const Tbrandruimte& b = brandruimtes[bi];
     const int n = std::max(0, std::min(b.nrblokgevels, std::min(static_cast<int>(b.blokgevels.size()) - 1,
                                                                 static_cast<int>(b.wanden.size()) - 1)));
+    const std::string vorm = "Dakopening " + o.name + "wordt gevormd door  " + b.naam;
+    if (n < 3) {
+        // Fewer than three facades enclose nothing: the opening gets no outline and does not burn.
+        AddFoutRecord(vorm + " maar die bevat niet voldoende gevels ; koppel (extra) gevels aan in kolom " + aanhaling +
+                          "gekoppelde gevels" + aanhaling,
+                      0, 0, 0, 0, 0, 0, bi, 0);
+        ernstbuitennorm = true;
+        o.brandend = false;
+        o.nrTriangle = 0;
+        o.AantalGevels = 0;
+        o.dakoppervlak = 0.0;
+        o.dakomtrek = 0.0;
+        return;
+    }
     tesspunten.assign(2 * n + 4, TVectorj{});
     const double y = b.nivo + b.bH + b.plafond;
     for (int i = 1; i <= n; ++i) {
@@ -71,9 +88,8 @@ void MaakDakopeningen(int opening) {
         SnijpuntGevels(A, B, true, y, true, RingDraai(b, i), RingDraai(b, j), tesspunten[i]);
         bool endA = false, endB = false;
         if (!SegmentsShareEndpoint(A.a, A.b, B.a, B.b, endA, endB)) {
-            AddFoutRecord("Dakopening " + o.name + "wordt gevormd door  " + b.naam +
-                              " maar de gevels sluiten niet op elkaar aan",
-                          0, 0, 0, 0, RingGevelIndex(b, i), RingGevelIndex(b, j), bi, 0);
+            AddFoutRecord(vorm + " maar de gevels sluiten niet op elkaar aan", 0, 0, 0, 0, RingGevelIndex(b, i),
+                          RingGevelIndex(b, j), bi, 0);
             ernstbuitennorm = true;
             o.brandend = false;
         }
@@ -85,13 +101,12 @@ void MaakDakopeningen(int opening) {
         // A failed triangulation shows in the triangle count and in tesselok.
         TesselleerVeilig(n);
         if (nrdriehoeken != n - 2) {
-            AddFoutRecord("Dakopening " + o.name + "wordt gevormd door  " + b.naam +
-                              " maar geometrie is te complex. Probeer geometrie te vereenvoudigen",
-                          0, 0, 0, 0, 0, 0, bi, 0);
+            AddFoutRecord(vorm + " maar geometrie is te complex. Probeer geometrie te vereenvoudigen", 0, 0, 0, 0, 0, 0,
+                          bi, 0);
             ernstbuitennorm = true;
         }
     }
-    if (tesselok && n >= 1) VulDakopening(o, n);
+    if (tesselok) VulDakopening(o, n);
 }
 
 } // namespace qv

@@ -90,7 +90,6 @@ private:
     void OpeningenBuitenRuimte();
     bool SamenvallendeHoekpunten();
     bool Trianguleer();
-    bool Valideer();
 };
 
 std::string BlanksOm(const std::string& s) {
@@ -353,28 +352,6 @@ bool Bouwer::Trianguleer() {
     return true;
 }
 
-// Step 17: every outline edge lies on at most one triangle, and no triangle holds an outline corner or crosses an
-// outline edge.
-bool Bouwer::Valideer() {
-    for (int i = 1; i <= n_; ++i) {
-        const int j = Next(i);
-        const TVectorj& P = tesspunten[i];
-        const TVectorj& Q = tesspunten[j];
-        int metRand = 0;
-        for (int t = 1; t <= nrdriehoeken; ++t) {
-            const Tdrieindex& d = driehoeken[t];
-            const TVectorj& A = tesspunten[d.p1];
-            const TVectorj& Bp = tesspunten[d.p2];
-            const TVectorj& C = tesspunten[d.p3];
-            if (TriangleHasEdge(d.p1, d.p2, d.p3, i, j) && ++metRand > 1) return false;
-            if (SegmentsCrossStrict(A, Bp, C, P)) return false;
-            if (SegmentsCrossMargin(P, Q, A, Bp) || SegmentsCrossMargin(P, Q, Bp, C) || SegmentsCrossMargin(P, Q, C, A))
-                return false;
-        }
-    }
-    return true;
-}
-
 bool Bouwer::Bouw() {
     // Step 1: ring size.
     B_.nrpos = 0;
@@ -430,7 +407,8 @@ bool Bouwer::Bouw() {
     }
 
     if (!Trianguleer()) return false;
-    if (Valideer()) return true;
+    // Step 17: validation of the triangulation.
+    if (TriangulatieVolgtOmtrek(n_)) return true;
     if (rapporteer_) {
         ernstfout = true;
         B_.nrpos = 0;
@@ -442,6 +420,32 @@ bool Bouwer::Bouw() {
 }
 
 } // namespace
+
+bool TriangulatieVolgtOmtrek(int n) {
+    const int hoogste = static_cast<int>(tesspunten.size()) - 1;
+    if (n < 1 || n > hoogste) return false;
+    const int nd = std::min(nrdriehoeken, static_cast<int>(driehoeken.size()) - 1);
+    const auto binnen = [hoogste](int p) { return p >= 1 && p <= hoogste; };
+    for (int t = 1; t <= nd; ++t)
+        if (!binnen(driehoeken[t].p1) || !binnen(driehoeken[t].p2) || !binnen(driehoeken[t].p3)) return false;
+    for (int i = 1; i <= n; ++i) {
+        const int j = RingNext(i, n);
+        const TVectorj& P = tesspunten[i];
+        const TVectorj& Q = tesspunten[j];
+        int metRand = 0;
+        for (int t = 1; t <= nd; ++t) {
+            const Tdrieindex& d = driehoeken[t];
+            const TVectorj& A = tesspunten[d.p1];
+            const TVectorj& Bp = tesspunten[d.p2];
+            const TVectorj& C = tesspunten[d.p3];
+            if (TriangleHasEdge(d.p1, d.p2, d.p3, i, j) && ++metRand > 1) return false;
+            if (SegmentsCrossStrict(A, Bp, C, P)) return false;
+            if (SegmentsCrossMargin(P, Q, A, Bp) || SegmentsCrossMargin(P, Q, Bp, C) || SegmentsCrossMargin(P, Q, C, A))
+                return false;
+        }
+    }
+    return true;
+}
 
 bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer) {
     if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) return false;

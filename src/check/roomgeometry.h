@@ -10,4 +10,9 @@ namespace qv {
 // True only when the triangulation of the outline passes the final validation.
 bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer);
 
+// The triangles of the shared list fit the outline tesspunten[1..n]: every outline edge i -> next(i) lies on at
+// most one triangle, no outline corner lies strictly inside a triangle, and no outline edge crosses a triangle's
+// side away from the ends of both.
+bool TriangulatieVolgtOmtrek(int n);
+
 } // namespace qv

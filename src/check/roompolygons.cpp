@@ -2,6 +2,7 @@
 #include "check/roompolygons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "calc/activefire.h"
@@ -26,6 +27,20 @@ TVectorj NaarToe(const TVectorj& p, const TVectorj& q) {
     return VecAdd(p, VecScale(VecNormalize(VecSub(q, p)), 0.001));
 }
 
+// Plan cross product (X to the right, -Z upwards): positive when v turns counter-clockwise from u.
+double Kruis(const TVectorj& u, const TVectorj& v) {
+    return u.Z * v.X - u.X * v.Z;
+}
+
+// Twice the signed plan area of the outline: positive when it runs counter-clockwise.
+double DubbeleOppervlakte(const Tbrandruimte& r) {
+    const int n = OmtrekAantal(r);
+    double som = 0.0;
+    for (int p = 1; p <= n; ++p)
+        som += Kruis(r.Posarr[p], r.Posarr[RingNext(p, n)]);
+    return som;
+}
+
 // The segment p-q touches an edge m -> next(m) of the outline, other than the two edges that end at point skip
 // (0: none skipped).
 bool RaaktOmtrek(const TVectorj& p, const TVectorj& q, const Tbrandruimte& r, int skip) {
@@ -37,54 +52,114 @@ bool RaaktOmtrek(const TVectorj& p, const TVectorj& q, const Tbrandruimte& r, in
     return false;
 }
 
-// Joins hole h into the outline of b at the bridge i-k (see MaakPolygoonMetGaten), using werk as scratch.
-void VoegGatIn(Tbrandruimte& b, const Tbrandruimte& h, int i, int k, std::vector<TVectorj>& werk) {
+// The two edges a bridge from outline point i to hole point k inserts: the outline goes from van1 to naar1, round
+// the hole, and back from van2 to naar2. The hole is walked against the outline's turning direction (tegen: against
+// its stored order), so that the polygon keeps its inside on one side all the way round. One end of each edge is
+// moved 1 mm along an edge next to it, on the side that keeps the two edges apart: at the outline the arriving
+// copy of point i (towards the previous point) or the leaving one (towards the next), at the hole the copy where
+// the walk ends (towards the point walked last) or where it starts (towards the point walked first).
+struct Brug {
+    int i = 0;
+    int k = 0;
+    bool tegen = false;
+    TVectorj van1, naar1, van2, naar2;
+};
+
+// The nudged end must lie within its edge and on the wanted side of the bridge line.
+bool Opschuifbaar(const TVectorj& punt, const TVectorj& buur, const TVectorj& richting, double kant) {
+    const TVectorj langs = VecSub(buur, punt);
+    return kant * Kruis(richting, langs) > 0.0 && std::hypot(langs.X, langs.Z) > 0.001;
+}
+
+// The edges of the bridge i-k from b's outline to hole h; false when no nudge keeps them apart.
+bool MaakBrug(const Tbrandruimte& b, const Tbrandruimte& h, int i, int k, Brug& brug) {
+    const int m = OmtrekAantal(b);
+    const int q = OmtrekAantal(h);
+    const double omtrek = DubbeleOppervlakte(b);
+    const double kant = omtrek < 0.0 ? -1.0 : 1.0; // the side of each edge where the polygon's inside lies
+    brug.i = i;
+    brug.k = k;
+    brug.tegen = (DubbeleOppervlakte(h) < 0.0) == (omtrek < 0.0);
+    const TVectorj& O = b.Posarr[i];
+    const TVectorj& H = h.Posarr[k];
+    const TVectorj d = VecSub(H, O);
+    // Going out along van1 -> naar1 the inside lies on the kant side, so the way back must lie on the other side.
+    const TVectorj& Ovorige = b.Posarr[RingPrev(i, m)];
+    const TVectorj& Ovolgende = b.Posarr[RingNext(i, m)];
+    if (Opschuifbaar(O, Ovorige, d, kant)) {
+        brug.van1 = NaarToe(O, Ovorige);
+        brug.naar2 = O;
+    } else if (Opschuifbaar(O, Ovolgende, d, -kant)) {
+        brug.van1 = O;
+        brug.naar2 = NaarToe(O, Ovolgende);
+    } else {
+        return false;
+    }
+    const TVectorj& Hlaatste = h.Posarr[brug.tegen ? RingNext(k, q) : RingPrev(k, q)];
+    const TVectorj& Heerste = h.Posarr[brug.tegen ? RingPrev(k, q) : RingNext(k, q)];
+    if (Opschuifbaar(H, Hlaatste, d, -kant)) {
+        brug.naar1 = H;
+        brug.van2 = NaarToe(H, Hlaatste);
+    } else if (Opschuifbaar(H, Heerste, d, kant)) {
+        brug.naar1 = NaarToe(H, Heerste);
+        brug.van2 = H;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Joins hole h into the outline of b along the bridge (see MaakPolygoonMetGaten), using werk as scratch.
+void VoegGatIn(Tbrandruimte& b, const Tbrandruimte& h, const Brug& brug, std::vector<TVectorj>& werk) {
     const int m = OmtrekAantal(b);
     const int q = OmtrekAantal(h);
     werk.assign(1, TVectorj{});
-    for (int p = 1; p <= i - 1; ++p)
+    for (int p = 1; p <= brug.i - 1; ++p)
         werk.push_back(b.Posarr[p]);
-    werk.push_back(NaarToe(b.Posarr[i], b.Posarr[RingPrev(i, m)]));
-    for (int stap = 0; stap < q; ++stap)
-        werk.push_back(h.Posarr[(k - 1 + stap) % q + 1]);
-    werk.push_back(NaarToe(h.Posarr[k], h.Posarr[RingPrev(k, q)]));
-    for (int p = i; p <= m; ++p)
+    werk.push_back(brug.van1);
+    werk.push_back(brug.naar1);
+    for (int stap = 1; stap < q; ++stap)
+        werk.push_back(h.Posarr[brug.tegen ? (brug.k - 1 - stap + q) % q + 1 : (brug.k - 1 + stap) % q + 1]);
+    werk.push_back(brug.van2);
+    werk.push_back(brug.naar2);
+    for (int p = brug.i + 1; p <= m; ++p)
         werk.push_back(b.Posarr[p]);
     b.Posarr.swap(werk);
     b.PosarrNr = m + q + 2;
 }
 
-// The bridge from point i of b's outline to point k of hole h touches no edge of b's outline other than the two
-// that end at i, and no edge of the obstacles other than the two of h itself that end at k.
-bool BrugVrijVan(const Tbrandruimte& b, int gat, int i, int k, const std::vector<int>& obstakels) {
+// The bridge from point i of b's outline to point k of hole h, and the two edges it inserts, touch no edge of b's
+// outline other than the two that end at i, and no edge of the obstacles other than the two of h itself that end at
+// k; the two inserted edges do not touch each other.
+bool BrugVrijVan(const Tbrandruimte& b, int gat, int i, int k, const std::vector<int>& obstakels, Brug& brug) {
     const Tbrandruimte* h = BrandruimteBijIndex(gat);
     if (h == nullptr) return false;
     if (i < 1 || i > OmtrekAantal(b) || k < 1 || k > OmtrekAantal(*h)) return false;
     const TVectorj& van = b.Posarr[i];
     const TVectorj& naar = h->Posarr[k];
-    if (RaaktOmtrek(van, naar, b, i)) return false;
+    if (!MaakBrug(b, *h, i, k, brug)) return false;
+    if (SegmentsIntersectInclusive(brug.van1, brug.naar1, brug.van2, brug.naar2)) return false;
+    const auto raakt = [&](const Tbrandruimte& r, int skip) {
+        return RaaktOmtrek(van, naar, r, skip) || RaaktOmtrek(brug.van1, brug.naar1, r, skip) ||
+               RaaktOmtrek(brug.van2, brug.naar2, r, skip);
+    };
+    if (raakt(b, i)) return false;
     for (int c : obstakels) {
         const Tbrandruimte* obstakel = BrandruimteBijIndex(c);
-        if (obstakel != nullptr && RaaktOmtrek(van, naar, *obstakel, c == gat ? k : 0)) return false;
+        if (obstakel != nullptr && raakt(*obstakel, c == gat ? k : 0)) return false;
     }
     return true;
 }
 
 // The first pair (i, k) whose bridge is free of the obstacles.
-bool ZoekBrugVan(const Tbrandruimte& b, int gat, const std::vector<int>& obstakels, int& i, int& k) {
+bool ZoekBrugVan(const Tbrandruimte& b, int gat, const std::vector<int>& obstakels, Brug& brug) {
     const Tbrandruimte* h = BrandruimteBijIndex(gat);
     if (h == nullptr) return false;
     const int n = OmtrekAantal(b);
     const int q = OmtrekAantal(*h);
-    for (int p = 1; p <= n; ++p) {
-        for (int r = 1; r <= q; ++r) {
-            if (BrugVrijVan(b, gat, p, r, obstakels)) {
-                i = p;
-                k = r;
-                return true;
-            }
-        }
-    }
+    for (int p = 1; p <= n; ++p)
+        for (int r = 1; r <= q; ++r)
+            if (BrugVrijVan(b, gat, p, r, obstakels, brug)) return true;
     return false;
 }
 
@@ -161,9 +236,8 @@ void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {
     for (int h : gaten) {
         const Tbrandruimte* gat = BrandruimteBijIndex(h);
         if (gat == nullptr || h == brandruimte) continue;
-        int i = 0;
-        int k = 0;
-        if (ZoekBrugVan(*b, h, gaten, i, k)) VoegGatIn(*b, *gat, i, k, werk);
+        Brug brug;
+        if (ZoekBrugVan(*b, h, gaten, brug)) VoegGatIn(*b, *gat, brug, werk);
     }
 
     const int n = OmtrekAantal(*b);
@@ -177,13 +251,18 @@ void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {
 bool ZoekBrug(int brandruimte, int gat, int& i, int& k) {
     const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return false;
-    return ZoekBrugVan(*b, gat, Obstakels(*b, gat), i, k);
+    Brug brug;
+    if (!ZoekBrugVan(*b, gat, Obstakels(*b, gat), brug)) return false;
+    i = brug.i;
+    k = brug.k;
+    return true;
 }
 
 bool BrugIsVrij(int brandruimte, int gat, int i, int k) {
     const Tbrandruimte* b = BrandruimteBijIndex(brandruimte);
     if (b == nullptr) return false;
-    return BrugVrijVan(*b, gat, i, k, Obstakels(*b, gat));
+    Brug brug;
+    return BrugVrijVan(*b, gat, i, k, Obstakels(*b, gat), brug);
 }
 
 } // namespace qv

@@ -80,6 +80,7 @@ std::string verbodentekens;
 int nrverbodentekens = 0;
 std::array<std::string, 10> posities;
 Trekenopties rekenopties;
+Twindresultaat windresultaat;
 TOpties tekenopties;
 TOpties tekenoptiesbewaard;
 double noordhoek = 0.0;
@@ -222,6 +223,7 @@ void ResetOtherState() {
     invoegprefix.clear();
     bestandsversie.clear();
     rekenopties = Trekenopties{};
+    windresultaat = Twindresultaat{};
     tekenopties = TOpties{};
     tekenoptiesbewaard = TOpties{};
     eindmelding.clear();

@@ -113,6 +113,8 @@ extern int nrverbodentekens;
 // Observation position names, 1..9.
 extern std::array<std::string, 10> posities;
 extern Trekenopties rekenopties;
+// Result of the last wind analysis (forced-draught rules).
+extern Twindresultaat windresultaat;
 extern TOpties tekenopties;
 extern TOpties tekenoptiesbewaard;
 extern double noordhoek;

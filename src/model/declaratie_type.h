@@ -389,6 +389,16 @@ struct Trekenopties {
     bool semidicht = false;
 };
 
+// Result of the wind analysis of the forced-draught rules: per wind direction 1..12 (element 0 unused) the total
+// inflow through the burning openings (kg/s) and the inflow-weighted mean distance from the inflow to the outflow
+// openings (m), and the largest of each over the directions.
+struct Twindresultaat {
+    std::array<double, 13> instroom{};
+    std::array<double, 13> stroomafstand{};
+    double maxinstroom = 0.0;
+    double maxstroomafstand = 0.0;
+};
+
 // Display and drawing options of the 3D view.
 struct TOpties {
     bool openingnamen = false;

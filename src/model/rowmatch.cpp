@@ -123,10 +123,7 @@ void InvalidateGeometry() {
         OpeningGLVrijgeven(i);
         TOpening& o = openingen[static_cast<size_t>(i)];
         o.changed = true;
-        o.onzichtbaar = false;
-        const int last = std::min(o.nrvlamvlak, static_cast<int>(o.Vlamvlakken.size()) - 1);
-        for (int v = 1; v <= last; ++v)
-            o.Vlamvlakken[static_cast<size_t>(v)].polyGL = 0;
+        o.onzichtbaar = false; // the release above already dropped every flame facet's scene object
     }
     for (int i = 1; i <= nrbrandruimten && i < static_cast<int>(brandruimtes.size()); ++i) {
         BrandruimteGLVrijgeven(i);

@@ -593,7 +593,8 @@ std::string ScrambleText(const std::string& text) {
     for (long long i = 1; i <= len; ++i) {
         const long long c = chars[static_cast<size_t>(i - 1)];
         const long long k = ((len % 123) * i) % 128;
-        // Character codes are 16-bit units in the original: a code 0 wraps around there.
+        // Old scrambled files hold 16-bit character units: a code 0 wraps around to the top of that range, so
+        // its result is kept within 16 bits to read those files back.
         long long d = c == 0 ? (0xFFFF ^ k) : ((c - 1) ^ k);
         if (d == 13)
             d = 129;

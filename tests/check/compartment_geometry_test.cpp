@@ -1,11 +1,15 @@
 // Tests of the compartment geometry builder: the outline of a walled box and its wall sections, rings that do not
-// close, too few facades, reversed facades with openings, outlines that do not triangulate, and the wall-thickness
-// check of facades in line for a model and its mirror image.
+// close, too few facades, reversed facades with openings, outlines that do not triangulate, triangles that do not
+// fit the outline, patio walls, the wall-thickness limit at a sharp corner and the wall-thickness check of facades
+// in line for a model and its mirror image.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "check/check_messages.h"
 #include "check/fixtures.h"
@@ -68,6 +72,24 @@ TEST_F(CompartmentGeometry, ReversedRingRunsAgainstEveryFacade) {
     }
 }
 
+TEST_F(CompartmentGeometry, PatioWallsRunTheOtherWay) {
+    // A patio's facades face the room around it: its walls run against its ring where a room's would not.
+    for (const char* soort : {"brandruimte", "patio"}) {
+        for (const bool omgekeerd : {false, true}) {
+            SCOPED_TRACE(std::string(soort) + (omgekeerd ? " clockwise" : " counter-clockwise"));
+            ResetModel();
+            const int b = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0, 0.0, soort);
+            if (omgekeerd) {
+                brandruimtes[b].blokgevels[2] = 4;
+                brandruimtes[b].blokgevels[4] = 2;
+            }
+            MaakBrandruimteGeometrie(b, false);
+            for (int i = 1; i <= 4; ++i)
+                EXPECT_EQ(brandruimtes[b].wanden[i].draai, omgekeerd != (std::string(soort) == "patio")) << i;
+        }
+    }
+}
+
 TEST_F(CompartmentGeometry, ParallelConsecutiveFacadesGiveNoOutline) {
     const int a = AddFacade("A", 0.0, 0.0, 10.0, 0.0, 3.0);
     const int bg = AddFacade("B", 10.0, -2.0, 0.0, -2.0, 3.0); // parallel to A, 2 m behind it
@@ -116,8 +138,9 @@ TEST_F(CompartmentGeometry, FacadesInLineWithoutCommonEnd) {
 }
 
 TEST_F(CompartmentGeometry, FacadeEndingOnItsNeighbourCloses) {
-    // K_1 meets K_2 halfway along it (T-junction) at its own end (t = 1); drawn 0.6 % short it does not close.
-    for (const double t : {1.0, 1.006}) {
+    // K_1 meets K_2 halfway along it (T-junction) at its own end (t = 1); drawn 0.6 % short it does not close, and
+    // drawn twice as long it crosses K_2 in an X (t = u = 0.5), with neither at an end.
+    for (const double t : {1.0, 1.006, 0.5}) {
         SCOPED_TRACE(t);
         ResetModel();
         ClearReports();
@@ -203,6 +226,79 @@ TEST_F(CompartmentGeometry, WallThicknessOfFacadesInLineForModelAndMirrorImage) 
     EXPECT_EQ(Lines(), std::vector<std::string>{"Problemen met wanddikte Z1 en gevel Z2 in brandruimte K Probeer "
                                                 "gelijke wanddikte, wanddikte 0 of plaats extra tussengevel"});
     EXPECT_EQ(Flags(), buitennorm);
+}
+
+TEST_F(CompartmentGeometry, WallThicknessLimitAtASharpCorner) {
+    // A right-angled triangle with a sharp corner at the origin between K_3 and K_1; one of the two has a wall 0.1 m
+    // thick, the other none, so the inner corner lies 0.1 / sin(angle) from the facades' corner. The limit is
+    // 10 times the thicker wall plus 0.25: 1.25 m.
+    struct Case {
+        int dik;        // the ring position of the thick facade: 1 or 3
+        double afstand; // from the inner corner to the facades' corner
+        bool melding;
+    } const cases[] = {{1, 1.22, false}, {1, 1.28, true}, {3, 1.22, false}, {3, 1.28, true}};
+    for (const Case& c : cases) {
+        for (const bool rapporteer : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.dik) + " " + std::to_string(c.afstand) + (rapporteer ? " reported" : ""));
+            ResetModel();
+            ClearReports();
+            const double hoek = std::asin(0.1 / c.afstand);
+            const double z = -20.0 * std::tan(hoek);
+            const int f1 = AddFacade("K_1", 0.0, 0.0, 20.0, 0.0, 3.0, 0.0, c.dik == 1 ? 0.1 : 0.0);
+            const int f2 = AddFacade("K_2", 20.0, 0.0, 20.0, z, 3.0);
+            const int f3 = AddFacade("K_3", 20.0, z, 0.0, 0.0, 3.0, 0.0, c.dik == 3 ? 0.1 : 0.0);
+            const int b = AddCompartment("K", {f1, f2, f3}, 0.0, 3.0);
+            EXPECT_EQ(MaakBrandruimteGeometrie(b, rapporteer), !c.melding);
+            EXPECT_EQ(brandruimtes[b].nrpos, c.melding ? 0 : 3);
+            if (!c.melding) {
+                EXPECT_NEAR(Distance(tesspunten[3], {0.0, 0.0, 0.0}), c.afstand, 1e-9);
+            }
+            if (c.melding && rapporteer) {
+                EXPECT_EQ(Lines(), std::vector<std::string>{"Problemen met wanddikte K_3 en gevel K_1 in brandruimte K "
+                                                            "Probeer gelijke wanddikte, wanddikte 0 of plaats extra "
+                                                            "tussengevel"});
+                EXPECT_EQ(Flags(), buitennorm);
+                ASSERT_EQ(nrfouten, 1);
+                EXPECT_EQ(fouten[1].gevel, f3);
+                EXPECT_EQ(fouten[1].gevel2, f1);
+            } else {
+                EXPECT_TRUE(Lines().empty());
+                EXPECT_EQ(Flags(), geen);
+            }
+        }
+    }
+}
+
+TEST_F(CompartmentGeometry, TrianglesMustFitTheOutline) {
+    // The 10 x 10 square and its two triangles fit; a triangle listed twice puts the edges 4-1 and 1-2 on two
+    // triangles; a triangle of three further points around the whole square holds every corner.
+    tesspunten = {{},
+                  {0.0, 0.0, 0.0},
+                  {10.0, 0.0, 0.0},
+                  {10.0, 0.0, -10.0},
+                  {0.0, 0.0, -10.0},
+                  {-50.0, 0.0, 20.0},
+                  {60.0, 0.0, 20.0},
+                  {5.0, 0.0, -60.0}};
+    struct Case {
+        const char* name;
+        std::vector<std::array<int, 3>> triangles;
+        bool fits;
+    } const cases[] = {
+        {"square", {{4, 1, 2}, {4, 2, 3}}, true},
+        {"a triangle twice", {{4, 1, 2}, {4, 2, 3}, {4, 1, 2}}, false},
+        {"corners inside a triangle", {{4, 1, 2}, {4, 2, 3}, {5, 6, 7}}, false},
+    };
+    for (const Case& c : cases) {
+        driehoeken.assign(c.triangles.size() + 1, Tdrieindex{});
+        nrdriehoeken = static_cast<int>(c.triangles.size());
+        for (int t = 1; t <= nrdriehoeken; ++t) {
+            driehoeken[t].p1 = c.triangles[t - 1][0];
+            driehoeken[t].p2 = c.triangles[t - 1][1];
+            driehoeken[t].p3 = c.triangles[t - 1][2];
+        }
+        EXPECT_EQ(TriangulatieVolgtOmtrek(4), c.fits) << c.name;
+    }
 }
 
 TEST_F(CompartmentGeometry, ReversedFacadeWithWindowStopsTheBuild) {
@@ -329,18 +425,22 @@ TEST_F(CompartmentGeometry, OpeningStickingOutPastTheNextFacade) {
     };
     plaats("W1", 2.0, 4.0);
     plaats("W2", 9.0, 11.0);
+    plaats("W3", -1.0, 1.0); // reaches 1 m past the previous facade K_4 at x = 0
     gekozenbrand = "K";
     actievenamen = " K_1 K_2 K_3 K_4 ";
     MaakBrandruimteGeometrie(b, true);
     EXPECT_TRUE(openingen[1].brandend);
     EXPECT_TRUE(openingen[2].brandend);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"Opening W2 bevindt zich gedeeltelijk buiten de brandruimte bij K_1 in "
-                                                "van brandruimte K"});
+    EXPECT_TRUE(openingen[3].brandend);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "Opening W2 bevindt zich gedeeltelijk buiten de brandruimte bij K_1 in van brandruimte K",
+                           "Opening W3 bevindt zich gedeeltelijk buiten de brandruimte bij K_1 in van brandruimte K"}));
     EXPECT_EQ(Flags(), buitennorm);
-    ASSERT_EQ(nrfouten, 1);
+    ASSERT_EQ(nrfouten, 2);
     EXPECT_EQ(fouten[1].opening, 2);
     EXPECT_EQ(fouten[1].gevel, 1);
     EXPECT_EQ(fouten[1].brandruimte, b);
+    EXPECT_EQ(fouten[2].opening, 3);
 
     // A facade outside the active fire is not examined.
     ClearReports();

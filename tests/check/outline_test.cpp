@@ -61,6 +61,17 @@ TEST_F(Outlines, ParallelConsecutiveFacadesLeaveTheRingOpen) {
     EXPECT_TRUE(Near(B(b).Posarr[1], {100.0, 0.0, 0.0}, 1e-9));
 }
 
+TEST_F(Outlines, InnerCornersThatMissTheirFacadeLeaveTheRingOpen) {
+    // A strip 10 m long and 0.5 m deep: its outer corners are all found, but walls 1 m thick meet beyond the ends of
+    // the short facades, so the inner outline does not close; walls 0.2 m thick still do.
+    for (const double dikte : {0.2, 1.0}) {
+        const int b = AddRingCompartment("R", {{0.0, 0.0}, {10.0, 0.0}, {10.0, -0.5}, {0.0, -0.5}}, 0.0, 3.0, dikte);
+        qv::MaakPosarrInUit(b);
+        EXPECT_EQ(B(b).gesloten, dikte < 0.5) << dikte;
+        EXPECT_TRUE(Near(B(b).PosarrOut[1], {10.0, 0.0, 0.0}, 1e-9)) << dikte;
+    }
+}
+
 TEST_F(Outlines, TurnSumTellsOrientationAndLeftTurnsMarkConcave) {
     struct Case {
         const char* name;

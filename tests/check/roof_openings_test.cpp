@@ -2,6 +2,8 @@
 // compartment, rings that do not close, and roof openings that lie partly outside the roof of their compartment.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "check/check_messages.h"
 #include "check/fixtures.h"
 #include "check/roofopenings.h"
@@ -93,15 +95,62 @@ TEST_F(RoofOpenings, WithoutFormingRoomNothingChanges) {
     EXPECT_EQ(nrfouten, 0);
 }
 
+TEST_F(RoofOpenings, FormingRoomWithFewerThanThreeFacadesGivesNoOutline) {
+    // Two, one or no facades enclose nothing: one message, no outline (an earlier one is dropped), no fire.
+    const std::vector<PlanPoint> hoeken = {{0.0, 0.0}, {2.0, 0.0}};
+    for (int n = 0; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        ResetModel();
+        ClearReports();
+        const int r = AddRingCompartment("R", {hoeken.begin(), hoeken.begin() + n}, 0.0, 3.0);
+        TOpening& o = AddOpening("D1", "R");
+        o.dakopening = true;
+        o.brandend = true;
+        o.DakopeningB_index = r;
+        o.AantalGevels = 4;
+        o.nrTriangle = 2;
+        o.dakoppervlak = 4.0;
+        o.dakomtrek = 8.0;
+        MaakDakopeningen(1);
+        ASSERT_EQ(nrfouten, 1);
+        EXPECT_EQ(fouten[1].tekst, "Dakopening D1wordt gevormd door  R maar die bevat niet voldoende gevels ; koppel "
+                                   "(extra) gevels aan in kolom \"gekoppelde gevels\"");
+        EXPECT_EQ(fouten[1].brandruimte, r);
+        EXPECT_EQ(Flags(), buitennorm);
+        EXPECT_TRUE(Lines().empty());
+        const TOpening& d = openingen[1];
+        EXPECT_FALSE(d.brandend);
+        EXPECT_EQ(d.AantalGevels, 0);
+        EXPECT_EQ(d.nrTriangle, 0);
+        EXPECT_EQ(d.dakoppervlak, 0.0);
+        EXPECT_EQ(d.dakomtrek, 0.0);
+    }
+}
+
+TEST_F(RoofOpenings, SkippedTriangulationGivesAnOutlineWithoutTriangles) {
+    // With an error already found the outline is not triangulated; the triangle list may not exist yet.
+    const int k = MaakDakopening("D1", "R", 3.0, -1.0);
+    InitTesselatie();
+    ernstfout = true;
+    MaakDakopeningen(k);
+    EXPECT_EQ(openingen[k].AantalGevels, 4);
+    EXPECT_EQ(openingen[k].nrTriangle, 0);
+    EXPECT_NEAR(openingen[k].dakoppervlak, 1e-12, 1e-15);
+    EXPECT_EQ(nrfouten, 0);
+}
+
 TEST_F(RoofOpenings, RoofOpeningPartlyOutsideTheRoofDoesNotBurn) {
-    const int d1 = MaakDakopening("D1", "R1", 9.0, -1.0); // reaches 1 m past the east wall of K
-    const int d2 = MaakDakopening("D2", "R2", 4.0, -4.0); // wholly on the roof
+    const int d1 = MaakDakopening("D1", "R1", 9.0, -1.0);  // reaches 1 m past the east wall of K
+    const int d2 = MaakDakopening("D2", "R2", 4.0, -4.0);  // wholly on the roof
+    const int d3 = MaakDakopening("D3", "R3", 20.0, -1.0); // wholly beside the roof: no fire, and no message
     MaakDakopeningen(d1);
     MaakDakopeningen(d2);
+    MaakDakopeningen(d3);
     const int k = AddRingCompartment("K", SquareCcw(10.0), 0.0, 3.0);
     MaakBrandruimteGeometrie(k, true);
     EXPECT_FALSE(openingen[d1].brandend);
     EXPECT_TRUE(openingen[d2].brandend);
+    EXPECT_FALSE(openingen[d3].brandend);
     EXPECT_EQ(Lines(),
               std::vector<std::string>{"Dakopening D1valt gedeeltelijk buiten dakoppervlakte van brandruimte \"K\""});
     EXPECT_EQ(Flags(), buitennorm);

@@ -116,6 +116,21 @@ TEST_F(VoidChecks, PatioPartlyOrWhollyOutside) {
     EXPECT_EQ(qv::fouten[1].brandruimte2, a);
 }
 
+TEST_F(VoidChecks, PatioContainmentUsesTheInnerOutlines) {
+    // Room A has walls 0.5 m thick: its inner outline runs from 0.5 to 9.5. Patio P1 (x 9.0 .. 9.8, no walls) lies
+    // within A's facades but partly in its east wall; patio P2 (x 7.6 .. 9.8 with walls 0.4 m thick) reaches into
+    // that wall with its facades, but its inner corners (x 8.0 .. 9.4) lie inside the room.
+    const int a = qvtest::AddRingCompartment("A", Rect(0, 0, 10, 10), 0, 3, 0.5, "brandruimte");
+    const int p1 = qvtest::AddRingCompartment("A#P1", Rect(9.0, -2, 0.8, 2), 0, 3, 0.0, "patio");
+    const int p2 = qvtest::AddRingCompartment("A#P2", Rect(7.6, -5, 2.2, 2), 0, 3, 0.4, "patio");
+    for (int b : {a, p1, p2})
+        Outlines(b);
+    qv::CheckVidesEnPatios("A", a);
+    EXPECT_EQ(List(qv::brandruimtes[a].wintertuinen, qv::brandruimtes[a].nrWintertuinen), std::vector<int>{p2});
+    EXPECT_EQ(Lines(),
+              std::vector<std::string>{"Patio A#P1 valt gedeeltelijk buiten brandruimte \"A\" pas model aan!"});
+}
+
 TEST_F(VoidChecks, PatioOrientation) {
     const int a = Room("A", Rect(0, 0, 20, 20), 0, 3, "brandruimte");
     // Clockwise square: every corner turns right, no message.

@@ -165,6 +165,8 @@ TEST_F(GridsToModelOpenings, FireResistantStripTexts) {
         SCOPED_TRACE(c.text);
         Model();
         Window(c.text);
+        openingen.resize(2);
+        openingen[1].enkel_aangepast = true; // as an adjustment of single-sided glazing left it
         GridsToModel();
         const TOpening& o = openingen[1];
         EXPECT_EQ(o.semiopening, c.semi);

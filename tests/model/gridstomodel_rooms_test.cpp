@@ -92,6 +92,43 @@ TEST_F(GridsToModelRooms, BadNumberFailsOnlyItsRow) {
     EXPECT_NEAR(brandruimtes[3].nivo, 5.0, kTol);
 }
 
+// The counts of voids, winter gardens and combined fires are rebuilt by the geometry code for a compartment whose
+// row changed and that is marked changed; a hidden compartment is not marked by an edit.
+TEST_F(GridsToModelRooms, ChangedRowResetsTheGeometryCounts) {
+    struct Case {
+        const char* what;
+        bool edit, hidden, markedBefore;
+        bool changed, reset; // after the conversion
+    };
+    const Case cases[] = {
+        {"row unchanged", false, false, false, false, false},
+        {"row unchanged, marked before", false, false, true, true, false},
+        {"row edited", true, false, false, true, true},
+        {"hidden row edited", true, true, false, false, false},
+        {"hidden row edited, marked before", true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.what);
+        Room(1, {"K", "4", "4", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
+        GridsToModel();
+        Tbrandruimte& k = brandruimtes[1];
+        k.changed = c.markedBefore;
+        k.onzichtbaar = c.hidden;
+        k.nrVides = 2;
+        k.nrWintertuinen = 1;
+        k.nrCombiBranden = 3;
+        if (c.edit) Rooms().setCell(2, 1, "5");
+        GridsToModel();
+        EXPECT_EQ(k.changed, c.changed);
+        EXPECT_EQ(k.nrVides, c.reset ? 0 : 2);
+        EXPECT_EQ(k.nrWintertuinen, c.reset ? 0 : 1);
+        EXPECT_EQ(k.nrCombiBranden, c.reset ? 0 : 3);
+        EXPECT_NEAR(k.bb, c.edit ? 5.0 : 4.0, kTol);
+        TearDown();
+    }
+}
+
 TEST_F(GridsToModelRooms, EmptyGridKeepsOnlyThePlaceholder) {
     Room(1, {"K", "4", "4", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
     GridsToModel();

@@ -446,6 +446,13 @@ TEST_F(Intersections, FlameOfRoofOpeningUsesOutlineAndStoreyHeight) {
 
     o.AantalGevels = 9; // more corners than stored: no polygon, no crash
     EXPECT_FALSE(CheckObservationPointInFlame({0, 3, 0}, 1));
+
+    // A compartment index beyond the table names no compartment: not in the flame, no crash.
+    o.AantalGevels = 4;
+    for (const int b : {2, 1 << 20}) {
+        o.DakopeningB_index = b;
+        EXPECT_FALSE(CheckObservationPointInFlame({0, 3, 0}, 1)) << b;
+    }
 }
 
 TEST_F(Intersections, FlameOpeningIndexOutsideTheTable) {
@@ -454,4 +461,11 @@ TEST_F(Intersections, FlameOpeningIndexOutsideTheTable) {
     EXPECT_FALSE(CheckObservationPointInFlame({0, 1, 1}, 0));
     EXPECT_FALSE(CheckObservationPointInFlame({0, 1, 1}, 2));
     EXPECT_FALSE(CheckObservationPointInFlame({0, 1, 1}, -1));
+
+    // A facade index outside the facade table names no facade to stand behind: only the flame decides.
+    for (const int g : {-1, -(1 << 20), 2, 1 << 20}) {
+        Opening().g_index = g;
+        EXPECT_TRUE(CheckObservationPointInFlame({0, 1, 1}, 1)) << g;
+        EXPECT_TRUE(CheckObservationPointInFlame({0, 1, -1}, 1)) << g;
+    }
 }

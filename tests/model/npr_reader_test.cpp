@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/createforms.h"
@@ -48,32 +50,62 @@ void WriteBytes(const fs::path& p, const std::string& bytes) {
     out << bytes;
 }
 
-// Writes a small model file with a correct check line: the given version line (none when empty), the scenario rows
-// (every row of the same length), one empty row in each input grid. cel turns a cell's text into what the file
-// holds.
+// A small model file: every block row holds its cells from the first value on and is padded with empty values to
+// the block's width; an empty input block is written as one empty row.
+struct Bestand {
+    std::string versie = "versie:V7.6"; // no version line when empty
+    std::vector<std::vector<std::string>> scenarios = {std::vector<std::string>(18)};
+    std::vector<std::vector<std::string>> openingen, gevels, brandruimtes;
+    std::string vlag = "nee";
+    std::string noord = "180";       // written only when the version line asks for it
+    std::vector<std::string> staart; // lines after the check line: the underlays
+};
+
+// Writes the file with a correct check line; cel turns a cell's text into what the file holds.
+template <typename Cel> void SchrijfBestand(const fs::path& p, const Bestand& b, Cel cel) {
+    qv::crctekst.clear();
+    qv::TextFileOut f(p.string());
+    if (!b.versie.empty()) qv::WriteLineChecked(f, b.versie);
+    for (const char* veld : {"Project", "Nummer", "Variant"})
+        qv::WriteLineChecked(f, veld);
+    qv::WriteIntChecked(f, static_cast<int>(b.scenarios.size()));
+    qv::WriteIntChecked(f, static_cast<int>(b.scenarios[0].size()) - 1);
+    for (const std::vector<std::string>& rij : b.scenarios)
+        for (const std::string& v : rij)
+            qv::WriteLineChecked(f, cel(v));
+    const std::pair<const std::vector<std::vector<std::string>>*, int> blokken[] = {
+        {&b.openingen, 11}, {&b.gevels, 10}, {&b.brandruimtes, 12}};
+    for (const auto& [rijen, kolommen] : blokken) {
+        const int aantal = std::max<int>(1, static_cast<int>(rijen->size()));
+        qv::WriteIntChecked(f, aantal);
+        qv::WriteIntChecked(f, kolommen);
+        for (int r = 0; r < aantal; ++r)
+            for (int k = 0; k < kolommen; ++k) {
+                const bool gevuld = r < static_cast<int>(rijen->size()) && k < static_cast<int>((*rijen)[r].size());
+                qv::WriteLineChecked(f, cel(gevuld ? (*rijen)[r][k] : std::string()));
+            }
+    }
+    qv::WriteLineChecked(f, b.vlag);
+    if (b.versie > "versie:V33m") qv::WriteLineChecked(f, b.noord);
+    f.WriteLine(qv::CrcHexText(qv::crctekst));
+    for (const std::string& regel : b.staart)
+        f.WriteLine(regel);
+    f.Commit();
+}
+
+void SchrijfBestand(const fs::path& p, const Bestand& b) {
+    SchrijfBestand(p, b, [](const std::string& v) { return v; });
+}
+
+// A file with the given version line (none when empty) and scenario rows (every row of the same length), and one
+// empty row in each input grid.
 template <typename Cel>
 void SchrijfModel(const fs::path& p, const std::string& versie, const std::vector<std::vector<std::string>>& rijen,
                   Cel cel) {
-    qv::crctekst.clear();
-    qv::TextFileOut f(p.string());
-    if (!versie.empty()) qv::WriteLineChecked(f, versie);
-    for (const char* veld : {"Project", "Nummer", "Variant"})
-        qv::WriteLineChecked(f, veld);
-    qv::WriteIntChecked(f, static_cast<int>(rijen.size()));
-    qv::WriteIntChecked(f, static_cast<int>(rijen[0].size()) - 1);
-    for (const std::vector<std::string>& rij : rijen)
-        for (const std::string& v : rij)
-            qv::WriteLineChecked(f, cel(v));
-    for (const int kolommen : {11, 10, 12}) {
-        qv::WriteIntChecked(f, 1);
-        qv::WriteIntChecked(f, kolommen);
-        for (int k = 0; k < kolommen; ++k)
-            qv::WriteLineChecked(f, cel(""));
-    }
-    qv::WriteLineChecked(f, "nee");
-    if (versie > "versie:V33m") qv::WriteLineChecked(f, "180");
-    f.WriteLine(qv::CrcHexText(qv::crctekst));
-    f.Commit();
+    Bestand b;
+    b.versie = versie;
+    b.scenarios = rijen;
+    SchrijfBestand(p, b, cel);
 }
 
 // Everything a read may change, to show that a failed read changed nothing.
@@ -330,9 +362,19 @@ TEST_F(NprReader, InsertAppendsRowsWithThePrefix) {
     const int scenRows = Form1->StringGrid0.rowCount();
     const int openRows = inputform->StringGrid1.rowCount();
     const int gevelRows = inputform->StringGrid2.rowCount();
+    for (int i = 1; i <= qv::nrgevels; ++i)
+        qv::gevels[static_cast<std::size_t>(i)].onzichtbaar = true;
+    qv::openingen[1].onzichtbaar = true;
     qv::invoegprefix = "A_";
     qv::read_inputfile(Fixture("huidig.npr").string(), true);
     EXPECT_EQ(qv::invoegprefix, "A_");
+    // The memo is added to, and every facade and opening is shown again.
+    EXPECT_EQ(Form1->Projectmemo.lines(), (std::vector<std::string>{"Eerste regel memo", "Tweede regël, met komma",
+                                                                    "Eerste regel memo", "Tweede regël, met komma"}));
+    for (int i = 1; i <= qv::nrgevels; ++i)
+        EXPECT_FALSE(qv::gevels[static_cast<std::size_t>(i)].onzichtbaar) << i;
+    for (int i = 1; i <= qv::nropeningen; ++i)
+        EXPECT_FALSE(qv::openingen[static_cast<std::size_t>(i)].onzichtbaar) << i;
     const qv::ui::StringGrid& k = inputform->StringGrid3;
     EXPECT_EQ(k.rowCount(), 11 + 2 + 1);
     EXPECT_EQ(k.cell(1, 1), "K1");
@@ -459,6 +501,213 @@ TEST_F(NprReader, MissingFileIsReportedAndChangesNothing) {
     qv::ui::Headless().reset();
     qv::read_inputfile(dir_.string(), false);
     EXPECT_EQ(Messages(), std::vector<std::string>{kMislukt});
+}
+
+// Four facades of a 10 x 10 m square at X x0..x0 + 10, named n1..n4 counter-clockwise, each facade drawn that way
+// round or the other.
+std::vector<std::vector<std::string>> Vierkant(const std::string& n, int x0, bool omgekeerd) {
+    const std::string a = std::to_string(x0), b = std::to_string(x0 + 10);
+    std::vector<std::vector<std::string>> ring = {
+        {n + "1", a, "0", b, "0", "3", "90", "0", ""},
+        {n + "2", b, "0", b, "10", "3", "90", "0", ""},
+        {n + "3", b, "10", a, "10", "3", "90", "0", ""},
+        {n + "4", a, "10", a, "0", "3", "90", "0", ""},
+    };
+    if (omgekeerd) {
+        for (std::vector<std::string>& g : ring) {
+            std::swap(g[1], g[3]);
+            std::swap(g[2], g[4]);
+        }
+    }
+    return ring;
+}
+
+// After reading, a vide or patio runs counter-clockwise: its outline is built and a ring entered the other way is
+// reversed, in the model and in the grid. Other kinds keep their ring as typed.
+TEST_F(NprReader, VideAndPatioRingsAreTurnedCounterClockwise) {
+    struct Ruimte {
+        std::string naam, soort;
+        bool rechtsom;             // the facades and their ring run clockwise
+        std::string getypt, wordt; // the ring in the file and after reading
+        int hoeken;                // outline corners after reading
+    };
+    const Ruimte ruimtes[] = {
+        {"K", "brandruimte", true, "K1 K4 K3 K2", "K1 K4 K3 K2", 0},
+        {"V", "vide", true, "V1 V4 V3 V2", "V1 V2 V3 V4", 4},
+        {"P", "Patio", true, "P1 P4 P3 P2", "P1 P2 P3 P4", 4},
+        {"W", "vide", false, "W1 W2 W3 W4", "W1 W2 W3 W4", 4},
+        {"L", "vide", false, "", "", 0}, // no facades linked: nothing to turn
+    };
+    Bestand b;
+    int x0 = 0;
+    for (const Ruimte& r : ruimtes) {
+        for (const std::vector<std::string>& g : Vierkant(r.naam, x0, r.rechtsom))
+            b.gevels.push_back(g);
+        b.brandruimtes.push_back({r.naam, "10", "10", "3", "nee", "0", r.soort, "60", "0", "", r.getypt});
+        x0 += 20;
+    }
+    const fs::path p = dir_ / "ringen.npr";
+    SchrijfBestand(p, b);
+    qv::read_inputfile(p.string(), false);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(qv::nrbrandruimten, 5);
+    x0 = 0;
+    for (int i = 1; i <= 5; ++i, x0 += 20) {
+        const Ruimte& r = ruimtes[i - 1];
+        const qv::Tbrandruimte& k = qv::brandruimtes[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(r.naam);
+        EXPECT_EQ(k.bloknaam, r.wordt);
+        EXPECT_EQ(inputform->StringGrid3.cell(11, i), r.wordt);
+        ASSERT_EQ(k.PosarrNr, r.hoeken);
+        // The outline's corners are the square's, whatever way round.
+        for (int j = 1; j <= r.hoeken; ++j) {
+            const qv::TVectorj& c = k.Posarr[static_cast<std::size_t>(j)];
+            EXPECT_NEAR(std::min(std::abs(c.X - x0), std::abs(c.X - x0 - 10)), 0, 1e-6) << j;
+            EXPECT_NEAR(std::min(std::abs(c.Z), std::abs(c.Z + 10)), 0, 1e-6) << j;
+        }
+    }
+}
+
+// The kind of opening and the kind of compartment are normalised in rows that have a name; other rows keep the
+// text as read.
+TEST_F(NprReader, KindCellsAreNormalisedOnlyInRowsWithAName) {
+    struct Soort {
+        std::string naam, gelezen, wordt;
+    };
+    const Soort openingen[] = {
+        {"O1", "DAKOPENING", "dakopening"},
+        {"O2", "DakKapel", "dakkapel"},
+        {"O3", "TRUE", "ja"},
+        {"O4", "dakraam", "nee"},
+        {"", "DAKOPENING", "DAKOPENING"},
+        {"", "DAKKAPEL", "DAKKAPEL"},
+        {"", "TRUE", "TRUE"},
+    };
+    const Soort ruimtes[] = {
+        {"K1", "ja", "industrie"}, {"K2", "nee", "brandruimte"}, {"K3", "Ja", "Ja"}, {"K4", "vide", "vide"},
+        {"", "ja", "ja"},          {"", "nee", "nee"},
+    };
+    Bestand b;
+    for (const auto& o : openingen)
+        b.openingen.push_back({o.naam, "1", "0.5", "1", "1", o.gelezen, "", "", "", ""});
+    for (const auto& r : ruimtes)
+        b.brandruimtes.push_back({r.naam, "4", "4", "3", "nee", "0", r.gelezen, "60", "0", "", ""});
+    const fs::path p = dir_ / "soorten.npr";
+    SchrijfBestand(p, b);
+    qv::read_inputfile(p.string(), false);
+    EXPECT_TRUE(Messages().empty());
+    int rij = 1;
+    for (const auto& o : openingen)
+        EXPECT_EQ(inputform->StringGrid1.cell(6, rij++), o.wordt) << o.naam << " " << o.gelezen;
+    rij = 1;
+    for (const auto& r : ruimtes)
+        EXPECT_EQ(inputform->StringGrid3.cell(7, rij++), r.wordt) << r.naam << " " << r.gelezen;
+}
+
+// The results flag shows or hides the label; the results count as outdated after every read.
+TEST_F(NprReader, ResultsFlagShowsOrHidesTheLabel) {
+    for (const auto& [vlag, zichtbaar] :
+         std::vector<std::pair<std::string, bool>>{{"ja", true}, {"TRUE", true}, {"nee", false}, {"", false}}) {
+        qv::ui::Headless().reset();
+        if (zichtbaar)
+            Form1->Label2.hide();
+        else
+            Form1->Label2.show();
+        qv::resultatenverouderd = false;
+        Bestand b;
+        b.vlag = vlag;
+        const fs::path p = dir_ / "vlag.npr";
+        SchrijfBestand(p, b);
+        qv::read_inputfile(p.string(), false);
+        EXPECT_TRUE(Messages().empty()) << vlag;
+        EXPECT_EQ(Form1->Label2.visible(), zichtbaar) << vlag;
+        EXPECT_TRUE(qv::resultatenverouderd) << vlag;
+    }
+}
+
+// A picture name without a folder is taken from the model's folder; a facade name makes an underlay an elevation,
+// an empty one or a file without facade lines a floor plan.
+TEST_F(NprReader, UnderlayPicturesAndFacades) {
+    const std::vector<std::string> getallen = {"1000", "800", "0.01", "0.01", "0"};
+    const std::vector<std::string> plaats = {"10", "8", "0", "0", "0", "0"};
+    const struct {
+        std::string bestand, naam, gevel;
+        std::string wordt; // the picture file after reading, relative to the model's folder when it starts with "+"
+    } onderleggers[] = {
+        {"foto.jpg", "Begane grond", "", "+foto.jpg"},
+        {"/elders/gevel.jpg", "Gevel noord", "G1", "/elders/gevel.jpg"},
+        {"oud\\plan.jpg", "", "G2", "oud\\plan.jpg"},
+    };
+    for (const bool metGevels : {true, false}) {
+        SCOPED_TRACE(metGevels);
+        qv::ui::Headless().reset();
+        Bestand b;
+        b.staart = {"3"};
+        for (const auto& o : onderleggers) {
+            b.staart.push_back(o.bestand);
+            b.staart.insert(b.staart.end(), getallen.begin(), getallen.end());
+            b.staart.push_back(o.naam);
+            b.staart.insert(b.staart.end(), plaats.begin(), plaats.end());
+        }
+        if (metGevels)
+            for (const auto& o : onderleggers)
+                b.staart.push_back(o.gevel);
+        const fs::path p = dir_ / "onderleggers.npr";
+        SchrijfBestand(p, b);
+        qv::read_inputfile(p.string(), false);
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_EQ(qv::nrfiguren, 3);
+        for (int i = 1; i <= 3; ++i) {
+            const auto& o = onderleggers[i - 1];
+            const qv::Tfiguur3D& f = qv::figuren[static_cast<std::size_t>(i)];
+            const std::string wordt = o.wordt[0] == '+' ? (dir_ / o.wordt.substr(1)).string() : o.wordt;
+            EXPECT_EQ(f.bitmapnaam, wordt) << i;
+            EXPECT_EQ(f.naam, o.naam) << i;
+            EXPECT_EQ(f.gevelnaam, metGevels ? o.gevel : "") << i;
+            EXPECT_EQ(f.IsPlattegrond, !metGevels || o.gevel.empty()) << i;
+        }
+    }
+}
+
+// The north line comes with files later than V33m; files before V33s get the 2001 edition in every scenario with a
+// compartment.
+TEST_F(NprReader, VersionBoundariesOfTheNorthLineAndTheEdition) {
+    // calc_nr .. hoek, kW/m2 (V33j to V33r); with "Versie NEN6068" before kW/m2 and a comment after it (V33s).
+    const std::vector<std::string> oud = {"1", "K1", "R1", "Linksboven", "0", "0.5", "1", "15", "12.3"};
+    const std::vector<std::string> oudLeeg = {"2", "", "", "Linksboven", "0", "0.5", "1", "15", "4.5"};
+    const std::vector<std::string> nieuw = {"1", "K1", "R1",           "Linksboven", "0", "0.5",
+                                            "1", "15", "NEN6068_2016", "12.3",       "c"};
+    const std::vector<std::string> nieuwLeeg = {"2", "", "", "Linksboven", "0", "0.5", "1", "15", "", "4.5", "c"};
+    const struct {
+        std::string versie;
+        bool nieuweIndeling;
+        double noordhoek;
+        std::string editie;
+    } cases[] = {
+        {"versie:V33n", false, 200, "NEN6068_2001"},
+        {"versie:V33m", false, 180, "NEN6068_2001"},
+        {"versie:V33s", true, 200, "NEN6068_2016"},
+        {"versie:V33r", false, 200, "NEN6068_2001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.versie);
+        qv::ui::Headless().reset();
+        Bestand b;
+        b.versie = c.versie;
+        b.scenarios = c.nieuweIndeling ? std::vector<std::vector<std::string>>{nieuw, nieuwLeeg}
+                                       : std::vector<std::vector<std::string>>{oud, oudLeeg};
+        b.noord = "200";
+        const fs::path p = dir_ / "grens.npr";
+        SchrijfBestand(p, b);
+        qv::read_inputfile(p.string(), false);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_NEAR(qv::noordhoek, c.noordhoek, 1e-12);
+        EXPECT_EQ(Cell0(8, 1), c.editie);
+        EXPECT_EQ(Cell0(9, 1), "12.3");
+        // Without a compartment the edition stays as read.
+        EXPECT_EQ(Cell0(8, 2), "");
+        EXPECT_EQ(Cell0(9, 2), "4.5");
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "model/nprreader.h"
 #include "platform/os/numformat.h"
 #include "platform/os/textfile.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -104,6 +106,21 @@ protected:
         std::optional<std::string> b = os::ReadFileBytes(path);
         return b ? *b : std::string("<missing>");
     }
+    // The gauge each time the writer lets the window process its messages.
+    template <typename Fn> static std::vector<int> GaugeWhileWriting(Fn write) {
+        std::vector<int> seen;
+        bool recording = true;
+        std::function<void()> record = [&] {
+            if (!recording) return;
+            seen.push_back(Form1->Gauge1.progress());
+            ui::Application::Queue(record);
+        };
+        ui::Application::Queue(record);
+        write();
+        recording = false;
+        ui::Application::ProcessMessages();
+        return seen;
+    }
     int FilesInDir() { return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
 
     qvtest::TempDir temp_{"qv_npr"};
@@ -126,7 +143,10 @@ TEST_P(NprWriterGolden, WritesTheModelByteForByte) {
     BuildModel();
     bestandgewijzigd = true;
     const std::string path = dir_ + "/model.npr";
-    WriteInputFile(path, GetParam().format2020);
+    const std::vector<int> gauge = GaugeWhileWriting([&] { WriteInputFile(path, GetParam().format2020); });
+    // A step after each data row of the four grids (2, 1, 2, 1) and after the underlay, out of the row counts of the
+    // scenario, opening and facade grids and the underlays (3 + 2 + 3 + 1).
+    EXPECT_EQ(gauge, (std::vector<int>{11, 22, 33, 44, 55, 66, 77}));
 
     EXPECT_EQ(Bytes(path), Bytes(std::string(QV_FIXTURES) + "/npr/" + GetParam().fixture));
     EXPECT_FALSE(bestandgewijzigd);
@@ -210,10 +230,18 @@ TEST_F(NprWriter, FailedSaveKeepsThePreviousFileAndTheChangedFlag) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui::Headless().reset();
+        Form1->OpenDialog1.initialDir = Form1->SaveDialog1.initialDir = "/elders";
+        bitmapform->OpenPictureDialog1.initialDir = "/elders";
         TextFileOut::SetFailAfterBytes(c.failAfter);
         bestandgewijzigd = true;
         WriteInputFile(c.path, false);
         TextFileOut::SetFailAfterBytes(-1);
+
+        // The dialogs start in the folder of the file the user tried to save.
+        const std::string folder = fs::path(c.path).lexically_normal().parent_path().string();
+        EXPECT_EQ(Form1->OpenDialog1.initialDir, folder);
+        EXPECT_EQ(Form1->SaveDialog1.initialDir, folder);
+        EXPECT_EQ(bitmapform->OpenPictureDialog1.initialDir, folder);
 
         EXPECT_TRUE(bestandgewijzigd);
         ASSERT_EQ(ui::Headless().messageCount(), 1);

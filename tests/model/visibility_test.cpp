@@ -139,6 +139,31 @@ TEST_F(VisibilityFilter, VoidOrRoofFacadeKeepsTheFullBand) {
     ExpectBand(gevels[1], 0.0, 6.0, 0.0, 1.0);
 }
 
+// A facade without height has no slanted length to divide by: its fractions stay at its edges.
+TEST_F(VisibilityFilter, ZeroHeightFacadeKeepsItsFractionsAtItsEdges) {
+    struct Case {
+        const char* what;
+        std::string nivos;
+        bool compartmentListsFacade;
+        double vmax;
+    };
+    const Case cases[] = {
+        {"a level on the facade: the band is cut to its top", "5", false, 5.0},
+        {"a compartment below it: the band ends below the facade", "1 5", true, 2.999},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.what);
+        FacadeF(1, "0", "5");
+        Room(1, {"K", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", c.compartmentListsFacade ? "F1" : ""});
+        Filter("", c.nivos);
+        GridsToModel();
+        ASSERT_TRUE(gevels[1].schilderen);
+        ExpectBand(gevels[1], 5.0, c.vmax, 0.0, 1.0);
+        TearDown();
+    }
+}
+
 // A severity flag raised before the conversion (by a caller that did not clear it) stops none of its steps.
 TEST_F(VisibilityFilter, RaisedFlagStopsNoStep) {
     SquareRoom(1, 1, 1, "K");

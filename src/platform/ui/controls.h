@@ -146,7 +146,7 @@ public:
     void remove(int i); // deletes line i; ignored outside
     void clear();
     void setItems(std::vector<std::string> items);
-    int indexOf(const std::string& s) const; // case-insensitive as the original lists; -1 when absent
+    int indexOf(const std::string& s) const; // case-insensitive, as look-ups by name are; -1 when absent
     bool sorted() const { return sorted_; }
     void setSorted(bool s);
     // From code: fires no event. Out of range becomes -1.

@@ -36,7 +36,7 @@ int CancelResult(MsgDlgButtons buttons);
 // Returns the modal result of the chosen button (mrYes, mrNo, mrOk, mrCancel, ...). While suppressed it shows
 // nothing and returns mrNone.
 int MessageDlg(const std::string& msg, MsgDlgType type, MsgDlgButtons buttons, int helpCtx = 0);
-// Same with a window caption of its own (the original's MessageBox).
+// Same with a window caption of its own instead of the program's title.
 int MessageBox(const std::string& text, const std::string& caption, MsgDlgType type, MsgDlgButtons buttons);
 // Information box with an OK button; suppressed like MessageDlg.
 void ShowMessage(const std::string& msg);

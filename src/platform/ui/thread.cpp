@@ -11,6 +11,18 @@ namespace qv::ui {
 Thread::Thread() = default;
 
 Thread::~Thread() {
+    stopAndJoin();
+}
+
+void Thread::operator delete(Thread* p, std::destroying_delete_t) {
+    // The worker is stopped while the whole object still exists; only then is it destroyed and freed.
+    p->stopAndJoin();
+    void* whole = dynamic_cast<void*>(p);
+    p->~Thread();
+    ::operator delete(whole);
+}
+
+void Thread::stopAndJoin() {
     if (!thread_.joinable()) return;
     if (thread_.get_id() == std::this_thread::get_id()) {
         thread_.detach();

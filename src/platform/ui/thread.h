@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -15,8 +16,15 @@ class Thread {
 public:
     Thread();
     // When it still runs: asks it to terminate and waits for it (serving the UI queue meanwhile); OnTerminate is
-    // then skipped, since the derived object is already gone.
+    // then skipped. A thread object that Execute may still use must be deleted with `delete` (which stops it
+    // first, see below) or waited for before it leaves its scope.
     virtual ~Thread();
+    // `delete` of a thread (of any derived class) asks it to terminate and joins it before any part of the object
+    // is destroyed, so a running Execute never sees the derived class's members destroyed under it.
+    static void operator delete(Thread* p, std::destroying_delete_t);
+    // Allocation paired with the deletes here; the plain delete frees the memory when a constructor throws.
+    static void* operator new(std::size_t n) { return ::operator new(n); }
+    static void operator delete(void* p) { ::operator delete(p); }
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
 
@@ -47,6 +55,8 @@ protected:
 
 private:
     void run();
+    // Asks Execute to stop and joins the worker; OnTerminate is skipped. Detaches when called on the worker.
+    void stopAndJoin();
     std::thread thread_;
     std::atomic<bool> terminated_{false};
     std::atomic<bool> started_{false};

@@ -11,7 +11,7 @@ using namespace qv::os;
 namespace fs = std::filesystem;
 using qvtest::TempDir;
 
-TEST(TextHelpers, Cp1252RoundTripOfDutchAndSymbols) {
+TEST(CodePage, Cp1252RoundTripOfDutchAndSymbols) {
     struct Case {
         const char* utf8;
         const char* cp1252;
@@ -29,7 +29,7 @@ TEST(TextHelpers, Cp1252RoundTripOfDutchAndSymbols) {
     }
 }
 
-TEST(TextHelpers, Cp1252MarksWhatItCannotHold) {
+TEST(CodePage, Cp1252MarksWhatItCannotHold) {
     EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"
                            "a"),
               "?a");                                  // a Chinese character
@@ -41,7 +41,7 @@ TEST(TextHelpers, Cp1252MarksWhatItCannotHold) {
     EXPECT_EQ(Utf8ToCp1252("\xE2\x89\xA4"), "?"); // ≤
 }
 
-TEST(TextHelpers, TextLinesAreWrittenWithCrLfInTheCodePage) {
+TEST(CodePage, TextLinesAreWrittenWithCrLfInTheCodePage) {
     const std::vector<std::string> lines = {"eerste",
                                             "tw\xC3\xAB"
                                             "e \xE2\x82\xAC",
@@ -61,7 +61,7 @@ TEST(TextHelpers, TextLinesAreWrittenWithCrLfInTheCodePage) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-TEST(TextHelpers, TextLinesAcceptEveryLineEnd) {
+TEST(CodePage, TextLinesAcceptEveryLineEnd) {
     EXPECT_EQ(DecodeTextLines("a\nb\n"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(DecodeTextLines("a\r\nb"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(DecodeTextLines("a\rb\r\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
@@ -69,7 +69,7 @@ TEST(TextHelpers, TextLinesAcceptEveryLineEnd) {
     EXPECT_EQ(DecodeTextLines("\xEB"), std::vector<std::string>{"\xC3\xAB"});
 }
 
-TEST(TextHelpers, FailedWriteLeavesThePreviousFile) {
+TEST(CodePage, FailedWriteLeavesThePreviousFile) {
     TempDir dir;
     const std::string file = (dir.path() / "keep.txt").string();
     ASSERT_TRUE(WriteTextLines(file, {"oud"}));
@@ -85,7 +85,7 @@ TEST(TextHelpers, FailedWriteLeavesThePreviousFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
-TEST(TextHelpers, ReadingAMissingFileOrAFolderFails) {
+TEST(CodePage, ReadingAMissingFileOrAFolderFails) {
     TempDir dir;
     std::string error;
     EXPECT_FALSE(ReadTextLines((dir.path() / "nothere.txt").string(), &error));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 using namespace qv::ui;
@@ -122,6 +124,84 @@ TEST_F(UiThreads, AnExceptionInSynchronizeReachesTheWorkerAndIsKept) {
     t.WaitFor();
     EXPECT_EQ(t.FatalException(), "ui side");
     EXPECT_TRUE(terminated);
+}
+
+class UiThreadLifetime : public UiThreads {};
+
+// Execute works on a member that owns heap memory until it is asked to stop, as the calculation thread does with
+// its model copies. Its destructor lingers a little, so that a worker still running meanwhile would notice.
+class StringWorker : public Thread {
+public:
+    StringWorker(std::atomic<bool>* destroyed, std::atomic<bool>* sawDestroyed)
+        : destroyed_(destroyed), sawDestroyed_(sawDestroyed) {}
+    ~StringWorker() override {
+        *destroyed_ = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::atomic<int> rounds{0};
+
+protected:
+    void Execute() override {
+        Synchronize([this] { text_.push_back('y'); });
+        while (!Terminated()) {
+            if (*destroyed_) *sawDestroyed_ = true;
+            text_.assign(200, 'x');
+            text_ += std::to_string(rounds.load());
+            ++rounds;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        text_.clear();
+    }
+
+private:
+    std::string text_ = std::string(100, 'a');
+    std::atomic<bool>* destroyed_;
+    std::atomic<bool>* sawDestroyed_;
+};
+
+// Made out of line: g++ 12 takes a `delete` that it sees paired with its `new` in one function for a mismatched
+// pair when the class deletes through a destroying operator delete.
+[[gnu::noinline]] StringWorker* NewStringWorker(std::atomic<bool>* destroyed, std::atomic<bool>* sawDestroyed) {
+    return new StringWorker(destroyed, sawDestroyed);
+}
+
+TEST_F(UiThreadLifetime, DeletingARunningThreadStopsItBeforeItsMembersAreDestroyed) {
+    std::atomic<bool> destroyed{false};
+    std::atomic<bool> sawDestroyed{false};
+    auto* t = NewStringWorker(&destroyed, &sawDestroyed);
+    bool terminateRan = false;
+    t->OnTerminate = [&](Thread&) { terminateRan = true; };
+    t->Start();
+    ASSERT_TRUE(Application::ProcessUntil([&] { return t->rounds > 3; }, 5000));
+    delete t; // under AddressSanitizer a member used after its destruction also stops the test
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(sawDestroyed);
+    EXPECT_FALSE(terminateRan); // the owner discarded the thread: its handler is not run
+}
+
+TEST_F(UiThreadLifetime, DeletingThroughTheBaseAfterTheEndOrUnstartedIsSafe) {
+    std::atomic<bool> destroyed{false};
+    std::atomic<bool> sawDestroyed{false};
+    auto* running = NewStringWorker(&destroyed, &sawDestroyed);
+    running->Start();
+    ASSERT_TRUE(Application::ProcessUntil([&] { return running->rounds > 1; }, 5000));
+    Thread* base = running;
+    delete base;
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(sawDestroyed);
+
+    destroyed = false;
+    auto* done = NewStringWorker(&destroyed, &sawDestroyed);
+    done->Start();
+    done->Terminate();
+    done->WaitFor();
+    delete done;
+    EXPECT_TRUE(destroyed);
+
+    destroyed = false;
+    delete NewStringWorker(&destroyed, &sawDestroyed);
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(sawDestroyed);
 }
 
 TEST_F(UiThreads, QueuedCallsRunInOrderOnlyWhenTheUiThreadServesTheQueue) {

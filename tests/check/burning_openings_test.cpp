@@ -1,0 +1,203 @@
+// Burning openings of a compartment: both bottom corners in the floor plan, the reports of openings partly inside,
+// outside their facade or wider than the facade part that bounds the room, and the two burning-opening lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/fire_fixture.h"
+#include "check/burningopenings.h"
+#include "model/declaratie.h"
+#include "model/normversie.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+class BurningOpenings : public FireTest {
+protected:
+    // A 10 x 10 m compartment, its facade ring K_1 (0,0)-(10,0), K_2, K_3, K_4.
+    int Room(const std::string& naam = "K", double x0 = 0.0) {
+        std::vector<PlanPoint> ring = SquareCcw(10.0);
+        for (PlanPoint& p : ring)
+            p.x += x0;
+        return AddRingCompartment(naam, ring, 0.0, 3.0);
+    }
+    static int Gevel(int b, int pos) { return brandruimtes[b].blokgevels[pos]; }
+    static std::vector<int> List() {
+        return {brandendeopeningen.begin() + 1, brandendeopeningen.begin() + 1 + nrbrandendeopeningen};
+    }
+    static std::vector<int> List2() {
+        return {brandendeopeningen2.begin() + 1, brandendeopeningen2.begin() + 1 + nrbrandendeopeningen2};
+    }
+};
+
+TEST_F(BurningOpenings, WindowWithOneBottomCornerInsideIsReportedAndDoesNotBurn) {
+    const int k = Room();
+    const int goed = AddWindow("W1", Gevel(k, 1), k, 2.0, 0.5, 2.0, 1.5);
+    const int deels = AddWindow("W2", Gevel(k, 1), k, 9.0, 0.5, 2.0, 1.5); // right corner 1 m past the corner
+    PrepareFire("K");
+    VerzamelBrandendeOpeningen(k);
+    EXPECT_TRUE(openingen[goed].brandend);
+    EXPECT_FALSE(openingen[deels].brandend);
+    EXPECT_EQ(List(), std::vector<int>{goed});
+    const std::string tekst = "Opening W2zit gedeeltelijk in brandruimte K Pas positie (re) of breedte opening aan!";
+    EXPECT_EQ(Lines(), std::vector<std::string>{tekst});
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].tekst, tekst);
+    EXPECT_EQ(fouten[1].opening, deels);
+    EXPECT_EQ(Flags(), buitennorm);
+}
+
+TEST_F(BurningOpenings, WindowOutsideItsFacadeIsReported) {
+    const int k = Room();
+    AddWindow("W1", Gevel(k, 1), k, 2.0, 0.5, 2.0, 1.5);
+    const int buiten = AddWindow("W2", Gevel(k, 1), k, -3.0, 0.5, 1.0, 1.5);
+    PrepareFire("K");
+    VerzamelBrandendeOpeningen(k);
+    EXPECT_FALSE(openingen[buiten].brandend);
+    const std::string tekst = "Opening W2valt buiten gevel K_1 Pas positie opening aan!";
+    EXPECT_EQ(Lines(), std::vector<std::string>{tekst});
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].opening, buiten);
+    EXPECT_EQ(fouten[1].gevel, Gevel(k, 1));
+    EXPECT_EQ(Flags(), buitennorm);
+}
+
+TEST_F(BurningOpenings, NarrowOrLowWindowsAreSkippedFrom0_02001) {
+    struct Geval {
+        double breed, hoog;
+        bool telt;
+    };
+    const Geval gevallen[] = {{0.02, 1.5, false}, {0.02001, 1.5, true}, {1.0, 0.02, false}, {1.0, 0.02001, true}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.breed) + " x " + std::to_string(g.hoog));
+        Reset();
+        const int k = Room();
+        const int ander = AddWindow("W1", Gevel(k, 2), k, 2.0, 0.5, 2.0, 1.5);
+        const int w = AddWindow("W2", Gevel(k, 1), k, 2.0, 0.5, g.breed, g.hoog);
+        PrepareFire("K");
+        openingen[w].brandend = true; // a skipped opening keeps its mark as it was
+        VerzamelBrandendeOpeningen(k);
+        EXPECT_EQ(List(), (g.telt ? std::vector<int>{ander, w} : std::vector<int>{ander}));
+        EXPECT_TRUE(openingen[w].brandend);
+        EXPECT_EQ(nrfouten, 0);
+    }
+}
+
+TEST_F(BurningOpenings, SemiOpenRules) {
+    struct Geval {
+        bool semidicht, semiopening, achterSemi, brandt;
+    };
+    const Geval gevallen[] = {{false, false, false, true},
+                              {false, true, false, true},
+                              {false, false, true, false},
+                              {true, true, false, false},
+                              {true, false, true, true}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.semidicht) + std::to_string(g.semiopening) + std::to_string(g.achterSemi));
+        Reset();
+        SelectNormVersion("NEN6068_2020", g.semidicht);
+        const int k = Room();
+        AddWindow("W1", Gevel(k, 2), k, 2.0, 0.5, 2.0, 1.5);
+        const int w = AddWindow("W2", Gevel(k, 1), k, 2.0, 0.5, 2.0, 1.5);
+        openingen[w].semiopening = g.semiopening;
+        openingen[w].AchterSemi = g.achterSemi;
+        PrepareFire("K");
+        VerzamelBrandendeOpeningen(k);
+        EXPECT_EQ(openingen[w].brandend, g.brandt);
+        EXPECT_EQ(nrbrandendeopeningen, g.brandt ? 2 : 1);
+    }
+}
+
+TEST_F(BurningOpenings, WindowWiderThanTheActivePartOfItsFacade) {
+    // The south facade runs from x = -2 to 12; the room's walls meet it at 0 and 10.
+    const int s = AddFacade("S", -2.0, 0.0, 12.0, 0.0, 3.0);
+    const int e = AddFacade("E", 10.0, 0.0, 10.0, -10.0, 3.0);
+    const int n = AddFacade("N", 10.0, -10.0, 0.0, -10.0, 3.0);
+    const int w = AddFacade("W", 0.0, -10.0, 0.0, 0.0, 3.0);
+    const int k = AddCompartment("K", {s, e, n, w}, 0.0, 3.0);
+    AddWindow("W1", e, k, 2.0, 0.5, 2.0, 1.5);
+    const int breed = AddWindow("W2", s, k, 1.0, 0.5, 12.0, 1.5);
+    PrepareFire("K");
+    VerzamelBrandendeOpeningen(k);
+    EXPECT_FALSE(openingen[breed].brandend);
+    EXPECT_TRUE(Lines().empty());
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].tekst, "Opening W2 is breder dan het actieve deel van gevel S waarschijnlijk valt zijkant "
+                               "gevelopening samen met zijkant gevel. Pas positie (re) of breedte gevelopening aan");
+    EXPECT_EQ(fouten[1].opening, breed);
+    EXPECT_EQ(fouten[1].gevel, s);
+    EXPECT_EQ(fouten[1].brandruimte, k);
+    EXPECT_EQ(Flags(), buitennorm);
+}
+
+TEST_F(BurningOpenings, NoBurningOpeningIsAnInputError) {
+    const int k = Room();
+    PrepareFire("K");
+    VerzamelBrandendeOpeningen(k);
+    EXPECT_EQ(nrbrandendeopeningen, 0);
+    ASSERT_EQ(nrfouten, 1);
+    EXPECT_EQ(fouten[1].tekst,
+              "Geen brandende opening gevonden in ruimte K ruimte te complex? Probeer geometrie te vereenvoudigen");
+    EXPECT_EQ(fouten[1].brandruimte, k);
+    EXPECT_EQ(Flags(), fout);
+}
+
+TEST_F(BurningOpenings, VideCollectsNothing) {
+    const int v = AddRingCompartment("K#V", SquareCcw(4.0), 0.0, 3.0, 0.0, "vide");
+    AddWindow("W1", brandruimtes[v].blokgevels[1], v, 1.0, 0.5, 2.0, 1.5, "K");
+    PrepareFire("K#V");
+    nrbrandendeopeningen = 3;
+    brandendeopeningen2 = {0, 7};
+    nrbrandendeopeningen2 = 1;
+    VerzamelBrandendeOpeningen(v);
+    EXPECT_EQ(nrbrandendeopeningen, 0);
+    EXPECT_EQ(List2(), std::vector<int>{7});
+    EXPECT_EQ(nrfouten, 0);
+    EXPECT_EQ(Flags(), geen);
+}
+
+TEST_F(BurningOpenings, TwoCompartmentsOfOneFireCollectedInTurn) {
+    const int k = Room("K");
+    const int l = Room("L", 20.0);
+    brandruimtes[k].alias = "G";
+    brandruimtes[l].alias = "G";
+    const int k1 = AddWindow("K1", Gevel(k, 1), k, 2.0, 0.5, 2.0, 1.5);
+    const int k2 = AddWindow("K2", Gevel(k, 2), k, 2.0, 0.5, 2.0, 1.5);
+    const int l1 = AddWindow("L1", Gevel(l, 1), l, 2.0, 0.5, 2.0, 1.5);
+    const int l2 = AddWindow("L2", Gevel(l, 3), l, 2.0, 0.5, 2.0, 1.5);
+    PrepareFire("G");
+    for (const int o : {k1, l1, l2})
+        openingen[o].flaming = true;
+    VerzamelBrandendeOpeningen(k);
+    EXPECT_EQ(List(), (std::vector<int>{k1, k2}));
+    VerzamelBrandendeOpeningen(l);
+    EXPECT_EQ(List(), (std::vector<int>{l1, l2}));
+    EXPECT_EQ(List2(), (std::vector<int>{k1, l1, l2}));
+    EXPECT_EQ(nrfouten, 0);
+}
+
+TEST_F(BurningOpenings, SecondListKeepsTheSizeOfWhatItHolds) {
+    const int k = Room();
+    for (int i = 0; i < 4; ++i)
+        openingen[AddWindow("W" + std::to_string(i), Gevel(k, i + 1), k, 2.0, 0.5, 2.0, 1.5)].flaming = true;
+    PrepareFire("K");
+    // Every 3D update clears the lists and collects again: the list must not grow with the session.
+    for (int keer = 0; keer < 50; ++keer) {
+        WisBrandendeOpeningen();
+        for (int o = 1; o <= 4; ++o)
+            openingen[o].flaming = true;
+        VerzamelBrandendeOpeningen(k);
+    }
+    EXPECT_EQ(nrbrandendeopeningen2, 4);
+    EXPECT_EQ(brandendeopeningen2.size(), 5u);
+    // Collected again without clearing: it holds both collections, and no more room than that.
+    VerzamelBrandendeOpeningen(k);
+    EXPECT_EQ(nrbrandendeopeningen2, 8);
+    EXPECT_EQ(brandendeopeningen2.size(), 9u);
+}
+
+} // namespace
+} // namespace qvtest
