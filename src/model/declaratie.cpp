@@ -223,7 +223,6 @@ void ResetOtherState() {
     invoegprefix.clear();
     bestandsversie.clear();
     rekenopties = Trekenopties{};
-    windresultaat = Twindresultaat{};
     tekenopties = TOpties{};
     tekenoptiesbewaard = TOpties{};
     eindmelding.clear();
@@ -297,6 +296,9 @@ void InitModel() {
     ResetTable(invoerfouten, 300);
     nrinvoerfouten = 0;
     vlamwaarneempunt = false;
+
+    // Results of the last calculation.
+    windresultaat = Twindresultaat{};
 
     // The active fire and the selections of the 3D view.
     ResetTable(actievebranden, 1000);
