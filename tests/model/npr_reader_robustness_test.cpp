@@ -222,7 +222,7 @@ protected:
 };
 
 // An angle beyond the range of 64-bit whole numbers is taken modulo a full turn and the model loads; an angle within
-// that range stays exactly as written. Expected values: the written angle modulo 360, worked out exactly by hand.
+// that range stays exactly as written. Expected values: the written angle modulo 360 in exact rational arithmetic.
 TEST_F(NprReaderRobustness, NorthAngleBeyondWholeNumbersIsTakenModuloAFullTurn) {
     qv::read_inputfile(Fixture("noord_groot.npr").string(), false);
     EXPECT_TRUE(Messages().empty());
