@@ -254,6 +254,21 @@ TEST_F(NprReaderRobustness, NorthAngleBeyondWholeNumbersIsTakenModuloAFullTurn) 
     }
 }
 
+// A roof opening read beside an opening row that cannot be converted: the input error skips the roof opening's
+// triangulation, and the opening is left without triangles. The file is also a seed of the fuzz test, whose clang
+// build reports the empty triangle list being indexed (the sanitizer of the gcc builds does not see that).
+TEST_F(NprReaderRobustness, RoofOpeningBesideAnUnreadableOpeningRowLoads) {
+    qv::read_inputfile(Fixture("dakopening_na_fout.npr").string(), false);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(qv::ernstfout);
+    ASSERT_GE(qv::nrfouten, 1);
+    EXPECT_EQ(qv::fouten[1].tekst, "Verkeerd getal ingevuld gegevens van opening X1");
+    ASSERT_EQ(qv::nropeningen, 2);
+    EXPECT_TRUE(qv::openingen[1].dakopening);
+    EXPECT_EQ(qv::openingen[1].nrTriangle, 0);
+    EXPECT_EQ(qv::nrgevels, 8);
+}
+
 // What comes before a read: another read, an insert under the prefix "A_", a file that cannot be read, or edits
 // (a memo line, a selection, an active fire, an error message, an undo step).
 enum class Voor { Lees, VoegIn, Kapot, Bewerk };
