@@ -11,13 +11,16 @@ else
 CMAKE_FLAGS := -DQV_SANITIZE=OFF -DQV_WERROR=OFF
 endif
 
-.PHONY: deps configure build test run bench format clean
+# FUZZ_ARGS: options for the libFuzzer run of `make fuzz`, e.g. FUZZ_ARGS="-max_total_time=1800 -jobs=4 -workers=4".
+FUZZ_ARGS ?=
+
+.PHONY: deps configure build test run bench fuzz format clean
 
 deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_JOBS=$(JOBS) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -27,6 +30,9 @@ test: build
 
 run: build
 	@./$(BUILD)/quorvane $(ARGS)
+
+fuzz: build
+	@bash scripts/run-fuzz $(BUILD)/fuzz npr_reader_fuzz $(FUZZ_ARGS)
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quorvane_bench

@@ -20,6 +20,7 @@ namespace {
 constexpr std::array<int, 17> kScenarioColWidths = {120, 158, 78, 99, 48, 47, 47, 32, 143,
                                                     51,  339, 45, 38, 37, 37, 45, 250};
 constexpr int kScenarioCols = static_cast<int>(kScenarioColWidths.size());
+static_assert(kScenarioCols == TForm1::ScenarioKolommen);
 } // namespace
 
 TForm1::TForm1() : ui::Form("Form1", "NEN6068") {

@@ -16,6 +16,8 @@ class TForm1 : public ui::Form {
 public:
     TForm1();
 
+    // Columns of the scenario grid at start-up; a model file with more scenario columns widens it.
+    static constexpr int ScenarioKolommen = 17;
     // Scenario grid: 17 columns 0..16, row 0 the heads, data rows 1..RowCount - 1.
     ui::StringGrid StringGrid0{this, "StringGrid0"};
     // "Bestand": full name of the current model file; the calculation shows its counter line here.

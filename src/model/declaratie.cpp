@@ -192,13 +192,8 @@ template <typename T> void ResetTable(std::vector<T>& table, std::size_t length)
     table.resize(length);
 }
 
-// The error table, its severity flags and the limits of the standard in force.
-void ResetErrorsAndLimits() {
-    fouten.fill(Tfout{});
-    nrfouten = 0;
-    ernstwaarschuwing = false;
-    ernstbuitennorm = false;
-    ernstfout = false;
+// The limits of the standard in force.
+void ResetLimits() {
     maxraamhoogte = 0.0;
     maxbrandruimtehoogte = 0.0;
     maxbreedte = 0.0;
@@ -219,7 +214,6 @@ void ResetOtherState() {
     selectieactief = false;
     zichthoogtegewijzigd = false;
     brandruimtegewijzigd = false;
-    vlamwaarneempunt = false;
     hernoemd = false;
     staalvariant = false;
     rapportbezig = false;
@@ -229,20 +223,8 @@ void ResetOtherState() {
     invoegprefix.clear();
     bestandsversie.clear();
     rekenopties = Trekenopties{};
-    windresultaat = Twindresultaat{};
     tekenopties = TOpties{};
     tekenoptiesbewaard = TOpties{};
-    kopietjes.clear();
-    kopietjes2.clear();
-    kopietjes3.clear();
-    vorigebrandcomboindex = 0;
-    brandcomboindex = 0;
-    gekozenbrand.clear();
-    actievenamen.clear();
-    actievebrand.clear();
-    nrnieuwegevels = 0;
-    nrnieuweopeningen = 0;
-    geselecteerdeopening = 0;
     eindmelding.clear();
     foutbron.clear();
     zoektolerantie = 0.01;
@@ -258,12 +240,6 @@ void ResetOtherState() {
     rijmarkering = 0;
     laatsteautosave = 0.0;
     autosavenummer = 0;
-    gevelstraling.clear();
-    nrgevelstraling = 0;
-    nrinvoerfouten = 0;
-    nractievebranden = 0;
-    modelgrenzen = Tmodelgrenzen{};
-    modelmidden = TVectorj{};
     gridstap = 0.0;
     hoeksnap = 0.0;
     muiszone = 0;
@@ -271,7 +247,6 @@ void ResetOtherState() {
     vorigerichting = TVectorj{1.0, 0.0, 0.0};
     toetsgetal.clear();
     tekenniveau = 0.0;
-    actievefiguur = 0;
     schaalstap = 0;
     figuurstap = 0.0;
     onderleggerbestand.clear();
@@ -281,9 +256,10 @@ void ResetOtherState() {
     hudtekst.clear();
     rapportonderdelen.fill(false);
     figuurlijst.clear();
+    zoekgrid.clear();
 }
 
-// The undo ring: empty snapshots, positions at slot 1.
+// The undo ring: empty snapshots, positions at slot 1, no step source.
 void ResetUndo() {
     for (auto* ring : {&undoscenariogrid, &undoopeninggrid, &undogevelgrid, &undobrandruimtegrid}) {
         for (auto& slot : *ring) {
@@ -297,7 +273,7 @@ void ResetUndo() {
         cel->clear();
     }
     laatstegrid.clear();
-    zoekgrid.clear();
+    stapbron.clear();
 }
 
 // The user data folder, created when missing; a failure is left to the later reads and writes in it.
@@ -310,14 +286,66 @@ void SetUserFolder() {
 
 } // namespace
 
-void InitDeclaratie() {
-    ResetErrorsAndLimits();
-    ResetOtherState();
+void InitModel() {
+    // Errors and their severity.
+    fouten.fill(Tfout{});
+    nrfouten = 0;
+    ernstwaarschuwing = false;
+    ernstbuitennorm = false;
+    ernstfout = false;
+    ResetTable(invoerfouten, 300);
+    nrinvoerfouten = 0;
+    vlamwaarneempunt = false;
+
+    // Results of the last calculation.
+    windresultaat = Twindresultaat{};
+
+    // The active fire and the selections of the 3D view.
+    ResetTable(actievebranden, 1000);
+    nractievebranden = 0;
+    vorigebrandcomboindex = 0;
+    brandcomboindex = 0;
+    brandcomboherstellen = false;
+    gekozenbrand.clear();
+    actievenamen.clear();
+    actievebrand.clear();
+    nrnieuwegevels = 0;
+    nrnieuweopeningen = 0;
+    geselecteerdeopening = 0;
+    kopietjes.clear();
+    kopietjes2.clear();
+    kopietjes3.clear();
+
+    // The records: only the placeholders, no scene lists, no underlays.
+    ResetTable(brandruimtes2, 300);
+    gevelstraling.clear();
+    nrgevelstraling = 0;
+    ResetTable(figuren, 100);
+    nrfiguren = 0;
+    actievefiguur = 0;
+    nropeningen = 0;
+    nrgevels = 0;
+    nrbrandruimten = 0;
+    nrscenarios = 0;
+    nropeningengl = 0;
+    nrgevelsgl = 0;
+    nrbrandruimtengl = 0;
+    ResetTable(gevels, 1);
+    ResetTable(openingen, 1);
+    ResetTable(brandruimtes, 1);
+    ResetTable(scenarios, 1);
+    modelgrenzen = Tmodelgrenzen{};
+    modelmidden = TVectorj{};
+
     ResetUndo();
+}
+
+void InitDeclaratie() {
+    ResetLimits();
+    ResetOtherState();
 
     programmaversie = "V7.6";
     batchloopt = false;
-    brandcomboherstellen = false;
     slepen = false;
     noordhoek = 0.0;
     tekstschaal = 1.0;
@@ -334,16 +362,12 @@ void InitDeclaratie() {
     nrverbodentekens = static_cast<int>(verbodentekens.size());
 
     gltellers.fill(0);
-    stapbron.clear();
     verticaal = TVectorj{0.0, 1.0, 0.0};
     snelbuttonszichtbaar = true;
 
     ResetTable(woorden, 500);
     ResetTable(woorden2, 500);
     klembord.assign(200, std::vector<std::string>(200));
-    ResetTable(actievebranden, 1000);
-    ResetTable(brandruimtes2, 300);
-    ResetTable(invoerfouten, 300);
 
     posities = {"",
                 "Linksboven",
@@ -359,18 +383,8 @@ void InitDeclaratie() {
     richtingen = {TVectorj{}, TVectorj{1.0, 0.0, 0.0}, TVectorj{-1.0, 0.0, 0.0}, TVectorj{0.0, 0.0, 1.0},
                   TVectorj{0.0, 0.0, -1.0}};
 
-    ResetTable(figuren, 100);
-    nrfiguren = 0;
     schalingactief = false;
     zoomstap = 0.001;
-
-    nropeningen = 0;
-    nrgevels = 0;
-    nrbrandruimten = 0;
-    nrscenarios = 0;
-    nropeningengl = 0;
-    nrgevelsgl = 0;
-    nrbrandruimtengl = 0;
 
     glpolygonen.clear();
     glvlakken2.clear();
@@ -380,10 +394,7 @@ void InitDeclaratie() {
     glreserve.clear();
 
     // An empty model: every record table holds only its placeholder.
-    ResetTable(gevels, 1);
-    ResetTable(openingen, 1);
-    ResetTable(brandruimtes, 1);
-    ResetTable(scenarios, 1);
+    InitModel();
 }
 
 } // namespace qv

@@ -231,6 +231,12 @@ extern std::array<bool, 6> rapportonderdelen;
 // Report figure list; element 0 stays empty, element i is item i - 1 of the list.
 extern std::vector<Tfiglijst> figuurlijst;
 
+// Puts the model itself in its start-up state: the record tables hold only their placeholders and every count is 0;
+// the error table, the severity flags, the wind result, the active fire, the selection counters, the underlays and
+// the undo ring are empty. Scene objects the records hold are not given back (InvalidateGeometry does that first when a
+// scene exists). InitDeclaratie ends with it; a model file that replaces the model starts from here.
+void InitModel();
+
 // Puts every table and global above in its start-up state; the facade, opening, compartment and scenario tables
 // end with length 1 (an empty model). Creates the user data folder when missing (failures are ignored).
 void InitDeclaratie();

@@ -13,6 +13,7 @@
 #include "app/form1.h"
 #include "check/facaderings.h"
 #include "check/outline.h"
+#include "input/foutfrm.h"
 #include "input/inputfrm.h"
 #include "input/undo.h"
 #include "io/bitmapfrm.h"
@@ -25,12 +26,14 @@
 #include "model/gridtoscenarios.h"
 #include "model/kolommen.h"
 #include "model/links.h"
+#include "model/rowmatch.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/bmpfrm.h"
 #include "view3d/driedopties.h"
 #include "view3d/snelbuttonfrm.h"
+#include "view3d/visualfrm.h"
 
 namespace qv {
 
@@ -222,12 +225,13 @@ void LeesKop(Regels& f, Staging& st) {
     st.variant = f.Checked();
 }
 
-void LeesScenarioBlok(Regels& f, Staging& st, const ui::StringGrid& grid, const std::string& prefix) {
+// breedte: the columns the scenario grid starts from; a file with more columns widens it.
+void LeesScenarioBlok(Regels& f, Staging& st, int breedte, const std::string& prefix) {
     const int rijen = LeesAantal(f);
     const int n0 = LeesAantal(f);
     ControleerAantallen(f, rijen, static_cast<long long>(n0) + 1, maxposities);
     GridBlok& blok = st.scenarios;
-    blok.kolommen = std::max(grid.colCount(), n0);
+    blok.kolommen = std::max(breedte, n0);
     LeesBlok(f, st, blok, rijen, n0 + 1, kolomkoppen[7], kolomindex0, [&prefix](int k, std::string v) {
         if ((k == 2 || k == 3) && !v.empty()) {
             return prefix + v;
@@ -321,16 +325,22 @@ void LeesBrandruimteBlok(Regels& f, Staging& st, const ui::StringGrid& grid, con
     });
 }
 
-// The north angle, written with "." or with the saving locale's ",".
+// The north angle, written with "." or with the saving locale's ",". An angle whose distance from 180 lies beyond
+// the range of 64-bit whole numbers (the 3D options show it rounded to one) is taken modulo a full turn: it points
+// the same way, and every angle within that range stays exactly as written.
 double LeesNoordhoek(const std::string& regel) {
     if (Trim(regel).empty()) {
         return 0;
     }
     double x = 0;
-    if (TryParseFloat(regel, x) || os::StrToFloat(regel, x, '.') || os::StrToFloat(regel, x, ',')) {
-        return x;
+    if (!TryParseFloat(regel, x) && !os::StrToFloat(regel, x, '.') && !os::StrToFloat(regel, x, ',')) {
+        throw EConvertError("north angle is no number");
     }
-    throw EConvertError("north angle is no number");
+    constexpr double heleGetallen = 0x1p63; // 2^63: the first value past the largest 64-bit whole number
+    if (!(std::fabs(x - 180) < heleGetallen)) {
+        x = std::fmod(x, 360.0);
+    }
+    return x;
 }
 
 void LeesStaart(Regels& f, Staging& st) {
@@ -403,7 +413,9 @@ void LeesBestand(const std::string& fileName, Staging& st, bool insert) {
     st.openingen.offset = insert ? inputform->StringGrid1.rowCount() : 0;
     st.gevels.offset = insert ? inputform->StringGrid2.rowCount() : 0;
     st.brandruimtes.offset = insert ? inputform->StringGrid3.rowCount() : 0;
-    LeesScenarioBlok(f, st, Form1->StringGrid0, prefix);
+    // Columns an earlier file added to the scenario grid go when this file replaces the model.
+    const int breedte = Form1->StringGrid0.colCount();
+    LeesScenarioBlok(f, st, insert ? breedte : std::min(breedte, TForm1::ScenarioKolommen), prefix);
     LeesOpeningBlok(f, st, inputform->StringGrid1, prefix);
     LeesGevelBlok(f, st, inputform->StringGrid2, prefix);
     LeesBrandruimteBlok(f, st, inputform->StringGrid3, prefix);
@@ -423,10 +435,11 @@ template <typename T> void MinstensLengte(std::vector<T>& table, std::size_t n) 
     }
 }
 
-// Puts a staged block into its grid: replacing every data row, or below the rows the grid already has.
-void ZetBlok(ui::StringGrid& grid, const GridBlok& blok) {
+// Puts a staged block into its grid: replacing every data row (the grid takes the block's width), or below the rows
+// the grid already has (the grid only widens).
+void ZetBlok(ui::StringGrid& grid, const GridBlok& blok, bool insert) {
     const int rijen = static_cast<int>(blok.rijen.size());
-    if (grid.colCount() < blok.kolommen) {
+    if (insert ? grid.colCount() < blok.kolommen : grid.colCount() != blok.kolommen) {
         grid.setColCount(blok.kolommen);
     }
     grid.beginUpdate();
@@ -435,6 +448,25 @@ void ZetBlok(ui::StringGrid& grid, const GridBlok& blok) {
         grid.setRowCells(blok.offset + 1 + r, blok.rijen[r]);
     }
     grid.endUpdate();
+}
+
+// A file that replaces the model starts from the model a fresh start has, so that what it gives never depends on
+// what was read or edited before: the old records give their scene objects back and go, and the errors, the error
+// list window, the selections, the fire list (refilled at the end), the undo ring and the memo are emptied. The
+// windows' own settings stay.
+void BeginSchoon() {
+    InvalidateGeometry();
+    InitModel();
+    Form1->Projectmemo.clear();
+    if (visualform != nullptr) {
+        visualform->ListBox1.clear();
+        visualform->ListBox2.clear();
+        visualform->vfBrandcombo.clear();
+    }
+    if (foutform != nullptr) {
+        foutform->ListBox1.clear();
+        foutform->ListBox2.clear();
+    }
 }
 
 void ZetVelden(const Staging& st, const std::string& fileName) {
@@ -454,7 +486,7 @@ void ZetVelden(const Staging& st, const std::string& fileName) {
     }
 }
 
-void ZetGrids(const Staging& st) {
+void ZetGrids(const Staging& st, bool insert) {
     const auto lengte = [](const GridBlok& b) { return static_cast<std::size_t>(b.offset + b.rijen.size() + 1); };
     MinstensLengte(scenarios, lengte(st.scenarios));
     MinstensLengte(openingen, lengte(st.openingen));
@@ -462,10 +494,10 @@ void ZetGrids(const Staging& st) {
     MinstensLengte(gevels, lengte(st.gevels));
     MinstensLengte(gevelstraling, gevels.size());
     MinstensLengte(brandruimtes, lengte(st.brandruimtes));
-    ZetBlok(Form1->StringGrid0, st.scenarios);
-    ZetBlok(inputform->StringGrid1, st.openingen);
-    ZetBlok(inputform->StringGrid2, st.gevels);
-    ZetBlok(inputform->StringGrid3, st.brandruimtes);
+    ZetBlok(Form1->StringGrid0, st.scenarios, insert);
+    ZetBlok(inputform->StringGrid1, st.openingen, insert);
+    ZetBlok(inputform->StringGrid2, st.gevels, insert);
+    ZetBlok(inputform->StringGrid3, st.brandruimtes, insert);
 }
 
 void ZetStaart(const Staging& st) {
@@ -605,8 +637,11 @@ void read_inputfile(const std::string& fileName, bool insert) {
         Melding(OpenenMislukt);
         return;
     }
+    if (!insert) {
+        BeginSchoon();
+    }
     ZetVelden(st, fileName);
-    ZetGrids(st);
+    ZetGrids(st, insert);
     ZetStaart(st);
     ZetOnderleggers(st);
     Herbouw(fileName);

@@ -9,10 +9,11 @@ namespace qv {
 
 // Reads fileName into the model (the main window's read_inputfile). With insert the file's rows are appended to
 // the grids and every object name gets invoegprefix in front (the caller sets it); otherwise invoegprefix is
-// cleared first. The whole file is read and checked before anything changes: a file that cannot be read, holds
-// counts it cannot hold, or breaks off inside its blocks leaves the model as it was and shows
-// "openen van het bestand is mislukt......". A wrong check line only warns ("Bestand is beschadigd!"); broken
-// underlays are reported and the rest is loaded.
+// cleared first and the file replaces the model: it starts from the clean model of a fresh start (InitModel, empty
+// memo, error lists and selections), so the same file always gives the same model. The whole file is read and checked
+// before anything changes: a file that cannot be read, holds counts it cannot hold, or breaks off inside its blocks
+// leaves the model as it was and shows "openen van het bestand is mislukt......". A wrong check line only warns
+// ("Bestand is beschadigd!"); broken underlays are reported and the rest is loaded.
 void read_inputfile(const std::string& fileName, bool insert);
 
 } // namespace qv
