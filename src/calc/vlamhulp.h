@@ -17,11 +17,15 @@ inline constexpr double geenvlamhoogte = 0.01001;
 // Upper bound of the temperature quotient m: keeps 1 - 0.027 m positive.
 inline constexpr double mmax = 21.5;
 
+// m, at most mmax; a quotient that is not a number (0 / 0) also takes the cap.
+inline double BegrensM(double m) {
+    return m <= mmax ? m : mmax;
+}
+
 // teller / noemer, at most mmax. A quotient without a positive denominator, or an undefined one, takes the cap.
 inline double BegrensdeM(double teller, double noemer) {
     if (!(noemer > 0.0)) return mmax;
-    const double m = teller / noemer;
-    return (std::isnan(m) || m > mmax) ? mmax : m;
+    return BegrensM(teller / noemer);
 }
 
 // Flame temperature at the opening for quotient m (K).
@@ -38,6 +42,13 @@ inline double Bereik(double Xi, double begin, double eind) {
     return r < 0.0 ? 0.0 : (r > 1.0 ? 1.0 : r);
 }
 
+// Three corner numbers of a facet (1-based, into hoekpunten).
+struct TVlakHoeken {
+    int a;
+    int b;
+    int c;
+};
+
 // Corners and temperatures of one facet; shape, flags and normal are set by the caller.
 inline void ZetVlak(TVlamvlak& v, const TVectorj& a, const TVectorj& b, const TVectorj& c, double atemp, double ctemp) {
     v.a = a;
@@ -45,6 +56,12 @@ inline void ZetVlak(TVlamvlak& v, const TVectorj& a, const TVectorj& b, const TV
     v.c = c;
     v.atemp = atemp;
     v.ctemp = ctemp;
+}
+
+// Facet f spans corners h of the opening's list, with the temperatures given; shape, flags and normal are set by the
+// caller.
+inline void ZetVlak(TVlamvlak& f, const TOpening& o, const TVlakHoeken& h, double atemp, double ctemp) {
+    ZetVlak(f, o.hoekpunten[h.a].punt, o.hoekpunten[h.b].punt, o.hoekpunten[h.c].punt, atemp, ctemp);
 }
 
 } // namespace qv
