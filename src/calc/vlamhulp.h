@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "model/declaratie.h"
 #include "model/declaratie_type.h"
 
 namespace qv {
@@ -31,6 +32,20 @@ inline double BegrensdeM(double teller, double noemer) {
 // Flame temperature at the opening for quotient m (K).
 inline double Openingtemperatuur(double m) {
     return 520.0 / (1.0 - 0.027 * m) + 293.0;
+}
+
+// Flame temperature at the opening of the earlier editions, from the opening's Zi and Xi and compartment c: the
+// quotient m of the neutral-plane rules (calc_neutraal) or of the window factor, capped on both paths so that
+// 1 - 0.027 m stays positive; a flame without height takes the tip temperature and m 0. Writes Toi, returns m.
+inline double ZetOpeningtemperatuur(const Tbrandruimte& c, TOpening& o) {
+    double m = rekenopties.calc_neutraal ? BegrensdeM(c.red_factor * c.awh * o.wi * o.Xi, c.R * o.AwH)
+                                         : BegrensdeM(o.Xi * (c.wbtot * c.red_factor), c.R);
+    o.Toi = Openingtemperatuur(m);
+    if (o.Zi <= geenvlamhoogte) {
+        o.Toi = Tvlamtip;
+        m = 0.0;
+    }
+    return m;
 }
 
 // Part of the stretch from begin to eind that a flame of length Xi reaches, in [0, 1]. A stretch of no length is

@@ -151,15 +151,7 @@ double AfmetingenEerder(const Tbrandruimte& c, TOpening& o, double g) {
     o.Pvi = 2.0 * g / 3.0;
     o.Xi = std::abs(Zi) + wortel2 * g / 3.0;
 
-    // Both quotients are capped, so that 1 - 0.027 m stays positive.
-    double m =
-        rekenopties.calc_neutraal ? BegrensdeM(c.red_factor * awh * o.wi * o.Xi, R * o.AwH) : BegrensdeM(o.Xi * W, R);
-    o.Toi = Openingtemperatuur(m);
-    if (Zi <= geenvlamhoogte) {
-        o.Toi = Tvlamtip;
-        m = 0.0;
-    }
-    return m;
+    return ZetOpeningtemperatuur(c, o);
 }
 
 } // namespace
