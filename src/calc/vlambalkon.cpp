@@ -192,8 +192,7 @@ void MaakVlamBalkon(int brandruimte, TOpening& o) {
     for (int k = 0; k <= 25; ++k) {
         const Vlak& v = vlakken[k];
         TVlamvlak& f = o.Vlamvlakken[k];
-        ZetVlak(f, o.hoekpunten[v.a].punt, o.hoekpunten[v.b].punt, o.hoekpunten[v.c].punt, Temperatuur(o, v.ta, Tc),
-                Temperatuur(o, v.tc, Tc));
+        ZetVlak(f, o, {v.a, v.b, v.c}, Temperatuur(o, v.ta, Tc), Temperatuur(o, v.tc, Tc));
         f.vierkant = true;
         f.active = true;
     }
@@ -211,8 +210,7 @@ void MaakVlamBalkon(int brandruimte, TOpening& o) {
     } else if (Xi >= s0) {
         eind = {13, 27, 5, P2, P3};
     }
-    ZetVlak(o.Vlamvlakken[7], o.hoekpunten[eind.a].punt, o.hoekpunten[eind.b].punt, o.hoekpunten[eind.c].punt,
-            Temperatuur(o, eind.ta, Tc), Temperatuur(o, eind.tc, Tc));
+    ZetVlak(o.Vlamvlakken[7], o, {eind.a, eind.b, eind.c}, Temperatuur(o, eind.ta, Tc), Temperatuur(o, eind.tc, Tc));
 
     // Stretches the flame does not reach.
     struct Uit {
@@ -237,7 +235,7 @@ void MaakVlamBalkon(int brandruimte, TOpening& o) {
 
     // The balcony's underside.
     TVlamvlak& onderkant = o.ConstructieVlakken[1];
-    ZetVlak(onderkant, o.hoekpunten[31].punt, o.hoekpunten[33].punt, o.hoekpunten[29].punt, Tomgeving, Tomgeving);
+    ZetVlak(onderkant, o, {31, 33, 29}, Tomgeving, Tomgeving);
     onderkant.vierkant = true;
     onderkant.active = true;
     onderkant.normaal = PlaneNormal(onderkant.a, onderkant.b, onderkant.c);
