@@ -23,7 +23,7 @@ double Plaatdikte(double d) {
 
 void ZetConstructievlak(TOpening& o, int k, int a, int b, int c, double temp, bool vierkant, bool active) {
     TVlamvlak& v = o.ConstructieVlakken[k];
-    ZetVlak(v, o.hoekpunten[a].punt, o.hoekpunten[b].punt, o.hoekpunten[c].punt, temp, temp);
+    ZetVlak(v, o, {a, b, c}, temp, temp);
     v.vierkant = vierkant;
     v.active = active;
     v.normaal = PlaneNormal(v.a, v.b, v.c);

@@ -105,15 +105,7 @@ double Afmetingen(const Tbrandruimte& c, TOpening& o, double g) {
     const double schuin = Pvi - 2.0 * g / 3.0;
     o.Xi = std::sqrt(schuin * schuin + Zi * Zi) + wortel2 * g / 3.0;
 
-    // Both quotients are capped, so that 1 - 0.027 m stays positive.
-    double m =
-        rekenopties.calc_neutraal ? BegrensdeM(c.red_factor * awh * o.wi * o.Xi, R * o.AwH) : BegrensdeM(o.Xi * W, R);
-    o.Toi = Openingtemperatuur(m);
-    if (Zi <= geenvlamhoogte) {
-        o.Toi = Tvlamtip;
-        m = 0.0;
-    }
-    return m;
+    return ZetOpeningtemperatuur(c, o);
 }
 
 } // namespace
@@ -200,8 +192,7 @@ void MaakVlamBalkon(int brandruimte, TOpening& o) {
     for (int k = 0; k <= 25; ++k) {
         const Vlak& v = vlakken[k];
         TVlamvlak& f = o.Vlamvlakken[k];
-        ZetVlak(f, o.hoekpunten[v.a].punt, o.hoekpunten[v.b].punt, o.hoekpunten[v.c].punt, Temperatuur(o, v.ta, Tc),
-                Temperatuur(o, v.tc, Tc));
+        ZetVlak(f, o, {v.a, v.b, v.c}, Temperatuur(o, v.ta, Tc), Temperatuur(o, v.tc, Tc));
         f.vierkant = true;
         f.active = true;
     }
@@ -219,8 +210,7 @@ void MaakVlamBalkon(int brandruimte, TOpening& o) {
     } else if (Xi >= s0) {
         eind = {13, 27, 5, P2, P3};
     }
-    ZetVlak(o.Vlamvlakken[7], o.hoekpunten[eind.a].punt, o.hoekpunten[eind.b].punt, o.hoekpunten[eind.c].punt,
-            Temperatuur(o, eind.ta, Tc), Temperatuur(o, eind.tc, Tc));
+    ZetVlak(o.Vlamvlakken[7], o, {eind.a, eind.b, eind.c}, Temperatuur(o, eind.ta, Tc), Temperatuur(o, eind.tc, Tc));
 
     // Stretches the flame does not reach.
     struct Uit {
@@ -245,7 +235,7 @@ void MaakVlamBalkon(int brandruimte, TOpening& o) {
 
     // The balcony's underside.
     TVlamvlak& onderkant = o.ConstructieVlakken[1];
-    ZetVlak(onderkant, o.hoekpunten[31].punt, o.hoekpunten[33].punt, o.hoekpunten[29].punt, Tomgeving, Tomgeving);
+    ZetVlak(onderkant, o, {31, 33, 29}, Tomgeving, Tomgeving);
     onderkant.vierkant = true;
     onderkant.active = true;
     onderkant.normaal = PlaneNormal(onderkant.a, onderkant.b, onderkant.c);

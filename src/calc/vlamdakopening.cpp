@@ -269,14 +269,7 @@ void MaakVlamDakraam(int brandruimte, TOpening& o) {
     const double d = Distance(o.hoekpunten[8].punt, o.hoekpunten[9].punt);
     o.Xi = Zi + d;
 
-    // The quotient is capped on both paths, so that 1 - 0.027 m stays positive.
-    double m =
-        rekenopties.calc_neutraal ? BegrensdeM(c.red_factor * awh * o.wi * o.Xi, R * o.AwH) : BegrensdeM(o.Xi * W, R);
-    o.Toi = Openingtemperatuur(m);
-    if (Zi <= geenvlamhoogte) {
-        o.Toi = Tvlamtip;
-        m = 0.0;
-    }
+    const double m = ZetOpeningtemperatuur(c, o);
 
     const double T1 = Tomgeving + (o.Toi - Tomgeving) * (1.0 - 0.027 * d * m / o.Xi);
     const double temps[10] = {0.0, c.Tf, o.Toi, T1, Tvlamtip, Tvlamtip, T1, o.Toi, T1, o.Toi};

@@ -62,18 +62,10 @@ void BouwEC2Vlam(TOpening& o) {
         double uit;
         double temp;
     } hoeken[12] = {
-        {o.LO, 0.0, 0.0, 0.0, o.Toi},
-        {o.LB, 0.0, 0.0, 0.0, o.Toi},
-        {o.RB, 0.0, 0.0, 0.0, o.Toi},
-        {o.RO, 0.0, 0.0, 0.0, o.Toi},
-        {o.LO, -d, o.Zi, o.Pvi, kVlamtipTemperatuur},
-        {o.LB, -d, o.Zi, o.Pvi, kVlamtipTemperatuur},
-        {o.LB, 0.0, o.Zi, o.Pvi, kVlamtipTemperatuur},
-        {o.RB, 0.0, o.Zi, o.Pvi, kVlamtipTemperatuur},
-        {o.RB, d, o.Zi, o.Pvi, kVlamtipTemperatuur},
-        {o.RO, d, o.Zi, o.Pvi, kVlamtipTemperatuur},
-        {o.RO, 0.0, o.Zi, o.Pvi, kVlamtipTemperatuur},
-        {o.LO, 0.0, o.Zi, o.Pvi, kVlamtipTemperatuur},
+        {o.LO, 0.0, 0.0, 0.0, o.Toi},       {o.LB, 0.0, 0.0, 0.0, o.Toi},       {o.RB, 0.0, 0.0, 0.0, o.Toi},
+        {o.RO, 0.0, 0.0, 0.0, o.Toi},       {o.LO, -d, o.Zi, o.Pvi, Tvlamtip},  {o.LB, -d, o.Zi, o.Pvi, Tvlamtip},
+        {o.LB, 0.0, o.Zi, o.Pvi, Tvlamtip}, {o.RB, 0.0, o.Zi, o.Pvi, Tvlamtip}, {o.RB, d, o.Zi, o.Pvi, Tvlamtip},
+        {o.RO, d, o.Zi, o.Pvi, Tvlamtip},   {o.RO, 0.0, o.Zi, o.Pvi, Tvlamtip}, {o.LO, 0.0, o.Zi, o.Pvi, Tvlamtip},
     };
     for (int k = 1; k <= 12; ++k) {
         const auto& h = hoeken[k - 1];
@@ -90,7 +82,7 @@ void BouwEC2Vlam(TOpening& o) {
 }
 
 void ZetTemperatuur(TOpening& o, double f) {
-    o.Toi = 520.0 / (1.0 - 0.3325 * f) + kOmgevingsTemperatuur;
+    o.Toi = 520.0 / (1.0 - 0.3325 * f) + Tomgeving;
     o.nfrac = 0.0;
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "calc/afstandsregels.h"
+#include "calc/raamvlamvlakken.h"
 #include "calc/vlamparameters.h"
 #include "calc/vlamvlakken.h"
 #include "calc/worldtransforms.h"
@@ -19,60 +20,23 @@ namespace qv {
 
 namespace {
 
-// Facets 0..14 of a window flame; point k + 9 is the right-side twin of point k.
-constexpr TVlakHoeken vensterVlakken[15] = {
-    {1, 10, 2},   // 0: the opening below the neutral plane
-    {2, 11, 3},   // 1: the opening above the neutral plane
-    {12, 3, 13},  // 2: the facade strip above the opening, up to the flame top
-    {5, 14, 4},   // 3: top face
-    {6, 15, 5},   // 4: vertical front face
-    {7, 16, 6},   // 5: upper sloping front face
-    {2, 11, 7},   // 6: lower sloping front face
-    {3, 6, 4},    // 7: left side of the upper part
-    {9, 7, 8},    // 8: left side, middle part
-    {8, 3, 9},    // 9: left side, middle part against the facade (triangle)
-    {2, 7, 9},    // 10: left side, lower part (triangle)
-    {15, 12, 14}, // 11: right side of the upper part
-    {17, 15, 18}, // 12: right side, middle part
-    {12, 17, 18}, // 13: right side, middle part against the facade (triangle)
-    {11, 18, 16}, // 14: right side, lower part (triangle)
-};
-
 constexpr int laatsteVensterVlak = 14;
+// Point k + 9 is the right-side twin of point k.
 constexpr int tweeling = 9;
-// The cap of the temperature quotient keeps 1 - 0.027 m positive.
-constexpr double maxQuotient = 21.5;
-
-double Vlamtemperatuur(double m) {
-    return 520.0 / (1.0 - 0.027 * m) + kOmgevingsTemperatuur;
-}
-
-// m capped at 21.5; a quotient that is not a number (0 / 0) also takes the cap.
-double BegrensQuotient(double m) {
-    return m <= maxQuotient ? m : maxQuotient;
-}
 
 // Facets 0..14 from the corner list (0 and 1 at the fire temperature) and their flags: all active parallelograms,
 // 26..30 active, only the opening when the flame has no height, the NEN 6060 rules without facet 1, and the four
 // triangles.
 void BouwVensterVlakken(TOpening& o, bool zonderFacet1) {
     o.nrvlamvlak = laatsteVensterVlak;
-    for (int k = 0; k <= laatsteVensterVlak; ++k)
-        ZetVlak(o, k, vensterVlakken[k]);
-    for (int k : {0, 1}) {
-        o.Vlamvlakken[static_cast<size_t>(k)].atemp = o.Tf;
-        o.Vlamvlakken[static_cast<size_t>(k)].ctemp = o.Tf;
-    }
-    ZetVlakkenActief(o);
+    VulRaamvlamvlakken(o, o.Tf);
     for (int k = 26; k <= 30; ++k)
         o.Vlamvlakken[static_cast<size_t>(k)].active = true;
-    if (o.Zi <= kGeenVlamHoogte) {
+    if (o.Zi <= geenvlamhoogte) {
         for (int k = 2; k <= laatsteVensterVlak; ++k)
             o.Vlamvlakken[static_cast<size_t>(k)].active = false;
     }
     if (zonderFacet1) o.Vlamvlakken[1].active = false;
-    for (int k : {9, 10, 13, 14})
-        o.Vlamvlakken[static_cast<size_t>(k)].vierkant = false;
 }
 
 // Point k and its twin k + 9, wi further along the opening, with the same temperature.
@@ -145,7 +109,7 @@ void VensterVlamVoor2020(int brandruimte, TOpening& o, bool dakkapel) {
         if (1.25 * o.wi < g && 4.0 * o.wi <= o.Di) {
             o.Pvi = g / 3.0 + 0.3 * g * PowerSafe(g / o.wi, 0.54);
             if (basis > o.Pvi) o.Pvi = basis;
-            if (o.Zi < kGeenVlamHoogte) o.Pvi = basis;
+            if (o.Zi < geenvlamhoogte) o.Pvi = basis;
         } else {
             o.Pvi = basis;
         }
@@ -160,14 +124,14 @@ void VensterVlamVoor2020(int brandruimte, TOpening& o, bool dakkapel) {
     // compartment with little fuel per opening width would get an infinite or negative temperature.
     double m = 0.0;
     if (rekenopties.calc_neutraal) {
-        m = !dakkapel && o.AwH < 1e-12 ? maxQuotient : b.red_factor * awh * o.wi * o.Xi / (R * o.AwH);
+        m = !dakkapel && o.AwH < 1e-12 ? mmax : b.red_factor * awh * o.wi * o.Xi / (R * o.AwH);
     } else {
         m = o.Xi * W / R;
     }
-    m = BegrensQuotient(m);
-    o.Toi = Vlamtemperatuur(m);
-    if (o.Zi <= kGeenVlamHoogte) {
-        o.Toi = kVlamtipTemperatuur;
+    m = BegrensM(m);
+    o.Toi = Openingtemperatuur(m);
+    if (o.Zi <= geenvlamhoogte) {
+        o.Toi = Tvlamtip;
         m = 0.0;
     }
     if (industrie && !dakkapel) IndustrieTemperaturen(o);
@@ -177,7 +141,7 @@ void VensterVlamVoor2020(int brandruimte, TOpening& o, bool dakkapel) {
     const double mid = (n + (1.0 - n) / 2.0) * o.hi;
     const double top = o.hi + o.Zi * o.sinalfa;
     const double q = std::numbers::sqrt2 * g / 3.0;
-    const double T1 = kOmgevingsTemperatuur + (o.Toi - kOmgevingsTemperatuur) * (1.0 - 0.027 * q * m / o.Xi);
+    const double T1 = Tomgeving + (o.Toi - Tomgeving) * (1.0 - 0.027 * q * m / o.Xi);
     const TVectorj LO = o.LO;
     const int gevel = o.g_index;
     const auto punt = [&o, &LO, gevel, dakkapel](double langs, double omhoog, double uit) {
@@ -192,8 +156,8 @@ void VensterVlamVoor2020(int brandruimte, TOpening& o, bool dakkapel) {
     ZetPaar(o, 1, op(0.0, 0.0), o.Tf);
     ZetPaar(o, 2, op(n * o.hi, 0.0), o.Toi);
     ZetPaar(o, 3, op(o.hi, 0.0), T1);
-    ZetPaar(o, 4, op(top, o.Pvi - t), kVlamtipTemperatuur);
-    ZetPaar(o, 5, op(top, o.Pvi), kVlamtipTemperatuur);
+    ZetPaar(o, 4, op(top, o.Pvi - t), Tvlamtip);
+    ZetPaar(o, 5, op(top, o.Pvi), Tvlamtip);
     ZetPaar(o, 6, op(o.hi, t), T1);
     ZetPaar(o, 7, op(mid, t / 2.0), o.Toi);
     ZetPaar(o, 8, op(o.hi, t / 2.0), T1);
@@ -249,12 +213,11 @@ void MaakVlamGevel2020(int brandruimte, TOpening& o) {
     o.VlamTipY = o.hoekpunten[4].punt.Y;
     o.VlamStartY = (std::sin(theta) - std::sin(theta / 2.0)) * o.Pvi + o.hoekpunten[2].punt.Y;
     const double hoogte = o.VlamTipY - o.VlamStartY;
-    o.dTdH = hoogte > 0.0 ? (o.Toi - kVlamtipTemperatuur) / hoogte : 0.0;
+    o.dTdH = hoogte > 0.0 ? (o.Toi - Tvlamtip) / hoogte : 0.0;
     const auto T = [&o](int k) {
         return o.Toi - (o.hoekpunten[static_cast<size_t>(k)].punt.Y - o.VlamStartY) * o.dTdH;
     };
-    const double temps[10] = {0.0,  o.Tf,  o.Toi, T(3), kVlamtipTemperatuur, kVlamtipTemperatuur,
-                              T(6), o.Toi, T(8),  o.Toi};
+    const double temps[10] = {0.0, o.Tf, o.Toi, T(3), Tvlamtip, Tvlamtip, T(6), o.Toi, T(8), o.Toi};
     for (int k = 1; k <= tweeling; ++k) {
         o.hoekpunten[static_cast<size_t>(k)].temp = temps[k];
         o.hoekpunten[static_cast<size_t>(k + tweeling)].temp = temps[k];

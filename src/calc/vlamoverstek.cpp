@@ -126,8 +126,7 @@ double Temperatuur(const TOpening& o, Bron bron) {
 }
 
 void ZetVlakEerder(TOpening& o, int k, const Vlak& v) {
-    ZetVlak(o.Vlamvlakken[k], o.hoekpunten[v.a].punt, o.hoekpunten[v.b].punt, o.hoekpunten[v.c].punt,
-            Temperatuur(o, v.ta), Temperatuur(o, v.tc));
+    ZetVlak(o.Vlamvlakken[k], o, {v.a, v.b, v.c}, Temperatuur(o, v.ta), Temperatuur(o, v.tc));
 }
 
 // Flame height, length and temperature of the earlier path; returns the temperature quotient m.
@@ -151,15 +150,7 @@ double AfmetingenEerder(const Tbrandruimte& c, TOpening& o, double g) {
     o.Pvi = 2.0 * g / 3.0;
     o.Xi = std::abs(Zi) + wortel2 * g / 3.0;
 
-    // Both quotients are capped, so that 1 - 0.027 m stays positive.
-    double m =
-        rekenopties.calc_neutraal ? BegrensdeM(c.red_factor * awh * o.wi * o.Xi, R * o.AwH) : BegrensdeM(o.Xi * W, R);
-    o.Toi = Openingtemperatuur(m);
-    if (Zi <= geenvlamhoogte) {
-        o.Toi = Tvlamtip;
-        m = 0.0;
-    }
-    return m;
+    return ZetOpeningtemperatuur(c, o);
 }
 
 } // namespace
@@ -224,8 +215,7 @@ void MaakVlamOverstek2020(int brandruimte, TOpening& o) {
     for (int k = 0; k <= 21; ++k) {
         const Vlak2020& v = vlakken2020[k];
         TVlamvlak& f = o.Vlamvlakken[k];
-        ZetVlak(f, o.hoekpunten[v.a].punt, o.hoekpunten[v.b].punt, o.hoekpunten[v.c].punt, o.hoekpunten[v.a].temp,
-                o.hoekpunten[v.c].temp);
+        ZetVlak(f, o, {v.a, v.b, v.c}, o.hoekpunten[v.a].temp, o.hoekpunten[v.c].temp);
         f.vierkant = true;
         f.active = true;
     }
@@ -241,8 +231,7 @@ void MaakVlamOverstek2020(int brandruimte, TOpening& o) {
     } else if (Xi < s3) {
         eind = {18, 6, 21};
     }
-    ZetVlak(o.Vlamvlakken[6], o.hoekpunten[eind.a].punt, o.hoekpunten[eind.b].punt, o.hoekpunten[eind.c].punt,
-            o.hoekpunten[eind.a].temp, o.hoekpunten[eind.c].temp);
+    ZetVlak(o.Vlamvlakken[6], o, {eind.a, eind.b, eind.c}, o.hoekpunten[eind.a].temp, o.hoekpunten[eind.c].temp);
 
     // The opening radiates at its fire temperature, the faces against the facade and the slab are cold.
     for (int k : {0, 1}) {

@@ -14,13 +14,8 @@ void ZetHoekpunt(TOpening& opening, int k, const TVectorj& punt, double temp) {
 }
 
 void ZetVlak(TOpening& opening, int vlak, const TVlakHoeken& h) {
-    const Thoekpunten& p = opening.hoekpunten;
-    TVlamvlak& v = opening.Vlamvlakken[static_cast<size_t>(vlak)];
-    v.a = p[static_cast<size_t>(h.a)].punt;
-    v.b = p[static_cast<size_t>(h.b)].punt;
-    v.c = p[static_cast<size_t>(h.c)].punt;
-    v.atemp = p[static_cast<size_t>(h.a)].temp;
-    v.ctemp = p[static_cast<size_t>(h.c)].temp;
+    ZetVlak(opening.Vlamvlakken[static_cast<size_t>(vlak)], opening, h,
+            opening.hoekpunten[static_cast<size_t>(h.a)].temp, opening.hoekpunten[static_cast<size_t>(h.c)].temp);
 }
 
 void ZetVlakkenActief(TOpening& opening) {

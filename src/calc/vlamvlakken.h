@@ -2,22 +2,10 @@
 // corners, the flags every flame sets on its facets, and points in an opening's own frame.
 #pragma once
 
+#include "calc/vlamhulp.h"
 #include "model/declaratie_type.h"
 
 namespace qv {
-
-// Temperatures of the flame rules (K): ambient and cold faces, and the flame tip.
-inline constexpr double kOmgevingsTemperatuur = 293.0;
-inline constexpr double kVlamtipTemperatuur = 813.0;
-// A flame height up to this value (m) counts as no flame outside the opening.
-inline constexpr double kGeenVlamHoogte = 0.01001;
-
-// Three corner numbers of a facet (1-based, into hoekpunten).
-struct TVlakHoeken {
-    int a;
-    int b;
-    int c;
-};
 
 // Corner point k of the opening's list: position and temperature.
 void ZetHoekpunt(TOpening& opening, int k, const TVectorj& punt, double temp);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calc/vlamdispatch.h"
 #include "check/checkreport.h"
 #include "check/voidchecks.h"
 #include "model/declaratie.h"
@@ -14,15 +15,28 @@ namespace qv {
 
 namespace {
 
-// The flame a wall opening gets under the rules in force, as far as the tested corners differ.
+// The flame a wall opening gets under the rules in force, as far as the tested corners differ. The flame model is
+// the one the fire calculation builds.
 enum class Vlamsoort { Raam, Doortocht, Balkon, Overstek, Overstek2020 };
 
 Vlamsoort SoortVlam(const TOpening& o) {
-    if (rekenopties.jaartal >= 2020) return o.overstek > 1e-12 ? Vlamsoort::Overstek2020 : Vlamsoort::Raam;
-    if (o.balkon > 1e-12) return Vlamsoort::Balkon;
-    if (o.overstek > 1e-12) return Vlamsoort::Overstek;
-    if (o.dakraam || o.dakkapel) return Vlamsoort::Raam;
-    if (rekenopties.versie == "EC2F" || rekenopties.versie == "EC2G") return Vlamsoort::Doortocht;
+    switch (KiesVlammodel(o)) {
+    case Vlammodel::Balkon:
+        return Vlamsoort::Balkon;
+    case Vlammodel::Overstek:
+        return Vlamsoort::Overstek;
+    case Vlammodel::Overstek2020:
+        return Vlamsoort::Overstek2020;
+    case Vlammodel::EC2F:
+    case Vlammodel::EC2G:
+        return Vlamsoort::Doortocht;
+    case Vlammodel::Gevel2020:
+    case Vlammodel::Gevel:
+    case Vlammodel::Dakraam:
+    case Vlammodel::Dakkapel:
+    case Vlammodel::Dakopening: // not tested by these checks; the corners of a window-type flame
+        return Vlamsoort::Raam;
+    }
     return Vlamsoort::Raam;
 }
 
