@@ -1,0 +1,51 @@
+// The main window as the program starts it, in a real window under a display: it shows with its scenario grid in
+// its client area, and a screenshot is kept as a test artefact (main_window.png in the test folder).
+#include "app/createforms.h"
+#include "app/form1.h"
+#include "platform/qt/frontend.h"
+#include "platform/ui/ui.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace qv;
+
+namespace {
+
+TEST(MainWindowGui, StartsAsTheProgramStartsItWithItsControlsInsideAndApart) {
+    ui::Application::Reset();
+    qtfe::FrontEnd frontEnd;
+    CreateForms();
+    frontEnd.attachAll();
+    Form1->show();
+    QApplication::processEvents();
+
+    qtfe::FormWindow* window = frontEnd.windowOf(*Form1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    QWidget* grid = frontEnd.widgetOf(Form1->StringGrid0);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+
+    QWidget* client = window->centralWidget();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(grid->parentWidget(), client);
+    EXPECT_TRUE(client->rect().contains(grid->geometry()));
+    EXPECT_GT(grid->width(), 100);
+    EXPECT_GT(grid->height(), 50);
+
+    EXPECT_TRUE(window->grab().save("main_window.png"));
+    ui::Application::Reset();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
