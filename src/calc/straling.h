@@ -1,0 +1,69 @@
+// Heat radiation of the flame facets at an observation point: the integration of one facet and the sum over every
+// facet of every flaming opening. All state of a calculation lives in a StralingsContext, so that several contexts
+// can calculate at once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/declaratie_type.h"
+
+namespace qv::ui {
+class Thread;
+}
+
+namespace qv {
+
+// State of one calculation: what the caller sets before a sum, the cursors and counters of the integration.
+struct StralingsContext {
+    // Normal of the observation surface (the scenario's normaal).
+    TVectorj waarneemnormaal;
+    // Observation point as used for the burning opening being summed.
+    TVectorj waarneempunt;
+    // 1, or 0.75 for an upward-facing observation surface under the 2020 rules.
+    double stralingsfactor = 1.0;
+    // Atmospheric transmission and the plan distance it was taken from.
+    double transmissie = 1.0;
+    double transmissieafstand = 0.0;
+    // Facades that hide part of the facet being integrated (entries 1..nrgevelstraling).
+    std::vector<int> gevelstraling;
+    int nrgevelstraling = 0;
+    // Start facet of the path-length search; 1 at each burning opening.
+    int vlakcursor = 1;
+    // Number of samples across facets (strips) evaluated.
+    long long stralingsevaluaties = 0;
+    // Counters shown during a run: burning opening, facet, strip count and strip sample.
+    int actual = 0;
+    int vpunt = 0;
+    int kpunt = 0;
+    int xpunt = 0;
+
+    // The thread whose stop request ends the calculation; null: never stops.
+    const ui::Thread* draad = nullptr;
+    // Set when a stop request ended the integration or the sum; their results are then meaningless.
+    bool gestopt = false;
+    // Called every 30 samples across a facet when set (the counter line of a one-row run).
+    std::function<void()> toonTellers;
+    // Called before each burning opening of a sum when set (progress).
+    std::function<void()> voortgangsstap;
+};
+
+// Irradiance (W/m2) at punt from facet k of opening `opening`, whose facets are vlakken; 0 with ctx.gestopt set
+// when the stop request came during the integration.
+double IntegrateRadiation(StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, double tol, const TVectorj& punt,
+                          int opening);
+
+// What the sum at one observation point reports besides its value.
+struct StralingsSomUitkomst {
+    double zoekwaarde = 0.0;        // kW/m2
+    bool vlamwaarneempunt = false;  // the point lies inside a flame
+    std::string scenariomelding;    // "Observatiepunt ligt in een vlam !" or empty
+    bool gestopt = false;           // a stop request ended the sum; the value is meaningless
+};
+
+// Radiation (kW/m2) at P0 of every facet of every flaming opening, for scenario sc whose opening (or steel bar) is
+// opi; achter: the scenario's terug < -0.1. ctx.waarneemnormaal must hold the scenario's normal.
+StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const TVectorj& P0, int sc, int opi, bool achter, double tol);
+
+} // namespace qv
