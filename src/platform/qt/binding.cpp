@@ -2,10 +2,15 @@
 #include "platform/qt/binding.h"
 
 #include "platform/qt/keys.h"
+
 #include "platform/ui/form.h"
+#include <QFont>
+#include <QPalette>
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace qv::qtfe {
 
@@ -22,6 +27,7 @@ ui::Form* FormOf(ui::Control& c) {
 Binding::Binding(ui::Control& control, QWidget* widget) : QObject(widget), control_(&control), widget_(widget) {
     widget->setProperty(kBindingProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     widget->installEventFilter(this);
+    widget->setMouseTracking(true);
     observer_ = control.addObserver([this](ui::Control&, const ui::Change& c) {
         if (c.prop == ui::Prop::Destroyed) {
             control_ = nullptr;
@@ -47,6 +53,58 @@ Binding* Binding::of(QObject* o) {
     return nullptr;
 }
 
+QWidget* Binding::ContainerOf(QWidget* w) {
+    const Binding* b = w ? of(w) : nullptr;
+    return b && b->widget() == w ? b->childArea() : w;
+}
+
+void Binding::watchViewport(QWidget* viewport) {
+    viewport_ = viewport;
+    viewport->installEventFilter(this);
+    viewport->setMouseTracking(true);
+}
+
+void Binding::applyFont() {
+    if (!control_ || !widget_) return;
+    const ui::Font& f = control_->font();
+    QFont font = widget_->parentWidget() ? widget_->parentWidget()->font() : QFont();
+    if (!f.name.empty()) font.setFamily(QString::fromStdString(f.name));
+    if (f.size > 0) font.setPointSize(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    widget_->setFont(font);
+    if (f.color != ui::clDefault) {
+        QPalette p = widget_->palette();
+        const QColor c(ui::RedOf(f.color), ui::GreenOf(f.color), ui::BlueOf(f.color));
+        p.setColor(QPalette::WindowText, c);
+        p.setColor(QPalette::ButtonText, c);
+        p.setColor(QPalette::Text, c);
+        widget_->setPalette(p);
+    }
+}
+
+void Binding::applyCursor() {
+    if (!control_ || !widget_) return;
+    QWidget* target = viewport_ ? viewport_.data() : widget_.data();
+    switch (control_->cursor()) {
+    case ui::Cursor::Default:
+        target->unsetCursor();
+        break;
+    case ui::Cursor::Arrow:
+        target->setCursor(Qt::ArrowCursor);
+        break;
+    case ui::Cursor::SizeWE:
+        target->setCursor(Qt::SizeHorCursor);
+        break;
+    case ui::Cursor::SizeNS:
+        target->setCursor(Qt::SizeVerCursor);
+        break;
+    case ui::Cursor::SizeAll:
+        target->setCursor(Qt::SizeAllCursor);
+        break;
+    }
+}
+
 void Binding::applyCommon() {
     if (!control_ || !widget_) return;
     const Syncing s(syncing_);
@@ -59,6 +117,8 @@ void Binding::applyCommon() {
 
 void Binding::refresh() {
     applyCommon();
+    if (control_->font() != ui::Font{}) applyFont();
+    if (control_->cursor() != ui::Cursor::Default) applyCursor();
 }
 
 void Binding::changed(const ui::Change& c) {
@@ -69,6 +129,12 @@ void Binding::changed(const ui::Change& c) {
     case ui::Prop::Bounds:
     case ui::Prop::Hint:
         applyCommon();
+        break;
+    case ui::Prop::Font:
+        applyFont();
+        break;
+    case ui::Prop::Cursor:
+        applyCursor();
         break;
     case ui::Prop::Focus:
         if (control_->focused() && !widget_->hasFocus()) {
@@ -81,8 +147,61 @@ void Binding::changed(const ui::Change& c) {
     }
 }
 
+bool Binding::mouseEvent(QWidget* from, QEvent* event) {
+    ui::Control& c = *control_;
+    const auto type = event->type();
+    if (type == QEvent::Wheel) {
+        const auto& w = static_cast<QWheelEvent&>(*event);
+        const QPoint p = from->mapTo(widget_, w.position().toPoint());
+        ui::MouseWheelEvent m{w.angleDelta().y(), ShiftOf(w.modifiers(), w.buttons()), p.x(), p.y(), false};
+        return c.mouseWheel(m);
+    }
+    const auto& e = static_cast<QMouseEvent&>(*event);
+    const QPoint p = from->mapTo(widget_, e.position().toPoint());
+    ui::MouseEvent m{ButtonOf(e.button()), ShiftOf(e.modifiers(), e.buttons() | e.button()), p.x(), p.y()};
+    const QPointer<QObject> alive(this);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        pressed_ = e.button() == Qt::LeftButton;
+        c.mouseDown(m);
+        break;
+    case QEvent::MouseMove:
+        c.mouseMove(m);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = pressed_ && e.button() == Qt::LeftButton && widget_->rect().contains(p);
+        pressed_ = false;
+        c.mouseUp(m);
+        if (click && alive && control_ && clickOnRelease_ && control_->enabled()) control_->click();
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click: the double-click event, then a mouse-down marked as double.
+        c.dblClick();
+        if (!alive || !control_) return true;
+        m.shift |= ui::ssDouble;
+        control_->mouseDown(m);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
-    if (!control_ || watched != widget_) return QObject::eventFilter(watched, event);
+    if (!control_ || (watched != widget_ && watched != viewport_)) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (filterMouse_ && mouseEvent(static_cast<QWidget*>(watched), event)) return true;
+        break;
+    default:
+        break;
+    }
+    if (watched != widget_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (!syncing_ && !control_->focused()) control_->setFocus();

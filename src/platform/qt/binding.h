@@ -24,6 +24,8 @@ public:
     static Binding* of(QObject* o);
     // Applies the whole state of the control to the widget.
     virtual void refresh();
+    // The widget that holds the widgets of this control's children.
+    static QWidget* ContainerOf(QWidget* w);
 
 protected:
     virtual void changed(const ui::Change& c);
@@ -34,9 +36,23 @@ protected:
     bool syncing_ = false;
     // Keys of the widget go through the control (off for widgets that deliver keys themselves).
     bool filterKeys_ = true;
+    // Mouse input of the widget (and of its viewport) goes to the control (off for the grid, which maps cells).
+    bool filterMouse_ = true;
+    // A press and release of the left button over the widget runs the control's click (labels, panels, pictures:
+    // widgets without a click of their own).
+    bool clickOnRelease_ = false;
+    // Where the control's children go (a scroll box: its scrolled area).
+    virtual QWidget* childArea() const { return widget_; }
+    // Watches the viewport of a scrolling widget too, so that its mouse input reaches the control.
+    void watchViewport(QWidget* viewport);
 
 private:
     void applyCommon();
+    void applyFont();
+    void applyCursor();
+    bool mouseEvent(QWidget* from, QEvent* event);
+    bool pressed_ = false;
+    QPointer<QWidget> viewport_;
     ui::Control* control_;
     QPointer<QWidget> widget_;
     int observer_ = 0;

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 
 namespace qv::qtfe {
 
@@ -44,6 +47,25 @@ constexpr ButtonMap kButtons[] = {
     {ui::mbIgnore, QMessageBox::Ignore, ui::mrIgnore},
     {ui::mbAll, QMessageBox::YesToAll, ui::mrAll},
 };
+} // namespace
+
+namespace {
+// A picture dialog shows the picture under the cursor beside the file list.
+void AddPicturePreview(QFileDialog& dlg) {
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto* grid = qobject_cast<QGridLayout*>(dlg.layout());
+    if (!grid) return;
+    auto* preview = new QLabel(&dlg);
+    preview->setFixedSize(200, 200);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
+    QObject::connect(&dlg, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        const QPixmap p(path);
+        preview->setPixmap(p.isNull() ? QPixmap()
+                                      : p.scaled(preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    });
+}
 } // namespace
 
 QStringList QtFilters(const std::string& filter) {
@@ -101,6 +123,7 @@ ui::FileAnswer QtDialogBackend::file(const ui::FileRequest& r) {
         dlg.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles
                                       : (r.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     }
+    if (r.kind == ui::FileDialogKind::OpenPicture) AddPicturePreview(dlg);
     if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
     if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
     ui::FileAnswer a;

@@ -15,6 +15,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QScreen>
 
 namespace qv::qtfe {
 
@@ -46,19 +48,127 @@ FormWindow::FormWindow(ui::Form& form, QWidget* parent) : QMainWindow(parent), f
     menu_ = new MenuMirror(form.mainMenu(), menuBar(), this);
     menuBar()->setVisible(form.mainMenu().count() > 0);
     new FormBinding(form, this);
+    central_->installEventFilter(this);
     for (ui::Control* c : form.controls())
         addControl(*c);
     // Controls inside a panel go into its widget.
     for (ui::Control* c : form.controls()) {
         QWidget* w = widgetOf(*c);
-        QWidget* panel = c->parentControl() ? widgetOf(*c->parentControl()) : nullptr;
+        QWidget* panel = c->parentControl() ? Binding::ContainerOf(widgetOf(*c->parentControl())) : nullptr;
         if (w && panel) {
             w->setParent(panel);
             w->setVisible(c->visible());
         }
     }
-    if (form.width() > 0 && form.height() > 0) resize(form.width(), form.height());
+    applyFrame();
+    applySize();
     refresh();
+}
+
+int FormWindow::menuHeight() const {
+    return form_ && form_->mainMenu().count() > 0 ? menuBar()->sizeHint().height() : 0;
+}
+
+void FormWindow::applySize() {
+    if (!form_ || form_->width() <= 0 || form_->height() <= 0) return;
+    const Syncing s(syncing_);
+    const QSize size(form_->width(), form_->height() + menuHeight());
+    const bool fixed =
+        form_->borderStyle() != ui::BorderStyle::Sizeable && form_->borderStyle() != ui::BorderStyle::SizeToolWin;
+    if (fixed)
+        setFixedSize(size);
+    else
+        resize(size);
+}
+
+void FormWindow::reportGeometry() {
+    if (!form_ || syncing_ || windowState() & Qt::WindowMinimized) return;
+    const Syncing s(syncing_);
+    // The form's size is its client area: the central widget below the menu bar.
+    form_->setBounds(x(), y(), central_->width(), central_->height());
+}
+
+void FormWindow::applyFrame() {
+    if (!form_) return;
+    Qt::WindowFlags f = Qt::Window;
+    switch (form_->borderStyle()) {
+    case ui::BorderStyle::Dialog:
+        f = Qt::Dialog;
+        break;
+    case ui::BorderStyle::ToolWindow:
+    case ui::BorderStyle::SizeToolWin:
+        f = Qt::Tool;
+        break;
+    case ui::BorderStyle::None:
+        f |= Qt::FramelessWindowHint;
+        break;
+    default:
+        break;
+    }
+    const ui::BorderIcons icons = form_->borderIcons();
+    if (!(icons & ui::biSystemMenu) || form_->borderStyle() == ui::BorderStyle::Dialog) {
+        // Only the title: no close button (and no others) unless the form asks for them.
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (icons & ui::biSystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    } else {
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (icons & ui::biMinimize) f |= Qt::WindowMinimizeButtonHint;
+        if (icons & ui::biMaximize) f |= Qt::WindowMaximizeButtonHint;
+    }
+    if (form_->stayOnTop()) f |= Qt::WindowStaysOnTopHint;
+    if (f != windowFlags()) {
+        const bool shown = isVisible();
+        setWindowFlags(f);
+        if (shown) show();
+    }
+}
+
+void FormWindow::placeOnFirstShow() {
+    if (placed_ || !form_) return;
+    placed_ = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    // A window never starts larger than the screen: its controls follow the smaller size.
+    const QSize full = size();
+    if (full.width() > avail.width() || full.height() > avail.height()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(std::min(full.width(), avail.width()), std::min(full.height(), avail.height()));
+    }
+    QRect centreOn;
+    switch (form_->position()) {
+    case ui::Position::ScreenCenter:
+        centreOn = avail;
+        break;
+    case ui::Position::MainFormCenter:
+        centreOn = avail;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fw = dynamic_cast<FormWindow*>(w);
+            if (fw && fw != this && fw->form() && fw->form() == ui::Application::MainForm() && fw->isVisible())
+                centreOn = fw->frameGeometry();
+        }
+        break;
+    case ui::Position::Designed:
+        move(std::clamp(form_->left(), avail.left(), std::max(avail.left(), avail.right() - width())),
+             std::clamp(form_->top(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
+        return;
+    case ui::Position::Default:
+        return;
+    }
+    QRect r(QPoint(0, 0), size());
+    r.moveCenter(centreOn.center());
+    move(std::max(avail.left(), r.left()), std::max(avail.top(), r.top()));
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == central_ && event->type() == QEvent::Resize) reportGeometry();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    reportGeometry();
 }
 
 FormWindow::~FormWindow() {
@@ -120,15 +230,20 @@ void FormWindow::refresh() {
         if (isVisible()) hide();
         setWindowModality(modality);
     }
+    if (form_->visible() && !isVisible()) placeOnFirstShow();
     if (form_->visible() != isVisible()) setVisible(form_->visible());
 }
 
 void FormWindow::onChange(const ui::Change& c) {
     switch (c.prop) {
+    case ui::Prop::WindowState:
+        if (syncing_) break;
+        applyFrame();
+        refresh();
+        break;
     case ui::Prop::Caption:
     case ui::Prop::Visible:
     case ui::Prop::Enabled:
-    case ui::Prop::WindowState:
     case ui::Prop::Modal:
         refresh();
         break;
@@ -141,8 +256,9 @@ void FormWindow::onChange(const ui::Change& c) {
         break;
     case ui::Prop::Bounds:
         if (form_ && form_->width() > 0 && form_->height() > 0 && !syncing_) {
+            applySize();
             const Syncing s(syncing_);
-            setGeometry(form_->left(), form_->top(), form_->width(), form_->height());
+            if (placed_ && form_->windowState() == ui::WindowState::Normal) move(form_->left(), form_->top());
         }
         break;
     default:
@@ -158,6 +274,14 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && form_ && !syncing_) {
+        // Maximised or minimised by the user or the window system: the form hears of it.
+        const Syncing s(syncing_);
+        const Qt::WindowStates st = windowState();
+        form_->setWindowState(st & Qt::WindowMinimized   ? ui::WindowState::Minimized
+                              : st & Qt::WindowMaximized ? ui::WindowState::Maximized
+                                                         : ui::WindowState::Normal);
+    }
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_ && !syncing_) {
         const Syncing s(syncing_);
         form_->activate();
@@ -184,11 +308,17 @@ void FormWindow::keyReleaseEvent(QKeyEvent* e) {
 
 FrontEnd::FrontEnd() : dialogs_(std::make_unique<QtDialogBackend>()) {
     ui::Application::SetUiThread();
-    ui::Application::SetWaker([] {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [] { ui::Application::ProcessMessages(); }, Qt::QueuedConnection);
+    // Something queued (from any thread) wakes the event loop once; nothing else does, apart from due timers.
+    ui::Application::SetWaker([this] {
+        QMetaObject::invokeMethod(
+            &context_, [this] { pump(); }, Qt::QueuedConnection);
     });
+    // Long work on the UI thread that calls ProcessMessages lets Qt paint and take input meanwhile.
+    ui::Application::SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    timerWake_.setSingleShot(true);
+    timerWake_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timerWake_, &QTimer::timeout, &context_, [this] { pump(); });
+    ui::Application::SetTimerHook([this] { armTimers(); });
     ui::Application::SetModalLoop([this](ui::Form& f) {
         attach(f)->refresh(); // shows the window, application-modal
         QEventLoop loop;
@@ -214,14 +344,16 @@ FrontEnd::FrontEnd() : dialogs_(std::make_unique<QtDialogBackend>()) {
                     QGuiApplication::clipboard()->setText(Q(t));
             });
         });
-    // Timers and anything queued without a wake-up are served from a steady tick.
-    QObject::connect(&ticker_, &QTimer::timeout, [this] { pump(); });
-    ticker_.start(20);
+    // Anything queued before the front end existed is served once the loop runs.
+    if (ui::Application::HasPending()) ui::Application::Queue([] {});
+    armTimers();
 }
 
 FrontEnd::~FrontEnd() {
-    ticker_.stop();
+    timerWake_.stop();
     ui::Application::SetWaker(nullptr);
+    ui::Application::SetEventPump(nullptr);
+    ui::Application::SetTimerHook(nullptr);
     ui::Application::SetModalLoop(nullptr);
     ui::SetDialogBackend(nullptr);
     ui::Clipboard::SetBackend(nullptr, nullptr);
@@ -230,8 +362,19 @@ FrontEnd::~FrontEnd() {
 }
 
 void FrontEnd::pump() {
-    if (ui::Application::HasPending() || ui::Application::NextTimerDelay() == 0) ui::Application::ProcessMessages();
+    ++wakeUps_;
+    ui::Application::RunQueued();
+    armTimers();
     if (ui::Application::Terminated()) QCoreApplication::exit(0);
+}
+
+void FrontEnd::armTimers() {
+    const std::int64_t delay = ui::Application::NextTimerDelay();
+    if (delay < 0) {
+        timerWake_.stop();
+        return;
+    }
+    timerWake_.start(static_cast<int>(std::min<std::int64_t>(delay, 24LL * 3600 * 1000)));
 }
 
 FormWindow* FrontEnd::attach(ui::Form& f) {

@@ -29,6 +29,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
@@ -38,6 +40,14 @@ private:
     void addControl(ui::Control& c);
     void showPopup(ui::PopupMenu& p);
     bool keyReachedControl() const;
+    // Height the menu bar takes above the client area.
+    int menuHeight() const;
+    // Gives the window the form's client size (within the screen) / reports the real client area to the form.
+    void applySize();
+    void reportGeometry();
+    // Puts the window where the form's position says, at its first showing.
+    void placeOnFirstShow();
+    void applyFrame();
 
     ui::Form* form_;
     QWidget* central_;
@@ -46,6 +56,7 @@ private:
     std::map<const ui::PopupMenu*, QPointer<QMenu>> popups_;
     std::map<const ui::PopupMenu*, int> popupObservers_;
     bool syncing_ = false;
+    bool placed_ = false;
     int nextTop_ = 4; // where a control without bounds goes
 };
 
@@ -65,11 +76,18 @@ public:
     // Runs the Qt event loop until the application terminates; returns its exit code.
     int exec();
 
+    // How often the front end has served the UI queue since it started (each is one wake-up of the program).
+    int wakeUps() const { return wakeUps_; }
+
 private:
+    // Serves the UI queue and the due timers, re-arms the timer wake-up, and ends the loop on termination.
     void pump();
+    void armTimers();
     std::unique_ptr<QtDialogBackend> dialogs_;
     std::map<const ui::Form*, QPointer<FormWindow>> windows_;
-    QTimer ticker_;
+    QObject context_;  // target of the queued wake-ups: they die with the front end
+    QTimer timerWake_; // single shot at the next due timer
+    int wakeUps_ = 0;
 };
 
 } // namespace qv::qtfe

@@ -50,16 +50,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return Q(grid_->cell(col, row));
-    case Qt::ForegroundRole: {
-        const ui::CellStyle s = grid_->drawStyle(col, row);
-        return s.fontColor == ui::clDefault ? QVariant() : QVariant(ToQColor(s.fontColor));
-    }
-    case Qt::BackgroundRole: {
-        const ui::CellStyle s = grid_->drawStyle(col, row);
-        return s.brushColor == ui::clDefault ? QVariant() : QVariant(ToQColor(s.brushColor));
-    }
+    case Qt::ForegroundRole:
+    case Qt::BackgroundRole:
     case Qt::FontRole: {
-        if (!grid_->drawStyle(col, row).bold) return {};
+        // While the view paints, the delegate has asked the drawing handler already (once per cell).
+        if (painting_) return {};
+        const ui::CellStyle s = grid_->drawStyle(col, row);
+        if (role == Qt::ForegroundRole)
+            return s.fontColor == ui::clDefault ? QVariant() : QVariant(ToQColor(s.fontColor));
+        if (role == Qt::BackgroundRole)
+            return s.brushColor == ui::clDefault ? QVariant() : QVariant(ToQColor(s.brushColor));
+        if (!s.bold) return {};
         QFont f;
         f.setBold(true);
         return f;
@@ -142,12 +143,38 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return w;
 }
 
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!grid_ || !index.isValid()) return QStyledItemDelegate::paint(painter, option, index);
+    auto* model = const_cast<GridModel*>(static_cast<const GridModel*>(index.model()));
+    const ui::CellStyle style = grid_->drawStyle(index.column() + model->colOffset(), index.row() + model->rowOffset());
+    painting_ = &style;
+    model->setPainting(true);
+    QStyledItemDelegate::paint(painter, option, index);
+    model->setPainting(false);
+    painting_ = nullptr;
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!painting_) return;
+    const ui::CellStyle& s = *painting_;
+    if (s.fontColor != ui::clDefault) {
+        option->palette.setColor(QPalette::Text, ToQColor(s.fontColor));
+        option->palette.setColor(QPalette::HighlightedText, ToQColor(s.fontColor));
+    }
+    if (s.brushColor != ui::clDefault) option->backgroundBrush = ToQColor(s.brushColor);
+    if (s.bold) option->font.setBold(true);
+}
+
 // ---- view ----
 
 // The binding of the view: common state plus everything grid-specific.
 class GridView::GridBinding : public Binding {
 public:
-    GridBinding(ui::StringGrid& g, GridView* v) : Binding(g, v), view_(v) { filterKeys_ = false; }
+    GridBinding(ui::StringGrid& g, GridView* v) : Binding(g, v), view_(v) {
+        filterKeys_ = false;
+        filterMouse_ = false; // the view maps its mouse input to cells itself
+    }
 
 protected:
     void changed(const ui::Change& c) override {
@@ -186,6 +213,17 @@ GridView::GridView(ui::StringGrid& grid, QWidget* parent)
     binding_ = new GridBinding(grid, this);
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);
+    // A column or row sized by the user: the grid takes the new size (sections include the grid line).
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (syncing_ || !this->grid()) return;
+        const Syncing s(syncing_);
+        this->grid()->setColWidth(section + model_->colOffset(), std::max(0, size - 1));
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (syncing_ || !this->grid()) return;
+        const Syncing s(syncing_);
+        this->grid()->setRowHeight(section + model_->rowOffset(), std::max(0, size - 1));
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_ || !this->grid()) return;
         const Syncing s(syncing_);
@@ -236,6 +274,9 @@ void GridView::onChange(const ui::Change& c) {
         syncEditor();
         break;
     case ui::Prop::Options:
+        syncSizes();
+        viewport()->update();
+        break;
     case ui::Prop::Style:
     case ui::Prop::Focus:
         viewport()->update();
@@ -264,6 +305,9 @@ void GridView::syncSizes() {
         verticalHeader()->hide();
     }
     verticalHeader()->setDefaultSectionSize(g->defaultRowHeight() + 1);
+    horizontalHeader()->setSectionResizeMode(g->hasOption(ui::goColSizing) ? QHeaderView::Interactive
+                                                                           : QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = co; c < g->colCount(); ++c) {
         const int w = g->colWidth(c);
         setColumnHidden(c - co, w < 0);

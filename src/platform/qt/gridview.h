@@ -30,9 +30,12 @@ public:
     void cellChanged(int col, int row);              // -1: all
     void resetAll();
     void detach() { grid_ = nullptr; }
+    // Set while the delegate paints a cell: the style roles are left to it.
+    void setPainting(bool p) { painting_ = p; }
 
 private:
     ui::StringGrid* grid_;
+    bool painting_ = false;
 };
 
 class GridDelegate : public QStyledItemDelegate {
@@ -43,10 +46,16 @@ public:
     QWidget* openEditor() const { return editor_; }
     void editorClosed() { editor_ = nullptr; }
     void detach() { grid_ = nullptr; }
+    // Paints a cell with the style the grid's drawing handler gives it, asked once per cell and paint.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     ui::StringGrid* grid_;
     mutable QPointer<QWidget> editor_;
+    mutable const ui::CellStyle* painting_ = nullptr; // the style of the cell being painted
 };
 
 class GridView : public QTableView {

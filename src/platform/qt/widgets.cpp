@@ -4,7 +4,10 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/gridview.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/morecontrols.h"
 #include "platform/ui/timer.h"
+
+#include <type_traits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,15 +61,25 @@ void SetCaption(QGroupBox* w, const QString& t) {
 void SetCaption(QPushButton* w, const QString& t) {
     w->setText(t);
 }
+void SetCaption(PanelWidget* w, const QString& t) {
+    w->setCaption(t);
+}
 
 // Label, Panel and Button: caption and colours.
 template <class W> class CaptionBinding : public Binding {
 public:
-    CaptionBinding(ui::CaptionControl& c, W* w) : Binding(c, w), caption_(c), w_(w) { refresh(); }
+    CaptionBinding(ui::CaptionControl& c, W* w) : Binding(c, w), caption_(c), w_(w) {
+        clickOnRelease_ = !std::is_same_v<W, QPushButton>;
+        refresh();
+    }
     void refresh() override {
         Binding::refresh();
         SetCaption(w_, Q(caption_.caption()));
         ApplyColors(w_, caption_.fontColor(), caption_.color());
+        if constexpr (std::is_same_v<W, PanelWidget>) {
+            const auto& panel = static_cast<const ui::Panel&>(caption_);
+            w_->setLook(panel.alignment(), panel.bevel());
+        }
     }
 
 protected:
@@ -82,11 +95,27 @@ private:
 
 class ButtonBinding : public CaptionBinding<QPushButton> {
 public:
-    ButtonBinding(ui::Button& b, QPushButton* w) : CaptionBinding(b, w) {
+    ButtonBinding(ui::Button& b, QPushButton* w) : CaptionBinding(b, w), button_(b), w_(w) {
         QObject::connect(w, &QPushButton::clicked, this, [this, &b] {
             if (control()) b.click();
         });
+        w->setAutoDefault(false);
+        refresh();
     }
+    void refresh() override {
+        CaptionBinding::refresh();
+        w_->setDefault(button_.isDefault()); // the look only: Enter reaches the button through the form
+    }
+
+protected:
+    void changed(const ui::Change& c) override {
+        CaptionBinding::changed(c);
+        if (c.prop == ui::Prop::Options) refresh();
+    }
+
+private:
+    ui::Button& button_;
+    QPushButton* w_;
 };
 
 class CheckBoxBinding : public Binding {
@@ -167,6 +196,7 @@ public:
         const QString t = Q(edit_.text());
         if (w_->text() != t) w_->setText(t);
         w_->setReadOnly(edit_.readOnly());
+        w_->setMaxLength(edit_.maxLength() > 0 ? edit_.maxLength() : 32767);
         ApplyColors(w_, ui::clDefault, edit_.color());
     }
 
@@ -243,6 +273,7 @@ public:
             w_->addItems(items);
         }
         w_->setCurrentIndex(combo_.itemIndex());
+        w_->setMaxVisibleItems(combo_.dropDownCount());
         if (editable && w_->currentText() != Q(combo_.text())) w_->setEditText(Q(combo_.text()));
     }
 
@@ -270,9 +301,7 @@ public:
             list_.userSelect(i.row(), ShiftOfKeyboard());
             syncSelection();
         });
-        QObject::connect(w, &QListView::doubleClicked, this, [this](const QModelIndex&) {
-            if (control() && !syncing_) list_.dblClick();
-        });
+        watchViewport(w->viewport()); // mouse input, double clicks included, reaches the list's handlers
         refresh();
     }
     ~ListBoxBinding() override { model_->detach(); }
@@ -305,6 +334,9 @@ protected:
         case ui::Prop::ItemIndex:
         case ui::Prop::Options:
             refresh();
+            break;
+        case ui::Prop::Checked:
+            model_->lineChanged(c.col);
             break;
         case ui::Prop::TopRow:
             w_->scrollTo(model_->index(list_.topIndex()), QAbstractItemView::PositionAtTop);
@@ -419,8 +451,27 @@ int ListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-    if (!list_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!list_ || !index.isValid()) return {};
+    if (role == Qt::CheckStateRole) {
+        const auto* checks = dynamic_cast<const ui::CheckListBox*>(list_);
+        if (!checks) return {};
+        return checks->checked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return Q(list_->item(index.row()));
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractListModel::flags(index);
+    if (dynamic_cast<const ui::CheckListBox*>(list_)) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool ListModel::setData(const QModelIndex& index, const QVariant&, int role) {
+    auto* checks = dynamic_cast<ui::CheckListBox*>(list_);
+    if (!checks || !index.isValid() || role != Qt::CheckStateRole) return false;
+    checks->userToggle(index.row()); // the list tells the view of its new state
+    return true;
 }
 
 void ListModel::lineChanged(int index) {
@@ -457,7 +508,9 @@ QWidget* CreateControlWidget(ui::Control& c, QWidget* parent) {
         return v;
     }
     if (auto* x = dynamic_cast<ui::Label*>(&c)) return Make<QLabel, CaptionBinding<QLabel>>(*x, parent);
-    if (auto* x = dynamic_cast<ui::Panel*>(&c)) return Make<QGroupBox, CaptionBinding<QGroupBox>>(*x, parent);
+    if (auto* x = dynamic_cast<ui::Panel*>(&c)) return Make<PanelWidget, CaptionBinding<PanelWidget>>(*x, parent);
+    if (auto* x = dynamic_cast<ui::GroupBox*>(&c)) return Make<QGroupBox, CaptionBinding<QGroupBox>>(*x, parent);
+    if (QWidget* w = CreateToolWidget(c, parent)) return w;
     if (auto* x = dynamic_cast<ui::Button*>(&c)) return Make<QPushButton, ButtonBinding>(*x, parent);
     if (auto* x = dynamic_cast<ui::CheckBox*>(&c)) return Make<QCheckBox, CheckBoxBinding>(*x, parent);
     if (auto* x = dynamic_cast<ui::RadioButton*>(&c)) return Make<QRadioButton, RadioBinding>(*x, parent);

@@ -28,12 +28,12 @@ struct QueueState {
     std::function<void()> waker;
 };
 
-QueueState& Q() {
+QueueState& QueueStateOf() {
     static QueueState q;
     return q;
 }
 // Touch the queue during static initialisation so its UI thread is the main thread.
-[[maybe_unused]] const bool queueReady = (Q(), true);
+[[maybe_unused]] const bool queueReady = (QueueStateOf(), true);
 
 struct AppState {
     std::vector<Form*> forms;
@@ -43,9 +43,12 @@ struct AppState {
     bool terminated = false;
     std::vector<Timer*> timers;
     std::string title;
+    std::function<void()> eventPump;
+    std::function<void()> timerHook;
+    int pumpDepth = 0;
 };
 
-AppState& A() {
+AppState& AppStateOf() {
     static AppState a;
     return a;
 }
@@ -53,16 +56,16 @@ AppState& A() {
 void Enqueue(std::function<void()> fn) {
     std::function<void()> waker;
     {
-        std::lock_guard lock(Q().mutex);
-        Q().items.push_back(std::move(fn));
-        waker = Q().waker;
+        std::lock_guard lock(QueueStateOf().mutex);
+        QueueStateOf().items.push_back(std::move(fn));
+        waker = QueueStateOf().waker;
     }
-    Q().queued.notify_all();
+    QueueStateOf().queued.notify_all();
     if (waker) waker();
 }
 
 void RunTimers() {
-    auto& timers = A().timers;
+    auto& timers = AppStateOf().timers;
     if (timers.empty()) return;
     const std::int64_t now = Clock::tickCount();
     // A handler may create or destroy timers: walk a snapshot and skip those gone meanwhile.
@@ -77,8 +80,8 @@ void RunTimers() {
 
 void Application::SetUiThread() {
     {
-        std::lock_guard lock(Q().mutex);
-        Q().uiThread = std::this_thread::get_id();
+        std::lock_guard lock(QueueStateOf().mutex);
+        QueueStateOf().uiThread = std::this_thread::get_id();
     }
     InstallIdleHook();
 }
@@ -90,18 +93,27 @@ void Application::InstallIdleHook() {
 }
 
 bool Application::IsUiThread() {
-    std::lock_guard lock(Q().mutex);
-    return Q().uiThread == std::this_thread::get_id();
+    std::lock_guard lock(QueueStateOf().mutex);
+    return QueueStateOf().uiThread == std::this_thread::get_id();
 }
 
-void Application::ProcessMessages() {
+void Application::RunQueued() {
     if (!IsUiThread()) return;
-    std::deque<std::function<void()>> batch;
+    // One call at a time from the front of the queue: a nested round started by a call goes on with the calls
+    // behind it. At most the calls pending at entry run, so a call that queues itself cannot hold the round.
+    size_t budget;
     {
-        std::lock_guard lock(Q().mutex);
-        batch.swap(Q().items);
+        std::lock_guard lock(QueueStateOf().mutex);
+        budget = QueueStateOf().items.size();
     }
-    for (auto& fn : batch) {
+    for (; budget > 0; --budget) {
+        std::function<void()> fn;
+        {
+            std::lock_guard lock(QueueStateOf().mutex);
+            if (QueueStateOf().items.empty()) break;
+            fn = std::move(QueueStateOf().items.front());
+            QueueStateOf().items.pop_front();
+        }
         try {
             fn();
         } catch (const std::exception& e) {
@@ -111,6 +123,21 @@ void Application::ProcessMessages() {
         }
     }
     RunTimers();
+}
+
+void Application::ProcessMessages() {
+    if (!IsUiThread()) return;
+    RunQueued();
+    AppState& app = AppStateOf();
+    if (!app.eventPump || app.pumpDepth > 0) return;
+    ++app.pumpDepth;
+    auto pump = app.eventPump; // the pump may replace itself
+    pump();
+    --app.pumpDepth;
+}
+
+void Application::SetEventPump(std::function<void()> pump) {
+    AppStateOf().eventPump = std::move(pump);
 }
 
 void Application::Synchronize(const std::function<void()>& fn) {
@@ -143,108 +170,117 @@ bool Application::ProcessUntil(const std::function<bool()>& pred, int timeoutMs)
         ProcessMessages();
         if (pred()) return true;
         if (timeoutMs >= 0 && steady_clock::now() - start >= milliseconds(timeoutMs)) return false;
-        std::unique_lock lock(Q().mutex);
-        Q().queued.wait_for(lock, milliseconds(2), [] { return !Q().items.empty(); });
+        std::unique_lock lock(QueueStateOf().mutex);
+        QueueStateOf().queued.wait_for(lock, milliseconds(2), [] { return !QueueStateOf().items.empty(); });
     }
 }
 
 bool Application::HasPending() {
-    std::lock_guard lock(Q().mutex);
-    return !Q().items.empty();
+    std::lock_guard lock(QueueStateOf().mutex);
+    return !QueueStateOf().items.empty();
 }
 
 void Application::SetWaker(std::function<void()> waker) {
-    std::lock_guard lock(Q().mutex);
-    Q().waker = std::move(waker);
+    std::lock_guard lock(QueueStateOf().mutex);
+    QueueStateOf().waker = std::move(waker);
 }
 
 std::string Application::Title() {
-    return A().title;
+    return AppStateOf().title;
 }
 
 void Application::SetTitle(std::string title) {
-    A().title = std::move(title);
+    AppStateOf().title = std::move(title);
 }
 
 Form* Application::MainForm() {
-    return A().mainForm;
+    return AppStateOf().mainForm;
 }
 
 void Application::SetMainForm(Form* f) {
-    A().mainForm = f;
+    AppStateOf().mainForm = f;
 }
 
 Form* Application::ActiveForm() {
-    return A().activeForm;
+    return AppStateOf().activeForm;
 }
 
 void Application::SetActiveForm(Form* f) {
-    Form* old = A().activeForm;
+    Form* old = AppStateOf().activeForm;
     if (old == f) return;
-    A().activeForm = f;
+    AppStateOf().activeForm = f;
     if (old) old->deactivated();
-    if (f && A().activeForm == f) f->activated();
+    if (f && AppStateOf().activeForm == f) f->activated();
 }
 
 const std::vector<Form*>& Application::Forms() {
-    return A().forms;
+    return AppStateOf().forms;
 }
 
 void Application::registerForm(Form* f) {
-    A().forms.push_back(f);
+    AppStateOf().forms.push_back(f);
 }
 
 void Application::unregisterForm(Form* f) {
-    std::erase(A().forms, f);
-    if (A().mainForm == f) A().mainForm = nullptr;
-    if (A().activeForm == f) A().activeForm = nullptr;
+    std::erase(AppStateOf().forms, f);
+    if (AppStateOf().mainForm == f) AppStateOf().mainForm = nullptr;
+    if (AppStateOf().activeForm == f) AppStateOf().activeForm = nullptr;
 }
 
 void Application::activateNextForm(Form* leaving) {
     Form* next = nullptr;
-    if (A().mainForm && A().mainForm != leaving && A().mainForm->visible()) next = A().mainForm;
-    for (auto it = A().forms.rbegin(); !next && it != A().forms.rend(); ++it)
+    if (AppStateOf().mainForm && AppStateOf().mainForm != leaving && AppStateOf().mainForm->visible())
+        next = AppStateOf().mainForm;
+    for (auto it = AppStateOf().forms.rbegin(); !next && it != AppStateOf().forms.rend(); ++it)
         if (*it != leaving && (*it)->visible()) next = *it;
     SetActiveForm(next);
 }
 
 void Application::SetModalLoop(std::function<void(Form&)> loop) {
-    A().modalLoop = std::move(loop);
+    AppStateOf().modalLoop = std::move(loop);
 }
 
 void Application::RunModalLoop(Form& f) {
-    if (A().modalLoop) {
-        auto loop = A().modalLoop; // the loop may replace itself
+    if (AppStateOf().modalLoop) {
+        auto loop = AppStateOf().modalLoop; // the loop may replace itself
         loop(f);
         return;
     }
     // Headless: serve what is pending; with nothing left to do nobody can end the loop, so stop.
-    while (f.modalResult() == mrNone && f.visible() && !A().terminated) {
+    while (f.modalResult() == mrNone && f.visible() && !AppStateOf().terminated) {
         if (!HasPending() && NextTimerDelay() != 0) break;
         ProcessMessages();
     }
 }
 
 void Application::Terminate() {
-    A().terminated = true;
+    AppStateOf().terminated = true;
+    // Wake the front end's loop so that it sees the end.
+    std::function<void()> waker;
+    {
+        std::lock_guard lock(QueueStateOf().mutex);
+        waker = QueueStateOf().waker;
+    }
+    if (waker) waker();
 }
 
 bool Application::Terminated() {
-    return A().terminated;
+    return AppStateOf().terminated;
 }
 
 void Application::RegisterTimer(Timer* t) {
-    if (std::find(A().timers.begin(), A().timers.end(), t) == A().timers.end()) A().timers.push_back(t);
+    if (std::find(AppStateOf().timers.begin(), AppStateOf().timers.end(), t) == AppStateOf().timers.end())
+        AppStateOf().timers.push_back(t);
 }
 
 void Application::UnregisterTimer(Timer* t) {
-    std::erase(A().timers, t);
+    std::erase(AppStateOf().timers, t);
 }
 
 std::int64_t Application::NextTimerDelay() {
     std::int64_t best = -1;
     const std::int64_t now = Clock::tickCount();
-    for (Timer* t : A().timers) {
+    for (Timer* t : AppStateOf().timers) {
         if (!t->running()) continue;
         const std::int64_t d = std::max<std::int64_t>(0, t->nextDue() - now);
         if (best < 0 || d < best) best = d;
@@ -252,17 +288,29 @@ std::int64_t Application::NextTimerDelay() {
     return best;
 }
 
+void Application::TimersChanged() {
+    if (!IsUiThread()) return;
+    auto hook = AppStateOf().timerHook;
+    if (hook) hook();
+}
+
+void Application::SetTimerHook(std::function<void()> hook) {
+    AppStateOf().timerHook = std::move(hook);
+}
+
 void Application::Reset() {
     {
-        std::lock_guard lock(Q().mutex);
-        Q().items.clear();
-        Q().waker = nullptr;
+        std::lock_guard lock(QueueStateOf().mutex);
+        QueueStateOf().items.clear();
+        QueueStateOf().waker = nullptr;
     }
-    A().mainForm = nullptr;
-    A().activeForm = nullptr;
-    A().modalLoop = nullptr;
-    A().terminated = false;
-    A().title.clear();
+    AppStateOf().mainForm = nullptr;
+    AppStateOf().activeForm = nullptr;
+    AppStateOf().modalLoop = nullptr;
+    AppStateOf().terminated = false;
+    AppStateOf().title.clear();
+    AppStateOf().eventPump = nullptr;
+    AppStateOf().timerHook = nullptr;
     SetUiThread();
 }
 
@@ -275,7 +323,7 @@ struct ClockState {
     std::int64_t tick = 0;
     double now = 0;
 };
-ClockState& C() {
+ClockState& ClockStateOf() {
     static ClockState c;
     return c;
 }
@@ -287,8 +335,8 @@ constexpr double kMsPerDay = 86400000.0;
 
 std::int64_t Clock::tickCount() {
     {
-        std::lock_guard lock(C().mutex);
-        if (C().frozen) return C().tick;
+        std::lock_guard lock(ClockStateOf().mutex);
+        if (ClockStateOf().frozen) return ClockStateOf().tick;
     }
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now() - processStart).count();
@@ -296,8 +344,8 @@ std::int64_t Clock::tickCount() {
 
 double Clock::now() {
     {
-        std::lock_guard lock(C().mutex);
-        if (C().frozen) return C().now;
+        std::lock_guard lock(ClockStateOf().mutex);
+        if (ClockStateOf().frozen) return ClockStateOf().now;
     }
     using namespace std::chrono;
     const auto t = system_clock::now();
@@ -310,27 +358,27 @@ double Clock::now() {
 }
 
 void Clock::set(std::int64_t tickMs, double nowDays) {
-    std::lock_guard lock(C().mutex);
-    C().frozen = true;
-    C().tick = tickMs;
-    C().now = nowDays;
+    std::lock_guard lock(ClockStateOf().mutex);
+    ClockStateOf().frozen = true;
+    ClockStateOf().tick = tickMs;
+    ClockStateOf().now = nowDays;
 }
 
 void Clock::advance(std::int64_t ms) {
-    std::lock_guard lock(C().mutex);
-    if (!C().frozen) return;
-    C().tick += ms;
-    C().now += static_cast<double>(ms) / kMsPerDay;
+    std::lock_guard lock(ClockStateOf().mutex);
+    if (!ClockStateOf().frozen) return;
+    ClockStateOf().tick += ms;
+    ClockStateOf().now += static_cast<double>(ms) / kMsPerDay;
 }
 
 void Clock::useSystem() {
-    std::lock_guard lock(C().mutex);
-    C().frozen = false;
+    std::lock_guard lock(ClockStateOf().mutex);
+    ClockStateOf().frozen = false;
 }
 
 bool Clock::frozen() {
-    std::lock_guard lock(C().mutex);
-    return C().frozen;
+    std::lock_guard lock(ClockStateOf().mutex);
+    return ClockStateOf().frozen;
 }
 
 // ---- clipboard ----
@@ -342,7 +390,7 @@ struct ClipState {
     std::function<std::string()> get;
     std::function<void(const std::string&)> set;
 };
-ClipState& CB() {
+ClipState& ClipboardStateOf() {
     static ClipState c;
     return c;
 }
@@ -351,9 +399,9 @@ ClipState& CB() {
 std::string Clipboard::asText() {
     std::function<std::string()> get;
     {
-        std::lock_guard lock(CB().mutex);
-        if (!CB().get) return CB().text;
-        get = CB().get;
+        std::lock_guard lock(ClipboardStateOf().mutex);
+        if (!ClipboardStateOf().get) return ClipboardStateOf().text;
+        get = ClipboardStateOf().get;
     }
     return get();
 }
@@ -361,12 +409,12 @@ std::string Clipboard::asText() {
 void Clipboard::setAsText(const std::string& text) {
     std::function<void(const std::string&)> set;
     {
-        std::lock_guard lock(CB().mutex);
-        if (!CB().set) {
-            CB().text = text;
+        std::lock_guard lock(ClipboardStateOf().mutex);
+        if (!ClipboardStateOf().set) {
+            ClipboardStateOf().text = text;
             return;
         }
-        set = CB().set;
+        set = ClipboardStateOf().set;
     }
     set(text);
 }
@@ -380,9 +428,9 @@ bool Clipboard::hasText() {
 }
 
 void Clipboard::SetBackend(std::function<std::string()> get, std::function<void(const std::string&)> set) {
-    std::lock_guard lock(CB().mutex);
-    CB().get = std::move(get);
-    CB().set = std::move(set);
+    std::lock_guard lock(ClipboardStateOf().mutex);
+    ClipboardStateOf().get = std::move(get);
+    ClipboardStateOf().set = std::move(set);
 }
 
 } // namespace qv::ui

@@ -20,8 +20,15 @@ public:
     static void InstallIdleHook();
     static bool IsUiThread();
 
-    // Runs every pending queued call and due timer, once. On another thread than the UI thread it does nothing.
+    // Runs the queued calls pending at entry, in the order they were queued, and the due timers; then, with the
+    // desktop front end attached, lets it handle its pending events once (painting, input), so that a window stays
+    // painted during long work on the UI thread. Entered again from inside a queued call, it goes on with the calls
+    // queued after that one, so the first-in-first-out order holds. On another thread it does nothing.
     static void ProcessMessages();
+    // The same without the front end's events: what the front end's event loop itself calls.
+    static void RunQueued();
+    // The front end's hook that handles its pending events once (empty: none; headless).
+    static void SetEventPump(std::function<void()> pump);
     // Runs fn on the UI thread and returns after it ran (an exception from fn is re-thrown here). On the UI
     // thread itself it runs fn at once.
     static void Synchronize(const std::function<void()>& fn);
@@ -62,6 +69,10 @@ public:
     static void UnregisterTimer(Timer* t);
     // Milliseconds until the next enabled timer is due (0: now), -1 when none.
     static std::int64_t NextTimerDelay();
+    // Timers call this when they start, stop or change interval; the front end's hook re-arms its one wake-up
+    // for the next due timer, so an idle program with no running timer is never woken.
+    static void TimersChanged();
+    static void SetTimerHook(std::function<void()> hook);
 
     // Forms register themselves (for Forms() and activation).
     static void registerForm(Form* f);

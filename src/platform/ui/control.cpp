@@ -27,6 +27,7 @@ void Control::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
     notify(Prop::Visible);
+    if (align_ != Align::None) realignContainer();
 }
 
 void Control::setEnabled(bool e) {
@@ -36,13 +37,119 @@ void Control::setEnabled(bool e) {
 }
 
 void Control::setBounds(int left, int top, int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    const int oldWidth = width_, oldHeight = height_;
     left_ = left;
     top_ = top;
-    width_ = std::max(0, width);
-    height_ = std::max(0, height);
+    width_ = width;
+    height_ = height;
     boundsChanged();
     notify(Prop::Bounds);
+    if (width_ != oldWidth || height_ != oldHeight) {
+        containerResized(oldWidth, oldHeight);
+        sizeChanged();
+    }
+    if (align_ != Align::None) realignContainer();
+}
+
+void Control::setAlign(Align a) {
+    if (a == align_) return;
+    align_ = a;
+    notify(Prop::Layout);
+    realignContainer();
+}
+
+void Control::setAnchors(Anchors a) {
+    if (a == anchors_) return;
+    anchors_ = a;
+    notify(Prop::Layout);
+}
+
+void Control::setFont(const Font& f) {
+    if (f == font_) return;
+    font_ = f;
+    notify(Prop::Font);
+}
+
+void Control::setCursor(Cursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    notify(Prop::Cursor);
+}
+
+std::vector<Control*> Control::children() const {
+    std::vector<Control*> out;
+    const Form* form = owner_ ? owner_ : dynamic_cast<const Form*>(this);
+    if (!form) return out;
+    const Control* container = form == this ? nullptr : this;
+    for (Control* c : form->controls())
+        if (c->parentControl() == container && c->isVisual()) out.push_back(c);
+    return out;
+}
+
+void Control::realignContainer() {
+    Control* container = parent_ ? parent_ : static_cast<Control*>(owner_);
+    if (container) container->realign();
+}
+
+void Control::containerResized(int oldWidth, int oldHeight) {
+    const int dw = clientWidth() - oldWidth, dh = clientHeight() - oldHeight;
+    for (Control* c : children()) {
+        if (c->align_ != Align::None) continue;
+        const Anchors a = c->anchors_;
+        int l = c->left_, t = c->top_, w = c->width_, h = c->height_;
+        if ((a & akLeft) && (a & akRight))
+            w += dw;
+        else if (a & akRight)
+            l += dw;
+        else if (!(a & akLeft))
+            l += dw / 2;
+        if ((a & akTop) && (a & akBottom))
+            h += dh;
+        else if (a & akBottom)
+            t += dh;
+        else if (!(a & akTop))
+            t += dh / 2;
+        c->setBounds(l, t, w, h);
+    }
+    realign();
+}
+
+void Control::realign() {
+    if (aligning_) return;
+    aligning_ = true;
+    const std::vector<Control*> kids = children();
+    int l = 0, t = 0, r = clientWidth(), b = clientHeight();
+    for (Align pass : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
+        for (Control* c : kids) {
+            if (c->align_ != pass || !c->visible_) continue;
+            const int w = c->width_, h = c->height_;
+            switch (pass) {
+            case Align::Top:
+                c->setBounds(l, t, r - l, h);
+                t += c->height_;
+                break;
+            case Align::Bottom:
+                c->setBounds(l, b - h, r - l, h);
+                b -= c->height_;
+                break;
+            case Align::Left:
+                c->setBounds(l, t, w, b - t);
+                l += c->width_;
+                break;
+            case Align::Right:
+                c->setBounds(r - w, t, w, b - t);
+                r -= c->width_;
+                break;
+            default:
+                c->setBounds(l, t, r - l, b - t);
+                break;
+            }
+        }
+    }
+    aligning_ = false;
 }
 
 void Control::setHint(std::string h) {
@@ -59,8 +166,13 @@ void Control::setTag(int t) {
 
 void Control::setParentControl(Control* p) {
     if (p == this || p == parent_) return;
+    Control* old = parent_;
     parent_ = p;
     notify(Prop::Bounds);
+    if (align_ != Align::None) {
+        if (old) old->realign();
+        realignContainer();
+    }
 }
 
 void Control::setPopupMenu(PopupMenu* m) {
@@ -115,6 +227,13 @@ void Control::mouseUp(const MouseEvent& e) {
 
 void Control::dblClick() {
     if (enabled_ && onDblClick) onDblClick();
+}
+
+bool Control::mouseWheel(MouseWheelEvent& e) {
+    if (!enabled_) return false;
+    if (onMouseWheel) onMouseWheel(e);
+    if (!e.handled && owner_ && owner_ != this && owner_->enabled() && owner_->onMouseWheel) owner_->onMouseWheel(e);
+    return e.handled;
 }
 
 int Control::addObserver(Observer fn) {

@@ -88,6 +88,39 @@ struct MouseEvent {
     int y = 0;
 };
 
+// Mouse wheel: `delta` in eighths of a degree (one notch is 120, positive away from the user). A handler that
+// used it sets `handled`; an unhandled wheel goes on to the form.
+struct MouseWheelEvent {
+    int delta = 0;
+    ShiftState shift = 0;
+    int x = 0; // client coordinates of the control, pixels
+    int y = 0;
+    bool handled = false;
+};
+
+// Where a control docks inside its container; docked controls are laid out by the container.
+enum class Align { None, Top, Bottom, Left, Right, Client };
+
+// Anchors (bit set): the container edges whose distance a control keeps when the container is resized.
+using Anchors = unsigned;
+constexpr Anchors akLeft = 1;
+constexpr Anchors akTop = 2;
+constexpr Anchors akRight = 4;
+constexpr Anchors akBottom = 8;
+
+// The mouse pointer shown over a control.
+enum class Cursor { Default, Arrow, SizeWE, SizeNS, SizeAll };
+
+// Font of a control: an empty name and size 0 keep the desktop's own; colour clDefault keeps the control's.
+struct Font {
+    std::string name;
+    int size = 0; // points
+    bool bold = false;
+    bool italic = false;
+    Color color = clDefault;
+    bool operator==(const Font&) const = default;
+};
+
 // What changed, for observers (the Qt front end). `index`/`col`/`row` narrow it down when >= 0.
 enum class Prop {
     Any,
@@ -103,6 +136,9 @@ enum class Prop {
     ItemRemoved,  // list line col was deleted
     ItemIndex,    // current line / selection of a list
     Checked,
+    Layout, // align, anchors
+    Font,
+    Cursor,
     Range, // min/max of gauge and track bar
     Position,
     Cells,     // grid cells (col/row >= 0: one cell)
@@ -161,6 +197,27 @@ public:
     void setTop(int v) { setBounds(left_, v, width_, height_); }
     void setWidth(int v) { setBounds(left_, top_, v, height_); }
     void setHeight(int v) { setBounds(left_, top_, width_, v); }
+    // The area children are placed in (the whole control; a form: its client area).
+    int clientWidth() const { return width_; }
+    int clientHeight() const { return height_; }
+
+    // Docking inside the container (the parent control, or the form). Setting it lays the container out again.
+    Align align() const { return align_; }
+    void setAlign(Align a);
+    Anchors anchors() const { return anchors_; }
+    void setAnchors(Anchors a);
+    // Lays out the docked children of this control (or form) in its client area: top, bottom, left and right
+    // docked controls in creation order along the remaining edges, then the client-docked ones fill the rest.
+    void realign();
+    // The visual controls whose container is this control (for a form: those without a parent control).
+    std::vector<Control*> children() const;
+    // Whether the control has a place on screen (menus, timers and forms have not).
+    virtual bool isVisual() const { return true; }
+
+    const Font& font() const { return font_; }
+    void setFont(const Font& f);
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor c);
 
     const std::string& hint() const { return hint_; }
     void setHint(std::string h);
@@ -189,6 +246,8 @@ public:
     void mouseMove(const MouseEvent& e);
     void mouseUp(const MouseEvent& e);
     void dblClick();
+    // Runs onMouseWheel; an unhandled wheel goes on to the owner form's handler. Returns whether it was handled.
+    bool mouseWheel(MouseWheelEvent& e);
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
@@ -200,6 +259,7 @@ public:
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void(const MouseEvent&)> onMouseMove;
     std::function<void(const MouseEvent&)> onMouseUp;
+    std::function<void(MouseWheelEvent&)> onMouseWheel;
 
     // Observers of state changes; the id removes it again. Safe to add/remove from inside a notification.
     int addObserver(Observer fn);
@@ -213,6 +273,12 @@ protected:
     void notify(Prop p, int col = -1, int row = -1);
     // Called after the bounds changed (before observers hear of it).
     virtual void boundsChanged() {}
+    // Moves anchored children after this container's client area changed size, then lays out docked ones.
+    void containerResized(int oldWidth, int oldHeight);
+    // Lays out the container this control docks in (after its own dock, size or visibility changed).
+    void realignContainer();
+    // Called after the size changed and the children were laid out.
+    virtual void sizeChanged() {}
     // Default key handling after the handlers (grid navigation etc.).
     virtual void defaultKeyDown(KeyEvent&) {}
     virtual void defaultKeyPress(KeyPressEvent&) {}
@@ -233,6 +299,11 @@ private:
     int tag_ = 0;
     Control* parent_ = nullptr;
     PopupMenu* popup_ = nullptr;
+    Align align_ = Align::None;
+    Anchors anchors_ = akLeft | akTop;
+    Font font_;
+    Cursor cursor_ = Cursor::Default;
+    bool aligning_ = false;
     std::vector<std::unique_ptr<ObserverSlot>> observers_; // stable slots: observers may add observers
     int nextObserverId_ = 1;
     int liveObservers_ = 0;

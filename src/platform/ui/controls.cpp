@@ -46,6 +46,44 @@ void CaptionControl::setColor(Color c) {
     notify(Prop::Style);
 }
 
+void Panel::setAlignment(TextAlign a) {
+    if (a == alignment_) return;
+    alignment_ = a;
+    notify(Prop::Style);
+}
+
+void Panel::setBevel(Bevel b) {
+    if (b == bevel_) return;
+    bevel_ = b;
+    notify(Prop::Style);
+}
+
+void Button::setDefault(bool d) {
+    if (d == default_) return;
+    default_ = d;
+    notify(Prop::Options);
+}
+
+void Button::setCancel(bool c) {
+    if (c == cancel_) return;
+    cancel_ = c;
+    notify(Prop::Options);
+}
+
+void Edit::setMaxLength(int n) {
+    n = std::max(0, n);
+    if (n == maxLength_) return;
+    maxLength_ = n;
+    notify(Prop::Options);
+}
+
+void ComboBox::setDropDownCount(int n) {
+    n = std::max(1, n);
+    if (n == dropDownCount_) return;
+    dropDownCount_ = n;
+    notify(Prop::Options);
+}
+
 void Button::setModalResult(int r) {
     if (r == modalResult_) return;
     modalResult_ = r;

@@ -32,10 +32,31 @@ public:
     const char* kind() const override { return "Label"; }
 };
 
+// Horizontal placement of a caption.
+enum class TextAlign { Left, Center, Right };
+// The edge of a flat panel: none, raised or lowered.
+enum class Bevel { None, Raised, Lowered };
+
+// A flat panel: a plain rectangle (with an optional bevel) holding other controls, its caption drawn inside it.
 class Panel : public CaptionControl {
 public:
     using CaptionControl::CaptionControl;
     const char* kind() const override { return "Panel"; }
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign a);
+    Bevel bevel() const { return bevel_; }
+    void setBevel(Bevel b);
+
+private:
+    TextAlign alignment_ = TextAlign::Center;
+    Bevel bevel_ = Bevel::Raised;
+};
+
+// A group box: a framed area with its caption as a title on the frame, holding other controls.
+class GroupBox : public CaptionControl {
+public:
+    using CaptionControl::CaptionControl;
+    const char* kind() const override { return "GroupBox"; }
 };
 
 class Button : public CaptionControl {
@@ -47,9 +68,16 @@ public:
     int modalResult() const { return modalResult_; }
     void setModalResult(int r);
     void click() override;
+    // The default button is clicked by Enter, the cancel button by Esc, anywhere in the form (Form::dispatchKeyDown).
+    bool isDefault() const { return default_; }
+    void setDefault(bool d);
+    bool cancel() const { return cancel_; }
+    void setCancel(bool c);
 
 private:
     int modalResult_ = 0;
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 enum class CheckState { Unchecked, Checked, Grayed };
@@ -100,12 +128,16 @@ public:
     void setReadOnly(bool r);
     Color color() const { return color_; }
     void setColor(Color c);
+    // The most characters the user can type (0: no limit); text set from code is not cut.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n);
     void clear() { setText({}); }
     std::function<void()> onChange;
 
 private:
     std::string text_;
     bool readOnly_ = false;
+    int maxLength_ = 0;
     Color color_ = clDefault;
 };
 
@@ -186,6 +218,9 @@ public:
     std::string text() const;
     void setText(std::string t); // from code: no event; selects the matching line, if any
     void setItemIndex(int i) override;
+    // Number of lines the dropped-down list shows before it scrolls.
+    int dropDownCount() const { return dropDownCount_; }
+    void setDropDownCount(int n);
     // User input.
     void select(int i);
     void userEditText(std::string t); // typing into a DropDown: fires onChange
@@ -195,6 +230,7 @@ public:
 private:
     ComboStyle style_ = ComboStyle::DropDown;
     std::string text_;
+    int dropDownCount_ = 8;
 };
 
 // List box (no size limit). With multiSelect each line carries its own selected flag.

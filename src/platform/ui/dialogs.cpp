@@ -13,7 +13,7 @@ struct DialogState {
     DialogBackend* backend = nullptr;
     std::function<bool()> suppressed;
 };
-DialogState& D() {
+DialogState& DialogStateOf() {
     static DialogState d;
     return d;
 }
@@ -62,25 +62,25 @@ HeadlessDialogBackend& Headless() {
 }
 
 void SetDialogBackend(DialogBackend* b) {
-    std::lock_guard lock(D().mutex);
-    D().backend = b;
+    std::lock_guard lock(DialogStateOf().mutex);
+    DialogStateOf().backend = b;
 }
 
 DialogBackend& GetDialogBackend() {
-    std::lock_guard lock(D().mutex);
-    return D().backend ? *D().backend : Headless();
+    std::lock_guard lock(DialogStateOf().mutex);
+    return DialogStateOf().backend ? *DialogStateOf().backend : Headless();
 }
 
 void SetMessageSuppressed(std::function<bool()> suppressed) {
-    std::lock_guard lock(D().mutex);
-    D().suppressed = std::move(suppressed);
+    std::lock_guard lock(DialogStateOf().mutex);
+    DialogStateOf().suppressed = std::move(suppressed);
 }
 
 bool MessageSuppressed() {
     std::function<bool()> query;
     {
-        std::lock_guard lock(D().mutex);
-        query = D().suppressed;
+        std::lock_guard lock(DialogStateOf().mutex);
+        query = DialogStateOf().suppressed;
     }
     return query && query();
 }
@@ -123,7 +123,11 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
 // ---- dialog objects ----
 
 bool OpenDialog::execute() {
-    FileRequest r = FileRequestOf(FileDialogKind::Open, *this);
+    return run(FileDialogKind::Open);
+}
+
+bool OpenDialog::run(FileDialogKind kind) {
+    FileRequest r = FileRequestOf(kind, *this);
     r.multiSelect = multiSelect;
     r.fileMustExist = fileMustExist;
     const FileAnswer a = ShowFileDialog(r);
@@ -134,6 +138,16 @@ bool OpenDialog::execute() {
     fileName = files.front();
     filterIndex = a.filterIndex;
     return true;
+}
+
+OpenPictureDialog::OpenPictureDialog() {
+    filter = "Alle afbeeldingen (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+             "Bitmaps (*.bmp)|*.bmp|PNG (*.png)|*.png";
+    fileMustExist = true;
+}
+
+bool OpenPictureDialog::execute() {
+    return run(FileDialogKind::OpenPicture);
 }
 
 bool SaveDialog::execute() {

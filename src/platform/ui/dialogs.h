@@ -64,7 +64,8 @@ struct InputRequest {
     std::string defaultText;
 };
 
-enum class FileDialogKind { Open, Save };
+// OpenPicture: an open dialog for pictures, which shows a preview of the chosen picture.
+enum class FileDialogKind { Open, Save, OpenPicture };
 
 struct FileRequest {
     FileDialogKind kind = FileDialogKind::Open;
@@ -156,6 +157,16 @@ public:
     bool multiSelect = false;
     bool fileMustExist = false;
     std::vector<std::string> files; // out: every chosen file
+    bool execute();
+
+protected:
+    bool run(FileDialogKind kind);
+};
+
+// The open dialog for pictures; its filter starts as every picture kind the program reads.
+class OpenPictureDialog : public OpenDialog {
+public:
+    OpenPictureDialog();
     bool execute();
 };
 

@@ -2,6 +2,8 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/stringgrid.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,6 +145,33 @@ void Form::setWindowState(WindowState s) {
     notify(Prop::WindowState);
 }
 
+void Form::setPosition(Position p) {
+    if (p == position_) return;
+    position_ = p;
+    notify(Prop::WindowState);
+}
+
+void Form::setBorderStyle(BorderStyle b) {
+    if (b == borderStyle_) return;
+    borderStyle_ = b;
+    notify(Prop::WindowState);
+}
+
+void Form::setBorderIcons(BorderIcons b) {
+    if (b == borderIcons_) return;
+    borderIcons_ = b;
+    notify(Prop::WindowState);
+}
+
+Button* Form::dialogButton(int key) const {
+    for (Control* c : controls_) {
+        auto* b = dynamic_cast<Button*>(c);
+        if (!b || !b->visible() || !b->enabled()) continue;
+        if ((key == vk::Return && b->isDefault()) || (key == vk::Escape && b->cancel())) return b;
+    }
+    return nullptr;
+}
+
 void Form::setStayOnTop(bool s) {
     if (s == stayOnTop_) return;
     stayOnTop_ = s;
@@ -190,9 +219,21 @@ void Form::dispatchKeyDown(KeyEvent& e) {
     if (keyPreview_ || !target) {
         if (!enabled()) return;
         if (onKeyDown) onKeyDown(e);
-        if (e.handled() || !target) return;
+        if (e.handled()) return;
     }
-    target->keyDown(e);
+    if ((e.key == vk::Return || e.key == vk::Escape) && e.shift == 0) {
+        auto* grid = dynamic_cast<StringGrid*>(target);
+        const bool keepsEnter = dynamic_cast<Memo*>(target) || grid || dynamic_cast<Button*>(target);
+        const bool keepsEsc = grid && grid->editorMode();
+        if (e.key == vk::Return ? !keepsEnter : !keepsEsc) {
+            if (Button* b = dialogButton(e.key)) {
+                e.consumed = true;
+                b->click();
+                return;
+            }
+        }
+    }
+    if (target) target->keyDown(e);
 }
 
 void Form::dispatchKeyUp(KeyEvent& e) {

@@ -10,6 +10,8 @@
 
 namespace qv::ui {
 
+class Button;
+
 // Modal results.
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
@@ -24,6 +26,16 @@ constexpr int mrNoToAll = 9;
 constexpr int mrYesToAll = 10;
 
 enum class WindowState { Normal, Minimized, Maximized };
+// Where a window appears when it is first shown: at its own left and top, where the desktop puts it, centred on
+// the screen, or centred on the main window.
+enum class Position { Designed, Default, ScreenCenter, MainFormCenter };
+// Frame of a window: resizable, fixed size, fixed-size dialog, small tool-window title, or no frame at all.
+enum class BorderStyle { Sizeable, Single, Dialog, ToolWindow, SizeToolWin, None };
+// Title-bar buttons (bit set); without biSystemMenu the window has no close button.
+using BorderIcons = unsigned;
+constexpr BorderIcons biSystemMenu = 1;
+constexpr BorderIcons biMinimize = 2;
+constexpr BorderIcons biMaximize = 4;
 enum class CloseAction { None, Hide, Free, Minimize };
 
 class Form : public Control {
@@ -31,6 +43,17 @@ public:
     explicit Form(std::string name = {}, std::string caption = {});
     ~Form() override;
     const char* kind() const override { return "Form"; }
+    bool isVisual() const override { return false; }
+
+    // Geometry: left() and top() are the window's screen position, width() and height() the size of its client
+    // area (below the menu bar), in which the controls lie. A user's resize arrives here too and fires onResize.
+    void setClientSize(int width, int height) { setBounds(left(), top(), width, height); }
+    Position position() const { return position_; }
+    void setPosition(Position p);
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle b);
+    BorderIcons borderIcons() const { return borderIcons_; }
+    void setBorderIcons(BorderIcons b);
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
@@ -71,7 +94,9 @@ public:
     Control* findControl(const std::string& name) const; // case-insensitive
 
     // Keyboard input for the focused control (or the form itself when none): menu shortcuts first (the control's
-    // popup menu, then the main menu), then the form's key handlers when keyPreview is set, then the control.
+    // popup menu, then the main menu), then the form's key handlers when keyPreview is set; then Enter clicks the
+    // default button (unless a memo, grid or button has the focus) and Esc the cancel button (unless a grid's cell
+    // editor is open); otherwise the control.
     void dispatchKeyDown(KeyEvent& e);
     void dispatchKeyUp(KeyEvent& e);
     void dispatchKeyPress(KeyPressEvent& e);
@@ -84,6 +109,11 @@ public:
     std::function<void(CloseAction& action)> onClose;
     std::function<void()> onResize;
 
+protected:
+    void sizeChanged() override {
+        if (onResize) onResize();
+    }
+
 private:
     friend class Control;
     friend class Application;
@@ -94,6 +124,8 @@ private:
     void deactivated();
     // Asks onCloseQuery, then onClose (`action` starts as Hide); false when either refuses.
     bool closeAllowed(CloseAction& action);
+    // The visible, enabled default (Enter) or cancel (Esc) button, nullptr when none.
+    Button* dialogButton(int key) const;
 
     std::string caption_;
     bool modal_ = false;
@@ -103,6 +135,9 @@ private:
     bool keyPreview_ = false;
     WindowState windowState_ = WindowState::Normal;
     bool stayOnTop_ = false;
+    Position position_ = Position::Designed;
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    BorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     MenuItem menu_;
     std::vector<Control*> controls_;
 };

@@ -26,6 +26,7 @@ public:
     explicit MenuItem(Form* owner = nullptr, std::string name = {}, std::string caption = {});
     ~MenuItem() override;
     const char* kind() const override { return "MenuItem"; }
+    bool isVisual() const override { return false; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);

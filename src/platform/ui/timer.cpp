@@ -6,12 +6,13 @@
 namespace qv::ui {
 
 Timer::Timer(Form* owner, std::string name) : Control(owner, std::move(name)) {
-    restart();
     Application::RegisterTimer(this);
+    restart();
 }
 
 Timer::~Timer() {
     Application::UnregisterTimer(this);
+    Application::TimersChanged();
 }
 
 void Timer::setInterval(int ms) {
@@ -29,13 +30,14 @@ void Timer::setEnabled(bool e) {
 
 void Timer::restart() {
     nextDue_ = Clock::tickCount() + interval_;
+    Application::TimersChanged();
 }
 
 bool Timer::fireIfDue(std::int64_t now) {
     if (!running() || now < nextDue_) return false;
     // The next tick counts from now: missed ticks are not made up.
     nextDue_ = now + interval_;
-    onTimer();
+    if (onTimer) onTimer();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/morecontrols.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/ui/thread.h"
 #include "platform/ui/timer.h"

@@ -2,6 +2,7 @@
 // widgets, modal forms, dialogs and the UI queue drained by the Qt event loop.
 #include "platform/qt/frontend.h"
 #include "platform/qt/gridview.h"
+#include "platform/qt/widgets.h"
 #include "platform/ui/ui.h"
 
 #include <QApplication>
@@ -257,10 +258,12 @@ TEST_F(QtFrontEnd, EditAndCheckBoxWidgetsFollowTheirControlsBothWays) {
 struct CaptionForm : ui::Form {
     ui::Label Label1{this, "Label1"};
     ui::Panel Panel1{this, "Panel1"};
+    ui::GroupBox GroupBox1{this, "GroupBox1"};
     ui::Button Button1{this, "Button1"};
     CaptionForm() : ui::Form("invoerform") {
         Label1.setCaption("Brandcompartiment");
         Panel1.setCaption("Gevel");
+        GroupBox1.setCaption("Opening");
         Button1.setCaption("Berekenen");
     }
 };
@@ -269,17 +272,22 @@ TEST_F(QtFrontEnd, LabelPanelAndButtonWidgetsShowTheirCaptionAndFollowItsChanges
     CaptionForm cf;
     qtfe::FormWindow* w = frontEnd->attach(cf);
     auto* label = qobject_cast<QLabel*>(w->widgetOf(cf.Label1));
-    auto* panel = qobject_cast<QGroupBox*>(w->widgetOf(cf.Panel1));
+    // A panel is flat with its caption inside; a group box carries its caption as the frame's title.
+    auto* panel = dynamic_cast<qtfe::PanelWidget*>(w->widgetOf(cf.Panel1));
+    auto* group = qobject_cast<QGroupBox*>(w->widgetOf(cf.GroupBox1));
     auto* button = qobject_cast<QPushButton*>(w->widgetOf(cf.Button1));
-    ASSERT_TRUE(label && panel && button);
+    ASSERT_TRUE(label && panel && group && button);
     EXPECT_EQ(label->text(), "Brandcompartiment");
-    EXPECT_EQ(panel->title(), "Gevel");
+    EXPECT_EQ(panel->caption(), "Gevel");
+    EXPECT_EQ(group->title(), "Opening");
     EXPECT_EQ(button->text(), "Berekenen");
     cf.Label1.setCaption("Stralingsflux 12,5 kW/m²");
     cf.Panel1.setCaption("Dak");
+    cf.GroupBox1.setCaption("Balkon");
     cf.Button1.setCaption("Stop");
     EXPECT_EQ(label->text(), QString::fromUtf8("Stralingsflux 12,5 kW/m²"));
-    EXPECT_EQ(panel->title(), "Dak");
+    EXPECT_EQ(panel->caption(), "Dak");
+    EXPECT_EQ(group->title(), "Balkon");
     EXPECT_EQ(button->text(), "Stop");
 }
 
