@@ -25,6 +25,7 @@ static_assert(kScenarioCols == TForm1::ScenarioKolommen);
 
 TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     setKeyPreview(true);
+    PlaatsBesturing();
     StringGrid0.setColCount(kScenarioCols);
     StringGrid0.setRowCount(30);
     StringGrid0.setFixedCols(0);
@@ -38,6 +39,7 @@ TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     edTime.setReadOnly(true);
     ListBox2.setVisible(false);
     Label2.setCaption("Resultaten zijn niet up-to-date");
+    Button2.setVisible(false);
     Edit2.setVisible(false);
     Edit0.setVisible(false);
     Gauge1.setMinValue(0);
@@ -55,6 +57,67 @@ TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     vlamdoorsnijding1.setVisible(false);
     miSchalen.onClick = [this] { miSchalenClick(); };
     FormCreate();
+}
+
+void TForm1::PlaatsBesturing() {
+    constexpr int breed = 1528;
+    setClientSize(breed, 874);
+    setPosition(ui::Position::MainFormCenter);
+
+    pnlProject.setBounds(0, 0, breed, 124);
+    pnlProject.setAlign(ui::Align::Top);
+    pnlProject.setBevel(ui::Bevel::None);
+    pnlScenarios.setBounds(0, 124, breed, 28);
+    pnlScenarios.setAlign(ui::Align::Top);
+    pnlScenarios.setBevel(ui::Bevel::None);
+    StringGrid0.setAlign(ui::Align::Client);
+
+    // Project fields, each with its label on its left.
+    struct Veld {
+        ui::Label& label;
+        const char* tekst;
+        ui::Edit& edit;
+        int breedte;
+        int maxLengte;
+    };
+    const Veld velden[] = {{lblProjectnummer, "Project nummer", Edit14, 320, 115},
+                           {lblProject, "Project", Edit13, 320, 115},
+                           {lblVariant, "Variant", Edit15, 320, 85},
+                           {lblBestand, "Bestand", Edit12, 660, 115}};
+    int top = 8;
+    for (const Veld& v : velden) {
+        v.label.setParentControl(&pnlProject);
+        v.label.setCaption(v.tekst);
+        v.label.setBounds(8, top + 3, 96, 16);
+        v.edit.setParentControl(&pnlProject);
+        v.edit.setBounds(108, top, v.breedte, 22);
+        v.edit.setMaxLength(v.maxLengte);
+        top += 28;
+    }
+    lblMemo.setParentControl(&pnlProject);
+    lblMemo.setCaption("Memo");
+    lblMemo.setBounds(440, 11, 40, 16);
+    Projectmemo.setParentControl(&pnlProject);
+    Projectmemo.setBounds(484, 8, 284, 78);
+    Label2.setParentControl(&pnlProject);
+    Label2.setBounds(784, 95, 260, 16);
+    Label2.setFont(ui::BoldFont(ui::clRed));
+
+    // Progress and the Stop button stay at the right edge.
+    for (ui::Control* c : {static_cast<ui::Control*>(&Button6), static_cast<ui::Control*>(&Gauge1),
+                           static_cast<ui::Control*>(&edTime)}) {
+        c->setParentControl(&pnlProject);
+        c->setAnchors(ui::akTop | ui::akRight);
+    }
+    Button6.setBounds(breed - 336, 6, 80, 26);
+    Button6.setFont(ui::BoldFont(ui::clRed));
+    Gauge1.setBounds(breed - 248, 10, 240, 20);
+    edTime.setBounds(breed - 248, 36, 240, 22);
+
+    lblRekenscenarios.setParentControl(&pnlScenarios);
+    lblRekenscenarios.setCaption("Rekenscenario's");
+    lblRekenscenarios.setBounds(8, 6, 120, 16);
+    lblRekenscenarios.setFont(ui::BoldFont());
 }
 
 void TForm1::FormCreate() {

@@ -18,6 +18,16 @@ public:
 
     // Columns of the scenario grid at start-up; a model file with more scenario columns widens it.
     static constexpr int ScenarioKolommen = 17;
+
+    // Layout: the project fields on a top panel, the caption strip of the scenarios, the grid filling the rest.
+    ui::Panel pnlProject{this, "pnlProject"};
+    ui::Panel pnlScenarios{this, "pnlScenarios"};
+    ui::Label lblProjectnummer{this, "lblProjectnummer"};
+    ui::Label lblProject{this, "lblProject"};
+    ui::Label lblVariant{this, "lblVariant"};
+    ui::Label lblBestand{this, "lblBestand"};
+    ui::Label lblMemo{this, "lblMemo"};
+    ui::Label lblRekenscenarios{this, "lblRekenscenarios"};
     // Scenario grid: 17 columns 0..16, row 0 the heads, data rows 1..RowCount - 1.
     ui::StringGrid StringGrid0{this, "StringGrid0"};
     // "Bestand": full name of the current model file; the calculation shows its counter line here.
@@ -46,6 +56,8 @@ public:
     ui::OpenDialog OpenDialog1;
     ui::SaveDialog SaveDialog1;
 
+    // Places the controls (the window's designed layout).
+    void PlaatsBesturing();
     // Puts the model state in its start-up state and prepares the scenario grid.
     void FormCreate();
     // "berekenstaal": inverts staalvariant and warns when it is switched on.

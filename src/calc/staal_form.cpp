@@ -5,6 +5,9 @@ namespace qv {
 
 Tstaal_frm* staal_frm = nullptr;
 
-Tstaal_frm::Tstaal_frm() : ui::Form("staal_frm", "staal_frm") {}
+Tstaal_frm::Tstaal_frm() : ui::Form("staal_frm", "staal_frm") {
+    setClientSize(420, 300);
+    setPosition(ui::Position::ScreenCenter);
+}
 
 } // namespace qv

@@ -11,6 +11,22 @@ Tfoutform* foutform = nullptr;
 Tfoutform::Tfoutform() : ui::Form("foutform", "foutform") {
     setStayOnTop(true);
     setKeyPreview(true);
+    setClientSize(693, 153);
+    setPosition(ui::Position::MainFormCenter);
+    pnlTop.setBounds(0, 0, 693, 33);
+    pnlTop.setAlign(ui::Align::Top);
+    pnlTop.setBevel(ui::Bevel::None);
+    Label1.setParentControl(&pnlTop);
+    Label1.setCaption("Invoerfouten");
+    Label1.setBounds(8, 9, 90, 16);
+    Label1.setFont(ui::BoldFont());
+    Label3.setParentControl(&pnlTop);
+    Label3.setBounds(104, 1, 420, 31);
+    Label3.setFont(ui::BoldFont(ui::clRed));
+    ListBox2.setAlign(ui::Align::Client);
+    // The raw list lies under the display list and stays hidden.
+    ListBox1.setAlign(ui::Align::Client);
+    ListBox1.setVisible(false);
     bt_vullijst.setCaption("bt_vullijst");
     bt_vullijst.setVisible(false);
     bt_vullijst.onClick = [this] { bt_vullijstClick(); };

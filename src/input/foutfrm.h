@@ -13,6 +13,10 @@ class Tfoutform : public ui::Form {
 public:
     Tfoutform();
 
+    // Top strip with the title and the red overflow label; the display list fills the rest.
+    ui::Panel pnlTop{this, "pnlTop"};
+    ui::Label Label1{this, "Label1"}; // "Invoerfouten"
+
     ui::Label Label3{this, "Label3"};
     ui::Button bt_vullijst{this, "bt_vullijst"};
     // Raw list: every checker appends its lines here ("grid#row#" prefix for a grid row).

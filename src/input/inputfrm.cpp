@@ -56,7 +56,25 @@ void MeldInvoerfouten(int aantal) {
 
 Tinputform::Tinputform() : ui::Form("inputform", "Invoer scherm") {
     setKeyPreview(true);
+    // Compartments across the top, facades bottom left, openings bottom right; the grids follow the window.
+    setClientSize(1584, 1011);
     setWindowState(ui::WindowState::Maximized);
+    Label1.setCaption("Ruimten");
+    Label1.setBounds(8, 16, 120, 16);
+    StringGrid3.setBounds(8, 35, 1529, 406);
+    StringGrid3.setAnchors(ui::akLeft | ui::akTop | ui::akRight);
+    Label3.setCaption("Gevels");
+    Label3.setBounds(8, 468, 120, 16);
+    StringGrid2.setBounds(8, 488, 642, 450);
+    StringGrid2.setAnchors(ui::akLeft | ui::akTop | ui::akBottom);
+    Label2.setCaption("Gevelopeningen");
+    Label2.setBounds(656, 468, 120, 16);
+    StringGrid1.setBounds(656, 488, 881, 450);
+    StringGrid1.setAnchors(ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
+    Label4.setCaption("BUSY");
+    Label4.setBounds(140, 16, 60, 16);
+    Label4.setFont(ui::BoldFont(ui::clRed));
+    Label4.setVisible(false);
     MaakGrid(StringGrid1, 35, kOpeningWidths, koppenopeningen);
     MaakGrid(StringGrid2, 30, kGevelWidths, koppengevels);
     MaakGrid(StringGrid3, 10, kBrandruimteWidths, koppenbrandruimten);

@@ -5,6 +5,9 @@ namespace qv {
 
 Tbitmapform* bitmapform = nullptr;
 
-Tbitmapform::Tbitmapform() : ui::Form("bitmapform", "bitmapform") {}
+Tbitmapform::Tbitmapform() : ui::Form("bitmapform", "bitmapform") {
+    setClientSize(800, 600);
+    setPosition(ui::Position::ScreenCenter);
+}
 
 } // namespace qv

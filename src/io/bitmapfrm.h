@@ -10,7 +10,7 @@ class Tbitmapform : public ui::Form {
 public:
     Tbitmapform();
 
-    ui::OpenDialog OpenPictureDialog1;
+    ui::OpenPictureDialog OpenPictureDialog1;
 };
 
 extern Tbitmapform* bitmapform;

@@ -2,6 +2,7 @@
 #include "view3d/driedopties.h"
 
 #include <cmath>
+#include <utility>
 
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
@@ -62,7 +63,43 @@ TdrieD_opties::TdrieD_opties() : ui::Form("drieD_opties", "Opties") {
     Edit1.setText("0");
     updatechkboxen.setVisible(false);
     updatechkboxen.onClick = [this] { updatechkboxenClick(); };
+    PlaatsBesturing();
     FormCreate();
+}
+
+void TdrieD_opties::PlaatsBesturing() {
+    // One column of switches; the size lists beside the switches they belong to, the north arrow's fields below
+    // their switch with their labels.
+    setClientSize(330, 352);
+    setPosition(ui::Position::MainFormCenter);
+    setBorderStyle(ui::BorderStyle::ToolWindow);
+    int top = 8;
+    const std::pair<ui::CheckBox*, ui::ComboBox*> metSchaal[] = {{&gevelnamen, &geveltekstschaal},
+                                                                 {&openingnamen, &openingtekstschaal},
+                                                                 {&scennamen, &scentekstschaal},
+                                                                 {&scenariopunten, &kegelschaal}};
+    for (const auto& [box, schaal] : metSchaal) {
+        box->setBounds(8, top + 1, 230, 20);
+        schaal->setBounds(248, top, 70, 22);
+        top += 28;
+    }
+    top += 4;
+    for (ui::CheckBox* box : {&CheckBox1, &plafondtekenen, &assenkruis, &noordpijl}) {
+        box->setBounds(8, top, 310, 20);
+        top += 24;
+    }
+    lblNoordrichting.setCaption("Richting noordpijl (graden)");
+    lblNoordrichting.setBounds(28, top + 3, 210, 16);
+    Edit1.setBounds(248, top, 70, 22);
+    top += 28;
+    lblNoordafmeting.setCaption("Afmeting noordpijl");
+    lblNoordafmeting.setBounds(28, top + 3, 210, 16);
+    noordpijlschaalbox.setBounds(248, top, 70, 22);
+    top += 32;
+    for (ui::CheckBox* box : {&cb_status, &cb_scrollreverse, &cb_autosave}) {
+        box->setBounds(8, top, 310, 20);
+        top += 24;
+    }
 }
 
 void TdrieD_opties::FormCreate() {

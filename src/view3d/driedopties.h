@@ -10,6 +10,8 @@ namespace qv {
 class TdrieD_opties : public ui::Form {
 public:
     TdrieD_opties();
+    ui::Label lblNoordrichting{this, "lblNoordrichting"}; // "Richting noordpijl (graden)", beside Edit1
+    ui::Label lblNoordafmeting{this, "lblNoordafmeting"}; // "Afmeting noordpijl", beside noordpijlschaalbox
 
     ui::CheckBox gevelnamen{this, "gevelnamen"};
     ui::CheckBox openingnamen{this, "openingnamen"};
@@ -35,6 +37,8 @@ public:
     ui::Button updatechkboxen{this, "updatechkboxen"};
 
     void FormCreate();
+    // Places the controls (the window's designed layout).
+    void PlaatsBesturing();
     void updatechkboxenClick();
 };
 

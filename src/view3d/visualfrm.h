@@ -12,6 +12,12 @@ class Tvisualform : public ui::Form {
 public:
     Tvisualform();
 
+    // Top panel with the edition, fire and filter fields; the viewer fills the rest of the window.
+    ui::Panel pnlTop{this, "pnlTop"};
+    ui::Label Label6{this, "Label6"}; // caption of the edition chooser
+    ui::Label lblBrand{this, "lblBrand"};
+    ui::Label lblFilter{this, "lblFilter"};
+    ui::Label lblKijkhoogte{this, "lblKijkhoogte"};
     // The viewer; its colour is the background colour of the scene (a Windows colour number).
     ui::Panel GLSceneViewer1{this, "GLSceneViewer1"};
     // Edition of the standard: "NEN6068_2020" (item 0, chosen at start) ... "NEN6058_COMPACT".
@@ -36,6 +42,8 @@ public:
     TPoolContainer conecube{"cone", {}};
 
     void FormCreate();
+    // Places the controls (the window's designed layout).
+    void PlaatsBesturing();
 };
 
 extern Tvisualform* visualform;

@@ -53,7 +53,10 @@ void ApplyColors(QWidget* w, ui::Color font, ui::Color back) {
 
 // The caption shown by each kind of caption widget.
 void SetCaption(QLabel* w, const QString& t) {
-    w->setText(t);
+    // A CR in a caption breaks the line, as it does on the desktop the captions were written for.
+    QString text = t;
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    w->setText(text);
 }
 void SetCaption(QGroupBox* w, const QString& t) {
     w->setTitle(t);

@@ -121,6 +121,14 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// The desktop's font in bold, in the given colour.
+inline Font BoldFont(Color color = clDefault) {
+    Font f;
+    f.bold = true;
+    f.color = color;
+    return f;
+}
+
 // What changed, for observers (the Qt front end). `index`/`col`/`row` narrow it down when >= 0.
 enum class Prop {
     Any,
