@@ -12,10 +12,10 @@ class Tinputform : public ui::Form {
 public:
     Tinputform();
 
-    ui::Label Label1{this, "Label1"}; // "Ruimten", above the compartment grid
-    ui::Label Label3{this, "Label3"}; // "Gevels", above the facade grid
-    ui::Label Label2{this, "Label2"}; // "Gevelopeningen", above the opening grid
-    ui::Label Label4{this, "Label4"}; // "BUSY", red, hidden; shown while a long command runs
+    ui::Label Label1{this, "Label1"};                // "Ruimten", above the compartment grid
+    ui::Label Label3{this, "Label3"};                // "Gevels", above the facade grid
+    ui::Label Label2{this, "Label2"};                // "Gevelopeningen", above the opening grid
+    ui::Label Label4{this, "Label4"};                // "BUSY", red, hidden; shown while a long command runs
     ui::StringGrid StringGrid3{this, "StringGrid3"}; // compartments, 12 columns
     ui::StringGrid StringGrid2{this, "StringGrid2"}; // facades, 10 columns
     ui::StringGrid StringGrid1{this, "StringGrid1"}; // openings, 11 columns

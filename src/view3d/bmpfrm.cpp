@@ -14,8 +14,9 @@ Tbmp_form::Tbmp_form() : ui::Form("bmp_form", "bmp_form") {
     setBorderStyle(ui::BorderStyle::Dialog);
     PanelOmschrijving.setAlign(ui::Align::Client);
     PanelOmschrijving.setBevel(ui::Bevel::None);
-    const std::pair<ui::Label*, const char*> labels[] = {
-        {&lblProjectnummer, "Project nummer"}, {&lblProjectomschrijving, "Projectomschrijving"}, {&lblVariant, "Variant"}};
+    const std::pair<ui::Label*, const char*> labels[] = {{&lblProjectnummer, "Project nummer"},
+                                                         {&lblProjectomschrijving, "Projectomschrijving"},
+                                                         {&lblVariant, "Variant"}};
     ui::Edit* edits[] = {&Edit2, &Edit3, &Edit4};
     int top = 8;
     for (int i = 0; i < 3; ++i) {

@@ -34,8 +34,8 @@ void Tvisualform::PlaatsBesturing() {
         ui::Control& control;
         int left, width;
     };
-    const Plek plekken[] = {{Label6, 8, 70},      {rekencombo, 80, 150},    {cb_semidicht, 242, 180},
-                            {lblBrand, 432, 40},  {vfBrandcombo, 474, 150}, {lblFilter, 636, 36},
+    const Plek plekken[] = {{Label6, 8, 70},        {rekencombo, 80, 150},    {cb_semidicht, 242, 180},
+                            {lblBrand, 432, 40},    {vfBrandcombo, 474, 150}, {lblFilter, 636, 36},
                             {Enkel_blok, 674, 120}, {lblKijkhoogte, 806, 66}, {edit_zichthoogte, 874, 60}};
     for (const Plek& p : plekken) {
         p.control.setParentControl(&pnlTop);

@@ -82,7 +82,9 @@ void FormWindow::applySize() {
 }
 
 void FormWindow::reportGeometry() {
-    if (!form_ || syncing_ || windowState() & Qt::WindowMinimized) return;
+    // Also while the window is being shown or placed: the form must learn the size it really got.
+    if (!form_ || reporting_ || windowState() & Qt::WindowMinimized) return;
+    const Syncing r(reporting_);
     const Syncing s(syncing_);
     // The form's size is its client area: the central widget below the menu bar.
     form_->setBounds(x(), y(), central_->width(), central_->height());

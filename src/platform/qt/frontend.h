@@ -57,6 +57,7 @@ private:
     std::map<const ui::PopupMenu*, int> popupObservers_;
     bool syncing_ = false;
     bool placed_ = false;
+    bool reporting_ = false;
     int nextTop_ = 4; // where a control without bounds goes
 };
 

@@ -262,10 +262,10 @@ TEST(UiNewControls, AScrollBoxCoversItsStretchedPictureAndTheImageReadsThePictur
     const auto file = std::filesystem::temp_directory_path() / "qv_ui_picture.bmp";
     {
         // A 3 x 2 pixel 24-bit bitmap.
-        const unsigned char bmp[] = {'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 3, 0, 0, 0, 2, 0,
-                                     0,   0,   1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0,   0,   0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 0,
-                                     255, 0,   0, 255, 0, 0, 0};
+        const unsigned char bmp[] = {'B', 'M', 78,  0, 0, 0, 0, 0, 0,   0, 54, 0,   0, 0, 40,  0, 0,   0, 3, 0,
+                                     0,   0,   2,   0, 0, 0, 1, 0, 24,  0, 0,  0,   0, 0, 24,  0, 0,   0, 0, 0,
+                                     0,   0,   0,   0, 0, 0, 0, 0, 0,   0, 0,  0,   0, 0, 0,   0, 255, 0, 0, 255,
+                                     0,   0,   255, 0, 0, 0, 0, 0, 255, 0, 0,  255, 0, 0, 255, 0, 0,   0};
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
     }
     Form f("onderlegger");

@@ -1,0 +1,119 @@
+// Every window of the program, started as the program starts it, in real windows under a display: each shows its
+// controls inside its visible area with no two visible controls overlapping, and a screenshot of each is kept as a
+// test artefact (screenshots/NAME.png in the test folder).
+#include "app/createforms.h"
+#include "app/form1.h"
+#include "platform/qt/frontend.h"
+#include "platform/ui/ui.h"
+#include "view3d/snelbuttonfrm.h"
+#include "view3d/visualfrm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace qv;
+
+namespace {
+
+std::string Str(const QRect& r) {
+    return QString("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The widgets of a form's visible controls, each with the widget it lies in.
+std::vector<std::pair<const ui::Control*, QWidget*>> VisibleControls(const qtfe::FormWindow& window) {
+    std::vector<std::pair<const ui::Control*, QWidget*>> out;
+    for (const ui::Control* c : window.form()->controls()) {
+        QWidget* w = window.widgetOf(*c);
+        if (w && w->isVisibleTo(&window)) out.emplace_back(c, w);
+    }
+    return out;
+}
+
+// Every visible control lies inside the widget that holds it and inside the window's client area, within the
+// screen; no two visible controls in the same container overlap.
+void ExpectTidy(const qtfe::FormWindow& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << "window " << Str(frame) << " on screen " << Str(screen);
+    QWidget* client = window.centralWidget();
+    const auto controls = VisibleControls(window);
+    for (const auto& [c, w] : controls) {
+        EXPECT_GT(w->width(), 0) << c->name();
+        EXPECT_GT(w->height(), 0) << c->name();
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+            << c->name() << " " << Str(w->geometry()) << " outside its container " << Str(w->parentWidget()->rect());
+        const QRect inClient(w->mapTo(client, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(client->rect().contains(inClient))
+            << c->name() << " " << Str(inClient) << " outside the client area " << Str(client->rect());
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const auto& [a, wa] = controls[i];
+            const auto& [b, wb] = controls[j];
+            if (wa->parentWidget() != wb->parentWidget()) continue;
+            EXPECT_FALSE(wa->geometry().intersects(wb->geometry()))
+                << a->name() << " " << Str(wa->geometry()) << " overlaps " << b->name() << " " << Str(wb->geometry());
+        }
+}
+
+class DesktopWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Application::Reset();
+        frontEnd = std::make_unique<qtfe::FrontEnd>();
+        // As the program's entry does.
+        CreateForms();
+        frontEnd->attachAll();
+        Form1->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        DestroyForms();
+        QApplication::processEvents();
+        frontEnd.reset();
+        ui::Application::Reset();
+    }
+    std::unique_ptr<qtfe::FrontEnd> frontEnd;
+};
+
+TEST_F(DesktopWindows, TheProgramStartsWithTheMainWindowThe3DScreenAndThePaletteShown) {
+    for (ui::Form* f :
+         {static_cast<ui::Form*>(Form1), static_cast<ui::Form*>(visualform), static_cast<ui::Form*>(snelbuttonform)}) {
+        qtfe::FormWindow* w = frontEnd->windowOf(*f);
+        ASSERT_NE(w, nullptr) << f->name();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << f->name();
+    }
+}
+
+TEST_F(DesktopWindows, EveryWindowShowsItsControlsInsideItAndApartWithAScreenshot) {
+    ASSERT_TRUE(QDir().mkpath("screenshots"));
+    ASSERT_GE(ui::Application::Forms().size(), 10u);
+    const std::vector<ui::Form*> forms = ui::Application::Forms();
+    for (ui::Form* f : forms) {
+        SCOPED_TRACE(f->name());
+        f->show(); // the windows the program keeps hidden at start are shown as a command shows them
+        qtfe::FormWindow* w = frontEnd->windowOf(*f);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        // The form knows the size its window really has.
+        EXPECT_EQ(f->width(), w->centralWidget()->width());
+        EXPECT_EQ(f->height(), w->centralWidget()->height());
+        ExpectTidy(*w);
+        EXPECT_TRUE(w->grab().save(QString("screenshots/%1.png").arg(QString::fromStdString(f->name()))));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
