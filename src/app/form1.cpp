@@ -71,6 +71,9 @@ void TForm1::PlaatsBesturing() {
     pnlScenarios.setAlign(ui::Align::Top);
     pnlScenarios.setBevel(ui::Bevel::None);
     StringGrid0.setAlign(ui::Align::Client);
+    ui::Font rasterFont;
+    rasterFont.size = 7;
+    StringGrid0.setFont(rasterFont);
 
     // Project fields, each with its label on its left.
     struct Veld {
@@ -88,19 +91,19 @@ void TForm1::PlaatsBesturing() {
     for (const Veld& v : velden) {
         v.label.setParentControl(&pnlProject);
         v.label.setCaption(v.tekst);
-        v.label.setBounds(8, top + 3, 96, 16);
+        v.label.setBounds(8, top + 3, 100, 16);
         v.edit.setParentControl(&pnlProject);
-        v.edit.setBounds(108, top, v.breedte, 22);
+        v.edit.setBounds(116, top, v.breedte, 22);
         v.edit.setMaxLength(v.maxLengte);
         top += 28;
     }
     lblMemo.setParentControl(&pnlProject);
     lblMemo.setCaption("Memo");
-    lblMemo.setBounds(440, 11, 40, 16);
+    lblMemo.setBounds(448, 11, 40, 16);
     Projectmemo.setParentControl(&pnlProject);
-    Projectmemo.setBounds(484, 8, 284, 78);
+    Projectmemo.setBounds(492, 8, 284, 78);
     Label2.setParentControl(&pnlProject);
-    Label2.setBounds(784, 95, 260, 16);
+    Label2.setBounds(792, 95, 260, 16);
     Label2.setFont(ui::BoldFont(ui::clRed));
 
     // Progress and the Stop button stay at the right edge.

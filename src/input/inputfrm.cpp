@@ -30,6 +30,9 @@ void MaakGrid(ui::StringGrid& grid, int rijen, const std::array<int, N>& breedte
     grid.setFixedRows(1);
     grid.setFixedCols(1);
     grid.setDefaultRowHeight(18);
+    ui::Font rasterFont;
+    rasterFont.size = 7;
+    grid.setFont(rasterFont);
     grid.setOptions(ui::goRangeSelect | ui::goColSizing | ui::goEditing);
     for (size_t c = 0; c < N; ++c) {
         grid.setColWidth(static_cast<int>(c), breedtes[c]);

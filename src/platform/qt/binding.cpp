@@ -152,6 +152,15 @@ bool Binding::mouseEvent(QWidget* from, QEvent* event) {
     const auto type = event->type();
     if (type == QEvent::Wheel) {
         const auto& w = static_cast<QWheelEvent&>(*event);
+        // A wheel a control did not use travels up to its window, whose form heard of it already.
+        static const QEvent* seenEvent = nullptr;
+        static quint64 seenTime = 0;
+        const bool isForm = dynamic_cast<ui::Form*>(&c) != nullptr;
+        if (isForm && seenEvent == event && seenTime == w.timestamp()) return false;
+        if (!isForm) {
+            seenEvent = event;
+            seenTime = w.timestamp();
+        }
         const QPoint p = from->mapTo(widget_, w.position().toPoint());
         ui::MouseWheelEvent m{w.angleDelta().y(), ShiftOf(w.modifiers(), w.buttons()), p.x(), p.y(), false};
         return c.mouseWheel(m);

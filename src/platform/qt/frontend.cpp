@@ -131,6 +131,11 @@ void FormWindow::placeOnFirstShow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect avail = screen->availableGeometry();
+    if (form_->windowState() == ui::WindowState::Maximized) {
+        // Also without a window manager to do it, a maximised window covers the screen.
+        setGeometry(avail);
+        return;
+    }
     // A window never starts larger than the screen: its controls follow the smaller size.
     const QSize full = size();
     if (full.width() > avail.width() || full.height() > avail.height()) {

@@ -496,6 +496,15 @@ void GridView::resizeEvent(QResizeEvent* e) {
     syncBounds();
 }
 
+void GridView::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    // The heads show the grid's font too (a header otherwise takes the desktop's header font when shown).
+    if (e->type() == QEvent::FontChange) {
+        horizontalHeader()->setFont(font());
+        verticalHeader()->setFont(font());
+    }
+}
+
 void GridView::syncBounds() {
     ui::StringGrid* g = grid();
     if (!g || syncing_) return;

@@ -63,6 +63,9 @@ struct DeskForm : ui::Form {
         Grid.setColCount(6);
         Grid.setRowCount(10);
         Grid.setOptions(ui::goColSizing | ui::goRangeSelect);
+        ui::Font small;
+        small.size = 7;
+        Grid.setFont(small); // before the window exists
         onResize = [this] { ++resizes; };
     }
 };
@@ -253,10 +256,7 @@ TEST_F(UiMouse, ALabelAndAPanelTakeDownMoveUpClickAndDoubleClick) {
 
 TEST_F(UiMouse, TheWheelReachesTheControlOrElseItsFormAndTheCursorsShow) {
     int formDelta = 0;
-    form->onMouseWheel = [&](ui::MouseWheelEvent& e) {
-        formDelta += e.delta;
-        e.handled = true;
-    };
+    form->onMouseWheel = [&](ui::MouseWheelEvent& e) { formDelta += e.delta; }; // heard once, even unused
     QWidget* paint = widget(form->Paint);
     QWheelEvent wheel(QPointF(10, 10), paint->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -336,6 +336,14 @@ TEST_F(UiNewControls, SpeedButtonCheckListFontsLengthLimitAndDefaultButtonWork) 
     EXPECT_TRUE(shown.bold());
     EXPECT_EQ(shown.pointSize(), 14);
     EXPECT_EQ(shown.family(), "DejaVu Sans Mono");
+
+    auto* view = static_cast<qtfe::GridView*>(widget(form->Grid));
+    EXPECT_EQ(view->font().pointSize(), 7);
+    EXPECT_EQ(view->horizontalHeader()->font().pointSize(), 7);
+    ui::Font large;
+    large.size = 12;
+    form->Grid.setFont(large);
+    EXPECT_EQ(view->horizontalHeader()->font().pointSize(), 12);
 
     auto* edit = qobject_cast<QLineEdit*>(widget(form->Edit1));
     EXPECT_EQ(edit->maxLength(), 115);
