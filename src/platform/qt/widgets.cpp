@@ -223,6 +223,7 @@ public:
             const Syncing s(syncing_);
             memo_.setText(w_->toPlainText().toStdString());
         });
+        watchViewport(w->viewport());
         refresh();
     }
     void refresh() override {
