@@ -1,6 +1,6 @@
 // Benchmark of the radiation integration: one facet of the 2020 window flame seen from 3 m in front of the window,
 // against a floor loop that evaluates only the view factor and the emissive power at as many sample points. The
-// counter ns_per_sample of each gives the time per along-strip sample.
+// counter s_per_sample of each gives the time per along-strip sample (seconds, e.g. 26n).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -112,8 +112,8 @@ double Integreer(long long& monsters) {
 
 void TijdPerMonster(benchmark::State& state, long long monsters) {
     state.counters["samples"] = static_cast<double>(monsters);
-    state.counters["ns_per_sample"] =
-        benchmark::Counter(static_cast<double>(monsters) * static_cast<double>(state.iterations()) * 1e-9,
+    state.counters["s_per_sample"] =
+        benchmark::Counter(static_cast<double>(monsters) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
