@@ -76,6 +76,19 @@ bool IsZoekmodus(const std::string& modus) {
 
 } // namespace
 
+std::string ResultaatTekst(double zoekwaarde, const std::string& scenarioversie) {
+    const bool tweeDecimalen = BevatTekst(scenarioversie, "6058") || BevatTekst(scenarioversie, "INFOMIL");
+    return Fmt(tweeDecimalen ? "0.00" : "0.0", zoekwaarde);
+}
+
+std::string StralingsOordeel(double zoekwaarde, const std::string& regels) {
+    const bool regels6060 = BevatTekst(regels, "NEN6060");
+    if (zoekwaarde <= 15.05)
+        return regels6060 ? "Ok  NEN6060 Afstandsbijdrage Ca = " + Fmt("0", AfstandsbijdrageCa(zoekwaarde)) + " min"
+                          : "Ok";
+    return regels6060 ? "NEN6060 Afstandsbijdrage Ca = 0 min" : "Intensiteit te hoog!";
+}
+
 std::string calcbrand::NietGeconvergeerd(int passen) {
     return "Zoeken gestopt na " + std::to_string(passen) + " stappen: doelwaarde niet bereikt";
 }
@@ -169,10 +182,12 @@ bool calcbrand::RekenRij(int rij) {
 
     if (actievebrand + versie != rekensleutel) HerbouwBrandruimte(versie);
 
-    if (nractievebranden == 1) {
+    // The compartment's figures go into the row together with its first result, so that a row whose first pass
+    // a stop request cut short stays empty.
+    kolommenopen_ = nractievebranden == 1;
+    if (kolommenopen_) {
         bool alias = false;
         gbrand = FindBrandruimteByName(actievebrand, alias);
-        WriteCompartmentColumns();
     }
     if (ernstfout) {
         FinishScenario();
@@ -329,11 +344,14 @@ void calcbrand::ShowCounters() {
 void calcbrand::ShowSearchStep() {
     Synchronize([this] { DoShowSearchStep(); });
 }
-void calcbrand::WriteCompartmentColumns() {
-    Synchronize([this] { DoWriteCompartmentColumns(); });
-}
 void calcbrand::FinishScenario() {
-    Synchronize([this] { DoFinishScenario(); });
+    Synchronize([this] {
+        if (kolommenopen_) {
+            DoWriteCompartmentColumns();
+            kolommenopen_ = false;
+        }
+        DoFinishScenario();
+    });
 }
 
 void calcbrand::SetCel(int kolom, int rij, const std::string& tekst) {
@@ -394,17 +412,9 @@ void calcbrand::DoFinishScenario() {
     Tbrandscenario& s = scenarios[static_cast<std::size_t>(gpunt)];
     const double zw = stand_.zoekwaarde;
     if (!stand_.vlamwaarneempunt) {
-        const bool tweeDecimalen = BevatTekst(s.versie, "6058") || BevatTekst(s.versie, "INFOMIL");
-        SetCel(kResultaat, gpuntRij, Fmt(tweeDecimalen ? "0.00" : "0.0", zw));
+        SetCel(kResultaat, gpuntRij, ResultaatTekst(zw, s.versie));
         s.resultaat = zw;
-        const double ca = AfstandsbijdrageCa(s.resultaat);
-        const bool regels6060 = BevatTekst(rekenopties.versie, "NEN6060");
-        std::string oordeel;
-        if (zw <= 15.05) {
-            oordeel = regels6060 ? "Ok  NEN6060 Afstandsbijdrage Ca = " + Fmt("0", ca) + " min" : "Ok";
-        } else {
-            oordeel = regels6060 ? "NEN6060 Afstandsbijdrage Ca = 0 min" : "Intensiteit te hoog!";
-        }
+        std::string oordeel = StralingsOordeel(zw, rekenopties.versie);
         if (ernstwaarschuwing || ernstbuitennorm) {
             oordeel = "BUITEN TOEP. NORM !";
         } else if (!stand_.scenariocommentaar.empty()) {

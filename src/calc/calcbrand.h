@@ -31,6 +31,14 @@ struct TRekenstand {
     StralingsContext straling;
 };
 
+// Column 9 text of a result (kW/m2): two decimals when the scenario's edition text contains "6058" or "INFOMIL",
+// one otherwise.
+std::string ResultaatTekst(double zoekwaarde, const std::string& scenarioversie);
+
+// Verdict of a result (kW/m2) under the rules text regels: passes up to 15.05 inclusive; under NEN 6060 rules the
+// distance contribution Ca.
+std::string StralingsOordeel(double zoekwaarde, const std::string& regels);
+
 class calcbrand : public ui::Thread {
 public:
     // Passes of a search row at most; a search that has not converged by then keeps its last value.
@@ -60,11 +68,11 @@ private:
     void HerbouwBrandruimte(const std::string& versie);
     TVectorj PuntVanPas(int sc, int opi) const;
 
-    // Synchronised outputs: each runs its body on the user-interface thread and waits for it.
+    // Synchronised outputs: each runs its body on the user-interface thread and waits for it. FinishScenario also
+    // writes the compartment columns when they are due.
     void UpdateProgress();
     void ShowCounters();
     void ShowSearchStep();
-    void WriteCompartmentColumns();
     void FinishScenario();
     void DoUpdateProgress();
     void DoShowCounters();
@@ -83,11 +91,12 @@ private:
     ui::Edit* nprstatus;
     ui::Edit* gedit1;
     ui::Gauge* gauge1;
-    int einde = 0;     // progress denominator
-    int voortgang = 0; // progress numerator
-    int gpunt = 0;     // scenario being calculated
-    int gpuntRij = 0;  // its grid row
-    int gbrand = 0;    // compartment whose figures go to columns 11-15
+    int einde = 0;              // progress denominator
+    int voortgang = 0;          // progress numerator
+    int gpunt = 0;              // scenario being calculated
+    int gpuntRij = 0;           // its grid row
+    int gbrand = 0;             // compartment whose figures go to columns 11-15
+    bool kolommenopen_ = false; // columns 11-15 of the row are still to be written
     double gstartomhoog = 0.0;
     double gstartterug = 0.0;
     double gstartrechts = 0.0;

@@ -21,6 +21,14 @@
 
 namespace qvtest {
 
+// Options of a run in the tests.
+struct RunOptions {
+    std::vector<int> zoekrijen; // rows whose search comment (and result) are kept, as typed
+    int stopAfterRow = 0;       // > 0: ask the thread to stop once this row has its result
+    int maxPassen = qv::calcbrand::maxzoekpassen;
+    double verstreken = -1.0; // >= 0: the clock stands still this many seconds after the start of the run
+};
+
 class RunTest : public GridsTest {
 protected:
     void SetUp() override {
@@ -28,6 +36,8 @@ protected:
         qv::ui::Application::Reset();
         qv::os::SetDecimalSeparator('.');
         qv::EnsureFoutform()->ListBox1.clear();
+        // The limits of the edition the program starts with stay in force for rules that set none of their own.
+        qv::SelectNormVersion("NEN6068_2020", false);
         ClearFlags();
     }
 
@@ -61,11 +71,9 @@ protected:
             qv::MaakPosarr(c);
     }
 
-    // A run of the rows begin..eind as the main window starts it (search comments of rows in `zoekrijen` are kept),
-    // waited for while the user-interface queue is served; stopAfterRow > 0 asks the thread to stop once that row
-    // has its result. Returns the rebuild count of the run.
-    int Run(int begin, int eind, const std::vector<int>& zoekrijen = {}, int stopAfterRow = 0,
-            int maxPassen = qv::calcbrand::maxzoekpassen) {
+    // A run of the rows begin..eind as the main window starts it, waited for while the user-interface queue is
+    // served. Returns the run state's rebuild count.
+    int Run(int begin, int eind, const RunOptions& opties = {}) {
         using namespace qv;
         ui::StringGrid& grid = Form1->StringGrid0;
         beginrij = begin;
@@ -76,26 +84,33 @@ protected:
         nrfouten = 0;
         rekensleutel.clear();
         ClearFlags();
+        const auto& zr = opties.zoekrijen;
         for (int r = begin; r <= eind; ++r) {
-            const bool zoek = std::find(zoekrijen.begin(), zoekrijen.end(), r) != zoekrijen.end();
+            const bool zoek = std::find(zr.begin(), zr.end(), r) != zr.end();
             for (int c : {9, 11, 12, 13, 14, 15})
                 if (!zoek || c != 9) grid.setCell(c, r, "");
             if (!zoek && !grid.cell(1, r).empty()) grid.setCell(10, r, "");
         }
         Convert();
-        rekenstarttijd = ui::Clock::now();
+        if (opties.verstreken >= 0.0) {
+            ui::Clock::set(0, 46000.5 + opties.verstreken / 86400.0);
+            rekenstarttijd = 46000.5;
+        } else {
+            rekenstarttijd = ui::Clock::now();
+        }
         auto* t = new calcbrand(&inputform->StringGrid3, &grid, &Form1->Edit12, &Form1->Edit0, &NPR->veiligedit,
                                 &NPR->stralingedit, &NPR->statusedit, &Form1->Gauge1, &Form1->edTime);
         t->SetFreeOnTerminate(false);
-        t->setMaxZoekpassen(maxPassen);
+        t->setMaxZoekpassen(opties.maxPassen);
         bool klaar = false;
         t->OnTerminate = [&klaar](ui::Thread&) { klaar = true; };
         t->Start();
-        if (stopAfterRow > 0) {
-            ui::Application::ProcessUntil([&] { return klaar || !grid.cell(9, stopAfterRow).empty(); });
+        if (opties.stopAfterRow > 0) {
+            ui::Application::ProcessUntil([&] { return klaar || !grid.cell(9, opties.stopAfterRow).empty(); });
             t->Terminate();
         }
         t->WaitFor();
+        ui::Clock::useSystem();
         EXPECT_TRUE(klaar);
         EXPECT_EQ(t->FatalException(), "");
         const int herbouwd = t->stand().herbouwingen;
