@@ -3,10 +3,12 @@
 // can calculate at once.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calc/vlakkern.h"
 #include "model/declaratie_type.h"
 
 namespace qv::ui {
@@ -31,8 +33,12 @@ struct StralingsContext {
     int nrgevelstraling = 0;
     // Start facet of the path-length search; 1 at each burning opening.
     int vlakcursor = 1;
+    // Position in the visit order where the overhang search of the 2020 rules last stopped; 1 at each strip.
+    int pos = 1;
     // Number of samples across facets (strips) evaluated.
     long long stralingsevaluaties = 0;
+    // Number of samples along strips evaluated.
+    long long strookevaluaties = 0;
     // Counters shown during a run: burning opening, facet, strip count and strip sample.
     int actual = 0;
     int vpunt = 0;
@@ -47,6 +53,15 @@ struct StralingsContext {
     std::function<void()> toonTellers;
     // Called before each burning opening of a sum when set (progress).
     std::function<void()> voortgangsstap;
+
+    // Integrate with the model's own intersection primitives instead of the prepared facets below: the same
+    // results, slower; for checking the prepared form.
+    bool onvoorbereid = false;
+    // Per integration: the facets of the opening and the hiding facades, prepared for the sight-line tests.
+    std::array<VlakKern, 101> vlakkern;
+    std::vector<VlakKern> gevelkern;
+    // Per sum: whether the point lies in the plane of facade g (such a facade hides nothing).
+    std::vector<char> inGevelvlak;
 };
 
 // Irradiance (W/m2) at punt from facet k of opening `opening`, whose facets are vlakken; 0 with ctx.gestopt set
@@ -56,10 +71,10 @@ double IntegrateRadiation(StralingsContext& ctx, const Tvlamvlakken& vlakken, in
 
 // What the sum at one observation point reports besides its value.
 struct StralingsSomUitkomst {
-    double zoekwaarde = 0.0;        // kW/m2
-    bool vlamwaarneempunt = false;  // the point lies inside a flame
-    std::string scenariomelding;    // "Observatiepunt ligt in een vlam !" or empty
-    bool gestopt = false;           // a stop request ended the sum; the value is meaningless
+    double zoekwaarde = 0.0;       // kW/m2
+    bool vlamwaarneempunt = false; // the point lies inside a flame
+    std::string scenariomelding;   // "Observatiepunt ligt in een vlam !" or empty
+    bool gestopt = false;          // a stop request ended the sum; the value is meaningless
 };
 
 // Radiation (kW/m2) at P0 of every facet of every flaming opening, for scenario sc whose opening (or steel bar) is

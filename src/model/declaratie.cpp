@@ -19,8 +19,6 @@ int nrscenarios = 0;
 std::vector<Tfiguur3D> figuren;
 int nrfiguren = 0;
 std::vector<Tbrandruimte> brandruimtes2;
-std::vector<int> gevelstraling;
-int nrgevelstraling = 0;
 std::vector<Tfout> invoerfouten;
 int nrinvoerfouten = 0;
 std::vector<std::string> actievebranden;
@@ -330,8 +328,6 @@ void InitModel() {
 
     // The records: only the placeholders, no scene lists, no underlays.
     ResetTable(brandruimtes2, 300);
-    gevelstraling.clear();
-    nrgevelstraling = 0;
     ResetTable(figuren, 100);
     nrfiguren = 0;
     actievefiguur = 0;

@@ -36,9 +36,6 @@ template <typename T> bool GeldigeIndex(int index, int count, const std::vector<
 
 // Scratch compartments of the distance between flaming openings; `index` holds qualifying openings from 1.
 extern std::vector<Tbrandruimte> brandruimtes2;
-// Facades hiding part of the facet being integrated, filled from 1; as long as `gevels`.
-extern std::vector<int> gevelstraling;
-extern int nrgevelstraling;
 // Findings of the last grid column check, 1..nrinvoerfouten.
 extern std::vector<Tfout> invoerfouten;
 extern int nrinvoerfouten;

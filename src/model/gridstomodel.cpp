@@ -40,10 +40,8 @@ void ZetGevelNul() {
     nul.normaal = {};
 }
 
-// Keeps `gevelstraling` as long as `gevels`.
 void GroeiGevels(size_t lengte) {
     gevels.resize(lengte);
-    gevelstraling.resize(lengte);
 }
 
 void ConvertFacadeRow(const ui::StringGrid& grid, int row, Tgevel& gevel, int index) {
@@ -213,7 +211,6 @@ void GridsToModel() {
     MatchRoomRows();
     // 2. and 3.
     if (gevels.empty()) GroeiGevels(100);
-    if (gevelstraling.size() != gevels.size()) gevelstraling.resize(gevels.size());
     ZetGevelNul();
     // 4. Facades, then 5. which of them the 3D view draws.
     ConvertFacadeRows();

@@ -492,7 +492,6 @@ void ZetGrids(const Staging& st, bool insert) {
     MinstensLengte(openingen, lengte(st.openingen));
     MinstensLengte(brandruimtes2, lengte(st.openingen));
     MinstensLengte(gevels, lengte(st.gevels));
-    MinstensLengte(gevelstraling, gevels.size());
     MinstensLengte(brandruimtes, lengte(st.brandruimtes));
     ZetBlok(Form1->StringGrid0, st.scenarios, insert);
     ZetBlok(inputform->StringGrid1, st.openingen, insert);

@@ -50,7 +50,6 @@ inline int AddFacade(const std::string& name, double x1, double z1, double x2, d
     using namespace qv;
     const int index = ++nrgevels;
     if (static_cast<int>(gevels.size()) <= index) gevels.resize(index + 1);
-    if (gevelstraling.size() < gevels.size()) gevelstraling.resize(gevels.size());
     Tgevel& g = gevels[index];
     g = Tgevel{};
     g.changed = true;

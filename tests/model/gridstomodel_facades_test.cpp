@@ -83,7 +83,6 @@ TEST_F(GridsToModelFacades, EmptyGridLeavesBoxOpen) {
     ExpectVec(modelmidden, 0, 0, 0);
     EXPECT_EQ(gevels[0].name, "fout");
     EXPECT_TRUE(gevels[0].onzichtbaar);
-    EXPECT_EQ(gevelstraling.size(), gevels.size());
 }
 
 TEST_F(GridsToModelFacades, BadNumberFailsOnlyItsRow) {

@@ -115,8 +115,7 @@ struct ReadResult {
         r.Add("flags", Num(qv::ernstfout) + Num(qv::ernstbuitennorm) + Num(qv::ernstwaarschuwing) +
                            Num(qv::resultatenverouderd) + Num(qv::bestandgewijzigd) + Num(qv::invoergewijzigd));
         r.Add("sizes", Num(qv::gevels.size()) + " " + Num(qv::openingen.size()) + " " + Num(qv::brandruimtes.size()) +
-                           " " + Num(qv::scenarios.size()) + " " + Num(qv::brandruimtes2.size()) + " " +
-                           Num(qv::gevelstraling.size()));
+                           " " + Num(qv::scenarios.size()) + " " + Num(qv::brandruimtes2.size()));
         r.Add("counts", Num(qv::nrgevels) + " " + Num(qv::nropeningen) + " " + Num(qv::nrbrandruimten) + " " +
                             Num(qv::nrscenarios) + " " + Num(qv::nrfiguren) + " " + Num(qv::nrfouten));
         for (int i = 1; i <= qv::nrfouten; ++i) {

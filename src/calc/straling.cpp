@@ -1,0 +1,407 @@
+// Heat radiation of the flame facets at an observation point: one facet integrated with a self-refining midpoint
+// rule in two nested directions (strips across the facet, samples along each strip), and the sum over every facet of
+// every flaming opening with the observation point moved clear of the burning plane.
+#include "calc/straling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "calc/vlamdikte.h"
+#include "model/declaratie.h"
+#include "model/intersect.h"
+#include "model/texthelpers.h"
+#include "model/vectors.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/thread.h"
+
+namespace qv {
+
+namespace {
+
+using vlamdikte::Zichtlijn;
+
+constexpr double kStefanBoltzmann = 5.67e-8;
+
+double Emissie(double T) {
+    const double T2 = T * T;
+    return kStefanBoltzmann * T2 * T2;
+}
+
+bool Bevat(const std::string& tekst, const char* deel) {
+    return tekst.find(deel) != std::string::npos;
+}
+
+// The self-refining midpoint rule over (0, 1): n = 1, 3, 9, ... cells, each refinement keeping the mean so far
+// (S := S/3) and adding only the new midpoints (the old ones are the cells j with j mod 3 = 2). It refines while
+// (n < 6000 and the relative change of the mean exceeds tol) or n < 80, and stops early from n = 27 on when the
+// mean is tiny. start(n) runs before each refinement with the previous n; monster(j, x, value) gives the value at
+// x = (j - 0.5)/n and returns false to abandon the rule, which then returns false.
+template <typename Start, typename Monster, typename Klein>
+bool Middelpuntregel(double tol, double& S, Start&& start, Monster&& monster, Klein&& klein) {
+    S = 0.0;
+    int n = 0;
+    double verandering = 100.0;
+    while ((n < 6000 && verandering > tol) || n < 80) {
+        if (n > 26 && klein(S)) break;
+        start(n);
+        const double vorige = S;
+        n = n == 0 ? 1 : 3 * n;
+        const double cel = 1.0 / n;
+        S /= 3.0;
+        for (int j = 1; j <= n; ++j) {
+            if (j % 3 == 2) continue;
+            double waarde = 0.0;
+            if (!monster(j, (j - 0.5) * cel, waarde)) return false;
+            S += waarde * cel;
+        }
+        if (std::abs(S) < 1e-12) S = 1e-12;
+        verandering = std::abs(vorige - S) / std::abs(S);
+    }
+    return true;
+}
+
+// How the path length behind a sample is found.
+enum class Dikte { Gevel, Opening, Balkon, Overstek, Overstek2020 };
+
+// What every sample of one facet integration needs, read once per facet.
+struct Facet {
+    const Tvlamvlakken& vlakken;
+    const TOpening& o;
+    int k;
+    int nr; // last facet of the flame
+    TVectorj normaal;
+    // The emissive power follows the flame's temperature profile (2020 rules, not a roof opening): per strip, and
+    // for facets 12 and 17 per sample.
+    bool profiel;
+    bool profielPerMonster;
+    // The emissivity does not depend on the sight line: its value then.
+    bool emissieVast;
+    double emissie;
+    Dikte dikte;
+    // stralingsfactor x transmission.
+    double factor;
+};
+
+// Temperature of the flame at height y by the 2020 profile: Toi up to VlamStartY, falling by dTdH above it.
+double ProfielTemperatuur(const TOpening& o, double y) {
+    return y < o.VlamStartY ? o.Toi : o.Toi - (y - o.VlamStartY) * o.dTdH;
+}
+
+Facet LeesFacet(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, const TOpening& o) {
+    const bool vanaf2020 = rekenopties.jaartal >= 2020;
+    const bool transmissieregels = Bevat(rekenopties.versie, "6058") || Bevat(rekenopties.versie, "INFO");
+    const bool balkon = o.balkon > 1e-12;
+    const bool overstek = o.overstek > 1e-12;
+    Facet fc{vlakken,      o,  k, std::clamp(o.nrvlamvlak, 0, 100), vlakken[k].normaal, false, false, false, 0.0,
+             Dikte::Gevel, 0.0};
+    fc.profiel = vanaf2020 && !o.dakopening;
+    fc.profielPerMonster = fc.profiel && (k == 12 || k == 17);
+    if (overstek)
+        fc.dikte = vanaf2020 ? Dikte::Overstek2020 : Dikte::Overstek;
+    else if (balkon)
+        fc.dikte = Dikte::Balkon;
+    else
+        fc.dikte = k == 0 ? Dikte::Opening : Dikte::Gevel;
+    // Cases where the path length does not matter: the rules of a fixed emissivity, a roof opening, no flame
+    // outside the opening (a path of 1 mm), and facet 0 of a balcony or overhang flame (no path).
+    if (transmissieregels || o.dakopening) {
+        fc.emissieVast = true;
+        fc.emissie = o.dakopening && Bevat(rekenopties.versie, "6068") ? 0.7 : 1.0;
+    } else if (o.Zi < 0.01001 || (k == 0 && (balkon || overstek))) {
+        const double L = o.Zi < 0.01001 ? 0.001 : 0.0;
+        const double doorlaat = std::exp(-0.3 * L);
+        fc.emissieVast = true;
+        fc.emissie = k > 1 ? 1.0 - doorlaat : doorlaat;
+    }
+    fc.factor = ctx.stralingsfactor * (transmissieregels ? ctx.transmissie : 1.0);
+    return fc;
+}
+
+// Prepares the facets the path-length searches may visit and the facades listed as hiding part of the facet.
+void BereidVoor(StralingsContext& ctx, const Facet& fc) {
+    const int laatste = std::max(fc.nr, 25);
+    for (int f = 0; f <= laatste; ++f)
+        ctx.vlakkern[f] = BereidVlamvlak(fc.vlakken[f]);
+    const int nrg = std::max(0, std::min(ctx.nrgevelstraling, int(ctx.gevelstraling.size()) - 1));
+    if (int(ctx.gevelkern.size()) < nrg + 1) ctx.gevelkern.resize(nrg + 1);
+    for (int j = 1; j <= nrg; ++j) {
+        const int g = ctx.gevelstraling[j];
+        ctx.gevelkern[j] = g >= 0 && g < int(gevels.size()) ? BereidGevel(gevels[g]) : VlakKern{};
+    }
+}
+
+// The path parameter u of the sight line: the other facet it crosses, by the flame's kind.
+template <bool Voorbereid> double PadParameter(StralingsContext& ctx, const Facet& fc, const Zichtlijn& z) {
+    switch (fc.dikte) {
+    case Dikte::Gevel:
+        return vlamdikte::VlamDikteGevel<Voorbereid>(ctx, fc.vlakken, z, fc.k, fc.nr);
+    case Dikte::Opening:
+        return vlamdikte::VlamDikteOpening<Voorbereid>(ctx, fc.vlakken, z, fc.nr);
+    case Dikte::Balkon:
+        return vlamdikte::VlamDikteBalkon<Voorbereid>(ctx, fc.vlakken, z, fc.k);
+    case Dikte::Overstek:
+        return vlamdikte::VlamDikteOverstek<Voorbereid>(ctx, fc.vlakken, z, fc.k);
+    case Dikte::Overstek2020:
+        return vlamdikte::VlamDikteOverstek2020<Voorbereid>(ctx, fc.vlakken, z, fc.k);
+    }
+    return 0.0;
+}
+
+// A facade listed in gevelstraling blocks the sight line.
+template <bool Voorbereid> bool Geblokkeerd(const StralingsContext& ctx, const Zichtlijn& z) {
+    const int nrg = std::min(ctx.nrgevelstraling, int(ctx.gevelstraling.size()) - 1);
+    for (int j = 1; j <= nrg; ++j) {
+        const int g = ctx.gevelstraling[j];
+        if (g < 0 || g >= int(gevels.size())) continue;
+        if constexpr (Voorbereid) {
+            if (GevelBlokkeert(ctx.gevelkern[j], gevels[g], z.p, z.P, z.d, z.d2)) return true;
+        } else {
+            if (!SegmentClearOfGevel(z.p, z.P, gevels[g])) return true;
+        }
+    }
+    return false;
+}
+
+// The view factor between the observation surface at p (normal m1) and the facet at P (normal m2).
+template <bool Voorbereid> double Zichtfactor(const Zichtlijn& z, const TVectorj& m1, const TVectorj& m2) {
+    if constexpr (Voorbereid) {
+        const double c1 = VecDot(z.d, m1);
+        const double c2 = -VecDot(z.d, m2);
+        if (!(c1 > 0.0 && c2 > 0.0)) return 0.0;
+        return c1 * c2 * std::numbers::inv_pi / (z.d2 * std::max(z.d2, 1e-12));
+    } else {
+        return PointViewFactor(z.p, m1, z.P, m2);
+    }
+}
+
+// The radiation reaching punt from the strip between a + f(c - a) and b + f(c - a), per unit of strip width,
+// times the strip's length; E is the emissive power of the strip unless the flame's profile gives it.
+template <bool Voorbereid>
+double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a, const TVectorj& b, const TVectorj& c,
+                      double tol, double f, const TVectorj& punt, double E) {
+    if (fc.profiel) E = Emissie(fc.k <= 1 ? fc.o.Tf : ProfielTemperatuur(fc.o, a.Y + (c.Y - a.Y) * f));
+    ctx.pos = 1;
+    const TVectorj ac = VecSub(c, a);
+    const TVectorj basis{a.X + ac.X * f, a.Y + ac.Y * f, a.Z + ac.Z * f};
+    const TVectorj ab = VecSub(b, a);
+    const TVectorj& m1 = ctx.waarneemnormaal;
+
+    auto monster = [&](int, double g, double& waarde) {
+        ++ctx.strookevaluaties;
+        Zichtlijn z;
+        z.p = punt;
+        z.P = {basis.X + ab.X * g, basis.Y + ab.Y * g, basis.Z + ab.Z * g};
+        z.d = VecSub(z.P, punt);
+        z.d2 = VecDot(z.d, z.d);
+        waarde = 0.0;
+        if (ctx.nrgevelstraling > 0 && Geblokkeerd<Voorbereid>(ctx, z)) return true;
+        const double F = Zichtfactor<Voorbereid>(z, m1, fc.normaal);
+        double emissie = fc.emissie;
+        if (!fc.emissieVast) {
+            // The search runs for every unblocked sample, also where the view factor is 0: it moves the cursor
+            // that the next search starts from.
+            const double u = PadParameter<Voorbereid>(ctx, fc, z);
+            if (F == 0.0) return true;
+            const double doorlaat = std::exp(-0.3 * std::sqrt(z.d2) * std::abs(u));
+            emissie = fc.k > 1 ? 1.0 - doorlaat : doorlaat;
+        }
+        if (F == 0.0) return true;
+        const double Es = fc.profielPerMonster ? Emissie(ProfielTemperatuur(fc.o, z.P.Y)) : E;
+        waarde = fc.factor * emissie * Es * F;
+        return true;
+    };
+    double S = 0.0;
+    Middelpuntregel(
+        tol, S, [](int) {}, monster, [](double s) { return s < 1e-6; });
+    return VecLength(ab) * S;
+}
+
+template <bool Voorbereid>
+double Integreer(StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, double tol, const TVectorj& punt,
+                 int opening) {
+    if (opening < 1 || opening >= int(openingen.size()) || k < 0 || k > 100) return 0.0;
+    const Facet fc = LeesFacet(ctx, vlakken, k, openingen[opening]);
+    if (Voorbereid) BereidVoor(ctx, fc);
+    const TVlamvlak& v = vlakken[k];
+    const TVectorj a = v.a;
+    const TVectorj b = v.b;
+    const TVectorj c = v.c;
+    const double h = Distance(c, a) * SinAngleAtVertex(a, b, c);
+
+    auto monster = [&](int j, double f, double& waarde) {
+        ctx.xpunt = j;
+        if (ctx.toonTellers && j % 30 == 0) ctx.toonTellers();
+        if (ctx.draad != nullptr && ctx.draad->Terminated()) return false;
+        ++ctx.stralingsevaluaties;
+        const double E = Emissie(v.atemp + (v.ctemp - v.atemp) * f);
+        if (v.vierkant) {
+            waarde = StrookStraling<Voorbereid>(ctx, fc, a, b, c, tol, f, punt, E);
+        } else {
+            const TVectorj bf = VecAdd(a, VecScale(VecSub(b, a), 1.0 - f));
+            waarde = StrookStraling<Voorbereid>(ctx, fc, a, bf, c, tol, f, punt, E);
+        }
+        return true;
+    };
+    double S = 0.0;
+    if (!Middelpuntregel(
+            tol, S, [&](int n) { ctx.kpunt = n; }, monster, [h](double s) { return s * h < 0.1; })) {
+        ctx.gestopt = true;
+        return 0.0;
+    }
+    return h * S;
+}
+
+// ---- the sum at the observation point ----------------------------------------------------------------------------
+
+// A whole number field of a comment restriction; -1 (no restriction) for anything else.
+int GeheelVeld(const std::string& tekst, int n) {
+    int waarde = -1;
+    if (!os::StrToInt(Trim(GetCharSeparatedField(tekst, n, '#')), waarde)) return -1;
+    return waarde;
+}
+
+// A comment "###a#b" restricts the sum to opening a and facet b (-1: all).
+void LeesBeperking(const std::string& commentaar, int& opening, int& vlak) {
+    opening = -1;
+    vlak = -1;
+    if (commentaar.rfind("###", 0) != 0) return;
+    const std::string rest = commentaar.substr(3);
+    const std::size_t hekje = rest.find('#');
+    if (hekje == std::string::npos || hekje == 0) return;
+    opening = GeheelVeld(rest, 1);
+    vlak = GeheelVeld(rest, 2);
+}
+
+const Tgevel* GevelOf(int g) {
+    return g >= 0 && g < int(gevels.size()) ? &gevels[g] : nullptr;
+}
+
+// The observation point for burning opening o: a point on or just in front of the burning plane (the facade, the
+// front of an overhang, or near a roof opening formed by a compartment) is moved a little behind it, away from the
+// flame. terug and scenarioNormaal are the scenario's; the facade is the opening's.
+TVectorj WaarneempuntVoor(const TVectorj& P0, const TOpening& o, bool vanaf2020, double terug,
+                          const TVectorj& scenarioNormaal) {
+    const Tgevel* G = GevelOf(o.g_index);
+    const TVectorj gevelnormaal = G != nullptr ? G->normaal : TVectorj{};
+    TVectorj punt = P0;
+    if (!vanaf2020) {
+        if (G != nullptr && !o.dakopening) {
+            const TVectorj r = IntersectRayGevel(P0, G->normaal, *G);
+            if (r.X < 0.1 - o.overstek && r.X >= -0.01 - o.overstek && r.Y > 0.0)
+                punt = VecAdd(P0, VecScale(G->normaal, r.X + o.overstek - 0.1));
+        }
+    } else {
+        TVectorj q = ProjectPointOnOpening(P0, o);
+        if (o.overstek > 0.0) q.X += o.overstek;
+        const double d = q.X >= -0.01 && q.X < 0.1 ? 0.1 - q.X : 0.0;
+        if (d > 0.0 && q.Y >= -1.0 && q.Y <= 2.0 && q.Z >= -1.0 && (q.Z - 1.0) * o.hoogte <= o.Zi + 0.2)
+            punt = VecSub(P0, VecScale(gevelnormaal, d));
+    }
+    if (o.DakopeningB_index > 0 && terug >= 0.0 && terug < 0.05)
+        punt = VecSub(P0, VecScale(scenarioNormaal, 0.05 - terug));
+    return punt;
+}
+
+// Lists in ctx.gevelstraling the facades that hide part of facet k as seen from P0; false when one hides it
+// wholly. Facade gi (of the burning opening) never counts, nor gobs (of the scenario's opening) unless the point
+// lies behind it, nor a facade in whose plane the point lies.
+bool ZoekGevelstraling(StralingsContext& ctx, const TVectorj& P0, const TVlamvlak& facet, int gi, int gobs,
+                       bool achter) {
+    ctx.nrgevelstraling = 0;
+    const int nrg = int(ctx.inGevelvlak.size()) - 1;
+    for (int g = 1; g <= nrg; ++g) {
+        if (g == gi || (g == gobs && !achter) || ctx.inGevelvlak[g]) continue;
+        const int zichtbaar = CountGevelCornersVisible(P0, facet, gevels[g]);
+        if (zichtbaar == 0) return false;
+        if (zichtbaar == 1) ctx.gevelstraling[++ctx.nrgevelstraling] = g;
+    }
+    return true;
+}
+
+} // namespace
+
+double IntegrateRadiation(StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, double tol, const TVectorj& punt,
+                          int opening) {
+    ctx.gestopt = false;
+    return ctx.onvoorbereid ? Integreer<false>(ctx, vlakken, k, tol, punt, opening)
+                            : Integreer<true>(ctx, vlakken, k, tol, punt, opening);
+}
+
+StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const TVectorj& P0, int sc, int opi, bool achter, double tol) {
+    StralingsSomUitkomst uit;
+    ctx.gestopt = false;
+    const bool vanaf2020 = rekenopties.jaartal >= 2020;
+    const bool transmissieregels = Bevat(rekenopties.versie, "6058") || Bevat(rekenopties.versie, "INFO");
+
+    int alleenOpening = -1;
+    int alleenVlak = -1;
+    double terug = 0.0;
+    if (sc >= 1 && sc < int(scenarios.size())) {
+        LeesBeperking(scenarios[sc].commentaar, alleenOpening, alleenVlak);
+        terug = scenarios[sc].terug;
+    }
+    const bool opiGeldig = opi >= 1 && opi < int(openingen.size());
+    const int gobs = opiGeldig ? openingen[opi].g_index : -1;
+    const TVectorj scenarioNormaal = opiGeldig ? openingen[opi].normaal : TVectorj{};
+
+    // The facades of the model, and which of them have the point in their plane.
+    const int nrg = std::clamp(nrgevels, 0, int(gevels.size()) - 1);
+    ctx.gevelstraling.assign(nrg + 1, 0);
+    ctx.nrgevelstraling = 0;
+    ctx.inGevelvlak.assign(nrg + 1, 0);
+    for (int g = 1; g <= nrg; ++g)
+        ctx.inGevelvlak[g] = std::abs(IntersectRayGevel(P0, gevels[g].normaal, gevels[g]).X) < 1e-12;
+
+    const int nro = std::clamp(nropeningen, 0, int(openingen.size()) - 1);
+    for (int i = 1; i <= nro; ++i) {
+        const TOpening& o = openingen[i];
+        if (!o.flaming) continue;
+        if (ctx.voortgangsstap) ctx.voortgangsstap();
+        ctx.vlakcursor = 1;
+        ctx.actual = i;
+        const int gi = o.g_index;
+        ctx.waarneempunt = WaarneempuntVoor(P0, o, vanaf2020, terug, scenarioNormaal);
+        const bool balkon = o.balkon > 1e-12;
+        const bool overstek = o.overstek > 1e-12;
+        const int nr = std::min(o.nrvlamvlak, 100);
+        for (int k = 0; k <= nr; ++k) {
+            ctx.vpunt = k;
+            if (ctx.draad != nullptr && ctx.draad->Terminated()) {
+                ctx.gestopt = true;
+                return {0.0, false, "", true};
+            }
+            if ((k != alleenVlak && alleenVlak > -1) || (i != alleenOpening && alleenOpening > -1)) continue;
+            if (balkon && k >= 2 && k <= 4) continue;
+            if (overstek && (k == 2 || k == 3 || (k == 4 && vanaf2020))) continue;
+            const TVlamvlak& facet = o.Vlamvlakken[k];
+            bool geraakt = false;
+            if (!RayHitsVlamvlak(ctx.waarneempunt, ctx.waarneemnormaal, facet, k, balkon, overstek, geraakt)) continue;
+            if (!ZoekGevelstraling(ctx, P0, facet, gi, gobs, achter)) continue;
+
+            ctx.stralingsfactor = 1.0;
+            if (vanaf2020) {
+                if (AngleBetween2Pi(ctx.waarneemnormaal, TVectorj{0.0, 1.0, 0.0}) <= 0.17453292519943295)
+                    ctx.stralingsfactor = 0.75;
+                if (o.Vref < 60.0) ctx.stralingsfactor = 1.0;
+            }
+            if (transmissieregels) {
+                ctx.transmissieafstand = DistancePlan(ctx.waarneempunt, o.MO);
+                ctx.transmissie = std::min(1.08 * std::pow(ctx.transmissieafstand, -0.09), 1.0);
+            } else {
+                ctx.transmissie = 1.0;
+            }
+
+            uit.zoekwaarde += 0.001 * IntegrateRadiation(ctx, o.Vlamvlakken, k, tol, ctx.waarneempunt, i);
+            if (ctx.gestopt) return {0.0, false, "", true};
+        }
+        if (CheckObservationPointInFlame(ctx.waarneempunt, i)) {
+            uit.vlamwaarneempunt = true;
+            uit.scenariomelding = "Observatiepunt ligt in een vlam !";
+        }
+    }
+    return uit;
+}
+
+} // namespace qv

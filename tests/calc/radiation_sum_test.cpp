@@ -1,0 +1,310 @@
+// Radiation sum at an observation point: the point moved behind the burning plane, the facets each kind of flame
+// leaves out, facades that hide a facet partly or wholly, the comment that restricts the sum, the factor 0.75 of an
+// upward-facing surface, the point inside a flame and the stop request.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/flame_fixture.h"
+#include "calc/straling.h"
+#include "calc/vlamgevel.h"
+#include "model/declaratie.h"
+#include "platform/ui/thread.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+constexpr double kTol = 0.01;
+
+TVlamvlak Vlak(const TVectorj& a, const TVectorj& b, const TVectorj& c) {
+    TVlamvlak v;
+    v.a = a;
+    v.b = b;
+    v.c = c;
+    v.normaal = PlaneNormal(a, b, c);
+    v.atemp = 1000.0;
+    v.ctemp = 1000.0;
+    v.vierkant = true;
+    v.active = true;
+    return v;
+}
+
+class Draad : public ui::Thread {
+protected:
+    void Execute() override {}
+};
+
+// The fixture's facade G (z = 0, normal +Z) with window 1 (x 2 to 4, y 1 to 2.5), flaming, and scenario 1 on it.
+class RadiationSum : public FlameTest {
+protected:
+    static TOpening& Brandend(const char* regels) {
+        Fresh(regels);
+        TOpening& o = Window(3.0, 1.0);
+        o.flaming = true;
+        o.nrvlamvlak = 0;
+        scenarios.resize(2);
+        nrscenarios = 1;
+        return o;
+    }
+
+    // Facets 0..nr as squares of 0.4 m side side by side 0.5 m in front of the facade, facing +Z, from x = x0, at
+    // 1000 K (also by the 2020 profile); a flame of hardly any height, so that no path search is involved.
+    static void Facetten(TOpening& o, int nr, double x0 = 0.0) {
+        o.nrvlamvlak = nr;
+        o.Zi = 0.005;
+        o.Toi = 1000.0;
+        o.Tf = 1000.0;
+        o.VlamStartY = 100.0;
+        for (int k = 0; k <= nr; ++k) {
+            const double x = x0 + 0.5 * k;
+            o.Vlamvlakken[k] = Vlak({x, 1.0, 0.5}, {x + 0.4, 1.0, 0.5}, {x, 1.4, 0.5});
+        }
+    }
+
+    static StralingsSomUitkomst Som(StralingsContext& ctx, const TVectorj& P0, bool achter = false) {
+        return StralingsSom(ctx, P0, 1, 1, achter, kTol);
+    }
+
+    // The sum of the given (opening, facet) pairs integrated one by one at punt, in kW/m2.
+    static double Verwacht(const TVectorj& punt, const TVectorj& normaal,
+                           const std::vector<std::pair<int, int>>& vlakken) {
+        double som = 0.0;
+        for (const auto& [i, k] : vlakken) {
+            StralingsContext ctx;
+            ctx.waarneemnormaal = normaal;
+            som += 0.001 * IntegrateRadiation(ctx, openingen[i].Vlamvlakken, k, kTol, punt, i);
+        }
+        return som;
+    }
+
+    static std::vector<std::pair<int, int>> Reeks(int opening, std::vector<int> vlakken) {
+        std::vector<std::pair<int, int>> r;
+        for (const int k : vlakken)
+            r.emplace_back(opening, k);
+        return r;
+    }
+};
+
+// Before 2020 from the facade's plane (or the overhang's front), from 2020 from the opening's plane and near the
+// opening only; a point on or just behind a roof opening formed by a compartment ends 0.05 m behind it.
+TEST_F(RadiationSum, PointMovedBehindTheBurningPlane) {
+    struct Case {
+        const char* wat;
+        const char* regels;
+        double overstek;
+        int dakopeningB;
+        double terug;
+        TVectorj P0;
+        double z; // expected Z of the observation point (X and Y stay)
+    };
+    const Case cases[] = {
+        {"5 mm in front", "NEN6068_2016", 0.0, 0, 1.0, {3, 1.75, 0.005}, -0.1},
+        {"5 cm behind", "NEN6068_2016", 0.0, 0, 1.0, {3, 1.75, -0.05}, -0.1},
+        {"2 cm in front stays", "NEN6068_2016", 0.0, 0, 1.0, {3, 1.75, 0.02}, 0.02},
+        {"15 cm behind stays", "NEN6068_2016", 0.0, 0, 1.0, {3, 1.75, -0.15}, -0.15},
+        {"front of a 1 m overhang", "NEN6068_2016", 1.0, 0, 1.0, {3, 1.75, 1.0}, 0.9},
+        {"under a 1 m overhang stays", "NEN6068_2016", 1.0, 0, 1.0, {3, 1.75, 0.5}, 0.5},
+        {"2020: in front of the opening", "NEN6068_2020", 0.0, 0, 1.0, {3, 1.75, 0.005}, -0.1},
+        {"2020: two widths aside stays", "NEN6068_2020", 0.0, 0, 1.0, {7, 1.75, 0.005}, 0.005},
+        {"2020: front of a 1 m overhang", "NEN6068_2020", 1.0, 0, 1.0, {3, 1.75, 1.0}, 0.9},
+        {"roof opening, point on its plane", "NEN6068_2016", 0.0, 1, 0.0, {3, 1.75, 0.0}, -0.05},
+        {"roof opening, 3 cm behind", "NEN6068_2016", 0.0, 1, 0.03, {3, 1.75, 0.0}, -0.02},
+        {"roof opening, 5 cm behind", "NEN6068_2016", 0.0, 1, 0.05, {3, 1.75, 0.0}, -0.1},
+    };
+    for (const Case& c : cases) {
+        TOpening& o = Brandend(c.regels);
+        o.overstek = c.overstek;
+        o.DakopeningB_index = c.dakopeningB;
+        o.Zi = 1.0;
+        scenarios[1].terug = c.terug;
+        StralingsContext ctx;
+        ctx.waarneemnormaal = {0, 0, -1};
+        const StralingsSomUitkomst uit = Som(ctx, c.P0);
+        EXPECT_FALSE(uit.gestopt) << c.wat;
+        EXPECT_NEAR(ctx.waarneempunt.X, c.P0.X, 1e-12) << c.wat;
+        EXPECT_NEAR(ctx.waarneempunt.Y, c.P0.Y, 1e-12) << c.wat;
+        EXPECT_NEAR(ctx.waarneempunt.Z, c.z, 1e-12) << c.wat;
+    }
+}
+
+// The cold faces of balcony and overhang flames are left out: a balcony sums facets 0, 1, 5 onwards, an overhang
+// before 2020 0, 1, 4 onwards and from 2020 0, 1, 5 onwards; a plain flame every facet.
+TEST_F(RadiationSum, FacetSetsPerFlameKind) {
+    struct Case {
+        const char* wat;
+        const char* regels;
+        double balkon;
+        double overstek;
+        std::vector<int> vlakken;
+    };
+    const Case cases[] = {
+        {"plain", "NEN6068_2016", 0.0, 0.0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"balcony", "NEN6068_2016", 2.0, 0.0, {0, 1, 5, 6, 7, 8}},
+        {"overhang before 2020", "NEN6068_2016", 0.0, 1.0, {0, 1, 4, 5, 6, 7, 8}},
+        {"overhang 2020", "NEN6068_2020", 0.0, 1.0, {0, 1, 5, 6, 7, 8}},
+        {"plain 2020", "NEN6068_2020", 0.0, 0.0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    const TVectorj P0{2.5, 1.2, 5.0};
+    const TVectorj normaal{0, 0, -1};
+    for (const Case& c : cases) {
+        TOpening& o = Brandend(c.regels);
+        Facetten(o, 8);
+        o.balkon = c.balkon;
+        o.overstek = c.overstek;
+        StralingsContext ctx;
+        ctx.waarneemnormaal = normaal;
+        const double som = Som(ctx, P0).zoekwaarde;
+        const double verwacht = Verwacht(P0, normaal, Reeks(1, c.vlakken));
+        EXPECT_GT(verwacht, 0.0) << c.wat;
+        EXPECT_NEAR(som, verwacht, 1e-12 * verwacht) << c.wat;
+    }
+}
+
+// A screen between the point and the facet that covers its left half halves its radiation (sight line by sight
+// line); a wall that covers all of it leaves the facet out before any integration.
+TEST_F(RadiationSum, FacadesHideTheFlamePartlyAndWholly) {
+    struct Case {
+        const char* wat;
+        double schermTot; // the screen spans x from -10 to this, 2.5 m in front of the facade; 0: no screen
+        double deel;      // expected part of the unscreened radiation
+        double marge;
+    };
+    const Case cases[] = {
+        {"no screen", 0.0, 1.0, 1e-12},
+        {"left half screened", 2.5, 0.5, 0.03},
+        {"wholly screened", 10.0, 0.0, 0.0},
+    };
+    const TVectorj P0{2.5, 2.0, 5.0};
+    double vrij = 0.0;
+    for (const Case& c : cases) {
+        TOpening& o = Brandend("NEN6058");
+        o.nrvlamvlak = 2;
+        o.Zi = 1.0;
+        o.Toi = 1000.0;
+        o.VlamStartY = 100.0;
+        o.Vlamvlakken[2] = Vlak({2, 1.5, 0.5}, {3, 1.5, 0.5}, {2, 2.5, 0.5});
+        if (c.schermTot != 0.0) AddFacade("scherm", -10.0, 2.5, c.schermTot, 2.5, 20.0, -5.0);
+        StralingsContext ctx;
+        ctx.waarneemnormaal = {0, 0, -1};
+        const double som = Som(ctx, P0).zoekwaarde;
+        if (c.schermTot == 0.0) vrij = som;
+        ASSERT_GT(vrij, 0.1);
+        EXPECT_NEAR(som, c.deel * vrij, c.marge * vrij) << c.wat;
+        if (c.deel == 0.0) EXPECT_EQ(ctx.stralingsevaluaties, 0) << c.wat;
+    }
+}
+
+// "###a#b" sums only facet b of opening a; -1 stands for all; fields that are no whole numbers restrict nothing.
+TEST_F(RadiationSum, CommentRestrictsTheSum) {
+    const TVectorj P0{4.0, 1.2, 5.0};
+    const TVectorj normaal{0, 0, -1};
+    auto alle = [] {
+        auto r = Reeks(1, {0, 1, 2, 3, 4});
+        const auto r2 = Reeks(2, {0, 1, 2, 3, 4});
+        r.insert(r.end(), r2.begin(), r2.end());
+        return r;
+    };
+    const std::pair<const char*, std::vector<std::pair<int, int>>> cases[] = {
+        {"###2#3", {{2, 3}}},
+        {"###-1#0", {{1, 0}, {2, 0}}},
+        {"###2#-1", Reeks(2, {0, 1, 2, 3, 4})},
+        {"###x#y", alle()},
+        {"#2#3", alle()},
+        {"", alle()},
+    };
+    for (const auto& [commentaar, vlakken] : cases) {
+        TOpening& o = Brandend("NEN6068_2016");
+        Facetten(o, 4);
+        TOpening& o2 = openingen[AddWindow("w2", 1, 1, 6.0, 1.0, 2.0, 1.5)];
+        o2.flaming = true;
+        Facetten(o2, 4, 5.0);
+        scenarios[1].commentaar = commentaar;
+        StralingsContext ctx;
+        ctx.waarneemnormaal = normaal;
+        int stappen = 0;
+        ctx.voortgangsstap = [&] { ++stappen; };
+        const double som = Som(ctx, P0).zoekwaarde;
+        const double verwacht = Verwacht(P0, normaal, vlakken);
+        EXPECT_NEAR(som, verwacht, 1e-12 * verwacht) << commentaar;
+        EXPECT_EQ(stappen, 2) << commentaar;
+    }
+}
+
+// From 2020 an observation surface facing up (within 10 degrees) next to a compartment with Vref 60 or more gets
+// 0.75 of the radiation.
+TEST_F(RadiationSum, UpwardSurfaceGetsThreeQuartersWithLargeVref) {
+    struct Case {
+        const char* wat;
+        double hoek; // of the surface's normal from the vertical, degrees
+        double Vref;
+        double factor;
+    };
+    const Case cases[] = {
+        {"up, Vref 60", 0.0, 60.0, 0.75},
+        {"up, Vref 30", 0.0, 30.0, 1.0},
+        {"20 degrees from up, Vref 60", 20.0, 60.0, 1.0},
+    };
+    const TVectorj P0{2.5, 1.0, 1.0};
+    for (const Case& c : cases) {
+        TOpening& o = Brandend("NEN6068_2020");
+        o.nrvlamvlak = 2;
+        o.Zi = 0.005;
+        o.Toi = 1000.0;
+        o.VlamStartY = 100.0;
+        o.Vref = c.Vref;
+        o.Vlamvlakken[2] = Vlak({2, 3, 0.5}, {3, 3, 0.5}, {2, 3, 1.5}); // facing down
+        const double a = c.hoek * std::numbers::pi / 180.0;
+        const TVectorj normaal{std::sin(a), std::cos(a), 0.0};
+        StralingsContext ctx;
+        ctx.waarneemnormaal = normaal;
+        const double som = Som(ctx, P0).zoekwaarde;
+        const double vol = Verwacht(P0, normaal, {{1, 2}});
+        EXPECT_GT(vol, 0.0) << c.wat;
+        EXPECT_NEAR(som, c.factor * vol, 1e-9 * vol) << c.wat;
+    }
+}
+
+TEST_F(RadiationSum, PointInsideAFlameIsReported) {
+    TOpening& o = Brandend("NEN6068_2020");
+    K().Tf = 1100.0;
+    MaakVlamGevel2020(1, o);
+    o.flaming = true;
+    ASSERT_EQ(o.nrvlamvlak, 14);
+    StralingsContext ctx;
+    ctx.waarneemnormaal = {0, 0, -1};
+    const StralingsSomUitkomst buiten = Som(ctx, {3.0, 2.0, 6.0});
+    EXPECT_FALSE(buiten.vlamwaarneempunt);
+    EXPECT_EQ(buiten.scenariomelding, "");
+    EXPECT_GT(buiten.zoekwaarde, 0.0);
+    const StralingsSomUitkomst binnen = Som(ctx, {3.0, o.LB.Y + 0.5, 0.3});
+    EXPECT_TRUE(binnen.vlamwaarneempunt);
+    EXPECT_EQ(binnen.scenariomelding, "Observatiepunt ligt in een vlam !");
+}
+
+TEST_F(RadiationSum, StopRequestEndsTheSumBeforeAFacet) {
+    TOpening& o = Brandend("NEN6068_2016");
+    Facetten(o, 4);
+    Draad draad;
+    draad.Terminate();
+    StralingsContext ctx;
+    ctx.waarneemnormaal = {0, 0, -1};
+    ctx.draad = &draad;
+    int stappen = 0;
+    ctx.voortgangsstap = [&] { ++stappen; };
+    const StralingsSomUitkomst uit = Som(ctx, {2.5, 1.2, 5.0});
+    EXPECT_TRUE(uit.gestopt);
+    EXPECT_TRUE(ctx.gestopt);
+    EXPECT_EQ(uit.zoekwaarde, 0.0);
+    EXPECT_EQ(ctx.stralingsevaluaties, 0);
+    EXPECT_EQ(stappen, 1);
+    EXPECT_EQ(ctx.vpunt, 0);
+}
+
+} // namespace
+} // namespace qvtest
