@@ -28,7 +28,7 @@ class CompartmentCalculation : public RunTest {
 protected:
     // The rules of versie in force, as the calculation thread selects them for a row.
     static void Rules(const std::string& versie) { SelectNormVersion(versie, false); }
-    static int Room(const std::string& naam) {
+    static int Index(const std::string& naam) {
         bool viaAlias = false;
         return FindBrandruimteByName(naam, viaAlias);
     }
@@ -108,7 +108,7 @@ TEST_F(CompartmentDriver, PlainCompartmentGetsGeometryFireAndFlames) {
     Rules("NEN6068_2020");
     CheckEnBereken("K", rekenopties.versie, false);
     EXPECT_FALSE(ernstfout) << (ErrorLines().empty() ? "" : ErrorLines().front());
-    const Tbrandruimte& k = brandruimtes[Room("K")];
+    const Tbrandruimte& k = brandruimtes[Index("K")];
     EXPECT_NEAR(k.opp_eff, 100.0, 1e-6);
     EXPECT_GT(k.Tf, 293.0);
     EXPECT_GT(k.cdiepte, 0.0);
@@ -135,11 +135,11 @@ TEST_F(CompartmentDriver, AliasGroupMarksAndBurnsEveryMember) {
     EXPECT_EQ(actievebranden[2], "L");
     EXPECT_EQ(actievebranden[3], "M");
     for (const char* naam : {"K", "L", "M"}) {
-        EXPECT_TRUE(brandruimtes[Room(naam)].changed) << naam;
-        EXPECT_GT(brandruimtes[Room(naam)].opp_eff, 0.0) << naam;
-        EXPECT_GT(brandruimtes[Room(naam)].Tf, 293.0) << naam;
+        EXPECT_TRUE(brandruimtes[Index(naam)].changed) << naam;
+        EXPECT_GT(brandruimtes[Index(naam)].opp_eff, 0.0) << naam;
+        EXPECT_GT(brandruimtes[Index(naam)].Tf, 293.0) << naam;
     }
-    EXPECT_FALSE(brandruimtes[Room("N")].changed);
+    EXPECT_FALSE(brandruimtes[Index("N")].changed);
     EXPECT_FALSE(Window("ON").brandend);
 }
 
@@ -202,7 +202,7 @@ TEST_F(CompartmentDriver, VidesOnlyUnderThe2020Rules) {
         Compartment(1, "K");
         Convert();
         Rules(versie);
-        Tbrandruimte& k = brandruimtes[Room("K")];
+        Tbrandruimte& k = brandruimtes[Index("K")];
         k.nrVides = 1;
         k.vides.assign(2, 0);
         CheckEnBereken("K", rekenopties.versie, false);
@@ -237,13 +237,58 @@ TEST_F(CompartmentDriver, MultiStoreyWithoutStoreysStops) {
     EXPECT_FALSE(Window("OK").brandend);
 }
 
+TEST_F(CompartmentDriver, StoreysBurnTogetherAndLowOpeningsDoNotFlame) {
+    // Storeys A (floor at 0) and B (floor at 3 m) of the two-storey compartment AB; B has a window only 0.01 m high.
+    const auto s = [](double v) { return std::to_string(v); };
+    for (int st = 0; st < 2; ++st) {
+        const std::string k = st == 0 ? "A" : "B";
+        const std::string y = s(3.0 * st);
+        Facade(4 * st + 1, {k + "1", "0", "0", "10", "0", "3", "90", y, ""});
+        Facade(4 * st + 2, {k + "2", "10", "0", "10", "10", "3", "90", y, ""});
+        Facade(4 * st + 3, {k + "3", "10", "10", "0", "10", "3", "90", y, ""});
+        Facade(4 * st + 4, {k + "4", "0", "10", "0", "0", "3", "90", y, ""});
+        Room(st + 1,
+             {k, "10", "10", "3", "nee", y, "brandruimte", "60", "0", "", k + "1 " + k + "2 " + k + "3 " + k + "4"});
+    }
+    Room(3, {"AB", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "A+B", ""});
+    Opening(1, {"OA", "2", "0.5", "2", "1.5", "nee", "A1", "A", "", ""});
+    Opening(2, {"OB", "2", "0.5", "2", "0.01", "nee", "B1", "B", "", ""});
+    Opening(3, {"OC", "6", "0.5", "2", "1.5", "nee", "B1", "B", "", ""});
+    Convert();
+    Rules("NEN6068_2020");
+    CheckEnBereken("AB", rekenopties.versie, false);
+
+    const Tbrandruimte& a = brandruimtes[Index("A")];
+    const Tbrandruimte& b = brandruimtes[Index("B")];
+    const Tbrandruimte& ab = brandruimtes[Index("AB")];
+    ASSERT_EQ(ab.nrCombiBranden, 2);
+    EXPECT_TRUE(a.combibrandend && b.combibrandend);
+    EXPECT_EQ(a.combibrandnr, 1);
+    EXPECT_EQ(b.combibrandnr, 2);
+    // The flaming openings of both storeys burn together; the low one burns without a flame.
+    ASSERT_EQ(nrbrandendeopeningen, 2);
+    EXPECT_EQ(brandendeopeningen[1], FindOpeningByName("OA"));
+    EXPECT_EQ(brandendeopeningen[2], FindOpeningByName("OC"));
+    for (const char* naam : {"OA", "OC"}) {
+        EXPECT_TRUE(Window(naam).brandend && Window(naam).flaming) << naam;
+        EXPECT_GT(Window(naam).Allnodig, 0.0) << naam;
+    }
+    EXPECT_TRUE(Window("OB").brandend);
+    EXPECT_FALSE(Window("OB").flaming);
+    // The combined figures of the storeys.
+    EXPECT_DOUBLE_EQ(ab.opp_eff, a.opp_eff + b.opp_eff);
+    const double amax = std::max(a.opp_eff, b.opp_eff);
+    EXPECT_NEAR(ab.cdiepte, std::sqrt(ab.opp_eff / amax) * (a.opp_eff * a.cdiepte + b.opp_eff * b.cdiepte) / ab.opp_eff,
+                1e-9);
+}
+
 TEST_F(CompartmentDriver, CombinedStoreysWeighTheirDepthsByArea) {
     Compartment(1, "A");
     Compartment(2, "B", 20.0);
     Compartment(3, "AB", 40.0, "brandruimte(2/3laags)");
     Convert();
-    Tbrandruimte& a = brandruimtes[Room("A")];
-    Tbrandruimte& b = brandruimtes[Room("B")];
+    Tbrandruimte& a = brandruimtes[Index("A")];
+    Tbrandruimte& b = brandruimtes[Index("B")];
     a.opp_eff = 100.0;
     a.cdiepte = 4.0;
     a.WandOpp = 30.0;
@@ -254,10 +299,10 @@ TEST_F(CompartmentDriver, CombinedStoreysWeighTheirDepthsByArea) {
     b.WandOpp = 20.0;
     b.wbtot = 1.0;
     b.omtrek = 32.0;
-    Tbrandruimte& ab = brandruimtes[Room("AB")];
-    ab.CombiBranden = {0, Room("A"), Room("B")};
+    Tbrandruimte& ab = brandruimtes[Index("AB")];
+    ab.CombiBranden = {0, Index("A"), Index("B")};
     ab.nrCombiBranden = 2;
-    CombineerVerdiepingen(Room("AB"));
+    CombineerVerdiepingen(Index("AB"));
     EXPECT_NEAR(ab.cdiepte, 4.11, 0.005); // sqrt(160/100) * (400 + 120) / 160, to the shown digits
     EXPECT_NEAR(ab.cdiepte, std::sqrt(1.6) * 520.0 / 160.0, 1e-12);
     EXPECT_EQ(ab.opp_eff, 160.0);
@@ -267,7 +312,7 @@ TEST_F(CompartmentDriver, CombinedStoreysWeighTheirDepthsByArea) {
     // Storeys without floor area: no depth instead of a division by zero.
     a.opp_eff = 0.0;
     b.opp_eff = 0.0;
-    CombineerVerdiepingen(Room("AB"));
+    CombineerVerdiepingen(Index("AB"));
     EXPECT_EQ(ab.cdiepte, 0.0);
 }
 
