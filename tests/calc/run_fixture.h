@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -28,6 +29,23 @@ struct RunOptions {
     int maxPassen = qv::calcbrand::maxzoekpassen;
     double verstreken = -1.0; // >= 0: the clock stands still this many seconds after the start of the run
 };
+
+inline RunOptions StopAfterRow(int rij) {
+    RunOptions o;
+    o.stopAfterRow = rij;
+    return o;
+}
+inline RunOptions SearchRows(std::vector<int> rijen, int maxPassen = qv::calcbrand::maxzoekpassen) {
+    RunOptions o;
+    o.zoekrijen = std::move(rijen);
+    o.maxPassen = maxPassen;
+    return o;
+}
+inline RunOptions ClockStandsAt(double seconden) {
+    RunOptions o;
+    o.verstreken = seconden;
+    return o;
+}
 
 class RunTest : public GridsTest {
 protected:

@@ -145,7 +145,7 @@ TEST_F(ScenarioRun, StopLeavesTheUnreachedRowsEmpty) {
     const int n = 8;
     for (int r = 1; r <= n; ++r)
         Row(r, "K", "NEN6068_2020", -3.0 - r);
-    Run(1, n, {.stopAfterRow = 1});
+    Run(1, n, StopAfterRow(1));
     ExpectResultRow(1);
     EXPECT_EQ(Cell(9, n), "");
     // No row is half-written: a row holds its result, verdict and figures, or nothing.
@@ -163,7 +163,7 @@ TEST_F(ScenarioRun, DistanceSearchEndsAtItsPassLimit) {
     // A target far below the radiation at the start: a few passes cannot reach it.
     Form1->StringGrid0.setCell(9, 1, "0");
     Form1->StringGrid0.setCell(10, 1, "@0.5");
-    Run(1, 1, {.zoekrijen = {1}, .maxPassen = 3});
+    Run(1, 1, SearchRows({1}, 3));
     EXPECT_EQ(Cell(10, 1), calcbrand::NietGeconvergeerd(3));
     EXPECT_GT(Value(1), 0.5);
     // The point of the last pass: two steps of 2 m further back than the start at 5 m or the required distance.
@@ -177,7 +177,7 @@ TEST_F(ScenarioRun, DistanceSearchFindsTheDistanceOfTheTarget) {
     Row(1, "K", "NEN6068_2020");
     Form1->StringGrid0.setCell(9, 1, "0");
     Form1->StringGrid0.setCell(10, 1, "@5");
-    Run(1, 1, {.zoekrijen = {1}});
+    Run(1, 1, SearchRows({1}));
     const double q = Value(1);
     EXPECT_LE(q, 5.0);
     EXPECT_GE(q, 4.95);
@@ -194,7 +194,7 @@ TEST_F(ScenarioRun, DistanceOppositeTheWindowAgainstTheRequiredDistance) {
     Form1->StringGrid0.setCell(9, 1, "0");
     Form1->StringGrid0.setCell(10, 1, "@15");
     Row(2, "K", "NEN6068_2020", -2.0);
-    Run(1, 2, {.zoekrijen = {1}});
+    Run(1, 2, SearchRows({1}));
     const double nodig = openingen[1].Allnodig;
     ASSERT_GT(nodig, 2.5);
     EXPECT_EQ(Cell(6, 1), os::FormatFloat("0.000", -nodig));
@@ -232,7 +232,7 @@ TEST_F(ScenarioRun, ElapsedTimeOfTheRun) {
         Compartment(1, "K");
         Row(1, "K", "NEN6068_2020");
         batchloopt = c.batch;
-        Run(1, 1, {.verstreken = c.seconden});
+        Run(1, 1, ClockStandsAt(c.seconden));
         EXPECT_EQ(Form1->edTime.text(), c.tekst);
         batchloopt = false;
     }
