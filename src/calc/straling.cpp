@@ -120,15 +120,15 @@ Facet LeesFacet(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int k,
 }
 
 // Prepares the facets the path-length searches may visit and the facades listed as hiding part of the facet.
-void BereidVoor(StralingsContext& ctx, const Facet& fc) {
+void BereidVoor(StralingsContext& ctx, const Facet& fc, const TVectorj& punt) {
     const int laatste = std::max(fc.nr, 25);
     for (int f = 0; f <= laatste; ++f)
-        ctx.vlakkern[f] = BereidVlamvlak(fc.vlakken[f]);
+        ctx.vlakkern[f] = BereidVlamvlak(fc.vlakken[f], punt);
     const int nrg = std::max(0, std::min(ctx.nrgevelstraling, int(ctx.gevelstraling.size()) - 1));
     if (int(ctx.gevelkern.size()) < nrg + 1) ctx.gevelkern.resize(nrg + 1);
     for (int j = 1; j <= nrg; ++j) {
         const int g = ctx.gevelstraling[j];
-        ctx.gevelkern[j] = g >= 0 && g < int(gevels.size()) ? BereidGevel(gevels[g]) : VlakKern{};
+        ctx.gevelkern[j] = g >= 0 && g < int(gevels.size()) ? BereidGevel(gevels[g], punt) : VlakKern{};
     }
 }
 
@@ -223,7 +223,7 @@ double Integreer(StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, doub
                  int opening) {
     if (opening < 1 || opening >= int(openingen.size()) || k < 0 || k > 100) return 0.0;
     const Facet fc = LeesFacet(ctx, vlakken, k, openingen[opening]);
-    if (Voorbereid) BereidVoor(ctx, fc);
+    if (Voorbereid) BereidVoor(ctx, fc, punt);
     const TVlamvlak& v = vlakken[k];
     const TVectorj a = v.a;
     const TVectorj b = v.b;

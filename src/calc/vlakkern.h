@@ -12,27 +12,24 @@
 
 namespace qv {
 
-// The plane origin + s * e1 + t * e2 of a facet (e1 = b - a, e2 = c - a) with what every crossing needs.
+// A facet's plane origin + s * e1 + t * e2 (e1 = b - a, e2 = c - a) prepared for lines through one fixed point p (the
+// observation point): the line p + lambda * d meets the plane at lambda = hp / (d . n12) with s = sp + lambda * (d .
+// g1) and t = tp + lambda * (d . g2).
 struct VlakKern {
-    TVectorj a;   // origin
     TVectorj n12; // e1 x e2
     TVectorj g1;  // dual vectors of the edges: a point h of the plane has s = (h - a).g1 and t = (h - a).g2
     TVectorj g2;
-    TVectorj normaal;        // the normal of the parallel test
-    double grens2 = 0.0;     // (d.normaal)^2 below grens2 * |d|^2: the line runs (nearly) along the plane
-    bool geenNormaal = true; // a zero normaal: every line counts as parallel
+    double hp = 0.0; // n12 . (a - p)
+    double sp = 0.0; // (p - a) . g1
+    double tp = 0.0; // (p - a) . g2
+    // (d . n12)^2 below grens2 * |d|^2: the line runs within 1e-6 (cosine) along the plane.
+    double grens2 = 0.0;
+    // The facet's normal lies along n12 (as it should), so that the parallel test of the model's primitive, made on
+    // the normal, is the same test; otherwise every crossing goes to the primitive.
+    bool snel = false;
     bool vierkant = false;
     bool active = false;
     double smal = 0.0; // crechts + clinks of a facade: its blocking area narrows towards the top
-};
-
-// The crossing of a line with a prepared plane: hit = q + u * (q - p) at edge parameters s and t. Not zeker: the
-// line runs within 1e-6 (cosine) along the plane, where the model's primitive must decide.
-struct Kruising {
-    double u = 1.0;
-    double s = -1.0;
-    double t = -1.0;
-    bool zeker = false;
 };
 
 // Margin around the thresholds of the inside and blocking tests within which the prepared crossing does not decide.
@@ -44,10 +41,10 @@ inline bool Nabij(double x, double grens) {
     return std::abs(x - grens) < kRandmarge;
 }
 
-// Prepares the plane through a with edges b - a and c - a.
-inline VlakKern BereidVlak(const TVectorj& a, const TVectorj& b, const TVectorj& c, const TVectorj& normaal) {
+// Prepares the plane through a with edges b - a and c - a and the given normal for lines through p.
+inline VlakKern BereidVlak(const TVectorj& a, const TVectorj& b, const TVectorj& c, const TVectorj& normaal,
+                           const TVectorj& p) {
     VlakKern v;
-    v.a = a;
     const TVectorj e1 = VecSub(b, a);
     const TVectorj e2 = VecSub(c, a);
     v.n12 = VecCross(e1, e2);
@@ -55,36 +52,30 @@ inline VlakKern BereidVlak(const TVectorj& a, const TVectorj& b, const TVectorj&
     const TVectorj m2 = VecCross(v.n12, e1);
     v.g1 = VecScale(m1, 1.0 / VecDot(e1, m1));
     v.g2 = VecScale(m2, 1.0 / VecDot(e2, m2));
-    v.normaal = normaal;
-    const double nn = VecDot(normaal, normaal);
-    v.geenNormaal = !(nn > 0.0);
+    const TVectorj pa = VecSub(p, a);
+    v.hp = -VecDot(v.n12, pa);
+    v.sp = VecDot(pa, v.g1);
+    v.tp = VecDot(pa, v.g2);
+    const double nn = VecDot(v.n12, v.n12);
+    const double normaal2 = VecDot(normaal, normaal);
+    const double schuin2 = VecLengthSq(VecCross(normaal, v.n12));
     v.grens2 = 1e-12 * nn;
+    v.snel = nn > 0.0 && normaal2 > 0.0 && schuin2 <= 1e-18 * nn * normaal2 && std::isfinite(v.hp + v.sp + v.tp);
     return v;
 }
 
-inline VlakKern BereidVlamvlak(const TVlamvlak& facet) {
-    VlakKern v = BereidVlak(facet.a, facet.b, facet.c, facet.normaal);
+inline VlakKern BereidVlamvlak(const TVlamvlak& facet, const TVectorj& p) {
+    VlakKern v = BereidVlak(facet.a, facet.b, facet.c, facet.normaal, p);
     v.vierkant = facet.vierkant;
     v.active = facet.active;
     return v;
 }
 
 // A facade as a blocking surface: the facet (a, b, c, normaal) of its record.
-inline VlakKern BereidGevel(const Tgevel& gevel) {
-    VlakKern v = BereidVlak(gevel.a, gevel.b, gevel.c, gevel.normaal);
+inline VlakKern BereidGevel(const Tgevel& gevel, const TVectorj& p) {
+    VlakKern v = BereidVlak(gevel.a, gevel.b, gevel.c, gevel.normaal, p);
     v.smal = gevel.crechts + gevel.clinks;
     return v;
-}
-
-// The line through p and q against the plane, with d = q - p and d2 = |d|^2 given by the caller (the sight line of
-// a sample serves every test of that sample).
-inline Kruising Snijd(const VlakKern& v, const TVectorj& q, const TVectorj& d, double d2) {
-    const double dn = VecDot(d, v.normaal);
-    if (v.geenNormaal || !(d2 > 0.0) || dn * dn < v.grens2 * d2) return {};
-    const TVectorj r = VecSub(q, v.a);
-    const double k = VecDot(r, v.n12) / VecDot(d, v.n12);
-    const TVectorj w{r.X - k * d.X, r.Y - k * d.Y, r.Z - k * d.Z};
-    return {-k, VecDot(w, v.g1), VecDot(w, v.g2), true};
 }
 
 // The crossing lies inside the facet: a parallelogram 0 < s <= 1 and 0 < t <= 1, a triangle s > 0, t > 0 and
@@ -94,35 +85,49 @@ inline bool BinnenVlak(bool vierkant, double s, double t) {
     return s > 0.0 && t > 0.0 && s + t <= 1.0;
 }
 
-// The crossing lies so near an edge of the facet, or so near the sample itself on the facet, that the last digits
-// decide whether it counts.
-inline bool OpDeRand(const Kruising& r, bool vierkant) {
-    const bool rand = vierkant ? Nabij(r.s, 0.0) || Nabij(r.s, 1.0) || Nabij(r.t, 0.0) || Nabij(r.t, 1.0)
-                               : Nabij(r.s, 0.0) || Nabij(r.t, 0.0) || Nabij(r.s + r.t, 1.0);
-    return rand || (Nabij(r.u, 0.0) && r.s > -kRandmarge && r.t > -kRandmarge && r.s < 1.0 + kRandmarge &&
-                    r.t < 1.0 + kRandmarge);
-}
-
-// The segment from p to q (d = q - p) against facet f, decided as the model's segment-facet intersection does.
-inline Kruising SnijdVlamvlak(const VlakKern& v, const TVlamvlak& facet, const TVectorj& p, const TVectorj& q,
-                              const TVectorj& d, double d2) {
-    const Kruising r = Snijd(v, q, d, d2);
-    if (r.zeker && !OpDeRand(r, v.vierkant)) return r;
+// Whether the line from p (the point the facet was prepared for) to q = p + d (d2 = |d|^2) crosses the facet inside
+// it, with u of the crossing (hit = q + u * d); the same answer as the model's segment-facet intersection with the
+// inside test. A crossing clearly outside or clearly inside is decided here; one within the margin of an edge or
+// of the sample itself, or of a line within 1e-6 (cosine) along the plane, by the model's primitive.
+inline bool KruistVlamvlak(const VlakKern& v, const TVlamvlak& facet, const TVectorj& p, const TVectorj& q,
+                           const TVectorj& d, double d2, double& u) {
+    const double noemer = VecDot(d, v.n12);
+    if (v.snel && d2 > 0.0 && noemer * noemer >= v.grens2 * d2) {
+        constexpr double m = kRandmarge;
+        const double lambda = v.hp / noemer;
+        const double s = v.sp + lambda * VecDot(d, v.g1);
+        if (s < -m || (v.vierkant && s > 1.0 + m)) return false;
+        const double t = v.tp + lambda * VecDot(d, v.g2);
+        if (t < -m || (v.vierkant ? t > 1.0 + m : s + t > 1.0 + m)) return false;
+        const double k = lambda - 1.0;
+        const bool binnen =
+            v.vierkant ? s > m && s < 1.0 - m && t > m && t < 1.0 - m : s > m && t > m && s + t < 1.0 - m;
+        if (binnen && std::abs(k) >= m) {
+            u = k;
+            return true;
+        }
+    }
     bool parallel = false;
-    const TVectorj m = IntersectSegmentVlamvlak(p, q, facet, parallel);
-    return {m.X, m.Y, m.Z, !parallel};
+    const TVectorj r = IntersectSegmentVlamvlak(p, q, facet, parallel);
+    u = r.X;
+    return BinnenVlak(facet.vierkant, r.Y, r.Z);
 }
 
-// The facade blocks the sight line from p to q (d = q - p): the crossing lies strictly between the two points and
-// inside the facade's area narrowed towards its top. The same answer as !SegmentClearOfGevel.
+// The facade blocks the sight line from p to q = p + d: the crossing lies strictly between the two points and inside
+// the facade's area narrowed towards its top. The same answer as !SegmentClearOfGevel.
 inline bool GevelBlokkeert(const VlakKern& g, const Tgevel& gevel, const TVectorj& p, const TVectorj& q,
                            const TVectorj& d, double d2) {
-    const Kruising r = Snijd(g, q, d, d2);
-    const double rechts = 1.0 - g.smal * r.t;
-    if (!r.zeker || Nabij(r.u, 0.0) || Nabij(r.u, -1.0) || Nabij(r.s, 0.0) || Nabij(r.s, rechts) || Nabij(r.t, 0.0) ||
-        Nabij(r.t, 1.0))
-        return !SegmentClearOfGevel(p, q, gevel);
-    return r.u > -0.999999999999 && r.u <= 0.0 && r.s > 0.0 && r.s < rechts && r.t >= 0.0 && r.t <= 1.0;
+    const double noemer = VecDot(d, g.n12);
+    if (g.snel && d2 > 0.0 && noemer * noemer >= g.grens2 * d2) {
+        const double lambda = g.hp / noemer;
+        const double s = g.sp + lambda * VecDot(d, g.g1);
+        const double t = g.tp + lambda * VecDot(d, g.g2);
+        const double u = lambda - 1.0;
+        const double rechts = 1.0 - g.smal * t;
+        if (!(Nabij(u, 0.0) || Nabij(u, -1.0) || Nabij(s, 0.0) || Nabij(s, rechts) || Nabij(t, 0.0) || Nabij(t, 1.0)))
+            return u > -0.999999999999 && u <= 0.0 && s > 0.0 && s < rechts && t >= 0.0 && t <= 1.0;
+    }
+    return !SegmentClearOfGevel(p, q, gevel);
 }
 
 } // namespace qv

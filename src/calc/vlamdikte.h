@@ -21,21 +21,18 @@ struct Zichtlijn {
     double d2;  // |d|^2
 };
 
-// The crossing of the sight line with facet f of the opening (prepared or by the model's primitive).
+// Whether the sight line crosses facet f of the opening inside it, and u of the crossing (prepared, or by the model's
+// primitive).
 template <bool Voorbereid>
-inline Kruising SnijdVlak(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Zichtlijn& z) {
+inline bool Kruist(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Zichtlijn& z, double& u) {
     if constexpr (Voorbereid) {
-        return SnijdVlamvlak(ctx.vlakkern[f], vlakken[f], z.p, z.P, z.d, z.d2);
+        return KruistVlamvlak(ctx.vlakkern[f], vlakken[f], z.p, z.P, z.d, z.d2, u);
     } else {
         bool parallel = false;
         const TVectorj r = IntersectSegmentVlamvlak(z.p, z.P, vlakken[f], parallel);
-        return {r.X, r.Y, r.Z, !parallel};
+        u = r.X;
+        return BinnenVlak(vlakken[f].vierkant, r.Y, r.Z);
     }
-}
-
-template <bool Voorbereid>
-inline bool Binnen(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Kruising& r) {
-    return BinnenVlak(Voorbereid ? ctx.vlakkern[f].vierkant : vlakken[f].vierkant, r.s, r.t);
 }
 
 template <bool Voorbereid> inline bool Actief(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f) {
@@ -57,11 +54,8 @@ double VlamDikteGevel(StralingsContext& ctx, const Tvlamvlakken& vlakken, const 
             if (++cursor > nr) cursor = 1;
             ++pogingen;
         }
-        const Kruising r = SnijdVlak<Voorbereid>(ctx, vlakken, cursor, z);
-        if (Binnen<Voorbereid>(ctx, vlakken, cursor, r)) {
-            u = r.u;
-            break;
-        }
+        if (Kruist<Voorbereid>(ctx, vlakken, cursor, z, u)) break;
+        u = 0.0;
     }
     ctx.vlakcursor = cursor;
     return u;
@@ -74,10 +68,10 @@ double VlamDikteOpening(const StralingsContext& ctx, const Tvlamvlakken& vlakken
     double u1 = 0.0;
     bool eerste = false;
     for (int f = 2; f <= nr; ++f) {
-        const Kruising r = SnijdVlak<Voorbereid>(ctx, vlakken, f, z);
-        if (!Binnen<Voorbereid>(ctx, vlakken, f, r)) continue;
-        if (eerste) return std::abs(u1 - r.u);
-        u1 = r.u;
+        double u = 0.0;
+        if (!Kruist<Voorbereid>(ctx, vlakken, f, z, u)) continue;
+        if (eerste) return std::abs(u1 - u);
+        u1 = u;
         eerste = true;
     }
     return 0.0;
@@ -93,8 +87,8 @@ double VlamDikteVolgorde(const StralingsContext& ctx, const Tvlamvlakken& vlakke
     for (int positie = 1; positie <= posities; ++positie) {
         const int f = tabel[k][positie];
         if (f == k || f < 1 || f > 100 || !Actief<Voorbereid>(ctx, vlakken, f)) continue;
-        const Kruising r = SnijdVlak<Voorbereid>(ctx, vlakken, f, z);
-        if (Binnen<Voorbereid>(ctx, vlakken, f, r) && (r.u > 0.0 || k == 1)) return r.u;
+        double u = 0.0;
+        if (Kruist<Voorbereid>(ctx, vlakken, f, z, u) && (u > 0.0 || k == 1)) return u;
     }
     return 0.0;
 }
@@ -122,9 +116,9 @@ double VlamDikteOverstek2020(StralingsContext& ctx, const Tvlamvlakken& vlakken,
         const int positie = poging <= 3 ? poging : (poging == 4 ? ctx.pos : poging - 1);
         const int f = overstekvolgorde[k][positie];
         if (f == k || f < 1 || f > 100 || !Actief<Voorbereid>(ctx, vlakken, f)) continue;
-        const Kruising r = SnijdVlak<Voorbereid>(ctx, vlakken, f, z);
-        if (!Binnen<Voorbereid>(ctx, vlakken, f, r) || !(r.u > 0.0 || k == 1 || k == 0)) continue;
-        dikte = std::max(dikte, std::abs(r.u));
+        double u = 0.0;
+        if (!Kruist<Voorbereid>(ctx, vlakken, f, z, u) || !(u > 0.0 || k == 1 || k == 0)) continue;
+        dikte = std::max(dikte, std::abs(u));
         if (f == 9 || f == 10 || f == 11) continue;
         ctx.pos = positie;
         return dikte;

@@ -122,10 +122,11 @@ TEST_F(RadiationIntegration, TinySumsStopRefiningAtTwentySeven) {
         StralingsContext ctx = Context({0, 0, -1});
         ctx.stralingsfactor = c.stralingsfactor;
         IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, {c.zijde / 2, c.zijde / 2, c.afstand}, 1);
-        if (c.strips == 27)
+        if (c.strips == 27) {
             EXPECT_EQ(ctx.stralingsevaluaties, c.strips) << c.wat;
-        else
+        } else {
             EXPECT_GE(ctx.stralingsevaluaties, c.strips) << c.wat;
+        }
         EXPECT_GE(ctx.strookevaluaties, c.minMonsters) << c.wat;
         EXPECT_LE(ctx.strookevaluaties, c.maxMonsters) << c.wat;
     }

@@ -196,7 +196,9 @@ TEST_F(RadiationSum, FacadesHideTheFlamePartlyAndWholly) {
         if (c.schermTot == 0.0) vrij = som;
         ASSERT_GT(vrij, 0.1);
         EXPECT_NEAR(som, c.deel * vrij, c.marge * vrij) << c.wat;
-        if (c.deel == 0.0) EXPECT_EQ(ctx.stralingsevaluaties, 0) << c.wat;
+        if (c.deel == 0.0) {
+            EXPECT_EQ(ctx.stralingsevaluaties, 0) << c.wat;
+        }
     }
 }
 
