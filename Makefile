@@ -1,12 +1,19 @@
 # Build, run and test Quorvane. `make run` starts the program, `make test` runs every test.
 # STRICT=1 (used by CI) builds with AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors.
+# TSAN=1 builds with ThreadSanitizer (dir build-tsan, without the libFuzzer targets); TESTS=REGEX runs only the test
+# suites whose names match, e.g. `make test TSAN=1 TESTS=ScenarioRun`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 STRICT ?= 0
+TSAN ?= 0
+TESTS ?=
 
 ifeq ($(STRICT),1)
 CMAKE_FLAGS := -DQV_SANITIZE=ON -DQV_WERROR=ON
 BUILD := build-strict
+else ifeq ($(TSAN),1)
+CMAKE_FLAGS := -DQV_SANITIZE=OFF -DQV_WERROR=OFF -DQV_TSAN=ON -DQV_FUZZ=OFF
+BUILD := build-tsan
 else
 CMAKE_FLAGS := -DQV_SANITIZE=OFF -DQV_WERROR=OFF
 endif
@@ -26,7 +33,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@bash scripts/run-tests $(BUILD) $(JOBS)
+	@bash scripts/run-tests $(BUILD) $(JOBS) "$(TESTS)"
 
 run: build
 	@./$(BUILD)/quorvane $(ARGS)
@@ -42,4 +49,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-strict
+	@rm -rf build build-strict build-tsan

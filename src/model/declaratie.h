@@ -160,6 +160,15 @@ extern int geselecteerdeopening; // 0 or less: none
 extern std::string eindmelding;
 extern std::string foutbron; // "3D", "invoerfout" or empty
 extern double zoektolerantie;
+// Scenario run: first and last selected grid row, the row at which the grid scrolls next, the start of the run (days,
+// as the application clock gives them), the compartment and edition of the last compartment rebuild, and whether the
+// calculation thread got through all rows.
+extern int beginrij;
+extern int eindrij;
+extern int gridrij;
+extern double rekenstarttijd;
+extern std::string rekensleutel;
+extern bool rekenklaar;
 extern int batchstap;
 extern int nrbatchstappen;
 extern bool batchkopschrijven;

@@ -1,0 +1,371 @@
+// The calculation model of one fire: the per-compartment checks and fire chain, and the driver that prepares the
+// geometry and combines the storeys of two- and three-storey compartments.
+#include "calc/berekenbc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "calc/activefire.h"
+#include "calc/afstandgeblust.h"
+#include "calc/effectivedepth.h"
+#include "calc/storeyflows.h"
+#include "calc/vlamdispatch.h"
+#include "calc/worldtransforms.h"
+#include "check/areadepth.h"
+#include "check/burningopenings.h"
+#include "check/checkreport.h"
+#include "check/compartmentlimits.h"
+#include "check/dimensionchecks.h"
+#include "check/facaderings.h"
+#include "check/hellendegevels.h"
+#include "check/innerwalls.h"
+#include "check/openinglinks.h"
+#include "check/openingplacement.h"
+#include "check/outline.h"
+#include "check/roofopeningchecks.h"
+#include "check/roomgeometry.h"
+#include "check/vlamafstand.h"
+#include "check/voidchecks.h"
+#include "input/modelservices.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/gridtoscenarios.h"
+#include "model/links.h"
+#include "model/texthelpers.h"
+#include "model/visitorder.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "view3d/visualfrm.h"
+
+namespace qv {
+
+namespace {
+
+bool IsVideOfPatio(const std::string& soort) {
+    return soort == "vide" || soort == "patio";
+}
+
+// Advances the 3D view's progress gauge (on the user-interface thread).
+void VGaugeStap(int stappen) {
+    ui::Application::Synchronize([stappen] {
+        if (visualform != nullptr) visualform->VGauge1.setProgress(visualform->VGauge1.progress() + stappen);
+    });
+}
+
+// Sets ernstfout and reports tekst for compartment b in the error list window and the error table.
+void MeldFout(const std::string& tekst, int b) {
+    ernstfout = true;
+    MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, b);
+}
+
+// The required flame distance of every burning opening: three flame depths, at least the minimum of the rules.
+void ZetAllnodig() {
+    const bool regels6058 = BevatTekst(rekenopties.versie, "NEN6058") || BevatTekst(rekenopties.versie, "INFO");
+    const bool regels6060 = BevatTekst(rekenopties.versie, "NEN6060");
+    const int laatste = LaatsteIndex(nropeningen, openingen);
+    for (int i = 1; i <= laatste; ++i) {
+        TOpening& o = openingen[i];
+        if (!o.brandend) continue;
+        o.Allnodig = std::max(o.Allnodig, 3.0 * o.Pvi);
+        if (regels6058) o.Allnodig = std::max(o.Allnodig, 4.989);
+        if (regels6060) o.Allnodig = std::max(o.Allnodig, 0.989);
+    }
+}
+
+// The checks and fire chain of one compartment n of the active fire.
+void BerekenActieveBrand(const std::string& n, bool verdieping) {
+    bool viaAlias = false;
+    const int b = FindBrandruimteByName(n, viaAlias);
+    ResetSingleSidedOpenings(n);
+    CheckBrandruimteGrenzen(b);
+    const Tbrandruimte& B = brandruimtes[GeldigeBrandruimte(b) ? b : 0];
+    const bool meerlaags = B.soort == soortMeerlaags;
+    // A multi-storey compartment within a group is calculated by its own call of the driver.
+    if (meerlaags && nractievebranden > 1) return;
+
+    if (!meerlaags) {
+        CalcDiepte(n);
+    } else if (B.nrCombiBranden == 2) {
+        NeutraalVlak2Laags(b);
+    } else {
+        NeutraalVlak3Laags(b);
+    }
+    BerekenAfstandGeblust(n);
+    if (!ernstfout) CheckOpeningOppervlak(b);
+    if (rekenopties.jaartal < 2020) {
+        BerekenBrandVoor2020(n);
+    } else {
+        BerekenBrand2020(n);
+    }
+
+    if (!ernstfout) CheckGekoppeldeGevels(b);
+    CheckOpeningVerhouding(b);
+    if (!meerlaags) CheckGevelsHoogte23Laags(b);
+    if (!ernstfout) CheckOpeningen(b);
+    if (!ernstfout && !verdieping) CheckVlamAfstandGevels(b);
+    CheckOpeningenBinnenGevel(b);
+    if (!ernstfout) CheckSubcompartimenten();
+    if (!ernstfout) CheckDakopeningen();
+    if (!verdieping) ZetAllnodig();
+}
+
+// The compartment may be calculated as a fire with the rules versie; reports the findings. False for a vide or
+// patio, which ends the driver.
+bool ControleerActieveBrandruimte(int b, const std::string& versie) {
+    const Tbrandruimte& B = brandruimtes[b];
+    if (IsVideOfPatio(B.soort)) {
+        // Nothing can be calculated for this fire: reported as an input error, so that no result is shown.
+        const std::string tekst =
+            "Ruimte " + B.naam + " is een " + B.soort + ". Deze ruimte kan niet als brandruimte worden geactiveerd";
+        ui::Application::Synchronize([&tekst] { ui::ShowMessage(tekst); });
+        MeldFout(tekst, b);
+        return false;
+    }
+    if (Trim(B.soort).empty()) {
+        MeldFout("Voor actieve brandruimte: " + B.naam + " is geen " + aanhaling + "soort" + aanhaling +
+                     " ingevuld. Pas model aan ",
+                 b);
+    }
+    if (B.soort != "industrie" && !BevatTekst(versie, "6068") && !BevatTekst(versie, "NEN6060_OVERIG")) {
+        MeldFout("Rekenversie: " + versie + " van brandruimte " + aanhaling + B.naam + aanhaling +
+                     " mag alleen worden toegepast voor industriefuncties",
+                 b);
+    }
+    if (B.soort == "industrie" && BevatTekst(versie, "NEN6060_OVERIG")) {
+        MeldFout("Rekenversie: " + versie + " voor brandruimte " + aanhaling + B.naam + aanhaling +
+                     " mag alleen worden toegepast voor gewone brandruimtes. Pas brandruimte.soort of rekenversie aan",
+                 b);
+    }
+    if (rekenopties.jaartal < 2020 && (B.nrVides > 0 || B.nrWintertuinen > 0)) {
+        MeldFout("Vides/patios van brandruimte: " + B.naam +
+                     " mag alleen worden toegepast in de 2020 versie van de rekenmethode NEN 6068",
+                 b);
+    }
+    return true;
+}
+
+// Storey m (1-based) of compartment b, 0 when it has no such storey.
+int Verdieping(const Tbrandruimte& B, int m) {
+    if (m > LaatsteIndex(B.nrCombiBranden, B.CombiBranden)) return 0;
+    const int s = B.CombiBranden[m];
+    return GeldigeBrandruimte(s) ? s : 0;
+}
+
+// Storey by storey, then combined: the fire of two- or three-storey compartment b. False when it has no storeys.
+bool BerekenMeerlaags(int b, const std::string& versie, bool semidicht) {
+    Tbrandruimte& B = brandruimtes[b];
+    if (B.nrCombiBranden == 0) {
+        MeldFout("2/3laags brandruimte " + B.naam + " bevat geen verdiepingen: kolom " + aanhaling + "samenstelling" +
+                     aanhaling + " is leeg.Pas model aan!",
+                 b);
+        return false;
+    }
+    nrbrandendeopeningen2 = 0;
+    const int nrVerdiepingen = LaatsteIndex(B.nrCombiBranden, B.CombiBranden);
+    for (int m = 1; m <= nrVerdiepingen; ++m) {
+        const int s = Verdieping(brandruimtes[b], m);
+        if (s == 0) continue;
+        brandruimtes[s].combibrandend = true;
+        brandruimtes[s].combibrandnr = m;
+        BerekenBc(brandruimtes[s].naam, versie, semidicht, true);
+    }
+
+    // The openings of all storeys burn together.
+    nrbrandendeopeningen = nrbrandendeopeningen2;
+    if (static_cast<int>(brandendeopeningen.size()) <= nrbrandendeopeningen)
+        brandendeopeningen.resize(static_cast<std::size_t>(nrbrandendeopeningen) + 1);
+    for (int j = 1; j <= nrbrandendeopeningen; ++j) {
+        const int k = brandendeopeningen2[static_cast<std::size_t>(j)];
+        brandendeopeningen[static_cast<std::size_t>(j)] = k;
+        if (!GeldigeIndex(k, nropeningen, openingen)) continue;
+        TOpening& o = openingen[k];
+        o.brandend = true;
+        o.flaming = o.dakopening || (o.hi >= 0.02001 && o.wi >= 0.02001);
+    }
+
+    const Tbrandruimte& Bc = brandruimtes[b];
+    const int s1 = Verdieping(Bc, 1);
+    const int s2 = Verdieping(Bc, 2);
+    const int s3 = Bc.nrCombiBranden >= 3 ? Verdieping(Bc, 3) : 0;
+    double amax = 0.0;
+    for (const int s : {s1, s2, s3})
+        if (s > 0) amax = std::max(amax, brandruimtes[s].opp_eff);
+    double videOpp = s1 > 0 ? brandruimtes[s1].VideOpp : 0.0;
+    if (s3 > 0 && s2 > 0) videOpp = std::max(videOpp, brandruimtes[s2].VideOpp);
+    if (0.75 * amax < videOpp) {
+        for (const int s : {s1, s2, s3})
+            if (s > 0) BerekenOppervlakEnDiepte(s, true);
+    }
+    CombineerVerdiepingen(b);
+
+    const std::string naamB = brandruimtes[b].naam;
+    BerekenBc(naamB, versie, semidicht, false);
+    CheckOpeningOnderBrandruimte(naamB);
+    CheckDakopeningOnderBrandruimte(naamB);
+    return true;
+}
+
+} // namespace
+
+void BerekenBc(const std::string& naam, const std::string& versie, bool semidicht, bool verdieping) {
+    (void)versie;
+    (void)semidicht;
+    bool viaAlias = false;
+    const int b = FindBrandruimteByName(naam, viaAlias);
+    if (!viaAlias && GeldigeBrandruimte(b) && IsVideOfPatio(brandruimtes[b].soort)) {
+        const Tbrandruimte& B = brandruimtes[b];
+        ernstfout = true;
+        MeldTekstOnce("Ruimte " + B.naam + " is een " + B.soort + "." +
+                          " Deze ruimte kan niet als zelfstandige brandruimte worden gebruikt",
+                      modelchecklimiet, 0, 0, 0, B.gridindex);
+        brandcomboindex = 0;
+    }
+
+    CheckBrandruimteMaten();
+    CheckOpeningMaten();
+    CheckGevelMaten();
+    SluitHellendeGevelsAan();
+    if (naam != "geblust") {
+        bool alias = false;
+        CheckGevelsVertikaal(FindBrandruimteByName(naam, alias));
+    }
+    CheckOpeningKoppelingSamengesteld();
+    GridToScenarios();
+    WisOpeningDebieten();
+    VulActieveBrandruimten(naam);
+
+    for (int i = 1; i <= nractievebranden; ++i) {
+        // A copy: the fire chain may refill the list of another fire's names meanwhile.
+        const std::string n = actievebranden[static_cast<std::size_t>(i)];
+        BerekenActieveBrand(n, verdieping);
+    }
+}
+
+void CombineerVerdiepingen(int b) {
+    if (!GeldigeBrandruimte(b)) return;
+    Tbrandruimte& B = brandruimtes[b];
+    const int nrVerdiepingen = std::min(LaatsteIndex(B.nrCombiBranden, B.CombiBranden), 3);
+    B.opp_eff = 0.0;
+    B.WandOpp = 0.0;
+    B.PlafondOpp = 0.0;
+    B.VideOpp = 0.0;
+    B.wbtot = 0.0;
+    B.aw = 0.0;
+    B.AwDak = 0.0;
+    double amax = 0.0;
+    double gewogen = 0.0;
+    for (int m = 1; m <= nrVerdiepingen; ++m) {
+        const int s = Verdieping(B, m);
+        if (s == 0 || s == b) continue;
+        const Tbrandruimte& S = brandruimtes[s];
+        B.opp_eff += S.opp_eff;
+        B.WandOpp += S.WandOpp;
+        B.PlafondOpp += S.PlafondOpp;
+        B.VideOpp += S.VideOpp;
+        B.wbtot += S.wbtot;
+        B.aw += S.aw;
+        B.AwDak += S.AwDak;
+        amax = std::max(amax, S.opp_eff);
+        gewogen += S.opp_eff * S.cdiepte;
+    }
+    const int s1 = Verdieping(B, 1);
+    if (s1 > 0) B.omtrek = brandruimtes[s1].omtrek;
+    // Storeys without floor area give no depth (rather than a division by zero).
+    B.cdiepte = B.opp_eff > 0.0 && amax > 0.0 ? std::sqrt(B.opp_eff / amax) * gewogen / B.opp_eff : 0.0;
+}
+
+void CheckEnBereken(const std::string& naam, const std::string& versie, bool semidicht) {
+    if (naam.empty()) return;
+    std::string huidig = naam;
+    if (rekenopties.jaartal >= 2020) {
+        InitFacetVisitOrder2();
+    } else {
+        InitFacetVisitOrder();
+    }
+    WisOpeningDebieten();
+    WisBrandendeOpeningen();
+    VulActieveBrandruimten(naam);
+
+    bool viaAlias = false;
+    int b = FindBrandruimteByName(naam, viaAlias);
+    if (viaAlias) {
+        for (int i = 1; i <= nractievebranden; ++i) {
+            huidig = actievebranden[static_cast<std::size_t>(i)];
+            bool alias = false;
+            const int c = FindBrandruimteByName(huidig, alias);
+            if (!GeldigeBrandruimte(c)) continue;
+            brandruimtes[c].changed = true;
+            const Tbrandruimte& C = brandruimtes[c];
+            const int n = LaatsteIndex(C.nrCombiBranden, C.CombiBranden);
+            for (int m = 1; m <= n; ++m) {
+                const int s = C.CombiBranden[static_cast<std::size_t>(m)];
+                if (GeldigeBrandruimte(s)) brandruimtes[s].changed = true;
+            }
+        }
+    }
+    if (GeldigeBrandruimte(b)) {
+        brandruimtes[b].changed = true;
+        if (!ControleerActieveBrandruimte(b, versie)) return;
+    }
+
+    CheckSamengesteldeBrandruimten(b);
+    CheckPatioOverlap(huidig);
+
+    for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c)
+        if (brandruimtes[c].changed) LinkRoomFacades(c);
+    VGaugeStap(1);
+
+    for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
+        const Tbrandruimte& C = brandruimtes[c];
+        if (!C.changed || BevatTekst(C.soort, "2/3")) continue;
+        if (C.soort != "dakopening") MaakBrandruimteGeometrie(c, false);
+        MaakPosarr(c);
+    }
+    VGaugeStap(2);
+
+    if (viaAlias) {
+        int meerlaags = 0;
+        for (int i = 1; i <= nractievebranden; ++i) {
+            bool alias = false;
+            const int c = FindBrandruimteByName(actievebranden[static_cast<std::size_t>(i)], alias);
+            if (!GeldigeBrandruimte(c) || brandruimtes[c].soort != soortMeerlaags) continue;
+            if (++meerlaags > 1)
+                MeldFout("samengestelde brandruimte " + brandruimtes[GeldigeBrandruimte(b) ? b : 0].naam +
+                             " bevat meerdere 2/3laags BCen, dat is niet toegestaan.Pas model aan!",
+                         b);
+        }
+        for (int i = 1; i <= nractievebranden; ++i) {
+            bool alias = false;
+            const int c = FindBrandruimteByName(actievebranden[static_cast<std::size_t>(i)], alias);
+            if (!GeldigeBrandruimte(c) || brandruimtes[c].soort != soortMeerlaags) continue;
+            b = c;
+            huidig = brandruimtes[c].naam;
+        }
+    }
+
+    for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
+        if (!brandruimtes[c].changed) continue;
+        CheckVidesEnPatios(brandruimtes[c].naam, c);
+        CheckVidePatioGevels(c);
+        const Tbrandruimte& C = brandruimtes[c];
+        const int n = LaatsteIndex(C.nrWintertuinen, C.wintertuinen);
+        for (int w = 1; w <= n; ++w)
+            CheckBinnenBrandruimte(c, brandruimtes[c].wintertuinen[static_cast<std::size_t>(w)]);
+        KopieerVidesInCombiBranden(b);
+    }
+    bereken_binnenwanden();
+
+    const std::string soortB = brandruimtes[GeldigeBrandruimte(b) ? b : 0].soort;
+    if (soortB == soortMeerlaags) {
+        if (!BerekenMeerlaags(b, versie, semidicht)) return;
+    }
+    if (viaAlias || !BevatTekst(soortB, "2/3")) {
+        BerekenBc(naam, versie, semidicht, false);
+        CheckOpeningOnderBrandruimte(naam);
+        CheckDakopeningOnderBrandruimte(naam);
+        CheckDakopening6058(b);
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,108 @@
+// The scenario calculation thread: works through the selected rows of the scenario grid, rebuilds the fire model
+// when compartment or edition change, sums the radiation at the observation point (moving it in search rows until
+// the radiation just reaches a target) and writes results, verdicts and progress to the main window.
+#pragma once
+
+#include <string>
+
+#include "calc/straling.h"
+#include "model/vectorj.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/stringgrid.h"
+#include "platform/ui/thread.h"
+
+namespace qv {
+
+// State of one run, beside the thread's own fields.
+struct TRekenstand {
+    int rijentotaal = 0;            // selected rows whose scenario names a compartment
+    int rijengestart = 0;           // rows whose scenario exists and that have started
+    int rijenklaar = 0;             // rows whose passes have ended
+    double zoekdoel = 0.0;          // target radiation of the search, kW/m2
+    double zoekwaarde = 0.0;        // radiation of the current pass, kW/m2
+    double zoekverschil = 0.0;      // displacement of the observation point for the current pass, m
+    double zoekstap = 10.0;         // displacement of the pass just evaluated, m
+    std::string scenariocommentaar; // comment composed for the current pass
+    std::string scenariomelding;    // message of the current pass
+    bool vlamwaarneempunt = false;  // the observation point lies inside a flame in this pass
+    bool npreindeok = false;        // the radiation reached zoekdoel in some pass
+    int herbouwingen = 0;           // compartment rebuilds of this run
+    // Observation point, cursors, factors and counters of the radiation sum.
+    StralingsContext straling;
+};
+
+// Column 9 text of a result (kW/m2): two decimals when the scenario's edition text contains "6058" or "INFOMIL",
+// one otherwise.
+std::string ResultaatTekst(double zoekwaarde, const std::string& scenarioversie);
+
+// Verdict of a result (kW/m2) under the rules text regels: passes up to 15.05 inclusive; under NEN 6060 rules the
+// distance contribution Ca.
+std::string StralingsOordeel(double zoekwaarde, const std::string& regels);
+
+class calcbrand : public ui::Thread {
+public:
+    // Passes of a search row at most; a search that has not converged by then keeps its last value.
+    static constexpr int maxzoekpassen = 100;
+    // Comment of a search row that ended at the pass limit of `passen` passes.
+    static std::string NietGeconvergeerd(int passen);
+
+    // Stores the controls (pnprveilig, pnprwaarde, pnprstatus and pedit0 may be null), frees itself when it ends.
+    // pstringgrid3 is not used. Start() runs the rows beginrij..eindrij.
+    calcbrand(ui::StringGrid* pstringgrid3, ui::StringGrid* pstringgrid0, ui::Edit* pedit12, ui::Edit* pedit0,
+              ui::Edit* pnprveilig, ui::Edit* pnprwaarde, ui::Edit* pnprstatus, ui::Gauge* pgauge1, ui::Edit* pedit1);
+
+    // Another pass limit of the searches (before Start).
+    void setMaxZoekpassen(int passen) { maxpassen_ = passen; }
+
+    // The run state (for reading after the run; the thread writes it while it runs).
+    const TRekenstand& stand() const { return stand_; }
+
+protected:
+    void Execute() override;
+
+private:
+    // One row; false when a stop request ended the thread.
+    bool RekenRij(int rij);
+    // The passes of the row: false when a stop request ended the thread.
+    bool RekenPassen(int sc, int opi, bool achter);
+    void HerbouwBrandruimte(const std::string& versie);
+    TVectorj PuntVanPas(int sc, int opi) const;
+
+    // Synchronised outputs: each runs its body on the user-interface thread and waits for it. FinishScenario also
+    // writes the compartment columns when they are due.
+    void UpdateProgress();
+    void ShowCounters();
+    void ShowSearchStep();
+    void FinishScenario();
+    void DoUpdateProgress();
+    void DoShowCounters();
+    void DoShowSearchStep();
+    void DoWriteCompartmentColumns();
+    void DoFinishScenario();
+    void SetCel(int kolom, int rij, const std::string& tekst);
+    std::string ReeksTekst() const;
+
+    std::string loopveilig; // search mode: "*" height, "@" distance, "~" slanted distance
+    ui::StringGrid* gstringgrid0;
+    ui::Edit* gedit12;
+    ui::Edit* gedit0;
+    ui::Edit* nprveilig;
+    ui::Edit* nprwaarde;
+    ui::Edit* nprstatus;
+    ui::Edit* gedit1;
+    ui::Gauge* gauge1;
+    int einde = 0;              // progress denominator
+    int voortgang = 0;          // progress numerator
+    int gpunt = 0;              // scenario being calculated
+    int gpuntRij = 0;           // its grid row
+    int gbrand = 0;             // compartment whose figures go to columns 11-15
+    bool kolommenopen_ = false; // columns 11-15 of the row are still to be written
+    double gstartomhoog = 0.0;
+    double gstartterug = 0.0;
+    double gstartrechts = 0.0;
+    double gtanhoek = 0.0;
+    int maxpassen_ = maxzoekpassen;
+    TRekenstand stand_;
+};
+
+} // namespace qv
