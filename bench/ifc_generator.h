@@ -97,7 +97,7 @@ inline std::string MaakIfcGebouw(const IfcGebouw& g) {
         const int hier = m == g.muren - 1 ? g.ramen - raam : g.ramen / g.muren;
         for (int r = 0; r < hier; ++r) {
             ++raam;
-            const int rp = w.regel("IFCCARTESIANPOINT((" + w.l(500 + 1500 * r) + ",0.,900.))");
+            const int rp = w.regel("IFCCARTESIANPOINT((" + w.l(500 + 1500 * r) + ",0.," + w.l(900) + "))");
             const int ra = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(rp) + "," + S::ref(z) + "," + S::ref(x) + ")");
             const int rplek = w.regel("IFCLOCALPLACEMENT(" + S::ref(plek) + "," + S::ref(ra) + ")");
             const int raamNr = w.regel("IFCWINDOW('4win" + std::to_string(raam) + "',$,'Raam " + std::to_string(raam) +

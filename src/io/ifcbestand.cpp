@@ -11,30 +11,30 @@
 
 namespace qv {
 
-std::vector<TIFCline> IFCLines(1);
+std::deque<TIFCline> IFCLines(1);
 int nrIFCLines = 0;
 TIFCIndex IFCIndex;
-std::vector<TIFCcoords> IFCDirections(1);
+std::deque<TIFCcoords> IFCDirections(1);
 int nrIFCDirections = 0;
-std::vector<TIFCcoords> IFCcartesianpoints(1);
+std::deque<TIFCcoords> IFCcartesianpoints(1);
 int nrIFCcartesianpoints = 0;
-std::vector<TIFCObject> IFCObjects(1);
+std::deque<TIFCObject> IFCObjects(1);
 int nrIFCObjects = 0;
-std::vector<TIFCaxis2placement3D> IFCAxis2Placements(1);
+std::deque<TIFCaxis2placement3D> IFCAxis2Placements(1);
 int nrIFCAxis2Placements = 0;
-std::vector<TIFCLocalPlacement> IFCLocalPlacements(1);
+std::deque<TIFCLocalPlacement> IFCLocalPlacements(1);
 int nrIFCLocalPlacements = 0;
-std::vector<TIFCPolyLoops> IFCPolyLoopTable(1);
+std::deque<TIFCPolyLoops> IFCPolyLoopTable(1);
 int nrIFCPolyLoopTable = 0;
-std::vector<TIFCClosedShell> IFCClosedShells(1);
+std::deque<TIFCClosedShell> IFCClosedShells(1);
 int nrIFCClosedShells = 0;
-std::vector<TIFCReldefinesByProperties> IFCRelDefines(1);
+std::deque<TIFCReldefinesByProperties> IFCRelDefines(1);
 int nrIFCRelDefines = 0;
-std::vector<TIFCPropertySet> IFCPropertySets(1);
+std::deque<TIFCPropertySet> IFCPropertySets(1);
 int nrIFCPropertySets = 0;
-std::vector<TIFCproperty> IFCProperties(1);
+std::deque<TIFCproperty> IFCProperties(1);
 int nrIFCProperties = 0;
-std::vector<TIFCRelConnect> IFCRelConnects(1);
+std::deque<TIFCRelConnect> IFCRelConnects(1);
 int nrIFCRelConnects = 0;
 double IFCLengteFactor = 1.0;
 
@@ -51,7 +51,8 @@ public:
         if (regel.empty()) return {};
         if (blokken_.empty() || vrij_ < regel.size()) {
             const std::size_t grootte = std::max(BlokGrootte, regel.size());
-            blokken_.push_back(std::make_unique<char[]>(grootte));
+            blokken_.push_back(
+                std::unique_ptr<char[]>(new char[grootte])); // left unfilled: untouched pages cost nothing
             grootte_ = grootte;
             vrij_ = grootte;
         }
@@ -83,7 +84,7 @@ struct NummerIndex {
 
 unsigned tabelversie = 0;
 
-template <class T> int zoek(NummerIndex& index, const std::vector<T>& tabel, int aantal, int nr) {
+template <class Tabel> int zoek(NummerIndex& index, const Tabel& tabel, int aantal, int nr) {
     if (index.versie != tabelversie || index.aantal != aantal) {
         index.paren.clear();
         index.paren.reserve(static_cast<std::size_t>(aantal));
@@ -102,30 +103,36 @@ template <class T> int zoek(NummerIndex& index, const std::vector<T>& tabel, int
 NummerIndex idxObject, idxPolyLoop, idxClosedShell, idxProperty, idxPropertySet, idxDirection, idxAxis2Placement,
     idxCartesianPoint, idxLocalPlacement;
 
-template <class T> void leeg(std::vector<T>& tabel, int& aantal) {
+template <class Tabel> void leeg(Tabel& tabel, int& aantal) {
     aantal = 0;
     // Entry 0 is the empty entry that failed look-ups read.
     if (tabel.empty()) tabel.resize(1);
-    tabel[0] = T{};
+    tabel[0] = typename Tabel::value_type{};
 }
 
 bool bevat(std::string_view s, std::string_view deel) {
     return s.find(deel) != std::string_view::npos;
 }
 
-void vulRegel(TIFCline& regel, std::string_view tekst) {
-    regel.IFSstring = tekst;
-    regel.IFCnr = IFCRegelNummer(tekst);
+void vulRegel(TIFCline& regel, int nr, std::string_view tekst) {
+    regel.IFCnr = nr;
+    regel.tekst = tekst.data();
+    regel.lengte = static_cast<std::uint32_t>(tekst.size());
+    auto deel = [&](std::string_view d, std::uint32_t& begin, std::uint32_t& lengte) {
+        begin = d.empty() ? 0 : static_cast<std::uint32_t>(d.data() - tekst.data());
+        lengte = static_cast<std::uint32_t>(d.size());
+    };
     const std::size_t is = tekst.find('=');
     const std::size_t haak = tekst.find('(');
     const std::size_t begin = is == std::string_view::npos ? 0 : is + 1;
-    regel.IFCObjectType = (haak == std::string_view::npos || haak < begin)
-                              ? std::string_view{}
-                              : ifc::TrimBlanks(tekst.substr(begin, haak - begin));
+    deel((haak == std::string_view::npos || haak < begin) ? std::string_view{}
+                                                          : ifc::TrimBlanks(tekst.substr(begin, haak - begin)),
+         regel.soortBegin, regel.soortLengte);
     const std::size_t sluit = tekst.rfind(')');
-    regel.IFCObjectValue = (haak == std::string_view::npos || sluit == std::string_view::npos || sluit < haak)
-                               ? std::string_view{}
-                               : ifc::TrimBlanks(tekst.substr(haak + 1, sluit - haak - 1));
+    deel((haak == std::string_view::npos || sluit == std::string_view::npos || sluit < haak)
+             ? std::string_view{}
+             : ifc::TrimBlanks(tekst.substr(haak + 1, sluit - haak - 1)),
+         regel.waardeBegin, regel.waardeLengte);
 }
 
 void leesfout(const std::string& pad) {
@@ -254,6 +261,7 @@ bool ReadIFCbestand(const std::string& pad) {
     InitIFC();
     regelopslag.clear();
     os::TextReader bestand;
+    bestand.setMaxLineBytes(MaxIFCRegel);
     if (!bestand.open(pad)) {
         leesfout(pad);
         return false;
@@ -296,11 +304,9 @@ bool ReadIFCbestand(const std::string& pad) {
             return false;
         }
         ++nrIFCLines;
-        if (static_cast<std::size_t>(nrIFCLines) >= IFCLines.size())
-            IFCLines.resize(std::max(IFCLines.size() + 1000, IFCLines.size() * 3 / 2));
-        TIFCline& r = IFCLines[static_cast<std::size_t>(nrIFCLines)];
-        vulRegel(r, regelopslag.bewaar(regel));
-        IFCIndex.add(r.IFCnr, nrIFCLines);
+        if (static_cast<std::size_t>(nrIFCLines) >= IFCLines.size()) IFCLines.resize(IFCLines.size() + 1000);
+        vulRegel(IFCLines[static_cast<std::size_t>(nrIFCLines)], nr, regelopslag.bewaar(regel));
+        IFCIndex.add(nr, nrIFCLines);
         entiteiten = true;
     }
     if (bestand.failed()) {

@@ -6,6 +6,7 @@
 #include "model/vectorj.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,13 +24,21 @@ struct TIFCcoords {
     int IFCnr = 0;
 };
 
-// One physical line of the data section. The texts point into the reader's own copy of the lines, which lives
-// until the next read.
+// One entity line of the data section. The texts point into the reader's own copy of the lines, which lives until
+// the next read; the record keeps positions only, so that a line costs little beside its text.
 struct TIFCline {
+    // The whole line, lower-cased.
+    std::string_view IFSstring() const { return {tekst, lengte}; }
+    // Between the first "=" and the first "(", trimmed.
+    std::string_view IFCObjectType() const { return {tekst + soortBegin, soortLengte}; }
+    // Between the first "(" and the last ")", trimmed.
+    std::string_view IFCObjectValue() const { return {tekst + waardeBegin, waardeLengte}; }
+
+    const char* tekst = "";
     int IFCnr = 0;
-    std::string_view IFSstring;      // the whole line, lower-cased
-    std::string_view IFCObjectType;  // between the first "=" and the first "(", trimmed
-    std::string_view IFCObjectValue; // between the first "(" and the last ")", trimmed
+    std::uint32_t lengte = 0;
+    std::uint32_t soortBegin = 0, soortLengte = 0;
+    std::uint32_t waardeBegin = 0, waardeLengte = 0;
 };
 
 struct TIFCObject {
@@ -118,7 +127,7 @@ struct TIFCRelConnect {
     int IFCnr2 = 0;
 };
 
-// --- tables: entry 0 stays empty, live entries are 1..count ------------------------------------------------------
+// --- tables: entry 0 stays empty, live entries are 1..count; they grow in steps without moving their entries ----
 
 // Entity number -> index of the last line with that number (0: none). Kept sparse: only numbers that occur cost
 // memory. Negative numbers are not indexed.
@@ -136,30 +145,30 @@ private:
     bool isDicht_ = false;
 };
 
-extern std::vector<TIFCline> IFCLines;
+extern std::deque<TIFCline> IFCLines;
 extern int nrIFCLines;
 extern TIFCIndex IFCIndex;
-extern std::vector<TIFCcoords> IFCDirections;
+extern std::deque<TIFCcoords> IFCDirections;
 extern int nrIFCDirections;
-extern std::vector<TIFCcoords> IFCcartesianpoints;
+extern std::deque<TIFCcoords> IFCcartesianpoints;
 extern int nrIFCcartesianpoints;
-extern std::vector<TIFCObject> IFCObjects;
+extern std::deque<TIFCObject> IFCObjects;
 extern int nrIFCObjects;
-extern std::vector<TIFCaxis2placement3D> IFCAxis2Placements;
+extern std::deque<TIFCaxis2placement3D> IFCAxis2Placements;
 extern int nrIFCAxis2Placements;
-extern std::vector<TIFCLocalPlacement> IFCLocalPlacements;
+extern std::deque<TIFCLocalPlacement> IFCLocalPlacements;
 extern int nrIFCLocalPlacements;
-extern std::vector<TIFCPolyLoops> IFCPolyLoopTable;
+extern std::deque<TIFCPolyLoops> IFCPolyLoopTable;
 extern int nrIFCPolyLoopTable;
-extern std::vector<TIFCClosedShell> IFCClosedShells;
+extern std::deque<TIFCClosedShell> IFCClosedShells;
 extern int nrIFCClosedShells;
-extern std::vector<TIFCReldefinesByProperties> IFCRelDefines;
+extern std::deque<TIFCReldefinesByProperties> IFCRelDefines;
 extern int nrIFCRelDefines;
-extern std::vector<TIFCPropertySet> IFCPropertySets;
+extern std::deque<TIFCPropertySet> IFCPropertySets;
 extern int nrIFCPropertySets;
-extern std::vector<TIFCproperty> IFCProperties;
+extern std::deque<TIFCproperty> IFCProperties;
 extern int nrIFCProperties;
-extern std::vector<TIFCRelConnect> IFCRelConnects;
+extern std::deque<TIFCRelConnect> IFCRelConnects;
 extern int nrIFCRelConnects;
 
 // Millimetres per length unit of the file (1 for millimetres, 1000 for metres); points and length quantities are
@@ -174,6 +183,8 @@ inline constexpr const char* IFCLeesfoutMelding = "IFC-bestand kan niet worden g
 // Files with more entity lines than this are refused: every line costs a table entry, so the limit bounds the
 // memory that a file of very many tiny lines can claim.
 constexpr int MaxIFCRegels = 5000000;
+// Longer lines are cut to this many bytes.
+constexpr std::size_t MaxIFCRegel = std::size_t{1} << 28;
 inline constexpr const char* IFCTeGrootMelding = "IFC-bestand is te groot: meer dan 5000000 regels";
 inline constexpr const char* IFCKringMelding =
     "kringverwijzing in de plaatsingen aangetroffen; elke plaatsing van de kring is één keer meegeteld";

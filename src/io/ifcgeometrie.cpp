@@ -165,23 +165,32 @@ void BepaalIFCWCAlle() {
 
 namespace {
 
-// The poly loop of each face, worked out once per face number (faces may be shared by many shells).
+// The poly loop of a face: the reference in the first field of its bound. Faces whose argument text is long are
+// worked out once per face number, so that a face shared by many shells costs its length only once.
 std::unordered_map<int, int> lusPerVlak;
 unsigned lusPerVlakVersie = ~0u;
+constexpr std::size_t KortVlak = 64;
+
+const TIFCline& lijnVan(int nr) {
+    return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
+}
+
+int lusVanVlakZelf(const TIFCline& vlak) {
+    if (vlak.IFCObjectType() != "ifcface") return 0;
+    const TIFCline& rand = lijnVan(IFCNummerUitLijst(vlak.IFCObjectValue(), 1));
+    if (rand.IFCObjectType() != "ifcfaceouterbound") return 0;
+    return IFCNummerUitLijst(rand.IFCObjectValue(), 1);
+}
 
 int lusVanVlak(int vlakNr) {
+    const TIFCline& vlak = lijnVan(vlakNr);
+    if (vlak.lengte <= KortVlak) return lusVanVlakZelf(vlak);
     if (lusPerVlakVersie != ifcTabelversie()) {
         lusPerVlak.clear();
         lusPerVlakVersie = ifcTabelversie();
     }
     const auto [plek, nieuw] = lusPerVlak.try_emplace(vlakNr, 0);
-    if (!nieuw) return plek->second;
-    auto lijn = [](int nr) -> const TIFCline& { return IFCLines[static_cast<std::size_t>(IFCIndex[nr])]; };
-    const TIFCline& vlak = lijn(vlakNr);
-    if (vlak.IFCObjectType != "ifcface") return 0;
-    const TIFCline& rand = lijn(IFCNummerUitLijst(vlak.IFCObjectValue, 1));
-    if (rand.IFCObjectType != "ifcfaceouterbound") return 0;
-    plek->second = IFCNummerUitLijst(rand.IFCObjectValue, 1);
+    if (nieuw) plek->second = lusVanVlakZelf(vlak);
     return plek->second;
 }
 

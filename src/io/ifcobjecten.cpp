@@ -15,12 +15,12 @@ namespace {
 using std::string_view;
 constexpr auto npos = string_view::npos;
 
-// Appends a fresh entry; arrays grow geometrically (at least by `stap`), so that appending stays linear.
-template <class T> T& voegToe(std::vector<T>& tabel, int& aantal, std::size_t stap) {
+// Appends a fresh entry; a full table grows by `stap` entries (its entries never move).
+template <class Tabel> typename Tabel::value_type& voegToe(Tabel& tabel, int& aantal, std::size_t stap) {
     ++aantal;
     const auto n = static_cast<std::size_t>(aantal);
-    if (n >= tabel.size()) tabel.resize(std::max(tabel.size() + stap, tabel.size() * 3 / 2));
-    tabel[n] = T{};
+    if (n >= tabel.size()) tabel.resize(tabel.size() + stap);
+    tabel[n] = typename Tabel::value_type{};
     return tabel[n];
 }
 
@@ -75,9 +75,11 @@ std::string kladblok; // reused for texts with their brackets removed
 
 // Appends the references of a list (brackets removed, up to the first empty field) to a 1-based array.
 void leesLijst(string_view lijst, std::vector<int>& nrs, int& aantal) {
-    nrs.assign(1, 0);
     aantal = 0;
     ifc::ZonderHaakjes(lijst, kladblok);
+    nrs.clear();
+    nrs.reserve(static_cast<std::size_t>(std::count(kladblok.begin(), kladblok.end(), ',')) + 2);
+    nrs.push_back(0);
     ifc::Velden velden(kladblok);
     string_view v;
     while (velden.volgende(v) && !v.empty()) {
@@ -121,8 +123,8 @@ int IFCNummerUitLijst(string_view text, int n) {
 bool ReadIFCObject(int LineIndex) {
     if (LineIndex < 1 || LineIndex > nrIFCLines) return true;
     const TIFCline& r = IFCLines[static_cast<std::size_t>(LineIndex)];
-    const string_view regel = r.IFSstring;
-    const string_view soort = r.IFCObjectType;
+    const string_view regel = r.IFSstring();
+    const string_view soort = r.IFCObjectType();
     string_view args;
 
     // 1: products.
@@ -148,8 +150,8 @@ bool ReadIFCObject(int LineIndex) {
     if (soort == "ifcrelconnectspathelements") {
         TIFCRelConnect& c = voegToe(IFCRelConnects, nrIFCRelConnects, 25);
         c.IFCnr = r.IFCnr;
-        c.IFCnr1 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue, 6));
-        c.IFCnr2 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue, 7));
+        c.IFCnr1 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 6));
+        c.IFCnr2 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 7));
     }
     // 4: points.
     if (regel.find("ifccartesianpoint((") != npos) {
@@ -184,15 +186,15 @@ bool ReadIFCObject(int LineIndex) {
     if (soort == "ifcpolyloop") {
         TIFCPolyLoops& p = voegToe(IFCPolyLoopTable, nrIFCPolyLoopTable, 25);
         p.IFCnr = r.IFCnr;
-        p.IFCPointSet = r.IFCObjectValue;
-        leesLijst(r.IFCObjectValue, p.IFCPointNrs, p.nrIFCPoints);
+        p.IFCPointSet = r.IFCObjectValue();
+        leesLijst(r.IFCObjectValue(), p.IFCPointNrs, p.nrIFCPoints);
     }
     // 9: closed shells.
     if (soort == "ifcclosedshell") {
         TIFCClosedShell& s = voegToe(IFCClosedShells, nrIFCClosedShells, 25);
         s.IFCnr = r.IFCnr;
-        s.IFCPolyloopSet = r.IFCObjectValue;
-        leesLijst(r.IFCObjectValue, s.IFCPolyLoopNrs, s.nrIFCPolyLoops);
+        s.IFCPolyloopSet = r.IFCObjectValue();
+        leesLijst(r.IFCObjectValue(), s.IFCPolyLoopNrs, s.nrIFCPolyLoops);
     }
     // 10 and 11: property sets and element quantities.
     const bool set = naPatroon(regel, "ifcpropertyset(", args);
@@ -234,19 +236,19 @@ bool ReadIFCObject(int LineIndex) {
 double IFCBepaalLengteFactor() {
     for (int i = 1; i <= nrIFCLines; ++i) {
         const TIFCline& project = IFCLines[static_cast<std::size_t>(i)];
-        if (project.IFCObjectType != "ifcproject") continue;
-        const TIFCline& toewijzing = regelVan(ifc::Verwijzing(ifc::StepVeld(project.IFCObjectValue, 9)));
-        if (toewijzing.IFCObjectType != "ifcunitassignment") return 1.0;
+        if (project.IFCObjectType() != "ifcproject") continue;
+        const TIFCline& toewijzing = regelVan(ifc::Verwijzing(ifc::StepVeld(project.IFCObjectValue(), 9)));
+        if (toewijzing.IFCObjectType() != "ifcunitassignment") return 1.0;
         std::string eenheden;
-        ifc::ZonderHaakjes(toewijzing.IFCObjectValue, eenheden);
+        ifc::ZonderHaakjes(toewijzing.IFCObjectValue(), eenheden);
         ifc::Velden velden(eenheden);
         string_view v;
         while (velden.volgende(v)) {
             const TIFCline& eenheid = regelVan(ifc::Verwijzing(v));
-            if (eenheid.IFCObjectType != "ifcsiunit") continue;
-            if (ifc::StepVeld(eenheid.IFCObjectValue, 2) != ".lengthunit.") continue;
-            if (ifc::StepVeld(eenheid.IFCObjectValue, 4) != ".metre.") continue;
-            const string_view voorvoegsel = ifc::StepVeld(eenheid.IFCObjectValue, 3);
+            if (eenheid.IFCObjectType() != "ifcsiunit") continue;
+            if (ifc::StepVeld(eenheid.IFCObjectValue(), 2) != ".lengthunit.") continue;
+            if (ifc::StepVeld(eenheid.IFCObjectValue(), 4) != ".metre.") continue;
+            const string_view voorvoegsel = ifc::StepVeld(eenheid.IFCObjectValue(), 3);
             if (voorvoegsel == "$") return 1000.0;
             if (voorvoegsel == ".deci.") return 100.0;
             if (voorvoegsel == ".centi.") return 10.0;
@@ -338,15 +340,15 @@ const Setwerking& setwerkingVan(std::vector<Setwerking>& cache, std::vector<Eige
 // brep; 0 when the chain breaks anywhere.
 int schilVanVorm(int vormNr) {
     const TIFCline& vorm = regelVan(vormNr);
-    if (vorm.IFCObjectType != "ifcproductdefinitionshape") return 0;
-    const TIFCline& rep = regelVan(IFCNummerUitLijst(ifc::Veld(vorm.IFCObjectValue, 3), 1));
-    if (rep.IFCObjectType != "ifcshaperepresentation") return 0;
-    const TIFCline& brep = regelVan(IFCNummerUitLijst(ifc::Veld(rep.IFCObjectValue, 4), 1));
-    if (brep.IFCObjectType != "ifcfacetedbrep") return 0;
+    if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return 0;
+    const TIFCline& rep = regelVan(IFCNummerUitLijst(ifc::Veld(vorm.IFCObjectValue(), 3), 1));
+    if (rep.IFCObjectType() != "ifcshaperepresentation") return 0;
+    const TIFCline& brep = regelVan(IFCNummerUitLijst(ifc::Veld(rep.IFCObjectValue(), 4), 1));
+    if (brep.IFCObjectType() != "ifcfacetedbrep") return 0;
     int schil = 0;
-    const string_view v = brep.IFCObjectValue;
+    const string_view v = brep.IFCObjectValue();
     if (!ifc::LeesGeheel(v.empty() ? v : v.substr(1), schil)) return 0;
-    return regelVan(schil).IFCObjectType == "ifcclosedshell" ? schil : 0;
+    return regelVan(schil).IFCObjectType() == "ifcclosedshell" ? schil : 0;
 }
 
 } // namespace

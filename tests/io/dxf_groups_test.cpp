@@ -282,6 +282,31 @@ TEST_F(DxfGroups, LargeHostileFilesEndQuickly) {
     }
 }
 
+// Drawings as written by an old (R12: POLYLINE, LF) and a recent (R2013: LWPOLYLINE with handles, CR LF) program.
+TEST_F(DxfGroups, R12AndR2013Drawings) {
+    std::vector<Polyline> p;
+    const auto neem = [&](bool gesloten, int aantal) {
+        p.push_back({gesloten, std::vector<punt>(dxfpunten.begin() + 1, dxfpunten.begin() + 1 + aantal)});
+        return true;
+    };
+    ReadDxfTekening(std::string(QV_FIXTURES) + "/io/plattegrond_r12.dxf", neem, true);
+    EXPECT_EQ(nrdxflijnen, 1);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_FALSE(p[0].gesloten); // a POLYLINE reports no closed flag
+    ASSERT_EQ(p[0].pts.size(), 4u);
+    EXPECT_DOUBLE_EQ(p[0].pts[2].x, 10);
+    EXPECT_DOUBLE_EQ(p[0].pts[2].y, 5);
+    p.clear();
+    ReadDxfTekening(std::string(QV_FIXTURES) + "/io/gevel_r2013.dxf", neem);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_TRUE(p[0].gesloten);
+    ASSERT_EQ(p[0].pts.size(), 4u);
+    EXPECT_DOUBLE_EQ(p[0].pts[2].y, 8000);
+    ASSERT_EQ(p[1].pts.size(), 2u);
+    EXPECT_DOUBLE_EQ(p[1].pts[0].x, 1000.5);
+    EXPECT_EQ(nrdxfobjecten, 3);
+}
+
 TEST(DxfComparisons, MaxAndMin) {
     EXPECT_EQ(MaxFloat(2, 2), 2);
     EXPECT_EQ(MinFloat(2, 2), 2);

@@ -40,14 +40,14 @@ TEST_F(IfcParser, LineFields) {
                      "#8=IFCPROPERTYSET('x',$,'P',$,\r\n(#1,#2));\r\n"));
     const TIFCline& wand = regel(12);
     EXPECT_EQ(wand.IFCnr, 12);
-    EXPECT_EQ(wand.IFCObjectType, "ifcwallstandardcase");
-    EXPECT_EQ(wand.IFCObjectValue, "'2x',#5,'wand 1',$,$,#40,#60,'t'");
-    EXPECT_EQ(wand.IFSstring, "#12= ifcwallstandardcase('2x',#5,'wand 1',$,$,#40,#60,'t');");
-    EXPECT_EQ(regel(7).IFCObjectValue, "(1.,0.,0.)");
+    EXPECT_EQ(wand.IFCObjectType(), "ifcwallstandardcase");
+    EXPECT_EQ(wand.IFCObjectValue(), "'2x',#5,'wand 1',$,$,#40,#60,'t'");
+    EXPECT_EQ(wand.IFSstring(), "#12= ifcwallstandardcase('2x',#5,'wand 1',$,$,#40,#60,'t');");
+    EXPECT_EQ(regel(7).IFCObjectValue(), "(1.,0.,0.)");
     // The second physical line of an instance carries no number: it is not kept.
     EXPECT_EQ(nrIFCLines, 3);
-    EXPECT_EQ(regel(8).IFCObjectType, "ifcpropertyset");
-    EXPECT_EQ(regel(8).IFCObjectValue, ""); // no closing bracket on its line
+    EXPECT_EQ(regel(8).IFCObjectType(), "ifcpropertyset");
+    EXPECT_EQ(regel(8).IFCObjectValue(), ""); // no closing bracket on its line
     EXPECT_EQ(IFCRegelNummer("#12= X(1)"), 12);
     EXPECT_EQ(IFCRegelNummer("  #9 =X()"), 9);
     EXPECT_EQ(IFCRegelNummer("ENDSEC;"), 0);
@@ -61,13 +61,13 @@ TEST_F(IfcParser, NumberIndexIsSparse) {
                      "#-5=IFCDIRECTION((0.,0.,1.));\r\n"
                      "#3=IFCCARTESIANPOINT((1.,1.,1.));\r\n"
                      "#3=IFCCARTESIANPOINT((2.,2.,2.));\r\n"));
-    EXPECT_EQ(regel(2000000000).IFCObjectValue, "(1.,0.,0.)");
-    EXPECT_EQ(regel(2147483647).IFCObjectValue, "(0.,1.,0.)");
+    EXPECT_EQ(regel(2000000000).IFCObjectValue(), "(1.,0.,0.)");
+    EXPECT_EQ(regel(2147483647).IFCObjectValue(), "(0.,1.,0.)");
     EXPECT_EQ(IFCIndex[-5], 0);
     EXPECT_EQ(IFCIndex[4], 0);
     EXPECT_EQ(IFCIndex[1999999999], 0);
     // A repeated number: the index names the later line, the typed table's look-up finds the first entry.
-    EXPECT_EQ(regel(3).IFCObjectValue, "(2.,2.,2.)");
+    EXPECT_EQ(regel(3).IFCObjectValue(), "(2.,2.,2.)");
     EXPECT_EQ(IFCcartesianpoints[static_cast<size_t>(ZoekIFCCartesianPoint(3))].X, 1.0);
     EXPECT_EQ(nrIFCDirections, 3);
     EXPECT_EQ(IFCDirections[static_cast<size_t>(ZoekIFCDirection(-5))].Z, 1.0);
