@@ -43,9 +43,12 @@ namespace {
 // The lower-cased data lines, in blocks that never move, so that the line table can point into them.
 class Regelopslag {
 public:
+    // Keeps the first block for the next file, so that reading many small files does not map memory every time.
     void clear() {
-        blokken_.clear();
-        vrij_ = 0;
+        if (blokken_.size() > 1) blokken_.resize(1);
+        if (eersteGrootte_ != BlokGrootte) blokken_.clear();
+        grootte_ = blokken_.empty() ? 0 : BlokGrootte;
+        vrij_ = grootte_;
     }
     std::string_view bewaar(std::string_view regel) {
         if (regel.empty()) return {};
@@ -53,6 +56,7 @@ public:
             const std::size_t grootte = std::max(BlokGrootte, regel.size());
             blokken_.push_back(
                 std::unique_ptr<char[]>(new char[grootte])); // left unfilled: untouched pages cost nothing
+            if (blokken_.size() == 1) eersteGrootte_ = grootte;
             grootte_ = grootte;
             vrij_ = grootte;
         }
@@ -69,6 +73,7 @@ private:
     static constexpr std::size_t BlokGrootte = 1 << 20;
     std::vector<std::unique_ptr<char[]>> blokken_;
     std::size_t grootte_ = 0;
+    std::size_t eersteGrootte_ = 0;
     std::size_t vrij_ = 0;
 };
 
@@ -251,7 +256,8 @@ int ZoekIFCLocalPlacement(int nr) {
 
 int IFCRegelNummer(std::string_view line) {
     const std::size_t is = line.find('=');
-    const std::string_view voor = ifc::TrimBlanks(is == std::string_view::npos ? line : line.substr(0, is));
+    if (is == std::string_view::npos) return 0;
+    const std::string_view voor = ifc::TrimBlanks(line.substr(0, is));
     if (voor.empty() || voor.front() != '#') return 0;
     int nr = 0;
     return ifc::LeesVerwijzing(voor, nr) ? nr : 0;

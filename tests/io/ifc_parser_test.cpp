@@ -52,6 +52,7 @@ TEST_F(IfcParser, LineFields) {
     EXPECT_EQ(IFCRegelNummer("  #9 =X()"), 9);
     EXPECT_EQ(IFCRegelNummer("ENDSEC;"), 0);
     EXPECT_EQ(IFCRegelNummer("#x=1"), 0);
+    EXPECT_EQ(IFCRegelNummer("#12(1)"), 0); // no "=": no number
     EXPECT_EQ(IFCRegelNummer("#99999999999=A()"), 0);
 }
 
