@@ -35,11 +35,23 @@ public:
         return buf;
     }
     static std::string ref(int n) { return "#" + std::to_string(n); }
+    // A global id of 22 characters from the IFC alphabet, different for every call.
+    std::string guid() {
+        static const char* tekens = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
+        std::string g = "'";
+        unsigned long long v = 0x9E3779B97F4A7C15ull * static_cast<unsigned long long>(++ids_);
+        for (int i = 0; i < 22; ++i) {
+            g += tekens[v % 64];
+            v = v / 64 + 0x2545F4914F6CDD1Dull * static_cast<unsigned long long>(i + 1);
+        }
+        return g + "'";
+    }
     std::string uit;
 
 private:
     double schaal_;
     int nr_ = 0;
+    int ids_ = 0;
 };
 
 inline std::string MaakIfcGebouw(const IfcGebouw& g) {
@@ -56,7 +68,14 @@ inline std::string MaakIfcGebouw(const IfcGebouw& g) {
     const int nul = w.regel("IFCCARTESIANPOINT((0.,0.,0.))");
     const int as = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(nul) + "," + S::ref(z) + "," + S::ref(x) + ")");
     const int context = w.regel("IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05," + S::ref(as) + ",$)");
-    w.regel("IFCPROJECT('0proj',$,'Project, test',$,$,$,$,(" + S::ref(context) + ")," + S::ref(eenheden) + ")");
+    const int persoon = w.regel("IFCPERSON($,'Tester',$,$,$,$,$,$)");
+    const int org = w.regel("IFCORGANIZATION($,'Quorvane',$,$,$)");
+    const int po = w.regel("IFCPERSONANDORGANIZATION(" + S::ref(persoon) + "," + S::ref(org) + ",$)");
+    const int app = w.regel("IFCAPPLICATION(" + S::ref(org) + ",'1.0','Generator','gen')");
+    const int eigenaar = w.regel("IFCOWNERHISTORY(" + S::ref(po) + "," + S::ref(app) + ",$,.ADDED.,$,$,$,1765540800)");
+    const std::string oh = "," + S::ref(eigenaar) + ",";
+    w.regel("IFCPROJECT(" + w.guid() + oh + "'Project, test',$,$,$,$,(" + S::ref(context) + ")," + S::ref(eenheden) +
+            ")");
     const int site = w.regel("IFCLOCALPLACEMENT($," + S::ref(as) + ")");
     const int gebouw = w.regel("IFCLOCALPLACEMENT(" + S::ref(site) + "," + S::ref(as) + ")");
     const int laag = w.regel("IFCLOCALPLACEMENT(" + S::ref(gebouw) + "," + S::ref(as) + ")");
@@ -86,27 +105,30 @@ inline std::string MaakIfcGebouw(const IfcGebouw& g) {
         const int brep = w.regel("IFCFACETEDBREP(" + S::ref(schil) + ")");
         const int rep = w.regel("IFCSHAPEREPRESENTATION(" + S::ref(context) + ",'Body','Brep',(" + S::ref(brep) + "))");
         const int vorm = w.regel("IFCPRODUCTDEFINITIONSHAPE($,$,(" + S::ref(rep) + "))");
-        const int muur = w.regel("IFCWALL('1wall" + std::to_string(m) + "',$,'Wand " + std::to_string(m + 1) +
-                                 "',$,$," + S::ref(plek) + "," + S::ref(vorm) + ",$)");
+        const int muur = w.regel("IFCWALL(" + w.guid() + oh + "'Wand " + std::to_string(m + 1) + "',$,$," +
+                                 S::ref(plek) + "," + S::ref(vorm) + ",$)");
         const int qh = w.regel("IFCQUANTITYLENGTH('Height',$,$," + w.l(g.hoogte) + ")");
         const int qb = w.regel("IFCQUANTITYLENGTH('Width',$,$," + w.l(g.dikte) + ")");
-        const int qs = w.regel("IFCELEMENTQUANTITY('2qto" + std::to_string(m) + "',$,'BaseQuantities',$,$,(" +
-                               S::ref(qh) + "," + S::ref(qb) + "))");
-        w.regel("IFCRELDEFINESBYPROPERTIES('3rel" + std::to_string(m) + "',$,$,$,(" + S::ref(muur) + ")," + S::ref(qs) +
-                ")");
+        const int qs = w.regel("IFCELEMENTQUANTITY(" + w.guid() + oh + "'BaseQuantities',$,$,(" + S::ref(qh) + "," +
+                               S::ref(qb) + "))");
+        w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(muur) + ")," + S::ref(qs) + ")");
+        const int extern_ = w.regel("IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.T.),$)");
+        const int dragend = w.regel("IFCPROPERTYSINGLEVALUE('LoadBearing',$,IFCBOOLEAN(.F.),$)");
+        const int brand = w.regel("IFCPROPERTYSINGLEVALUE('FireRating',$,IFCLABEL('60 min'),$)");
+        const int pset = w.regel("IFCPROPERTYSET(" + w.guid() + oh + "'Pset_WallCommon',$,(" + S::ref(extern_) + "," +
+                                 S::ref(dragend) + "," + S::ref(brand) + "))");
+        w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(muur) + ")," + S::ref(pset) + ")");
         const int hier = m == g.muren - 1 ? g.ramen - raam : g.ramen / g.muren;
         for (int r = 0; r < hier; ++r) {
             ++raam;
             const int rp = w.regel("IFCCARTESIANPOINT((" + w.l(500 + 1500 * r) + ",0.," + w.l(900) + "))");
             const int ra = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(rp) + "," + S::ref(z) + "," + S::ref(x) + ")");
             const int rplek = w.regel("IFCLOCALPLACEMENT(" + S::ref(plek) + "," + S::ref(ra) + ")");
-            const int raamNr = w.regel("IFCWINDOW('4win" + std::to_string(raam) + "',$,'Raam " + std::to_string(raam) +
-                                       "',$,$," + S::ref(rplek) + ",$,$," + w.l(1200) + "," + w.l(900) + ")");
+            const int raamNr = w.regel("IFCWINDOW(" + w.guid() + oh + "'Raam " + std::to_string(raam) + "',$,$," +
+                                       S::ref(rplek) + ",$,$," + w.l(1200) + "," + w.l(900) + ")");
             const int ph = w.regel("IFCPROPERTYSINGLEVALUE('Height',$,IFCLENGTHMEASURE(" + w.l(1200) + "),$)");
-            const int ps =
-                w.regel("IFCPROPERTYSET('5pset" + std::to_string(raam) + "',$,'Pset_Window',$,(" + S::ref(ph) + "))");
-            w.regel("IFCRELDEFINESBYPROPERTIES('6rel" + std::to_string(raam) + "',$,$,$,(" + S::ref(raamNr) + ")," +
-                    S::ref(ps) + ")");
+            const int ps = w.regel("IFCPROPERTYSET(" + w.guid() + oh + "'Pset_Window',$,(" + S::ref(ph) + "))");
+            w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(raamNr) + ")," + S::ref(ps) + ")");
         }
     }
     w.uit += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";

@@ -6,35 +6,34 @@
 #include "platform/ui/dialogs.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 
 namespace qv {
 
-std::deque<TIFCline> IFCLines(1);
+TIFCTabel<TIFCline> IFCLines(1);
 int nrIFCLines = 0;
 TIFCIndex IFCIndex;
-std::deque<TIFCcoords> IFCDirections(1);
+TIFCTabel<TIFCcoords> IFCDirections(1);
 int nrIFCDirections = 0;
-std::deque<TIFCcoords> IFCcartesianpoints(1);
+TIFCTabel<TIFCcoords> IFCcartesianpoints(1);
 int nrIFCcartesianpoints = 0;
-std::deque<TIFCObject> IFCObjects(1);
+TIFCTabel<TIFCObject> IFCObjects(1);
 int nrIFCObjects = 0;
-std::deque<TIFCaxis2placement3D> IFCAxis2Placements(1);
+TIFCTabel<TIFCaxis2placement3D> IFCAxis2Placements(1);
 int nrIFCAxis2Placements = 0;
-std::deque<TIFCLocalPlacement> IFCLocalPlacements(1);
+TIFCTabel<TIFCLocalPlacement> IFCLocalPlacements(1);
 int nrIFCLocalPlacements = 0;
-std::deque<TIFCPolyLoops> IFCPolyLoopTable(1);
+TIFCTabel<TIFCPolyLoops> IFCPolyLoopTable(1);
 int nrIFCPolyLoopTable = 0;
-std::deque<TIFCClosedShell> IFCClosedShells(1);
+TIFCTabel<TIFCClosedShell> IFCClosedShells(1);
 int nrIFCClosedShells = 0;
-std::deque<TIFCReldefinesByProperties> IFCRelDefines(1);
+TIFCTabel<TIFCReldefinesByProperties> IFCRelDefines(1);
 int nrIFCRelDefines = 0;
-std::deque<TIFCPropertySet> IFCPropertySets(1);
+TIFCTabel<TIFCPropertySet> IFCPropertySets(1);
 int nrIFCPropertySets = 0;
-std::deque<TIFCproperty> IFCProperties(1);
+TIFCTabel<TIFCproperty> IFCProperties(1);
 int nrIFCProperties = 0;
-std::deque<TIFCRelConnect> IFCRelConnects(1);
+TIFCTabel<TIFCRelConnect> IFCRelConnects(1);
 int nrIFCRelConnects = 0;
 double IFCLengteFactor = 1.0;
 
@@ -82,7 +81,8 @@ Regelopslag regelopslag;
 // A table's look-up by entity number: (number, entry) pairs sorted by number, the first entry of a number first.
 // Rebuilt when the table was changed since (every change of the tables goes through ifcTabellenGewijzigd).
 struct NummerIndex {
-    std::vector<std::pair<int, int>> paren;
+    std::vector<std::pair<int, int>> paren; // empty when the table is in order of number
+    bool gesorteerd = true;
     unsigned versie = ~0u;
     int aantal = -1;
 };
@@ -92,13 +92,31 @@ unsigned tabelversie = 0;
 template <class Tabel> int zoek(NummerIndex& index, const Tabel& tabel, int aantal, int nr) {
     if (index.versie != tabelversie || index.aantal != aantal) {
         index.paren.clear();
-        index.paren.reserve(static_cast<std::size_t>(aantal));
-        for (int i = 1; i <= aantal; ++i)
-            index.paren.emplace_back(tabel[static_cast<std::size_t>(i)].IFCnr, i);
-        std::stable_sort(index.paren.begin(), index.paren.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        index.gesorteerd = true;
+        for (int i = 2; i <= aantal && index.gesorteerd; ++i)
+            index.gesorteerd = tabel[static_cast<std::size_t>(i - 1)].IFCnr <= tabel[static_cast<std::size_t>(i)].IFCnr;
+        // Files usually number their lines upward: then the table itself is in order and needs no index.
+        if (!index.gesorteerd) {
+            index.paren.reserve(static_cast<std::size_t>(aantal));
+            for (int i = 1; i <= aantal; ++i)
+                index.paren.emplace_back(tabel[static_cast<std::size_t>(i)].IFCnr, i);
+            std::stable_sort(index.paren.begin(), index.paren.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        index.paren.shrink_to_fit();
         index.versie = tabelversie;
         index.aantal = aantal;
+    }
+    if (index.gesorteerd) {
+        int lo = 1, hi = aantal + 1; // the first entry whose number is not below nr
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (tabel[static_cast<std::size_t>(mid)].IFCnr < nr)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return (lo <= aantal && tabel[static_cast<std::size_t>(lo)].IFCnr == nr) ? lo : 0;
     }
     const auto it = std::lower_bound(index.paren.begin(), index.paren.end(), nr,
                                      [](const std::pair<int, int>& p, int n) { return p.first < n; });

@@ -6,7 +6,7 @@
 #include "model/vectorj.h"
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,12 +44,12 @@ struct TIFCline {
 struct TIFCObject {
     int IFCLocalPlacementnr = 0;
     int IFCProductDefitionShapeNr = 0;
-    std::string IFCObjectType;
-    std::string IFCObjectName;
+    std::string_view IFCObjectType; // the texts point into the reader's copy of the lines
+    std::string_view IFCObjectName;
     double IFCHeight = 0.0;
     double IFCLength = 0.0;
     double IFCWidth = 0.0;
-    std::string IFCLocationLine;
+    std::string_view IFCLocationLine;
     int IFCLocationLineType = 0;
     int IFCnr = 0;
     std::string VeltroGevelNaam;
@@ -129,6 +129,42 @@ struct TIFCRelConnect {
 
 // --- tables: entry 0 stays empty, live entries are 1..count; they grow in steps without moving their entries ----
 
+// A table of records in blocks of a fixed number of entries: growing never moves or copies an entry, and costs at
+// most one partly used block. Indexed like an array; new entries are empty records.
+template <class T> class TIFCTabel {
+public:
+    using value_type = T;
+    static constexpr std::size_t Blok = 256;
+
+    explicit TIFCTabel(std::size_t n = 0) { resize(n); }
+    TIFCTabel(const TIFCTabel& ander) { *this = ander; }
+    TIFCTabel& operator=(const TIFCTabel& ander) {
+        if (this == &ander) return *this;
+        resize(0);
+        resize(ander.size());
+        for (std::size_t i = 0; i < ander.size(); ++i)
+            (*this)[i] = ander[i];
+        return *this;
+    }
+
+    T& operator[](std::size_t i) { return blokken_[i / Blok][i % Blok]; }
+    const T& operator[](std::size_t i) const { return blokken_[i / Blok][i % Blok]; }
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    // Growing makes the new entries empty; shrinking keeps the blocks for later growth.
+    void resize(std::size_t n) {
+        while (blokken_.size() * Blok < n)
+            blokken_.push_back(std::make_unique<T[]>(Blok));
+        for (std::size_t i = n_; i < n; ++i)
+            (*this)[i] = T{};
+        n_ = n;
+    }
+
+private:
+    std::vector<std::unique_ptr<T[]>> blokken_;
+    std::size_t n_ = 0;
+};
+
 // Entity number -> index of the last line with that number (0: none). Kept sparse: only numbers that occur cost
 // memory. Negative numbers are not indexed.
 class TIFCIndex {
@@ -145,30 +181,30 @@ private:
     bool isDicht_ = false;
 };
 
-extern std::deque<TIFCline> IFCLines;
+extern TIFCTabel<TIFCline> IFCLines;
 extern int nrIFCLines;
 extern TIFCIndex IFCIndex;
-extern std::deque<TIFCcoords> IFCDirections;
+extern TIFCTabel<TIFCcoords> IFCDirections;
 extern int nrIFCDirections;
-extern std::deque<TIFCcoords> IFCcartesianpoints;
+extern TIFCTabel<TIFCcoords> IFCcartesianpoints;
 extern int nrIFCcartesianpoints;
-extern std::deque<TIFCObject> IFCObjects;
+extern TIFCTabel<TIFCObject> IFCObjects;
 extern int nrIFCObjects;
-extern std::deque<TIFCaxis2placement3D> IFCAxis2Placements;
+extern TIFCTabel<TIFCaxis2placement3D> IFCAxis2Placements;
 extern int nrIFCAxis2Placements;
-extern std::deque<TIFCLocalPlacement> IFCLocalPlacements;
+extern TIFCTabel<TIFCLocalPlacement> IFCLocalPlacements;
 extern int nrIFCLocalPlacements;
-extern std::deque<TIFCPolyLoops> IFCPolyLoopTable;
+extern TIFCTabel<TIFCPolyLoops> IFCPolyLoopTable;
 extern int nrIFCPolyLoopTable;
-extern std::deque<TIFCClosedShell> IFCClosedShells;
+extern TIFCTabel<TIFCClosedShell> IFCClosedShells;
 extern int nrIFCClosedShells;
-extern std::deque<TIFCReldefinesByProperties> IFCRelDefines;
+extern TIFCTabel<TIFCReldefinesByProperties> IFCRelDefines;
 extern int nrIFCRelDefines;
-extern std::deque<TIFCPropertySet> IFCPropertySets;
+extern TIFCTabel<TIFCPropertySet> IFCPropertySets;
 extern int nrIFCPropertySets;
-extern std::deque<TIFCproperty> IFCProperties;
+extern TIFCTabel<TIFCproperty> IFCProperties;
 extern int nrIFCProperties;
-extern std::deque<TIFCRelConnect> IFCRelConnects;
+extern TIFCTabel<TIFCRelConnect> IFCRelConnects;
 extern int nrIFCRelConnects;
 
 // Millimetres per length unit of the file (1 for millimetres, 1000 for metres); points and length quantities are

@@ -313,9 +313,8 @@ const Eigenschapwerking& werkingVan(std::vector<Eigenschapwerking>& cache, int p
     return w;
 }
 
-const Setwerking& setwerkingVan(std::vector<Setwerking>& cache, std::vector<Eigenschapwerking>& eigen, int si) {
-    Setwerking& w = cache[static_cast<std::size_t>(si)];
-    if (w.bekend) return w;
+Setwerking bepaalSetwerking(std::vector<Eigenschapwerking>& eigen, int si) {
+    Setwerking w;
     w.bekend = true;
     const TIFCPropertySet& set = IFCPropertySets[static_cast<std::size_t>(si)];
     const int n = std::min(set.nrProperties, static_cast<int>(set.PropertyListIFCnrs.size()) - 1);
@@ -336,12 +335,23 @@ const Setwerking& setwerkingVan(std::vector<Setwerking>& cache, std::vector<Eige
     return w;
 }
 
-// The closed shell of a product definition shape: its first representation's first item, when that is a faceted
-// brep; 0 when the chain breaks anywhere.
-int schilVanVorm(int vormNr) {
-    const TIFCline& vorm = regelVan(vormNr);
-    if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return 0;
-    const TIFCline& rep = regelVan(IFCNummerUitLijst(ifc::Veld(vorm.IFCObjectValue(), 3), 1));
+// Sets of a few properties are worked out at every use; larger ones once, so that a large set shared by many
+// products costs its length only once.
+constexpr int KleineSet = 16;
+
+Setwerking setwerkingVan(std::unordered_map<int, Setwerking>& cache, std::vector<Eigenschapwerking>& eigen, int si) {
+    if (IFCPropertySets[static_cast<std::size_t>(si)].nrProperties <= KleineSet) return bepaalSetwerking(eigen, si);
+    const auto [plek, nieuw] = cache.try_emplace(si);
+    if (nieuw) plek->second = bepaalSetwerking(eigen, si);
+    return plek->second;
+}
+
+// Lines up to this length are followed directly; the results for longer ones are kept, so that a long line shared
+// by many products is read only once.
+constexpr std::uint32_t KorteRegel = 256;
+
+// The closed shell of a representation: its first item, when that is a faceted brep; 0 when the chain breaks.
+int schilVanRepresentatie(const TIFCline& rep) {
     if (rep.IFCObjectType() != "ifcshaperepresentation") return 0;
     const TIFCline& brep = regelVan(IFCNummerUitLijst(ifc::Veld(rep.IFCObjectValue(), 4), 1));
     if (brep.IFCObjectType() != "ifcfacetedbrep") return 0;
@@ -349,6 +359,29 @@ int schilVanVorm(int vormNr) {
     const string_view v = brep.IFCObjectValue();
     if (!ifc::LeesGeheel(v.empty() ? v : v.substr(1), schil)) return 0;
     return regelVan(schil).IFCObjectType() == "ifcclosedshell" ? schil : 0;
+}
+
+// The closed shell of a product definition shape: its first representation's, 0 when the chain breaks.
+int schilVanVorm(int vormNr, std::unordered_map<int, int>& perVorm, std::unordered_map<int, int>& perRep) {
+    const TIFCline& vorm = regelVan(vormNr);
+    if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return 0;
+    const bool langeVorm = vorm.lengte > KorteRegel;
+    if (langeVorm) {
+        const auto gevonden = perVorm.find(vormNr);
+        if (gevonden != perVorm.end()) return gevonden->second;
+    }
+    const int repNr = IFCNummerUitLijst(ifc::Veld(vorm.IFCObjectValue(), 3), 1);
+    const TIFCline& rep = regelVan(repNr);
+    int schil = 0;
+    if (rep.lengte > KorteRegel) {
+        const auto [plek, nieuw] = perRep.try_emplace(repNr, 0);
+        if (nieuw) plek->second = schilVanRepresentatie(rep);
+        schil = plek->second;
+    } else {
+        schil = schilVanRepresentatie(rep);
+    }
+    if (langeVorm) perVorm.emplace(vormNr, schil);
+    return schil;
 }
 
 } // namespace
@@ -361,8 +394,8 @@ void LoadIFCObjectProps() {
         relaties.emplace_back(IFCRelDefines[static_cast<std::size_t>(i)].IFCnrObject, i);
     std::stable_sort(relaties.begin(), relaties.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Eigenschapwerking> eigen(static_cast<std::size_t>(nrIFCProperties) + 1);
-    std::vector<Setwerking> sets(static_cast<std::size_t>(nrIFCPropertySets) + 1);
-    std::unordered_map<int, int> schilPerVorm;
+    std::unordered_map<int, Setwerking> sets;
+    std::unordered_map<int, int> schilPerVorm, schilPerRep;
 
     for (int i = 1; i <= nrIFCObjects; ++i) {
         TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
@@ -381,7 +414,7 @@ void LoadIFCObjectProps() {
             for (; it != relaties.end() && it->first == o.IFCnr; ++it) {
                 const int si = ZoekIFCPropertySet(IFCRelDefines[static_cast<std::size_t>(it->second)].IFCnrPropertySet);
                 if (si == 0) continue;
-                const Setwerking& w = setwerkingVan(sets, eigen, si);
+                const Setwerking w = setwerkingVan(sets, eigen, si);
                 if (w.hoogte) o.IFCHeight = w.H;
                 if (w.breedte) o.IFCWidth = w.W;
                 if (w.lengte) o.IFCLength = w.L;
@@ -389,9 +422,7 @@ void LoadIFCObjectProps() {
                 if (w.lijnsoortGezet) o.IFCLocationLineType = w.lijnsoort;
             }
         }
-        const auto [plek, nieuw] = schilPerVorm.try_emplace(o.IFCProductDefitionShapeNr, 0);
-        if (nieuw) plek->second = schilVanVorm(o.IFCProductDefitionShapeNr);
-        o.IFCClosedShellNr = plek->second;
+        o.IFCClosedShellNr = schilVanVorm(o.IFCProductDefitionShapeNr, schilPerVorm, schilPerRep);
     }
 }
 

@@ -62,6 +62,25 @@ TEST_F(IfcEntities, QuantitiesSetValuesMeasuresDoNot) {
     EXPECT_EQ(w.IFCLocationLine, "ifclabel('exterior face')");
 }
 
+// A set of many properties shared by several products: the last height of the set wins for each of them.
+TEST_F(IfcEntities, LargeSharedSetSetsEveryProduct) {
+    std::string data, lijst;
+    for (int i = 1; i <= 20; ++i) {
+        data +=
+            "#" + std::to_string(100 + i) + "=IFCQUANTITYLENGTH('Height',$,$," + std::to_string(i * 100) + ".);\r\n";
+        lijst += (i > 1 ? ",#" : "#") + std::to_string(100 + i);
+    }
+    data += "#5=IFCELEMENTQUANTITY('q',$,'BaseQuantities',$,$,(" + lijst + "));\r\n";
+    for (int p = 1; p <= 3; ++p) {
+        data += "#" + std::to_string(p) + "=IFCWALL('a',$,'w',$,$,$,$,$);\r\n";
+        data +=
+            "#" + std::to_string(10 + p) + "=IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#" + std::to_string(p) + "),#5);\r\n";
+    }
+    ASSERT_TRUE(read(data));
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(object(p).IFCHeight, 2000.0) << p;
+}
+
 TEST_F(IfcEntities, RelationWithTwoObjectsAttachesNothing) {
     ASSERT_TRUE(read("#30=IFCWALL('a',$,'w',$,$,$,$,$);\r\n"
                      "#31=IFCWALL('b',$,'v',$,$,$,$,$);\r\n"
