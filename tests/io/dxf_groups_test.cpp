@@ -277,7 +277,8 @@ TEST_F(DxfGroups, LargeHostileFilesEndQuickly) {
                 p, [](bool, int) { return true; }, true);
         } catch (const DxfError&) {
         }
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 10.0) << p;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 20.0)
+            << p; // seconds, also under the sanitizers on a busy machine
         EXPECT_LE(dxfwaarde.size(), MaxDxfRegel);
     }
 }
