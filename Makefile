@@ -20,6 +20,8 @@ endif
 
 # FUZZ_ARGS: options for the libFuzzer run of `make fuzz`, e.g. FUZZ_ARGS="-max_total_time=1800 -jobs=4 -workers=4".
 FUZZ_ARGS ?=
+# FUZZ_TARGETS: the libFuzzer targets `make fuzz` runs, one after the other.
+FUZZ_TARGETS ?= npr_reader_fuzz dxf_reader_fuzz ifc_reader_fuzz
 
 .PHONY: deps configure build test run bench fuzz format clean
 
@@ -39,7 +41,7 @@ run: build
 	@./$(BUILD)/quorvane $(ARGS)
 
 fuzz: build
-	@bash scripts/run-fuzz $(BUILD)/fuzz npr_reader_fuzz $(FUZZ_ARGS)
+	@for t in $(FUZZ_TARGETS); do bash scripts/run-fuzz $(BUILD)/fuzz $$t $(FUZZ_ARGS) || exit 1; done
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quorvane_bench

@@ -1,0 +1,138 @@
+// A generated IFC2X3 building for tests and the read benchmark: a row of walls, each a box given as a faceted
+// boundary representation with its height and width as quantities, and windows placed in the walls.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace qvbench {
+
+struct IfcGebouw {
+    int muren = 4;
+    int ramen = 2;
+    bool meters = false;  // lengths in metres instead of millimetres
+    double lengte = 4000; // wall length, width and height in millimetres
+    double dikte = 200;
+    double hoogte = 2700;
+};
+
+class IfcSchrijver {
+public:
+    explicit IfcSchrijver(double schaal) : schaal_(schaal) {}
+    int regel(const std::string& tekst) {
+        uit += "#" + std::to_string(++nr_) + "=" + tekst + ";\r\n";
+        return nr_;
+    }
+    // A length in file units, written as STEP writes reals.
+    std::string l(double mm) const { return getal(mm * schaal_); }
+    static std::string getal(double v) {
+        char buf[40];
+        if (v == std::floor(v) && std::fabs(v) < 1e15)
+            std::snprintf(buf, sizeof buf, "%.0f.", v);
+        else
+            std::snprintf(buf, sizeof buf, "%.10g", v);
+        return buf;
+    }
+    static std::string ref(int n) { return "#" + std::to_string(n); }
+    // A global id of 22 characters from the IFC alphabet, different for every call.
+    std::string guid() {
+        static const char* tekens = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
+        std::string g = "'";
+        unsigned long long v = 0x9E3779B97F4A7C15ull * static_cast<unsigned long long>(++ids_);
+        for (int i = 0; i < 22; ++i) {
+            g += tekens[v % 64];
+            v = v / 64 + 0x2545F4914F6CDD1Dull * static_cast<unsigned long long>(i + 1);
+        }
+        return g + "'";
+    }
+    std::string uit;
+
+private:
+    double schaal_;
+    int nr_ = 0;
+    int ids_ = 0;
+};
+
+inline std::string MaakIfcGebouw(const IfcGebouw& g) {
+    IfcSchrijver w(g.meters ? 0.001 : 1.0);
+    using S = IfcSchrijver;
+    w.uit = "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');\r\n"
+            "FILE_NAME('gebouw.ifc','2026-12-12T12:00:00',('Quorvane'),(''),'test','test','');\r\n"
+            "FILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n";
+    const int lengte = w.regel(std::string("IFCSIUNIT(*,.LENGTHUNIT.,") + (g.meters ? "$" : ".MILLI.") + ",.METRE.)");
+    const int vlak = w.regel("IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.)");
+    const int eenheden = w.regel("IFCUNITASSIGNMENT((" + S::ref(vlak) + "," + S::ref(lengte) + "))");
+    const int x = w.regel("IFCDIRECTION((1.,0.,0.))");
+    const int z = w.regel("IFCDIRECTION((0.,0.,1.))");
+    const int nul = w.regel("IFCCARTESIANPOINT((0.,0.,0.))");
+    const int as = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(nul) + "," + S::ref(z) + "," + S::ref(x) + ")");
+    const int context = w.regel("IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05," + S::ref(as) + ",$)");
+    const int persoon = w.regel("IFCPERSON($,'Tester',$,$,$,$,$,$)");
+    const int org = w.regel("IFCORGANIZATION($,'Quorvane',$,$,$)");
+    const int po = w.regel("IFCPERSONANDORGANIZATION(" + S::ref(persoon) + "," + S::ref(org) + ",$)");
+    const int app = w.regel("IFCAPPLICATION(" + S::ref(org) + ",'1.0','Generator','gen')");
+    const int eigenaar = w.regel("IFCOWNERHISTORY(" + S::ref(po) + "," + S::ref(app) + ",$,.ADDED.,$,$,$,1765540800)");
+    const std::string oh = "," + S::ref(eigenaar) + ",";
+    w.regel("IFCPROJECT(" + w.guid() + oh + "'Project, test',$,$,$,$,(" + S::ref(context) + ")," + S::ref(eenheden) +
+            ")");
+    const int site = w.regel("IFCLOCALPLACEMENT($," + S::ref(as) + ")");
+    const int gebouw = w.regel("IFCLOCALPLACEMENT(" + S::ref(site) + "," + S::ref(as) + ")");
+    const int laag = w.regel("IFCLOCALPLACEMENT(" + S::ref(gebouw) + "," + S::ref(as) + ")");
+    int raam = 0;
+    for (int m = 0; m < g.muren; ++m) {
+        const double ox = m * (g.lengte + 1000);
+        const int p = w.regel("IFCCARTESIANPOINT((" + w.l(ox) + ",0.,0.))");
+        const int a = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(p) + "," + S::ref(z) + "," + S::ref(x) + ")");
+        const int plek = w.regel("IFCLOCALPLACEMENT(" + S::ref(laag) + "," + S::ref(a) + ")");
+        int hoek[8];
+        const double cx[4] = {0, g.lengte, g.lengte, 0}, cy[4] = {0, 0, g.dikte, g.dikte};
+        for (int k = 0; k < 8; ++k)
+            hoek[k] = w.regel("IFCCARTESIANPOINT((" + w.l(ox + cx[k % 4]) + "," + w.l(cy[k % 4]) + "," +
+                              w.l(k < 4 ? 0 : g.hoogte) + "))");
+        const int zijden[6][4] = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {0, 3, 2, 1}, {4, 5, 6, 7}};
+        std::string vlakken;
+        for (const auto& zijde : zijden) {
+            std::string pts;
+            for (int k = 0; k < 4; ++k)
+                pts += (k ? "," : "") + S::ref(hoek[zijde[k]]);
+            const int lus = w.regel("IFCPOLYLOOP((" + pts + "))");
+            const int rand = w.regel("IFCFACEOUTERBOUND(" + S::ref(lus) + ",.T.)");
+            const int f = w.regel("IFCFACE((" + S::ref(rand) + "))");
+            vlakken += (vlakken.empty() ? "" : ",") + S::ref(f);
+        }
+        const int schil = w.regel("IFCCLOSEDSHELL((" + vlakken + "))");
+        const int brep = w.regel("IFCFACETEDBREP(" + S::ref(schil) + ")");
+        const int rep = w.regel("IFCSHAPEREPRESENTATION(" + S::ref(context) + ",'Body','Brep',(" + S::ref(brep) + "))");
+        const int vorm = w.regel("IFCPRODUCTDEFINITIONSHAPE($,$,(" + S::ref(rep) + "))");
+        const int muur = w.regel("IFCWALL(" + w.guid() + oh + "'Wand " + std::to_string(m + 1) + "',$,$," +
+                                 S::ref(plek) + "," + S::ref(vorm) + ",$)");
+        const int qh = w.regel("IFCQUANTITYLENGTH('Height',$,$," + w.l(g.hoogte) + ")");
+        const int qb = w.regel("IFCQUANTITYLENGTH('Width',$,$," + w.l(g.dikte) + ")");
+        const int qs = w.regel("IFCELEMENTQUANTITY(" + w.guid() + oh + "'BaseQuantities',$,$,(" + S::ref(qh) + "," +
+                               S::ref(qb) + "))");
+        w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(muur) + ")," + S::ref(qs) + ")");
+        const int extern_ = w.regel("IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.T.),$)");
+        const int dragend = w.regel("IFCPROPERTYSINGLEVALUE('LoadBearing',$,IFCBOOLEAN(.F.),$)");
+        const int brand = w.regel("IFCPROPERTYSINGLEVALUE('FireRating',$,IFCLABEL('60 min'),$)");
+        const int pset = w.regel("IFCPROPERTYSET(" + w.guid() + oh + "'Pset_WallCommon',$,(" + S::ref(extern_) + "," +
+                                 S::ref(dragend) + "," + S::ref(brand) + "))");
+        w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(muur) + ")," + S::ref(pset) + ")");
+        const int hier = m == g.muren - 1 ? g.ramen - raam : g.ramen / g.muren;
+        for (int r = 0; r < hier; ++r) {
+            ++raam;
+            const int rp = w.regel("IFCCARTESIANPOINT((" + w.l(500 + 1500 * r) + ",0.," + w.l(900) + "))");
+            const int ra = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(rp) + "," + S::ref(z) + "," + S::ref(x) + ")");
+            const int rplek = w.regel("IFCLOCALPLACEMENT(" + S::ref(plek) + "," + S::ref(ra) + ")");
+            const int raamNr = w.regel("IFCWINDOW(" + w.guid() + oh + "'Raam " + std::to_string(raam) + "',$,$," +
+                                       S::ref(rplek) + ",$,$," + w.l(1200) + "," + w.l(900) + ")");
+            const int ph = w.regel("IFCPROPERTYSINGLEVALUE('Height',$,IFCLENGTHMEASURE(" + w.l(1200) + "),$)");
+            const int ps = w.regel("IFCPROPERTYSET(" + w.guid() + oh + "'Pset_Window',$,(" + S::ref(ph) + "))");
+            w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(raamNr) + ")," + S::ref(ps) + ")");
+        }
+    }
+    w.uit += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    return w.uit;
+}
+
+} // namespace qvbench

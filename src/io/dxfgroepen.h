@@ -1,0 +1,78 @@
+// Reading DXF drawings group by group: the shared reader state, the polyline, vertex and line readers, a driver
+// that walks the ENTITIES section and hands every polyline to its caller, and four small comparisons.
+#pragma once
+
+#include "platform/os/textreader.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// One point of a DXF drawing, in drawing units.
+struct punt {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// Every failure of the DXF reading: a file that cannot be opened or read, a group code that is no number, a
+// number value that is no number.
+class DxfError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The message the DXF imports show for any DxfError.
+inline constexpr const char* DxfFoutmelding =
+    "fout (102) opgetreden bij de invoer van het dxf-bestand, zie help-bestand";
+
+// A polyline keeps at most this many points; later vertices are dropped (LWPOLYLINE) or overwrite the last point
+// (POLYLINE).
+constexpr int MaxDxfPunten = 250;
+// Value lines are kept up to this many bytes; the rest of a longer line is skipped.
+constexpr std::size_t MaxDxfRegel = 1 << 20;
+
+// The reader state, shared with the callers.
+extern os::TextReader dxfbestand;
+extern int dxfgroepcode;
+extern std::string dxfwaarde;
+extern int nrdxflijnen;
+extern int nrdxfobjecten;
+// Points 1..aantal of the polyline read last; element 0 stays empty.
+extern std::vector<punt> dxfpunten;
+
+// Reads one group: the group code (blanks and line ends before it skipped, the rest of its line skipped), then the
+// whole next line as the value. At the end of the file the group is code 0 with an empty value.
+void ReadDxfGroup(int& code, std::string& waarde);
+
+// Reads an LWPOLYLINE whose name group is current; ends on the group 0 after it (or at the end of the file).
+void ReadDxfLwPolyline(bool& gesloten, int& aantal);
+// Reads a POLYLINE whose name group is current, up to its SEQEND group (current on return); without SEQEND it
+// ends on the next entity's group 0. The closed flag is not reported (the first argument is not written).
+void ReadDxfPolylineVertices(bool& ongebruikt, int& aantal);
+// Steps over a LINE whose name group is current: counts it and reads up to its group 31, or up to the next
+// entity's group 0.
+void ReadDxfLine();
+// Reads one vertex point: groups up to code 10 (the current group counts), x from it, y and z from the next two
+// groups' values whatever their codes. Stops at a group 0 (the next entity), which stays current; false when no
+// group 10 was found before it.
+bool ReadDxfVertexPunt(punt& p);
+
+double MaxFloat(double a, double b);
+double MinFloat(double a, double b);
+int MaxInteger(int a, int b);
+int MinInteger(int a, int b);
+
+// Called for every polyline read: its closed flag and number of points (in dxfpunten[1..aantal]); returns false to
+// stop reading.
+using DxfPolylineHandler = std::function<bool(bool gesloten, int aantal)>;
+
+// Reads a whole drawing as the imports do: resets the counters, finds the ENTITIES section and reads every
+// POLYLINE and LWPOLYLINE in it (LINE entities are stepped over when `lijnenOverslaan`), with "." as the decimal
+// separator for the time it reads. The file is always closed again. Throws DxfError.
+void ReadDxfTekening(const std::string& pad, const DxfPolylineHandler& perPolyline, bool lijnenOverslaan = false);
+
+} // namespace qv

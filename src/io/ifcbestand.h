@@ -1,0 +1,294 @@
+// Reading IFC2X3 files (STEP clear text, one entity instance per line) into the import's entity tables: the line
+// table and its number index, the typed tables of products, placements, points, faces and properties, their
+// look-ups, the classification of the lines and the placement and face geometry.
+#pragma once
+
+#include "model/vectorj.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+// --- records -------------------------------------------------------------------------------------------------
+
+// A point, direction or vector in file coordinates (Z up).
+struct TIFCcoords {
+    double X = 0.0;
+    double Y = 0.0;
+    double Z = 0.0;
+    int IFCnr = 0;
+};
+
+// One entity line of the data section. The texts point into the reader's own copy of the lines, which lives until
+// the next read; the record keeps positions only, so that a line costs little beside its text.
+struct TIFCline {
+    // The whole line, lower-cased.
+    std::string_view IFSstring() const { return {tekst, lengte}; }
+    // Between the first "=" and the first "(", trimmed.
+    std::string_view IFCObjectType() const { return {tekst + soortBegin, soortLengte}; }
+    // Between the first "(" and the last ")", trimmed.
+    std::string_view IFCObjectValue() const { return {tekst + waardeBegin, waardeLengte}; }
+
+    const char* tekst = "";
+    int IFCnr = 0;
+    std::uint32_t lengte = 0;
+    std::uint32_t soortBegin = 0, soortLengte = 0;
+    std::uint32_t waardeBegin = 0, waardeLengte = 0;
+};
+
+struct TIFCObject {
+    int IFCLocalPlacementnr = 0;
+    int IFCProductDefitionShapeNr = 0;
+    std::string_view IFCObjectType; // the texts point into the reader's copy of the lines
+    std::string_view IFCObjectName;
+    double IFCHeight = 0.0;
+    double IFCLength = 0.0;
+    double IFCWidth = 0.0;
+    std::string_view IFCLocationLine;
+    int IFCLocationLineType = 0;
+    int IFCnr = 0;
+    std::string VeltroGevelNaam;
+    int IFCClosedShellNr = 0;
+};
+
+struct TIFCaxis2placement3D {
+    int IFCcartesianPointNr = 0;
+    int IFCDirectionNr1 = 0; // Axis: the local Z
+    int IFCDirectionNr2 = 0; // RefDirection: the local X
+    int IFCnr = 0;
+};
+
+struct TIFCLocalPlacement {
+    int IFCPrevLocalPlacementNr = 0;
+    int IFCaxis2placement3Dnr = 0;
+    TIFCcoords dirX, dirY, dirZ;
+    TIFCcoords DeltaWC;
+    TIFCcoords WC;
+    bool DeltaWCdone = false;
+    bool WCdone = false;
+    int IFCnr = 0;
+    bool OriginFound = false;
+};
+
+struct TIFCReldefinesByProperties {
+    int IFCnrObject = 0;
+    int IFCnr = 0;
+    int IFCnrPropertySet = 0;
+};
+
+struct TIFCPropertySet {
+    int ObjectIFCnr = 0;
+    std::string PropertySetName;
+    std::string PropertyType;            // "ifcpropertyset" or "elementquantity"
+    std::vector<int> PropertyListIFCnrs; // 1-based
+    int nrProperties = 0;
+    int IFCnr = 0;
+};
+
+struct TIFCproperty {
+    std::string_view PropertyType;   // the property's argument text
+    double PropertyValueFloat = 0.0; // also set for a whole-number value
+    int PropertyValueInt = 0;
+    std::string_view PropertyValueText;
+    int PropertyValueType = 0; // 1 whole number, 2 floating point, 3 text
+    int IFCnr = 0;
+    bool IsLengte = false; // a length quantity, scaled to millimetres
+};
+
+struct TIFCPolyLoops {
+    int IFCnr = 0;
+    int nrIFCPoints = 0;
+    std::vector<int> IFCPointNrs; // 1-based
+    std::string_view IFCPointSet;
+    double HoekHor = 0.0;
+    double Hoogte = 0.0;
+    double breedte = 0.0;
+    bool IsWall = false;
+    int CPground1IFCnr = 0;
+    int CPground2IFCnr = 0;
+    TIFCcoords normaal;
+};
+
+struct TIFCClosedShell {
+    int IFCnr = 0;
+    int nrIFCPolyLoops = 0;
+    std::vector<int> IFCPolyLoopNrs; // 1-based
+    std::string IFCPolyloopSet;
+};
+
+struct TIFCRelConnect {
+    int IFCnr = 0;
+    int IFCnr1 = 0;
+    int IFCnr2 = 0;
+};
+
+// --- tables: entry 0 stays empty, live entries are 1..count; they grow in steps without moving their entries ----
+
+// A table of records in blocks of a fixed number of entries: growing never moves or copies an entry, and costs at
+// most one partly used block. Indexed like an array; new entries are empty records.
+template <class T> class TIFCTabel {
+public:
+    using value_type = T;
+    static constexpr std::size_t Blok = 256;
+
+    explicit TIFCTabel(std::size_t n = 0) { resize(n); }
+    TIFCTabel(const TIFCTabel& ander) { *this = ander; }
+    TIFCTabel& operator=(const TIFCTabel& ander) {
+        if (this == &ander) return *this;
+        resize(0);
+        resize(ander.size());
+        for (std::size_t i = 0; i < ander.size(); ++i)
+            (*this)[i] = ander[i];
+        return *this;
+    }
+
+    T& operator[](std::size_t i) { return blokken_[i / Blok][i % Blok]; }
+    const T& operator[](std::size_t i) const { return blokken_[i / Blok][i % Blok]; }
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    // Growing makes the new entries empty; shrinking keeps the blocks for later growth.
+    void resize(std::size_t n) {
+        while (blokken_.size() * Blok < n)
+            blokken_.push_back(std::make_unique<T[]>(Blok));
+        for (std::size_t i = n_; i < n; ++i)
+            (*this)[i] = T{};
+        n_ = n;
+    }
+
+private:
+    std::vector<std::unique_ptr<T[]>> blokken_;
+    std::size_t n_ = 0;
+};
+
+// Entity number -> index of the last line with that number (0: none). Kept sparse: only numbers that occur cost
+// memory. Negative numbers are not indexed.
+class TIFCIndex {
+public:
+    int operator[](int nr) const;
+    void clear();
+    // Records the line; the index answers only after build().
+    void add(int nr, int line);
+    void build();
+
+private:
+    std::vector<std::pair<int, int>> paren_; // (number, line), sorted by number after build
+    std::vector<int> dicht_;                 // dense form, used when the numbers lie close together
+    bool isDicht_ = false;
+};
+
+extern TIFCTabel<TIFCline> IFCLines;
+extern int nrIFCLines;
+extern TIFCIndex IFCIndex;
+extern TIFCTabel<TIFCcoords> IFCDirections;
+extern int nrIFCDirections;
+extern TIFCTabel<TIFCcoords> IFCcartesianpoints;
+extern int nrIFCcartesianpoints;
+extern TIFCTabel<TIFCObject> IFCObjects;
+extern int nrIFCObjects;
+extern TIFCTabel<TIFCaxis2placement3D> IFCAxis2Placements;
+extern int nrIFCAxis2Placements;
+extern TIFCTabel<TIFCLocalPlacement> IFCLocalPlacements;
+extern int nrIFCLocalPlacements;
+extern TIFCTabel<TIFCPolyLoops> IFCPolyLoopTable;
+extern int nrIFCPolyLoopTable;
+extern TIFCTabel<TIFCClosedShell> IFCClosedShells;
+extern int nrIFCClosedShells;
+extern TIFCTabel<TIFCReldefinesByProperties> IFCRelDefines;
+extern int nrIFCRelDefines;
+extern TIFCTabel<TIFCPropertySet> IFCPropertySets;
+extern int nrIFCPropertySets;
+extern TIFCTabel<TIFCproperty> IFCProperties;
+extern int nrIFCProperties;
+extern TIFCTabel<TIFCRelConnect> IFCRelConnects;
+extern int nrIFCRelConnects;
+
+// Millimetres per length unit of the file (1 for millimetres, 1000 for metres); points and length quantities are
+// scaled by it when the file is analysed.
+extern double IFCLengteFactor;
+
+// --- messages ------------------------------------------------------------------------------------------------
+
+inline constexpr const char* IFCSchemaMelding = "IFC schema is niet \"IFC2X3\"; bestand kan niet woren geïmporteerd";
+inline constexpr const char* IFCGeenGegevensMelding = "geen IFC gegevens gevonden";
+inline constexpr const char* IFCLeesfoutMelding = "IFC-bestand kan niet worden gelezen: ";
+// Files with more entity lines than this are refused: every line costs a table entry, so the limit bounds the
+// memory that a file of very many tiny lines can claim.
+constexpr int MaxIFCRegels = 5000000;
+// Longer lines are cut to this many bytes.
+constexpr std::size_t MaxIFCRegel = std::size_t{1} << 28;
+inline constexpr const char* IFCTeGrootMelding = "IFC-bestand is te groot: meer dan 5000000 regels";
+inline constexpr const char* IFCKringMelding =
+    "kringverwijzing in de plaatsingen aangetroffen; elke plaatsing van de kring is één keer meegeteld";
+
+// --- reader --------------------------------------------------------------------------------------------------
+
+// Empties every table.
+void InitIFC();
+// To be called after entries of the tables were changed other than by this module (the look-ups rebuild their
+// indexes).
+void ifcTabellenGewijzigd();
+// Changes with every change of the tables made through this module or announced by ifcTabellenGewijzigd.
+unsigned ifcTabelversie();
+// Starts the messages of an import afresh (the placement loop message is shown once per import).
+void ifcNieuweImport();
+// Reads the file, fills and analyses the tables. False (tables empty, message shown) when the file cannot be read,
+// names another schema than IFC2X3, or holds no entity lines.
+bool ReadIFCbestand(const std::string& pad);
+// The entity number of a line ("#12=..." gives 12), 0 when it has none.
+int IFCRegelNummer(std::string_view line);
+
+// Look-ups: the first entry with that entity number, 0 when none.
+int ZoekIFCObject(int nr);
+int ZoekIFCPolyLoop(int nr);
+int ZoekIFCClosedShell(int nr);
+int ZoekIFCProperty(int nr);
+int ZoekIFCPropertySet(int nr);
+int ZoekIFCDirection(int nr);
+int ZoekIFCAxis2Placement3D(int nr);
+int ZoekIFCCartesianPoint(int nr);
+int ZoekIFCLocalPlacement(int nr);
+
+// --- classification -------------------------------------------------------------------------------------------
+
+// Runs the classification, the length unit, the placements, the product properties and the faces over all lines.
+void AnalyseIFCbestand();
+// Classifies line LineIndex into the tables it matches.
+bool ReadIFCObject(int LineIndex);
+void LoadIFCObjectProps();
+// X, Y and Z from the first three comma fields; a field that does not read leaves its coordinate as it was.
+void IFCLeesCoords(std::string_view text, TIFCcoords& c);
+// The reference in comma field n of the text with its brackets removed ("#" dropped); 0 when it does not read.
+int IFCNummerUitLijst(std::string_view text, int n);
+// The length unit named by the project's unit assignment, in millimetres (1 when none is named).
+double IFCBepaalLengteFactor();
+
+// --- placements and faces --------------------------------------------------------------------------------------
+
+void BepaalIFCAssen(TIFCLocalPlacement& placement);
+void BepaalIFCDeltaWC(TIFCLocalPlacement& placement);
+// World positions of all placements (each placement once along a parent chain; a chain that loops is summed
+// once round the loop, with one message per import).
+void BepaalIFCWCAlle();
+void BepaalIFCWC(TIFCLocalPlacement& placement);
+void LoadIFCClosedShellProps(int CSnr);
+void LoadIFCPolyLoopProps(int PLnr);
+void LaadIFCShellLoops();
+void TelIFCWandVlakken();
+
+TIFCcoords IFCcoordsPlus(const TIFCcoords& a, const TIFCcoords& b);
+TIFCcoords IFCcoordsMin(const TIFCcoords& a, const TIFCcoords& b);
+TIFCcoords IFCcoordsKruis(const TIFCcoords& a, const TIFCcoords& b);
+TIFCcoords IFCcoordsMaal(const TIFCcoords& a, double s);
+double IFCcoordsInproduct(const TIFCcoords& a, const TIFCcoords& b);
+double IFCcoordsLengte(const TIFCcoords& a);
+double IFCcoordsCosHoek(const TIFCcoords& a, const TIFCcoords& b);
+TIFCcoords IFCcoordsNormeer(const TIFCcoords& a);
+TVectorj IFCcoordsNaarMeters(const TIFCcoords& a);
+TVectorj IFCcoordsNaarModel(const TIFCcoords& a);
+
+} // namespace qv

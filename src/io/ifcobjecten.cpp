@@ -1,0 +1,447 @@
+// Classification of IFC lines into the typed tables, the file's length unit, and the properties and closed shells
+// of the products.
+#include "io/ifcbestand.h"
+
+#include "io/ifctekst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace qv {
+
+namespace {
+
+using std::string_view;
+constexpr auto npos = string_view::npos;
+
+// Appends a fresh entry; a full table grows by `stap` entries (its entries never move).
+template <class Tabel> typename Tabel::value_type& voegToe(Tabel& tabel, int& aantal, std::size_t stap) {
+    ++aantal;
+    const auto n = static_cast<std::size_t>(aantal);
+    if (n >= tabel.size()) tabel.resize(tabel.size() + stap);
+    tabel[n] = typename Tabel::value_type{};
+    return tabel[n];
+}
+
+// The text after `begin` up to the last ")" of the line (excluded).
+string_view argumenten(string_view regel, std::size_t begin) {
+    const std::size_t sluit = regel.rfind(')');
+    if (sluit == npos || sluit < begin) return {};
+    return regel.substr(begin, sluit - begin);
+}
+
+// The arguments after the first occurrence of the pattern; false when the line does not hold it.
+bool naPatroon(string_view regel, string_view patroon, string_view& args) {
+    const std::size_t p = regel.find(patroon);
+    if (p == npos) return false;
+    args = argumenten(regel, p + patroon.size());
+    return true;
+}
+
+// Position of the first occurrence of `woord` directly followed by "(", npos when none.
+std::size_t vindMetHaakje(string_view tekst, string_view woord) {
+    for (std::size_t p = tekst.find(woord); p != npos; p = tekst.find(woord, p + 1))
+        if (p + woord.size() < tekst.size() && tekst[p + woord.size()] == '(') return p;
+    return npos;
+}
+
+constexpr string_view Productsoorten = " ifcwindow( ifcwall( ifcwallstandardcase( ifcdoor( ";
+
+// The field after the (n-1)-th comma outside brackets up to and including the n-th, or to the end.
+string_view veldBuitenHaakjes(string_view tekst, int n) {
+    if (n <= 1) return {};
+    const string_view s = ifc::TrimBlanks(tekst);
+    int geteld = 0, diepte = 0;
+    std::size_t start = npos;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (diepte == 0 && c == ',') {
+            ++geteld;
+            if (geteld == n - 1)
+                start = i + 1;
+            else if (geteld == n)
+                return s.substr(start, i + 1 - start);
+        } else if (c == '(') {
+            ++diepte;
+        } else if (c == ')') {
+            --diepte;
+        }
+    }
+    return start == npos ? string_view{} : s.substr(start);
+}
+
+std::string kladblok; // reused for texts with their brackets removed
+
+// Appends the references of a list (brackets removed, up to the first empty field) to a 1-based array.
+void leesLijst(string_view lijst, std::vector<int>& nrs, int& aantal) {
+    aantal = 0;
+    ifc::ZonderHaakjes(lijst, kladblok);
+    nrs.clear();
+    nrs.reserve(static_cast<std::size_t>(std::count(kladblok.begin(), kladblok.end(), ',')) + 2);
+    nrs.push_back(0);
+    ifc::Velden velden(kladblok);
+    string_view v;
+    while (velden.volgende(v) && !v.empty()) {
+        int nr = 0;
+        if (!ifc::LeesVerwijzing(v, nr)) continue;
+        nrs.push_back(nr);
+        ++aantal;
+    }
+}
+
+void leesCoordsTussenHaakjes(string_view regel, string_view patroon, TIFCcoords& c) {
+    string_view args;
+    naPatroon(regel, patroon, args);
+    const std::size_t sluit = args.find(')');
+    IFCLeesCoords(sluit == npos ? args : args.substr(0, sluit), c);
+}
+
+const TIFCline& regelVan(int nr) {
+    return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
+}
+
+} // namespace
+
+void IFCLeesCoords(string_view text, TIFCcoords& c) {
+    ifc::Velden velden(text);
+    double* doel[3] = {&c.X, &c.Y, &c.Z};
+    string_view v;
+    for (double* d : doel) {
+        if (!velden.volgende(v)) v = {};
+        ifc::LeesGetal(v, *d);
+    }
+}
+
+int IFCNummerUitLijst(string_view text, int n) {
+    ifc::ZonderHaakjes(text, kladblok);
+    const string_view v = ifc::Veld(kladblok, n);
+    if (v.empty()) return 0;
+    return ifc::Verwijzing(v);
+}
+
+bool ReadIFCObject(int LineIndex) {
+    if (LineIndex < 1 || LineIndex > nrIFCLines) return true;
+    const TIFCline& r = IFCLines[static_cast<std::size_t>(LineIndex)];
+    const string_view regel = r.IFSstring();
+    const string_view soort = r.IFCObjectType();
+    string_view args;
+
+    // 1: products.
+    if (vindMetHaakje(Productsoorten, soort) != npos) {
+        const std::size_t p = vindMetHaakje(regel, soort);
+        if (p != npos) {
+            args = argumenten(regel, p + soort.size() + 1);
+            TIFCObject& o = voegToe(IFCObjects, nrIFCObjects, 100);
+            o.IFCnr = r.IFCnr;
+            o.IFCObjectType = soort;
+            o.IFCObjectName = ifc::Veld(args, 3);
+            o.IFCLocalPlacementnr = ifc::Verwijzing(ifc::Veld(args, 6));
+            o.IFCProductDefitionShapeNr = ifc::Verwijzing(ifc::Veld(args, 7));
+        }
+    }
+    // 2: directions.
+    if (regel.find("ifcdirection((") != npos) {
+        TIFCcoords& c = voegToe(IFCDirections, nrIFCDirections, 25);
+        c.IFCnr = r.IFCnr;
+        leesCoordsTussenHaakjes(regel, "ifcdirection((", c);
+    }
+    // 3: connections between walls.
+    if (soort == "ifcrelconnectspathelements") {
+        TIFCRelConnect& c = voegToe(IFCRelConnects, nrIFCRelConnects, 25);
+        c.IFCnr = r.IFCnr;
+        c.IFCnr1 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 6));
+        c.IFCnr2 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 7));
+    }
+    // 4: points.
+    if (regel.find("ifccartesianpoint((") != npos) {
+        TIFCcoords& c = voegToe(IFCcartesianpoints, nrIFCcartesianpoints, 25);
+        c.IFCnr = r.IFCnr;
+        leesCoordsTussenHaakjes(regel, "ifccartesianpoint((", c);
+    }
+    // 5: local placements.
+    if (naPatroon(regel, "ifclocalplacement(", args)) {
+        TIFCLocalPlacement& l = voegToe(IFCLocalPlacements, nrIFCLocalPlacements, 25);
+        l.IFCnr = r.IFCnr;
+        l.IFCPrevLocalPlacementNr = ifc::Verwijzing(ifc::Veld(args, 1));
+        l.IFCaxis2placement3Dnr = ifc::Verwijzing(ifc::Veld(args, 2));
+    }
+    // 6: axis placements.
+    if (naPatroon(regel, "ifcaxis2placement3d(", args)) {
+        TIFCaxis2placement3D& a = voegToe(IFCAxis2Placements, nrIFCAxis2Placements, 25);
+        a.IFCnr = r.IFCnr;
+        a.IFCcartesianPointNr = ifc::Verwijzing(ifc::Veld(args, 1));
+        a.IFCDirectionNr1 = ifc::Verwijzing(ifc::Veld(args, 2));
+        a.IFCDirectionNr2 = ifc::Verwijzing(ifc::Veld(args, 3));
+    }
+    // 7: property relations; the related objects field "(#30)" gives 30.
+    if (naPatroon(regel, "ifcreldefinesbyproperties(", args)) {
+        TIFCReldefinesByProperties& d = voegToe(IFCRelDefines, nrIFCRelDefines, 25);
+        d.IFCnr = r.IFCnr;
+        const string_view v = ifc::Veld(args, 5);
+        ifc::LeesGeheel(v.size() >= 3 ? v.substr(2, v.size() - 3) : string_view{}, d.IFCnrObject);
+        d.IFCnrPropertySet = ifc::Verwijzing(ifc::Veld(args, 6));
+    }
+    // 8: poly loops.
+    if (soort == "ifcpolyloop") {
+        TIFCPolyLoops& p = voegToe(IFCPolyLoopTable, nrIFCPolyLoopTable, 25);
+        p.IFCnr = r.IFCnr;
+        p.IFCPointSet = r.IFCObjectValue();
+        leesLijst(r.IFCObjectValue(), p.IFCPointNrs, p.nrIFCPoints);
+    }
+    // 9: closed shells.
+    if (soort == "ifcclosedshell") {
+        TIFCClosedShell& s = voegToe(IFCClosedShells, nrIFCClosedShells, 25);
+        s.IFCnr = r.IFCnr;
+        s.IFCPolyloopSet = r.IFCObjectValue();
+        leesLijst(r.IFCObjectValue(), s.IFCPolyLoopNrs, s.nrIFCPolyLoops);
+    }
+    // 10 and 11: property sets and element quantities.
+    const bool set = naPatroon(regel, "ifcpropertyset(", args);
+    if (set) {
+        TIFCPropertySet& s = voegToe(IFCPropertySets, nrIFCPropertySets, 25);
+        s.IFCnr = r.IFCnr;
+        s.PropertyType = "ifcpropertyset";
+        leesLijst(veldBuitenHaakjes(args, 5), s.PropertyListIFCnrs, s.nrProperties);
+    }
+    if (naPatroon(regel, "elementquantity(", args)) {
+        TIFCPropertySet& s = voegToe(IFCPropertySets, nrIFCPropertySets, 25);
+        s.IFCnr = r.IFCnr;
+        s.PropertyType = "elementquantity";
+        leesLijst(veldBuitenHaakjes(args, 6), s.PropertyListIFCnrs, s.nrProperties);
+    }
+    // 12: quantities and single values.
+    const bool lengte = naPatroon(regel, "ifcquantitylength(", args);
+    string_view enkelArgs;
+    const bool enkel = naPatroon(regel, "ifcpropertysinglevalue(", enkelArgs);
+    if (lengte || enkel) {
+        if (!lengte) args = enkelArgs;
+        TIFCproperty& p = voegToe(IFCProperties, nrIFCProperties, 25);
+        p.IFCnr = r.IFCnr;
+        p.PropertyType = args;
+        p.IsLengte = lengte;
+        p.PropertyValueText = ifc::Veld(args, enkel ? 3 : 4);
+        if (ifc::LeesGeheel(p.PropertyValueText, p.PropertyValueInt)) {
+            p.PropertyValueType = 1;
+            p.PropertyValueFloat = p.PropertyValueInt;
+        } else if (ifc::LeesGetal(p.PropertyValueText, p.PropertyValueFloat)) {
+            p.PropertyValueType = 2;
+        } else {
+            p.PropertyValueType = 3;
+        }
+    }
+    return true;
+}
+
+double IFCBepaalLengteFactor() {
+    for (int i = 1; i <= nrIFCLines; ++i) {
+        const TIFCline& project = IFCLines[static_cast<std::size_t>(i)];
+        if (project.IFCObjectType() != "ifcproject") continue;
+        const TIFCline& toewijzing = regelVan(ifc::Verwijzing(ifc::StepVeld(project.IFCObjectValue(), 9)));
+        if (toewijzing.IFCObjectType() != "ifcunitassignment") return 1.0;
+        std::string eenheden;
+        ifc::ZonderHaakjes(toewijzing.IFCObjectValue(), eenheden);
+        ifc::Velden velden(eenheden);
+        string_view v;
+        while (velden.volgende(v)) {
+            const TIFCline& eenheid = regelVan(ifc::Verwijzing(v));
+            if (eenheid.IFCObjectType() != "ifcsiunit") continue;
+            if (ifc::StepVeld(eenheid.IFCObjectValue(), 2) != ".lengthunit.") continue;
+            if (ifc::StepVeld(eenheid.IFCObjectValue(), 4) != ".metre.") continue;
+            const string_view voorvoegsel = ifc::StepVeld(eenheid.IFCObjectValue(), 3);
+            if (voorvoegsel == "$") return 1000.0;
+            if (voorvoegsel == ".deci.") return 100.0;
+            if (voorvoegsel == ".centi.") return 10.0;
+            return 1.0;
+        }
+        return 1.0;
+    }
+    return 1.0;
+}
+
+namespace {
+
+// Scales points and length quantities from file units to millimetres; a value that overflows reads as unset.
+void schaalNaarMillimeters(double f) {
+    auto schaal = [f](double& v) {
+        v *= f;
+        if (!std::isfinite(v)) v = 0.0;
+    };
+    for (int i = 1; i <= nrIFCcartesianpoints; ++i) {
+        TIFCcoords& c = IFCcartesianpoints[static_cast<std::size_t>(i)];
+        schaal(c.X);
+        schaal(c.Y);
+        schaal(c.Z);
+    }
+    for (int i = 1; i <= nrIFCProperties; ++i) {
+        TIFCproperty& p = IFCProperties[static_cast<std::size_t>(i)];
+        if (p.IsLengte) schaal(p.PropertyValueFloat);
+    }
+}
+
+// What one property sets on a product, worked out once per property.
+struct Eigenschapwerking {
+    bool bekend = false;
+    bool hoogte = false, breedte = false, lengte = false, lijn = false;
+    int lijnsoort = 0; // 0: the location line text names no kind
+};
+
+// What a property set sets on a product, worked out once per set: the last property of each kind wins.
+struct Setwerking {
+    bool bekend = false;
+    bool hoogte = false, breedte = false, lengte = false, lijn = false, lijnsoortGezet = false;
+    double H = 0.0, W = 0.0, L = 0.0;
+    string_view lijntekst;
+    int lijnsoort = 0;
+};
+
+const Eigenschapwerking& werkingVan(std::vector<Eigenschapwerking>& cache, int pi) {
+    Eigenschapwerking& w = cache[static_cast<std::size_t>(pi)];
+    if (w.bekend) return w;
+    w.bekend = true;
+    const TIFCproperty& p = IFCProperties[static_cast<std::size_t>(pi)];
+    const bool getal = p.PropertyValueType == 1 || p.PropertyValueType == 2;
+    w.hoogte = getal && p.PropertyType.find("height") != npos;
+    w.breedte = getal && p.PropertyType.find("width") != npos;
+    w.lengte = getal && p.PropertyType.find("length") != npos;
+    w.lijn = p.PropertyType.find("location line") != npos;
+    if (w.lijn) {
+        if (p.PropertyValueText.find("exterior") != npos) w.lijnsoort = 1;
+        if (p.PropertyValueText.find("center") != npos) w.lijnsoort = 2;
+        if (p.PropertyValueText.find("inter") != npos) w.lijnsoort = 3;
+    }
+    return w;
+}
+
+Setwerking bepaalSetwerking(std::vector<Eigenschapwerking>& eigen, int si) {
+    Setwerking w;
+    w.bekend = true;
+    const TIFCPropertySet& set = IFCPropertySets[static_cast<std::size_t>(si)];
+    const int n = std::min(set.nrProperties, static_cast<int>(set.PropertyListIFCnrs.size()) - 1);
+    for (int k = 1; k <= n; ++k) {
+        const int pi = ZoekIFCProperty(set.PropertyListIFCnrs[static_cast<std::size_t>(k)]);
+        if (pi == 0) continue;
+        const Eigenschapwerking& e = werkingVan(eigen, pi);
+        const TIFCproperty& p = IFCProperties[static_cast<std::size_t>(pi)];
+        if (e.hoogte) w.hoogte = true, w.H = p.PropertyValueFloat;
+        if (e.breedte) w.breedte = true, w.W = p.PropertyValueFloat;
+        if (e.lengte) w.lengte = true, w.L = p.PropertyValueFloat;
+        if (e.lijn) {
+            w.lijn = true;
+            w.lijntekst = p.PropertyValueText;
+            if (e.lijnsoort != 0) w.lijnsoortGezet = true, w.lijnsoort = e.lijnsoort;
+        }
+    }
+    return w;
+}
+
+// Sets of a few properties are worked out at every use; larger ones once, so that a large set shared by many
+// products costs its length only once.
+constexpr int KleineSet = 16;
+
+Setwerking setwerkingVan(std::unordered_map<int, Setwerking>& cache, std::vector<Eigenschapwerking>& eigen, int si) {
+    if (IFCPropertySets[static_cast<std::size_t>(si)].nrProperties <= KleineSet) return bepaalSetwerking(eigen, si);
+    const auto [plek, nieuw] = cache.try_emplace(si);
+    if (nieuw) plek->second = bepaalSetwerking(eigen, si);
+    return plek->second;
+}
+
+// Lines up to this length are followed directly; the results for longer ones are kept, so that a long line shared
+// by many products is read only once.
+constexpr std::uint32_t KorteRegel = 256;
+
+// The closed shell of a representation: its first item, when that is a faceted brep; 0 when the chain breaks.
+int schilVanRepresentatie(const TIFCline& rep) {
+    if (rep.IFCObjectType() != "ifcshaperepresentation") return 0;
+    const TIFCline& brep = regelVan(IFCNummerUitLijst(ifc::Veld(rep.IFCObjectValue(), 4), 1));
+    if (brep.IFCObjectType() != "ifcfacetedbrep") return 0;
+    int schil = 0;
+    const string_view v = brep.IFCObjectValue();
+    if (!ifc::LeesGeheel(v.empty() ? v : v.substr(1), schil)) return 0;
+    return regelVan(schil).IFCObjectType() == "ifcclosedshell" ? schil : 0;
+}
+
+// The closed shell of a product definition shape: its first representation's, 0 when the chain breaks.
+int schilVanVorm(int vormNr, std::unordered_map<int, int>& perVorm, std::unordered_map<int, int>& perRep) {
+    const TIFCline& vorm = regelVan(vormNr);
+    if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return 0;
+    const bool langeVorm = vorm.lengte > KorteRegel;
+    if (langeVorm) {
+        const auto gevonden = perVorm.find(vormNr);
+        if (gevonden != perVorm.end()) return gevonden->second;
+    }
+    const int repNr = IFCNummerUitLijst(ifc::Veld(vorm.IFCObjectValue(), 3), 1);
+    const TIFCline& rep = regelVan(repNr);
+    int schil = 0;
+    if (rep.lengte > KorteRegel) {
+        const auto [plek, nieuw] = perRep.try_emplace(repNr, 0);
+        if (nieuw) plek->second = schilVanRepresentatie(rep);
+        schil = plek->second;
+    } else {
+        schil = schilVanRepresentatie(rep);
+    }
+    if (langeVorm) perVorm.emplace(vormNr, schil);
+    return schil;
+}
+
+} // namespace
+
+void LoadIFCObjectProps() {
+    // The property relations of each product number, in table order.
+    std::vector<std::pair<int, int>> relaties;
+    relaties.reserve(static_cast<std::size_t>(nrIFCRelDefines));
+    for (int i = 1; i <= nrIFCRelDefines; ++i)
+        relaties.emplace_back(IFCRelDefines[static_cast<std::size_t>(i)].IFCnrObject, i);
+    std::stable_sort(relaties.begin(), relaties.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Eigenschapwerking> eigen(static_cast<std::size_t>(nrIFCProperties) + 1);
+    std::unordered_map<int, Setwerking> sets;
+    std::unordered_map<int, int> schilPerVorm, schilPerRep;
+
+    for (int i = 1; i <= nrIFCObjects; ++i) {
+        TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        const int eerste = ZoekIFCObject(o.IFCnr);
+        if (eerste > 0 && eerste < i) {
+            // Products of one number share their relations: the first one's result serves.
+            const TIFCObject& e = IFCObjects[static_cast<std::size_t>(eerste)];
+            o.IFCHeight = e.IFCHeight;
+            o.IFCWidth = e.IFCWidth;
+            o.IFCLength = e.IFCLength;
+            o.IFCLocationLine = e.IFCLocationLine;
+            o.IFCLocationLineType = e.IFCLocationLineType;
+        } else {
+            auto it = std::lower_bound(relaties.begin(), relaties.end(), o.IFCnr,
+                                       [](const std::pair<int, int>& p, int n) { return p.first < n; });
+            for (; it != relaties.end() && it->first == o.IFCnr; ++it) {
+                const int si = ZoekIFCPropertySet(IFCRelDefines[static_cast<std::size_t>(it->second)].IFCnrPropertySet);
+                if (si == 0) continue;
+                const Setwerking w = setwerkingVan(sets, eigen, si);
+                if (w.hoogte) o.IFCHeight = w.H;
+                if (w.breedte) o.IFCWidth = w.W;
+                if (w.lengte) o.IFCLength = w.L;
+                if (w.lijn) o.IFCLocationLine = w.lijntekst;
+                if (w.lijnsoortGezet) o.IFCLocationLineType = w.lijnsoort;
+            }
+        }
+        o.IFCClosedShellNr = schilVanVorm(o.IFCProductDefitionShapeNr, schilPerVorm, schilPerRep);
+    }
+}
+
+void AnalyseIFCbestand() {
+    for (int i = 1; i <= nrIFCLines; ++i)
+        ReadIFCObject(i);
+    ifcTabellenGewijzigd();
+    IFCLengteFactor = IFCBepaalLengteFactor();
+    if (IFCLengteFactor != 1.0) schaalNaarMillimeters(IFCLengteFactor);
+    for (int i = 1; i <= nrIFCLocalPlacements; ++i)
+        BepaalIFCAssen(IFCLocalPlacements[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= nrIFCLocalPlacements; ++i)
+        BepaalIFCDeltaWC(IFCLocalPlacements[static_cast<std::size_t>(i)]);
+    BepaalIFCWCAlle();
+    LoadIFCObjectProps();
+    for (int i = 1; i <= nrIFCClosedShells; ++i)
+        LoadIFCClosedShellProps(i);
+    LaadIFCShellLoops();
+    TelIFCWandVlakken();
+}
+
+} // namespace qv

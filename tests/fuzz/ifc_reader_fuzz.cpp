@@ -1,0 +1,59 @@
+// libFuzzer target of the IFC reader: each input is written to this process's own IFC file and read into the
+// entity tables; the tables are then checked for values that must never occur.
+#include "io/ifcbestand.h"
+#include "platform/os/folders.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/dialogs.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+int ifcfd = -1;
+std::string ifcpad;
+
+void eindig(const qv::TIFCcoords& c) {
+    if (!std::isfinite(c.X) || !std::isfinite(c.Y) || !std::isfinite(c.Z)) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string naam = (std::filesystem::path(qv::os::tempFolder()) / "qv_fuzz_ifc_XXXXXX").string();
+    ifcfd = ::mkstemp(naam.data());
+    if (ifcfd < 0) std::abort();
+    ::unlink(naam.c_str());
+    ifcpad = "/proc/self/fd/" + std::to_string(ifcfd);
+    qv::os::SetDecimalSeparator('.');
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (::ftruncate(ifcfd, 0) != 0) std::abort();
+    for (std::size_t gedaan = 0; gedaan < size;) {
+        const ssize_t n = ::pwrite(ifcfd, data + gedaan, size - gedaan, static_cast<off_t>(gedaan));
+        if (n <= 0) std::abort();
+        gedaan += static_cast<std::size_t>(n);
+    }
+    const bool gelezen = qv::ReadIFCbestand(ifcpad);
+    if (!gelezen && qv::nrIFCLines != 0) std::abort();
+    for (int i = 1; i <= qv::nrIFCLocalPlacements; ++i) {
+        eindig(qv::IFCLocalPlacements[static_cast<std::size_t>(i)].WC);
+        eindig(qv::IFCLocalPlacements[static_cast<std::size_t>(i)].DeltaWC);
+    }
+    for (int i = 1; i <= qv::nrIFCPolyLoopTable; ++i) {
+        const qv::TIFCPolyLoops& l = qv::IFCPolyLoopTable[static_cast<std::size_t>(i)];
+        if (!std::isfinite(l.HoekHor) || !std::isfinite(l.Hoogte) || !std::isfinite(l.breedte)) std::abort();
+        eindig(l.normaal);
+    }
+    if (qv::ui::Headless().messageCount() > 2) std::abort();
+    qv::ui::Headless().reset();
+    return 0;
+}
