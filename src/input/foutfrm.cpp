@@ -34,12 +34,14 @@ Tfoutform::Tfoutform() : ui::Form("foutform", "foutform") {
     Label1.setCaption("Invoerfouten");
     Label1.setBounds(8, 9, 90, 16);
     Label1.setFont(ui::BoldFont());
-    Label3.setParentControl(&pnlTop);
-    Label3.setBounds(104, 1, 190, 31);
+    // The red overflow label takes a strip of its own under the top panel, wide enough for its longest text.
+    Label3.setBounds(0, 33, 693, 34);
+    Label3.setAlign(ui::Align::Top);
     Label3.setFont(ui::BoldFont(ui::clRed));
+    Label3.setVisible(false);
     bt_zoektabel.setParentControl(&pnlTop);
     bt_zoektabel.setCaption("Selecteer fout in de tabel");
-    bt_zoektabel.setBounds(300, 4, 180, 25);
+    bt_zoektabel.setBounds(292, 4, 188, 25);
     bt_zoektabel.onClick = [this] { bt_zoektabelClick(); };
     btn_fout3d.setParentControl(&pnlTop);
     btn_fout3d.setCaption("Centreer fout in 3D scherm");

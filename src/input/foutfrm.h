@@ -13,7 +13,8 @@ class Tfoutform : public ui::Form {
 public:
     Tfoutform();
 
-    // Top strip with the title, the red overflow label and the two buttons; the display list fills the rest.
+    // Top strip with the title and the two buttons, the red overflow label under it (shown only when the raw list
+    // overflows); the display list fills the rest.
     ui::Panel pnlTop{this, "pnlTop"};
     ui::Label Label1{this, "Label1"}; // "Invoerfouten"
 
