@@ -2,6 +2,7 @@
 // links between openings, facades and compartments), and the full input check that follows them with the
 // dimension checks and the joining of leaning facades.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "check/checkreport.h"
@@ -126,46 +127,40 @@ void CheckNamen(const ui::StringGrid& grid, Soort soort) {
     }
 }
 
-// The names of column 1 of every row of a grid, empty ones included.
-std::vector<std::string> Namen(const ui::StringGrid& grid) {
-    std::vector<std::string> namen;
+// The letters a to z of a name in upper case: the key under which the compartment look-up compares names.
+std::string SleutelAz(const std::string& naam) {
+    std::string s = naam;
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+// The non-empty names of column 1 of a grid, as they are (facades: exact case) or by their compartment key.
+std::unordered_set<std::string> Namen(const ui::StringGrid& grid, bool hoofdletterongevoelig) {
+    std::unordered_set<std::string> namen;
     for (int rij = 1; rij < grid.rowCount(); ++rij) {
-        namen.push_back(grid.cell(1, rij));
+        const std::string& naam = grid.cell(1, rij);
+        if (!naam.empty()) namen.insert(hoofdletterongevoelig ? SleutelAz(naam) : naam);
     }
     return namen;
 }
 
 // Whole-name tests with the case rule of the model's look-ups: facades with exact case, compartments with the
 // letters a to z without case. An empty name is never found.
-bool IsGevelnaam(const std::vector<std::string>& gevelnamen, const std::string& naam) {
-    if (naam.empty()) {
-        return false;
-    }
-    for (const std::string& g : gevelnamen) {
-        if (g == naam) {
-            return true;
-        }
-    }
-    return false;
+bool IsGevelnaam(const std::unordered_set<std::string>& gevelnamen, const std::string& naam) {
+    return !naam.empty() && gevelnamen.contains(naam);
 }
 
-bool IsBrandruimtenaam(const std::vector<std::string>& namen, const std::string& naam) {
-    if (naam.empty()) {
-        return false;
-    }
-    for (const std::string& b : namen) {
-        if (SameNameAz(b, naam)) {
-            return true;
-        }
-    }
-    return false;
+bool IsBrandruimtenaam(const std::unordered_set<std::string>& namen, const std::string& naam) {
+    return !naam.empty() && namen.contains(SleutelAz(naam));
 }
 
 // Every opening on an existing facade (or on a compartment, or a roof opening), every ring facade of a compartment
 // existing, and every opening on an existing main compartment.
 void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui::StringGrid& b) {
-    const std::vector<std::string> gevelnamen = Namen(g);
-    const std::vector<std::string> brandruimtenamen = Namen(b);
+    const std::unordered_set<std::string> gevelnamen = Namen(g, false);
+    const std::unordered_set<std::string> brandruimtenamen = Namen(b, true);
     for (int rij = 1; rij < o.rowCount(); ++rij) {
         const std::string& naam = o.cell(1, rij);
         const std::string& gevel = o.cell(kolGevel, rij);
