@@ -13,19 +13,41 @@ class Tfoutform : public ui::Form {
 public:
     Tfoutform();
 
-    // Top strip with the title and the red overflow label; the display list fills the rest.
+    // Top strip with the title and the two buttons, the red overflow label under it (shown only when the raw list
+    // overflows); the display list fills the rest.
     ui::Panel pnlTop{this, "pnlTop"};
     ui::Label Label1{this, "Label1"}; // "Invoerfouten"
 
     ui::Label Label3{this, "Label3"};
+    ui::Button bt_zoektabel{this, "bt_zoektabel"}; // "Selecteer fout in de tabel"
+    ui::Button btn_fout3d{this, "btn_fout3d"};     // "Centreer fout in 3D scherm"
+    // Hidden controls, clicked by code.
+    ui::Button bt_close{this, "bt_close"};
     ui::Button bt_vullijst{this, "bt_vullijst"};
+    ui::CheckBox cb_foutzichtbaar{this, "cb_foutzichtbaar"}; // "Alleen foutelement(en) zichtbaar"
     // Raw list: every checker appends its lines here ("grid#row#" prefix for a grid row).
     ui::ListBox ListBox1{this, "ListBox1"};
     // Display list: one line per error table entry, " " + its text.
     ui::ListBox ListBox2{this, "ListBox2"};
 
     void FormCreate();
+    // Closes the window during a batch run; otherwise fills the display list and focuses it.
+    void FormActivate();
+    // F5: the main window, F6: the input screen (both close the 3D options), F9: calculates the selected scenarios.
+    void FormKeyDown(ui::KeyEvent& e);
     void bt_vullijstClick();
+    // Selects the grid rows of the objects of the chosen error.
+    void bt_zoektabelClick();
+    // Marks the objects of the chosen error in the 3D view and brings its fire and edition in line.
+    void btn_fout3dClick();
+    void ListBox2DblClick();
+    void cb_foutzichtbaarClick();
+    // Clears the selection of the 3D view.
+    void bt_closeClick();
+    // Jump from a raw line to its grid row ("grid#row#..."); a single click acts only after a 3D update.
+    void ListBox1DblClick();
+    void ListBox1MouseDown(const ui::MouseEvent& e);
+    void ListBox1Click();
 };
 
 extern Tfoutform* foutform;

@@ -1,14 +1,10 @@
-// The input screen: its three grids with their heads, the grid pre-check and the input check command.
+// The input screen: its three grids with their heads (the pre-check and the input check are in precheck.cpp).
 #include "input/inputfrm.h"
 
 #include <array>
-#include <string>
 
 #include "calc/staal_form.h"
-#include "check/checkreport.h"
-#include "check/dimensionchecks.h"
 #include "model/declaratie.h"
-#include "model/gridchecks.h"
 #include "model/kolommen.h"
 
 namespace qv {
@@ -39,19 +35,6 @@ void MaakGrid(ui::StringGrid& grid, int rijen, const std::array<int, N>& breedte
     }
     for (size_t c = 0; c < M; ++c) {
         grid.setCell(static_cast<int>(c) + 1, 0, koppen[c]);
-    }
-}
-
-// Lists the findings of the last column check in the error list window and the error table, and marks the
-// input as faulty when there are any.
-void MeldInvoerfouten(int aantal) {
-    if (aantal <= 0) {
-        return;
-    }
-    ernstfout = true;
-    for (int i = 1; i <= LaatsteIndex(nrinvoerfouten, invoerfouten); ++i) {
-        const Tfout& f = invoerfouten[i];
-        MeldTekstOnce(f.tekst, modelchecklimiet, f.scenario, f.opening, f.gevel, f.brandruimte);
     }
 }
 
@@ -87,41 +70,6 @@ Tinputform::Tinputform() : ui::Form("inputform", "Invoer scherm") {
     Staalelementen1.setVisible(false);
     Staalelementen1.setEnabled(false);
     Staalelementen1.onClick = [this] { Staalelementen1Click(); };
-}
-
-void Tinputform::precheckClick() {
-    ui::StringGrid& o = StringGrid1;
-    ui::StringGrid& g = StringGrid2;
-    ui::StringGrid& b = StringGrid3;
-    for (int c = 2; c <= 5; ++c) {
-        MeldInvoerfouten(CheckGridColumnNumeric(o, c, 1, false));
-    }
-    const char* keuzes = rekenopties.jaartal < 2008 ? " ja nee " : " ja nee dakopening dakkapel ";
-    MeldInvoerfouten(CheckGridColumnChoice(o, 6, 1, keuzes));
-    for (int c = 2; c <= 8; ++c) {
-        MeldInvoerfouten(CheckGridColumnNumeric(g, c, 2, false));
-    }
-    for (int c : {2, 3, 4, 6}) {
-        MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
-    }
-    MeldInvoerfouten(CheckGridColumnYesNo(b, 5, 3));
-    MeldInvoerfouten(CheckGridColumnKind(b, 7, 3));
-    for (int c : {8, 9}) {
-        MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
-    }
-}
-
-void Tinputform::check1Click() {
-    ernstfout = false;
-    ernstbuitennorm = false;
-    ernstwaarschuwing = false;
-    precheck.click();
-    if (!ernstfout) {
-        CheckBrandruimteMaten();
-        CheckOpeningMaten();
-        CheckGevelMaten();
-        CheckSubcompartimenten();
-    }
 }
 
 void Tinputform::Staalelementen1Click() {

@@ -403,8 +403,13 @@ TEST_F(ModelServices, PrecheckListsEveryColumnFindingAndSetsErnstfout) {
 TEST_F(ModelServices, CheckCommandRunsTheDimensionChecksOnlyWithoutInputErrors) {
     const int b = AddBrandruimte("laag", 0.0);
     brandruimtes[b].bH = 0.2; // too low: the compartment dimension check reports it
+    // The opening lies on the compartment, which its grid row names, so that the links of the grids are sound.
+    inputform->StringGrid3.setCell(1, 1, "laag");
+    inputform->StringGrid3.setCell(5, 1, "nee");
     inputform->StringGrid1.setCell(1, 1, "o1");
     inputform->StringGrid1.setCell(2, 1, "3x");
+    inputform->StringGrid1.setCell(7, 1, "laag");
+    inputform->StringGrid1.setCell(8, 1, "laag");
     inputform->check1.click();
     EXPECT_TRUE(ernstfout);
     EXPECT_FALSE(ernstbuitennorm);

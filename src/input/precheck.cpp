@@ -1,0 +1,262 @@
+// The input screen's text checks of its three grids before the model is used (numbers, words, names and the
+// links between openings, facades and compartments), and the full input check that follows them with the
+// dimension checks and the joining of leaning facades.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "check/checkreport.h"
+#include "check/dimensionchecks.h"
+#include "check/hellendegevels.h"
+#include "input/foutfrm.h"
+#include "input/inputfrm.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/gridchecks.h"
+#include "model/texthelpers.h"
+
+namespace qv {
+
+namespace {
+
+// Which of the three input grids a name check works on; the numbers are the grids' kinds.
+enum class Soort { Opening = 1, Gevel = 2, Brandruimte = 3 };
+
+// Grid columns of the links of an opening row.
+constexpr int kolType = 6;
+constexpr int kolGevel = 7;
+constexpr int kolBrandruimte = 8;
+// Columns of a compartment row: its composition and its facade ring.
+constexpr int kolSamenstelling = 10;
+constexpr int kolBlokgevels = 11;
+
+// Lists the findings of the last column check in the error list window and the error table, and marks the
+// input as faulty when there are any.
+void MeldInvoerfouten(int aantal) {
+    if (aantal <= 0) {
+        return;
+    }
+    ernstfout = true;
+    for (int i = 1; i <= LaatsteIndex(nrinvoerfouten, invoerfouten); ++i) {
+        const Tfout& f = invoerfouten[i];
+        MeldTekstOnce(f.tekst, modelchecklimiet, f.scenario, f.opening, f.gevel, f.brandruimte);
+    }
+}
+
+// A look-up result as an error-table index: the look-ups give -1 for "none", the table keeps 0.
+int Index(int gevonden) {
+    return gevonden > 0 ? gevonden : 0;
+}
+
+// Reports a finding about a row of one of the grids with the index of its object: the opening or facade found by
+// name, or the compartment's grid row.
+void MeldNaam(Soort soort, const std::string& tekst, const std::string& naam, int rij) {
+    switch (soort) {
+    case Soort::Opening:
+        MeldTekstOnce(tekst, modelchecklimiet, 0, Index(FindOpeningByName(naam)), 0, 0);
+        break;
+    case Soort::Gevel:
+        MeldTekstOnce(tekst, modelchecklimiet, 0, 0, Index(FindGevelByName(naam)), 0);
+        break;
+    case Soort::Brandruimte:
+        MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, rij);
+        break;
+    }
+}
+
+// A name begins with a letter A to Z, a to z, or with "Ø".
+bool BegintMetLetter(const std::string& naam) {
+    const char c = naam.empty() ? '\0' : naam[0];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || naam.starts_with("\xC3\x98");
+}
+
+void CheckBeginletters(const ui::StringGrid& grid, Soort soort) {
+    for (int rij = 1; rij < grid.rowCount(); ++rij) {
+        const std::string& naam = grid.cell(1, rij);
+        if (naam.empty() || BegintMetLetter(naam)) {
+            continue;
+        }
+        ernstfout = true;
+        switch (soort) {
+        case Soort::Opening:
+            MeldNaam(soort, "Opening " + naam + " naam moet met een letter beginnen ", naam, rij);
+            break;
+        case Soort::Gevel:
+            MeldNaam(soort, "Gevel " + naam + "    naam moet met een letter beginnen....", naam, rij);
+            break;
+        case Soort::Brandruimte:
+            MeldNaam(soort, "Brandruimte " + naam + "     naam moet met een letter beginnen....", naam, rij);
+            break;
+        }
+    }
+}
+
+// Forbidden characters (only the first one found is reported) and repeated names of one grid. Compartment names may
+// hold ","; compartments take part in the repeat test only when they have a composition.
+void CheckNamen(const ui::StringGrid& grid, Soort soort) {
+    const char* kop = soort == Soort::Opening ? "Openingnaam "
+                      : soort == Soort::Gevel ? "Gevelnaam "
+                                              : "Brandruimtenaam ";
+    const char* dubbel = soort == Soort::Opening ? " komt meer dan één keer voor. Pas model aan"
+                         : soort == Soort::Gevel ? " komt meer dan één keer voor. Pas model aan (F6)"
+                                                 : " komt meer dan één keer voor. Pas model aan (F6) ";
+    std::string gezien = " ";
+    for (int rij = 1; rij < grid.rowCount(); ++rij) {
+        const std::string& naam = grid.cell(1, rij);
+        if (Trim(naam).empty()) {
+            continue;
+        }
+        for (char teken : verbodentekens) {
+            if (soort == Soort::Brandruimte && teken == ',') {
+                continue;
+            }
+            if (naam.find(teken) != std::string::npos) {
+                ernstfout = true;
+                MeldNaam(soort, kop + naam + " mag geen spatie of " + verbodentekens + " bevatten", naam, rij);
+                break;
+            }
+        }
+        if (soort == Soort::Brandruimte && Trim(grid.cell(kolSamenstelling, rij)).empty()) {
+            continue;
+        }
+        if (BevatTekst(gezien, " " + naam + " ")) {
+            ernstfout = true;
+            MeldNaam(soort, kop + naam + dubbel, naam, rij);
+        }
+        gezien += naam + " ";
+    }
+}
+
+// The letters a to z of a name in upper case: the key under which the compartment look-up compares names.
+std::string SleutelAz(const std::string& naam) {
+    std::string s = naam;
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+// The non-empty names of column 1 of a grid, as they are (facades: exact case) or by their compartment key.
+std::unordered_set<std::string> Namen(const ui::StringGrid& grid, bool hoofdletterongevoelig) {
+    std::unordered_set<std::string> namen;
+    for (int rij = 1; rij < grid.rowCount(); ++rij) {
+        const std::string& naam = grid.cell(1, rij);
+        if (!naam.empty()) namen.insert(hoofdletterongevoelig ? SleutelAz(naam) : naam);
+    }
+    return namen;
+}
+
+// Whole-name tests with the case rule of the model's look-ups: facades with exact case, compartments with the
+// letters a to z without case. An empty name is never found.
+bool IsGevelnaam(const std::unordered_set<std::string>& gevelnamen, const std::string& naam) {
+    return !naam.empty() && gevelnamen.contains(naam);
+}
+
+bool IsBrandruimtenaam(const std::unordered_set<std::string>& namen, const std::string& naam) {
+    return !naam.empty() && namen.contains(SleutelAz(naam));
+}
+
+// Every opening on an existing facade (or on a compartment, or a roof opening), every ring facade of a compartment
+// existing, and every opening on an existing main compartment.
+void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui::StringGrid& b) {
+    const std::unordered_set<std::string> gevelnamen = Namen(g, false);
+    const std::unordered_set<std::string> brandruimtenamen = Namen(b, true);
+    for (int rij = 1; rij < o.rowCount(); ++rij) {
+        const std::string& naam = o.cell(1, rij);
+        const std::string& gevel = o.cell(kolGevel, rij);
+        bool viaAlias = false;
+        if (naam.empty() || IsGevelnaam(gevelnamen, gevel) || FindBrandruimteByName(gevel, viaAlias) > 0 ||
+            o.cell(kolType, rij) == "dakopening") {
+            continue;
+        }
+        ernstbuitennorm = true;
+        MeldNaam(Soort::Opening, "Gevel  " + gevel + "van gevelopening " + naam + " bestaat niet ..", naam, rij);
+    }
+    std::vector<std::string> woorden;
+    for (int rij = 1; rij < b.rowCount(); ++rij) {
+        const std::string& naam = b.cell(1, rij);
+        if (naam.empty()) {
+            continue;
+        }
+        const int aantal = SplitBySpaces(b.cell(kolBlokgevels, rij), woorden);
+        for (int w = 1; w <= aantal; ++w) {
+            const std::string& woord = woorden[static_cast<size_t>(w)];
+            if (!IsGevelnaam(gevelnamen, woord)) {
+                ernstbuitennorm = true;
+                MeldNaam(Soort::Brandruimte, "Brandruimte " + naam + " blokgevel  " + woord + "  bestaat niet ..", naam,
+                         rij);
+            }
+        }
+    }
+    for (int rij = 1; rij < o.rowCount(); ++rij) {
+        const std::string& naam = o.cell(1, rij);
+        const std::string& brandruimte = o.cell(kolBrandruimte, rij);
+        if (naam.empty() || o.cell(kolGevel, rij).empty() || IsBrandruimtenaam(brandruimtenamen, brandruimte)) {
+            continue;
+        }
+        ernstfout = true;
+        const std::string tekst = brandruimte.empty()
+                                      ? "Naam brandruimte bij opening " + naam + " ontbreekt .."
+                                      : "Brandruimte " + brandruimte + "van opening " + naam + "  bestaat niet ..";
+        MeldNaam(Soort::Opening, tekst, naam, rij);
+    }
+    for (int rij = 1; rij < o.rowCount(); ++rij) {
+        if (BevatTekst(o.cell(kolBrandruimte, rij), "#")) {
+            ernstfout = true;
+            MeldNaam(Soort::Opening,
+                     "Gevelopening mag niet worden gekoppeld aan een SUB-branduimte; koppel aan de hoofdbrandruimte ",
+                     o.cell(1, rij), rij);
+        }
+    }
+}
+
+} // namespace
+
+void Tinputform::precheckClick() {
+    const ui::StringGrid& o = StringGrid1;
+    const ui::StringGrid& g = StringGrid2;
+    const ui::StringGrid& b = StringGrid3;
+    for (int c = 2; c <= 5; ++c) {
+        MeldInvoerfouten(CheckGridColumnNumeric(o, c, 1, false));
+    }
+    const char* keuzes = rekenopties.jaartal < 2008 ? " ja nee " : " ja nee dakopening dakkapel ";
+    MeldInvoerfouten(CheckGridColumnChoice(o, kolType, 1, keuzes));
+    for (int c = 2; c <= 8; ++c) {
+        MeldInvoerfouten(CheckGridColumnNumeric(g, c, 2, false));
+    }
+    for (int c : {2, 3, 4, 6}) {
+        MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
+    }
+    MeldInvoerfouten(CheckGridColumnYesNo(b, 5, 3));
+    MeldInvoerfouten(CheckGridColumnKind(b, 7, 3));
+    for (int c : {8, 9}) {
+        MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
+    }
+    CheckBeginletters(o, Soort::Opening);
+    CheckBeginletters(g, Soort::Gevel);
+    CheckBeginletters(b, Soort::Brandruimte);
+    CheckNamen(o, Soort::Opening);
+    CheckNamen(g, Soort::Gevel);
+    CheckNamen(b, Soort::Brandruimte);
+    CheckKoppelingen(o, g, b);
+}
+
+void Tinputform::check1Click() {
+    Label4.setVisible(true);
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    precheck.click();
+    if (!ernstfout) {
+        CheckBrandruimteMaten();
+        CheckOpeningMaten();
+        CheckGevelMaten();
+        CheckSubcompartimenten();
+    }
+    if (FoutLijstAantal() < modelchecklimiet - 1 && !ernstfout) {
+        SluitHellendeGevelsAan();
+    }
+    Label4.setVisible(false);
+}
+
+} // namespace qv
