@@ -368,6 +368,11 @@ TEST_F(ScenarioGrid, HeadClickSelectsTheColumnAndDragsSpanAnchorToEnd) {
     g.mouseDown(MouseAt(9, 0));
     g.mouseUp(MouseAt(9, 0));
     EXPECT_EQ(g.selection(), (ui::GridRect{9, 1, 9, 28}));
+    // A drag from a head starts at the column's last row.
+    g.mouseDown(MouseAt(9, 0));
+    g.mouseMove(MouseAt(9, 26, ui::MouseButton::Left, ui::ssLeft));
+    EXPECT_EQ(g.selection(), (ui::GridRect{9, 26, 9, 29}));
+    g.mouseUp(MouseAt(9, 26));
 
     g.mouseDown(MouseAt(4, 5));
     g.mouseMove(MouseAt(2, 3, ui::MouseButton::Left, ui::ssLeft));
