@@ -61,6 +61,11 @@ TEST_F(ScenarioGrid, ResultColoursReachTheView) {
     EXPECT_TRUE(Data(9, 3, Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(Data(13, 3, Qt::ForegroundRole).value<QColor>(), QColor(192, 192, 192));
     EXPECT_FALSE(Data(10, 3, Qt::FontRole).isValid()); // the verdict column keeps the plain font
+    g.setCell(10, 2, "Voldoet niet");
+    g.setCell(10, 3, "Voldoet");
+    g.setLeftCol(6); // the result columns in sight for the picture
+    QApplication::processEvents();
+    EXPECT_TRUE(frontEnd->windowOf(*Form1)->grab().save("scenario_grid_colours.png"));
 }
 
 TEST_F(ScenarioGrid, EnterInTheCellEditorMovesOnAndKeepsEditingAndEscRestores) {
