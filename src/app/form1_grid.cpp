@@ -107,8 +107,11 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
     const int laatsteKolom = g.colCount() - 1;
     switch (e.key) {
     case ui::vk::Escape:
-        // The open editor is closed by the grid itself afterwards.
-        g.setCell(g.col(), g.row(), celoud0);
+        // Only the text of the cell that is still the remembered one comes back: after rows moved, an undo step or
+        // a file read the remembered text belongs to other data. The open editor is closed by the grid itself.
+        if (celnieuw0 != "error" && celkolom0 == g.col() && celrij0 == g.row()) {
+            g.setCell(g.col(), g.row(), celoud0);
+        }
         break;
     case ui::vk::Insert: {
         bestandgewijzigd = true;
@@ -120,6 +123,7 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
         }
         g.clearRow(huidig);
         g.endUpdate();
+        celoud0.clear(); // the current cell now lies in the new empty row
         e.consumed = true;
         break;
     }

@@ -317,6 +317,21 @@ TEST_F(ScenarioGrid, EscPutsBackTheTextTheCellHadWhenSelected) {
     EXPECT_FALSE(g.editorMode());
 }
 
+TEST_F(ScenarioGrid, EscAfterRowsMovedKeepsTheMovedText) {
+    Fill(10, 8);
+    ui::StringGrid& g = grid();
+    ASSERT_TRUE(g.userSelectCell(1, 5));
+    Key(ui::vk::Delete, ui::ssCtrl);
+    ASSERT_EQ(g.cell(1, 5), "K6");
+    Key(ui::vk::Escape);
+    EXPECT_EQ(g.cell(1, 5), "K6");
+    ASSERT_TRUE(g.userSelectCell(1, 3));
+    Key(ui::vk::Insert);
+    Key(ui::vk::Escape);
+    EXPECT_EQ(g.cell(1, 3), "");
+    EXPECT_EQ(g.cell(1, 4), "K3");
+}
+
 TEST_F(ScenarioGrid, ResultColours) {
     struct Case {
         int col;
