@@ -56,6 +56,7 @@ TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     CheckBox2.onClick = [this] { CheckBox2Click(); };
     vlamdoorsnijding1.setVisible(false);
     miSchalen.onClick = [this] { miSchalenClick(); };
+    KoppelScenarioGrid();
     FormCreate();
 }
 

@@ -66,9 +66,41 @@ public:
     void miSchalenClick();
     // Reads a model file into the fields and grids; with insert its rows are appended under invoegprefix.
     void read_inputfile(const std::string& fileName, bool insert);
+
+    // ---- Scenario grid: keys, mouse, selection, drawing, the position chooser and the project fields ----
+    // Chooser of the observation position, beside "Rekenscenario's"; a choice fills column 3 of the selected rows.
+    ui::ComboBox ComboBox4{this, "ComboBox4"};
+    // Places the chooser and connects the handlers of the scenario grid, the chooser and the project fields.
+    void KoppelScenarioGrid();
+    void StringGrid0KeyDown(ui::KeyEvent& e);
+    void StringGrid0KeyPress(ui::KeyPressEvent& e);
+    void StringGrid0MouseDown(const ui::MouseEvent& e);
+    void StringGrid0MouseMove(const ui::MouseEvent& e);
+    void StringGrid0MouseUp(const ui::MouseEvent& e);
+    void StringGrid0DblClick();
+    void StringGrid0SelectCell(int col, int row, bool& canSelect);
+    void StringGrid0SetEditText(int col, int row, const std::string& value);
+    void StringGrid0Enter();
+    void StringGrid0Exit();
+    void StringGrid0DrawCell(int col, int row, ui::CellState state, ui::CellStyle& style);
+    void ComboBox4Change();
+    void Edit13Change();
+    void Edit14Change();
+    void Edit15Change();
+    // Mouse drag over the grid: the cell where the left button went down (column -1: no drag) and the cell under
+    // the mouse; slepen2: a double click asked for the cell editor, which the mouse-up opens.
+    int sleepAnkerKolom = -1;
+    int sleepAnkerRij = -1;
+    int sleepEindKolom = -1;
+    int sleepEindRij = -1;
+    bool slepen2 = false;
 };
 
 extern TForm1* Form1;
+
+// Scenario grid: column and row of the cell selected last (with its text in celnieuw0 and celoud0).
+extern int celkolom0;
+extern int celrij0;
 
 // The first scenario 1..nrscenarios whose gridindex equals row; 0 when none.
 int ScenarioOfGridRow(int row);

@@ -1,0 +1,120 @@
+// The main window's scenario grid on screen: the result colours reach the view, and keys typed into the view and
+// its cell editor take the grid's own paths (Enter moves on while editing, Esc puts the old text back, Insert
+// opens a row).
+#include "app/createforms.h"
+#include "app/form1.h"
+#include "model/declaratie.h"
+#include "platform/qt/frontend.h"
+#include "platform/qt/gridview.h"
+#include "platform/ui/ui.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace qv;
+
+namespace {
+
+class ScenarioGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", ::testing::TempDir().c_str(), 1);
+        ui::Application::Reset();
+        frontEnd = std::make_unique<qtfe::FrontEnd>();
+        CreateForms();
+        frontEnd->attachAll();
+        Form1->show();
+        QApplication::processEvents();
+        view = static_cast<qtfe::GridView*>(frontEnd->widgetOf(Form1->StringGrid0));
+        ASSERT_NE(view, nullptr);
+        for (int r = 1; r <= 5; ++r) {
+            Form1->StringGrid0.setCell(1, r, "K" + std::to_string(r));
+        }
+    }
+    void TearDown() override {
+        DestroyForms();
+        QApplication::processEvents();
+        frontEnd.reset();
+        ui::Application::Reset();
+    }
+    QVariant Data(int col, int row, int role) const {
+        return view->model()->data(view->gridModel()->indexOfCell(col, row), role);
+    }
+
+    std::unique_ptr<qtfe::FrontEnd> frontEnd;
+    qtfe::GridView* view = nullptr;
+};
+
+TEST_F(ScenarioGrid, ResultColoursReachTheView) {
+    ui::StringGrid& g = Form1->StringGrid0;
+    g.setCell(9, 2, "15.06");
+    g.setCell(9, 3, "15.05");
+    g.setCell(13, 3, "0.82");
+    g.focusCell(1, 1);
+    EXPECT_EQ(Data(9, 2, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(Data(9, 2, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(Data(9, 3, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    EXPECT_TRUE(Data(9, 3, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(Data(13, 3, Qt::ForegroundRole).value<QColor>(), QColor(192, 192, 192));
+    EXPECT_FALSE(Data(10, 3, Qt::FontRole).isValid()); // the verdict column keeps the plain font
+    g.setCell(10, 2, "Voldoet niet");
+    g.setCell(10, 3, "Voldoet");
+    g.setLeftCol(6); // the result columns in sight for the picture
+    QApplication::processEvents();
+    EXPECT_TRUE(frontEnd->windowOf(*Form1)->grab().save("scenario_grid_colours.png"));
+}
+
+TEST_F(ScenarioGrid, EnterInTheCellEditorMovesOnAndKeepsEditingAndEscRestores) {
+    ui::StringGrid& g = Form1->StringGrid0;
+    g.focusCell(4, 2);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_1); // typing opens the editor
+    ASSERT_NE(view->cellEditor(), nullptr);
+    QTest::keyClicks(view->cellEditor(), "2");
+    QTest::keyClick(view->cellEditor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g.cell(4, 2), "12");
+    EXPECT_EQ(g.col(), 5);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_TRUE(g.editorMode());
+    ASSERT_NE(view->cellEditor(), nullptr);
+    EXPECT_TRUE(resultatenverouderd);
+    EXPECT_TRUE(bestandgewijzigd);
+
+    g.setCell(5, 2, "3");
+    g.focusCell(5, 2); // remembers "3" as the cell's old text
+    g.setEditorMode(true);
+    QApplication::processEvents();
+    ASSERT_NE(view->cellEditor(), nullptr);
+    QTest::keyClicks(view->cellEditor(), "99");
+    EXPECT_NE(g.cell(5, 2), "3");
+    QTest::keyClick(view->cellEditor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(g.editorMode());
+    EXPECT_EQ(g.cell(5, 2), "3");
+}
+
+TEST_F(ScenarioGrid, InsertTypedIntoTheViewOpensARow) {
+    ui::StringGrid& g = Form1->StringGrid0;
+    const int rows = g.rowCount();
+    g.focusCell(1, 2);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Insert);
+    EXPECT_EQ(g.rowCount(), rows + 1);
+    EXPECT_EQ(g.cell(1, 2), "");
+    EXPECT_EQ(g.cell(1, 3), "K2");
+    EXPECT_EQ(view->model()->rowCount(), rows);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
