@@ -70,7 +70,8 @@ inline void TypeDemoModel() {
     };
     for (size_t i = 0; i < ramen.size(); ++i)
         DemoRow(inputform->StringGrid1, static_cast<int>(i) + 1, ramen[i]);
-    // A dozen scenarios across the editions: naam, brandruimte, opening, positie, rechts, omhoog, terug, hoek, versie.
+    // A dozen scenarios under both editions for offices: naam, brandruimte, opening, positie, rechts, omhoog, terug,
+    // hoek, versie.
     const std::vector<std::vector<std::string>> scenarios = {
         {"S01", "BG_Oost", "R_BO1", "Tegenover", "0", "0", "-5", "0", "NEN6068_2020"},
         {"S02", "BG_Oost", "R_BO2", "Tegenover", "0", "0", "-5", "0", "NEN6068_2020"},
@@ -79,10 +80,10 @@ inline void TypeDemoModel() {
         {"S05", "V1_West", "R_VW1", "Tegenover", "0", "0", "-5", "0", "NEN6068_2020"},
         {"S06", "BG_West", "R_BW1", "Tegenover", "0", "0", "-5", "0", "NEN6068_2016"},
         {"S07", "V1_Oost", "R_VO2", "Tegenover", "0", "0", "-5", "0", "NEN6068_2016"},
-        {"S08", "BG_West", "R_BW2", "Tegenover", "0", "0", "-7.5", "0", "NEN6060_OVERIG"},
-        {"S09", "V1_West", "R_VW2", "Tegenover", "0", "0", "-7.5", "0", "NEN6060_INDUSTRIE"},
-        {"S10", "BG_Oost", "R_BO1", "Tegenover", "0", "0", "-5", "0", "NEN6058"},
-        {"S11", "V1_Oost", "R_VO1", "Tegenover", "0", "0", "-5", "0", "NEN6058_COMPACT"},
+        {"S08", "BG_West", "R_BW2", "Tegenover", "0", "0", "-7.5", "0", "NEN6068_2016"},
+        {"S09", "V1_West", "R_VW2", "Tegenover", "0", "0", "-7.5", "0", "NEN6068_2020"},
+        {"S10", "BG_Oost", "R_BO1", "Tegenover", "0", "0", "-2.5", "0", "NEN6068_2016"},
+        {"S11", "V1_Oost", "R_VO1", "Tegenover", "0", "0", "-2.5", "0", "NEN6068_2016"},
         {"S12", "V1_West", "R_VW1", "Tegenover", "0", "0", "-3", "0", "NEN6068_2020"},
     };
     for (size_t i = 0; i < scenarios.size(); ++i)

@@ -20,6 +20,7 @@
 #include "common/tempdir.h"
 #include "input/inputfrm.h"
 #include "model/declaratie.h"
+#include "model/fouten.h"
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"
 #include "model/normversie.h"
@@ -73,6 +74,24 @@ protected:
     static void Start(std::vector<std::string> parameters) {
         Form1->parameters = std::move(parameters);
         Form1->show();
+    }
+    // A calculation thread over the rows begin..eind of the model in the grids, set up as a run's start sets it up;
+    // not started yet.
+    static calcbrand* StartRun(int begin, int eind) {
+        SelectNormVersion("NEN6068_2020", false);
+        GridToScenarios();
+        GridsToModel();
+        for (int c = 1; c <= nrbrandruimten; ++c)
+            MaakPosarr(c);
+        beginrij = begin;
+        eindrij = eind;
+        gridrij = begin + Form1->StringGrid0.visibleRowCount();
+        zoektolerantie = 0.01;
+        rekenstarttijd = ui::Clock::now();
+        auto* t = new calcbrand(&inputform->StringGrid3, &Form1->StringGrid0, &Form1->Edit12, &Form1->Edit0,
+                                &NPR->veiligedit, &NPR->stralingedit, &NPR->statusedit, &Form1->Gauge1, &Form1->edTime);
+        t->SetFreeOnTerminate(false);
+        return t;
     }
     static std::string LastMessage() {
         const ui::MessageRequest* m = ui::Headless().lastMessage();
@@ -191,18 +210,7 @@ TEST_F(MainWindowLifecycle, ClosingDuringARunStopsTheThreadAndWaitsForIt) {
     WriteDemo(gebruikersmap + "/demoV7.npr");
     Start({});
     ASSERT_EQ(Form1->StringGrid0.cell(0, 12), "S12");
-    GridToScenarios();
-    GridsToModel();
-    for (int c = 1; c <= nrbrandruimten; ++c)
-        MaakPosarr(c);
-    beginrij = 1;
-    eindrij = 12;
-    gridrij = 1 + Form1->StringGrid0.visibleRowCount();
-    zoektolerantie = 0.01;
-    rekenstarttijd = ui::Clock::now();
-    auto* t = new calcbrand(&inputform->StringGrid3, &Form1->StringGrid0, &Form1->Edit12, &Form1->Edit0,
-                            &NPR->veiligedit, &NPR->stralingedit, &NPR->statusedit, &Form1->Gauge1, &Form1->edTime);
-    t->SetFreeOnTerminate(false);
+    calcbrand* t = StartRun(1, 12);
     bool stopgevraagd = false;
     bool klaar = false;
     // The Stop button asks the thread to end; its end hands the window back, as the completion handler does.
@@ -258,7 +266,7 @@ TEST_F(MainWindowLifecycle, MenuBarHoldsTheMenusAndTheRunKeysReachTheirItems) {
 }
 
 // The demo model file is the writer's output of the model typed above; it converts without input errors and
-// holds two storeys, a balcony, an overhang and a dozen scenarios across the editions.
+// holds two storeys, a balcony, an overhang and a dozen scenarios under both editions for offices.
 // QV_WRITE_DEMO=1 writes the file anew.
 TEST_F(MainWindowLifecycle, DemoModelIsTheWritersOutputAndConvertsWithoutErrors) {
     const std::string naam = files_.path().string() + "/demoV7.npr";
@@ -292,7 +300,36 @@ TEST_F(MainWindowLifecycle, DemoModelIsTheWritersOutputAndConvertsWithoutErrors)
     for (int r = 1; r <= 12; ++r)
         if (std::find(versies.begin(), versies.end(), Form1->StringGrid0.cell(8, r)) == versies.end())
             versies.push_back(Form1->StringGrid0.cell(8, r));
-    EXPECT_EQ(versies.size(), 6u);
+    EXPECT_EQ(versies.size(), 2u);
+}
+
+} // namespace
+} // namespace qvtest
+
+namespace qvtest {
+namespace {
+
+// Every row of the demo model gets a result and a verdict from the calculation, without input errors.
+TEST_F(MainWindowLifecycle, DemoModelCalculatesEveryRow) {
+    WriteDemo(gebruikersmap + "/demoV7.npr");
+    Start({});
+    ernstfout = ernstbuitennorm = ernstwaarschuwing = false;
+    calcbrand* t = StartRun(1, 12);
+    t->Start();
+    t->WaitFor();
+    EXPECT_EQ(t->FatalException(), "");
+    delete t;
+    EXPECT_FALSE(ernstfout);
+    EXPECT_FALSE(ernstbuitennorm);
+    EXPECT_EQ(nrfouten, 0);
+    for (int i = 1; i <= nrfouten; ++i)
+        ADD_FAILURE() << fouten[i].tekst;
+    for (int r = 1; r <= 12; ++r) {
+        const std::string waarde = Form1->StringGrid0.cell(9, r);
+        EXPECT_FALSE(waarde.empty()) << "row " << r;
+        EXPECT_NE(waarde.substr(0, 2), "99") << "row " << r << ": " << Form1->StringGrid0.cell(10, r);
+        EXPECT_FALSE(Form1->StringGrid0.cell(10, r).empty()) << "row " << r;
+    }
 }
 
 } // namespace
