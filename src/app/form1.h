@@ -141,6 +141,42 @@ public:
     void helpfileClick();
     // The instruction videos' web page.
     void YTClick();
+
+    // ---- Calculation runs: start, checks, stop and completion of a run of the scenario calculation thread ----
+    ui::Button check{this, "check"};       // hidden: scenario check of the selected rows
+    ui::Button checknum{this, "checknum"}; // hidden: number check of the scenario grid
+    bool allesberekenen = false;           // the run covers every row; when it completes it marks results up to date
+    bool startserieloopt = false;          // a repeated series run is going
+    ui::GridRect rekenselectie{};          // grid selection when the run started, restored at its end
+    int rekentoprij = 1;                   // grid top row when the run started
+    // F9 and "Bereken geselecteerde scenario's  F9": checks, then runs the selected rows.
+    void rekenpunt1Click();
+    // Ctrl+F9 and "Bereken alle scenario's": checks, then runs every row.
+    void Berekenallescenarios1Click();
+    // The start proper: converts the grids, runs the checks and starts the thread unless an error stops it.
+    void Button2Click();
+    // Checks position, edition, compartment and opening of the scenarios of the selected rows.
+    void checkClick();
+    // Checks that the offsets and the angle of every scenario row are numbers.
+    void checknumClick();
+    // "Stop": asks the thread to end; the window comes back in CalcFinished.
+    void Button6Click();
+    // End of the thread's run, on the user-interface thread: the window comes back, the elapsed time, the errors.
+    void CalcFinished();
+    // True from the start of the checks of a run until the window is given back.
+    bool RekenenBezig() const { return rekenbezig_; }
+    // Asks a running calculation to stop and serves the user-interface queue until CalcFinished has run.
+    void StopRekenenEnWacht();
+    // Runs with the form's construction, after the controls above: connects their events.
+    struct Rekenkoppeling {
+        explicit Rekenkoppeling(TForm1& form);
+    } rekenkoppeling{*this};
+    bool rekenbezig_ = false;
+    std::int64_t rekenstarttick_ = 0; // monotonic clock at the start of the run, milliseconds
+    std::string rekencaption_;        // window caption before the run (batch runs show their progress there)
+    // Menus, grid and editing windows closed to input while a run is checked or calculated; open again.
+    void SluitVoorRekenen();
+    void OpenNaRekenen();
 };
 
 extern TForm1* Form1;

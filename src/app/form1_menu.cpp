@@ -56,6 +56,8 @@ void TForm1::MaakMenu() {
     Help1.add(helpfile);
     Help1.add(YT);
 
+    rekenpunt1.onClick = [this] { rekenpunt1Click(); };
+    Berekenallescenarios1.onClick = [this] { Berekenallescenarios1Click(); };
     Saveas1.onClick = [this] { Saveas1Click(); };
     E_xit.onClick = [this] { E_xitClick(); };
     helpfile.onClick = [this] { helpfileClick(); };

@@ -66,9 +66,9 @@ TEST_F(MainWindowScreens, DemoModelRunsWithF9AndTheResultsShowInTheGrid) {
     EXPECT_TRUE(Shown(9, 1).isEmpty());
     EXPECT_TRUE(window->grab().save("screenshots/main_window_demo.png"));
 
-    if (!Form1->rekenpunt1.onClick) GTEST_SKIP() << "the run of the selected rows is not connected to F9 yet";
     // Row 1: the window under the overhang on the ground floor.
     Form1->StringGrid0.setSelection({0, 1, 16, 1});
+    Form1->StringGrid0.setLeftCol(0);
     QWidget* grid = frontEnd->widgetOf(Form1->StringGrid0);
     ASSERT_NE(grid, nullptr);
     grid->setFocus();
