@@ -34,6 +34,9 @@ static_assert(kScenarioCols == TForm1::ScenarioKolommen);
 TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     setKeyPreview(true);
     PlaatsBesturing();
+    // Its activation maximises the window; being so before the first showing, it covers the screen from the start,
+    // also where no window manager resizes it.
+    setWindowState(ui::WindowState::Maximized);
     StringGrid0.setColCount(kScenarioCols);
     StringGrid0.setRowCount(30);
     StringGrid0.setFixedCols(0);

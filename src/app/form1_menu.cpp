@@ -41,16 +41,15 @@ void TForm1::MaakMenu() {
 
     Extra1.add(miSchalen);
 
-    // Research commands without a visible way in.
+    // Research commands without a visible way in (no item of theirs has a shortcut). The menus stay enabled as every
+    // top-level menu is at rest, so that a run's end, which enables them all, leaves them as they were.
     for (ui::MenuItem* m : {&staalinit, &staalstart, &vlamdoorsnijding1}) {
         Staalopwarming1.add(*m);
     }
-    Staalopwarming1.setEnabled(false);
     Staalopwarming1.setVisible(false);
     for (ui::MenuItem* m : {&Start1, &Read_vals1, &Gos1, &Close1}) {
         Excel2.add(*m);
     }
-    Excel2.setEnabled(false);
     Excel2.setVisible(false);
 
     Help1.add(helpfile);
