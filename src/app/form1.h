@@ -167,6 +167,8 @@ public:
     bool RekenenBezig() const { return rekenbezig_; }
     // Asks a running calculation to stop and serves the user-interface queue until CalcFinished has run.
     void StopRekenenEnWacht();
+    // The start of a run's time: the time of day for the thread's display and the monotonic clock for CalcFinished.
+    void MarkeerRekenstart();
     // Runs with the form's construction, after the controls above: connects their events.
     struct Rekenkoppeling {
         explicit Rekenkoppeling(TForm1& form);

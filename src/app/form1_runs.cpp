@@ -107,6 +107,11 @@ void TForm1::OpenNaRekenen() {
     rekenbezig_ = false;
 }
 
+void TForm1::MarkeerRekenstart() {
+    rekenstarttijd = ui::Clock::now();
+    rekenstarttick_ = ui::Clock::tickCount();
+}
+
 void TForm1::rekenpunt1Click() {
     if (rekenbezig_) return;
     ernstfout = false;
@@ -125,8 +130,7 @@ void TForm1::rekenpunt1Click() {
         reeksgrootte = 0;
         reekspositie = 0;
     }
-    rekenstarttijd = ui::Clock::now();
-    rekenstarttick_ = ui::Clock::tickCount();
+    MarkeerRekenstart();
     edTime.setText("");
     if (inputform != nullptr) inputform->close();
     if (visualform != nullptr) visualform->close();
@@ -159,8 +163,7 @@ void TForm1::Berekenallescenarios1Click() {
     allesberekenen = true;
     reeksgrootte = 0;
     reekspositie = 1;
-    rekenstarttijd = ui::Clock::now();
-    rekenstarttick_ = ui::Clock::tickCount();
+    MarkeerRekenstart();
     edTime.setText("");
     // The editing windows close as with F9, so that nothing edits the model while the thread reads it.
     if (inputform != nullptr) inputform->close();
