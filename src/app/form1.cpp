@@ -1,5 +1,6 @@
-// The main window: creation of the model state and the scenario grid, the hidden steel switch, reading a model
-// file and the scenario look-up by grid row.
+// The main window: creation of the model state and the scenario grid, its first and later activations, the save
+// question and closing, the function keys, the hidden steel switch, reading a model file and the scenario look-up
+// by grid row.
 #include "app/form1.h"
 
 #include <algorithm>
