@@ -37,7 +37,11 @@ build: configure
 test: build
 	@bash scripts/run-tests $(BUILD) $(JOBS) "$(TESTS)"
 
+# The first start opens the demo model from the user data folder; it is placed there when none is, as an installer
+# would.
+DATA_DIR = $${XDG_DATA_HOME:-$$HOME/.local/share}/dezerezoduro
 run: build
+	@mkdir -p "$(DATA_DIR)" && { [ -e "$(DATA_DIR)/demoV7.npr" ] || cp examples/demoV7.npr "$(DATA_DIR)/demoV7.npr"; }
 	@./$(BUILD)/quorvane $(ARGS)
 
 fuzz: build

@@ -1,15 +1,24 @@
-// The main window: creation of the model state and the scenario grid, the hidden steel switch, reading a model
-// file and the scenario look-up by grid row.
+// The main window: creation of the model state and the scenario grid, its first and later activations, the save
+// question and closing, the function keys, the hidden steel switch, reading a model file and the scenario look-up
+// by grid row.
 #include "app/form1.h"
 
 #include <algorithm>
 #include <array>
 
+#include "input/inputfrm.h"
+#include "input/undo.h"
 #include "model/declaratie.h"
+#include "model/files.h"
 #include "model/kolommen.h"
+#include "model/normversie.h"
 #include "model/nprreader.h"
+#include "model/nprwriter.h"
 #include "model/schaalfrm.h"
+#include "model/texthelpers.h"
 #include "platform/ui/application.h"
+#include "view3d/snelbuttonfrm.h"
+#include "view3d/visualfrm.h"
 
 namespace qv {
 
@@ -26,6 +35,9 @@ static_assert(kScenarioCols == TForm1::ScenarioKolommen);
 TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     setKeyPreview(true);
     PlaatsBesturing();
+    // Its activation maximises the window; being so before the first showing, it covers the screen from the start,
+    // also where no window manager resizes it.
+    setWindowState(ui::WindowState::Maximized);
     StringGrid0.setColCount(kScenarioCols);
     StringGrid0.setRowCount(30);
     StringGrid0.setFixedCols(0);
@@ -56,6 +68,19 @@ TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     CheckBox2.onClick = [this] { CheckBox2Click(); };
     vlamdoorsnijding1.setVisible(false);
     miSchalen.onClick = [this] { miSchalenClick(); };
+    asksave.setVisible(false);
+    asksave.onClick = [this] { asksaveClick(); };
+    statusedit.setReadOnly(true);
+    SaveDialog1.title = "Bestand opslaan";
+    SaveDialog1.filter = "case files (*.npr)|*.npr";
+    SaveDialog1.defaultExt = "npr";
+    SaveDialog1.overwritePrompt = true;
+    OpenDialog1.title = "Bestand openen";
+    OpenDialog1.filter = "case files (*.npr)|*.npr";
+    MaakMenu();
+    onActivate = [this] { FormActivate(); };
+    onClose = [this](ui::CloseAction& action) { FormClose(action); };
+    onKeyUp = [this](ui::KeyEvent& key) { FormKeyUp(key); };
     KoppelScenarioGrid();
     FormCreate();
 }
@@ -71,6 +96,8 @@ void TForm1::PlaatsBesturing() {
     pnlScenarios.setBounds(0, 124, breed, 28);
     pnlScenarios.setAlign(ui::Align::Top);
     pnlScenarios.setBevel(ui::Bevel::None);
+    statusedit.setBounds(0, 874 - 22, breed, 22);
+    statusedit.setAlign(ui::Align::Bottom);
     StringGrid0.setAlign(ui::Align::Client);
     ui::Font rasterFont;
     rasterFont.size = 7;
@@ -126,6 +153,7 @@ void TForm1::PlaatsBesturing() {
 
 void TForm1::FormCreate() {
     InitDeclaratie();
+    statusedit.setText(gebruikersmap);
     staalvariant = false;
     invoergewijzigd = true;
     invoerbestand.clear();
@@ -144,6 +172,123 @@ void TForm1::FormCreate() {
     brandruimtes.assign(1, Tbrandruimte{});
     scenarios.assign(1, Tbrandscenario{});
     openingen.assign(1, TOpening{});
+}
+
+void TForm1::FormActivate() {
+    setWindowState(ui::WindowState::Maximized);
+    if (snelbuttonform != nullptr) {
+        snelbuttonform->hide();
+    }
+    stapbron.clear();
+    if (opgestart) {
+        return;
+    }
+    // A path with blanks that the shell split into several parameters is joined again.
+    std::string naam;
+    for (const std::string& p : parameters) {
+        naam += " " + p;
+    }
+    naam = Trim(naam);
+    if (!parameters.empty()) {
+        if (FileExistsAny(naam)) {
+            read_inputfile(naam, false);
+        } else {
+            ui::ShowMessage("Bestand niet gevonden" + naam + "---" + "; open het bestand vanuit Quorvane ");
+        }
+    }
+    laatsteautosave = ui::Clock::now();
+    laatstegrid = "stringgrid0";
+    BewaarInvoerStap(false);
+    Label2.setVisible(false);
+    resultatenverouderd = false;
+    if (parameters.empty()) {
+        invoergewijzigd = true;
+        const std::string demo = gebruikersmap + "/demoV7.npr";
+        if (FileExistsAny(demo)) {
+            read_inputfile(demo, false);
+        } else {
+            invoergewijzigd = false;
+        }
+    }
+    opgestart = true;
+    if (visualform != nullptr) {
+        SelectNormVersion(visualform->rekencombo.text(), visualform->cb_semidicht.checked());
+    }
+    SetNormConstants(rekenopties.versie);
+}
+
+void TForm1::asksaveClick() {
+    if (!bestandgewijzigd) {
+        afsluitenok = true;
+        return;
+    }
+    switch (ui::MessageDlg("Huidige case opslaan ?", ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
+    case ui::mrYes:
+        // Only a completed save lets the model go; a cancelled or failed one keeps it.
+        Saveas1Click();
+        afsluitenok = !bestandgewijzigd;
+        break;
+    case ui::mrNo:
+        bestandgewijzigd = false;
+        afsluitenok = true;
+        break;
+    default:
+        afsluitenok = false;
+        break;
+    }
+}
+
+void TForm1::FormClose(ui::CloseAction& action) {
+    if (batchloopt) {
+        action = ui::CloseAction::None;
+        return;
+    }
+    asksaveClick();
+    if (!afsluitenok) {
+        action = ui::CloseAction::None;
+        return;
+    }
+    // The calculation thread works on the model tables: it is stopped and waited for before they go.
+    if (rekenthreadactief) {
+        Button6.click();
+        ui::Application::ProcessUntil([] { return !rekenthreadactief; });
+    }
+}
+
+void TForm1::FormKeyUp(ui::KeyEvent& key) {
+    if (key.shift != 0) {
+        return; // Ctrl+F9 is the shortcut of "Bereken alle scenario's"
+    }
+    switch (key.key) {
+    case ui::vk::F1:
+        OpenHelpPdf();
+        break;
+    case ui::vk::F6:
+        if (inputform != nullptr) {
+            inputform->show();
+        }
+        break;
+    case ui::vk::F9:
+        rekenpunt1.click();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::Saveas1Click() {
+    SaveDialog1.fileName.clear();
+    if (!SaveDialog1.execute()) {
+        return;
+    }
+    const std::string naam = ExpandFileName(SaveDialog1.fileName);
+    // The writer clears the flag only when the file is complete, so that a failed save counts as not saved.
+    bestandgewijzigd = true;
+    WriteInputFile(naam, false);
+    if (!bestandgewijzigd) {
+        invoerbestand = naam;
+        Edit12.setText(naam);
+    }
 }
 
 void TForm1::CheckBox2Click() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -94,6 +95,118 @@ public:
     int sleepEindKolom = -1;
     int sleepEindRij = -1;
     bool slepen2 = false;
+
+    // ---- Program life cycle and the menu bar ----
+    // Status line at the bottom: the user data folder.
+    ui::Edit statusedit{this, "statusedit"};
+    // Hidden button of the save question.
+    ui::Button asksave{this, "asksave"};
+    // Menu "Bestand".
+    ui::MenuItem Bestand1{this, "Bestand1", "Bestand"};
+    ui::MenuItem Open1{this, "Open1", "Open"};
+    ui::MenuItem openrecent{this, "openrecent", "Open recent"};
+    ui::MenuItem bestanden1{this, "bestanden1", "bestanden"};
+    ui::MenuItem Invoegen1{this, "Invoegen1", "Invoegen"};
+    ui::MenuItem save{this, "save", "Opslaan"};
+    ui::MenuItem Saveas1{this, "Saveas1", "Opslaan als"};
+    ui::MenuItem saveas2020{this, "saveas2020", "Opslaan als (2020 formaat)"};
+    ui::MenuItem importIFC{this, "importIFC", "import IFC"};
+    ui::MenuItem Print1{this, "Print1", "Print"};
+    ui::MenuItem pfile_1{this, "pfile_1", "pdf"};
+    ui::MenuItem E_xit{this, "E_xit", "Afsluiten"};
+    // Menu "Scherm".
+    ui::MenuItem Scherm1{this, "Scherm1", "Scherm"};
+    ui::MenuItem Input{this, "Input", "Ascii invoer  [F6]"};
+    ui::MenuItem Geometry1{this, "Geometry1", "3D-view  [F7]"};
+    ui::MenuItem NPRinvoer1{this, "NPRinvoer1", "NPR invoer"};
+    ui::MenuItem IFCform1{this, "IFCform1", "IFC form"};
+    ui::MenuItem herhaal{this, "herhaal", "Herhaal bewerking 3D  (F4)"};
+    ui::MenuItem Scenarios1{this, "Scenarios1", "Reken scenario's  [F5]"};
+    ui::MenuItem miVariantform{this, "miVariantform", "Variantformulier"};
+    // Menu "Rekenen": its enabled state tells whether a run may start.
+    ui::MenuItem Run1{this, "Run1", "Rekenen"};
+    ui::MenuItem rekenpunt1{this, "rekenpunt1", "Bereken geselecteerde scenario's  F9"};
+    ui::MenuItem Berekenallescenarios1{this, "Berekenallescenarios1", "Bereken alle scenario's"};
+    ui::MenuItem menubatch{this, "menubatch", "Bereken batch bestanden"};
+    // Menu "Extra".
+    ui::MenuItem Extra1{this, "Extra1", "Extra"};
+    // Hidden menus of the steel research and the spreadsheet link.
+    ui::MenuItem Staalopwarming1{this, "Staalopwarming1", "Staalopwarming"};
+    ui::MenuItem staalinit{this, "staalinit", "Init"};
+    ui::MenuItem staalstart{this, "staalstart", "Start"};
+    ui::MenuItem Excel2{this, "Excel2", "Excel"};
+    ui::MenuItem Start1{this, "Start1", "Start"};
+    ui::MenuItem Read_vals1{this, "Read_vals1", "Read_vals"};
+    ui::MenuItem Gos1{this, "Gos1", "Gos"};
+    ui::MenuItem Close1{this, "Close1", "Close"};
+    // Menu "Help".
+    ui::MenuItem Help1{this, "Help1", "Help"};
+    ui::MenuItem helpfile{this, "helpfile", "helpbestand (pdf)"};
+    ui::MenuItem YT{this, "YT", "Quorvane instructie video's"};
+
+    // Program parameters (the command line without the program name), read at the first activation.
+    std::vector<std::string> parameters;
+    // The first activation's start-up work is done.
+    bool opgestart = false;
+    // Result of the save question: false when the user cancelled it or the save failed.
+    bool afsluitenok = true;
+
+    // Builds the menu bar with its shortcuts.
+    void MaakMenu();
+    // First activation: the model of the command line or the demo model; every activation: window maximised.
+    void FormActivate();
+    // Refuses during a batch run or when the save question is cancelled; stops a running calculation first.
+    void FormClose(ui::CloseAction& action);
+    // F1 help, F6 input screen, F9 run of the selected rows.
+    void FormKeyUp(ui::KeyEvent& key);
+    // The save question before the model is dropped; sets afsluitenok.
+    void asksaveClick();
+    // "Opslaan als": writes the model under a chosen name; bestandgewijzigd stays set when cancelled or failed.
+    void Saveas1Click();
+    // "Afsluiten".
+    void E_xitClick();
+    // "helpbestand (pdf)".
+    void helpfileClick();
+    // The instruction videos' web page.
+    void YTClick();
+
+    // ---- Calculation runs: start, checks, stop and completion of a run of the scenario calculation thread ----
+    ui::Button check{this, "check"};       // hidden: scenario check of the selected rows
+    ui::Button checknum{this, "checknum"}; // hidden: number check of the scenario grid
+    bool allesberekenen = false;           // the run covers every row; when it completes it marks results up to date
+    bool startserieloopt = false;          // a repeated series run is going
+    ui::GridRect rekenselectie{};          // grid selection when the run started, restored at its end
+    int rekentoprij = 1;                   // grid top row when the run started
+    // F9 and "Bereken geselecteerde scenario's  F9": checks, then runs the selected rows.
+    void rekenpunt1Click();
+    // Ctrl+F9 and "Bereken alle scenario's": checks, then runs every row.
+    void Berekenallescenarios1Click();
+    // The start proper: converts the grids, runs the checks and starts the thread unless an error stops it.
+    void Button2Click();
+    // Checks position, edition, compartment and opening of the scenarios of the selected rows.
+    void checkClick();
+    // Checks that the offsets and the angle of every scenario row are numbers.
+    void checknumClick();
+    // "Stop": asks the thread to end; the window comes back in CalcFinished.
+    void Button6Click();
+    // End of the thread's run, on the user-interface thread: the window comes back, the elapsed time, the errors.
+    void CalcFinished();
+    // True from the start of the checks of a run until the window is given back.
+    bool RekenenBezig() const { return rekenbezig_; }
+    // Asks a running calculation to stop and serves the user-interface queue until CalcFinished has run.
+    void StopRekenenEnWacht();
+    // The start of a run's time: the time of day for the thread's display and the monotonic clock for CalcFinished.
+    void MarkeerRekenstart();
+    // Runs with the form's construction, after the controls above: connects their events.
+    struct Rekenkoppeling {
+        explicit Rekenkoppeling(TForm1& form);
+    } rekenkoppeling{*this};
+    bool rekenbezig_ = false;
+    std::int64_t rekenstarttick_ = 0; // monotonic clock at the start of the run, milliseconds
+    std::string rekencaption_;        // window caption before the run (batch runs show their progress there)
+    // Menus, grid and editing windows closed to input while a run is checked or calculated; open again.
+    void SluitVoorRekenen();
+    void OpenNaRekenen();
 };
 
 extern TForm1* Form1;

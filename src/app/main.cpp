@@ -9,8 +9,10 @@ int main(int argc, char** argv) {
     // Every floating-point exception stays masked, so a division by zero yields an infinity instead of a trap.
     std::fenv_t env;
     std::feholdexcept(&env);
-    return qv::qtfe::RunDesktop(argc, argv, [] {
+    return qv::qtfe::RunDesktop(argc, argv, [&argc, argv] {
         qv::CreateForms();
+        // The first activation opens the model file the parameters name.
+        qv::Form1->parameters.assign(argv + 1, argv + argc);
         qv::Form1->show();
     });
 }

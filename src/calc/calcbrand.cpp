@@ -134,11 +134,23 @@ void calcbrand::Execute() {
         }
     };
 
-    for (int rij = beginrij; rij <= eindrij; ++rij) {
+    // Each row starts with cleared severity flags; the run ends with the worst of every row and of the checks
+    // before it, so that the main window sees every error and warning of the run.
+    bool fout = ernstfout;
+    bool buitennorm = ernstbuitennorm;
+    bool waarschuwing = ernstwaarschuwing;
+    bool compleet = true;
+    for (int rij = beginrij; rij <= eindrij && compleet; ++rij) {
         // Between rows a stop request ends the run at once, also when the next rows have nothing to integrate.
-        if (Terminated()) return;
-        if (!RekenRij(rij)) return;
+        compleet = !Terminated() && RekenRij(rij);
+        fout = fout || ernstfout;
+        buitennorm = buitennorm || ernstbuitennorm;
+        waarschuwing = waarschuwing || ernstwaarschuwing;
     }
+    ernstfout = fout;
+    ernstbuitennorm = buitennorm;
+    ernstwaarschuwing = waarschuwing;
+    if (!compleet) return;
     ui::Application::Synchronize([] {
         rekenklaar = true;
         rekenthreadactief = false;

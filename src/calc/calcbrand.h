@@ -47,7 +47,8 @@ public:
     static std::string NietGeconvergeerd(int passen);
 
     // Stores the controls (pnprveilig, pnprwaarde, pnprstatus and pedit0 may be null), frees itself when it ends.
-    // pstringgrid3 is not used. Start() runs the rows beginrij..eindrij.
+    // pstringgrid3 is not used. Start() runs the rows beginrij..eindrij and leaves the severity flags at the worst of
+    // every row's and of the flags it started with.
     calcbrand(ui::StringGrid* pstringgrid3, ui::StringGrid* pstringgrid0, ui::Edit* pedit12, ui::Edit* pedit0,
               ui::Edit* pnprveilig, ui::Edit* pnprwaarde, ui::Edit* pnprstatus, ui::Gauge* pgauge1, ui::Edit* pedit1);
 

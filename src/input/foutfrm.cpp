@@ -96,10 +96,8 @@ void Tfoutform::FormKeyDown(ui::KeyEvent& e) {
         if (drieD_opties != nullptr) drieD_opties->close();
         break;
     case ui::vk::F9:
-        // "Rekenen geselecteerde scenario's" of the main window's menu, found by name.
-        if (Form1 != nullptr) {
-            if (ui::Control* rekenpunt = Form1->findControl("rekenpunt1")) rekenpunt->click();
-        }
+        // "Bereken geselecteerde scenario's" of the main window's menu.
+        if (Form1 != nullptr) Form1->rekenpunt1.click();
         break;
     default:
         break;

@@ -245,4 +245,13 @@ TEST_F(ErrorList, F5ClosesThe3DOptionsAndShowsTheMainWindow) {
     EXPECT_TRUE(Form1->visible());
 }
 
+TEST_F(ErrorList, F9StartsTheRunOfTheSelectedRows) {
+    int runs = 0;
+    Form1->rekenpunt1.onClick = [&runs] { ++runs; };
+    ui::KeyEvent e{ui::vk::F9};
+    f->show();
+    f->dispatchKeyDown(e);
+    EXPECT_EQ(runs, 1);
+}
+
 } // namespace

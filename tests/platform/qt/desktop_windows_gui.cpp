@@ -81,13 +81,18 @@ protected:
     std::unique_ptr<qtfe::FrontEnd> frontEnd;
 };
 
-TEST_F(DesktopWindows, TheProgramStartsWithTheMainWindowThe3DScreenAndThePaletteShown) {
-    for (ui::Form* f :
-         {static_cast<ui::Form*>(Form1), static_cast<ui::Form*>(visualform), static_cast<ui::Form*>(snelbuttonform)}) {
+// The palette is shown with the 3D screen at creation; the main window's activation hides it until the 3D view is
+// used.
+TEST_F(DesktopWindows, TheProgramStartsWithTheMainWindowAndThe3DScreenShownAndThePaletteHidden) {
+    for (ui::Form* f : {static_cast<ui::Form*>(Form1), static_cast<ui::Form*>(visualform)}) {
         qtfe::FormWindow* w = frontEnd->windowOf(*f);
         ASSERT_NE(w, nullptr) << f->name();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << f->name();
     }
+    qtfe::FormWindow* palet = frontEnd->windowOf(*snelbuttonform);
+    ASSERT_NE(palet, nullptr);
+    EXPECT_FALSE(snelbuttonform->visible());
+    EXPECT_FALSE(palet->isVisible());
 }
 
 TEST_F(DesktopWindows, EveryWindowShowsItsControlsInsideItAndApartWithAScreenshot) {

@@ -1,0 +1,78 @@
+// The main window's menu bar: the menus "Bestand", "Scherm", "Rekenen", "Extra" and "Help" with their shortcuts,
+// the hidden menus of the steel research and the spreadsheet link, and the small commands of the menus.
+#include "app/form1.h"
+
+#include "model/files.h"
+
+namespace qv {
+
+namespace {
+// Web page of the instruction videos.
+constexpr const char* kInstructieVideos = "https://www.quorvane.nl/instructievideos";
+} // namespace
+
+void TForm1::MaakMenu() {
+    ui::MenuItem& hoofd = mainMenu();
+    for (ui::MenuItem* m : {&Bestand1, &Scherm1, &Run1, &Extra1, &Staalopwarming1, &Excel2, &Help1}) {
+        hoofd.add(*m);
+    }
+    for (ui::MenuItem* m :
+         {&Newcase1, &Open1, &openrecent, &Invoegen1, &save, &Saveas1, &saveas2020, &importIFC, &Print1}) {
+        Bestand1.add(*m);
+    }
+    Bestand1.add("-");
+    Bestand1.add(E_xit);
+    openrecent.add(bestanden1);
+    Print1.add(pfile_1);
+
+    for (ui::MenuItem* m : {&Input, &Geometry1, &NPRinvoer1, &IFCform1, &herhaal, &Scenarios1, &miVariantform}) {
+        Scherm1.add(*m);
+    }
+    herhaal.setVisible(false);
+    Scenarios1.setVisible(false);
+    miVariantform.setVisible(false);
+
+    // F9 reaches "Bereken geselecteerde scenario's" through the window's key-up handler (its caption names it).
+    Run1.add(rekenpunt1);
+    Run1.add(Berekenallescenarios1);
+    Run1.add(menubatch);
+    Berekenallescenarios1.setShortCut(ui::MakeShortCut(ui::vk::F9, ui::ssCtrl));
+    menubatch.setVisible(false);
+
+    Extra1.add(miSchalen);
+
+    // Research commands without a visible way in (no item of theirs has a shortcut). The menus stay enabled as every
+    // top-level menu is at rest, so that a run's end, which enables them all, leaves them as they were.
+    for (ui::MenuItem* m : {&staalinit, &staalstart, &vlamdoorsnijding1}) {
+        Staalopwarming1.add(*m);
+    }
+    Staalopwarming1.setVisible(false);
+    for (ui::MenuItem* m : {&Start1, &Read_vals1, &Gos1, &Close1}) {
+        Excel2.add(*m);
+    }
+    Excel2.setVisible(false);
+
+    Help1.add(helpfile);
+    Help1.add(YT);
+
+    rekenpunt1.onClick = [this] { rekenpunt1Click(); };
+    Berekenallescenarios1.onClick = [this] { Berekenallescenarios1Click(); };
+    Saveas1.onClick = [this] { Saveas1Click(); };
+    E_xit.onClick = [this] { E_xitClick(); };
+    helpfile.onClick = [this] { helpfileClick(); };
+    YT.onClick = [this] { YTClick(); };
+}
+
+void TForm1::E_xitClick() {
+    close();
+}
+
+void TForm1::helpfileClick() {
+    OpenHelpPdf();
+}
+
+void TForm1::YTClick() {
+    ExecuteFile(kInstructieVideos, "", "", SW_SHOW);
+}
+
+} // namespace qv

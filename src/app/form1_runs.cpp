@@ -1,0 +1,388 @@
+// The main window's calculation runs: F9 (selected rows) and Ctrl+F9 (all rows), the checks before the start,
+// the start of the scenario calculation thread, Stop, and the completion handler that gives the window back.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/form1.h"
+#include "app/nprinvoer.h"
+#include "calc/calcbrand.h"
+#include "check/checkreport.h"
+#include "check/dimensionchecks.h"
+#include "check/openinglinks.h"
+#include "check/outline.h"
+#include "input/foutfrm.h"
+#include "input/inputfrm.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/gridchecks.h"
+#include "model/gridstomodel.h"
+#include "model/gridtoscenarios.h"
+#include "model/normversie.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "view3d/snelbuttonfrm.h"
+#include "view3d/visualfrm.h"
+
+namespace qv {
+
+namespace {
+
+// The thread of the current run; it frees itself after CalcFinished, which forgets it.
+calcbrand* rekenthread = nullptr;
+
+const char* const positienamen[] = {"Linksboven",   "Linksonder",  "Linksmidden", "Middenmidden",
+                                    "Middenonder",  "Middenboven", "Rechtsboven", "Rechtsonder",
+                                    "Rechtsmidden", "Tegenover",   "Hellend"};
+const char* const versienamen[] = {"NEN6068_2020",   "NEN6068_2016", "NEN6060_INDUSTRIE",
+                                   "NEN6060_OVERIG", "NEN6058",      "NEN6058_COMPACT"};
+const std::string versielijst = " NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE NEN6060_OVERIG NEN6058 NEN6058_COMPACT";
+
+template <std::size_t N> bool IsEenVan(const std::string& tekst, const char* const (&namen)[N]) {
+    return std::any_of(std::begin(namen), std::end(namen), [&tekst](const char* n) { return tekst == n; });
+}
+
+// The scenario check's findings: an input error each, listed while the error list holds fewer than 500 lines.
+void MeldScenario(const std::string& tekst, int rij) {
+    ernstfout = true;
+    MeldTekstOnce(tekst, scenariochecklimiet, rij, 0, 0, 0);
+}
+
+void LeegFoutLijsten(bool ookWeergave) {
+    Tfoutform* f = EnsureFoutform();
+    f->ListBox1.clear();
+    if (ookWeergave) f->ListBox2.clear();
+}
+
+void ToonFoutLijst() {
+    EnsureFoutform()->show();
+}
+
+// Elapsed time of a run as the main window shows it.
+std::string VerstrekenTijd(double t) {
+    const double h = std::floor(t / 3600.0);
+    const double m = std::floor((t - 3600.0 * h) / 60.0);
+    const double s = t - 3600.0 * h - 60.0 * m;
+    if (batchloopt) {
+        return " t = " + os::FormatFloat("000", h) + " uur  " + os::FormatFloat("00", m) + " min  " +
+               os::FormatFloat("00", std::floor(s)) + " sec";
+    }
+    if (t > 60.0) return " t = " + os::FormatFloat("0", m) + " ' " + os::FormatFloat("00", std::floor(s)) + "   [min]";
+    return " t = " + os::FormatFloat("0.0", t) + "  [s]";
+}
+
+} // namespace
+
+TForm1::Rekenkoppeling::Rekenkoppeling(TForm1& f) {
+    f.check.setVisible(false);
+    f.checknum.setVisible(false);
+    f.check.onClick = [&f] { f.checkClick(); };
+    f.checknum.onClick = [&f] { f.checknumClick(); };
+    f.Button2.onClick = [&f] { f.Button2Click(); };
+    f.Button6.onClick = [&f] { f.Button6Click(); };
+}
+
+void TForm1::SluitVoorRekenen() {
+    rekenbezig_ = true;
+    for (int i = 0; i < mainMenu().count(); ++i)
+        mainMenu().item(i)->setEnabled(false);
+    StringGrid0.setEnabled(false);
+    // The editing windows stay closed to input until the thread has ended: it reads the model they edit.
+    for (ui::Form* venster : {static_cast<ui::Form*>(inputform), static_cast<ui::Form*>(visualform),
+                              static_cast<ui::Form*>(snelbuttonform)}) {
+        if (venster != nullptr) venster->setEnabled(false);
+    }
+}
+
+void TForm1::OpenNaRekenen() {
+    for (int i = 0; i < mainMenu().count(); ++i)
+        mainMenu().item(i)->setEnabled(true);
+    StringGrid0.setEnabled(true);
+    for (ui::Form* venster : {static_cast<ui::Form*>(inputform), static_cast<ui::Form*>(visualform),
+                              static_cast<ui::Form*>(snelbuttonform)}) {
+        if (venster != nullptr) venster->setEnabled(true);
+    }
+    rekenbezig_ = false;
+}
+
+void TForm1::MarkeerRekenstart() {
+    rekenstarttijd = ui::Clock::now();
+    rekenstarttick_ = ui::Clock::tickCount();
+}
+
+void TForm1::rekenpunt1Click() {
+    if (rekenbezig_) return;
+    ernstfout = false;
+    nrfouten = 0;
+    LeegFoutLijsten(true);
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    checknumClick();
+    if (ernstfout && !batchloopt) {
+        ToonFoutLijst();
+        return;
+    }
+    startserieloopt = false;
+    allesberekenen = false;
+    if (!reeksloopt) {
+        reeksgrootte = 0;
+        reekspositie = 0;
+    }
+    MarkeerRekenstart();
+    edTime.setText("");
+    if (inputform != nullptr) inputform->close();
+    if (visualform != nullptr) visualform->close();
+    if (snelbuttonform != nullptr) snelbuttonform->hide();
+    SluitVoorRekenen();
+    rekenselectie = StringGrid0.selection();
+    rekentoprij = StringGrid0.topRow();
+    bestandgewijzigd = true;
+    Button6.setVisible(true);
+    batchloopt = false;
+    Button2Click();
+}
+
+void TForm1::Berekenallescenarios1Click() {
+    if (rekenbezig_) return;
+    ernstfout = false;
+    nrfouten = 0;
+    LeegFoutLijsten(true);
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    startserieloopt = false;
+    // Every run checks the numbers first, as F9 does.
+    checknumClick();
+    if (ernstfout && !batchloopt) {
+        ToonFoutLijst();
+        return;
+    }
+    resultatenverouderd = true;
+    invoergewijzigd = true;
+    allesberekenen = true;
+    reeksgrootte = 0;
+    reekspositie = 1;
+    MarkeerRekenstart();
+    edTime.setText("");
+    // The editing windows close as with F9, so that nothing edits the model while the thread reads it.
+    if (inputform != nullptr) inputform->close();
+    if (visualform != nullptr) visualform->close();
+    if (snelbuttonform != nullptr) snelbuttonform->hide();
+    activate();
+    SluitVoorRekenen();
+    rekenselectie = StringGrid0.selection();
+    rekentoprij = StringGrid0.topRow();
+    StringGrid0.setSelection({0, 1, 0, StringGrid0.rowCount() - 1});
+    bestandgewijzigd = true;
+    batchloopt = false;
+    Button2Click();
+}
+
+void TForm1::Button2Click() {
+    rekenbezig_ = true;
+    Button6.setVisible(true);
+    LeegFoutLijsten(true);
+    nrfouten = 0;
+    zoektolerantie = 0.01;
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    eindmelding.clear();
+    rekenklaar = false;
+
+    ui::StringGrid& grid = StringGrid0;
+    const ui::GridRect sel = grid.selection();
+    beginrij = std::max(1, sel.top);
+    eindrij = std::max(beginrij, sel.bottom);
+    if (beginrij < grid.topRow()) grid.setTopRow(beginrij);
+    gridrij = beginrij + grid.visibleRowCount();
+    for (int r = beginrij; r <= eindrij; ++r) {
+        for (int c : {11, 12, 13, 14, 15, 9})
+            grid.setCell(c, r, "");
+        if (!grid.cell(1, r).empty()) grid.setCell(10, r, "");
+    }
+    ui::Application::ProcessMessages();
+    if (!rekenbezig_) {
+        // Stop was pressed while the cleared cells were shown: the run does not start.
+        Button6.setVisible(false);
+        return;
+    }
+
+    GridToScenarios();
+    GridsToModel();
+    for (int b = 1; b <= LaatsteIndex(nrbrandruimten, brandruimtes); ++b) {
+        const Tbrandruimte& br = brandruimtes[static_cast<std::size_t>(b)];
+        if (br.PosarrNrOut == 0 || br.changed) MaakPosarrInUit(b);
+    }
+
+    if (nrscenarios == 0 || nrbrandruimten == 0 || nropeningen == 0 || nrgevels == 0) {
+        rekenthreadactief = false;
+        OpenNaRekenen();
+        Button6.setVisible(false);
+        if (!batchloopt) ui::ShowMessage("Geen scenario\"s, ruimten openingen of gevels aanwezig. Berekening gestaakt");
+        return;
+    }
+
+    const int s = ScenarioOfGridRow(beginrij);
+    const Tbrandscenario& eerste = scenarios[static_cast<std::size_t>(s)];
+    bool viaAlias = false;
+    if (!eerste.brandruimte.empty() && FindBrandruimteByName(eerste.brandruimte, viaAlias) == 0) {
+        ernstfout = true;
+        MeldRecord("Brandruimte " + aanhaling + eerste.brandruimte + aanhaling + " bestaat niet", modelchecklimiet,
+                   beginrij, beginrij, 0, 0, 0, 0, 0, 0);
+    }
+    if (!eerste.versie.empty()) {
+        SelectNormVersion(eerste.versie, eerste.SemiDicht);
+    } else {
+        SelectNormVersion("NEN6068_2020", false);
+    }
+    rekensleutel.clear();
+
+    check.click();
+    foutbron = "invoerfout";
+    if (!ernstfout && !startserieloopt && inputform != nullptr) inputform->check1.click();
+    if (!ernstfout) checknum.click();
+    CheckBrandruimteMaten();
+    CheckOpeningMaten();
+    CheckGevelMaten();
+    CheckSubcompartimenten();
+
+    if ((ernstfout || ernstbuitennorm) && !batchloopt) {
+        OpenNaRekenen();
+        ToonFoutLijst();
+        ernstfout = false;
+        ernstbuitennorm = false;
+        ernstwaarschuwing = false;
+        Button6.setVisible(false);
+        return;
+    }
+    SluitVoorRekenen();
+    if (batchloopt) {
+        // Batch runs calculate despite errors.
+        ernstfout = false;
+        ernstbuitennorm = false;
+        ernstwaarschuwing = false;
+    }
+    foutbron.clear();
+
+    rekencaption_ = caption();
+    rekenthread =
+        new calcbrand(inputform != nullptr ? &inputform->StringGrid3 : nullptr, &StringGrid0, &Edit12, &Edit0,
+                      NPR != nullptr ? &NPR->veiligedit : nullptr, NPR != nullptr ? &NPR->stralingedit : nullptr,
+                      NPR != nullptr ? &NPR->statusedit : nullptr, &Gauge1, &edTime);
+    rekenthread->OnTerminate = [this](ui::Thread&) { CalcFinished(); };
+    rekenthreadactief = true;
+    rekenthread->Start();
+}
+
+void TForm1::checkClick() {
+    CheckOpeningKoppelingSamengesteld();
+    const ui::GridRect sel = StringGrid0.selection();
+    beginrij = std::max(1, sel.top);
+    eindrij = std::max(beginrij, sel.bottom);
+    for (int r = beginrij; r <= eindrij; ++r) {
+        const Tbrandscenario& sc = scenarios[static_cast<std::size_t>(ScenarioOfGridRow(r))];
+        const std::string& naam = sc.brandruimte;
+        const std::string& opening = sc.opening;
+        if (naam.empty() && opening.empty()) continue;
+        // Whole names only: a part of a position or edition name is no position or edition.
+        if (!IsEenVan(sc.positie, positienamen))
+            MeldScenario("Positie  " + StringGrid0.cell(3, r) + "  bestaat niet ..", r);
+        if (!IsEenVan(ReplaceAllText(UpperCase(sc.versie), "SEMI", ""), versienamen)) {
+            MeldScenario("Versie  " + StringGrid0.cell(8, r) + "  bestaat niet. Maak een keuze uit " + versielijst +
+                             " evt. aangevuld met SEMI",
+                         r);
+        }
+        bool viaAlias = false;
+        if (!naam.empty() && FindBrandruimteByName(naam, viaAlias) == 0)
+            MeldScenario("Brandruimte  " + StringGrid0.cell(1, r) + "  bestaat niet ..", r);
+        const int o = FindOpeningByName(opening);
+        if (o == -1) {
+            MeldScenario("Opening " + opening + "  bestaat niet ..", r);
+        } else if (openingen[static_cast<std::size_t>(o)].dakopening && sc.positie != "Middenonder") {
+            MeldScenario(
+                "Voor dakopening " + opening + "  mag alleen observatiepositie \"Middenonder\" worden gebruikt.", r);
+        }
+    }
+}
+
+void TForm1::checknumClick() {
+    if (ernstfout) return;
+    for (int kolom : {4, 5, 6, 7}) {
+        if (CheckGridColumnNumeric(StringGrid0, kolom, 0, true) == 0) continue;
+        ernstfout = true;
+        for (int i = 1; i <= LaatsteIndex(nrinvoerfouten, invoerfouten); ++i) {
+            const Tfout& f = invoerfouten[static_cast<std::size_t>(i)];
+            MeldTekstOnce(f.tekst, scenariochecklimiet, f.scenario, f.opening, f.gevel, f.brandruimte);
+        }
+    }
+}
+
+void TForm1::Button6Click() {
+    Button6.setVisible(false);
+    if (rekenthread != nullptr) rekenthread->Terminate();
+    batchloopt = false;
+    batchstap = 0;
+    reeksloopt = false;
+    startserieloopt = false;
+    Edit12.setText(invoerbestand);
+    if (rekenthread == nullptr && rekenbezig_) {
+        OpenNaRekenen();
+        StringGrid0.setFocus();
+    }
+}
+
+void TForm1::StopRekenenEnWacht() {
+    if (rekenthread == nullptr) return;
+    Button6Click();
+    ui::Application::ProcessUntil([] { return rekenthread == nullptr; });
+}
+
+void TForm1::CalcFinished() {
+    rekenthread = nullptr;
+    if (!batchloopt) {
+        ui::Application::SetTitle("Quorvane");
+        if (!rekencaption_.empty()) setCaption(rekencaption_);
+    }
+    if (!batchloopt || batchstap < 1) Button6.setVisible(false);
+    rekenthreadactief = false;
+    OpenNaRekenen();
+    Gauge1.setProgress(0);
+    // Results are up to date after a run of every row that got through all rows with nothing worse than warnings.
+    const bool volledig = allesberekenen && rekenklaar;
+
+    if ((ernstwaarschuwing || ernstbuitennorm || ernstfout) && !batchloopt) {
+        reeksloopt = false;
+        if (NPR != nullptr) NPR->statusedit.setText("berekening afgelopen");
+        foutbron.clear();
+        if (volledig && ernstwaarschuwing && !ernstfout && !ernstbuitennorm) {
+            Label2.setVisible(false);
+            resultatenverouderd = false;
+        }
+        Edit12.setText(invoerbestand);
+        ToonFoutLijst();
+        StringGrid0.setFocus();
+        return;
+    }
+
+    StringGrid0.setSelection(rekenselectie);
+    StringGrid0.setTopRow(rekentoprij);
+    const double seconden = static_cast<double>(ui::Clock::tickCount() - rekenstarttick_) / 1000.0;
+    edTime.setText(VerstrekenTijd(seconden));
+
+    reeksloopt = false;
+    if (NPR != nullptr) NPR->statusedit.setText("berekening afgelopen");
+    if (allesberekenen) {
+        if (volledig) {
+            Label2.setVisible(false);
+            resultatenverouderd = false;
+        }
+        allesberekenen = false;
+    }
+    StringGrid0.setEnabled(true);
+    StringGrid0.setFocus();
+    Edit12.setText(invoerbestand);
+}
+
+} // namespace qv
