@@ -130,6 +130,7 @@ TEST_F(ErrorList, ErrorOfAScenarioSelectsItsRowAndShowsTheMainWindow) {
     Scenarios().setRowCount(30);
     Fouten({"eerste", "scenario 5"});
     fouten[2].scenario = 5;
+    Form1->opgestart = true; // the program has started: showing the main window is not its first activation
     Form1->hide();
     invoergewijzigd = false;
     f->bt_zoektabel.click(); // no line chosen yet: nothing
