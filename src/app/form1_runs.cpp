@@ -112,32 +112,43 @@ void TForm1::MarkeerRekenstart() {
     rekenstarttick_ = ui::Clock::tickCount();
 }
 
-void TForm1::rekenpunt1Click() {
-    if (rekenbezig_) return;
+bool TForm1::GetallenGoedVoorRekenen() {
+    if (rekenbezig_) return false;
     ernstfout = false;
     nrfouten = 0;
     LeegFoutLijsten(true);
     ernstbuitennorm = false;
     ernstwaarschuwing = false;
+    startserieloopt = false;
     checknumClick();
     if (ernstfout && !batchloopt) {
         ToonFoutLijst();
-        return;
+        return false;
     }
-    startserieloopt = false;
+    return true;
+}
+
+void TForm1::SluitEditorsVoorRekenen(bool activeren) {
+    MarkeerRekenstart();
+    edTime.setText("");
+    // The editing windows close, so that nothing edits the model while the thread reads it.
+    if (inputform != nullptr) inputform->close();
+    if (visualform != nullptr) visualform->close();
+    if (snelbuttonform != nullptr) snelbuttonform->hide();
+    if (activeren) activate();
+    SluitVoorRekenen();
+    rekenselectie = StringGrid0.selection();
+    rekentoprij = StringGrid0.topRow();
+}
+
+void TForm1::rekenpunt1Click() {
+    if (!GetallenGoedVoorRekenen()) return;
     allesberekenen = false;
     if (!reeksloopt) {
         reeksgrootte = 0;
         reekspositie = 0;
     }
-    MarkeerRekenstart();
-    edTime.setText("");
-    if (inputform != nullptr) inputform->close();
-    if (visualform != nullptr) visualform->close();
-    if (snelbuttonform != nullptr) snelbuttonform->hide();
-    SluitVoorRekenen();
-    rekenselectie = StringGrid0.selection();
-    rekentoprij = StringGrid0.topRow();
+    SluitEditorsVoorRekenen(false);
     bestandgewijzigd = true;
     Button6.setVisible(true);
     batchloopt = false;
@@ -145,34 +156,14 @@ void TForm1::rekenpunt1Click() {
 }
 
 void TForm1::Berekenallescenarios1Click() {
-    if (rekenbezig_) return;
-    ernstfout = false;
-    nrfouten = 0;
-    LeegFoutLijsten(true);
-    ernstbuitennorm = false;
-    ernstwaarschuwing = false;
-    startserieloopt = false;
     // Every run checks the numbers first, as F9 does.
-    checknumClick();
-    if (ernstfout && !batchloopt) {
-        ToonFoutLijst();
-        return;
-    }
+    if (!GetallenGoedVoorRekenen()) return;
     resultatenverouderd = true;
     invoergewijzigd = true;
     allesberekenen = true;
     reeksgrootte = 0;
     reekspositie = 1;
-    MarkeerRekenstart();
-    edTime.setText("");
-    // The editing windows close as with F9, so that nothing edits the model while the thread reads it.
-    if (inputform != nullptr) inputform->close();
-    if (visualform != nullptr) visualform->close();
-    if (snelbuttonform != nullptr) snelbuttonform->hide();
-    activate();
-    SluitVoorRekenen();
-    rekenselectie = StringGrid0.selection();
-    rekentoprij = StringGrid0.topRow();
+    SluitEditorsVoorRekenen(true);
     StringGrid0.setSelection({0, 1, 0, StringGrid0.rowCount() - 1});
     bestandgewijzigd = true;
     batchloopt = false;
