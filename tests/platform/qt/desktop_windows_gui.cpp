@@ -3,6 +3,7 @@
 // test artefact (screenshots/NAME.png in the test folder).
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/program_windows.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
 #include "view3d/snelbuttonfrm.h"
@@ -61,25 +62,7 @@ void ExpectTidy(const qtfe::FormWindow& window) {
         }
 }
 
-class DesktopWindows : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ui::Application::Reset();
-        frontEnd = std::make_unique<qtfe::FrontEnd>();
-        // As the program's entry does.
-        CreateForms();
-        frontEnd->attachAll();
-        Form1->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        DestroyForms();
-        QApplication::processEvents();
-        frontEnd.reset();
-        ui::Application::Reset();
-    }
-    std::unique_ptr<qtfe::FrontEnd> frontEnd;
-};
+class DesktopWindows : public qvtest::ProgramWindows {};
 
 // The palette is shown with the 3D screen at creation; the main window's activation hides it until the 3D view is
 // used.

@@ -3,6 +3,7 @@
 // row in the main window's grid. Screenshot: screenshots/foutform_fouten.png.
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/program_windows.h"
 #include "input/foutfrm.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
@@ -22,24 +23,7 @@ using namespace qv;
 
 namespace {
 
-class ErrorListWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ui::Application::Reset();
-        frontEnd = std::make_unique<qtfe::FrontEnd>();
-        CreateForms();
-        frontEnd->attachAll();
-        Form1->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        DestroyForms();
-        QApplication::processEvents();
-        frontEnd.reset();
-        ui::Application::Reset();
-    }
-    std::unique_ptr<qtfe::FrontEnd> frontEnd;
-};
+class ErrorListWindow : public qvtest::ProgramWindows {};
 
 TEST_F(ErrorListWindow, ShowsTheOverflowLabelInFullAndJumpsToAScenarioRow) {
     ASSERT_TRUE(QDir().mkpath("screenshots"));

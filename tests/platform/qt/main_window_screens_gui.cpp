@@ -4,6 +4,7 @@
 // test artefacts (screenshots/main_window_demo*.png in the test folder).
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/program_windows.h"
 #include "common/tempdir.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
@@ -25,27 +26,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainWindowScreens : public ::testing::Test {
+class MainWindowScreens : public qvtest::ProgramWindows {
 protected:
     void SetUp() override {
         ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         fs::create_directories(data_.path().string() + "/dezerezoduro");
         fs::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
                       data_.path().string() + "/dezerezoduro/demoV7.npr");
-        ui::Application::Reset();
-        frontEnd = std::make_unique<qtfe::FrontEnd>();
         // As the program's entry does, started without parameters.
-        CreateForms();
-        frontEnd->attachAll();
-        Form1->show();
-        QApplication::processEvents();
+        ProgramWindows::SetUp();
         QDir().mkpath("screenshots");
-    }
-    void TearDown() override {
-        DestroyForms();
-        QApplication::processEvents();
-        frontEnd.reset();
-        ui::Application::Reset();
     }
     // The text the grid's widget shows in a cell of a data row (the head row is the widget's header).
     QString Shown(int col, int row) const {
@@ -54,7 +44,6 @@ protected:
     }
 
     qvtest::TempDir data_{"qv_screens"};
-    std::unique_ptr<qtfe::FrontEnd> frontEnd;
 };
 
 TEST_F(MainWindowScreens, DemoModelRunsWithF9AndTheResultsShowInTheGrid) {

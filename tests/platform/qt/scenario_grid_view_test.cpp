@@ -3,6 +3,7 @@
 // opens a row).
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/program_windows.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/gridview.h"
@@ -19,33 +20,22 @@ using namespace qv;
 
 namespace {
 
-class ScenarioGrid : public ::testing::Test {
+class ScenarioGrid : public qvtest::ProgramWindows {
 protected:
     void SetUp() override {
         ::setenv("XDG_DATA_HOME", ::testing::TempDir().c_str(), 1);
-        ui::Application::Reset();
-        frontEnd = std::make_unique<qtfe::FrontEnd>();
-        CreateForms();
-        frontEnd->attachAll();
-        Form1->show();
-        QApplication::processEvents();
+        // As the program's entry does.
+        ProgramWindows::SetUp();
         view = static_cast<qtfe::GridView*>(frontEnd->widgetOf(Form1->StringGrid0));
         ASSERT_NE(view, nullptr);
         for (int r = 1; r <= 5; ++r) {
             Form1->StringGrid0.setCell(1, r, "K" + std::to_string(r));
         }
     }
-    void TearDown() override {
-        DestroyForms();
-        QApplication::processEvents();
-        frontEnd.reset();
-        ui::Application::Reset();
-    }
     QVariant Data(int col, int row, int role) const {
         return view->model()->data(view->gridModel()->indexOfCell(col, row), role);
     }
 
-    std::unique_ptr<qtfe::FrontEnd> frontEnd;
     qtfe::GridView* view = nullptr;
 };
 
