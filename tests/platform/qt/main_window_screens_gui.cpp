@@ -65,9 +65,10 @@ TEST_F(MainWindowScreens, DemoModelRunsWithF9AndTheResultsShowInTheGrid) {
     QTest::keyClick(grid, Qt::Key_F9);
     QElapsedTimer klok;
     klok.start();
-    // The run starts at once and hands the window back through its completion.
-    while ((rekenthreadactief || Shown(9, 1).isEmpty()) && klok.elapsed() < 60000)
+    // The run starts at once and hands the window back through its completion, after the thread has ended.
+    while ((Form1->RekenenBezig() || Shown(9, 1).isEmpty()) && klok.elapsed() < 60000)
         QTest::qWait(50);
+    EXPECT_FALSE(Form1->RekenenBezig());
     EXPECT_FALSE(rekenthreadactief);
     EXPECT_FALSE(Shown(9, 1).isEmpty());
     EXPECT_FALSE(Shown(10, 1).isEmpty());
