@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/updatecheck.h"
 #include "input/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
@@ -15,6 +16,7 @@
 #include "model/nprreader.h"
 #include "model/nprwriter.h"
 #include "model/schaalfrm.h"
+#include "model/settings.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "view3d/snelbuttonfrm.h"
@@ -154,6 +156,7 @@ void TForm1::PlaatsBesturing() {
 void TForm1::FormCreate() {
     InitDeclaratie();
     statusedit.setText(gebruikersmap);
+    MRUFiles1.LoadFromFile(MruBestand());
     staalvariant = false;
     invoergewijzigd = true;
     invoerbestand.clear();
@@ -172,6 +175,7 @@ void TForm1::FormCreate() {
     brandruimtes.assign(1, Tbrandruimte{});
     scenarios.assign(1, Tbrandscenario{});
     openingen.assign(1, TOpening{});
+    ControleerNieuweVersie();
 }
 
 void TForm1::FormActivate() {
@@ -181,6 +185,7 @@ void TForm1::FormActivate() {
     }
     stapbron.clear();
     if (opgestart) {
+        AutoBackup();
         return;
     }
     // A path with blanks that the shell split into several parameters is joined again.
@@ -190,6 +195,7 @@ void TForm1::FormActivate() {
     }
     naam = Trim(naam);
     if (!parameters.empty()) {
+        Newcase1Click();
         if (FileExistsAny(naam)) {
             read_inputfile(naam, false);
         } else {
@@ -201,7 +207,9 @@ void TForm1::FormActivate() {
     BewaarInvoerStap(false);
     Label2.setVisible(false);
     resultatenverouderd = false;
+    ReadSettings();
     if (parameters.empty()) {
+        Newcase1Click();
         invoergewijzigd = true;
         const std::string demo = gebruikersmap + "/demoV7.npr";
         if (FileExistsAny(demo)) {
@@ -215,6 +223,7 @@ void TForm1::FormActivate() {
         SelectNormVersion(visualform->rekencombo.text(), visualform->cb_semidicht.checked());
     }
     SetNormConstants(rekenopties.versie);
+    AutoBackup();
 }
 
 void TForm1::asksaveClick() {
@@ -253,6 +262,9 @@ void TForm1::FormClose(ui::CloseAction& action) {
         Button6.click();
         ui::Application::ProcessUntil([] { return !rekenthreadactief; });
     }
+    WriteSettings();
+    // A list that cannot be written is not worth keeping the program open for.
+    MRUFiles1.SaveToFile(MruBestand());
 }
 
 void TForm1::FormKeyUp(ui::KeyEvent& key) {
@@ -273,21 +285,6 @@ void TForm1::FormKeyUp(ui::KeyEvent& key) {
         break;
     default:
         break;
-    }
-}
-
-void TForm1::Saveas1Click() {
-    SaveDialog1.fileName.clear();
-    if (!SaveDialog1.execute()) {
-        return;
-    }
-    const std::string naam = ExpandFileName(SaveDialog1.fileName);
-    // The writer clears the flag only when the file is complete, so that a failed save counts as not saved.
-    bestandgewijzigd = true;
-    WriteInputFile(naam, false);
-    if (!bestandgewijzigd) {
-        invoerbestand = naam;
-        Edit12.setText(naam);
     }
 }
 

@@ -2,9 +2,11 @@
 // the hidden controls of the batch, series and steel commands.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/mru.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -169,6 +171,39 @@ public:
     void helpfileClick();
     // The instruction videos' web page.
     void YTClick();
+
+    // ---- File commands: new, open, insert, save, the automatic backups and the recent files ----
+    // Recent files: the items after "bestanden" in "Open recent", at most 30, kept in the user data folder.
+    TMRUFiles MRUFiles1;
+    // "Nieuw".
+    void Newcase1Click();
+    // "Nieuw" proper: false when the save question was cancelled or its save did not succeed (nothing changed).
+    bool NieuwModel();
+    // "Open": replaces the model by a chosen file.
+    void Open1Click();
+    // "Invoegen": appends a file's objects under a name prefix; the merged model has no file name.
+    void Invoegen1Click();
+    // "Opslaan": writes the current file again, or asks for a name when the model has none.
+    void saveClick();
+    // "Opslaan als (2020 formaat)".
+    void saveas2020Click();
+    // "Opslaan als" in either form; true when the file was written and became the current one.
+    bool OpslaanAls(bool format2020);
+    // A chosen recent file: the save question, then the file replaces the model.
+    void MRUFiles1Click(const std::string& fileName);
+    // The save question of a file command; true when the command may go on (No, or Yes and a completed save).
+    bool VraagOpslaan(const std::string& vraag);
+    // Writes a backup copy when one is due: backups on, 15 minutes since the last one, unsaved changes and the model
+    // changed since the last copy. Leaves bestandgewijzigd as it is. Called at every activation and after a 3D update.
+    void AutoBackup();
+    // The name of the next backup copy: the model file's name with "_" + number before ".npr"; a model without a
+    // name is backed up in the user data folder.
+    std::string BackupNaam(int nummer) const;
+    // The recent-files list's file.
+    static std::string MruBestand();
+    bool backupbezig_ = false;
+    bool backupgemaakt_ = false;           // a backup copy of this session exists
+    std::uint64_t backupvingerafdruk_ = 0; // the model as the last backup copy held it
 
     // ---- Calculation runs: start, checks, stop and completion of a run of the scenario calculation thread ----
     ui::Button check{this, "check"};       // hidden: scenario check of the selected rows

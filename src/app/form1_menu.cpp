@@ -57,7 +57,16 @@ void TForm1::MaakMenu() {
 
     rekenpunt1.onClick = [this] { rekenpunt1Click(); };
     Berekenallescenarios1.onClick = [this] { Berekenallescenarios1Click(); };
+    Newcase1.onClick = [this] { Newcase1Click(); };
+    Open1.onClick = [this] { Open1Click(); };
+    Invoegen1.onClick = [this] { Invoegen1Click(); };
+    save.onClick = [this] { saveClick(); };
     Saveas1.onClick = [this] { Saveas1Click(); };
+    saveas2020.onClick = [this] { saveas2020Click(); };
+    // Recent files: at most 30, listed after "bestanden".
+    MRUFiles1.SetMaxEntries(30);
+    MRUFiles1.SetMenuItem(&bestanden1);
+    MRUFiles1.OnClick = [this](TMRUFiles&, const std::string& fileName) { MRUFiles1Click(fileName); };
     E_xit.onClick = [this] { E_xitClick(); };
     helpfile.onClick = [this] { helpfileClick(); };
     YT.onClick = [this] { YTClick(); };

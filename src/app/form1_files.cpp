@@ -1,0 +1,326 @@
+// The main window's file commands: "Nieuw", "Open", "Invoegen", "Opslaan", "Opslaan als" in both forms, opening a
+// recent file, and the automatic backup copies of a modified model.
+#include <algorithm>
+#include <cstring>
+
+#include "app/form1.h"
+#include "input/inputfrm.h"
+#include "input/undo.h"
+#include "io/bitmapfrm.h"
+#include "model/declaratie.h"
+#include "model/files.h"
+#include "model/fouten.h"
+#include "model/gridstomodel.h"
+#include "model/nprwriter.h"
+#include "model/rowmatch.h"
+#include "platform/ui/application.h"
+#include "view3d/bmpfrm.h"
+#include "view3d/visualfrm.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kMruNaam = "VavodizuRIR.txt";
+// The save dialog's filter; both cases of the extension, as file names keep their case here.
+constexpr const char* kOpslaanFilter = "Case files (*.npr)|*.npr;*.NPR";
+constexpr double kBackupInterval = 1.0 / 96.0; // 15 minutes, in days
+constexpr int kBackupKopieen = 4;
+
+// Empties every data row, sets the row count and empties the rows again; the head row stays.
+void LeegGrid(ui::StringGrid& grid, int rijen) {
+    for (int r = 1; r < grid.rowCount(); ++r)
+        grid.clearRow(r);
+    grid.setRowCount(rijen);
+    for (int r = 1; r < grid.rowCount(); ++r)
+        grid.clearRow(r);
+}
+
+// FNV-1a over everything the model file holds, to tell whether the model changed since a backup copy.
+class Vingerafdruk {
+public:
+    void Tekst(const std::string& s) {
+        Bytes(s.data(), s.size());
+        Bytes("\x1f", 1);
+    }
+    template <typename T> void Waarde(const T& v) { Bytes(&v, sizeof v); }
+    void Grid(const ui::StringGrid& g) {
+        Waarde(g.rowCount());
+        Waarde(g.colCount());
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (int c = 0; c < g.colCount(); ++c)
+                Tekst(g.cell(c, r));
+    }
+    std::uint64_t Waarde() const { return h_; }
+
+private:
+    void Bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) {
+            h_ ^= b[i];
+            h_ *= 0x100000001b3ULL;
+        }
+    }
+    std::uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+std::uint64_t ModelVingerafdruk(const TForm1& f) {
+    Vingerafdruk v;
+    v.Grid(f.StringGrid0);
+    if (inputform != nullptr) {
+        v.Grid(inputform->StringGrid1);
+        v.Grid(inputform->StringGrid2);
+        v.Grid(inputform->StringGrid3);
+    }
+    v.Tekst(f.Edit13.text());
+    v.Tekst(f.Edit14.text());
+    v.Tekst(f.Edit15.text());
+    for (const std::string& regel : f.Projectmemo.lines())
+        v.Tekst(regel);
+    v.Waarde(resultatenverouderd);
+    v.Waarde(noordhoek);
+    const int n = std::clamp(nrfiguren, 0, static_cast<int>(figuren.size()) - 1);
+    v.Waarde(n);
+    for (int i = 1; i <= n; ++i) {
+        const Tfiguur3D& fig = figuren[static_cast<std::size_t>(i)];
+        v.Tekst(fig.bitmapnaam);
+        v.Tekst(fig.naam);
+        v.Tekst(fig.gevelnaam);
+        for (const double x : {fig.bitmap_xsize, fig.bitmap_ysize, fig.bitmap_xscale, fig.bitmap_yscale, fig.nivo,
+                               fig.width, fig.height, fig.pos.X, fig.pos.Y, fig.pos.Z, fig.hoek})
+            v.Waarde(x);
+    }
+    return v.Waarde();
+}
+
+void WisErnst() {
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+}
+
+} // namespace
+
+std::string TForm1::MruBestand() {
+    return mrumap + "/" + kMruNaam;
+}
+
+bool TForm1::VraagOpslaan(const std::string& vraag) {
+    if (!bestandgewijzigd) return true;
+    switch (ui::MessageDlg(vraag, ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
+    case ui::mrYes:
+        // A cancelled or failed save keeps the model and ends the command.
+        return OpslaanAls(false);
+    case ui::mrNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::Newcase1Click() {
+    NieuwModel();
+}
+
+bool TForm1::NieuwModel() {
+    if (!VraagOpslaan("Bestand opslaan ?")) return false;
+    bestandgewijzigd = false;
+    invoergewijzigd = true;
+    herstelpositienodig = true;
+    InvalidateGeometry();
+
+    LeegGrid(StringGrid0, 30);
+    if (inputform != nullptr) {
+        LeegGrid(inputform->StringGrid1, 50);
+        LeegGrid(inputform->StringGrid2, 25);
+        LeegGrid(inputform->StringGrid3, 25);
+    }
+    if (bmp_form != nullptr) {
+        bmp_form->Edit2.clear();
+        bmp_form->Edit3.clear();
+        bmp_form->Edit4.clear();
+    }
+    Edit13.clear();
+    Edit14.clear();
+    Edit15.clear();
+    Edit12.clear();
+    Projectmemo.clear();
+    invoerbestand.clear();
+    nrfiguren = 0;
+    Edit14.setFocus();
+    if (visualform != nullptr) {
+        visualform->Enkel_blok.clear();
+        visualform->edit_zichthoogte.clear();
+    }
+    laatstegrid = "stringgrid3";
+    BewaarInvoerStap(false);
+    undopositie = undonieuwste;
+    nropeningen = 0;
+    nrgevels = 0;
+    nrscenarios = 0;
+    nrbrandruimten = 0;
+    // Emptying the project fields marks the model changed through their change handlers; an empty model is saved.
+    bestandgewijzigd = false;
+    return true;
+}
+
+void TForm1::Open1Click() {
+    if (bestandgewijzigd) {
+        switch (ui::MessageDlg("Case file opslaan ?", ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
+        case ui::mrYes:
+            if (!OpslaanAls(false)) return;
+            break;
+        case ui::mrNo:
+            break;
+        default:
+            return;
+        }
+    }
+    if (!OpenDialog1.execute()) return;
+    const std::string naam = ExpandFileName(OpenDialog1.fileName);
+    if (visualform != nullptr) visualform->close();
+    WisErnst();
+    vlamwaarneempunt = false;
+    // "Nieuw" asks once more when the model is still marked modified; cancelling it keeps the model.
+    if (!NieuwModel()) return;
+    read_inputfile(naam, false);
+    invoergewijzigd = true;
+    resultatenverouderd = true;
+    MRUFiles1.Add(naam);
+}
+
+void TForm1::Invoegen1Click() {
+    if (bestandgewijzigd &&
+        ui::MessageDlg("Huidige bestand opslaan ?", ui::MsgDlgType::Confirmation, ui::mbYesNo) == ui::mrYes) {
+        Saveas1Click();
+    }
+    if (!OpenDialog1.execute()) return;
+    const std::string naam = OpenDialog1.fileName;
+    invoegprefix = ui::InputBox(
+        "Invoer", "Voer de extra voorloopletter in voor de namen van gevels, brandruimten en openingen A..Z", "");
+    WisErnst();
+    read_inputfile(naam, true);
+    SaveDialog1.initialDir = ExtractFolderOrEmpty(ExpandFileName(naam));
+    ui::Application::ProcessMessages();
+    GridsToModel();
+    Edit12.clear();
+    undopositie = undonieuwste;
+    invoerbestand.clear();
+    // The merged model is in no file yet: it counts as unsaved, so that closing asks for it.
+    bestandgewijzigd = true;
+}
+
+void TForm1::saveClick() {
+    if (!invoerbestand.empty() && !Edit12.text().empty()) {
+        WriteInputFile(invoerbestand, false);
+        Edit12.setText(invoerbestand);
+    } else {
+        Saveas1Click();
+    }
+}
+
+void TForm1::Saveas1Click() {
+    OpslaanAls(false);
+}
+
+void TForm1::saveas2020Click() {
+    OpslaanAls(true);
+}
+
+bool TForm1::OpslaanAls(bool format2020) {
+    SaveDialog1.filter = kOpslaanFilter;
+    SaveDialog1.fileName = invoerbestand;
+    if (!SaveDialog1.execute()) return false;
+    try {
+        const std::string naam = ExpandFileName(SaveDialog1.fileName);
+        const bool wasGewijzigd = bestandgewijzigd;
+        // The writer clears the flag only when the file is complete.
+        bestandgewijzigd = true;
+        WriteInputFile(naam, format2020);
+        if (bestandgewijzigd) {
+            // Not written: the previous file name stays current and the model keeps its state.
+            bestandgewijzigd = wasGewijzigd;
+            return false;
+        }
+        invoerbestand = naam;
+        Edit12.setText(naam);
+        MRUFiles1.Add(naam);
+        return true;
+    } catch (...) {
+        ui::ShowMessage("opslaan niet gelukt, waarschijnlijk geen rechten; kies andere locatie");
+        return false;
+    }
+}
+
+void TForm1::MRUFiles1Click(const std::string& fileName) {
+    if (bestandgewijzigd) {
+        switch (ui::MessageDlg("Wijzigingen opslaan ?", ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
+        case ui::mrYes:
+            if (!OpslaanAls(false)) return;
+            break;
+        case ui::mrNo:
+            break;
+        default:
+            return;
+        }
+    }
+    if (!FileExistsAny(fileName)) {
+        // The model stays, with its changes still marked.
+        ui::ShowMessage("Bestand " + fileName + "\r" + " kan niet worden gevonden");
+        return;
+    }
+    bestandgewijzigd = false;
+    if (visualform != nullptr) visualform->close();
+    WisErnst();
+    NieuwModel();
+    const std::string naam = ExpandFileName(fileName);
+    read_inputfile(naam, false);
+    invoergewijzigd = true;
+    MRUFiles1.Add(naam);
+}
+
+std::string TForm1::BackupNaam(int nummer) const {
+    const std::string achter = "_" + std::to_string(nummer) + ".npr";
+    if (invoerbestand.empty()) return gebruikersmap + "/" + achter;
+    const std::size_t slash = invoerbestand.rfind('/');
+    const std::size_t punt = invoerbestand.rfind('.');
+    const bool heeftExtensie = punt != std::string::npos && (slash == std::string::npos || punt > slash);
+    return (heeftExtensie ? invoerbestand.substr(0, punt) : invoerbestand) + achter;
+}
+
+void TForm1::AutoBackup() {
+    if (backupbezig_ || !autosave || !bestandgewijzigd) return;
+    if (!(ui::Clock::now() - kBackupInterval > laatsteautosave)) return;
+    const std::uint64_t vingerafdruk = ModelVingerafdruk(*this);
+    if (backupgemaakt_ && vingerafdruk == backupvingerafdruk_) return; // no change since the last copy
+    backupbezig_ = true;
+    std::string naam;
+    try {
+        autosavenummer = autosavenummer + 1;
+        if (autosavenummer < 1 || autosavenummer > kBackupKopieen) autosavenummer = 1;
+        naam = BackupNaam(autosavenummer);
+        // The dialogs keep their folders: a backup is no choice of the user's.
+        const std::string openMap = OpenDialog1.initialDir;
+        const std::string opslaanMap = SaveDialog1.initialDir;
+        const std::string plaatjeMap = bitmapform != nullptr ? bitmapform->OpenPictureDialog1.initialDir : "";
+        WriteInputFile(naam, false);
+        const bool gelukt = !bestandgewijzigd;
+        // The copy is no save of the user's file: the model stays marked as modified.
+        bestandgewijzigd = true;
+        OpenDialog1.initialDir = openMap;
+        SaveDialog1.initialDir = opslaanMap;
+        if (bitmapform != nullptr) bitmapform->OpenPictureDialog1.initialDir = plaatjeMap;
+        laatsteautosave = ui::Clock::now();
+        if (gelukt) {
+            backupvingerafdruk_ = vingerafdruk;
+            backupgemaakt_ = true;
+        }
+    } catch (...) {
+        bestandgewijzigd = true;
+        ui::ShowMessage("maken backupfile is mislukt; waarschijnlijk onvoldoende rechten bestand aan te passen " +
+                        naam);
+    }
+    backupbezig_ = false;
+}
+
+} // namespace qv
