@@ -1,0 +1,365 @@
+// The main window's file commands: "Nieuw", "Open", "Invoegen", the save commands, opening a recent file with its
+// save question, and the automatic backup copies under a set clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/createforms.h"
+#include "app/demo_model.h"
+#include "app/form1.h"
+#include "common/tempdir.h"
+#include "input/inputfrm.h"
+#include "model/declaratie.h"
+#include "model/nprwriter.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class FileWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
+        DestroyForms();
+        ui::Application::Reset();
+        os::SetDecimalSeparator('.');
+        CreateForms();
+        ui::Headless().reset();
+        fs::create_directories(gebruikersmap);
+    }
+    void TearDown() override {
+        ui::Clock::useSystem();
+        DestroyForms();
+        ui::Application::Reset();
+        bestandgewijzigd = false;
+        autosave = false;
+    }
+    // The demo model typed in and written to the file `naam` of the test folder; then a fresh, empty window.
+    std::string DemoBestand(const std::string& naam) {
+        const std::string pad = files_.file(naam);
+        TypeDemoModel();
+        eersteScenario_ = Form1->StringGrid0.cell(1, 1);
+        WriteInputFile(pad, false);
+        DestroyForms();
+        CreateForms();
+        ui::Headless().reset();
+        return pad;
+    }
+    // An edit of the scenario grid as the user makes it: the text changes and the model counts as modified.
+    static void Wijzig(const std::string& tekst) {
+        Form1->StringGrid0.setCell(1, 1, tekst);
+        bestandgewijzigd = true;
+    }
+    static std::vector<std::string> Berichten() {
+        std::vector<std::string> out;
+        for (const auto& c : ui::Headless().calls())
+            if (c.kind == ui::HeadlessDialogBackend::Kind::Message) out.push_back(c.message.text);
+        return out;
+    }
+    static int Bestandsdialogen() {
+        int n = 0;
+        for (const auto& c : ui::Headless().calls())
+            n += c.kind == ui::HeadlessDialogBackend::Kind::File ? 1 : 0;
+        return n;
+    }
+
+    std::string eersteScenario_; // scenario grid cell (1, 1) of the demo model
+    TempDir data_{"qv_files_data"};
+    TempDir files_{"qv_files"};
+};
+
+using FileCommands = FileWindow;
+using AutoBackup = FileWindow;
+
+TEST_F(FileCommands, NewEmptiesTheGridsToThirtyFiftyAndTwentyFiveRowsAndAsksNothing) {
+    TypeDemoModel();
+    Form1->StringGrid0.setRowCount(44);
+    Form1->StringGrid0.setCell(16, 40, "x");
+    invoerbestand = "/tmp/x.npr";
+    Form1->Edit12.setText(invoerbestand);
+    bestandgewijzigd = false;
+
+    Form1->Newcase1.click();
+    EXPECT_TRUE(ui::Headless().calls().empty());
+    const std::pair<const ui::StringGrid*, int> grids[] = {{&Form1->StringGrid0, 30},
+                                                           {&inputform->StringGrid1, 50},
+                                                           {&inputform->StringGrid2, 25},
+                                                           {&inputform->StringGrid3, 25}};
+    for (const auto& [grid, rijen] : grids) {
+        SCOPED_TRACE(grid->name());
+        EXPECT_EQ(grid->rowCount(), rijen);
+        EXPECT_FALSE(grid->cell(1, 0).empty()); // the heads stay
+        for (int r = 1; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->colCount(); ++c)
+                ASSERT_EQ(grid->cell(c, r), "") << c << "," << r;
+    }
+    for (const ui::Edit* e : {&Form1->Edit12, &Form1->Edit13, &Form1->Edit14, &Form1->Edit15})
+        EXPECT_EQ(e->text(), "");
+    EXPECT_EQ(Form1->Projectmemo.lineCount(), 0);
+    EXPECT_EQ(invoerbestand, "");
+    EXPECT_EQ(nrgevels + nropeningen + nrbrandruimten + nrscenarios, 0);
+    EXPECT_FALSE(bestandgewijzigd);
+}
+
+// The save question of "Nieuw" and of a recent file: only No or a completed save lets the command go on.
+TEST_F(FileCommands, ACancelledOrFailedSaveStopsNewAndTheOpeningOfARecentFile) {
+    const std::string recent = DemoBestand("recent.npr");
+    struct Geval {
+        const char* wat;
+        int antwoord;
+        std::string bestand; // the save dialog's choice; "" cancels it; no dialog for No and Cancel
+        bool doorgegaan;
+    };
+    const Geval gevallen[] = {
+        {"cancel", ui::mrCancel, "", false},
+        {"yes, dialog cancelled", ui::mrYes, "", false},
+        {"yes, the file cannot be written", ui::mrYes, files_.file("geen/map/x.npr"), false},
+        {"no", ui::mrNo, "", true},
+        {"yes, saved", ui::mrYes, files_.file("bewaard.npr"), true},
+    };
+    for (const bool viaRecent : {false, true}) {
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(viaRecent ? "recent file: " : "Nieuw: ") + g.wat);
+            Form1->MRUFiles1.Add(recent);
+            Wijzig("gewijzigd");
+            ui::Headless().reset();
+            ui::Headless().scriptResult(g.antwoord);
+            if (g.antwoord == ui::mrYes) {
+                if (g.bestand.empty())
+                    ui::Headless().scriptCancel();
+                else
+                    ui::Headless().scriptFiles({g.bestand});
+            }
+            if (viaRecent) {
+                Form1->openrecent.item(2)->click(); // the list's first file after "bestanden" and the separator
+                ui::Application::ProcessMessages();
+            } else {
+                Form1->Newcase1.click();
+            }
+            const std::vector<std::string> berichten = Berichten();
+            ASSERT_FALSE(berichten.empty());
+            EXPECT_EQ(berichten.front(), viaRecent ? "Wijzigingen opslaan ?" : "Bestand opslaan ?");
+            if (g.doorgegaan) {
+                EXPECT_FALSE(bestandgewijzigd);
+                EXPECT_EQ(Form1->StringGrid0.cell(1, 1), viaRecent ? eersteScenario_ : "");
+                EXPECT_EQ(invoerbestand, viaRecent ? recent : "");
+            } else {
+                EXPECT_TRUE(bestandgewijzigd);
+                EXPECT_EQ(Form1->StringGrid0.cell(1, 1), "gewijzigd");
+                EXPECT_FALSE(fs::exists(files_.file("geen")));
+            }
+        }
+    }
+}
+
+TEST_F(FileCommands, OpenAsksTwiceAfterNoReadsTheFileAndListsItFirst) {
+    const std::string pad = DemoBestand("open.npr");
+    Wijzig("gewijzigd");
+    ui::Headless().scriptResult(ui::mrNo);
+    ui::Headless().scriptFiles({pad});
+    ui::Headless().scriptResult(ui::mrNo);
+    Form1->Open1.click();
+    EXPECT_EQ(Berichten(), (std::vector<std::string>{"Case file opslaan ?", "Bestand opslaan ?"}));
+    EXPECT_EQ(invoerbestand, pad);
+    EXPECT_EQ(Form1->Edit12.text(), pad);
+    EXPECT_EQ(Form1->Edit13.text(), "Kantoorgebouw De Linde");
+    EXPECT_TRUE(resultatenverouderd);
+    EXPECT_EQ(Form1->MRUFiles1.Files(), (std::vector<std::string>{pad}));
+    EXPECT_EQ(Form1->openrecent.item(2)->caption(), "&1 " + pad);
+}
+
+TEST_F(FileCommands, InsertWithPrefixBLeavesNoFileNameSoThatSaveAsksForOne) {
+    const std::string pad = DemoBestand("deel.npr");
+    Form1->Newcase1.click();
+    ui::Headless().scriptFiles({pad});
+    ui::Headless().scriptText("B");
+    Form1->Invoegen1.click();
+    ASSERT_EQ(ui::Headless().calls().size(), 2u);
+    EXPECT_EQ(ui::Headless().calls()[1].input.prompt,
+              "Voer de extra voorloopletter in voor de namen van gevels, brandruimten en openingen A..Z");
+    // The file's rows come below the grid's rows, each name behind the prefix.
+    const ui::StringGrid& gevels = inputform->StringGrid2;
+    int namen = 0;
+    for (int r = 1; r < gevels.rowCount(); ++r) {
+        if (gevels.cell(1, r).empty()) continue;
+        ++namen;
+        EXPECT_EQ(gevels.cell(1, r)[0], 'B') << gevels.cell(1, r);
+    }
+    EXPECT_GT(namen, 3);
+    EXPECT_EQ(invoerbestand, "");
+    EXPECT_EQ(Form1->Edit12.text(), "");
+    EXPECT_TRUE(Form1->MRUFiles1.Files().empty());
+
+    ui::Headless().reset();
+    Form1->save.click();
+    ASSERT_EQ(Bestandsdialogen(), 1);
+    EXPECT_EQ(ui::Headless().calls()[0].file.kind, ui::FileDialogKind::Save);
+}
+
+TEST_F(FileCommands, SaveAsTakesTheNameOnlyWhenTheFileWasWritten) {
+    TypeDemoModel();
+    const std::string eerste = files_.file("eerste.npr");
+    ui::Headless().scriptFiles({eerste});
+    Form1->Saveas1.click();
+    EXPECT_EQ(invoerbestand, eerste);
+    EXPECT_FALSE(bestandgewijzigd);
+    EXPECT_NE(ReadAll(eerste).find("##memostart"), std::string::npos);
+
+    // A failed write: the previous name stays current and the model stays modified.
+    Wijzig("gewijzigd");
+    ui::Headless().reset();
+    ui::Headless().scriptFiles({files_.file("geen/map/x.npr")});
+    Form1->Saveas1.click();
+    EXPECT_EQ(Berichten(),
+              (std::vector<std::string>{
+                  "opslaan van het bestand is mislukt; waarschijnlijk geen rechten of bestand in gebruik.."}));
+    EXPECT_EQ(invoerbestand, eerste);
+    EXPECT_EQ(Form1->Edit12.text(), eerste);
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_EQ(Form1->MRUFiles1.Files(), (std::vector<std::string>{eerste}));
+
+    // The 2020 form: no memo block; the name joins the list.
+    const std::string tweede = files_.file("tweede.npr");
+    ui::Headless().reset();
+    ui::Headless().scriptFiles({tweede});
+    Form1->saveas2020.click();
+    EXPECT_EQ(ui::Headless().calls()[0].file.fileName, eerste);
+    EXPECT_EQ(invoerbestand, tweede);
+    EXPECT_EQ(ReadAll(tweede).find("##memostart"), std::string::npos);
+    EXPECT_EQ(Form1->MRUFiles1.Files(), (std::vector<std::string>{tweede, eerste}));
+
+    // "Opslaan" writes the current file again without a dialog and leaves the list alone.
+    Wijzig("nog eens");
+    ui::Headless().reset();
+    Form1->save.click();
+    EXPECT_TRUE(ui::Headless().calls().empty());
+    EXPECT_FALSE(bestandgewijzigd);
+    EXPECT_NE(ReadAll(tweede).find("nog eens"), std::string::npos);
+    EXPECT_EQ(Form1->MRUFiles1.Files().size(), 2u);
+}
+
+TEST_F(FileCommands, ARecentFileThatIsGoneKeepsTheModelAndItsEntry) {
+    const std::string weg = files_.file("weg.npr");
+    Form1->MRUFiles1.Add(weg);
+    Wijzig("gewijzigd");
+    ui::Headless().scriptResult(ui::mrNo);
+    Form1->openrecent.item(2)->click();
+    ui::Application::ProcessMessages();
+    EXPECT_EQ(Berichten(),
+              (std::vector<std::string>{"Wijzigingen opslaan ?", "Bestand " + weg + "\r kan niet worden gevonden"}));
+    EXPECT_EQ(Form1->StringGrid0.cell(1, 1), "gewijzigd");
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_EQ(Form1->MRUFiles1.Files(), (std::vector<std::string>{weg}));
+}
+
+TEST_F(FileCommands, TheRecentFilesListIsReadAtStartAndWrittenAtClose) {
+    std::ofstream(gebruikersmap + "/VavodizuRIR.txt", std::ios::binary) << "\xEF\xBB\xBF/p/a.npr\r\n/p/R&D.npr\r\n";
+    DestroyForms();
+    CreateForms();
+    EXPECT_EQ(Form1->openrecent.item(3)->caption(), "&2 /p/R&&D.npr");
+    Form1->MRUFiles1.Add("/p/c.npr");
+    Form1->show();
+    ui::Headless().reset();
+    EXPECT_TRUE(Form1->close());
+    EXPECT_EQ(ReadAll(gebruikersmap + "/VavodizuRIR.txt"), "\xEF\xBB\xBF/p/c.npr\r\n/p/a.npr\r\n/p/R&D.npr\r\n");
+    EXPECT_TRUE(fs::exists(gebruikersmap + "/quorvane_settings.ini"));
+}
+
+// Backups under a set clock: one copy per 15 minutes with changes, numbered 1 to 4 in turn beside the model file,
+// each leaving the model marked as modified and the user's own file as it was.
+TEST_F(AutoBackup, CopiesRotateOneToFourAndKeepTheChangedMark) {
+    TypeDemoModel();
+    const std::string model = files_.file("kantoor.npr");
+    ui::Headless().scriptFiles({model});
+    Form1->Saveas1.click();
+    ASSERT_EQ(invoerbestand, model);
+    const std::string opgeslagen = ReadAll(model);
+    const std::string openMap = Form1->OpenDialog1.initialDir;
+
+    ui::Clock::set(0, 46000.0);
+    laatsteautosave = ui::Clock::now();
+    autosave = true;
+    const int verwacht[] = {1, 2, 3, 4, 1};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        Wijzig("stap " + std::to_string(i));
+        ui::Clock::advance(14 * 60 * 1000);
+        Form1->AutoBackup();
+        EXPECT_EQ(autosavenummer, i == 0 ? 0 : verwacht[i - 1]) << "not due before 15 minutes";
+        ui::Clock::advance(2 * 60 * 1000);
+        Form1->AutoBackup();
+        EXPECT_EQ(autosavenummer, verwacht[i]);
+        const std::string kopie = files_.file("kantoor_" + std::to_string(verwacht[i]) + ".npr");
+        EXPECT_NE(ReadAll(kopie).find("stap " + std::to_string(i)), std::string::npos);
+        EXPECT_TRUE(bestandgewijzigd);
+        EXPECT_DOUBLE_EQ(laatsteautosave, ui::Clock::now());
+    }
+    EXPECT_EQ(ReadAll(model), opgeslagen);
+    EXPECT_EQ(Form1->OpenDialog1.initialDir, openMap);
+    EXPECT_EQ(ui::Headless().messageCount(), 0);
+
+    // The close question is still asked after a backup.
+    ui::Headless().scriptCancel();
+    EXPECT_FALSE(Form1->close());
+    EXPECT_EQ(Berichten(), (std::vector<std::string>{"Huidige case opslaan ?"}));
+}
+
+TEST_F(AutoBackup, NoCopyWithoutAChangeSinceTheLastOneOrWithoutUnsavedChanges) {
+    invoerbestand = files_.file("m.npr");
+    ui::Clock::set(0, 46000.0);
+    laatsteautosave = ui::Clock::now();
+    autosave = true;
+    Form1->AutoBackup();
+    Wijzig("een");
+    ui::Clock::advance(16 * 60 * 1000);
+    Form1->AutoBackup();
+    ASSERT_TRUE(fs::exists(files_.file("m_1.npr")));
+    // Due again, still modified, but nothing changed since the copy.
+    ui::Clock::advance(16 * 60 * 1000);
+    Form1->AutoBackup();
+    EXPECT_FALSE(fs::exists(files_.file("m_2.npr")));
+    // Changed but saved: no copy either.
+    Form1->StringGrid0.setCell(1, 1, "twee");
+    bestandgewijzigd = false;
+    ui::Clock::advance(16 * 60 * 1000);
+    Form1->AutoBackup();
+    EXPECT_FALSE(fs::exists(files_.file("m_2.npr")));
+    // Backups off: none.
+    bestandgewijzigd = true;
+    autosave = false;
+    Form1->AutoBackup();
+    EXPECT_FALSE(fs::exists(files_.file("m_2.npr")));
+}
+
+TEST_F(AutoBackup, AModelWithoutANameIsCopiedIntoTheUserDataFolderAtAnActivation) {
+    Form1->show();
+    ui::Clock::set(0, 46000.0);
+    laatsteautosave = ui::Clock::now();
+    autosave = true;
+    ASSERT_EQ(invoerbestand, "");
+    Wijzig("naamloos");
+    ui::Clock::advance(16 * 60 * 1000);
+    ui::Application::SetActiveForm(inputform);
+    ui::Application::SetActiveForm(Form1);
+    EXPECT_NE(ReadAll(gebruikersmap + "/_1.npr").find("naamloos"), std::string::npos);
+    EXPECT_FALSE(fs::exists(fs::current_path() / "_1.npr"));
+    EXPECT_TRUE(bestandgewijzigd);
+}
+
+} // namespace
+} // namespace qvtest
