@@ -199,10 +199,13 @@ void TForm1::Invoegen1Click() {
     invoegprefix = ui::InputBox(
         "Invoer", "Voer de extra voorloopletter in voor de namen van gevels, brandruimten en openingen A..Z", "");
     WisErnst();
+    const std::uint64_t voor = ModelVingerafdruk(*this);
     read_inputfile(naam, true);
     SaveDialog1.initialDir = ExtractFolderOrEmpty(ExpandFileName(naam));
     ui::Application::ProcessMessages();
     GridsToModel();
+    // A file that could not be read added nothing: the model keeps its file name and state.
+    if (ModelVingerafdruk(*this) == voor) return;
     Edit12.clear();
     undopositie = undonieuwste;
     invoerbestand.clear();

@@ -186,6 +186,21 @@ TEST_F(FileCommands, OpenAsksTwiceAfterNoReadsTheFileAndListsItFirst) {
 TEST_F(FileCommands, InsertWithPrefixBLeavesNoFileNameSoThatSaveAsksForOne) {
     const std::string pad = DemoBestand("deel.npr");
     Form1->Newcase1.click();
+    // A file that cannot be read adds nothing and leaves the model's name and state.
+    const std::string kapot = files_.file("kapot.npr");
+    std::ofstream(kapot, std::ios::binary) << "rommel\r\n";
+    invoerbestand = files_.file("eigen.npr");
+    Form1->Edit12.setText(invoerbestand);
+    ui::Headless().scriptFiles({kapot});
+    ui::Headless().scriptText("B");
+    Form1->Invoegen1.click();
+    ASSERT_NE(ui::Headless().lastMessage(), nullptr);
+    EXPECT_EQ(ui::Headless().lastMessage()->text, "openen van het bestand is mislukt......");
+    EXPECT_EQ(invoerbestand, files_.file("eigen.npr"));
+    EXPECT_EQ(Form1->Edit12.text(), invoerbestand);
+    EXPECT_FALSE(bestandgewijzigd);
+
+    ui::Headless().reset();
     ui::Headless().scriptFiles({pad});
     ui::Headless().scriptText("B");
     Form1->Invoegen1.click();
