@@ -147,6 +147,8 @@ TEST_F(GridClipboard, CutStoresTheStepBeforeClearing) {
     EXPECT_EQ(ui::Clipboard::asText(), "opening1\t0.5\r\nopening2\t5.5\r\n");
     EXPECT_EQ(Openings().cell(1, 1), "");
     EXPECT_EQ(Openings().cell(2, 2), "");
+    Key(Openings(), ui::vk::Escape); // the cut text does not come back with Esc
+    EXPECT_EQ(Openings().cell(1, 1), "");
     HerstelInvoerStap();
     EXPECT_EQ(Openings().cell(1, 1), "opening1");
     EXPECT_EQ(Openings().cell(2, 2), "5.5");
