@@ -27,8 +27,7 @@ bool IsReadableJpeg(const std::string& bytes) {
         return false;
     }
     QImage picture;
-    return picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
-                                "JPEG") &&
+    return picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "JPEG") &&
            !picture.isNull();
 }
 

@@ -32,13 +32,13 @@ struct DrawCall {
     Kind kind = Kind::Text;
     int page = 0; // 1-based page the call drew on (Page: the new page's number)
     double x = 0, y = 0;
-    double x2 = 0, y2 = 0;     // Line: the end point; Image: width and height of the box (x, y: left, bottom)
-    std::string text;          // Text: the text (UTF-8); Image: the picture file
-    bool bold = false;         // Text
-    double size = 0;           // Text: points
+    double x2 = 0, y2 = 0; // Line: the end point; Image: width and height of the box (x, y: left, bottom)
+    std::string text;      // Text: the text (UTF-8); Image: the picture file
+    bool bold = false;     // Text
+    double size = 0;       // Text: points
     TextAlign align = TextAlign::Left;
-    Rgb color;                 // Text: fill colour; Line: stroke colour
-    double lineWidth = 0;      // Line: millimetres
+    Rgb color;                                 // Text: fill colour; Line: stroke colour
+    double lineWidth = 0;                      // Line: millimetres
     PageSize pageSize = PageSize::A4Landscape; // Page
 };
 

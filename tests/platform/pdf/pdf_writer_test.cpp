@@ -124,7 +124,7 @@ TEST(PdfWriter, DocumentInformationOpeningViewAndCompressedContents) {
     w.addPage();
     w.drawText(5, 5, "Inhoud die gecomprimeerd wordt");
     const std::pair<pdf::InfoKey, const char*> info[] = {
-        {pdf::InfoKey::Author, "Auteur"},   {pdf::InfoKey::Title, "Titel"},       {pdf::InfoKey::Subject, "Onderwerp"},
+        {pdf::InfoKey::Author, "Auteur"},    {pdf::InfoKey::Title, "Titel"},   {pdf::InfoKey::Subject, "Onderwerp"},
         {pdf::InfoKey::Keywords, "Woorden"}, {pdf::InfoKey::Creator, "Maker"}, {pdf::InfoKey::Producer, "Quorvane"}};
     for (const auto& [key, text] : info)
         w.setInformation(key, text);
