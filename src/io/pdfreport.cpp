@@ -31,6 +31,11 @@ constexpr double kRechterrand = 290.0;
 // Characters of the linked-facades text per line of the compartment table.
 constexpr int kBlokRegel = 80;
 constexpr double kPi = 3.14159265358979323846;
+// Caption above a figure: its baseline below the cell top, and the room kept under it for its descenders.
+constexpr double kBijschriftBoven = 3.5;
+constexpr double kBijschriftVrij = 1.0;
+// Caption under a figure: the height by which the picture keeps clear of the caption's letters.
+constexpr double kBijschriftOnder = 1.5;
 
 // State of one report run.
 std::unique_ptr<pdf::PdfWriter> rapport;
@@ -431,8 +436,14 @@ void PdfFigurePages() {
             rapport->drawLine(0, yl, W, yl);
         }
         const std::string bestand = map + f.bestand;
-        if (!rapport->drawJpeg(bestand, x0, y0 + ch, cw - t, ch - t) && figuurfout.empty()) figuurfout = bestand;
-        if (bijschriften) Tekst(x0, boven ? y0 + 3.5 : y0 + ch + t / 2, f.bijschrift);
+        // The picture fills the cell below a band of t and right of a gap of t; a caption gets room of its own, so
+        // that no picture covers it.
+        double bovenrand = y0 + t, onderrand = y0 + ch;
+        if (bijschriften && boven) bovenrand = std::max(bovenrand, y0 + kBijschriftBoven + kBijschriftVrij);
+        if (bijschriften && !boven) onderrand -= kBijschriftOnder;
+        if (!rapport->drawJpeg(bestand, x0, onderrand, cw - t, onderrand - bovenrand) && figuurfout.empty())
+            figuurfout = bestand;
+        if (bijschriften) Tekst(x0, boven ? y0 + kBijschriftBoven : y0 + ch + t / 2, f.bijschrift);
         if (lijnen) {
             const double yl = boven ? y0 + ch : y0 + ch + t - 0.6;
             rapport->drawLine(0, yl, W, yl);
