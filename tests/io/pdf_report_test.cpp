@@ -155,8 +155,8 @@ TEST_F(PdfReport, ResultColourGroupingAndTheColumnsOfTheOldEdition) {
     const double ys[] = {52, 56, 62, 66};
     const char* names[] = {"S1", "S3", "S4", "S5"};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(At(Row(1, ys[k]), 5), names[k]) << k;
-    const auto zwart = Row(1, 52), rood = Row(1, 56);
+        EXPECT_EQ(At(TextRow(1, ys[k]), 5), names[k]) << k;
+    const auto zwart = TextRow(1, 52), rood = TextRow(1, 56);
     for (const auto* row : {&zwart, &rood}) {
         const auto it = std::find_if(row->begin(), row->end(), [](const pdf::DrawCall& c) { return c.x == 175; });
         ASSERT_NE(it, row->end());
@@ -166,11 +166,11 @@ TEST_F(PdfReport, ResultColourGroupingAndTheColumnsOfTheOldEdition) {
         EXPECT_EQ(it->align, pdf::TextAlign::Right);
         EXPECT_EQ(it->color, row == &rood ? (pdf::Rgb{255, 0, 0}) : (pdf::Rgb{0, 0, 0}));
     }
-    EXPECT_EQ(At(Row(1, 56), 160), "NEN6068_2020"); // regular black text again after the result
-    EXPECT_EQ(At(Row(1, 52), 250), "900.0");
-    EXPECT_EQ(At(Row(1, 52), 260), "2.50");
-    EXPECT_EQ(At(Row(1, 62), 250), "(none)"); // the 2001 edition shows no Tf, R, Deff, Hn, Opp
-    EXPECT_EQ(At(Row(1, 62), 260), "(none)");
+    EXPECT_EQ(At(TextRow(1, 56), 160), "NEN6068_2020"); // regular black text again after the result
+    EXPECT_EQ(At(TextRow(1, 52), 250), "900.0");
+    EXPECT_EQ(At(TextRow(1, 52), 260), "2.50");
+    EXPECT_EQ(At(TextRow(1, 62), 250), "(none)"); // the 2001 edition shows no Tf, R, Deff, Hn, Opp
+    EXPECT_EQ(At(TextRow(1, 62), 260), "(none)");
 }
 
 TEST_F(PdfReport, PictureFormatsOfTheTables) {
@@ -192,14 +192,14 @@ TEST_F(PdfReport, PictureFormatsOfTheTables) {
     brandruimtes[1].bH = 3;
     ASSERT_TRUE(Report());
 
-    const auto scen = Row(1, 52);
+    const auto scen = TextRow(1, 52);
     EXPECT_EQ(At(scen, 100), "0.25");
     EXPECT_EQ(At(scen, 135), "0.0");
-    const auto comp = Row(2, 41);
+    const auto comp = TextRow(2, 41);
     EXPECT_EQ(At(comp, 55), "3.00");
     EXPECT_EQ(At(comp, 80), "Nee");
     EXPECT_EQ(At(comp, 140), "");
-    const auto gevel = Row(3, 41);
+    const auto gevel = TextRow(3, 41);
     EXPECT_EQ(At(gevel, 60), ".25");
     EXPECT_EQ(At(gevel, 85), "12.50");
     EXPECT_EQ(At(gevel, 185), ".00");
@@ -234,18 +234,18 @@ TEST_F(PdfReport, LongFacadeListsWrapAndGoOnOverThePageBreak) {
     // Compartment 1 takes three lines, 41, 45 and 49 mm, with its name on each.
     const double eerste[] = {41, 45, 49};
     for (int k = 0; k < 3; ++k) {
-        const auto row = Row(2, eerste[k]);
+        const auto row = TextRow(2, eerste[k]);
         EXPECT_EQ(At(row, 5), "K1") << k;
         EXPECT_EQ(At(row, 195), Trim(lang170.substr(80 * static_cast<size_t>(k), 80))) << k;
     }
     // Rows 2 to 22 step 6 mm from 55: compartment 23 stands at 181 and 185, its third line goes to the next page.
-    EXPECT_EQ(At(Row(2, 181), 5), "K23");
-    EXPECT_EQ(At(Row(2, 185), 5), "K23");
-    EXPECT_EQ(At(Row(2, 185), 195), Trim(lang170.substr(80, 80)));
+    EXPECT_EQ(At(TextRow(2, 181), 5), "K23");
+    EXPECT_EQ(At(TextRow(2, 185), 5), "K23");
+    EXPECT_EQ(At(TextRow(2, 185), 195), Trim(lang170.substr(80, 80)));
     EXPECT_NE(Text(3, "BRANDRUIMTEN", 5), nullptr);
-    EXPECT_EQ(At(Row(3, 41), 5), "K23");
-    EXPECT_EQ(At(Row(3, 41), 195), Trim(lang170.substr(160)));
-    EXPECT_EQ(At(Row(3, 47), 5), "K24");
+    EXPECT_EQ(At(TextRow(3, 41), 5), "K23");
+    EXPECT_EQ(At(TextRow(3, 41), 195), Trim(lang170.substr(160)));
+    EXPECT_EQ(At(TextRow(3, 47), 5), "K24");
     // Nothing is drawn below the table area but the page foot.
     for (const auto& c : Of(Kind::Text)) {
         if (c.y > 190) {

@@ -60,7 +60,7 @@ protected:
         return nullptr;
     }
     // Every text of the page drawn at height y.
-    static std::vector<qv::pdf::DrawCall> Row(int page, double y) {
+    static std::vector<qv::pdf::DrawCall> TextRow(int page, double y) {
         std::vector<qv::pdf::DrawCall> out;
         for (const auto& c : Of(qv::pdf::DrawCall::Kind::Text, page))
             if (std::abs(c.y - y) < 1e-9) out.push_back(c);
