@@ -58,7 +58,8 @@ TEST(PdfWriter, PagesKeepTheSizeOfThePreviousPageAndTextStandsWhereItWasPlaced) 
     EXPECT_NEAR(links->bottom, 10, 1.0); // the box reaches below the baseline by the descent
     EXPECT_LT(links->top, 10);
     EXPECT_NEAR(rechts->right, 290, kPlaceTol);
-    const PdfWord* staand = Find(pdf.words(2), "Staand");
+    const auto words3 = pdf.words(2);
+    const PdfWord* staand = Find(words3, "Staand");
     ASSERT_TRUE(staand);
     EXPECT_NEAR(staand->left, 20, kPlaceTol);
     EXPECT_NEAR(staand->bottom, 280, 1.0);
