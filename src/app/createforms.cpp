@@ -8,6 +8,7 @@
 #include "input/inputfrm.h"
 #include "io/bitmapfrm.h"
 #include "io/dxfin_frm.h"
+#include "io/printfrm.h"
 #include "model/declaratie.h"
 #include "model/schaalfrm.h"
 #include "platform/ui/application.h"
@@ -50,12 +51,14 @@ void CreateForms() {
     Maak(staal_frm);
     Maak(drieD_opties);
     Maak(snelbuttonform);
+    Maak(printform);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(printform);
     Verwijder(snelbuttonform);
     Verwijder(drieD_opties);
     Verwijder(staal_frm);

@@ -246,7 +246,24 @@ public:
     // Menus, grid and editing windows closed to input while a run is checked or calculated; open again.
     void SluitVoorRekenen();
     void OpenNaRekenen();
+
+    // ---- Report, scenario view and help commands ----
+    // "pdf": the report window, the number check, the file name, the report, and the file opened on the desktop.
+    // Refused with a message when the model has no file yet or the input has errors.
+    void pfile_1Click();
+    // "view observatiepunt 3D": the 3D window on the fire, edition and opening of the scenario in the first
+    // selected row; the scenario is shown highlighted.
+    void view_3DClick();
+    // Back to the scenario grid (a hidden menu item): palette and error list closed, the grid focused.
+    void Scenarios1Click();
+    // Commands without a control: closing the window, the print check, the 3D display options window.
+    void ExitClick();
+    void pprinterClick();
+    void OptiesClick();
 };
+
+// The scenario highlighted in the 3D view (0: none).
+extern int muisscenario;
 
 extern TForm1* Form1;
 

@@ -70,6 +70,8 @@ void TForm1::MaakMenu() {
     E_xit.onClick = [this] { E_xitClick(); };
     helpfile.onClick = [this] { helpfileClick(); };
     YT.onClick = [this] { YTClick(); };
+    pfile_1.onClick = [this] { pfile_1Click(); };
+    Scenarios1.onClick = [this] { Scenarios1Click(); };
 }
 
 void TForm1::E_xitClick() {

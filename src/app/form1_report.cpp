@@ -1,0 +1,156 @@
+// The main window's report command, the 3D view of a scenario's observation point, the way back to the scenario
+// grid and the small commands that no control starts.
+#include "app/form1.h"
+
+#include "calc/worldtransforms.h"
+#include "input/foutfrm.h"
+#include "io/pdfreport.h"
+#include "io/printfrm.h"
+#include "model/declaratie.h"
+#include "model/files.h"
+#include "model/fouten.h"
+#include "model/gridstomodel.h"
+#include "model/gridtoscenarios.h"
+#include "model/texthelpers.h"
+#include "platform/ui/application.h"
+#include "view3d/driedopties.h"
+#include "view3d/snelbuttonfrm.h"
+#include "view3d/visualfrm.h"
+
+namespace qv {
+
+int muisscenario = 0;
+
+namespace {
+
+// Keeps the main window's save dialog as the other commands set it up, whatever the report command does with it.
+class BewaarDialoog {
+public:
+    explicit BewaarDialoog(ui::SaveDialog& d) : dialoog_(d), bewaard_(d) {}
+    ~BewaarDialoog() { dialoog_ = bewaard_; }
+    BewaarDialoog(const BewaarDialoog&) = delete;
+    BewaarDialoog& operator=(const BewaarDialoog&) = delete;
+
+private:
+    ui::SaveDialog& dialoog_;
+    ui::SaveDialog bewaard_;
+};
+
+} // namespace
+
+void TForm1::pfile_1Click() {
+    // The figure list and its file live beside the model file: without one there is no report.
+    if (Edit12.text().empty()) {
+        ui::ShowMessage("Sla eerst het invoerbestand op (xxxx.npr) ");
+        return;
+    }
+    if (printform == nullptr) return;
+    printform->showModal();
+    if (!rapportbezig) return;
+    checknum.click();
+    // A report of a model with input errors would print results that do not belong to it.
+    if (ernstfout) {
+        ui::ShowMessage("fouten in invoer..., resultaten niet afgedrukt...");
+        return;
+    }
+    GridsToModel();
+    GridToScenarios();
+    WisOpeningDebieten();
+
+    BewaarDialoog bewaar(SaveDialog1);
+    SaveDialog1.title = "Uitvoer naar bestand....";
+    SaveDialog1.filter = "PDF file (*.PDF)|*.PDF";
+    SaveDialog1.fileName = TextBeforeFirstDot(ExtractFileNamePart(Edit12.text()));
+    SaveDialog1.initialDir = ExtractFolder(Edit12.text());
+    if (!SaveDialog1.execute()) return;
+    const std::string naam = SaveDialog1.fileName;
+    if (UpperCase(TextAfterLastDot(naam)) != "PDF") {
+        ui::ShowMessage("alleen bestanden met de extensie .pdf kunnen worden gemaakt...");
+        return;
+    }
+    GridsToModel();
+    if (PdfReport(naam)) ExecuteFile(naam, "", "", SW_SHOW);
+}
+
+void TForm1::view_3DClick() {
+    brandcomboherstellen = true;
+    const int rij = StringGrid0.selection().top;
+    const int s = ScenarioOfGridRow(rij);
+    if (s > 0) scenarios[static_cast<size_t>(s)].changed = true;
+    muisscenario = s;
+    if (s <= 0 || visualform == nullptr) return;
+
+    const std::string brand = scenarios[static_cast<size_t>(s)].brandruimte;
+    const std::vector<std::string>& branden = visualform->vfBrandcombo.items();
+    int keuze = -1;
+    for (size_t i = 0; i < branden.size() && keuze < 0; ++i)
+        if (branden[i] == brand) keuze = static_cast<int>(i);
+    if (keuze < 0) {
+        ui::ShowMessage("brandruimte " + brand + " bestaat niet. Pas model aan");
+        return;
+    }
+    visualform->vfBrandcombo.setItemIndex(keuze);
+
+    visualform->show();
+    if (visualform->windowState() == ui::WindowState::Minimized) visualform->setWindowState(ui::WindowState::Maximized);
+    selectieactief = true;
+
+    // The edition of the row, with "SEMI" meaning that semi-open openings count as closed.
+    const std::string versie = UpperCase(StringGrid0.cell(8, rij));
+    const std::string zonderSemi = ReplaceAllText(versie, "SEMI", "");
+    const std::vector<std::string>& edities = visualform->rekencombo.items();
+    for (size_t i = 0; i < edities.size(); ++i) {
+        if (edities[i] == zonderSemi) {
+            if (visualform->rekencombo.itemIndex() != static_cast<int>(i))
+                visualform->rekencombo.setItemIndex(static_cast<int>(i));
+            break;
+        }
+    }
+    const bool semi = versie.find("SEMI") != std::string::npos;
+    if (visualform->cb_semidicht.checked() != semi) visualform->cb_semidicht.setChecked(semi);
+
+    const int o = FindOpeningByName(StringGrid0.cell(2, rij));
+    if (o > 0 && o <= nropeningen) {
+        const int g = openingen[static_cast<size_t>(o)].g_index;
+        if (g > 0 && g <= nrgevels && !gevels[static_cast<size_t>(g)].schilderen)
+            ui::ShowMessage("geselecteerde opening is niet zichtbaar in 3D view (waarschijnlijk) door optie \"enkel "
+                            "blok\"");
+    }
+    if (snelbuttonszichtbaar && snelbuttonform != nullptr && !snelbuttonform->visible()) snelbuttonform->show();
+    invoergewijzigd = true;
+    visualform->updatebtn.click();
+    visualform->GLSceneViewer1.setFocus();
+}
+
+void TForm1::Scenarios1Click() {
+    if (snelbuttonform != nullptr) snelbuttonform->hide();
+    ui::Application::ProcessMessages();
+    if (foutform != nullptr) foutform->close();
+    show();
+    StringGrid0.setFocus();
+}
+
+void TForm1::ExitClick() {
+    close();
+}
+
+void TForm1::pprinterClick() {
+    checknum.click();
+    if (ernstfout) {
+        ui::ShowMessage("er zijn fouten aanwezig in de gegevens in het invoerscherm, data kan niet worden geprint");
+        return;
+    }
+    GridsToModel();
+    GridToScenarios();
+    WisOpeningDebieten();
+}
+
+void TForm1::OptiesClick() {
+    if (drieD_opties == nullptr) return;
+    drieD_opties->setLeft(25);
+    drieD_opties->setTop(25);
+    tekenopties.zender = "form1";
+    drieD_opties->show();
+}
+
+} // namespace qv

@@ -1,0 +1,220 @@
+// The main window's report command from the report window to the file opened on the desktop, with its refusals
+// (no model file, input errors, a name that is no PDF, a folder that cannot be written), and the 3D view of a
+// scenario's observation point.
+#include "common/unprivileged.h"
+#include "io/report_fixture.h"
+#include "model/fouten.h"
+#include "platform/os/textfile.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "view3d/visualfrm.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+namespace fs = std::filesystem;
+
+class ReportCommands : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        // A stand-in for the desktop's opener first in PATH: it writes what it was asked to open.
+        const std::string opener = bin_.file("xdg-open");
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << Opened() << "'\n";
+        fs::permissions(opener, fs::perms::owner_all, fs::perm_options::add);
+        ::setenv("PATH", (bin_.path().string() + ":" + oldPath_).c_str(), 1);
+        Compartment(1, "K");
+        Row(1, "K", "NEN6068_2020");
+    }
+    void TearDown() override {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        ui::Application::SetModalLoop(nullptr);
+        ReportTest::TearDown();
+    }
+    std::string Opened() const { return bin_.file("geopend.txt"); }
+    // What the opener was given, waiting up to five seconds; "" when nothing was opened.
+    std::string WaitForOpened(int ms = 5000) const {
+        for (int t = 0; t < ms; t += 20) {
+            std::optional<std::string> s = os::ReadFileBytes(Opened());
+            if (s && !s->empty()) return *s;
+            usleep(20000);
+        }
+        return {};
+    }
+    // The report window answers OK (with the choice made by kies first), or Cancel.
+    static void ReportWindowAnswers(bool ok, std::function<void()> kies = {}) {
+        ui::Application::SetModalLoop([ok, kies](ui::Form& f) {
+            if (&f != printform) return;
+            printform->cbFiguren.setChecked(false);
+            if (kies) kies();
+            (ok ? printform->Button1 : printform->Button2).click();
+        });
+    }
+    static int FileDialogs() {
+        int n = 0;
+        for (const auto& c : ui::Headless().calls())
+            n += c.kind == ui::HeadlessDialogBackend::Kind::File;
+        return n;
+    }
+    static std::string LastMessage() {
+        const ui::MessageRequest* m = ui::Headless().lastMessage();
+        return m ? m->text : std::string("(none)");
+    }
+
+    TempDir bin_{"qv_opener"};
+    std::string oldPath_;
+};
+
+TEST_F(ReportCommands, TheReportIsWrittenUnderTheChosenNameAndOpened) {
+    Model("villa.model.npr");
+    ReportWindowAnswers(true);
+    const std::string naam = dir_.file("uitvoer.Pdf"); // any case of the extension
+    ui::Headless().scriptFiles({naam});
+    const std::string titel = Form1->SaveDialog1.title;
+    Form1->pfile_1Click();
+    ASSERT_EQ(FileDialogs(), 1);
+    const ui::FileRequest& vraag = ui::Headless().calls().back().file;
+    EXPECT_EQ(vraag.title, "Uitvoer naar bestand....");
+    EXPECT_EQ(vraag.filter, "PDF file (*.PDF)|*.PDF");
+    EXPECT_EQ(vraag.fileName, "villa");
+    EXPECT_EQ(vraag.initialDir, dir_.path().string() + "/");
+    EXPECT_EQ(ui::Headless().messageCount(), 0) << LastMessage();
+    PdfReadBack pdf(naam);
+    ASSERT_TRUE(pdf.ok());
+    EXPECT_NE(pdf.text(0).find("S1"), std::string::npos);
+    EXPECT_EQ(WaitForOpened(), naam);
+    // The save dialog is left as the other commands set it up.
+    EXPECT_EQ(Form1->SaveDialog1.title, titel);
+}
+
+TEST_F(ReportCommands, RefusalsWriteNothingAndOpenNothing) {
+    struct Case {
+        const char* wat;
+        bool modelbestand;
+        bool ok;          // the report window's answer
+        bool invoerfout;  // a scenario cell that is no number
+        const char* naam; // the name chosen in the save dialog
+        const char* melding;
+        int dialogen; // save dialogs asked for
+    };
+    const Case cases[] = {
+        {"no model file", false, true, false, "r.pdf", "Sla eerst het invoerbestand op (xxxx.npr) ", 0},
+        {"cancelled", true, false, false, "r.pdf", "(none)", 0},
+        {"input error", true, true, true, "r.pdf", "fouten in invoer..., resultaten niet afgedrukt...", 0},
+        {"no pdf", true, true, false, "r.txt", "alleen bestanden met de extensie .pdf kunnen worden gemaakt...", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wat);
+        if (c.modelbestand)
+            Model();
+        else
+            Form1->Edit12.setText("");
+        ernstfout = false;
+        Form1->StringGrid0.setCell(4, 1, c.invoerfout ? "abc" : "0");
+        ReportWindowAnswers(c.ok);
+        ui::Headless().reset();
+        ui::Headless().scriptFiles({dir_.file(c.naam)});
+        Form1->pfile_1Click();
+        EXPECT_EQ(LastMessage(), c.melding);
+        EXPECT_EQ(FileDialogs(), c.dialogen);
+        EXPECT_FALSE(fs::exists(dir_.file(c.naam)));
+    }
+    EXPECT_EQ(WaitForOpened(300), "");
+}
+
+TEST_F(ReportCommands, ASaveIntoAReadOnlyFolderIsReportedAndNothingIsOpened) {
+    Model();
+    ReportWindowAnswers(true);
+    // The model's folder is open to everyone (the figure-list file is written there), the report's is read-only.
+    fs::permissions(dir_.path(), fs::perms::all);
+    const fs::path map = dir_.path() / "alleenlezen";
+    fs::create_directory(map);
+    const auto leesbaar = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(map, leesbaar);
+    const std::string naam = (map / "r.pdf").string();
+    ui::Headless().scriptFiles({naam});
+    {
+        WithoutRootRights gebruiker;
+        Form1->pfile_1Click();
+    }
+    fs::permissions(map, fs::perms::owner_all);
+    EXPECT_EQ(LastMessage(),
+              "Opslaan van het rapport " + naam + " is mislukt; waarschijnlijk geen rechten of bestand in gebruik..");
+    EXPECT_FALSE(fs::exists(naam));
+    EXPECT_EQ(WaitForOpened(300), "");
+}
+
+TEST_F(ReportCommands, TheScenarioViewSetsTheFireTheEditionAndTheSemiOpenBox) {
+    struct Case {
+        const char* versie;
+        const char* editie;
+        bool semi;
+    };
+    const Case cases[] = {{"nen6068_2016semi", "NEN6068_2016", true}, {"NEN6068_2020", "NEN6068_2020", false}};
+    visualform->vfBrandcombo.setItems({"geblust", "K"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.versie);
+        Row(1, "K", c.versie);
+        Convert();
+        scenarios[1].changed = false;
+        visualform->hide();
+        visualform->vfBrandcombo.setItemIndex(0);
+        visualform->cb_semidicht.setChecked(!c.semi);
+        invoergewijzigd = false;
+        Form1->StringGrid0.setSelection({1, 1, 1, 1});
+        ui::Headless().reset();
+        Form1->view_3DClick();
+        EXPECT_EQ(ui::Headless().messageCount(), 0) << LastMessage();
+        EXPECT_EQ(visualform->rekencombo.text(), c.editie);
+        EXPECT_EQ(visualform->cb_semidicht.checked(), c.semi);
+        EXPECT_EQ(visualform->vfBrandcombo.text(), "K");
+        EXPECT_TRUE(visualform->visible());
+        EXPECT_EQ(muisscenario, 1);
+        EXPECT_TRUE(scenarios[1].changed);
+        EXPECT_TRUE(selectieactief);
+        EXPECT_TRUE(invoergewijzigd);
+    }
+}
+
+TEST_F(ReportCommands, TheScenarioViewRefusesAnUnknownFireAndWarnsOfAHiddenFacade) {
+    visualform->vfBrandcombo.setItems({"geblust", "K"});
+    // A compartment name that differs only in case is not in the fire list.
+    Row(1, "k", "NEN6068_2020", -5.0, "OK");
+    Convert();
+    Form1->StringGrid0.setSelection({1, 1, 1, 1});
+    visualform->hide();
+    ui::Headless().reset();
+    Form1->view_3DClick();
+    EXPECT_EQ(LastMessage(), "brandruimte k bestaat niet. Pas model aan");
+    EXPECT_FALSE(visualform->visible());
+
+    // The opening's facade is not drawn (a filter of the 3D view): the window is still shown.
+    Row(1, "K", "NEN6068_2020");
+    Convert();
+    gevels[static_cast<size_t>(openingen[static_cast<size_t>(FindOpeningByName("OK"))].g_index)].schilderen = false;
+    ui::Headless().reset();
+    Form1->view_3DClick();
+    EXPECT_EQ(LastMessage(), "geselecteerde opening is niet zichtbaar in 3D view (waarschijnlijk) door optie \"enkel "
+                             "blok\"");
+    EXPECT_TRUE(visualform->visible());
+
+    // A row below the last scenario: nothing happens.
+    visualform->hide();
+    Form1->StringGrid0.setSelection({1, 5, 1, 5});
+    ui::Headless().reset();
+    Form1->view_3DClick();
+    EXPECT_EQ(muisscenario, 0);
+    EXPECT_EQ(ui::Headless().messageCount(), 0);
+    EXPECT_FALSE(visualform->visible());
+}
+
+} // namespace
+} // namespace qvtest
