@@ -103,7 +103,7 @@ TEST_F(CameraCentre, CentringOnAFacadePutsItsPointBehindTheTarget) {
     ExpectVec(punt, t - scene::Vec3{0, 0, 0.1 * 0.25});
     EXPECT_NEAR(Cam().distanceToTarget(), 40 * 0.25, kTol);
     EXPECT_NEAR(Cam().focalLength() * Cam().sceneScale(), 500.0 * 0.25, 1e-6); // the picture keeps its size
-    EXPECT_NEAR(Cam().viewDirection().y, -std::sqrt(0.5), kTol);             // pitched down 45 degrees
+    EXPECT_NEAR(Cam().viewDirection().y, -std::sqrt(0.5), kTol);               // pitched down 45 degrees
 
     g.schilderen = false;
     g.onzichtbaar = true;

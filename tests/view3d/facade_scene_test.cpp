@@ -62,7 +62,7 @@ TEST_F(FacadeScene, ChangedFacadeGetsFacesOutlineAndNameInFrontOfIt) {
     EXPECT_TRUE(voor.visible());
     const scene::Lines& l = Lijn(g.omlijningGL);
     ASSERT_EQ(l.nodeCount(), 5);
-    ExpectPunt(l.node(0), 0, -0.01, 0.01); // a: in front and lower
+    ExpectPunt(l.node(0), 0, -0.01, 0.01);     // a: in front and lower
     ExpectPunt(l.node(1), 19.99, -0.01, 0.01); // b: also further in from the right edge
     ExpectPunt(l.node(4), 0, -0.01, 0.01);     // closed
     EXPECT_EQ(l.linePattern(), 0xFFFF);

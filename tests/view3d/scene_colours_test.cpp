@@ -43,14 +43,22 @@ TEST_F(SceneColours, FacetTableGivesEachColumnItsColours) {
         int facet;
         Color kleur;
     } const cases[] = {
-        {FacetKolom::Gewoon, 0, {1, 0.1f, 0, 1}},          {FacetKolom::Gewoon, 3, {1, 0.3f, 0, 1}},
-        {FacetKolom::Gewoon, 16, kAnders},                 {FacetKolom::Gewoon, 86, {0.52f, 0.37f, 0.26f, 1}},
-        {FacetKolom::Balkon, 4, {1, 0.1f, 0, 1}},          {FacetKolom::Balkon, 6, kAnders},
-        {FacetKolom::Balkon, 23, {0.7f, 0.25f, 0, 1}},     {FacetKolom::Balkon, 30, {1, 1, 0, 1}},
-        {FacetKolom::Overstek2020, 6, {0.7f, 0.25f, 0, 1}}, {FacetKolom::Overstek2020, 28, {0.1843f, 0.3098f, 0.1843f, 1}},
-        {FacetKolom::OverstekVoor2020, 6, {1, 0.2f, 0, 1}}, {FacetKolom::OverstekVoor2020, 19, kAnders},
-        {FacetKolom::OverstekVoor2020, 99, {0, 0, 0, 1}},  {FacetKolom::Balkon, 101, kAnders},
-        {FacetKolom::Gewoon, 31, kAnders},                 {FacetKolom::Overstek2020, 36, {0.4353f, 0.2588f, 0.2588f, 1}},
+        {FacetKolom::Gewoon, 0, {1, 0.1f, 0, 1}},
+        {FacetKolom::Gewoon, 3, {1, 0.3f, 0, 1}},
+        {FacetKolom::Gewoon, 16, kAnders},
+        {FacetKolom::Gewoon, 86, {0.52f, 0.37f, 0.26f, 1}},
+        {FacetKolom::Balkon, 4, {1, 0.1f, 0, 1}},
+        {FacetKolom::Balkon, 6, kAnders},
+        {FacetKolom::Balkon, 23, {0.7f, 0.25f, 0, 1}},
+        {FacetKolom::Balkon, 30, {1, 1, 0, 1}},
+        {FacetKolom::Overstek2020, 6, {0.7f, 0.25f, 0, 1}},
+        {FacetKolom::Overstek2020, 28, {0.1843f, 0.3098f, 0.1843f, 1}},
+        {FacetKolom::OverstekVoor2020, 6, {1, 0.2f, 0, 1}},
+        {FacetKolom::OverstekVoor2020, 19, kAnders},
+        {FacetKolom::OverstekVoor2020, 99, {0, 0, 0, 1}},
+        {FacetKolom::Balkon, 101, kAnders},
+        {FacetKolom::Gewoon, 31, kAnders},
+        {FacetKolom::Overstek2020, 36, {0.4353f, 0.2588f, 0.2588f, 1}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FacetTabelKleur(c.kolom, c.facet), c.kleur) << static_cast<int>(c.kolom) << " " << c.facet;

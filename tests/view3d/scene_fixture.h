@@ -47,8 +47,12 @@ protected:
         FAIL() << "no fire " << naam;
     }
 
-    static qv::scene::Polygon& Poly(int i) { return static_cast<qv::scene::Polygon&>(qv::visualform->polycube.child(i)); }
-    static qv::scene::Lines& Lijn(int i) { return static_cast<qv::scene::Lines&>(qv::visualform->polylijncube.child(i)); }
+    static qv::scene::Polygon& Poly(int i) {
+        return static_cast<qv::scene::Polygon&>(qv::visualform->polycube.child(i));
+    }
+    static qv::scene::Lines& Lijn(int i) {
+        return static_cast<qv::scene::Lines&>(qv::visualform->polylijncube.child(i));
+    }
     static qv::scene::SpaceText& Tekst(int i) {
         return static_cast<qv::scene::SpaceText&>(qv::visualform->naamcube.child(i));
     }

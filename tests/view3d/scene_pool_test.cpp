@@ -85,8 +85,8 @@ TEST_F(ScenePool, ReleasingAShrunkFlameLeavesNoGhostFacets) {
     TOpening& o = openingen[1];
     for (int j = 0; j <= 10; ++j)
         o.Vlamvlakken[static_cast<size_t>(j)].polyGL = j + 1; // drawn with 11 facets
-    o.nrvlamvlak = 2;                                          // the flame has shrunk since
-    o.ConstructieVlakken[2].polyGL = 20;                       // the slab of a balcony that is gone
+    o.nrvlamvlak = 2;                                         // the flame has shrunk since
+    o.ConstructieVlakken[2].polyGL = 20;                      // the slab of a balcony that is gone
     o.RaamVlakken.resize(2);
     o.RaamVlakken[1].polyGL = 4;
     OpeningGLVrijgeven(1);
@@ -126,9 +126,9 @@ TEST_F(ScenePool, FacadeVisibilityFollowsItsFlagsAndAVoidShowsOnlyItsOutline) {
         bool schilderen, onzichtbaar, vide, brand;
         bool vlakken, naam, omlijning;
     } const cases[] = {
-        {true, false, false, false, true, true, true},  {true, true, false, false, false, false, false},
+        {true, false, false, false, true, true, true},    {true, true, false, false, false, false, false},
         {false, false, false, true, false, false, false}, {true, false, true, true, false, false, true},
-        {true, true, true, true, false, false, true},   {true, false, true, false, true, true, true},
+        {true, true, true, true, false, false, true},     {true, false, true, false, true, true, true},
     };
     for (const Case& c : cases) {
         g.schilderen = c.schilderen;

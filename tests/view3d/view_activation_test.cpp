@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "view3d/scene_fixture.h"
+#include "view3d/snelbuttonfrm.h"
 
 namespace qvtest {
 namespace {
@@ -14,9 +16,11 @@ using namespace qv;
 
 class ViewActivation : public SceneTest {
 protected:
-    // Activates the 3D window as the desktop does when the user comes back to it.
+    // Activates the 3D window as the desktop does when the user comes back to it from another window.
     void Activeer() {
-        if (Form1 != nullptr) Form1->activate();
+        snelbuttonform->show();
+        snelbuttonform->activate();
+        ASSERT_FALSE(V().active());
         V().activate();
     }
     // The frame the renderer draws after an update.
@@ -29,6 +33,7 @@ protected:
 TEST_F(ViewActivation, PendingInputIsUpdatedBeforeAnythingElse) {
     SquareRoom(1, 1, 1, "K");
     invoergewijzigd = true;
+    herstelpositienodig = true; // as after loading a model
     Activeer();
     EXPECT_FALSE(invoergewijzigd);
     EXPECT_EQ(nrgevels, 4);
@@ -40,16 +45,21 @@ TEST_F(ViewActivation, PendingInputIsUpdatedBeforeAnythingElse) {
 }
 
 TEST_F(ViewActivation, CentringWaitsForAnActivationWithoutErrors) {
+    SquareRoom(1, 1, 1, "K");
+    Facades().setCell(6, 1, "3x"); // a height that is no number: an input error
+    invoergewijzigd = true;
     herstelpositienodig = true;
     V().DummyCube1.setScale(3.0);
-    ernstfout = true;
     Activeer();
+    ASSERT_TRUE(ernstfout);
     EXPECT_TRUE(herstelpositienodig);
     EXPECT_DOUBLE_EQ(V().DummyCube1.scale().x, 3.0);
-    ernstfout = false;
+    Facades().setCell(6, 1, "3");
+    invoergewijzigd = true;
     Activeer();
+    EXPECT_FALSE(ernstfout);
     EXPECT_FALSE(herstelpositienodig);
-    EXPECT_NEAR(V().DummyCube1.scale().x, 0.1, 1e-12); // the empty model's box of 50 m
+    EXPECT_NEAR(V().DummyCube1.scale().x, 0.5, 1e-12); // the 10 m model
 }
 
 TEST_F(ViewActivation, TheWholeEditionTextSelectsTheRules) {
@@ -85,14 +95,15 @@ TEST_F(ViewActivation, ModelSpinTurnsTheCameraAndStopsAgain) {
     EXPECT_EQ(V().Button2.caption(), "Stop draaien");
     EXPECT_TRUE(V().GLCadencer1.enabled());
     EXPECT_TRUE(V().fpslabel.visible());
-    const scene::Vec3 voor = V().GLCamera1.eye() - V().DummyCube2.absolutePosition();
+    // The empty model is seen from straight above: the spin turns the picture about the vertical.
+    const scene::Vec3 oog = V().GLCamera1.eye();
+    const scene::Vec3 voor = V().GLCamera1.viewUp();
     ui::Clock::advance(10);
     ui::Application::ProcessMessages();
-    const scene::Vec3 na = V().GLCamera1.eye() - V().DummyCube2.absolutePosition();
-    // One progress event turns the camera 0.5 degrees about the target, at the same distance.
-    const double cosHoek = scene::Dot(voor, na) / (scene::Length(voor) * scene::Length(na));
-    EXPECT_NEAR(std::acos(std::min(1.0, cosHoek)) * 180.0 / 3.14159265358979, 0.5, 1e-6);
-    EXPECT_NEAR(scene::Length(na), scene::Length(voor), 1e-9);
+    const scene::Vec3 na = V().GLCamera1.viewUp();
+    // One progress event turns the camera 0.5 degrees about the target.
+    EXPECT_NEAR(std::acos(std::min(1.0, scene::Dot(voor, na))) * 180.0 / std::numbers::pi, 0.5, 1e-6);
+    EXPECT_NEAR(scene::Length(V().GLCamera1.eye() - oog), 0.0, 1e-9);
     V().Button2.click();
     EXPECT_EQ(V().Button2.caption(), "Model draaien");
     EXPECT_FALSE(V().GLCadencer1.enabled());
