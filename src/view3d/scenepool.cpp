@@ -1,12 +1,16 @@
-// Release of pooled scene objects: one object by kind, all objects of a model record, and the reset of the pool.
+// The reuse pool of scene objects: acquiring and releasing pooled objects by kind, releasing the objects of a model
+// record, the visibility of a record's objects, and the reset of the pool.
 #include "view3d/scenepool.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "model/declaratie.h"
 #include "model/facetstorage.h"
 #include "platform/ui/application.h"
+#include "view3d/driedopties.h"
+#include "view3d/view3dstate.h"
 #include "view3d/visualfrm.h"
 
 namespace qv {
@@ -15,151 +19,364 @@ namespace {
 
 constexpr double kDiepteMin = 1e-12; // a balcony or overhang counts from this depth
 
-// Hides child `index` of the container and puts it on the free list; other indices are ignored.
-void Vrijgeven(TPoolContainer Tvisualform::*container, TStringList& vrij, int index) {
-    if (visualform == nullptr) {
-        return;
+// The kinds of pooled objects: container, free list, node class and how many free entries acquisition leaves.
+enum class Soort { Poly, Vlam, Constructie, Lijn, Kegel, Naam };
+
+struct Pool {
+    scene::Group& container;
+    TStringList& vrij;
+};
+
+Pool PoolVan(Tvisualform& v, Soort s) {
+    switch (s) {
+    case Soort::Poly:
+        return {v.polycube, glpolygonen};
+    case Soort::Vlam:
+        return {v.vlamcube, glvlakken2};
+    case Soort::Constructie:
+        return {v.constructiecube, glvlakken3};
+    case Soort::Lijn:
+        return {v.polylijncube, glpolylijnen};
+    case Soort::Kegel:
+        return {v.conecube, glkegels};
+    case Soort::Naam:
+        break;
     }
-    TPoolContainer& c = visualform->*container;
-    if (!c.geldig(index)) {
-        return;
+    return {v.naamcube, glreserve};
+}
+
+// The polygon kind of a kind text; false for any other text.
+bool PolygoonSoort(const std::string& soort, Soort& s) {
+    if (soort == "poly") {
+        s = Soort::Poly;
+    } else if (soort == "vlam") {
+        s = Soort::Vlam;
+    } else if (soort == "constructie") {
+        s = Soort::Constructie;
+    } else {
+        return false;
     }
-    c.zichtbaar[index] = false;
-    vrij.push_back(std::to_string(index));
+    return true;
+}
+
+// A new child of the kind's class at the end of the container.
+scene::Node& NieuwKind(scene::Group& c, Soort s) {
+    switch (s) {
+    case Soort::Lijn: {
+        auto& l = c.addNew<scene::Lines>();
+        return l;
+    }
+    case Soort::Kegel:
+        return c.addNew<scene::Cone>();
+    case Soort::Naam:
+        return c.addNew<scene::SpaceText>();
+    default:
+        return c.addNew<scene::Polygon>();
+    }
+}
+
+// The hidden placeholder child 0 of an empty container.
+void ZorgVoorPlaatshouder(scene::Group& c, Soort s) {
+    if (c.childCount() == 0) NieuwKind(c, s).setVisible(false);
+}
+
+bool Geldig(const scene::Group& c, int index) {
+    return index >= 1 && index < c.childCount();
+}
+
+// The index a free-list entry names; -1 for a text that is no number.
+int Getal(const std::string& t) {
+    int v = -1;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return ec == std::errc{} && p == t.data() + t.size() ? v : -1;
+}
+
+// Takes the free entry the kind's rule picks off the list; -1 when the list is too short or the entry is stale.
+int UitVrijeLijst(Pool& p, Soort s) {
+    const size_t min = (s == Soort::Lijn || s == Soort::Naam) ? 1 : 2;
+    if (p.vrij.size() < min) return -1;
+    const size_t pos = s == Soort::Kegel ? p.vrij.size() - 2 : p.vrij.size() - 1;
+    const int index = Getal(p.vrij[pos]);
+    p.vrij.erase(p.vrij.begin() + static_cast<std::ptrdiff_t>(pos));
+    return Geldig(p.container, index) ? index : -1;
+}
+
+enum class Herkomst { Bewaard, Vrij, Nieuw };
+
+// Steps 1 to 4 of every acquisition: placeholder, stored index, free list, new child.
+int Ophalen(Soort s, int index, Herkomst& herkomst) {
+    if (visualform == nullptr) return 0;
+    Pool p = PoolVan(*visualform, s);
+    ZorgVoorPlaatshouder(p.container, s);
+    if (Geldig(p.container, index)) {
+        herkomst = Herkomst::Bewaard;
+        return index;
+    }
+    const int vrij = UitVrijeLijst(p, s);
+    if (vrij > 0) {
+        herkomst = Herkomst::Vrij;
+        return vrij;
+    }
+    herkomst = Herkomst::Nieuw;
+    NieuwKind(p.container, s);
+    return p.container.childCount() - 1;
+}
+
+void Vrijgeven(Soort s, int index) {
+    if (visualform == nullptr) return;
+    Pool p = PoolVan(*visualform, s);
+    if (!Geldig(p.container, index)) return;
+    p.container.child(index).setVisible(false);
+    p.vrij.push_back(std::to_string(index));
+}
+
+// The child at index of the kind's container (the placeholder for any index outside it), as class T.
+template <class T> T* Kind(Soort s, int index) {
+    if (visualform == nullptr) return nullptr;
+    scene::Group& c = PoolVan(*visualform, s).container;
+    ZorgVoorPlaatshouder(c, s);
+    return static_cast<T*>(&c.child(Geldig(c, index) ? index : 0));
 }
 
 // Releases the object and zeroes the field that held it.
-void VlakVrij(int& veld, const char* soort) {
-    GLVlakVrijgeven(veld, soort);
-    veld = 0;
-}
-void LijnVrij(int& veld) {
-    GLPolylijnVrijgeven(veld);
-    veld = 0;
-}
-void TekstVrij(int& veld) {
-    GLTekstVrijgeven(veld);
+void VlakVrij(int& veld, Soort s) {
+    Vrijgeven(s, veld);
     veld = 0;
 }
 
-void LeegContainer(TPoolContainer& c) {
-    c.zichtbaar.assign(1, false);
+// Releases and zeroes every positive facet index of a facet table that was ever written.
+void FacettenVrij(Tvlamvlakken& vlakken, Soort s) {
+    if (!vlakken.allocated()) return;
+    for (TVlamvlak& v : vlakken) {
+        if (v.polyGL > 0) Vrijgeven(s, v.polyGL);
+        v.polyGL = 0;
+    }
+}
+
+void Zicht(Soort s, int index, bool zichtbaar) {
+    if (visualform == nullptr || index <= 0) return;
+    scene::Group& c = PoolVan(*visualform, s).container;
+    if (Geldig(c, index)) c.child(index).setVisible(zichtbaar);
+}
+
+// As Zicht, also for index 0 (the placeholder) as the wall setter uses its stored indices as they are.
+void ZichtZoalsOpgeslagen(Soort s, int index, bool zichtbaar) {
+    if (visualform == nullptr || index < 0) return;
+    scene::Group& c = PoolVan(*visualform, s).container;
+    if (index < c.childCount()) c.child(index).setVisible(zichtbaar);
+}
+
+bool HeeftConstructie(const TOpening& o) {
+    return o.dakkapel || o.balkon > kDiepteMin || o.overstek > kDiepteMin;
 }
 
 } // namespace
 
+// ---- acquire
+
+int GLPolygoonOphalen(int index, int nrnodes, const std::string& soort) {
+    Soort s;
+    if (!PolygoonSoort(soort, s)) return index;
+    Herkomst h;
+    const int r = Ophalen(s, index, h);
+    if (scene::Polygon* p = Kind<scene::Polygon>(s, r); p != nullptr && r > 0) p->setNodeCount(nrnodes);
+    return r;
+}
+
+int GLPolylijnOphalen(int index, int nrnodes) {
+    Herkomst h;
+    const int r = Ophalen(Soort::Lijn, index, h);
+    if (scene::Lines* l = Kind<scene::Lines>(Soort::Lijn, r); l != nullptr && r > 0) l->setNodeCount(nrnodes);
+    return r;
+}
+
+int GLKegelOphalen(int index) {
+    Herkomst h;
+    const int r = Ophalen(Soort::Kegel, index, h);
+    if (scene::Cone* k = Kind<scene::Cone>(Soort::Kegel, r); k != nullptr && r > 0) k->setVisible(true);
+    return r;
+}
+
+int GLTekstOphalen(int index) {
+    Herkomst h = Herkomst::Bewaard;
+    const int r = Ophalen(Soort::Naam, index, h);
+    if (h != Herkomst::Bewaard && r > 0) Kind<scene::SpaceText>(Soort::Naam, r)->setVisible(true);
+    return r;
+}
+
+scene::Polygon* PoolPolygoon(int index, const std::string& soort) {
+    Soort s;
+    if (!PolygoonSoort(soort, s)) return nullptr;
+    return Kind<scene::Polygon>(s, index);
+}
+
+scene::Lines* PoolLijn(int index) {
+    return Kind<scene::Lines>(Soort::Lijn, index);
+}
+
+scene::Cone* PoolKegel(int index) {
+    return Kind<scene::Cone>(Soort::Kegel, index);
+}
+
+scene::SpaceText* PoolTekst(int index) {
+    return Kind<scene::SpaceText>(Soort::Naam, index);
+}
+
+// ---- release of one object
+
 void GLVlakVrijgeven(int index, const std::string& soort) {
-    if (soort == "poly") {
-        Vrijgeven(&Tvisualform::polycube, glpolygonen, index);
-    } else if (soort == "vlam") {
-        Vrijgeven(&Tvisualform::vlamcube, glvlakken2, index);
-    } else if (soort == "constructie") {
-        Vrijgeven(&Tvisualform::constructiecube, glvlakken3, index);
-    }
+    Soort s;
+    if (PolygoonSoort(soort, s)) Vrijgeven(s, index);
 }
 
 void GLPolylijnVrijgeven(int index) {
-    Vrijgeven(&Tvisualform::polylijncube, glpolylijnen, index);
+    Vrijgeven(Soort::Lijn, index);
 }
 
 void GLKegelVrijgeven(int index) {
-    Vrijgeven(&Tvisualform::conecube, glkegels, index);
+    Vrijgeven(Soort::Kegel, index);
 }
 
 void GLTekstVrijgeven(int index) {
-    Vrijgeven(&Tvisualform::naamcube, glreserve, index);
+    Vrijgeven(Soort::Naam, index);
 }
 
+// ---- release of a record's objects
+
 void GevelGLVrijgeven(int gevel) {
-    if (gevel < 1 || gevel >= static_cast<int>(gevels.size())) {
-        return;
-    }
-    Tgevel& g = gevels[gevel];
-    VlakVrij(g.voorkantGL, "poly");
-    VlakVrij(g.achterkantGL, "poly");
-    LijnVrij(g.omlijningGL);
-    TekstVrij(g.naamGL);
+    if (gevel < 1 || gevel >= static_cast<int>(gevels.size())) return;
+    Tgevel& g = gevels[static_cast<size_t>(gevel)];
+    VlakVrij(g.voorkantGL, Soort::Poly);
+    VlakVrij(g.achterkantGL, Soort::Poly);
+    VlakVrij(g.omlijningGL, Soort::Lijn);
+    VlakVrij(g.naamGL, Soort::Naam);
 }
 
 void OpeningGLVrijgeven(int opening) {
-    if (opening < 1 || opening >= static_cast<int>(openingen.size())) {
-        return;
-    }
-    TOpening& o = openingen[opening];
+    if (opening < 1 || opening >= static_cast<int>(openingen.size())) return;
+    TOpening& o = openingen[static_cast<size_t>(opening)];
     for (size_t k = 1; k < o.RaamVlakken.size(); ++k) {
-        VlakVrij(o.RaamVlakken[k].polyGL, "poly");
+        VlakVrij(o.RaamVlakken[k].polyGL, Soort::Poly);
         o.changed = true;
     }
-    // Facet tables that were never written hold no scene objects; touching them would allocate them.
-    if (o.Vlamvlakken.allocated()) {
-        const int laatste = std::min(std::max(o.nrvlamvlak, -1), static_cast<int>(o.Vlamvlakken.size()) - 1);
-        for (int j = 0; j <= laatste; ++j) {
-            VlakVrij(o.Vlamvlakken[j].polyGL, "vlam");
-        }
-    }
-    if ((o.dakkapel || o.balkon > kDiepteMin || o.overstek > kDiepteMin) && o.ConstructieVlakken.allocated()) {
-        for (int j = 1; j <= 5; ++j) {
-            VlakVrij(o.ConstructieVlakken[j].polyGL, "constructie");
-        }
-    }
-    if (o.Vlamvlakken.allocated()) {
-        for (TVlamvlak& v : o.Vlamvlakken) {
-            v.polyGL = 0;
-        }
-    }
-    LijnVrij(o.OmlijningGL);
-    TekstVrij(o.NaamGL);
+    // Every flame and construction facet that holds an object gives it back, whatever the facet count or the kind
+    // of the opening is now: a flame drawn with more facets, or the slab of a balcony since removed, would
+    // otherwise stay in the scene.
+    FacettenVrij(o.Vlamvlakken, Soort::Vlam);
+    FacettenVrij(o.ConstructieVlakken, Soort::Constructie);
+    VlakVrij(o.OmlijningGL, Soort::Lijn);
+    VlakVrij(o.NaamGL, Soort::Naam);
     ReleaseFacetStorage(o);
 }
 
 void BrandruimteGLVrijgeven(int brandruimte) {
-    if (brandruimte < 1 || brandruimte >= static_cast<int>(brandruimtes.size())) {
-        return;
-    }
-    Tbrandruimte& b = brandruimtes[brandruimte];
+    if (brandruimte < 1 || brandruimte >= static_cast<int>(brandruimtes.size())) return;
+    Tbrandruimte& b = brandruimtes[static_cast<size_t>(brandruimte)];
     for (size_t i = 1; i < b.wanden.size(); ++i) {
         TWand& w = b.wanden[i];
-        VlakVrij(w.wandvlakGL, "poly");
-        VlakVrij(w.topvlakGL, "poly");
-        LijnVrij(w.omlijningGL);
-        LijnVrij(w.snijlijnGL);
-        LijnVrij(w.verdiepingslijnGL);
+        VlakVrij(w.wandvlakGL, Soort::Poly);
+        VlakVrij(w.topvlakGL, Soort::Poly);
+        VlakVrij(w.omlijningGL, Soort::Lijn);
+        VlakVrij(w.snijlijnGL, Soort::Lijn);
+        VlakVrij(w.verdiepingslijnGL, Soort::Lijn);
     }
-    VlakVrij(b.vloervlakGL, "poly");
-    VlakVrij(b.dakvlakGL, "poly");
+    VlakVrij(b.vloervlakGL, Soort::Poly);
+    VlakVrij(b.dakvlakGL, Soort::Poly);
 }
 
 void ScenarioGLVrijgeven(int scenario) {
     // The scenario conversion may run on the calculation thread; the pool belongs to the user-interface thread.
     ui::Application::Synchronize([scenario] {
-        if (scenario < 0 || scenario >= static_cast<int>(scenarios.size())) {
-            return;
-        }
-        Tbrandscenario& s = scenarios[scenario];
-        GLKegelVrijgeven(s.coneGL);
-        s.coneGL = 0;
-        LijnVrij(s.lijnGL);
-        TekstVrij(s.naamGL);
-        TekstVrij(s.spiegelnaamGL);
+        if (scenario < 1 || scenario >= static_cast<int>(scenarios.size())) return;
+        Tbrandscenario& s = scenarios[static_cast<size_t>(scenario)];
+        VlakVrij(s.coneGL, Soort::Kegel);
+        VlakVrij(s.lijnGL, Soort::Lijn);
+        VlakVrij(s.naamGL, Soort::Naam);
+        VlakVrij(s.spiegelnaamGL, Soort::Naam);
     });
 }
 
-void Clear3DLists() {
-    glpolygonen.clear();
-    glvlakken2.clear();
-    glvlakken3.clear();
-    glpolylijnen.clear();
-    glreserve.clear();
-    glkegels.clear();
-    if (visualform == nullptr) {
-        return;
+// ---- visibility of a record's objects
+
+void VlammenVerbergen(int opening) {
+    if (opening < 1 || opening >= static_cast<int>(openingen.size())) return;
+    const TOpening& o = openingen[static_cast<size_t>(opening)];
+    if (!o.Vlamvlakken.allocated()) return;
+    for (const TVlamvlak& v : o.Vlamvlakken)
+        Zicht(Soort::Vlam, v.polyGL, false);
+}
+
+void OpeningZichtbaarZetten(int opening, bool zichtbaar) {
+    if (opening < 1 || opening >= static_cast<int>(openingen.size())) return;
+    const TOpening& o = openingen[static_cast<size_t>(opening)];
+    if (!o.changed) return;
+    if (HeeftConstructie(o) && o.ConstructieVlakken.allocated()) {
+        const int laatste = std::min(o.nrConstructievlak, 100);
+        for (int j = 1; j <= laatste; ++j)
+            Zicht(Soort::Constructie, o.ConstructieVlakken[static_cast<size_t>(j)].polyGL, zichtbaar);
     }
-    LeegContainer(visualform->polycube);
-    LeegContainer(visualform->constructiecube);
-    LeegContainer(visualform->vlamcube);
-    LeegContainer(visualform->polylijncube);
-    LeegContainer(visualform->naamcube);
-    LeegContainer(visualform->conecube);
+    for (size_t k = 1; k < o.RaamVlakken.size(); ++k)
+        Zicht(Soort::Poly, o.RaamVlakken[k].polyGL, zichtbaar);
+    Zicht(Soort::Lijn, o.OmlijningGL, zichtbaar);
+    const bool namen = drieD_opties != nullptr && drieD_opties->openingnamen.checked();
+    Zicht(Soort::Naam, o.NaamGL, namen && o.schilderen);
+}
+
+void GevelZichtbaarZetten(int gevel) {
+    if (gevel < 1 || gevel >= static_cast<int>(gevels.size())) return;
+    const Tgevel& g = gevels[static_cast<size_t>(gevel)];
+    const bool getoond = g.schilderen && !g.onzichtbaar;
+    const bool vide = BrandActief() && g.VideOfDakGevel;
+    Zicht(Soort::Poly, g.voorkantGL, getoond && !vide);
+    Zicht(Soort::Poly, g.achterkantGL, getoond && !vide);
+    Zicht(Soort::Naam, g.naamGL, getoond && !vide && gevelnamenzichtbaar);
+    Zicht(Soort::Lijn, g.omlijningGL, getoond || vide);
+}
+
+void WandZichtbaarZetten(int brandruimte, int wand) {
+    if (brandruimte < 1 || brandruimte >= static_cast<int>(brandruimtes.size())) return;
+    const Tbrandruimte& b = brandruimtes[static_cast<size_t>(brandruimte)];
+    if (wand < 1 || wand >= static_cast<int>(b.wanden.size())) return;
+    const TWand& w = b.wanden[static_cast<size_t>(wand)];
+    const bool gevelGeldig = w.gevelnr >= 1 && w.gevelnr < static_cast<int>(gevels.size());
+    const Tgevel& g = gevels[gevelGeldig ? static_cast<size_t>(w.gevelnr) : 0];
+    const bool getoond = !b.onzichtbaar && g.schilderen && !g.onzichtbaar;
+    const bool lijnen = !(BrandActief() && g.VideOfDakGevel);
+    ZichtZoalsOpgeslagen(Soort::Poly, w.wandvlakGL, getoond);
+    ZichtZoalsOpgeslagen(Soort::Poly, w.topvlakGL, getoond);
+    ZichtZoalsOpgeslagen(Soort::Lijn, w.omlijningGL, getoond && lijnen);
+    ZichtZoalsOpgeslagen(Soort::Lijn, w.snijlijnGL, getoond && lijnen);
+    ZichtZoalsOpgeslagen(Soort::Lijn, w.verdiepingslijnGL, getoond && lijnen);
+}
+
+void VloerDakZichtbaarZetten(int brandruimte) {
+    if (brandruimte < 1 || brandruimte >= static_cast<int>(brandruimtes.size())) return;
+    const Tbrandruimte& b = brandruimtes[static_cast<size_t>(brandruimte)];
+    if (!b.changed) return;
+    Zicht(Soort::Poly, b.vloervlakGL, b.schilderen);
+    Zicht(Soort::Poly, b.dakvlakGL, b.schilderen);
+}
+
+void Tvisualform::hide_nietgebruikt3D() {
+    const std::pair<scene::Group*, const TStringList*> lijsten[] = {
+        {&polycube, &glpolygonen}, {&conecube, &glkegels}, {&naamcube, &glreserve}, {&polylijncube, &glpolylijnen}};
+    for (const auto& [c, lijst] : lijsten) {
+        for (const std::string& t : *lijst) {
+            const int i = Getal(t);
+            if (Geldig(*c, i)) c->child(i).setVisible(false);
+        }
+    }
+}
+
+void Clear3DLists() {
+    for (TStringList* l : {&glpolygonen, &glvlakken2, &glvlakken3, &glpolylijnen, &glreserve, &glkegels})
+        l->clear();
+    if (visualform == nullptr) return;
+    for (Soort s : {Soort::Poly, Soort::Constructie, Soort::Vlam, Soort::Lijn, Soort::Naam, Soort::Kegel}) {
+        scene::Group& c = PoolVan(*visualform, s).container;
+        c.deleteChildren();
+        ZorgVoorPlaatshouder(c, s);
+    }
 }
 
 } // namespace qv

@@ -1,20 +1,25 @@
-// The reuse pool of scene objects: the six containers of pooled objects with their free lists, the release of one
-// object and of a model record's objects, and the reset of the whole pool.
+// The reuse pool of scene objects: the six containers of pooled objects with their free lists, acquiring and
+// releasing one object, releasing a model record's objects, the visibility of a record's objects, and the reset of
+// the whole pool.
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "platform/scene/nodes.h"
 
 namespace qv {
 
-// A container of pooled scene objects of one class. Child 0 is a placeholder that is never handed out; a record
-// refers to child i (1..childCount - 1) by its index. Only visibility is tracked until the scene graph is built.
-struct TPoolContainer {
-    std::string klasse; // "polygon", "polyline", "spacetext" or "cone"
-    std::vector<bool> zichtbaar;
-    int childCount() const { return static_cast<int>(zichtbaar.size()); }
-    bool geldig(int index) const { return index >= 1 && index < childCount(); }
-};
+// Acquire: the object at `index` when 1 <= index <= child count - 1 of its container; otherwise a released one from
+// the kind's free list (polygons and cones only while the list holds at least two, lines and names while it holds
+// one; cones take the entry before the last, the others the last), else a new child at the end. Returns the index,
+// 0 when the 3D window does not exist. An empty container first gets its placeholder child 0.
+// Polygons and lines get exactly nrnodes nodes (removed from the end or appended at the origin); their visibility is
+// left to the caller. Cones are made visible; names are made visible when taken from the list or created.
+// soort: "poly", "vlam" or "constructie".
+int GLPolygoonOphalen(int index, int nrnodes, const std::string& soort);
+int GLPolylijnOphalen(int index, int nrnodes);
+int GLKegelOphalen(int index);
+int GLTekstOphalen(int index);
 
 // Release of one object: when index is 1..childCount - 1 the child is hidden and its index appended to the free
 // list of its kind; any other index is ignored. soort: "poly", "vlam" or "constructie".
@@ -23,13 +28,28 @@ void GLPolylijnVrijgeven(int index);
 void GLKegelVrijgeven(int index);
 void GLTekstVrijgeven(int index);
 
-// Release of every scene object of one record (1-based table index) and zeroing of its object fields. Facades,
-// openings and compartments below 1 are left alone; a scenario index is not tested (0 clears element 0).
-// Indices outside their table are ignored. Nothing reaches the caller.
+// The pooled object at `index` (0 and indices outside the container address the placeholder, which an empty
+// container gets first); nullptr when the 3D window does not exist.
+scene::Polygon* PoolPolygoon(int index, const std::string& soort);
+scene::Lines* PoolLijn(int index);
+scene::Cone* PoolKegel(int index);
+scene::SpaceText* PoolTekst(int index);
+
+// Release of every scene object of one record (1-based table index) and zeroing of its object fields. Records
+// below 1 and indices outside their table are left alone. Every positive flame and construction facet index of an
+// opening is released, whatever the current facet count or kind of the opening. Nothing reaches the caller.
 void GevelGLVrijgeven(int gevel);
 void OpeningGLVrijgeven(int opening);
 void BrandruimteGLVrijgeven(int brandruimte);
 void ScenarioGLVrijgeven(int scenario);
+
+// Visibility of a record's existing objects from its flags, the active fire (brandcombotekst) and the display
+// options.
+void VlammenVerbergen(int opening);
+void OpeningZichtbaarZetten(int opening, bool zichtbaar);
+void GevelZichtbaarZetten(int gevel);
+void WandZichtbaarZetten(int brandruimte, int wand);
+void VloerDakZichtbaarZetten(int brandruimte);
 
 // Empties the six free lists and the six containers of the 3D view; each container gets one hidden placeholder.
 void Clear3DLists();

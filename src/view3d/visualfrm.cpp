@@ -1,4 +1,5 @@
-// The 3D window: its controls, the edition list and the level filter's change flag.
+// The 3D window: its controls and their layout, the scene tree and its start-up state, the edition list and the
+// level filter's change flag.
 #include "view3d/visualfrm.h"
 
 #include "model/declaratie.h"
@@ -18,7 +19,19 @@ Tvisualform::Tvisualform() : ui::Form("visualform", "3D scherm") {
     updatebtn.setCaption("Update");
     updatebtn.setVisible(false);
     updatesnel.setVisible(false);
+    Button1.setVisible(false);
+    Label1.setCaption(" Bezig...  ");
+    Label1.setVisible(false);
+    btn_herstelpositie.setCaption("Centreer model");
+    Button2.setCaption("Model draaien");
+    bt_snelbuttons.setCaption("Sneltoetsen");
+    fpslabel.setVisible(false);
+    edObjecten.setReadOnly(true);
+    Edit1.setReadOnly(true);
+    GLCadencer1.setInterval(10);
+    GLCadencer1.setEnabled(false);
     PlaatsBesturing();
+    BouwScene();
     FormCreate();
 }
 
@@ -28,8 +41,10 @@ void Tvisualform::PlaatsBesturing() {
     pnlTop.setBounds(0, 0, breed, 34);
     pnlTop.setAlign(ui::Align::Top);
     pnlTop.setBevel(ui::Bevel::None);
+    pnlStatus.setBounds(0, 674, breed, 26);
+    pnlStatus.setAlign(ui::Align::Bottom);
+    pnlStatus.setBevel(ui::Bevel::None);
     GLSceneViewer1.setAlign(ui::Align::Client);
-    GLSceneViewer1.setBevel(ui::Bevel::None);
     struct Plek {
         ui::Control& control;
         int left, width;
@@ -51,9 +66,96 @@ void Tvisualform::PlaatsBesturing() {
     VGauge1.setParentControl(&pnlTop);
     VGauge1.setBounds(breed - 208, 8, 200, 18);
     VGauge1.setAnchors(ui::akTop | ui::akRight);
+    // Status row: the view commands, the object counts, the busy label and the frame rate.
+    const Plek status[] = {{btn_herstelpositie, 8, 110}, {Button2, 124, 110}, {bt_snelbuttons, 240, 110},
+                           {edObjecten, 360, 520},       {Label1, 890, 80},   {fpslabel, 980, 80}};
+    for (const Plek& p : status) {
+        p.control.setParentControl(&pnlStatus);
+        const bool label = dynamic_cast<ui::Label*>(&p.control) != nullptr;
+        p.control.setBounds(p.left, label ? 5 : 2, p.width, label ? 16 : 22);
+    }
+    // The focus sink takes one pixel in the corner of the status row.
+    Edit1.setParentControl(&pnlStatus);
+    Edit1.setBounds(0, 0, 1, 1);
     // The selection lists hold record numbers for the program, not for the user.
     ListBox1.setVisible(false);
     ListBox2.setVisible(false);
+}
+
+void Tvisualform::BouwScene() {
+    DummyCube1.setName("DummyCube1");
+    const std::pair<scene::Group*, const char*> containers[] = {
+        {&polycube, "polycube"},          {&vlamcube, "vlamcube"}, {&constructiecube, "constructiecube"},
+        {&polylijncube, "polylijncube"},  {&conecube, "conecube"}, {&naamcube, "naamcube"},
+        {&dried_tekenen, "dried_tekenen"}};
+    for (const auto& [c, naam] : containers)
+        c->setName(naam);
+    for (scene::Cylinder* c : {&sel_cylinder, &sel_cylinder_smal}) {
+        c->setBottomRadius(0.5);
+        c->setTopRadius(0.5);
+        c->setHeight(1.0);
+        c->setVisible(false);
+    }
+    sel_cylinder.setName("sel_cylinder");
+    sel_cylinder_smal.setName("sel_cylinder_smal");
+    const std::pair<scene::Lines*, const char*> lijnen[] = {
+        {&sel_line, "sel_line"}, {&x_as, "x_as"}, {&y_as, "y_as"}, {&x_as2, "x_as2"}, {&y_as2, "y_as2"}};
+    for (const auto& [l, naam] : lijnen) {
+        l->setName(naam);
+        l->setLineWidth(2.0);
+        l->setNodeCount(2);
+    }
+    loodlijn.setName("loodlijn");
+    loodlijn.setLineWidth(2.0);
+    const std::pair<scene::SpaceText*, const char*> teksten[] = {
+        {&xtekst, "xtekst"}, {&ytekst, "ytekst"}, {&ltekst, "ltekst"}, {&gtekst1, "gtekst1"}, {&gtekst2, "gtekst2"}};
+    for (const auto& [t, naam] : teksten) {
+        t->setName(naam);
+        t->setFontName("Arial");
+    }
+    raamselectie.setName("raamselectie");
+    raamselectie.setNodeCount(4);
+    bol.setName("bol");
+    bol.setRadius(0.01);
+    bol.setVisible(false);
+    GLSphere1.setName("GLSphere1");
+    GLSphere1.setRadius(0.01);
+    plattegrond.setName("plattegrond");
+    plattegrond.setVisible(false);
+    gevelaanzicht.setName("gevelaanzicht");
+    gevelaanzicht.setVisible(false);
+    GLPolygon1.setName("GLPolygon1");
+    PrintText1.setName("PrintText1");
+    videotekst.setName("videotekst");
+    videotekst.setVisible(false);
+    videotekst.setAlignment(scene::TextAlign::Center);
+
+    DummyCube2.setName("DummyCube2");
+    DummyCube2.setShowAxes(true);
+    ArrowLine1.setName("ArrowLine1");
+    ArrowLine1.setBottomRadius(0.2);
+    ArrowLine1.setTopRadius(0.2);
+    ArrowLine1.setHeight(1.0);
+    ArrowLine1.setSlices(2);
+    ArrowLine1.setRollAngle(90.0);
+    ArrowLine1.setTopArrowHeadHeight(1.0);
+    ArrowLine1.setTopArrowHeadRadius(0.4);
+
+    GLCamera1.setName("GLCamera1");
+    GLCamera1.setDepthOfView(500.0);
+    GLCamera1.setFocalLength(125.0);
+    GLCamera1.setTarget(&DummyCube2);
+    GLCamera1.setPosition({0.0, 0.0, 10.0});
+    GLCamera1.pointAtTarget();
+    GLLightSource1.setName("GLLightSource1");
+    GLLightSource1.setParallel(true);
+    GLLightSource2.setName("GLLightSource2");
+    GLLightSource2.setShining(false);
+    GLDirectOpenGL1.setName("GLDirectOpenGL1");
+
+    scene::Viewer& v = GLSceneViewer1.viewer();
+    v.scene = &GLScene1;
+    v.camera = &GLCamera1;
 }
 
 void Tvisualform::FormCreate() {

@@ -1,10 +1,11 @@
-// The 3D window: edition and fire lists, filters, selection lists, progress gauge, the viewer and the containers
-// of pooled scene objects.
+// The 3D window: edition and fire lists, filters, selection lists, progress gauge, the viewer with its scene tree
+// (model root with the containers of pooled scene objects and the drawing aids, camera target, camera, lights).
 #pragma once
 
+#include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
-#include "view3d/scenepool.h"
+#include "platform/ui/timer.h"
 
 namespace qv {
 
@@ -14,36 +15,106 @@ public:
 
     // Top panel with the edition, fire and filter fields; the viewer fills the rest of the window.
     ui::Panel pnlTop{this, "pnlTop"};
+    // Bottom row: view commands, object counts, busy label.
+    ui::Panel pnlStatus{this, "pnlStatus"};
     ui::Label Label6{this, "Label6"}; // caption of the edition chooser
     ui::Label lblBrand{this, "lblBrand"};
     ui::Label lblFilter{this, "lblFilter"};
     ui::Label lblKijkhoogte{this, "lblKijkhoogte"};
-    // The viewer; its colour is the background colour of the scene (a Windows colour number).
-    ui::Panel GLSceneViewer1{this, "GLSceneViewer1"};
+    // The viewer: owns the viewer state (camera, background colour = the control's colour, render callbacks).
+    scene::SceneViewer GLSceneViewer1{this, "GLSceneViewer1"};
     // Edition of the standard: "NEN6068_2020" (item 0, chosen at start) ... "NEN6058_COMPACT".
     ui::ComboBox rekencombo{this, "rekencombo"};
     ui::CheckBox cb_semidicht{this, "cb_semidicht"}; // "semi-openingen gesloten"
     // The fire list: item 0 "geblust", then compartment names and aliases.
     ui::ComboBox vfBrandcombo{this, "vfBrandcombo"};
     ui::Gauge VGauge1{this, "VGauge1"};
-    ui::Edit Enkel_blok{this, "Enkel_blok"};             // name filter
-    ui::Edit edit_zichthoogte{this, "edit_zichthoogte"}; // level filter; typing sets zichthoogtegewijzigd
-    ui::ListBox ListBox1{this, "ListBox1"};              // selected openings: index as decimal text
-    ui::ListBox ListBox2{this, "ListBox2"};              // selected facades: index as six digits
-    ui::Button updatebtn{this, "updatebtn"};             // the 3D update
-    ui::Button updatesnel{this, "updatesnel"};           // the quick update
+    ui::Edit Enkel_blok{this, "Enkel_blok"};                   // name filter
+    ui::Edit edit_zichthoogte{this, "edit_zichthoogte"};       // level filter; typing sets zichthoogtegewijzigd
+    ui::ListBox ListBox1{this, "ListBox1"};                    // selected openings: index as decimal text
+    ui::ListBox ListBox2{this, "ListBox2"};                    // selected facades: index as six digits
+    ui::Button updatebtn{this, "updatebtn"};                   // the 3D update
+    ui::Button updatesnel{this, "updatesnel"};                 // the quick update
+    ui::Button Button1{this, "Button1"};                       // hidden: the drawing stage of the update
+    ui::Label Label1{this, "Label1"};                          // " Bezig...  " while a redraw is pending
+    ui::Edit edObjecten{this, "edObjecten"};                   // object counts and the time of the last update
+    ui::Edit edtekenNivo{this, "edtekenNivo"};                 // drawing level
+    ui::Edit Edit1{this, "Edit1"};                             // one-pixel focus sink of the keyboard commands
+    ui::Button btn_herstelpositie{this, "btn_herstelpositie"}; // "Centreer model"
+    ui::Button Button2{this, "Button2"};                       // "Model draaien" / "Stop draaien"
+    ui::Button bt_snelbuttons{this, "bt_snelbuttons"};         // "Sneltoetsen"
+    ui::Label fpslabel{this, "fpslabel"};                      // frame rate while the model spins
+    // Turns the camera while the model spins (about every 10 ms).
+    ui::Timer GLCadencer1{this, "GLCadencer1"};
 
-    // Containers of pooled scene objects.
-    TPoolContainer polycube{"polygon", {}};
-    TPoolContainer constructiecube{"polygon", {}};
-    TPoolContainer vlamcube{"polygon", {}};
-    TPoolContainer polylijncube{"polyline", {}};
-    TPoolContainer naamcube{"spacetext", {}};
-    TPoolContainer conecube{"cone", {}};
+    // ---- the scene tree
+    scene::Scene GLScene1;
+    // The model root: translation and uniform scale of the model.
+    scene::Group& DummyCube1 = GLScene1.root().addNew<scene::Group>();
+    // Containers of pooled scene objects (child 0 of each is a placeholder).
+    scene::Group& polycube = DummyCube1.addNew<scene::Group>();
+    scene::Group& vlamcube = DummyCube1.addNew<scene::Group>();
+    scene::Group& constructiecube = DummyCube1.addNew<scene::Group>();
+    scene::Group& polylijncube = DummyCube1.addNew<scene::Group>();
+    scene::Group& conecube = DummyCube1.addNew<scene::Group>();
+    scene::Group& naamcube = DummyCube1.addNew<scene::Group>();
+    // Aids of the interactive tools.
+    scene::Group& dried_tekenen = DummyCube1.addNew<scene::Group>();
+    scene::Cylinder& sel_cylinder = dried_tekenen.addNew<scene::Cylinder>();
+    scene::Cylinder& sel_cylinder_smal = dried_tekenen.addNew<scene::Cylinder>();
+    scene::Lines& sel_line = dried_tekenen.addNew<scene::Lines>();
+    scene::Lines& x_as = dried_tekenen.addNew<scene::Lines>();
+    scene::Lines& y_as = dried_tekenen.addNew<scene::Lines>();
+    scene::Lines& x_as2 = dried_tekenen.addNew<scene::Lines>();
+    scene::Lines& y_as2 = dried_tekenen.addNew<scene::Lines>();
+    scene::SpaceText& xtekst = dried_tekenen.addNew<scene::SpaceText>();
+    scene::SpaceText& ytekst = dried_tekenen.addNew<scene::SpaceText>();
+    scene::SpaceText& ltekst = dried_tekenen.addNew<scene::SpaceText>();
+    scene::SpaceText& gtekst1 = dried_tekenen.addNew<scene::SpaceText>();
+    scene::SpaceText& gtekst2 = dried_tekenen.addNew<scene::SpaceText>();
+    scene::Lines& loodlijn = dried_tekenen.addNew<scene::Lines>();
+    scene::Polygon& raamselectie = dried_tekenen.addNew<scene::Polygon>();
+    scene::Sphere& bol = dried_tekenen.addNew<scene::Sphere>();
+    scene::Sphere& GLSphere1 = dried_tekenen.addNew<scene::Sphere>();
+    // Underlay planes (floor plan, facade elevation).
+    scene::Plane& plattegrond = DummyCube1.addNew<scene::Plane>();
+    scene::Plane& gevelaanzicht = DummyCube1.addNew<scene::Plane>();
+    scene::Polygon& GLPolygon1 = DummyCube1.addNew<scene::Polygon>();
+    // Head-up texts: the picture caption and the status caption.
+    scene::HudText& PrintText1 = DummyCube1.addNew<scene::HudText>();
+    scene::HudText& videotekst = DummyCube1.addNew<scene::HudText>();
+    // The camera target, carrying the north arrow.
+    scene::Group& DummyCube2 = GLScene1.root().addNew<scene::Group>();
+    scene::ArrowLine& ArrowLine1 = DummyCube2.addNew<scene::ArrowLine>();
+    scene::Camera& GLCamera1 = GLScene1.root().addNew<scene::Camera>();
+    scene::Light& GLLightSource1 = GLCamera1.addNew<scene::Light>();
+    scene::Light& GLLightSource2 = GLCamera1.addNew<scene::Light>();
+    scene::Custom& GLDirectOpenGL1 = GLScene1.root().addNew<scene::Custom>();
+
+    // Index of the compartment of the chosen fire (set by the update).
+    int bindex = 0;
 
     void FormCreate();
     // Places the controls (the window's designed layout).
     void PlaatsBesturing();
+    // Names and sets up the nodes of the scene tree.
+    void BouwScene();
+
+    // ---- the update and its drawing stage
+    void updatebtnClick();
+    void Button1Click();
+    // ---- activation, render hooks, spin
+    void FormActivate();
+    void GLSceneViewer1BeforeRender();
+    void GLSceneViewer1PostRender();
+    void GLCadencer1Progress();
+    void bt_snelbuttonsClick();
+    void GLDirectOpenGL1Render();
+    // ---- camera
+    void btn_herstelpositieClick();
+    void Button2Click();
+    // Hides the objects on the free lists of faces, cones, names and lines.
+    void hide_nietgebruikt3D();
 };
 
 extern Tvisualform* visualform;

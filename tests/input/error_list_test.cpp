@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scene_pool.h"
 #include "model/fouten.h"
 #include "model/grids_fixture.h"
 #include "model/texthelpers.h"
@@ -37,7 +38,7 @@ protected:
         f->ListBox2.setItemIndex(k);
     }
     // The 3D scene holds its compartment polygons once it was built.
-    void SceneGebouwd() { visualform->polycube.zichtbaar.assign(3, true); }
+    void SceneGebouwd() { qvtest::FillContainer<scene::Polygon>(visualform->polycube, 3); }
     std::string LaatsteMelding() {
         const ui::MessageRequest* m = ui::Headless().lastMessage();
         return m != nullptr ? m->text : std::string();

@@ -9,6 +9,7 @@
 
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/scene_pool.h"
 #include "input/foutfrm.h"
 #include "input/inputfrm.h"
 #include "input/modelservices.h"
@@ -264,10 +265,7 @@ TEST_F(ModelServices, BewaarInvoerStapMarksTheModelChangedByItsSource) {
 
 // Gives every container of the 3D view n children, all visible.
 void PoolWithChildren(int n) {
-    for (TPoolContainer* c : {&visualform->polycube, &visualform->vlamcube, &visualform->constructiecube,
-                              &visualform->polylijncube, &visualform->naamcube, &visualform->conecube}) {
-        c->zichtbaar.assign(n, true);
-    }
+    qvtest::FillScenePool(n);
 }
 
 TEST_F(ModelServices, GevelGLVrijgevenReturnsObjectsToTheirPools) {
@@ -281,8 +279,8 @@ TEST_F(ModelServices, GevelGLVrijgevenReturnsObjectsToTheirPools) {
     EXPECT_EQ(glpolygonen, (TStringList{"3", "4"}));
     EXPECT_EQ(glpolylijnen, (TStringList{"5"}));
     EXPECT_TRUE(glreserve.empty());
-    EXPECT_FALSE(visualform->polycube.zichtbaar[3]);
-    EXPECT_FALSE(visualform->polylijncube.zichtbaar[5]);
+    EXPECT_FALSE(qvtest::ChildVisible(visualform->polycube, 3));
+    EXPECT_FALSE(qvtest::ChildVisible(visualform->polylijncube, 5));
     EXPECT_EQ(gevels[g].voorkantGL + gevels[g].achterkantGL + gevels[g].omlijningGL + gevels[g].naamGL, 0);
 
     gevels[0].voorkantGL = 6;
@@ -300,39 +298,45 @@ TEST_F(ModelServices, OpeningGLVrijgevenReleasesPanesFlamesAndConstructions) {
     o.nrvlamvlak = 1;
     o.Vlamvlakken[0].polyGL = 2;
     o.Vlamvlakken[1].polyGL = 3;
-    o.Vlamvlakken[50].polyGL = 4; // beyond nrvlamvlak: zeroed, not released
-    o.ConstructieVlakken[1].polyGL = 5;
+    o.Vlamvlakken[50].polyGL = 4;       // drawn under an earlier, larger facet count: released too
+    o.ConstructieVlakken[1].polyGL = 5; // the slab of a balcony since removed: released too
     o.OmlijningGL = 6;
     o.NaamGL = 7;
     OpeningGLVrijgeven(1);
     EXPECT_TRUE(o.changed);
     EXPECT_EQ(glpolygonen, (TStringList{"1"}));
-    EXPECT_EQ(glvlakken2, (TStringList{"2", "3"}));
-    EXPECT_TRUE(glvlakken3.empty()); // no dormer, balcony or overhang
-    EXPECT_EQ(o.ConstructieVlakken[1].polyGL, 5);
-    EXPECT_EQ(o.Vlamvlakken[50].polyGL, 0);
+    EXPECT_EQ(glvlakken2, (TStringList{"2", "3", "4"}));
+    EXPECT_EQ(glvlakken3, (TStringList{"5"}));
+    EXPECT_FALSE(qvtest::ChildVisible(visualform->vlamcube, 4));
+    EXPECT_FALSE(qvtest::ChildVisible(visualform->constructiecube, 5));
     EXPECT_EQ(o.RaamVlakken[1].polyGL + o.OmlijningGL + o.NaamGL, 0);
     EXPECT_EQ(glreserve, (TStringList{"7"}));
 
-    o.balkon = 0.5;
+    // A second release finds nothing left to give back.
     OpeningGLVrijgeven(1);
-    EXPECT_EQ(glvlakken3, (TStringList{"5"}));
-    EXPECT_EQ(o.ConstructieVlakken[1].polyGL, 0);
+    EXPECT_EQ(glvlakken2.size() + glvlakken3.size(), 4u);
 }
 
 TEST_F(ModelServices, ScenarioAndCompartmentReleaseAndPoolReset) {
     PoolWithChildren(10);
-    scenarios[0].coneGL = 2; // scenario 0 is not guarded: element 0 is cleared
-    scenarios[0].naamGL = 3;
-    scenarios[0].lijnGL = 6;
-    scenarios[0].spiegelnaamGL = 7;
+    scenarios[0].coneGL = 2; // element 0 is the empty placeholder: left alone
     ScenarioGLVrijgeven(0);
+    EXPECT_TRUE(glkegels.empty());
+    EXPECT_EQ(scenarios[0].coneGL, 2);
+    scenarios[0].coneGL = 0;
+    scenarios.resize(2);
+    nrscenarios = 1;
+    scenarios[1].coneGL = 2;
+    scenarios[1].naamGL = 3;
+    scenarios[1].lijnGL = 6;
+    scenarios[1].spiegelnaamGL = 7;
+    ScenarioGLVrijgeven(1);
     EXPECT_EQ(glkegels, (TStringList{"2"}));
     EXPECT_EQ(glreserve, (TStringList{"3", "7"}));
     EXPECT_EQ(glpolylijnen, (TStringList{"6"}));
-    EXPECT_FALSE(visualform->naamcube.zichtbaar[3]);
-    EXPECT_FALSE(visualform->polylijncube.zichtbaar[6]);
-    EXPECT_EQ(scenarios[0].coneGL + scenarios[0].naamGL + scenarios[0].lijnGL + scenarios[0].spiegelnaamGL, 0);
+    EXPECT_FALSE(qvtest::ChildVisible(visualform->naamcube, 3));
+    EXPECT_FALSE(qvtest::ChildVisible(visualform->polylijncube, 6));
+    EXPECT_EQ(scenarios[1].coneGL + scenarios[1].naamGL + scenarios[1].lijnGL + scenarios[1].spiegelnaamGL, 0);
 
     const int b = AddBrandruimte("BC1", 0.0);
     brandruimtes[b].wanden.resize(2);
@@ -348,9 +352,10 @@ TEST_F(ModelServices, ScenarioAndCompartmentReleaseAndPoolReset) {
     for (const TStringList* p : {&glpolygonen, &glvlakken2, &glvlakken3, &glpolylijnen, &glreserve, &glkegels}) {
         EXPECT_TRUE(p->empty());
     }
-    for (const TPoolContainer* c : {&visualform->polycube, &visualform->vlamcube, &visualform->constructiecube,
-                                    &visualform->polylijncube, &visualform->naamcube, &visualform->conecube}) {
-        EXPECT_EQ(c->zichtbaar, std::vector<bool>{false});
+    for (const scene::Group* c : {&visualform->polycube, &visualform->vlamcube, &visualform->constructiecube,
+                                  &visualform->polylijncube, &visualform->naamcube, &visualform->conecube}) {
+        EXPECT_EQ(c->childCount(), 1);
+        EXPECT_FALSE(c->child(0).visible());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/worldtransforms.h"
+#include "common/scene_pool.h"
 #include "model/declaratie.h"
 #include "model/facetstorage.h"
 #include "model/grids_fixture.h"
@@ -134,8 +135,7 @@ TEST_F(FacetStorage, FlameGoesWhenTheOpeningStopsBurningOrLosesItsSceneObjects) 
     o.nrvlamvlak = 1;
     o.Vlamvlakken[1].atemp = 900.0;
     o.Vlamvlakken[1].polyGL = 3; // shown in the 3D view
-    for (TPoolContainer* c : {&visualform->vlamcube, &visualform->polylijncube, &visualform->naamcube})
-        c->zichtbaar.assign(10, true);
+    qvtest::FillScenePool(10);
 
     // Not burning any more, but still shown: the facets stay until the scene lets go of them.
     WisBrandendeOpeningen();
