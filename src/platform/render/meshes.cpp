@@ -13,9 +13,15 @@ struct V {
     double x, y, z;
 };
 
-V Sub(V a, V b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V Cross(V a, V b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V Sub(V a, V b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+V Cross(V a, V b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Dot(V a, V b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 V Unit(V a) {
     const double l = std::sqrt(Dot(a, a));
     return l > 0 ? V{a.x / l, a.y / l, a.z / l} : V{0, 0, 0};

@@ -66,8 +66,8 @@ bool OffscreenRenderer::render(scene::Viewer& viewer, scene::Image& out, int wid
     height = std::clamp(height, 1, 16384);
     if (!d_->makeCurrent()) return false;
     if (!d_->fbo || d_->fbo->width() != width || d_->fbo->height() != height) {
-        d_->fbo = std::make_unique<QOpenGLFramebufferObject>(width, height,
-                                                             QOpenGLFramebufferObject::CombinedDepthStencil);
+        d_->fbo =
+            std::make_unique<QOpenGLFramebufferObject>(width, height, QOpenGLFramebufferObject::CombinedDepthStencil);
         if (!d_->fbo->isValid()) {
             d_->fbo.reset();
             d_->context->doneCurrent();
