@@ -49,11 +49,37 @@ struct Entry {
     double radius = -1.0; // negative: nothing to draw
 };
 
+// The opaque polygons and lines among a container's children, merged into a few arrays in the container's frame:
+// one draw call for all faces and one per line style, instead of one per child. Rebuilt when any child changed.
+struct Batch {
+    std::uint64_t serial = 0;
+    std::uint64_t key = 0; // children's serials and revisions, mixed
+    std::uint64_t lastFrame = 0;
+    std::vector<Entry*> members;
+    std::vector<float> faces;
+    std::vector<std::uint8_t> faceColours;
+    struct LineRun {
+        float width;
+        std::uint16_t pattern;
+        std::vector<float> vertices; // segments
+        std::vector<std::uint8_t> colours;
+    };
+    std::vector<LineRun> lines;
+    Vec3 centre;
+    double radius = -1.0;
+    int count = 0; // children drawn through the batch
+};
+
+// Containers with fewer children are drawn child by child.
+constexpr int kBatchMinChildren = 8;
+
 struct Item {
     const scene::Node* node;
     Entry* entry;
     Mat4 world;
     double depth; // eye z of the centre (more negative: farther)
+    Batch* batch = nullptr;
+    int order = 0; // place in the walk: ties of depth keep it
 };
 
 void LoadMatrix(const Mat4& m) {
@@ -186,14 +212,17 @@ bool Transparent(const scene::Node& n) {
 
 struct SceneRenderer::Impl {
     std::unordered_map<const scene::Node*, Entry> cache;
+    std::unordered_map<const scene::Node*, Batch> batches;
     std::vector<Item> opaque, transparent, hud;
-    std::vector<P3> ring;
+    std::vector<P3> ring, outline;
+    std::vector<std::vector<P3>> holes;
     std::vector<std::uint32_t> triangles;
     TessScratch scratch;
     FrameStats stats;
     std::uint64_t frame = 0;
     Mat4 view;
     double pixelRatio = 1.0;
+    int order = 0;
 
     Entry& entryOf(const scene::Node& n) {
         Entry& e = cache[&n];
@@ -216,22 +245,16 @@ struct SceneRenderer::Impl {
         ring.clear();
         for (const Vec3& v : p.nodes())
             ring.push_back({v.x, v.y, v.z});
-        // Separate hole contours: each joined to the outline by a bridge edge from its first point.
-        for (const auto& hole : p.holes()) {
-            if (hole.size() < 3 || ring.empty()) continue;
-            const Vec3& h0 = hole.front();
-            size_t best = 0;
-            double bestD = 1e300;
-            for (size_t i = 0; i < p.nodes().size(); ++i) {
-                const double d = Length(p.nodes()[i] - h0);
-                if (d < bestD) bestD = d, best = i;
+        // Separate hole contours are joined to the outline by bridge edges.
+        if (!p.holes().empty()) {
+            holes.clear();
+            for (const auto& hole : p.holes()) {
+                holes.emplace_back();
+                for (const Vec3& v : hole)
+                    holes.back().push_back({v.x, v.y, v.z});
             }
-            std::vector<P3> joined(ring.begin(), ring.begin() + static_cast<long>(best) + 1);
-            for (const Vec3& v : hole)
-                joined.push_back({v.x, v.y, v.z});
-            joined.push_back({h0.x, h0.y, h0.z});
-            joined.insert(joined.end(), ring.begin() + static_cast<long>(best), ring.end());
-            ring.swap(joined);
+            outline.swap(ring);
+            JoinHoles(outline, holes, ring);
         }
         triangles.clear();
         Tessellate(ring, triangles, scratch);
@@ -361,6 +384,108 @@ struct SceneRenderer::Impl {
         }
     }
 
+    // A child that goes into its container's batch: an opaque polygon or plain line without children of its own.
+    static bool Batchable(const scene::Node& c) {
+        if (c.childCount() > 0) return false;
+        if (c.kind() == NodeKind::Polygon) return !c.material().separateBack && !c.material().transparent();
+        if (c.kind() == NodeKind::Lines) {
+            const auto& l = static_cast<const scene::Lines&>(c);
+            return l.lineColor().a >= 1.0f && !l.showNodes();
+        }
+        return false;
+    }
+
+    static void PutColour(std::vector<std::uint8_t>& to, const Color& c, int vertices) {
+        auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        const std::uint8_t r = byte(c.r), g = byte(c.g), b = byte(c.b);
+        for (int i = 0; i < vertices; ++i)
+            to.insert(to.end(), {r, g, b, 255});
+    }
+
+    static void PutPoint(std::vector<float>& to, const Mat4& m, const float* v) {
+        const Vec3 p = m.transformPoint({v[0], v[1], v[2]});
+        to.insert(to.end(), {float(p.x), float(p.y), float(p.z)});
+    }
+
+    void buildBatch(const scene::Node& group, Batch& b) {
+        b.members.clear();
+        b.faces.clear();
+        b.faceColours.clear();
+        for (auto& run : b.lines)
+            run.vertices.clear(), run.colours.clear();
+        b.count = 0;
+        for (int i = 0; i < group.childCount(); ++i) {
+            const scene::Node& c = group.child(i);
+            if (!c.visible() || !Batchable(c)) continue;
+            Entry& e = entryOf(c);
+            b.members.push_back(&e);
+            ++b.count;
+            const Mat4 local = c.localMatrix();
+            const std::vector<float>& v = e.vertices;
+            if (c.kind() == NodeKind::Polygon) {
+                for (size_t k = 0; k + 2 < v.size(); k += 3)
+                    PutPoint(b.faces, local, &v[k]);
+                PutColour(b.faceColours, c.material().flatColor(true), int(v.size() / 3));
+                continue;
+            }
+            const auto& l = static_cast<const scene::Lines&>(c);
+            const float width = float(l.lineWidth());
+            auto run = std::find_if(b.lines.begin(), b.lines.end(), [&](const Batch::LineRun& r) {
+                return r.width == width && r.pattern == l.linePattern();
+            });
+            if (run == b.lines.end()) run = b.lines.insert(b.lines.end(), {width, l.linePattern(), {}, {}});
+            for (size_t k = 0; k + 5 < v.size(); k += 3) {
+                PutPoint(run->vertices, local, &v[k]);
+                PutPoint(run->vertices, local, &v[k + 3]);
+            }
+            PutColour(run->colours, l.lineColor(), int(v.size() >= 6 ? (v.size() / 3 - 1) * 2 : 0));
+        }
+        // Bounds over faces and lines together.
+        double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+        auto widen = [&](const std::vector<float>& v) {
+            for (size_t k = 0; k + 2 < v.size(); k += 3)
+                for (int j = 0; j < 3; ++j)
+                    lo[j] = std::min(lo[j], double(v[k + j])), hi[j] = std::max(hi[j], double(v[k + j]));
+        };
+        widen(b.faces);
+        for (const auto& run : b.lines)
+            widen(run.vertices);
+        b.radius = -1;
+        if (hi[0] >= lo[0]) {
+            b.centre = {(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2};
+            b.radius = Length(Vec3{hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]}) / 2;
+        }
+    }
+
+    // The container's batch, rebuilt when a child changed since it was built; its children that cannot be batched
+    // are walked one by one.
+    void collectBatched(const scene::Node& group, const Mat4& world) {
+        std::uint64_t key = 1469598103934665603ull;
+        for (int i = 0; i < group.childCount(); ++i) {
+            const scene::Node& c = group.child(i);
+            key = (key ^ c.serial()) * 1099511628211ull;
+            key = (key ^ c.revision()) * 1099511628211ull;
+        }
+        Batch& b = batches[&group];
+        if (b.serial != group.serial() || b.key != key) {
+            b.serial = group.serial();
+            b.key = key;
+            buildBatch(group, b);
+        } else {
+            for (Entry* e : b.members)
+                e->lastFrame = frame;
+        }
+        b.lastFrame = frame;
+        if (b.radius >= 0) {
+            Item it{&group, nullptr, world, view.transformPoint(world.transformPoint(b.centre)).z, &b, order++};
+            opaque.push_back(it);
+        }
+        for (int i = 0; i < group.childCount(); ++i) {
+            const scene::Node& c = group.child(i);
+            if (!Batchable(c)) collect(c, world);
+        }
+    }
+
     void collect(const scene::Node& n, const Mat4& parentWorld) {
         if (!n.visible()) return;
         const NodeKind kind = n.kind();
@@ -368,18 +493,49 @@ struct SceneRenderer::Impl {
         const Mat4 world = parentWorld * n.localMatrix();
         const bool drawable = kind != NodeKind::Group || static_cast<const scene::Group&>(n).showAxes();
         if (kind == NodeKind::Custom) {
-            opaque.push_back({&n, nullptr, world, 0});
+            opaque.push_back({&n, nullptr, world, 0, nullptr, order++});
         } else if (drawable) {
             Entry& e = entryOf(n);
             if (kind == NodeKind::HudText) {
-                if (e.texture) hud.push_back({&n, &e, world, 0});
+                if (e.texture) hud.push_back({&n, &e, world, 0, nullptr, order++});
             } else if (e.radius >= 0) {
                 const double depth = view.transformPoint(world.transformPoint(e.centre)).z;
-                (Transparent(n) ? transparent : opaque).push_back({&n, &e, world, depth});
+                (Transparent(n) ? transparent : opaque).push_back({&n, &e, world, depth, nullptr, order++});
             }
+        }
+        if (n.childCount() >= kBatchMinChildren) {
+            collectBatched(n, world);
+            return;
         }
         for (int i = 0; i < n.childCount(); ++i)
             collect(n.child(i), world);
+    }
+
+    void drawBatch(const Item& it) {
+        const Batch& b = *it.batch;
+        LoadMatrix(view * it.world);
+        stats.drawn += b.count;
+        glEnableClientState(GL_COLOR_ARRAY);
+        if (!b.faces.empty()) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glColorPointer(4, GL_UNSIGNED_BYTE, 0, b.faceColours.data());
+            glVertexPointer(3, GL_FLOAT, 0, b.faces.data());
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(b.faces.size() / 3));
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        }
+        for (const auto& run : b.lines) {
+            if (run.vertices.empty()) continue;
+            glLineWidth(float(std::max(1.0, run.width * pixelRatio)));
+            if (run.pattern != 0xFFFF) {
+                glEnable(GL_LINE_STIPPLE);
+                glLineStipple(1, run.pattern);
+            }
+            glColorPointer(4, GL_UNSIGNED_BYTE, 0, run.colours.data());
+            glVertexPointer(3, GL_FLOAT, 0, run.vertices.data());
+            glDrawArrays(GL_LINES, 0, GLsizei(run.vertices.size() / 3));
+            glDisable(GL_LINE_STIPPLE);
+        }
+        glDisableClientState(GL_COLOR_ARRAY);
     }
 
     // Nearest and farthest eye distance of what will be drawn; false when nothing has a size.
@@ -387,8 +543,8 @@ struct SceneRenderer::Impl {
         nearZ = 1e300, farZ = -1e300;
         for (const auto* list : {&opaque, &transparent})
             for (const Item& it : *list) {
-                if (!it.entry) continue;
-                const double r = it.entry->radius * MaxScale(it.world);
+                if (!it.entry && !it.batch) continue;
+                const double r = (it.batch ? it.batch->radius : it.entry->radius) * MaxScale(it.world);
                 const double d = -it.depth;
                 nearZ = std::min(nearZ, d - r);
                 farZ = std::max(farZ, d + r);
@@ -425,6 +581,10 @@ struct SceneRenderer::Impl {
     }
 
     void drawItem(const Item& it) {
+        if (it.batch) {
+            drawBatch(it);
+            return;
+        }
         const scene::Node& n = *it.node;
         LoadMatrix(view * it.world);
         ++stats.drawn;
@@ -546,6 +706,12 @@ struct SceneRenderer::Impl {
     }
 
     void evict() {
+        for (auto it = batches.begin(); it != batches.end();) {
+            if (frame - it->second.lastFrame > kKeepUnseenFrames)
+                it = batches.erase(it);
+            else
+                ++it;
+        }
         for (auto it = cache.begin(); it != cache.end();) {
             if (frame - it->second.lastFrame > kKeepUnseenFrames) {
                 if (it->second.texture) glDeleteTextures(1, &it->second.texture);
@@ -607,6 +773,7 @@ void SceneRenderer::releaseGL() {
     for (auto& [node, e] : d_->cache)
         if (e.texture) glDeleteTextures(1, &e.texture);
     d_->cache.clear();
+    d_->batches.clear();
 }
 
 void SceneRenderer::render(scene::Viewer& viewer, int pixelWidth, int pixelHeight) {
@@ -618,6 +785,7 @@ void SceneRenderer::render(scene::Viewer& viewer, int pixelWidth, int pixelHeigh
     d.opaque.clear();
     d.transparent.clear();
     d.hud.clear();
+    d.order = 0;
     d.setUpState(viewer, pixelWidth, pixelHeight);
     if (viewer.scene != nullptr) {
         d.view = viewer.viewMatrix();
@@ -648,8 +816,9 @@ void SceneRenderer::render(scene::Viewer& viewer, int pixelWidth, int pixelHeigh
         for (const Item& it : d.opaque)
             d.drawItem(it);
         if (!d.transparent.empty()) {
-            std::stable_sort(d.transparent.begin(), d.transparent.end(),
-                             [](const Item& a, const Item& b) { return a.depth < b.depth; });
+            std::sort(d.transparent.begin(), d.transparent.end(), [](const Item& a, const Item& b) {
+                return a.depth < b.depth || (a.depth == b.depth && a.order < b.order);
+            });
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);

@@ -250,6 +250,120 @@ private:
 
 } // namespace
 
+namespace {
+
+// Plane coordinates of a point for a ring normal: the two axes the normal leans on least, turned so that a ring with
+// this normal runs anticlockwise.
+struct PlaneAxes {
+    int axis = 2;
+    double flip = 1.0;
+    explicit PlaneAxes(const P3& normal) {
+        const double ax = std::fabs(normal.x), ay = std::fabs(normal.y), az = std::fabs(normal.z);
+        double lean = normal.z;
+        if (ax >= ay && ax >= az) {
+            axis = 0;
+            lean = normal.x;
+        } else if (ay >= az) {
+            axis = 1;
+            lean = normal.y;
+        }
+        flip = lean < 0 ? -1.0 : 1.0;
+    }
+    void uv(const P3& p, double& u, double& v) const {
+        switch (axis) {
+        case 0:
+            u = p.y, v = p.z;
+            break;
+        case 1:
+            u = p.z, v = p.x;
+            break;
+        default:
+            u = p.x, v = p.y;
+            break;
+        }
+        u *= flip;
+    }
+};
+
+double Cross2(double au, double av, double bu, double bv, double cu, double cv) {
+    return (bu - au) * (cv - av) - (bv - av) * (cu - au);
+}
+
+// Segments pq and rs cross at a point inside both (touching at an end does not count).
+bool ProperlyCross(const PlaneAxes& pa, const P3& p, const P3& q, const P3& r, const P3& s) {
+    double pu, pv, qu, qv, ru, rv, su, sv;
+    pa.uv(p, pu, pv), pa.uv(q, qu, qv), pa.uv(r, ru, rv), pa.uv(s, su, sv);
+    const double d1 = Cross2(pu, pv, qu, qv, ru, rv), d2 = Cross2(pu, pv, qu, qv, su, sv);
+    const double d3 = Cross2(ru, rv, su, sv, pu, pv), d4 = Cross2(ru, rv, su, sv, qu, qv);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+bool CrossesAny(const PlaneAxes& pa, const P3& a, const P3& b, std::span<const P3> ring) {
+    for (size_t i = 0; i < ring.size(); ++i)
+        if (ProperlyCross(pa, a, b, ring[i], ring[(i + 1) % ring.size()])) return true;
+    return false;
+}
+
+} // namespace
+
+void JoinHoles(std::span<const P3> outline, std::span<const std::vector<P3>> holes, std::vector<P3>& ring) {
+    ring.assign(outline.begin(), outline.end());
+    const P3 normal = RingNormal(outline);
+    const PlaneAxes pa(normal);
+    const double nn = normal.x * normal.x + normal.y * normal.y + normal.z * normal.z;
+    // Holes in the order of their farthest point along u, farthest first, so that later bridges meet earlier holes
+    // as parts of the ring.
+    std::vector<std::pair<double, size_t>> order;
+    for (size_t h = 0; h < holes.size(); ++h) {
+        if (holes[h].size() < 3) continue;
+        double best = -1e300;
+        for (const P3& p : holes[h]) {
+            double u, v;
+            pa.uv(p, u, v);
+            best = std::max(best, u);
+        }
+        order.push_back({best, h});
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<P3> hole;
+    std::vector<std::pair<double, size_t>> candidates;
+    for (const auto& [far, h] : order) {
+        hole = holes[h];
+        const P3 hn = RingNormal(hole);
+        if (hn.x * normal.x + hn.y * normal.y + hn.z * normal.z > 0) std::reverse(hole.begin(), hole.end());
+        size_t start = 0;
+        double best = -1e300;
+        for (size_t i = 0; i < hole.size(); ++i) {
+            double u, v;
+            pa.uv(hole[i], u, v);
+            if (u > best) best = u, start = i;
+        }
+        const P3 hp = hole[start];
+        candidates.clear();
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const double dx = ring[i].x - hp.x, dy = ring[i].y - hp.y, dz = ring[i].z - hp.z;
+            candidates.push_back({dx * dx + dy * dy + dz * dz, i});
+        }
+        std::sort(candidates.begin(), candidates.end());
+        size_t at = candidates.empty() ? 0 : candidates.front().second;
+        for (const auto& [d, i] : candidates) {
+            bool blocked = CrossesAny(pa, hp, ring[i], ring) || CrossesAny(pa, hp, ring[i], hole);
+            for (const auto& [f2, other] : order)
+                if (!blocked && other != h) blocked = CrossesAny(pa, hp, ring[i], holes[other]);
+            if (!blocked) {
+                at = i;
+                break;
+            }
+        }
+        if (nn <= 0 || ring.empty()) continue;
+        std::vector<P3> joined(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+        for (size_t k = 0; k <= hole.size(); ++k)
+            joined.push_back(hole[(start + k) % hole.size()]);
+        joined.insert(joined.end(), ring.begin() + static_cast<std::ptrdiff_t>(at), ring.end());
+        ring.swap(joined);
+    }
+}
+
 int Tessellate(std::span<const P3> pts, std::vector<std::uint32_t>& out, TessScratch& scratch) {
     std::size_t count = pts.size();
     while (count > 1 && pts[count - 1].x == pts[0].x && pts[count - 1].y == pts[0].y && pts[count - 1].z == pts[0].z)

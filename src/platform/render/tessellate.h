@@ -29,6 +29,11 @@ struct TessScratch {
 // Returns the number of triangles appended.
 int Tessellate(std::span<const P3> pts, std::vector<std::uint32_t>& out, TessScratch& scratch);
 
+// One ring from an outline and separate hole rings in its plane: each hole is turned to run against the outline and
+// joined to it by a bridge edge (there and back) from its point farthest along the plane to the nearest point of the
+// ring whose bridge crosses no edge. Holes with fewer than three points are left out.
+void JoinHoles(std::span<const P3> outline, std::span<const std::vector<P3>> holes, std::vector<P3>& ring);
+
 // Newell normal of a ring (not normalised; its length is twice the ring's area).
 P3 RingNormal(std::span<const P3> pts);
 

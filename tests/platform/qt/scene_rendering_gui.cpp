@@ -5,6 +5,8 @@
 #include "app/createforms.h"
 #include "app/form1.h"
 #include "common/program_windows.h"
+#include "common/tempdir.h"
+#include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/sceneview.h"
 #include "platform/render/offscreen.h"
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 using namespace qv;
@@ -311,6 +314,43 @@ TEST_F(SceneDrawing, GeometryIsTriangulatedOncePerChangeAndNotPerFrame) {
     EXPECT_TRUE(Near(At(again, {-0.5, 0.5, 0}), Bytes(kBackground)));
 }
 
+// A container of many faces and lines (as the pools of the 3D window are) is drawn as one: a change of one child
+// shows at the next frame and triangulates that child only.
+TEST_F(SceneDrawing, ManyChildrenOfOneContainerFollowEachChange) {
+    auto& pool = sc.root().addNew<scene::Group>();
+    pool.setScale(0.5);
+    std::vector<scene::Polygon*> faces;
+    for (int i = 0; i < 16; ++i) {
+        const double x = (i % 4) * 2.0 - 4, y = (i / 4) * 2.0 - 4;
+        faces.push_back(&Rect(pool, x, y, x + 1.5, y + 1.5, 0, {0.2f, 0.2f, 0.8f, 1}));
+    }
+    auto& outline = pool.addNew<scene::Lines>();
+    outline.setNodes({{-4.25, -4.25, 0.01}, {3.75, -4.25, 0.01}});
+    outline.setLineColor({0, 0, 0, 1});
+    outline.setLineWidth(3);
+    const Vec3 first{-3.25 * 0.5, -3.25 * 0.5, 0}, second{-1.25 * 0.5, -3.25 * 0.5, 0};
+    scene::Image img = Draw();
+    EXPECT_EQ(offscreen.renderer().stats().tessellated, 17);
+    EXPECT_TRUE(Near(At(img, first), {51, 51, 204}));
+    EXPECT_TRUE(Near(At(img, {0, -4.25 * 0.5, 0}), {0, 0, 0}));
+    img = Draw();
+    EXPECT_EQ(offscreen.renderer().stats().tessellated, 0);
+
+    Paint(*faces[0], {1, 0, 0, 1});
+    faces[1]->setVisible(false);
+    img = Draw();
+    EXPECT_EQ(offscreen.renderer().stats().tessellated, 0);
+    EXPECT_TRUE(Near(At(img, first), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(img, second), Bytes(kBackground)));
+
+    faces[1]->setVisible(true);
+    faces[1]->setNode(2, {-0.4, -2.4, 0});
+    img = Draw();
+    EXPECT_EQ(offscreen.renderer().stats().tessellated, 1);
+    EXPECT_TRUE(Near(At(img, second), {51, 51, 204}));
+    Save(img, "scene_container");
+}
+
 TEST_F(SceneDrawing, TheRenderHooksRunAroundEveryFrame) {
     std::string calls;
     viewer.beforeRender = [&] { calls += "b"; };
@@ -323,17 +363,74 @@ TEST_F(SceneDrawing, TheRenderHooksRunAroundEveryFrame) {
 
 // ---- the viewer widget in the 3D window
 
-class SceneRendering : public qvtest::ProgramWindows {};
+// The program's windows started on the demo model in the user data folder, as a user starts the program.
+class SceneRendering : public qvtest::ProgramWindows {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
+        std::filesystem::create_directories(data_.path().string() + "/dezerezoduro");
+        std::filesystem::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
+                                   data_.path().string() + "/dezerezoduro/demoV7.npr");
+        ProgramWindows::SetUp();
+    }
+    // The 3D window shown and its viewer widget drawing.
+    qtfe::SceneViewWidget* ShowViewer() {
+        qtfe::FormWindow* window = frontEnd->windowOf(*visualform);
+        if (window == nullptr) return nullptr;
+        visualform->show();
+        QApplication::processEvents();
+        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+        auto* view = dynamic_cast<qtfe::SceneViewWidget*>(frontEnd->widgetOf(visualform->GLSceneViewer1));
+        if (view != nullptr) QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000);
+        return view;
+    }
+
+    qvtest::TempDir data_{"qv_scene_rendering"};
+};
+
+// The demo model after F7: the facade that faces the camera most squarely shows its front colour at the pixel its
+// centre projects to, and the corner of the picture shows the viewer's background.
+TEST_F(SceneRendering, DISABLED_TheDemoModelAfterF7ShowsAFacadeInItsColourOverTheBackground) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*Form1)));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+        << "the demo model was not opened";
+    Form1->Button5Click();
+    qtfe::SceneViewWidget* view = ShowViewer();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(nrgevels, 0);
+    const scene::Viewer& viewer = visualform->GLSceneViewer1.viewer();
+    const scene::Mat4 model = visualform->DummyCube1.worldMatrix();
+    const Vec3 eye = visualform->GLCamera1.eye();
+    int best = 0;
+    double bestFacing = 0, bx = 0, by = 0;
+    for (int i = 1; i <= nrgevels; ++i) {
+        const Tgevel& g = gevels[i];
+        const Vec3 centre =
+            model.transformPoint({(g.a.X + g.b.X + g.c.X + g.d.X) / 4, (g.a.Y + g.b.Y + g.c.Y + g.d.Y) / 4,
+                                  (g.a.Z + g.b.Z + g.c.Z + g.d.Z) / 4});
+        const double facing =
+            Dot(Normalized(eye - centre), Normalized(model.transformVector({g.normaal.X, g.normaal.Y, g.normaal.Z})));
+        double x = 0, y = 0;
+        if (!g.schilderen || g.selected || !viewer.worldToScreen(centre, x, y)) continue;
+        if (x < 0 || y < 0 || x >= viewer.width() || y >= viewer.height() || facing <= bestFacing) continue;
+        best = i, bestFacing = facing, bx = x, by = y;
+    }
+    ASSERT_GT(best, 0) << "no facade faces the camera";
+    scene::Image shot;
+    ASSERT_TRUE(visualform->GLSceneViewer1.viewer().snapshot(shot));
+    Save(shot, "scene_demo");
+    EXPECT_TRUE(frontEnd->windowOf(*visualform)->grab().save("screenshots/visualform_demo.png"));
+    const qreal ratio = view->devicePixelRatioF();
+    // Facade front face (0.35, 0.35, 0.35).
+    EXPECT_TRUE(Near(PixelAt(shot, bx * ratio, by * ratio), {89, 89, 89})) << "facade " << gevels[best].name;
+    EXPECT_TRUE(Near(PixelAt(shot, 0, 0), Bytes(viewer.backgroundColor)));
+    EXPECT_TRUE(Near(PixelAt(shot, shot.width - 1, 0), Bytes(viewer.backgroundColor)));
+}
 
 TEST_F(SceneRendering, TheThreeDWindowDrawsItsSceneAndGivesASnapshotOfWhatItShows) {
-    qtfe::FormWindow* window = frontEnd->windowOf(*visualform);
-    ASSERT_NE(window, nullptr);
-    visualform->show();
-    QApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    auto* view = dynamic_cast<qtfe::SceneViewWidget*>(frontEnd->widgetOf(visualform->GLSceneViewer1));
+    qtfe::SceneViewWidget* view = ShowViewer();
     ASSERT_NE(view, nullptr) << "the viewer has no OpenGL widget";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000));
+    EXPECT_GT(view->framesDrawn(), 0);
     // A face in the model root, facing the camera halfway between its target and the eye (in front of what stands
     // at the target).
     auto& face = visualform->DummyCube1.addNew<scene::Polygon>();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+using qv::render::JoinHoles;
 using qv::render::P3;
 using qv::render::RingNormal;
 using qv::render::Tessellate;
@@ -154,6 +155,23 @@ TEST(PolygonTessellation, PolygonsWithoutAreaGiveNoTriangles) {
         EXPECT_EQ(Tessellate(none[i], tris, scratch), 0) << i;
         EXPECT_TRUE(tris.empty()) << i;
     }
+}
+
+// Holes given as rings of their own, in any direction, are cut out of the outline.
+TEST(PolygonTessellation, SeparateHolesAreJoinedAndCutOut) {
+    const auto outline = Upright(Flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 0.3);
+    const std::vector<std::vector<P3>> holes = {
+        Upright(Flat({{6, 4}, {8, 4}, {8, 6}, {6, 6}}), 0.3), // same direction as the outline
+        Upright(Flat({{2, 4}, {2, 6}, {4, 6}, {4, 4}}), 0.3), // against it
+        Upright(Flat({{5, 8}, {5.5, 8}, {5.5, 9}, {5, 9}}), 0.3),
+        Upright(Flat({{1, 1}, {2, 2}}), 0.3), // no hole: left out
+    };
+    std::vector<P3> ring;
+    JoinHoles(outline, holes, ring);
+    EXPECT_EQ(ring.size(), 4u + 3 * 6);
+    ExpectCovers(ring, "outline with three holes");
+    // Their area is gone: 100 - 4 - 4 - 0.5.
+    EXPECT_NEAR(Length(RingNormal(ring)) / 2, 91.5, 1e-9);
 }
 
 // Star-shaped rings of random radii (deeply non-convex), half of them with a polygonal hole joined by a bridge along
