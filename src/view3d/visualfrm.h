@@ -2,6 +2,8 @@
 // (model root with the containers of pooled scene objects and the drawing aids, camera target, camera, lights).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -15,8 +17,8 @@ public:
 
     // Top panel with the edition, fire and filter fields; the viewer fills the rest of the window.
     ui::Panel pnlTop{this, "pnlTop"};
-    // Bottom row: view commands, object counts, busy label.
-    ui::Panel pnlStatus{this, "pnlStatus"};
+    // Status panel along the bottom (fixed-pitch font): view commands, object counts, busy label.
+    ui::Panel Panel1{this, "Panel1"};
     ui::Label Label6{this, "Label6"}; // caption of the edition chooser
     ui::Label lblBrand{this, "lblBrand"};
     ui::Label lblFilter{this, "lblFilter"};
@@ -93,12 +95,16 @@ public:
 
     // Index of the compartment of the chosen fire (set by the update).
     int bindex = 0;
+    // The edits of the top panel: drawing level with its label.
+    ui::Label lblTekenNivo{this, "lblTekenNivo"};
 
     void FormCreate();
     // Places the controls (the window's designed layout).
     void PlaatsBesturing();
     // Names and sets up the nodes of the scene tree.
     void BouwScene();
+    // Connects the handlers of the controls, the viewer and the cadencer.
+    void KoppelGebeurtenissen();
 
     // ---- the update and its drawing stage
     void updatebtnClick();
@@ -109,12 +115,17 @@ public:
     void GLSceneViewer1PostRender();
     void GLCadencer1Progress();
     void bt_snelbuttonsClick();
-    void GLDirectOpenGL1Render();
     // ---- camera
     void btn_herstelpositieClick();
     void Button2Click();
     // Hides the objects on the free lists of faces, cones, names and lines.
     void hide_nietgebruikt3D();
+
+private:
+    bool bijwerken_ = false; // an update is running
+    // Frame-rate count of the spinning model: frames and clock at the last shown rate.
+    std::uint64_t fpsFrames_ = 0;
+    long long fpsTijd_ = 0;
 };
 
 extern Tvisualform* visualform;
