@@ -1,6 +1,5 @@
-// Frame time of the 3D view, run by hand under a display (the test is disabled in the normal runs):
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/test_platform_qt_scene_frame_time_gui \
-//       --gtest_also_run_disabled_tests
+// Frame time of the 3D view, run by hand under a display (the test is disabled in the normal runs), e.g. with
+//   xvfb-run -a build/test_platform_qt_scene_frame_time_gui --gtest_also_run_disabled_tests
 // A model of 100 compartments of 10 facades each (1,000 facades) is typed into the grids, shown with F7 (update and
 // centring), and drawn off screen at 1920 x 1080 while the camera turns as the spinning model turns it: the mean
 // time of a frame (drawing finished, no read-back) is printed.

@@ -381,7 +381,7 @@ protected:
         QApplication::processEvents();
         if (!QTest::qWaitForWindowExposed(window)) return nullptr;
         auto* view = dynamic_cast<qtfe::SceneViewWidget*>(frontEnd->widgetOf(visualform->GLSceneViewer1));
-        if (view != nullptr) QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000);
+        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
         return view;
     }
 
@@ -390,7 +390,7 @@ protected:
 
 // The demo model after F7: the facade that faces the camera most squarely shows its front colour at the pixel its
 // centre projects to, and the corner of the picture shows the viewer's background.
-TEST_F(SceneRendering, DISABLED_TheDemoModelAfterF7ShowsAFacadeInItsColourOverTheBackground) {
+TEST_F(SceneRendering, TheDemoModelAfterF7ShowsAFacadeInItsColourOverTheBackground) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*Form1)));
     ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
         << "the demo model was not opened";
