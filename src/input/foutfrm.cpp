@@ -284,13 +284,14 @@ void Tfoutform::btn_fout3dClick() {
         v.cb_semidicht.setChecked(rekenopties.semidicht);
         KiesGelijk(v.rekencombo, rekenopties.versie);
     } else if (e.scenario < static_cast<int>(scenarios.size())) {
-        const Tbrandscenario& sc = scenarios[static_cast<size_t>(e.scenario)];
-        if (sc.brandruimte != v.vfBrandcombo.text()) {
-            const int i = KiesGelijk(v.vfBrandcombo, sc.brandruimte);
+        // Copies: the update below rebuilds the scenario table.
+        const std::string brandruimte = scenarios[static_cast<size_t>(e.scenario)].brandruimte;
+        const std::string versie = UpperCase(scenarios[static_cast<size_t>(e.scenario)].versie);
+        if (brandruimte != v.vfBrandcombo.text()) {
+            const int i = KiesGelijk(v.vfBrandcombo, brandruimte);
             if (i >= 0) brandcomboindex = i;
             v.updatebtn.click();
         }
-        const std::string versie = UpperCase(sc.versie);
         KiesGelijk(v.rekencombo, ReplaceAllText(versie, "SEMI", ""));
         const bool semi = BevatTekst(versie, "SEMI");
         if (v.cb_semidicht.checked() != semi) v.cb_semidicht.setChecked(semi);
