@@ -462,6 +462,20 @@ TEST_F(SceneRendering, TheThreeDWindowDrawsItsSceneAndGivesASnapshotOfWhatItShow
     EXPECT_TRUE(Near(PixelAt(shot, x * ratio, y * ratio), {255, 0, 255}));
 }
 
+// "Model draaien" spins the model: the cadencer turns the camera and the widget draws every turn unasked.
+TEST_F(SceneRendering, TheSpinningModelIsDrawnAsTheCameraTurns) {
+    qtfe::SceneViewWidget* view = ShowViewer();
+    ASSERT_NE(view, nullptr);
+    // The view turns about the target (seen from straight above, only the picture's axes turn).
+    const Vec3 right = visualform->GLCamera1.viewRight();
+    const int before = view->framesDrawn();
+    visualform->Button2.click();
+    QTest::qWait(500);
+    visualform->Button2.click();
+    EXPECT_GT(view->framesDrawn() - before, 5);
+    EXPECT_GT(Length(visualform->GLCamera1.viewRight() - right), 1e-3);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
