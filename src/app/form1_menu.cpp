@@ -68,6 +68,10 @@ void TForm1::MaakMenu() {
     MRUFiles1.SetMenuItem(&bestanden1);
     MRUFiles1.OnClick = [this](TMRUFiles&, const std::string& fileName) { MRUFiles1Click(fileName); };
     E_xit.onClick = [this] { E_xitClick(); };
+    Button5.setCaption("show geometrie");
+    Button5.setVisible(false);
+    Button5.onClick = [this] { Button5Click(); };
+    Geometry1.onClick = [this] { Button5Click(); };
     helpfile.onClick = [this] { helpfileClick(); };
     YT.onClick = [this] { YTClick(); };
     pfile_1.onClick = [this] { pfile_1Click(); };
