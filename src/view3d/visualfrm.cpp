@@ -33,6 +33,7 @@ Tvisualform::Tvisualform() : ui::Form("visualform", "3D scherm") {
     PlaatsBesturing();
     BouwScene();
     FormCreate();
+    ViewIIOpbouw();
 }
 
 void Tvisualform::PlaatsBesturing() {
