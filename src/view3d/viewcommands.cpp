@@ -55,7 +55,8 @@ void Tvisualform::ViewIIOpbouw() {
         int left, width;
     };
     const Plek plekken[] = {{lblTekenhoogte, 8, 70}, {edtekenNivo, 80, 60}, {btnRedraw, 152, 110},
-                            {btn_showall, 268, 120}, {showopties, 394, 90}, {afstanden, 490, 90}};
+                            {btn_showall, 268, 120}, {showopties, 394, 90}, {afstanden, 490, 90},
+                            {Button3, 586, 110}};
     for (const Plek& p : plekken) {
         p.control.setParentControl(&pnlCommands);
         const bool label = dynamic_cast<ui::Label*>(&p.control) != nullptr;
@@ -66,6 +67,7 @@ void Tvisualform::ViewIIOpbouw() {
     btn_showall.setCaption("Alle BC zichtbaar");
     showopties.setCaption("3D opties");
     afstanden.setCaption("Afstanden");
+    Button3.setCaption("Brand zichtbaar");
     // The status line at the very bottom, in a fixed-pitch font so that its columns line up.
     Panel1.setBounds(0, clientHeight() - 20, clientWidth(), 20);
     Panel1.setAlign(ui::Align::Bottom);
@@ -85,6 +87,9 @@ void Tvisualform::ViewIIOpbouw() {
     showopties.onClick = [this] { showoptiesClick(); };
     afstanden.onClick = [this] { afstandenClick(); };
     rekencombo.onClick = [this] { rekencomboClick(); };
+    vfBrandcombo.onClick = [this] { vfBrandcomboClick(); };
+    Button3.onClick = [this] { Button3Click(); };
+    cb_semidicht.onClick = [this] { cb_semidichtClick(); };
     // Text fields take the typed keys themselves; leaving them gives the keys back to the window's commands.
     for (ui::Control* c : {static_cast<ui::Control*>(&Enkel_blok), static_cast<ui::Control*>(&edit_zichthoogte),
                            static_cast<ui::Control*>(&edtekenNivo), static_cast<ui::Control*>(&vfBrandcombo)}) {

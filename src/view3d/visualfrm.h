@@ -125,6 +125,7 @@ public:
     ui::Button btn_showall{this, "btn_showall"}; // "Alle BC zichtbaar"
     ui::Button showopties{this, "showopties"};   // "3D opties"
     ui::Button afstanden{this, "afstanden"};     // "Afstanden"
+    ui::Button Button3{this, "Button3"};         // "Brand zichtbaar"
     ui::Panel Panel1{this, "Panel1"};            // status line (fixed-pitch font)
     ui::Timer Timer1{this, "Timer1"};
     // Pointer position of the previous press or move (999 until the first press) and of the last press.
@@ -150,6 +151,11 @@ public:
     void edtekenNivoKeyDown(ui::KeyEvent& e);
     void Edit1Enter();
     void rekencomboClick();
+    void vfBrandcomboClick();
+    void Button3Click();
+    void cb_semidichtClick();
+    // Builds the cone, line and two name texts of every changed scenario with a known opening.
+    void teken_cones();
 };
 
 extern Tvisualform* visualform;
