@@ -26,7 +26,6 @@ int muisgevel = 0;
 double muisrechts = 0.0;
 double muisrechtsexact = 0.0;
 double muisomhoog = 0.0;
-bool voorkantzichtbaar = false;
 int muisscenario = -1;
 
 namespace {

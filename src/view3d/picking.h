@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/vectorj.h"
+#include "view3d/view3dstate.h"
 
 namespace qv {
 
@@ -25,8 +26,7 @@ extern int muisgevel;
 extern double muisrechts;
 extern double muisrechtsexact;
 extern double muisomhoog;
-// The camera lies on the front side of the facade under the pointer (moves only).
-extern bool voorkantzichtbaar;
+// (voorkantzichtbaar, the camera on the front side of the facade under the pointer, lives in view3dstate.h.)
 // The hovered scenario cone (-1: none); every move resets it.
 extern int muisscenario;
 

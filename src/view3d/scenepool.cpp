@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "model/declaratie.h"
@@ -177,21 +178,21 @@ bool HeeftConstructie(const TOpening& o) {
 int GLPolygoonOphalen(int index, int nrnodes, const std::string& soort) {
     Soort s;
     if (!PolygoonSoort(soort, s)) return index;
-    Herkomst h;
+    Herkomst h = Herkomst::Nieuw;
     const int r = Ophalen(s, index, h);
     if (scene::Polygon* p = Kind<scene::Polygon>(s, r); p != nullptr && r > 0) p->setNodeCount(nrnodes);
     return r;
 }
 
 int GLPolylijnOphalen(int index, int nrnodes) {
-    Herkomst h;
+    Herkomst h = Herkomst::Nieuw;
     const int r = Ophalen(Soort::Lijn, index, h);
     if (scene::Lines* l = Kind<scene::Lines>(Soort::Lijn, r); l != nullptr && r > 0) l->setNodeCount(nrnodes);
     return r;
 }
 
 int GLKegelOphalen(int index) {
-    Herkomst h;
+    Herkomst h = Herkomst::Nieuw;
     const int r = Ophalen(Soort::Kegel, index, h);
     if (scene::Cone* k = Kind<scene::Cone>(Soort::Kegel, r); k != nullptr && r > 0) k->setVisible(true);
     return r;
@@ -220,6 +221,19 @@ scene::Cone* PoolKegel(int index) {
 
 scene::SpaceText* PoolTekst(int index) {
     return Kind<scene::SpaceText>(Soort::Naam, index);
+}
+
+scene::Polygon* BestaandPolygoon(int index, const std::string& soort) {
+    Soort s;
+    if (visualform == nullptr || !PolygoonSoort(soort, s)) return nullptr;
+    scene::Group& c = PoolVan(*visualform, s).container;
+    return index >= 0 && index < c.childCount() ? static_cast<scene::Polygon*>(&c.child(index)) : nullptr;
+}
+
+scene::Lines* BestaandeLijn(int index) {
+    if (visualform == nullptr) return nullptr;
+    scene::Group& c = visualform->polylijncube;
+    return index >= 0 && index < c.childCount() ? static_cast<scene::Lines*>(&c.child(index)) : nullptr;
 }
 
 // ---- release of one object
@@ -345,7 +359,8 @@ void WandZichtbaarZetten(int brandruimte, int wand) {
     ZichtZoalsOpgeslagen(Soort::Poly, w.wandvlakGL, getoond);
     ZichtZoalsOpgeslagen(Soort::Poly, w.topvlakGL, getoond);
     ZichtZoalsOpgeslagen(Soort::Lijn, w.omlijningGL, getoond && lijnen);
-    ZichtZoalsOpgeslagen(Soort::Lijn, w.snijlijnGL, getoond && lijnen);
+    // A wall without thickness has no cut to outline: its cut line stays hidden, as the wall drawing left it.
+    ZichtZoalsOpgeslagen(Soort::Lijn, w.snijlijnGL, getoond && lijnen && std::abs(g.wanddikte) >= 1e-12);
     ZichtZoalsOpgeslagen(Soort::Lijn, w.verdiepingslijnGL, getoond && lijnen);
 }
 

@@ -34,6 +34,9 @@ scene::Polygon* PoolPolygoon(int index, const std::string& soort);
 scene::Lines* PoolLijn(int index);
 scene::Cone* PoolKegel(int index);
 scene::SpaceText* PoolTekst(int index);
+// The child at index (0 is the placeholder) of a kind's container; nullptr when the container has no such child.
+scene::Polygon* BestaandPolygoon(int index, const std::string& soort);
+scene::Lines* BestaandeLijn(int index);
 
 // Release of every scene object of one record (1-based table index) and zeroing of its object fields. Records
 // below 1 and indices outside their table are left alone. Every positive flame and construction facet index of an

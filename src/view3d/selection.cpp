@@ -10,12 +10,11 @@
 #include "model/texthelpers.h"
 #include "platform/scene/nodes.h"
 #include "platform/ui/dialogs.h"
+#include "view3d/scenecolours.h"
 #include "view3d/scenepool.h"
 #include "view3d/visualfrm.h"
 
 namespace qv {
-
-int accentgevel = 0;
 
 namespace {
 
@@ -92,10 +91,8 @@ void SelecteerGevel3D(int gevel) {
         lijst.add(SelectieItem(gevel));
     }
     g.changed = true;
-    if (modus == 2)
-        accentgevel = gevel;
-    else if (accentgevel == gevel)
-        accentgevel = 0;
+    // Modus 2 (an earlier selection made current) draws the outline in the highlight colour.
+    KleurGevel3D(gevel, modus);
     if (g.selected && inputform != nullptr) ZetGridCursor(inputform->StringGrid2, g.gridindex);
 }
 

@@ -17,12 +17,9 @@ std::string SelectieItem(int index);
 // The indices of a selection list in order; items that are no number count as 0.
 std::vector<int> SelectieIndices(const ui::ListBox& lijst);
 
-// The facade shown with the highlight outline after the last toggle (an earlier selected facade made current
-// again), 0 for none; the facade drawing reads it.
-extern int accentgevel;
-
 // Toggles facade `gevel`: selects it; a selected facade that is the most recent selection or listed twice is
-// deselected; an earlier selected one is made the current selection (listed once more) and highlighted.
+// deselected; an earlier selected one is made the current selection (listed once more) and its outline drawn in
+// the highlight colour.
 void SelecteerGevel3D(int gevel);
 // Toggles opening `opening`.
 void SelecteerOpening3D(int opening);

@@ -1,6 +1,8 @@
 // State of the 3D view shared by its rebuild, drawing, activation and camera code.
 #include "view3d/view3dstate.h"
 
+#include "view3d/visualfrm.h"
+
 namespace qv {
 
 std::string brandcombotekst = "geblust";
@@ -9,9 +11,16 @@ long long tijdmeting = 0;
 bool gevelnamenzichtbaar = false;
 std::string gekozennaam;
 std::string gekozennaam2;
+bool voorkantzichtbaar = true;
 
 bool BrandActief() {
     return brandcombotekst != "geblust";
+}
+
+std::string GekozenBrandTekst() {
+    if (visualform == nullptr) return {};
+    const ui::ComboBox& c = visualform->vfBrandcombo;
+    return c.item(c.itemIndex());
 }
 
 } // namespace qv

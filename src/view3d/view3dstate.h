@@ -18,7 +18,12 @@ extern bool gevelnamenzichtbaar;
 extern std::string gekozennaam;
 extern std::string gekozennaam2;
 
+// The camera was on the front (normal) side of the facade under the pointer at the last pointer move.
+extern bool voorkantzichtbaar;
+
 // The fire shown is not "geblust".
 bool BrandActief();
+// The text of the selected item of the 3D window's fire combo; empty when nothing is selected.
+std::string GekozenBrandTekst();
 
 } // namespace qv

@@ -46,7 +46,7 @@ int VolgendOpeningNummer() {
 }
 
 void Tvisualform::ViewIIOpbouw() {
-    // A second row under the top panel: drawing level, redraw, show all, options, distances.
+    // A second row under the top panel: redraw, show all, options, distances, fire in view.
     pnlCommands.setBounds(0, 34, clientWidth(), 30);
     pnlCommands.setAlign(ui::Align::Top);
     pnlCommands.setBevel(ui::Bevel::None);
@@ -54,28 +54,19 @@ void Tvisualform::ViewIIOpbouw() {
         ui::Control& control;
         int left, width;
     };
-    const Plek plekken[] = {{lblTekenhoogte, 8, 70}, {edtekenNivo, 80, 60}, {btnRedraw, 152, 110},
-                            {btn_showall, 268, 120}, {showopties, 394, 90}, {afstanden, 490, 90},
-                            {Button3, 586, 110}};
+    const Plek plekken[] = {
+        {btnRedraw, 8, 110}, {btn_showall, 124, 120}, {showopties, 250, 90}, {afstanden, 346, 90}, {Button3, 442, 110}};
     for (const Plek& p : plekken) {
         p.control.setParentControl(&pnlCommands);
-        const bool label = dynamic_cast<ui::Label*>(&p.control) != nullptr;
-        p.control.setBounds(p.left, label ? 7 : 4, p.width, label ? 16 : 22);
+        p.control.setBounds(p.left, 4, p.width, 22);
     }
-    lblTekenhoogte.setCaption("Tekenhoogte");
     btnRedraw.setCaption("Ververs model");
     btn_showall.setCaption("Alle BC zichtbaar");
     showopties.setCaption("3D opties");
     afstanden.setCaption("Afstanden");
     Button3.setCaption("Brand zichtbaar");
-    // The status line at the very bottom, in a fixed-pitch font so that its columns line up.
-    Panel1.setBounds(0, clientHeight() - 20, clientWidth(), 20);
-    Panel1.setAlign(ui::Align::Bottom);
-    Panel1.setBevel(ui::Bevel::None);
+    // The status line (the bottom panel) starts its text at the left.
     Panel1.setAlignment(ui::TextAlign::Left);
-    ui::Font courier;
-    courier.name = "Courier";
-    Panel1.setFont(courier);
     Timer1.setInterval(1000);
     Timer1.setEnabled(true);
 

@@ -32,8 +32,22 @@ Tvisualform::Tvisualform() : ui::Form("visualform", "3D scherm") {
     GLCadencer1.setEnabled(false);
     PlaatsBesturing();
     BouwScene();
+    KoppelGebeurtenissen();
     FormCreate();
     ViewIIOpbouw();
+}
+
+void Tvisualform::KoppelGebeurtenissen() {
+    updatebtn.onClick = [this] { updatebtnClick(); };
+    Button1.onClick = [this] { Button1Click(); };
+    btn_herstelpositie.onClick = [this] { btn_herstelpositieClick(); };
+    Button2.onClick = [this] { Button2Click(); };
+    bt_snelbuttons.onClick = [this] { bt_snelbuttonsClick(); };
+    onActivate = [this] { FormActivate(); };
+    GLCadencer1.onTimer = [this] { GLCadencer1Progress(); };
+    scene::Viewer& v = GLSceneViewer1.viewer();
+    v.beforeRender = [this] { GLSceneViewer1BeforeRender(); };
+    v.afterRender = [this] { GLSceneViewer1PostRender(); };
 }
 
 void Tvisualform::PlaatsBesturing() {
@@ -42,17 +56,21 @@ void Tvisualform::PlaatsBesturing() {
     pnlTop.setBounds(0, 0, breed, 34);
     pnlTop.setAlign(ui::Align::Top);
     pnlTop.setBevel(ui::Bevel::None);
-    pnlStatus.setBounds(0, 674, breed, 26);
-    pnlStatus.setAlign(ui::Align::Bottom);
-    pnlStatus.setBevel(ui::Bevel::None);
+    Panel1.setBounds(0, 674, breed, 26);
+    Panel1.setAlign(ui::Align::Bottom);
+    Panel1.setBevel(ui::Bevel::None);
+    ui::Font courier;
+    courier.name = "Courier";
+    Panel1.setFont(courier);
     GLSceneViewer1.setAlign(ui::Align::Client);
     struct Plek {
         ui::Control& control;
         int left, width;
     };
-    const Plek plekken[] = {{Label6, 8, 70},        {rekencombo, 80, 150},    {cb_semidicht, 242, 180},
-                            {lblBrand, 432, 40},    {vfBrandcombo, 474, 150}, {lblFilter, 636, 36},
-                            {Enkel_blok, 674, 120}, {lblKijkhoogte, 806, 66}, {edit_zichthoogte, 874, 60}};
+    const Plek plekken[] = {{Label6, 8, 70},         {rekencombo, 80, 150},    {cb_semidicht, 242, 180},
+                            {lblBrand, 432, 40},     {vfBrandcombo, 474, 150}, {lblFilter, 636, 36},
+                            {Enkel_blok, 674, 120},  {lblKijkhoogte, 806, 66}, {edit_zichthoogte, 874, 60},
+                            {lblTekenNivo, 944, 70}, {edtekenNivo, 1016, 50}};
     for (const Plek& p : plekken) {
         p.control.setParentControl(&pnlTop);
         const bool label = dynamic_cast<ui::Label*>(&p.control) != nullptr;
@@ -62,21 +80,22 @@ void Tvisualform::PlaatsBesturing() {
     lblBrand.setCaption("Brand");
     lblFilter.setCaption("Filter");
     lblKijkhoogte.setCaption("Kijkhoogte");
+    lblTekenNivo.setCaption("Tekenhoogte");
     rekencombo.setDropDownCount(20);
     cb_semidicht.setBounds(242, 7, 180, 20);
     VGauge1.setParentControl(&pnlTop);
-    VGauge1.setBounds(breed - 208, 8, 200, 18);
+    VGauge1.setBounds(breed - 128, 8, 120, 18);
     VGauge1.setAnchors(ui::akTop | ui::akRight);
     // Status row: the view commands, the object counts, the busy label and the frame rate.
     const Plek status[] = {{btn_herstelpositie, 8, 110}, {Button2, 124, 110}, {bt_snelbuttons, 240, 110},
                            {edObjecten, 360, 520},       {Label1, 890, 80},   {fpslabel, 980, 80}};
     for (const Plek& p : status) {
-        p.control.setParentControl(&pnlStatus);
+        p.control.setParentControl(&Panel1);
         const bool label = dynamic_cast<ui::Label*>(&p.control) != nullptr;
         p.control.setBounds(p.left, label ? 5 : 2, p.width, label ? 16 : 22);
     }
     // The focus sink takes one pixel in the corner of the status row.
-    Edit1.setParentControl(&pnlStatus);
+    Edit1.setParentControl(&Panel1);
     Edit1.setBounds(0, 0, 1, 1);
     // The selection lists hold record numbers for the program, not for the user.
     ListBox1.setVisible(false);

@@ -2,6 +2,8 @@
 // (model root with the containers of pooled scene objects and the drawing aids, camera target, camera, lights).
 #pragma once
 
+#include <cstdint>
+
 #include "model/vectorj.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
@@ -16,8 +18,8 @@ public:
 
     // Top panel with the edition, fire and filter fields; the viewer fills the rest of the window.
     ui::Panel pnlTop{this, "pnlTop"};
-    // Bottom row: view commands, object counts, busy label.
-    ui::Panel pnlStatus{this, "pnlStatus"};
+    // Status panel along the bottom (fixed-pitch font): view commands, object counts, busy label.
+    ui::Panel Panel1{this, "Panel1"};
     ui::Label Label6{this, "Label6"}; // caption of the edition chooser
     ui::Label lblBrand{this, "lblBrand"};
     ui::Label lblFilter{this, "lblFilter"};
@@ -94,12 +96,16 @@ public:
 
     // Index of the compartment of the chosen fire (set by the update).
     int bindex = 0;
+    // The edits of the top panel: drawing level with its label.
+    ui::Label lblTekenNivo{this, "lblTekenNivo"};
 
     void FormCreate();
     // Places the controls (the window's designed layout).
     void PlaatsBesturing();
     // Names and sets up the nodes of the scene tree.
     void BouwScene();
+    // Connects the handlers of the controls, the viewer and the cadencer.
+    void KoppelGebeurtenissen();
 
     // ---- the update and its drawing stage
     void updatebtnClick();
@@ -110,23 +116,20 @@ public:
     void GLSceneViewer1PostRender();
     void GLCadencer1Progress();
     void bt_snelbuttonsClick();
-    void GLDirectOpenGL1Render();
     // ---- camera
     void btn_herstelpositieClick();
     void Button2Click();
     // Hides the objects on the free lists of faces, cones, names and lines.
     void hide_nietgebruikt3D();
-    // View II: the second row of view commands, the status line, the pointer state of the viewer and the handlers
+    // View II: the second row of view commands, the pointer state of the viewer and the handlers
     // of the mouse, the selection and the view commands (viewcommands.cpp, picking.cpp, navigation.cpp,
     // hoverstatus.cpp, selection.cpp).
     ui::Panel pnlCommands{this, "pnlCommands"};
-    ui::Label lblTekenhoogte{this, "lblTekenhoogte"};
     ui::Button btnRedraw{this, "btnRedraw"};     // "Ververs model"
     ui::Button btn_showall{this, "btn_showall"}; // "Alle BC zichtbaar"
     ui::Button showopties{this, "showopties"};   // "3D opties"
     ui::Button afstanden{this, "afstanden"};     // "Afstanden"
     ui::Button Button3{this, "Button3"};         // "Brand zichtbaar"
-    ui::Panel Panel1{this, "Panel1"};            // status line (fixed-pitch font)
     ui::Timer Timer1{this, "Timer1"};
     // Pointer position of the previous press or move (999 until the first press) and of the last press.
     int mdx = 999;
@@ -156,6 +159,12 @@ public:
     void cb_semidichtClick();
     // Builds the cone, line and two name texts of every changed scenario with a known opening.
     void teken_cones();
+
+private:
+    bool bijwerken_ = false; // an update is running
+    // Frame-rate count of the spinning model: frames and clock at the last shown rate.
+    std::uint64_t fpsFrames_ = 0;
+    long long fpsTijd_ = 0;
 };
 
 extern Tvisualform* visualform;

@@ -3,6 +3,7 @@
 #include "view3d/selection.h"
 
 #include "input/inputfrm.h"
+#include "view3d/scenecolours.h"
 #include "view3d/scenepool.h"
 #include "view3d/view_fixture.h"
 
@@ -38,16 +39,20 @@ TEST_F(Selection, ReclickingTheOnlySelectedFacadeDeselectsIt) {
 }
 
 TEST_F(Selection, ReclickingAnEarlierFacadeMakesItCurrentThenDeselectsIt) {
+    gevels[3].omlijningGL = GLPolylijnOphalen(0, 5);
+    const scene::Lines& omlijning = *PoolLijn(gevels[3].omlijningGL);
     SelecteerGevel3D(3);
     SelecteerGevel3D(7);
     SelecteerGevel3D(3);
     EXPECT_EQ(Facades(), (std::vector<std::string>{"000003", "000007", "000003"}));
     EXPECT_TRUE(Selected(3));
-    EXPECT_EQ(accentgevel, 3);
+    EXPECT_EQ(omlijning.lineColor(), kleur::Blauw);
+    EXPECT_EQ(omlijning.lineWidth(), 5.0);
     SelecteerGevel3D(3);
     EXPECT_EQ(Facades(), (std::vector<std::string>{"000007"}));
     EXPECT_FALSE(Selected(3));
-    EXPECT_EQ(accentgevel, 0);
+    EXPECT_EQ(omlijning.lineColor(), kleur::Zwart);
+    EXPECT_EQ(omlijning.lineWidth(), 0.5);
 }
 
 TEST_F(Selection, ItemsWrittenWithoutZerosCompareAsNumbers) {

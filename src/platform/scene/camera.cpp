@@ -78,7 +78,10 @@ void Camera::moveAroundTarget(double pitchDelta, double turnDelta) {
     const Vec3 r = viewRight();
     v = Rotated(v, r, pitchDelta);
     u = Rotated(u, r, pitchDelta);
-    v = Rotated(v, u, turnDelta);
+    // Turning goes about the target's up axis (the world's vertical for an unturned target), like a turntable.
+    const Vec3 as = Normalized(target_->worldMatrix().transformVector({0, 1, 0}));
+    v = Rotated(v, as, turnDelta);
+    u = Rotated(u, as, turnDelta);
     const Mat4 inv = ParentInverse(*this);
     setPosition(inv.transformPoint(t + v));
     setDirection(inv.transformVector(-v));

@@ -34,8 +34,9 @@ struct Camera : Node {
     // Distance from the camera to its target (1 without a target).
     double distanceToTarget() const;
     // Orbits about the target: first `pitchDelta` degrees about the screen's right axis through the target (a
-    // negative pitch raises the camera, so that the view looks down), then `turnDelta` degrees about the view's up
-    // axis through the target. The distance to the target stays; the up vector turns along.
+    // negative pitch raises the camera, so that the view looks down), then `turnDelta` degrees about the target's
+    // up axis (the vertical, for a target that is not turned), like a turntable. The distance to the target stays;
+    // the camera's up vector turns along.
     void moveAroundTarget(double pitchDelta, double turnDelta);
     // Multiplies the distance to the target by `ratio`, moving only the camera (> 1: away from the target).
     void adjustDistanceToTarget(double ratio);

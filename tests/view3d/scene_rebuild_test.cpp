@@ -1,0 +1,132 @@
+// The 3D update: an empty model, the changed flags and kept objects, the fire change that redraws both fires, the
+// automatic backup, the refusal during a calculation run and the error window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "common/tempdir.h"
+#include "view3d/scene_fixture.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+namespace fs = std::filesystem;
+
+class SceneRebuild : public SceneTest {
+protected:
+    bool AllesOngewijzigd() {
+        for (int i = 1; i <= nrgevels; ++i)
+            if (gevels[static_cast<size_t>(i)].changed) return false;
+        for (int i = 1; i <= nropeningen; ++i)
+            if (openingen[static_cast<size_t>(i)].changed) return false;
+        for (int i = 1; i <= nrbrandruimten; ++i)
+            if (brandruimtes[static_cast<size_t>(i)].changed) return false;
+        for (int i = 1; i <= nrscenarios; ++i)
+            if (scenarios[static_cast<size_t>(i)].changed) return false;
+        return true;
+    }
+    // The floor polygon of compartment i.
+    const scene::Polygon& Vloer(int i) { return Poly(brandruimtes[static_cast<size_t>(i)].vloervlakGL); }
+};
+
+TEST_F(SceneRebuild, AnEmptyModelSaysSoAndStillCompletes) {
+    Update();
+    EXPECT_EQ(Form1->statusedit.text(), "geen objecten aanwezig");
+    EXPECT_FALSE(invoergewijzigd);
+    EXPECT_FALSE(V().VGauge1.visible());
+    EXPECT_FALSE(V().Label1.visible());
+    EXPECT_TRUE(opnieuwtekenen);
+    EXPECT_EQ(V().edObjecten.text(), "lijnen:0  vlakken:0  kegels:0  teksten:0");
+}
+
+TEST_F(SceneRebuild, UpdateDrawsTheModelClearsEveryChangedFlagAndKeepsUnchangedObjects) {
+    SquareRoom(1, 1, 1, "K");
+    Scenario(1, {"S1", "K", "OK", "Middenmidden", "0", "0", "5", "0", "NEN6068_2020"});
+    Update();
+    ASSERT_EQ(nrgevels, 4);
+    EXPECT_TRUE(AllesOngewijzigd());
+    // Four facades with two faces and a name each, the floor and the roof, and one placeholder per container.
+    EXPECT_EQ(V().edObjecten.text().substr(0, 6), "lijnen");
+    EXPECT_NE(V().edObjecten.text().find("vlakken:11  kegels:0  teksten:5"), std::string::npos)
+        << V().edObjecten.text();
+    const Tgevel& g = gevels[1];
+    ASSERT_GT(g.voorkantGL, 0);
+    const int voor = g.voorkantGL;
+    const auto vorm = Poly(voor).shapeRevision();
+    EXPECT_TRUE(Poly(voor).visible());
+    Update(); // nothing typed since: every record keeps its objects untouched
+    EXPECT_EQ(gevels[1].voorkantGL, voor);
+    EXPECT_EQ(Poly(voor).shapeRevision(), vorm);
+    EXPECT_TRUE(glpolygonen.empty());
+}
+
+TEST_F(SceneRebuild, ChangingTheFireFromAToBRedrawsBoth) {
+    SquareRoom(1, 1, 1, "A");
+    SquareRoom(5, 2, 2, "B", 30.0);
+    Update();
+    KiesBrand("A");
+    V().updatebtn.click();
+    ASSERT_TRUE(brandruimtes[1].brandend);
+    EXPECT_TRUE(Vloer(1).visible());
+    EXPECT_FALSE(Vloer(2).visible());
+    KiesBrand("B");
+    V().updatebtn.click();
+    EXPECT_FALSE(Vloer(1).visible()); // A was redrawn without its fire
+    EXPECT_TRUE(Vloer(2).visible());
+    EXPECT_EQ(vorigebrandcomboindex, brandcomboindex);
+    EXPECT_TRUE(AllesOngewijzigd());
+}
+
+TEST_F(SceneRebuild, BackupsRotateAtMostOnceInFifteenMinutesAndOnlyForASavedModel) {
+    TempDir map("qv_backup");
+    const fs::path vorige = fs::current_path();
+    fs::current_path(map.path());
+    SquareRoom(1, 1, 1, "K");
+    autosave = true;
+    bestandgewijzigd = true;
+    Update(); // never saved: no backup beside the program
+    EXPECT_TRUE(fs::is_empty(map.path()));
+
+    invoerbestand = (fs::path(map.path()) / "model.npr").string();
+    Update();
+    EXPECT_TRUE(fs::exists(fs::path(map.path()) / "model_1.npr"));
+    EXPECT_TRUE(bestandgewijzigd);
+    ui::Clock::advance(10 * 60 * 1000);
+    Update();
+    EXPECT_FALSE(fs::exists(fs::path(map.path()) / "model_2.npr"));
+    for (int n = 2; n <= 5; ++n) {
+        ui::Clock::advance(16 * 60 * 1000);
+        Update();
+    }
+    EXPECT_TRUE(fs::exists(fs::path(map.path()) / "model_4.npr"));
+    EXPECT_FALSE(fs::exists(fs::path(map.path()) / "model_5.npr"));
+    EXPECT_EQ(autosavenummer, 1); // after 4 comes 1 again
+    fs::current_path(vorige);
+}
+
+TEST_F(SceneRebuild, NoUpdateWhileACalculationRuns) {
+    SquareRoom(1, 1, 1, "K");
+    rekenthreadactief = true;
+    Update();
+    EXPECT_EQ(nrgevels, 0); // the grids were not converted
+    EXPECT_TRUE(invoergewijzigd);
+    rekenthreadactief = false;
+    V().updatebtn.click();
+    EXPECT_EQ(nrgevels, 4);
+}
+
+TEST_F(SceneRebuild, AWarningWithoutFireShowsNoErrorWindow) {
+    Update();
+    ernstwaarschuwing = true;
+    V().updatebtn.click(); // the grids are unchanged: the flag stays
+    EXPECT_FALSE(foutform->visible());
+    ernstfout = true;
+    V().updatebtn.click();
+    EXPECT_TRUE(foutform->visible());
+    EXPECT_EQ(foutbron, "3D");
+}
+
+} // namespace
+} // namespace qvtest
