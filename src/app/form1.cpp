@@ -268,6 +268,9 @@ void TForm1::FormKeyUp(ui::KeyEvent& key) {
             inputform->show();
         }
         break;
+    case ui::vk::F7:
+        Button5.click();
+        break;
     case ui::vk::F9:
         rekenpunt1.click();
         break;

@@ -101,6 +101,9 @@ public:
     ui::Edit statusedit{this, "statusedit"};
     // Hidden button of the save question.
     ui::Button asksave{this, "asksave"};
+    // Hidden button "show geometrie": the 3D view (F7, "3D-view  [F7]").
+    ui::Button Button5{this, "Button5"};
+    void Button5Click();
     // Menu "Bestand".
     ui::MenuItem Bestand1{this, "Bestand1", "Bestand"};
     ui::MenuItem Open1{this, "Open1", "Open"};
@@ -157,7 +160,7 @@ public:
     void FormActivate();
     // Refuses during a batch run or when the save question is cancelled; stops a running calculation first.
     void FormClose(ui::CloseAction& action);
-    // F1 help, F6 input screen, F9 run of the selected rows.
+    // F1 help, F6 input screen, F7 3D view, F9 run of the selected rows.
     void FormKeyUp(ui::KeyEvent& key);
     // The save question before the model is dropped; sets afsluitenok.
     void asksaveClick();

@@ -59,6 +59,10 @@ void TForm1::MaakMenu() {
     Berekenallescenarios1.onClick = [this] { Berekenallescenarios1Click(); };
     Saveas1.onClick = [this] { Saveas1Click(); };
     E_xit.onClick = [this] { E_xitClick(); };
+    Button5.setCaption("show geometrie");
+    Button5.setVisible(false);
+    Button5.onClick = [this] { Button5Click(); };
+    Geometry1.onClick = [this] { Button5Click(); };
     helpfile.onClick = [this] { helpfileClick(); };
     YT.onClick = [this] { YTClick(); };
 }

@@ -3,6 +3,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/gridview.h"
+#include "platform/qt/sceneview.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/morecontrols.h"
 #include "platform/ui/timer.h"
@@ -512,6 +513,7 @@ QWidget* CreateControlWidget(ui::Control& c, QWidget* parent) {
         return v;
     }
     if (auto* x = dynamic_cast<ui::Label*>(&c)) return Make<QLabel, CaptionBinding<QLabel>>(*x, parent);
+    if (auto* x = dynamic_cast<scene::SceneViewer*>(&c)) return CreateSceneViewWidget(*x, parent);
     if (auto* x = dynamic_cast<ui::Panel*>(&c)) return Make<PanelWidget, CaptionBinding<PanelWidget>>(*x, parent);
     if (auto* x = dynamic_cast<ui::GroupBox*>(&c)) return Make<QGroupBox, CaptionBinding<QGroupBox>>(*x, parent);
     if (QWidget* w = CreateToolWidget(c, parent)) return w;

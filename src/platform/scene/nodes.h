@@ -5,6 +5,7 @@
 // rebuilds its cached geometry (tessellated polygons, text meshes, textures) only after a change.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -155,6 +156,9 @@ struct Node {
     // A counter bumped by every change of any node in any scene: nothing changed since a frame when it still holds
     // the value read at that frame.
     static std::uint64_t changeCount();
+    // A number no other node of this run has had: a cache keyed by node tells a new node from a deleted one that
+    // lived at the same address.
+    std::uint64_t serial() const { return serial_; }
 
 protected:
     // Marks a change of placement or look (revision) or of the shape (both).
@@ -178,6 +182,11 @@ private:
     Material material_;
     std::uint64_t revision_ = 1;
     std::uint64_t shapeRevision_ = 1;
+    std::uint64_t serial_ = NextSerial();
+    static std::uint64_t NextSerial() {
+        static std::atomic<std::uint64_t> next{0};
+        return ++next;
+    }
 };
 
 // A container; draws nothing but, when showAxes is set, its three local axes (X red, Y green, Z blue) of length

@@ -1,0 +1,99 @@
+// The main window's 3D view command: F7 and "3D-view  [F7]" show the 3D window brought up to date, centre a model
+// that asks for it once, bring back the tool palette the user had open and give the viewer the focus.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/createforms.h"
+#include "app/form1.h"
+#include "common/tempdir.h"
+#include "input/foutfrm.h"
+#include "model/declaratie.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "view3d/snelbuttonfrm.h"
+#include "view3d/visualfrm.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+class ThreeDViewCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
+        DestroyForms();
+        ui::Application::Reset();
+        os::SetDecimalSeparator('.');
+        CreateForms();
+        ui::Headless().reset();
+        std::filesystem::create_directories(gebruikersmap);
+        // Count the clicks of the update and of the centring, and let them do their work.
+        for (auto [button, count] :
+             {std::pair{&visualform->updatebtn, &updates}, std::pair{&visualform->btn_herstelpositie, &centrings}}) {
+            auto work = button->onClick;
+            button->onClick = [work, count] {
+                ++*count;
+                if (work) work();
+            };
+        }
+        visualform->hide();
+        Form1->show();
+    }
+    void TearDown() override {
+        DestroyForms();
+        ui::Application::Reset();
+        snelbuttonszichtbaar = false;
+    }
+    void PressF7() {
+        ui::KeyEvent down{ui::vk::F7, 0};
+        Form1->dispatchKeyDown(down);
+        ui::KeyEvent up{ui::vk::F7, 0};
+        Form1->dispatchKeyUp(up);
+    }
+
+    TempDir data_{"qv_view3d_command"};
+    int updates = 0;
+    int centrings = 0;
+};
+
+TEST_F(ThreeDViewCommand, F7WithNothingPendingOnlyUpdatesAndFocusesTheViewer) {
+    herstelpositienodig = false;
+    invoergewijzigd = false;
+    visualform->setWindowState(ui::WindowState::Minimized);
+    PressF7();
+    EXPECT_TRUE(visualform->visible());
+    EXPECT_EQ(visualform->windowState(), ui::WindowState::Maximized);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(centrings, 0);
+    EXPECT_EQ(visualform->activeControl(), &visualform->GLSceneViewer1);
+}
+
+TEST_F(ThreeDViewCommand, ANewModelIsConvertedAndCentredOnceThroughTheMenuItem) {
+    herstelpositienodig = true;
+    invoergewijzigd = false;
+    Form1->Geometry1.click();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(centrings, 1);
+    EXPECT_FALSE(herstelpositienodig);
+    Form1->Geometry1.click();
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(centrings, 1);
+}
+
+TEST_F(ThreeDViewCommand, ThePaletteTheUserHadOpenComesBack) {
+    herstelpositienodig = false;
+    for (bool open : {false, true}) {
+        snelbuttonszichtbaar = open;
+        snelbuttonform->hide();
+        PressF7();
+        EXPECT_EQ(snelbuttonform->visible(), open);
+    }
+}
+
+} // namespace
+} // namespace qvtest
