@@ -284,7 +284,8 @@ void Tfoutform::btn_fout3dClick() {
         v.cb_semidicht.setChecked(rekenopties.semidicht);
         KiesGelijk(v.rekencombo, rekenopties.versie);
     } else if (e.scenario < static_cast<int>(scenarios.size())) {
-        const Tbrandscenario& sc = scenarios[static_cast<size_t>(e.scenario)];
+        // A copy: the 3D update below may grow the scenario table, which would leave a reference dangling.
+        const Tbrandscenario sc = scenarios[static_cast<size_t>(e.scenario)];
         if (sc.brandruimte != v.vfBrandcombo.text()) {
             const int i = KiesGelijk(v.vfBrandcombo, sc.brandruimte);
             if (i >= 0) brandcomboindex = i;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/form1.h"
 #include "model/declaratie.h"
 #include "model/normversie.h"
 #include "platform/os/numformat.h"
@@ -15,6 +16,9 @@ namespace qv {
 
 void Tvisualform::FormActivate() {
     if (windowState() != ui::WindowState::Maximized) setWindowState(ui::WindowState::Maximized);
+    // Until the main window has loaded the first model there is nothing to catch up with: the window is shown at
+    // creation, before the program has started.
+    if (Form1 == nullptr || !Form1->opgestart) return;
     if (invoergewijzigd) updatebtn.click();
     if (herstelpositienodig && !ernstfout && !ernstbuitennorm) {
         herstelpositienodig = false;
@@ -36,10 +40,14 @@ void Tvisualform::GLSceneViewer1BeforeRender() {
 void Tvisualform::GLSceneViewer1PostRender() {
     Label1.setVisible(false);
     opnieuwtekenen = false;
-    const double s = static_cast<double>(ui::Clock::tickCount() - tijdmeting) / 1000.0;
+    // Only the update writes the object counts, without a time: the first frame after it appends the time, the
+    // frames after that find it there (a flag saves reading the text at every frame).
+    if (!tijdNogTonen_) return;
+    tijdNogTonen_ = false;
     const std::string tekst = edObjecten.text();
-    if (tekst.find("tijd:") == std::string::npos)
-        edObjecten.setText(tekst + "  tijd: " + os::FormatFloat("0.000", s) + " s");
+    if (tekst.find("tijd:") != std::string::npos) return;
+    const double s = static_cast<double>(ui::Clock::tickCount() - tijdmeting) / 1000.0;
+    edObjecten.setText(tekst + "  tijd: " + os::FormatFloat("0.000", s) + " s");
 }
 
 void Tvisualform::GLCadencer1Progress() {

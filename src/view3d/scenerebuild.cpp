@@ -324,6 +324,7 @@ void Tvisualform::updatebtnClick() {
     edObjecten.setText(
         "lijnen:" + std::to_string(polylijncube.childCount()) + "  vlakken:" + std::to_string(polycube.childCount()) +
         "  kegels:" + std::to_string(conecube.childCount()) + "  teksten:" + std::to_string(naamcube.childCount()));
+    tijdNogTonen_ = true;
 
     if (Form1 != nullptr) Form1->Edit12.setText(invoerbestand);
     selectieactief = false;

@@ -161,7 +161,8 @@ public:
     void teken_cones();
 
 private:
-    bool bijwerken_ = false; // an update is running
+    bool bijwerken_ = false;    // an update is running
+    bool tijdNogTonen_ = false; // the object counts of the last update wait for its elapsed time
     // Frame-rate count of the spinning model: frames and clock at the last shown rate.
     std::uint64_t fpsFrames_ = 0;
     long long fpsTijd_ = 0;

@@ -37,8 +37,11 @@ protected:
         f->bt_vullijst.click();
         f->ListBox2.setItemIndex(k);
     }
-    // The 3D scene holds its compartment polygons once it was built.
-    void SceneGebouwd() { qvtest::FillContainer<scene::Polygon>(visualform->polycube, 3); }
+    // The 3D scene holds its compartment polygons once it was built; the update that built it converted the grids.
+    void SceneGebouwd() {
+        qvtest::FillContainer<scene::Polygon>(visualform->polycube, 3);
+        invoergewijzigd = false;
+    }
     std::string LaatsteMelding() {
         const ui::MessageRequest* m = ui::Headless().lastMessage();
         return m != nullptr ? m->text : std::string();
@@ -228,7 +231,7 @@ TEST_F(ErrorList, FilterKeepsOnlyTheFacadesOfTheErrorVisible) {
     fouten[1].gevel2 = k3;
     Kies(0);
     f->cb_foutzichtbaar.setChecked(true); // with a chosen line the box centres at once
-    EXPECT_TRUE(selectieactief);
+    EXPECT_FALSE(selectieactief);         // set for the 3D update, which kept the selection lists and cleared it
     EXPECT_EQ(visualform->ListBox2.items(), (std::vector<std::string>{std::to_string(k3)}));
     for (int g = 1; g <= nrgevels; ++g) {
         SCOPED_TRACE(gevels[g].name);

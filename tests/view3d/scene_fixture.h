@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/form1.h"
 #include "model/declaratie.h"
 #include "model/grids_fixture.h"
 #include "platform/scene/nodes.h"
@@ -22,6 +23,7 @@ protected:
         qv::brandcombotekst = "geblust";
         qv::gevelnamenzichtbaar = false;
         qv::voorkantzichtbaar = true;
+        qv::Form1->opgestart = true; // the program has started: the 3D window catches up when activated
     }
     void TearDown() override {
         qv::ui::Clock::useSystem();
