@@ -26,6 +26,8 @@ protected:
         v().vfBrandcombo.setItems({"geblust", "A"});
         v().vfBrandcombo.setItemIndex(0);
         muisscenario = -1;
+        // The options window runs the 3D update after a change; these tests draw the cones themselves.
+        v().updatebtn.onClick = nullptr;
     }
     static int Scenario(const std::string& naam, double resultaat, const std::string& brand = "A",
                         const std::string& versie = "NEN6068_2020") {
