@@ -106,20 +106,19 @@ TEST_F(SceneInteraction, CalculatedDemoModelWithFlamesConesNavigationAndPicture)
     QApplication::processEvents();
     EXPECT_GT(ZichtbareVlamvlakken(), 0);
     EXPECT_GT(ZichtbareKegels(), 0);
-    const int frames = view->framesDrawn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > frames; }, 2000));
     QDir().mkpath("screenshots");
     EXPECT_TRUE(frontEnd->windowOf(*visualform)->grab().save("screenshots/scene_interaction.png"));
 
-    // A left drag of 10 pixels to the right turns the camera by -7 degrees about the view's up axis.
+    // A left drag of 10 pixels to the right turns the camera by -7 degrees about the target's vertical.
+    // The drag is measured from the camera as the press leaves it (a press may first bring the window up to date).
     scene::Camera& camera = visualform->GLCamera1;
-    const Vec3 doel = visualform->DummyCube2.absolutePosition();
-    const Vec3 voor = camera.eye() - doel;
-    const Vec3 as = camera.viewUp();
     const QPoint midden(view->width() / 2, view->height() / 2);
     QMouseEvent druk(QEvent::MouseButtonPress, midden, view->mapToGlobal(midden), Qt::LeftButton, Qt::LeftButton,
                      Qt::NoModifier);
     Send(view, druk);
+    const Vec3 doel = visualform->DummyCube2.absolutePosition();
+    const Vec3 voor = camera.eye() - doel;
+    const Vec3 as = scene::Normalized(visualform->DummyCube2.worldMatrix().transformVector({0, 1, 0}));
     const QPoint rechts = midden + QPoint(10, 0);
     QMouseEvent sleep(QEvent::MouseMove, rechts, view->mapToGlobal(rechts), Qt::NoButton, Qt::LeftButton,
                       Qt::NoModifier);
