@@ -140,7 +140,9 @@ void Tbmp_form::FormActivate() {
 
     const std::string basis = Form1 != nullptr ? ZonderExtensie(Form1->Edit12.text()) : std::string();
     if (basis.empty()) {
-        ui::MessageDlg(MeldingOpslaan, ui::MsgDlgType::Warning, ui::mbOK);
+        // The commands that export a picture open this window modally; shown otherwise (as a window of the
+        // program), it proposes nothing and asks nothing.
+        if (isModal()) ui::MessageDlg(MeldingOpslaan, ui::MsgDlgType::Warning, ui::mbOK);
         return;
     }
     const int n = VolgendFiguurNummer(basis);

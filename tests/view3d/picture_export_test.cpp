@@ -93,7 +93,10 @@ TEST_F(PictureExport, ActivationProposesTheNextNameAndShowsTheCaption) {
 TEST_F(PictureExport, UnsavedModelIsRefused) {
     Form1->Edit12.setText("");
     bmp_form->Edit1.setText("kept");
-    bmp_form->FormActivate();
+    // Opened as the export commands open it: modally.
+    ui::Application::SetModalLoop([](ui::Form& f) { f.setModalResult(ui::mrCancel); });
+    bmp_form->showModal();
+    ui::Application::SetModalLoop(nullptr);
     ASSERT_NE(ui::Headless().lastMessage(), nullptr);
     EXPECT_EQ(ui::Headless().lastMessage()->text, "sla eerst het bestand op.....");
     EXPECT_EQ(bmp_form->Edit1.text(), "kept");
