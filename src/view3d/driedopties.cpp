@@ -1,12 +1,16 @@
 // The display options window: its lists and switches, and copying them into the display options `tekenopties`.
 #include "view3d/driedopties.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
+#include "app/form1.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
+#include "view3d/visualfrm.h"
 
 namespace qv {
 
@@ -62,7 +66,22 @@ TdrieD_opties::TdrieD_opties() : ui::Form("drieD_opties", "Opties") {
     cb_wandtekenen.setVisible(false);
     Edit1.setText("0");
     updatechkboxen.setVisible(false);
-    updatechkboxen.onClick = [this] { updatechkboxenClick(); };
+    Button1.setCaption("Ok");
+    Button1.setVisible(false);
+    Button2.setCaption("Achtergrondkleur 3D");
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&updatechkboxen, &assenkruis, &noordpijl, &cb_status, &CheckBox1,
+                                             &cb_scrollreverse, &cb_wandtekenen, &cb_brandwandentekenen})
+        c->onClick = [this] { updatechkboxenClick(); };
+    gevelnamen.onClick = geveltekstschaal.onClick = [this] { gevelnamenClick(); };
+    openingnamen.onClick = openingtekstschaal.onClick = [this] { openingnamenClick(); };
+    scennamen.onClick = scentekstschaal.onClick = [this] { scennamenClick(); };
+    scenariopunten.onClick = kegelschaal.onClick = [this] { scenariopuntenClick(); };
+    plafondtekenen.onClick = [this] { plafondtekenenClick(); };
+    Edit1.onExit = noordpijlschaalbox.onClick = [this] { scentekstschaalClick(); };
+    Button2.onClick = [this] { Button2Click(); };
+    onKeyPress = [this](ui::KeyPressEvent& e) { FormKeyPress(e); };
+    onClose = [this](ui::CloseAction&) { FormClose(); };
     PlaatsBesturing();
     FormCreate();
 }
@@ -100,6 +119,9 @@ void TdrieD_opties::PlaatsBesturing() {
         box->setBounds(8, top, 310, 20);
         top += 24;
     }
+    Button2.setBounds(8, top + 4, 160, 24);
+    Button1.setBounds(248, top + 4, 70, 24);
+    setClientSize(330, top + 36);
 }
 
 void TdrieD_opties::FormCreate() {
@@ -133,6 +155,9 @@ void TdrieD_opties::updatechkboxenClick() {
     tekenopties.geveltekstschaal = SchaalVanLijst(geveltekstschaal);
     tekenopties.openingnamen = openingnamen.checked();
     tekenopties.openingtekstschaal = SchaalVanLijst(openingtekstschaal);
+    // Scenario name texts are built with the scenarios: changing them needs a full redraw.
+    const bool verversen = scennamen.checked() != tekenopties.scenarionamen ||
+                           SchaalVanLijst(scentekstschaal) != tekenopties.scentekstschaal;
     tekenopties.scenarionamen = scennamen.checked();
     tekenopties.scentekstschaal = SchaalVanLijst(scentekstschaal);
     tekenopties.scenariopunten = scenariopunten.checked();
@@ -142,12 +167,109 @@ void TdrieD_opties::updatechkboxenClick() {
     tekenopties.brandwand = true;
     tekenopties.wanden = true;
     tekenopties.statuszichtbaar = cb_status.checked();
+    if (visualform != nullptr) visualform->Panel1.setVisible(tekenopties.statuszichtbaar);
     tekenopties.assenkruis = assenkruis.checked();
     tekenopties.noordpijl = noordpijl.checked();
-    noordhoek = Edit1.text().empty() ? 180.0 : ParseFloatSafe(Edit1.text()) + 180.0;
+
+    noordhoek = Trim(Edit1.text()).empty() ? 180.0 : ParseFloatSafe(Edit1.text()) + 180.0;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Edit1, &noordpijlschaalbox, &lblNoordrichting, &lblNoordafmeting})
+        c->setVisible(tekenopties.noordpijl);
+    const Tmodelgrenzen& m = modelgrenzen;
+    double e = std::max({m.maxX - m.minX, m.maxY - m.minY, m.maxZ - m.minZ});
+    if (!(e >= 1e-12)) e = 1.0;
     tekstschaal = std::fabs(SchaalVanLijst(noordpijlschaalbox));
+    if (visualform != nullptr) {
+        scene::ArrowLine& pijl = visualform->ArrowLine1;
+        pijl.setPitchAngle(noordhoek);
+        pijl.setVisible(tekenopties.noordpijl);
+        pijl.setScale(25.0 * tekstschaal / e);
+    }
+
     selectieactief = true;
     autosave = cb_autosave.checked();
+    if (visualform != nullptr) actievebrand = visualform->vfBrandcombo.text();
+    for (int k = 1; k <= nractievebranden && static_cast<size_t>(k) < actievebranden.size(); ++k)
+        for (int i = 1; i <= nrbrandruimten && static_cast<size_t>(i) < brandruimtes.size(); ++i)
+            if (SameNameAz(brandruimtes[static_cast<size_t>(i)].naam, actievebranden[static_cast<size_t>(k)]))
+                brandruimtes[static_cast<size_t>(i)].changed = true;
+
+    if (Form1 != nullptr && Form1->opgestart && visualform != nullptr) {
+        if (verversen)
+            visualform->btnRedraw.click();
+        else
+            visualform->updatebtn.click();
+    }
+}
+
+void TdrieD_opties::UpdateTenzijCentreren() {
+    if (!herstelpositienodig && visualform != nullptr) visualform->updatebtn.click();
+}
+
+namespace {
+
+template <class T> void MarkeerAlle(std::vector<T>& tabel, int aantal) {
+    for (int i = 1; i <= aantal && static_cast<size_t>(i) < tabel.size(); ++i)
+        tabel[static_cast<size_t>(i)].changed = true;
+}
+
+} // namespace
+
+void TdrieD_opties::gevelnamenClick() {
+    MarkeerAlle(gevels, nrgevels);
+    tekenopties.gevelnamen = gevelnamen.checked();
+    tekenopties.geveltekstschaal = SchaalVanLijst(geveltekstschaal);
+    UpdateTenzijCentreren();
+}
+
+void TdrieD_opties::openingnamenClick() {
+    MarkeerAlle(openingen, nropeningen);
+    tekenopties.openingnamen = openingnamen.checked();
+    tekenopties.openingtekstschaal = SchaalVanLijst(openingtekstschaal);
+    UpdateTenzijCentreren();
+}
+
+void TdrieD_opties::scennamenClick() {
+    MarkeerAlle(scenarios, nrscenarios);
+    tekenopties.scenarionamen = scennamen.checked();
+    tekenopties.scentekstschaal = SchaalVanLijst(scentekstschaal);
+    UpdateTenzijCentreren();
+}
+
+void TdrieD_opties::scenariopuntenClick() {
+    MarkeerAlle(scenarios, nrscenarios);
+    tekenopties.scenariopunten = scenariopunten.checked();
+    tekenopties.kegelschaal = SchaalVanLijst(kegelschaal);
+    scennamen.setVisible(tekenopties.scenariopunten);
+    scentekstschaal.setVisible(tekenopties.scenariopunten);
+    UpdateTenzijCentreren();
+}
+
+void TdrieD_opties::plafondtekenenClick() {
+    MarkeerAlle(brandruimtes, nrbrandruimten);
+    updatechkboxenClick();
+}
+
+void TdrieD_opties::scentekstschaalClick() {
+    MarkeerAlle(scenarios, nrscenarios);
+    updatechkboxenClick();
+}
+
+void TdrieD_opties::Button2Click() {
+    if (visualform == nullptr) return;
+    ColorDialog1.color = visualform->GLSceneViewer1.color();
+    if (!ColorDialog1.execute()) return;
+    visualform->GLSceneViewer1.setColor(ColorDialog1.color);
+    visualform->updatebtn.click();
+}
+
+void TdrieD_opties::FormKeyPress(ui::KeyPressEvent& e) {
+    updatechkboxen.click();
+    if (e.ch == 27) close();
+}
+
+void TdrieD_opties::FormClose() {
+    if (tekenopties.zender != "form1" && visualform != nullptr && visualform->visible()) visualform->activate();
 }
 
 } // namespace qv

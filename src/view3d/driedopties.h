@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 
 namespace qv {
@@ -35,11 +36,27 @@ public:
     ui::ComboBox noordpijlschaalbox{this, "noordpijlschaalbox"};
     // Hidden: applies the boxes and lists to the display options.
     ui::Button updatechkboxen{this, "updatechkboxen"};
+    ui::Button Button2{this, "Button2"}; // "Achtergrondkleur 3D"
+    ui::Button Button1{this, "Button1"}; // hidden "Ok"
+    ui::ColorDialog ColorDialog1;
 
     void FormCreate();
     // Places the controls (the window's designed layout).
     void PlaatsBesturing();
     void updatechkboxenClick();
+    void gevelnamenClick();
+    void openingnamenClick();
+    void scennamenClick();
+    void scenariopuntenClick();
+    void plafondtekenenClick();
+    void scentekstschaalClick();
+    void Button2Click();
+    void FormKeyPress(ui::KeyPressEvent& e);
+    void FormClose();
+
+private:
+    // Runs the 3D update unless the view is still to be centred.
+    void UpdateTenzijCentreren();
 };
 
 extern TdrieD_opties* drieD_opties;

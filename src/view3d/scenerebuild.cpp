@@ -26,6 +26,8 @@
 #include "platform/ui/dialogs.h"
 #include "view3d/compartmentscene.h"
 #include "view3d/facadescene.h"
+#include "view3d/openingscene.h"
+#include "view3d/scenariocones.h"
 #include "view3d/scenepool.h"
 #include "view3d/view3dstate.h"
 #include "view3d/visualfrm.h"
@@ -360,8 +362,11 @@ void Tvisualform::Button1Click() {
     for (int b = 1; b <= LaatsteIndex(nrbrandruimten, brandruimtes); ++b)
         VloerDakZichtbaarZetten(b);
     stap(1);
-    // The stages of the openings (2) and of the scenario cones (1) count on the gauge when they are drawn.
-    stap(3);
+    TekenOpeningen();
+    stap(2);
+    teken_cones();
+    kleur_cones();
+    stap(1);
 }
 
 } // namespace qv

@@ -34,6 +34,7 @@ Tvisualform::Tvisualform() : ui::Form("visualform", "3D scherm") {
     BouwScene();
     KoppelGebeurtenissen();
     FormCreate();
+    ViewIIOpbouw();
 }
 
 void Tvisualform::KoppelGebeurtenissen() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/vectorj.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -120,6 +121,44 @@ public:
     void Button2Click();
     // Hides the objects on the free lists of faces, cones, names and lines.
     void hide_nietgebruikt3D();
+    // View II: the second row of view commands, the pointer state of the viewer and the handlers
+    // of the mouse, the selection and the view commands (viewcommands.cpp, picking.cpp, navigation.cpp,
+    // hoverstatus.cpp, selection.cpp).
+    ui::Panel pnlCommands{this, "pnlCommands"};
+    ui::Button btnRedraw{this, "btnRedraw"};     // "Ververs model"
+    ui::Button btn_showall{this, "btn_showall"}; // "Alle BC zichtbaar"
+    ui::Button showopties{this, "showopties"};   // "3D opties"
+    ui::Button afstanden{this, "afstanden"};     // "Afstanden"
+    ui::Button Button3{this, "Button3"};         // "Brand zichtbaar"
+    ui::Timer Timer1{this, "Timer1"};
+    // Pointer position of the previous press or move (999 until the first press) and of the last press.
+    int mdx = 999;
+    int mdy = 999;
+    int gdx = 0;
+    int gdy = 0;
+    // The pointer's point on the near plane and on the drawing plane, in model coordinates.
+    TVectorj v2;
+    TVectorj v4;
+    // Sets up the controls above and wires their events; run once by the constructor.
+    void ViewIIOpbouw();
+    void GLSceneViewer1MouseDown(const ui::MouseEvent& e);
+    void GLSceneViewer1MouseMove(const ui::MouseEvent& e);
+    void FormMouseWheel(ui::MouseWheelEvent& e);
+    void btnRedrawClick();
+    void btn_showallClick();
+    void showoptiesClick();
+    void afstandenClick();
+    void Enkel_blokKeyDown(ui::KeyEvent& e);
+    void edit_zichthoogteKeyDown(ui::KeyEvent& e);
+    void edtekenNivoChange();
+    void edtekenNivoKeyDown(ui::KeyEvent& e);
+    void Edit1Enter();
+    void rekencomboClick();
+    void vfBrandcomboClick();
+    void Button3Click();
+    void cb_semidichtClick();
+    // Builds the cone, line and two name texts of every changed scenario with a known opening.
+    void teken_cones();
 
 private:
     bool bijwerken_ = false;    // an update is running

@@ -47,9 +47,10 @@ TEST_F(SceneRebuild, UpdateDrawsTheModelClearsEveryChangedFlagAndKeepsUnchangedO
     Update();
     ASSERT_EQ(nrgevels, 4);
     EXPECT_TRUE(AllesOngewijzigd());
-    // Four facades with two faces and a name each, the floor and the roof, and one placeholder per container.
+    // Four facades with two faces and a name each, the floor and the roof, the opening's pane and name, the
+    // scenario's cone and its two names, and one placeholder per container.
     EXPECT_EQ(V().edObjecten.text().substr(0, 6), "lijnen");
-    EXPECT_NE(V().edObjecten.text().find("vlakken:11  kegels:0  teksten:5"), std::string::npos)
+    EXPECT_NE(V().edObjecten.text().find("vlakken:12  kegels:2  teksten:8"), std::string::npos)
         << V().edObjecten.text();
     const Tgevel& g = gevels[1];
     ASSERT_GT(g.voorkantGL, 0);

@@ -1,0 +1,17 @@
+// The view commands of the 3D window that the drawing and picking code share: the crossing of a line of sight with
+// the horizontal drawing plane and the number of the next automatic opening name.
+#pragma once
+
+#include "model/vectorj.h"
+
+namespace qv {
+
+// The line through p and q against the horizontal plane Y = tekenniveau: (u, X, Z) with the crossing at
+// q + u * (q - p); (1, -1, -1) for a line parallel to the plane.
+TVectorj SnijSegmentMetHulpvlak(const TVectorj& p, const TVectorj& q);
+
+// The number for the next automatic opening name "O" + number: one more than the highest number among the
+// openings named "O" followed by digits only (capital O); 1 when there is none.
+int VolgendOpeningNummer();
+
+} // namespace qv
