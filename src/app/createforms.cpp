@@ -5,6 +5,7 @@
 #include "app/nprinvoer.h"
 #include "calc/staal_form.h"
 #include "input/foutfrm.h"
+#include "input/hernoemfrm.h"
 #include "input/inputfrm.h"
 #include "io/bitmapfrm.h"
 #include "io/dxfin_frm.h"
@@ -40,11 +41,13 @@ void CreateForms() {
     Maak(Form1);
     ui::Application::SetMainForm(Form1);
     Maak(inputform);
+    inputform->KoppelRijtools();
     EnsureFoutform();
     Maak(bitmapform);
     Maak(schaalform);
     Maak(visualform);
     Maak(NPR);
+    Maak(hernoembrandform);
     Maak(bmp_form);
     Maak(dxfin_form);
     Maak(staal_frm);
@@ -61,6 +64,7 @@ void DestroyForms() {
     Verwijder(staal_frm);
     Verwijder(dxfin_form);
     Verwijder(bmp_form);
+    Verwijder(hernoembrandform);
     Verwijder(NPR);
     Verwijder(visualform);
     Verwijder(schaalform);

@@ -1,5 +1,8 @@
-// The input screen: the openings, facades and compartments grids, the grid pre-check and the input check command.
+// The input screen: the openings, facades and compartments grids with their keys, mouse and clipboard commands, the
+// grid pre-check and the input check command.
 #pragma once
+
+#include <string>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -61,9 +64,8 @@ public:
     ui::Button sortopening{this, "sortopening"}; // opening table sort only
     ui::Button sam_sub{this, "sam_sub"};         // check of compartments both sub-compartment and combined
 
-    // The active control when it is one of the three grids; nullptr otherwise.
-    ui::StringGrid* RijtoolsGrid();
-    // Connects the items and buttons above to their commands; the menus place the items.
+    // Connects the items, buttons and the kind combo to their commands and places the items in the menus; the
+    // program's window creation calls it once the window's own menus are built.
     void KoppelRijtools();
     // Appends the items above to the "Bewerk" menu and the three context menus, after the edit items.
     void PlaatsRijtools(ui::MenuItem& bewerk, ui::MenuItem& openingen, ui::MenuItem& gevels, ui::MenuItem& ruimten);
@@ -85,6 +87,98 @@ public:
     void Button2Click();
     void sortopeningClick();
     void sam_subClick();
+    // Input screen: grids, keys, clipboard
+    // ---------------------------------------------------------------------------------------------------------
+    // Limit of the compartment grid's row count (head row included).
+    static constexpr int MaxBrandruimteRijen = 5000;
+    ui::ComboBox comboSoort{this, "comboSoort"}; // compartment kinds, filled at creation (its choice: row tools)
+    ui::Button check{this, "check"};             // hidden, no handler
+    // Main menu: "Ok", "Bewerk", "Invoer", "Scherm", "Controle invoer" (check1), "Help". Other command groups add
+    // their items to Bewerk1 and to the context menus after the edit items placed here.
+    ui::MenuItem Ok1{this, "Ok1", "Ok"};
+    ui::MenuItem Bewerk1{this, "Bewerk1", "Bewerk"};
+    ui::MenuItem Undo1{this, "Undo1", "Ongedaan maken"};
+    ui::MenuItem Redo1{this, "Redo1", "Opnieuw"};
+    ui::MenuItem Copy1{this, "Copy1", "Copieren"};
+    ui::MenuItem Plakkenoverschrijf1{this, "Plakkenoverschrijf1", "Plakken (overschrijven)"};
+    ui::MenuItem Plakken1{this, "Plakken1", "Plakken (invoegen)"};
+    ui::MenuItem Knippen1{this, "Knippen1", "Knippen"};
+    ui::MenuItem Verwijderen1{this, "Verwijderen1", "Verwijderen geselecteerde rijen"};
+    ui::MenuItem Invoer1{this, "Invoer1", "Invoer"};
+    ui::MenuItem Scherm1{this, "Scherm1", "Scherm"};
+    ui::MenuItem Reken1{this, "Reken1", "Reken scenario's"};
+    ui::MenuItem Invoergegevens1{this, "Invoergegevens1", "Invoer gegevens"};
+    ui::MenuItem Geometrie1{this, "Geometrie1", "3D-scherm"};
+    ui::MenuItem Help1{this, "Help1", "Help"};
+    ui::MenuItem helpbestand1{this, "helpbestand1", "helpbestand (pdf)"};
+    ui::MenuItem YT{this, "YT", "Quorvane instructie video's"};
+    // Context menus of the opening, facade and compartment grids; PopupMenu4 is never opened. Each starts with the
+    // six edit items.
+    ui::PopupMenu PopupMenu1{this, "PopupMenu1"};
+    ui::PopupMenu PopupMenu2{this, "PopupMenu2"};
+    ui::PopupMenu PopupMenu3{this, "PopupMenu3"};
+    ui::PopupMenu PopupMenu4{this, "PopupMenu4"};
+
+    // Creation: heads, example model, kinds list; activation: editing on, menus shown, the palette hidden.
+    void FormCreate();
+    void FormActivate();
+    // F1 help, F5 main window, F7 3D window.
+    void FormKeyUp(ui::KeyEvent& key);
+    // The input grid that is the window's active control; nullptr when another control is.
+    ui::StringGrid* ActiefGrid();
+    // The target of the clipboard commands: the scenario grid when the main window is the active form and the
+    // grid its active control (nothing when another control is), otherwise the active input grid.
+    ui::StringGrid* KlembordGrid();
+    // Selects cell (1, row) of the grid and scrolls its top row to row - 5 (at least 1); col is not used.
+    void select_cells(int row, int col, ui::StringGrid& grid);
+
+    // Menu commands.
+    void Ok1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void Copy1Click();
+    void Knippen1Click();
+    void Plakkenoverschrijf1Click();
+    void Plakken1Click();
+    void Verwijderen1Click();
+    void Reken1Click();
+    void Geometrie1Click();
+
+    // Grid events, shared by the three grids (the grid tells which one).
+    void GridKeyDown(ui::StringGrid& grid, ui::KeyEvent& e);
+    void GridKeyPress(ui::StringGrid& grid, ui::KeyPressEvent& e);
+    void GridSelectCell(ui::StringGrid& grid, int col, int row, bool& canSelect);
+    void GridSetEditText(ui::StringGrid& grid, int col, int row, const std::string& value);
+    void GridMouseDown(ui::StringGrid& grid, const ui::MouseEvent& e);
+    void GridMouseMove(ui::StringGrid& grid, const ui::MouseEvent& e);
+    void GridMouseUp(ui::StringGrid& grid, const ui::MouseEvent& e);
+    void GridDblClick(ui::StringGrid& grid);
+    void GridEnter(ui::StringGrid& grid);
+    void GridExit(ui::StringGrid& grid);
+
+    // Mouse drag shared by the three grids: start cell (column -1: no drag) and end cell; slepen2 opens the cell
+    // editor at the next release (the double-click mark is the global slepen).
+    int sleepStartKolom = -1;
+    int sleepStartRij = -1;
+    int sleepEindKolom = -1;
+    int sleepEindRij = -1;
+    bool slepen2 = false;
+    // Column and row of the cell each grid's remembered text (celnieuw1..3) belongs to; index 1..3 by grid.
+    int celkolom[4] = {0, 0, 0, 0};
+    int celrij[4] = {0, 0, 0, 0};
+
+private:
+    void MaakMenus();
+    void KoppelGrids();
+    // The remembered and Esc texts of a grid (celnieuw1..3, celoud1..3): 1 openings, 2 facades, 3 compartments.
+    static int GridNummer(const ui::StringGrid& grid);
+    // Whether the name in the current row's name cell is referred to (facade and compartment grids); shows why.
+    bool NaamGekoppeld(ui::StringGrid& grid);
+    // Clears the selected cells and stores one step (Delete).
+    void WisSelectie(ui::StringGrid& grid);
+    // Enter in an open cell editor: on to the next cell, a row added at the end.
+    void EnterVerder(ui::StringGrid& grid);
+    // ---------------------------------------------------------------------------------------------------------
 };
 
 extern Tinputform* inputform;

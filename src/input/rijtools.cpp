@@ -93,14 +93,6 @@ void RondOpeningHernoemingAf() {
     }
 }
 
-ui::StringGrid* Tinputform::RijtoolsGrid() {
-    ui::Control* c = activeControl();
-    if (c == &StringGrid1 || c == &StringGrid2 || c == &StringGrid3) {
-        return static_cast<ui::StringGrid*>(c);
-    }
-    return nullptr;
-}
-
 void Tinputform::KoppelRijtools() {
     Oplopendnummeren1.onClick = [this] { Oplopendnummeren1Click(); };
     oplopend.onClick = [this] { Oplopendnummeren1.click(); };
@@ -125,9 +117,11 @@ void Tinputform::KoppelRijtools() {
     Button2.onClick = [this] { Button2Click(); };
     sortopening.onClick = [this] { sortopeningClick(); };
     sam_sub.onClick = [this] { sam_subClick(); };
+    comboSoort.onChange = [this] { comboSoortChange(); };
     for (ui::Button* b : {&sort_brand, &Button2, &sortopening, &sam_sub}) {
         b->setVisible(false);
     }
+    PlaatsRijtools(Bewerk1, PopupMenu1, PopupMenu2, PopupMenu3);
 }
 
 void Tinputform::PlaatsRijtools(ui::MenuItem& bewerk, ui::MenuItem& openingen, ui::MenuItem& gevels,
@@ -149,7 +143,7 @@ void Tinputform::PlaatsRijtools(ui::MenuItem& bewerk, ui::MenuItem& openingen, u
 }
 
 void Tinputform::Oplopendnummeren1Click() {
-    ui::StringGrid* g = RijtoolsGrid();
+    ui::StringGrid* g = ActiefGrid();
     if (activeControl() != nullptr) {
         laatstegrid = KleineLetters(activeControl()->name());
     }
@@ -199,7 +193,7 @@ void Tinputform::Herhaal1steafstand1Click() {
         laatstegrid = KleineLetters(activeControl()->name());
     }
     BewaarInvoerStap(true);
-    ui::StringGrid* g = RijtoolsGrid();
+    ui::StringGrid* g = ActiefGrid();
     if (g == nullptr) {
         return;
     }
@@ -299,7 +293,7 @@ void Tinputform::opschuifClick() {
         laatstegrid = KleineLetters(activeControl()->name());
     }
     BewaarInvoerStap(true);
-    ui::StringGrid* g = RijtoolsGrid();
+    ui::StringGrid* g = ActiefGrid();
     if (g == &StringGrid1) {
         SchuifOpeningen(*g);
     } else if (g == &StringGrid2) {
@@ -375,7 +369,7 @@ void Tinputform::autonaamClick() {
 }
 
 void Tinputform::Spiegelopeningen1Click() {
-    ui::StringGrid* g = RijtoolsGrid();
+    ui::StringGrid* g = ActiefGrid();
     if (g == nullptr) {
         return;
     }
