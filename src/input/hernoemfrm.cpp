@@ -106,8 +106,7 @@ void Thernoembrandform::Button1Click() {
     hernoemd = false;
     const std::string huidig = edHuidignaam.text();
     const std::string nieuw = edNewnaam.text();
-    const bool gedaan =
-        cbotype.itemIndex() == kGevel ? RenameGevel(huidig, nieuw) : RenameBrandruimte(huidig, nieuw);
+    const bool gedaan = cbotype.itemIndex() == kGevel ? RenameGevel(huidig, nieuw) : RenameBrandruimte(huidig, nieuw);
     if (!gedaan) {
         edNewnaam.setText(huidig);
     }

@@ -126,9 +126,8 @@ void Tinputform::KoppelRijtools() {
 
 void Tinputform::PlaatsRijtools(ui::MenuItem& bewerk, ui::MenuItem& openingen, ui::MenuItem& gevels,
                                 ui::MenuItem& ruimten) {
-    for (ui::MenuItem* m :
-         {&Oplopendnummeren1, &Herhaal1steafstand1, &opschuif, &Automatischnummeren1, &sorteergevel,
-          &Brandruimtensorteren1}) {
+    for (ui::MenuItem* m : {&Oplopendnummeren1, &Herhaal1steafstand1, &opschuif, &Automatischnummeren1, &sorteergevel,
+                            &Brandruimtensorteren1}) {
         bewerk.add(*m);
     }
     for (ui::MenuItem* m : {&Spiegelopeningen1, &opschuiven2, &Herhaal1steafstand2, &oplopend,
@@ -317,7 +316,7 @@ void Tinputform::Automatischnummeren1Click() {
         const std::string huidig = g.cell(1, r);
         const auto streep = huidig.find('/');
         const std::string achter = streep == std::string::npos ? std::string() : huidig.substr(streep);
-        const std::string nieuw = "\xC3\x98" + IntToStrZeroPad(k, 3) + achter; // "Ø" + three digits
+        const std::string nieuw = "\xC3\x98" + IntToStrZeroPad(k, 2) + achter; // "Ø" + three digits
         g.setCell(1, r, nieuw);
         MarkeerOpeningHernoeming(huidig, nieuw);
         ++k;
@@ -340,7 +339,7 @@ void Tinputform::autonaamClick() {
     const int n = LaatsteIndex(nrgevels, gevels);
     const int cijfers = n <= 99 ? 2 : (n <= 999 ? 3 : 4);
     for (int k = 1; k <= n; ++k) {
-        gevels[static_cast<size_t>(k)].name = "G_" + IntToStrZeroPad(k, cijfers);
+        gevels[static_cast<size_t>(k)].name = "G_" + IntToStrZeroPad(k, cijfers - 1);
     }
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
         Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
