@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/form1.h"
+#include "input/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
@@ -198,6 +199,31 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
 
 void TForm1::StringGrid0KeyPress(ui::KeyPressEvent& e) {
     ui::StringGrid& g = StringGrid0;
+    // The grid clipboard and the undo ring are the input screen's commands.
+    if (inputform != nullptr && (e.ch == 3 || e.ch == 22 || e.ch == 24 || e.ch == 25 || e.ch == 26)) {
+        switch (e.ch) {
+        case 3:
+            inputform->Copy1Click();
+            break;
+        case 22:
+            inputform->Plakkenoverschrijf1Click();
+            break;
+        case 24:
+            inputform->Knippen1Click();
+            break;
+        default:
+            MarkeerVerouderd(*this);
+            if (e.ch == 25) {
+                inputform->Redo1Click();
+            } else {
+                inputform->Undo1Click();
+            }
+            g.invalidate();
+            break;
+        }
+        e.consumed = true;
+        return;
+    }
     if (e.ch != U'\r' || !g.editorMode()) {
         return;
     }

@@ -1,6 +1,7 @@
-// The undo ring: storing a snapshot of the four model grids. Each grid's slot holds RowCount + 2 rows of
-// ColCount + 2 texts; entry [i][j] (i, j >= 1) is cell (j - 1, i - 1), [0][0] the selection's top row and [0][1]
-// the grid's top row.
+// The undo ring: storing a snapshot of the four model grids, undo, redo and the return to the current step. Each
+// grid's slot holds RowCount + 2 rows of ColCount + 2 texts; entry [i][j] (i, j >= 1) is cell (j - 1, i - 1),
+// [0][0] the selection's top row and [0][1] the grid's top row. A row equal to the same row of the step stored
+// before shares that step's storage.
 #include "input/undo.h"
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "app/form1.h"
 #include "input/inputfrm.h"
 #include "model/declaratie.h"
+#include "model/gridstomodel.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
 
 namespace qv {
@@ -21,17 +24,140 @@ int Volgende(int p) {
     return p >= 100 ? 1 : p + 1;
 }
 
-void Bewaar(const ui::StringGrid& grid, Tgridsnapshot& slot) {
-    const int rijen = grid.rowCount();
-    const int kolommen = grid.colCount();
-    slot.assign(static_cast<size_t>(rijen) + 2, tgridundo(static_cast<size_t>(kolommen) + 2));
-    slot[0][0] = std::to_string(grid.selection().top);
-    slot[0][1] = std::to_string(grid.topRow());
-    for (int i = 1; i <= rijen; ++i) {
-        for (int j = 1; j <= kolommen; ++j) {
-            slot[i][j] = grid.cell(j - 1, i - 1);
+// Moves a ring position back: 100 after 1.
+int Vorige(int p) {
+    return p <= 1 ? 100 : p - 1;
+}
+
+// Whether a stored row holds the texts of grid row `rij` (columns 0..kolommen - 1, the entry past the end empty).
+bool RijGelijk(const tgridundo& opgeslagen, const ui::StringGrid& grid, int rij, int kolommen) {
+    if (static_cast<int>(opgeslagen.size()) != kolommen + 2) {
+        return false;
+    }
+    for (int j = 1; j <= kolommen; ++j) {
+        if (opgeslagen[static_cast<size_t>(j)] != grid.cell(j - 1, rij)) {
+            return false;
         }
     }
+    return opgeslagen[static_cast<size_t>(kolommen) + 1].empty();
+}
+
+// A snapshot of the grid; rows equal to those of `vorige` (the step stored before) are shared with it.
+void Bewaar(const ui::StringGrid& grid, Tgridsnapshot& slot, const Tgridsnapshot& vorige) {
+    const int rijen = grid.rowCount();
+    const int kolommen = grid.colCount();
+    const size_t breedte = static_cast<size_t>(kolommen) + 2;
+    std::vector<Tgridsnapshot::Row> nieuw;
+    nieuw.reserve(static_cast<size_t>(rijen) + 2);
+
+    auto kop = std::make_shared<tgridundo>(breedte);
+    (*kop)[0] = std::to_string(grid.selection().top);
+    (*kop)[1] = std::to_string(grid.topRow());
+    nieuw.push_back(std::move(kop));
+    // Rows 1..rijen + 1 hold grid rows 0..rijen, the last one past the grid's end (empty).
+    for (int i = 1; i <= rijen + 1; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (k < vorige.size() && RijGelijk(vorige[k], grid, i - 1, kolommen)) {
+            nieuw.push_back(vorige.row(k));
+            continue;
+        }
+        auto rij = std::make_shared<tgridundo>(breedte);
+        for (int j = 1; j <= kolommen; ++j) {
+            (*rij)[static_cast<size_t>(j)] = grid.cell(j - 1, i - 1);
+        }
+        nieuw.push_back(std::move(rij));
+    }
+    slot.rows().swap(nieuw);
+}
+
+int AlsGetal(const std::string& tekst) {
+    try {
+        return std::stoi(tekst);
+    } catch (...) {
+        return 1;
+    }
+}
+
+// Writes a stored snapshot into the grid with the stored row count plus `extraRijen`; the single cell in column 1
+// of the stored selection row becomes the selection and the grid scrolls to the stored top row. Returns that row.
+int Herstel(ui::StringGrid& grid, const Tgridsnapshot& slot, int extraRijen) {
+    if (slot.size() < 2) {
+        return grid.row();
+    }
+    const int t = static_cast<int>(slot.size());
+    const int w = static_cast<int>(slot[0].size()) - 2;
+    const int rijen = t - 2 + extraRijen;
+    grid.beginUpdate();
+    if (grid.rowCount() != rijen) {
+        // No text of the rows dropped now may come back when rows are added later.
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            for (int c = 1; c < grid.colCount(); ++c) {
+                grid.setCell(c, r, {});
+            }
+        }
+    }
+    grid.setRowCount(rijen);
+    grid.setColCount(w);
+    for (int i = 1; i <= t - 1; ++i) {
+        const tgridundo& rij = slot[static_cast<size_t>(i)];
+        for (int j = 1; j <= w; ++j) {
+            grid.setCell(j - 1, i - 1, rij[static_cast<size_t>(j)]);
+        }
+    }
+    grid.endUpdate();
+    const int selectie = AlsGetal(slot[0][0]);
+    grid.setSelection({1, selectie, 1, selectie});
+    grid.setTopRow(AlsGetal(slot[0][1]));
+    return grid.row();
+}
+
+// Restores the four grids from slot p. The remembered texts then belong to each grid's new current cell, so that
+// leaving it stores no step for text that only the restore changed.
+void HerstelSlot(int p, int extraRijen) {
+    const bool bezig = undoherstelbezig;
+    undoherstelbezig = true;
+    if (Form1 != nullptr) {
+        ui::StringGrid& g = Form1->StringGrid0;
+        Herstel(g, undoscenariogrid[static_cast<size_t>(p)], extraRijen);
+        celkolom0 = g.col();
+        celrij0 = g.row();
+        celnieuw0 = g.cell(g.col(), g.row());
+        celoud0 = celnieuw0;
+    }
+    if (inputform != nullptr) {
+        std::string* nieuw[] = {nullptr, &celnieuw1, &celnieuw2, &celnieuw3};
+        std::string* oud[] = {nullptr, &celoud1, &celoud2, &celoud3};
+        ui::StringGrid* grids[] = {nullptr, &inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3};
+        const std::array<Tgridsnapshot, 101>* ringen[] = {nullptr, &undoopeninggrid, &undogevelgrid,
+                                                          &undobrandruimtegrid};
+        for (int n = 1; n <= 3; ++n) {
+            ui::StringGrid& g = *grids[n];
+            Herstel(g, (*ringen[n])[static_cast<size_t>(p)], extraRijen);
+            inputform->celkolom[n] = g.col();
+            inputform->celrij[n] = g.row();
+            *nieuw[n] = g.cell(g.col(), g.row());
+            *oud[n] = *nieuw[n];
+        }
+    }
+    undoherstelbezig = bezig;
+}
+
+void MarkeerVerouderd() {
+    resultatenverouderd = true;
+    invoergewijzigd = true;
+    if (Form1 != nullptr) {
+        Form1->Label2.show();
+    }
+}
+
+void ScenariogridActief() {
+    if (laatstegrid == "stringgrid0" && Form1 != nullptr) {
+        Form1->setActiveControl(&Form1->StringGrid0);
+    }
+}
+
+bool GeldigePositie(int p) {
+    return p >= 1 && p <= 100;
 }
 
 } // namespace
@@ -44,9 +170,10 @@ void BewaarInvoerStap(bool advance) {
     if (geenundo || undoherstelbezig) {
         return;
     }
-    if (undopositie < 1 || undopositie > 100) {
+    if (!GeldigePositie(undopositie)) {
         undopositie = 1;
     }
+    const int vorige = undopositie;
     if (advance) {
         undopositie = Volgende(undopositie);
         if (undopositie == undooudste) {
@@ -56,21 +183,50 @@ void BewaarInvoerStap(bool advance) {
     }
     if (!stapbron.empty() && stapbron != "form1") {
         bestandgewijzigd = true;
-        resultatenverouderd = true;
-        invoergewijzigd = true;
-        if (Form1 != nullptr) {
-            Form1->Label2.show();
-        }
+        MarkeerVerouderd();
     }
     invoergewijzigd = true;
+    const auto p = static_cast<size_t>(undopositie);
+    const auto v = static_cast<size_t>(vorige);
     if (Form1 != nullptr) {
-        Bewaar(Form1->StringGrid0, undoscenariogrid[undopositie]);
+        Bewaar(Form1->StringGrid0, undoscenariogrid[p], undoscenariogrid[v]);
     }
     if (inputform != nullptr) {
-        Bewaar(inputform->StringGrid1, undoopeninggrid[undopositie]);
-        Bewaar(inputform->StringGrid2, undogevelgrid[undopositie]);
-        Bewaar(inputform->StringGrid3, undobrandruimtegrid[undopositie]);
+        Bewaar(inputform->StringGrid1, undoopeninggrid[p], undoopeninggrid[v]);
+        Bewaar(inputform->StringGrid2, undogevelgrid[p], undogevelgrid[v]);
+        Bewaar(inputform->StringGrid3, undobrandruimtegrid[p], undobrandruimtegrid[v]);
     }
+}
+
+void HerstelInvoerStap() {
+    MarkeerVerouderd();
+    if (!GeldigePositie(undopositie) || undopositie == undooudste) {
+        ui::ShowMessage("geen herstel (meer) mogelijk...");
+        return;
+    }
+    undopositie = Vorige(undopositie);
+    HerstelSlot(undopositie, 0);
+    ScenariogridActief();
+}
+
+void HerhaalInvoerStap() {
+    if (!GeldigePositie(undopositie) || undopositie == undonieuwste) {
+        ui::ShowMessage("geen \"opnieuw\" bewerking beschikbaar");
+        return;
+    }
+    undopositie = Volgende(undopositie);
+    celnieuw0 = celnieuw1 = celnieuw2 = celnieuw3 = "error";
+    HerstelSlot(undopositie, 1);
+    GridsToModel();
+    MarkeerVerouderd();
+    ScenariogridActief();
+}
+
+void HerstelHuidigeInvoerStap() {
+    if (!GeldigePositie(undopositie) || undobrandruimtegrid[static_cast<size_t>(undopositie)].empty()) {
+        return;
+    }
+    HerstelSlot(undopositie, 0);
 }
 
 } // namespace qv

@@ -45,7 +45,7 @@ extern int nractievebranden;
 // Word buffers of the text splitting in the grid conversion.
 extern std::vector<std::string> woorden;
 extern std::vector<std::string> woorden2;
-// Cells of clipboard text pasted into a grid, [column][line].
+// Cells of clipboard text pasted into a grid, [line][cell] from 1; [0][0] and [0][1] the counts of the last read.
 extern std::vector<std::vector<std::string>> klembord;
 
 // ---- Error table and severity flags ------------------------------------------------------------------------------
@@ -190,7 +190,6 @@ extern int autosavenummer;
 // ---- Undo ring ---------------------------------------------------------------------------------------------------
 
 // Snapshots per grid, slots 1..100; a slot is a table of rows.
-using Tgridsnapshot = std::vector<tgridundo>;
 extern std::array<Tgridsnapshot, 101> undoscenariogrid;
 extern std::array<Tgridsnapshot, 101> undoopeninggrid;
 extern std::array<Tgridsnapshot, 101> undogevelgrid;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -493,8 +494,25 @@ struct Tfiglijst {
     std::string select;
 };
 
-// One grid's cell texts in one undo snapshot.
+// One row of a grid's undo snapshot: the texts of columns 0..ColCount (the last one past the grid's end).
 using tgridundo = std::vector<std::string>;
+
+// One grid's undo snapshot: RowCount + 2 rows. The rows are immutable once stored and shared between snapshots,
+// so a step that changes one cell of a large grid costs one new row and a table of pointers.
+class Tgridsnapshot {
+public:
+    using Row = std::shared_ptr<const tgridundo>;
+    size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    void clear() { rows_.clear(); }
+    const tgridundo& operator[](size_t i) const { return *rows_[i]; }
+    const tgridundo& back() const { return *rows_.back(); }
+    const Row& row(size_t i) const { return rows_[i]; }
+    std::vector<Row>& rows() { return rows_; }
+
+private:
+    std::vector<Row> rows_;
+};
 
 // One entry of the index maps used when facades are copied with their openings.
 struct TCopietjes {
