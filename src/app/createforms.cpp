@@ -2,6 +2,7 @@
 #include "app/createforms.h"
 
 #include "app/form1.h"
+#include "app/informatiefrm.h"
 #include "app/nprinvoer.h"
 #include "calc/staal_form.h"
 #include "input/foutfrm.h"
@@ -47,7 +48,9 @@ void CreateForms() {
     Maak(schaalform);
     Maak(visualform);
     Maak(NPR);
+    Maak(Informatiefrm);
     Maak(hernoembrandform);
+    Maak(optieform);
     Maak(bmp_form);
     Maak(dxfin_form);
     Maak(staal_frm);
@@ -64,7 +67,9 @@ void DestroyForms() {
     Verwijder(staal_frm);
     Verwijder(dxfin_form);
     Verwijder(bmp_form);
+    Verwijder(optieform);
     Verwijder(hernoembrandform);
+    Verwijder(Informatiefrm);
     Verwijder(NPR);
     Verwijder(visualform);
     Verwijder(schaalform);
