@@ -51,7 +51,7 @@ public:
     ui::MenuItem view_opening_3D{this, "view_opening_3D", "view opening 3D"};
     // Items of the facade grid's context menu ("Oplopend nummeren" there is hidden).
     ui::MenuItem hernoemgevel{this, "hernoemgevel", "Hernoem gevel"};
-    ui::MenuItem edit{this, "edit", "Wijzig gevel"};
+    ui::MenuItem edit{this, "edit", "Wijzig gevel"}; // the facade editor; not connected yet
     ui::MenuItem autonaam{this, "autonaam", "automatisch gevelnamen"};
     ui::MenuItem gevelsort{this, "gevelsort", "gevels sorteren"};
     ui::MenuItem Oplopendnummeren2{this, "Oplopendnummeren2", "Oplopend nummeren"};
@@ -76,7 +76,6 @@ public:
     void Automatischopeningnamen1Click();
     void autonaamClick();
     void Spiegelopeningen1Click();
-    void editClick();
     void hernoemClick();
     void hernoemgevelClick();
     void view_opening_3DClick();

@@ -19,7 +19,6 @@
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/snelbuttonfrm.h"
 #include "view3d/visualfrm.h"
 
 namespace qv {
@@ -385,10 +384,6 @@ void Tinputform::Spiegelopeningen1Click() {
         const double b = ParseFloatSafe(g->cell(kB, r));
         g->setCell(kRe, r, Getal3(gevels[static_cast<size_t>(gevel)].breed - re - b));
     }
-}
-
-void Tinputform::editClick() {
-    // The facade editor is not part of the program yet.
 }
 
 namespace {

@@ -75,8 +75,7 @@ std::vector<std::string> ToonPopup(ui::PopupMenu& p, const char* bestand) {
     QApplication::processEvents();
     std::vector<std::string> captions;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return captions;
-    QTest::qWaitForWindowExposed(menu);
+    if (menu == nullptr || !QTest::qWaitForWindowExposed(menu)) return captions;
     for (QAction* a : menu->actions())
         if (a->isVisible()) captions.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     menu->grab().save(QString("screenshots/") + bestand);
