@@ -3,6 +3,7 @@
 #include "input/klembord.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -147,6 +148,10 @@ void Tinputform::Knippen1Click() {
         }
     }
     g->endUpdate();
+    // Esc in the cursor's cell gives back what it holds now, not the text that was cut.
+    std::string* esc[] = {&celoud0, &celoud1, &celoud2, &celoud3};
+    const int n = Form1 != nullptr && g == &Form1->StringGrid0 ? 0 : GridNummer(*g);
+    *esc[n] = g->cell(g->col(), g->row());
 }
 
 void Tinputform::Plakkenoverschrijf1Click() {

@@ -14,6 +14,7 @@
 #include "input/modelservices.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
+#include "model/grids_fixture.h"
 #include "view3d/scenepool.h"
 #include "view3d/visualfrm.h"
 
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         ::setenv("XDG_DATA_HOME", ::testing::TempDir().c_str(), 1);
         CreateForms();
+        qvtest::EmptyInputGrids();
     }
     void TearDown() override { DestroyForms(); }
 

@@ -41,12 +41,22 @@ inline bool HasErrorEntry(const std::string& text) {
     return false;
 }
 
+// Empties the data cells of the input screen's three grids (creation fills them with the example model).
+inline void EmptyInputGrids() {
+    for (qv::ui::StringGrid* g :
+         {&qv::inputform->StringGrid1, &qv::inputform->StringGrid2, &qv::inputform->StringGrid3})
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 1; c < g->colCount(); ++c)
+                g->setCell(c, r, {});
+}
+
 class GridsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         qv::DestroyForms();
         qv::CreateForms();
+        EmptyInputGrids();
         qv::InitDeclaratie();
         qv::ui::Headless().reset();
     }

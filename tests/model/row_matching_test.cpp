@@ -5,6 +5,7 @@
 #include "app/createforms.h"
 #include "input/inputfrm.h"
 #include "model/declaratie.h"
+#include "model/grids_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         ::setenv("XDG_DATA_HOME", ::testing::TempDir().c_str(), 1);
         CreateForms();
+        qvtest::EmptyInputGrids();
     }
     void TearDown() override { DestroyForms(); }
 
