@@ -11,19 +11,10 @@ namespace {
 
 using namespace qv;
 
-// Empties the data rows of the four grids (the input screen starts with its example model).
-inline void LeegGrids() {
-    for (qv::ui::StringGrid* g : {&qv::Form1->StringGrid0, &qv::inputform->StringGrid1, &qv::inputform->StringGrid2,
-                                  &qv::inputform->StringGrid3})
-        for (int r = 1; r < g->rowCount(); ++r)
-            g->clearRow(r);
-}
-
 class MainWindowInputCommands : public qvtest::GridsTest {
 protected:
     void SetUp() override {
         GridsTest::SetUp();
-        LeegGrids();
         // Facades of K in rows 1..4 and of L in rows 5..8; the openings OK in row 1 and OL in row 12.
         SquareRoom(1, 1, 1, "K");
         SquareRoom(5, 2, 12, "L", 20.0);

@@ -14,19 +14,10 @@ namespace {
 using namespace qv;
 using qvtest::Cells;
 
-// Empties the data rows of the four grids (the input screen starts with its example model).
-inline void LeegGrids() {
-    for (qv::ui::StringGrid* g : {&qv::Form1->StringGrid0, &qv::inputform->StringGrid1, &qv::inputform->StringGrid2,
-                                  &qv::inputform->StringGrid3})
-        for (int r = 1; r < g->rowCount(); ++r)
-            g->clearRow(r);
-}
-
 class ScenarioPopup : public qvtest::GridsTest {
 protected:
     void SetUp() override {
         GridsTest::SetUp();
-        LeegGrids();
         BewaarInvoerStap(false);
     }
     std::vector<std::string> Kolom(int col, int van, int tot) {

@@ -13,14 +13,6 @@ namespace {
 using namespace qv;
 using qvtest::Cells;
 
-// Empties the data rows of the four grids (the input screen starts with its example model).
-inline void LeegGrids() {
-    for (qv::ui::StringGrid* g : {&qv::Form1->StringGrid0, &qv::inputform->StringGrid1, &qv::inputform->StringGrid2,
-                                  &qv::inputform->StringGrid3})
-        for (int r = 1; r < g->rowCount(); ++r)
-            g->clearRow(r);
-}
-
 const std::string kBestaat = "Nieuwe naam bestaat al. Kies een andere naam";
 const std::string kSub =
     "U kunt alleen de laatste deel/subnaam (vanaf het laatste \"#\") wijzigen bij het hernoemen van "
@@ -29,10 +21,6 @@ const std::string kTeken = "Nieuwe naam mag geen spatie of  &%$@!()<>,. bevatten
 
 class RenameDialog : public qvtest::GridsTest {
 protected:
-    void SetUp() override {
-        GridsTest::SetUp();
-        LeegGrids();
-    }
     void TearDown() override {
         ui::Application::SetModalLoop(nullptr);
         GridsTest::TearDown();

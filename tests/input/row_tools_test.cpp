@@ -16,20 +16,8 @@ namespace {
 using namespace qv;
 using qvtest::Cells;
 
-// Empties the data rows of the four grids (the input screen starts with its example model).
-inline void LeegGrids() {
-    for (qv::ui::StringGrid* g : {&qv::Form1->StringGrid0, &qv::inputform->StringGrid1, &qv::inputform->StringGrid2,
-                                  &qv::inputform->StringGrid3})
-        for (int r = 1; r < g->rowCount(); ++r)
-            g->clearRow(r);
-}
-
 class RowTools : public qvtest::GridsTest {
 protected:
-    void SetUp() override {
-        GridsTest::SetUp();
-        LeegGrids();
-    }
     // Makes the grid the input screen's active control and selects the rectangle.
     void Kies(ui::StringGrid& g, ui::GridRect sel) {
         inputform->setActiveControl(&g);

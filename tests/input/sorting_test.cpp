@@ -14,20 +14,8 @@ namespace {
 using namespace qv;
 using qvtest::Cells;
 
-// Empties the data rows of the four grids (the input screen starts with its example model).
-inline void LeegGrids() {
-    for (qv::ui::StringGrid* g : {&qv::Form1->StringGrid0, &qv::inputform->StringGrid1, &qv::inputform->StringGrid2,
-                                  &qv::inputform->StringGrid3})
-        for (int r = 1; r < g->rowCount(); ++r)
-            g->clearRow(r);
-}
-
 class Sorting : public qvtest::GridsTest {
 protected:
-    void SetUp() override {
-        GridsTest::SetUp();
-        LeegGrids();
-    }
     std::vector<std::string> Kolom(const ui::StringGrid& g, int col, int van, int tot) {
         std::vector<std::string> r;
         for (int i = van; i <= tot; ++i)
