@@ -2,9 +2,11 @@
 #include "app/createforms.h"
 
 #include "app/form1.h"
+#include "app/informatiefrm.h"
 #include "app/nprinvoer.h"
 #include "calc/staal_form.h"
 #include "input/foutfrm.h"
+#include "input/hernoemfrm.h"
 #include "input/inputfrm.h"
 #include "io/bitmapfrm.h"
 #include "io/dxfin_frm.h"
@@ -41,11 +43,15 @@ void CreateForms() {
     Maak(Form1);
     ui::Application::SetMainForm(Form1);
     Maak(inputform);
+    inputform->KoppelRijtools();
     EnsureFoutform();
     Maak(bitmapform);
     Maak(schaalform);
     Maak(visualform);
     Maak(NPR);
+    Maak(Informatiefrm);
+    Maak(hernoembrandform);
+    Maak(optieform);
     Maak(bmp_form);
     Maak(dxfin_form);
     Maak(staal_frm);
@@ -64,6 +70,9 @@ void DestroyForms() {
     Verwijder(staal_frm);
     Verwijder(dxfin_form);
     Verwijder(bmp_form);
+    Verwijder(optieform);
+    Verwijder(hernoembrandform);
+    Verwijder(Informatiefrm);
     Verwijder(NPR);
     Verwijder(visualform);
     Verwijder(schaalform);

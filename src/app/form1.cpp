@@ -276,9 +276,7 @@ void TForm1::FormKeyUp(ui::KeyEvent& key) {
         OpenHelpPdf();
         break;
     case ui::vk::F6:
-        if (inputform != nullptr) {
-            inputform->show();
-        }
+        Input.click();
         break;
     case ui::vk::F7:
         Button5.click();

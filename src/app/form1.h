@@ -263,10 +263,59 @@ public:
     void ExitClick();
     void pprinterClick();
     void OptiesClick();
-};
 
-// The scenario highlighted in the 3D view (0: none).
-extern int muisscenario;
+    // Input commands and scenario popup
+    // ---------------------------------------------------------------------------------------------------------
+    // Hidden buttons of small developer commands.
+    ui::Button Button15{this, "Button15"}; // "crccheck"
+    ui::Button Button1{this, "Button1"};
+    ui::Button Button3{this, "Button3"};
+    // "Busy", red and bold, shown while a scenario sort runs.
+    ui::Label busylabel{this, "busylabel"};
+    // The scenario grid's popup menu.
+    ui::PopupMenu PopupMenu1{this, "PopupMenu1"};
+    ui::MenuItem Ongedaanmaken1{this, "Ongedaanmaken1", "Ongedaan maken (Ctrl_Z)"};
+    ui::MenuItem Opnieuw1{this, "Opnieuw1", "Opnieuw (Ctrl-Y)"};
+    ui::MenuItem Knippen1{this, "Knippen1", "Knippen (Ctrl-X)"};
+    ui::MenuItem Copieren1{this, "Copieren1", "Copieren (Ctrl-C)"};
+    ui::MenuItem Plakken2{this, "Plakken2", "Plakken (Ctrl-V)"};
+    ui::MenuItem Plakkeninvoegen1{this, "Plakkeninvoegen1", "Plakken (invoegen)"};
+    ui::MenuItem oplopendnummeren1{this, "oplopendnummeren1", "oplopend nummeren"};
+    ui::MenuItem Sorteerscenarios1{this, "Sorteerscenarios1", "Sorteer scenario's (naam)"};
+    ui::MenuItem Sorteerresultaat1{this, "Sorteerresultaat1", "Sorteer scenario's (resultaat)"};
+    ui::MenuItem sorteercommentaar{this, "sorteercommentaar", "Sorteer scenario's (commentaar)"};
+    ui::MenuItem herhaal1steafstand1{this, "herhaal1steafstand1", "herhaal afstand"};
+    ui::MenuItem halveafstand1{this, "halveafstand1", "halve afstand"};
+    ui::MenuItem uitlijnenerfgrens1{this, "uitlijnenerfgrens1", "uitlijnen erfgrens"};
+    ui::MenuItem view_3D{this, "view_3D", "view observatiepunt 3D"};
+
+    // "Ascii invoer  [F6]": the input screen, with the rows of the objects selected last in the 3D view selected.
+    void InputClick();
+    // "crccheck": the check value of the project field into the variant field.
+    void Button15Click();
+    // Makes item 8 of "Bestand" visible and enabled with the caption "8".
+    void Button1Click();
+    void Exit1Click();
+    void veiligeafstand1Click();
+    // The underlay tracing window.
+    void Invoerbitmap1Click();
+    // Scenario grid popup: numbering, repeating a step, halving the distance, aligning on the plot boundary.
+    void oplopendnummeren1Click();
+    void herhaal1steafstand1Click();
+    void halveafstand1Click();
+    void uitlijnenerfgrens1Click();
+    // Inserting paste of whole rows into the scenario grid.
+    void Plakkeninvoegen1Click();
+    // The three scenario sorts: by name key, by result (largest first), by comment.
+    void Sorteerscenarios1Click();
+    void Sorteerresultaat1Click();
+    void sorteercommentaarClick();
+    // Runs with the form's construction, after the controls above: builds the popup and connects the commands.
+    struct Invoerkoppeling {
+        explicit Invoerkoppeling(TForm1& form);
+    } invoerkoppeling{*this};
+    // ---------------------------------------------------------------------------------------------------------
+};
 
 extern TForm1* Form1;
 

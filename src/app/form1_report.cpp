@@ -14,12 +14,11 @@
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "view3d/driedopties.h"
+#include "view3d/picking.h"
 #include "view3d/snelbuttonfrm.h"
 #include "view3d/visualfrm.h"
 
 namespace qv {
-
-int muisscenario = 0;
 
 namespace {
 

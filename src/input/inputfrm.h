@@ -34,6 +34,58 @@ public:
     // Shows the steel tool window modally.
     void Staalelementen1Click();
 
+    // Row tools, rename, sorting
+    // "Bewerk" menu items.
+    ui::MenuItem Oplopendnummeren1{this, "Oplopendnummeren1", "Oplopend nummeren"};
+    ui::MenuItem Herhaal1steafstand1{this, "Herhaal1steafstand1", "Herhaal 1ste afstand"};
+    ui::MenuItem opschuif{this, "opschuif", "Opschuiven objecten"};
+    ui::MenuItem Automatischnummeren1{this, "Automatischnummeren1", "Automatische openingnamen"};
+    ui::MenuItem sorteergevel{this, "sorteergevel", "Sorteer gevels"};
+    ui::MenuItem Brandruimtensorteren1{this, "Brandruimtensorteren1", "Sorteer brandruimten"};
+    // Items of the opening grid's context menu.
+    ui::MenuItem Spiegelopeningen1{this, "Spiegelopeningen1", "Spiegelen openingen"};
+    ui::MenuItem opschuiven2{this, "opschuiven2", "Opschuiven openingen"};
+    ui::MenuItem Herhaal1steafstand2{this, "Herhaal1steafstand2", "Herhaal 1ste afstand"};
+    ui::MenuItem oplopend{this, "oplopend", "Oplopend nummeren"};
+    ui::MenuItem Automatischopeningnamen1{this, "Automatischopeningnamen1", "Automatisch opening namen"};
+    ui::MenuItem view_opening_3D{this, "view_opening_3D", "view opening 3D"};
+    // Items of the facade grid's context menu ("Oplopend nummeren" there is hidden).
+    ui::MenuItem hernoemgevel{this, "hernoemgevel", "Hernoem gevel"};
+    ui::MenuItem edit{this, "edit", "Wijzig gevel"}; // the facade editor; not connected yet
+    ui::MenuItem autonaam{this, "autonaam", "automatisch gevelnamen"};
+    ui::MenuItem gevelsort{this, "gevelsort", "gevels sorteren"};
+    ui::MenuItem Oplopendnummeren2{this, "Oplopendnummeren2", "Oplopend nummeren"};
+    // Items of the compartment grid's context menu.
+    ui::MenuItem Sorteerbrandruimten1{this, "Sorteerbrandruimten1", "Sorteer ruimten"};
+    ui::MenuItem hernoem{this, "hernoem", "Hernoem ruimte"};
+    // Hidden buttons, clicked by code.
+    ui::Button sort_brand{this, "sort_brand"};   // compartment sort
+    ui::Button Button2{this, "Button2"};         // opening sort with renumbering
+    ui::Button sortopening{this, "sortopening"}; // opening table sort only
+    ui::Button sam_sub{this, "sam_sub"};         // check of compartments both sub-compartment and combined
+
+    // Connects the items, buttons and the kind combo to their commands and places the items in the menus; the
+    // program's window creation calls it once the window's own menus are built.
+    void KoppelRijtools();
+    // Appends the items above to the "Bewerk" menu and the three context menus, after the edit items.
+    void PlaatsRijtools(ui::MenuItem& bewerk, ui::MenuItem& openingen, ui::MenuItem& gevels, ui::MenuItem& ruimten);
+    void Oplopendnummeren1Click();
+    void Herhaal1steafstand1Click();
+    void opschuifClick();
+    void Automatischnummeren1Click();
+    void Automatischopeningnamen1Click();
+    void autonaamClick();
+    void Spiegelopeningen1Click();
+    void hernoemClick();
+    void hernoemgevelClick();
+    void view_opening_3DClick();
+    // Writes the chosen kind into the selected compartment rows.
+    void comboSoortChange();
+    void sorteergevelClick();
+    void sort_brandClick();
+    void Button2Click();
+    void sortopeningClick();
+    void sam_subClick();
     // Input screen: grids, keys, clipboard
     // ---------------------------------------------------------------------------------------------------------
     // Limit of the compartment grid's row count (head row included).

@@ -1,0 +1,239 @@
+// The rename dialog and the two renames it runs. Both work on the model tables as last built from the grids and
+// rewrite the affected grids from them, so that every link by name follows the new name.
+#include "input/hernoemfrm.h"
+
+#include <string>
+
+#include "input/modelservices.h"
+#include "input/undo.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/gridtoscenarios.h"
+#include "model/modeltogrids.h"
+#include "model/texthelpers.h"
+#include "platform/ui/dialogs.h"
+
+namespace qv {
+
+Thernoembrandform* hernoembrandform = nullptr;
+
+namespace {
+
+constexpr int kBrandruimte = 0;
+constexpr int kGevel = 1;
+
+// True when naam holds a character of verbodentekens that is not in `toegestaan`.
+bool BevatVerbodenTeken(const std::string& naam, const std::string& toegestaan) {
+    for (char ch : verbodentekens) {
+        if (toegestaan.find(ch) == std::string::npos && naam.find(ch) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string VerbodenMelding() {
+    return "Nieuwe naam mag geen spatie of " + verbodentekens + " bevatten";
+}
+
+// True when naam is the old name itself or one of its sub-compartments ("oud#..."); the new name then replaces
+// that beginning.
+bool VolgtOudeNaam(const std::string& naam, const std::string& oud) {
+    if (naam == oud) {
+        return true;
+    }
+    return naam.size() > oud.size() && naam.compare(0, oud.size(), oud) == 0 && naam[oud.size()] == '#';
+}
+
+void Hernoem(std::string& naam, const std::string& oud, const std::string& nieuw) {
+    if (VolgtOudeNaam(naam, oud)) {
+        naam = nieuw + naam.substr(oud.size());
+    }
+}
+
+bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
+    return UpperCase(a) == UpperCase(b);
+}
+
+// A compartment's facade ring from its linked facades: " name" for each that exists.
+void BouwBloknaam(Tbrandruimte& b) {
+    std::string ring;
+    for (int j = 1; j <= LaatsteIndex(b.nrblokgevels, b.blokgevels); ++j) {
+        const int g = b.blokgevels[static_cast<size_t>(j)];
+        if (GeldigeIndex(g, nrgevels, gevels)) {
+            ring += " " + gevels[static_cast<size_t>(g)].name;
+        }
+    }
+    b.bloknaam = ring;
+}
+
+} // namespace
+
+Thernoembrandform::Thernoembrandform() : ui::Form("hernoembrandform", "Hernoemen") {
+    setClientSize(300, 120);
+    setPosition(ui::Position::MainFormCenter);
+    setBorderStyle(ui::BorderStyle::Dialog);
+    Label1.setCaption("Huidige naam");
+    Label1.setBounds(12, 16, 90, 16);
+    edHuidignaam.setBounds(108, 12, 180, 22);
+    edHuidignaam.setReadOnly(true);
+    edHuidignaam.setColor(ui::clSilver);
+    Label2.setCaption("Nieuwe naam");
+    Label2.setBounds(12, 48, 90, 16);
+    edNewnaam.setBounds(108, 44, 180, 22);
+    cbotype.setStyle(ui::ComboStyle::DropDownList);
+    cbotype.add("brandruimte");
+    cbotype.add("gevel");
+    cbotype.setItemIndex(kBrandruimte);
+    cbotype.setBounds(12, 84, 90, 22);
+    cbotype.setVisible(false);
+    Button1.setCaption("Ok");
+    Button1.setBounds(108, 82, 86, 26);
+    Button1.setDefault(true);
+    Button2.setCaption("Cancel");
+    Button2.setBounds(202, 82, 86, 26);
+    Button2.setCancel(true);
+    onActivate = [this] { FormActivate(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+}
+
+void Thernoembrandform::FormActivate() {
+    edNewnaam.setFocus();
+}
+
+void Thernoembrandform::Button1Click() {
+    hernoemd = false;
+    const std::string huidig = edHuidignaam.text();
+    const std::string nieuw = edNewnaam.text();
+    const bool gedaan = cbotype.itemIndex() == kGevel ? RenameGevel(huidig, nieuw) : RenameBrandruimte(huidig, nieuw);
+    if (!gedaan) {
+        edNewnaam.setText(huidig);
+    }
+}
+
+void Thernoembrandform::Button2Click() {
+    close();
+}
+
+namespace {
+
+// Closes the dialog after a completed rename and tells the opener.
+void RenameKlaar() {
+    hernoemd = true;
+    if (hernoembrandform != nullptr && hernoembrandform->visible()) {
+        hernoembrandform->close();
+    }
+}
+
+} // namespace
+
+bool RenameGevel(const std::string& huidig, const std::string& nieuw) {
+    if (Trim(nieuw).empty()) {
+        ui::ShowMessage("Naam mag niet leeg zijn");
+        return false;
+    }
+    if (BevatVerbodenTeken(nieuw, "")) {
+        ui::ShowMessage(VerbodenMelding());
+        return false;
+    }
+    if (FindGevelByName(nieuw) > 0) {
+        ui::ShowMessage("Nieuwe naam bestaat al. Kies een andere naam");
+        return false;
+    }
+    const int gevel = FindGevelByName(huidig);
+    if (gevel <= 0) {
+        // The selected cell named no facade: nothing to rename, nothing changed.
+        if (hernoembrandform != nullptr && hernoembrandform->visible()) {
+            hernoembrandform->close();
+        }
+        return true;
+    }
+    BewaarInvoerStap(true);
+    gevels[static_cast<size_t>(gevel)].name = nieuw;
+    FacadesToGrid();
+    for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
+        BouwBloknaam(brandruimtes[static_cast<size_t>(i)]);
+    }
+    RoomsToGrid();
+    for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
+        TOpening& o = openingen[static_cast<size_t>(i)];
+        if (GeldigeIndex(o.g_index, nrgevels, gevels)) {
+            o.g_name = gevels[static_cast<size_t>(o.g_index)].name;
+        }
+    }
+    OpeningsToGrid();
+    RenameKlaar();
+    return true;
+}
+
+bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
+    if (Trim(nieuw).empty()) {
+        ui::ShowMessage("Naam van de ruimte mag niet leeg zijn");
+        return false;
+    }
+    const auto hekje = huidig.rfind('#');
+    if (hekje != std::string::npos && nieuw.compare(0, hekje + 1, huidig, 0, hekje + 1) != 0) {
+        ui::ShowMessage("U kunt alleen de laatste deel/subnaam (vanaf het laatste \"#\") wijzigen bij het hernoemen "
+                        "van een subruimte");
+        return false;
+    }
+    // The same characters as the input check allows in a compartment name: everything of the set but ",".
+    if (BevatVerbodenTeken(nieuw, ",")) {
+        ui::ShowMessage(VerbodenMelding());
+        return false;
+    }
+    bool viaAlias = false;
+    if (FindBrandruimteByName(nieuw, viaAlias) > 0) {
+        ui::ShowMessage("Nieuwe naam bestaat al. Kies een andere naam");
+        return false;
+    }
+    GridToScenarios();
+    BewaarInvoerStap(true);
+
+    const int nb = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int i = 1; i <= nb; ++i) {
+        Hernoem(brandruimtes[static_cast<size_t>(i)].naam, huidig, nieuw);
+    }
+    // Compositions after every name has changed, so that a storey later in the table shows its new name too.
+    for (int i = 1; i <= nb; ++i) {
+        Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
+        if (b.soort.find("2/3") == std::string::npos) {
+            continue;
+        }
+        const int n = LaatsteIndex(b.nrCombiBranden, b.CombiBranden);
+        std::string samen;
+        for (int m = 1; m <= n; ++m) {
+            const int lid = b.CombiBranden[static_cast<size_t>(m)];
+            if (!GeldigeIndex(lid, nrbrandruimten, brandruimtes)) {
+                continue;
+            }
+            std::string& lidnaam = brandruimtes[static_cast<size_t>(lid)].naam;
+            if (GelijkZonderHoofdletters(lidnaam, huidig)) {
+                lidnaam = nieuw;
+            }
+            samen += (samen.empty() ? " " : " + ") + lidnaam;
+        }
+        if (n > 0) {
+            b.samenstelling = samen + " ";
+        }
+    }
+    for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
+        TOpening& o = openingen[static_cast<size_t>(i)];
+        // The facade column names the compartment only where no facade of that name exists.
+        if (ZoekGevel(o.g_name) == 0) {
+            Hernoem(o.g_name, huidig, nieuw);
+        }
+        Hernoem(o.b_name, huidig, nieuw);
+    }
+    for (int i = 1; i <= LaatsteIndex(nrscenarios, scenarios); ++i) {
+        Hernoem(scenarios[static_cast<size_t>(i)].brandruimte, huidig, nieuw);
+    }
+    ScenariosToGrid();
+    RoomsToGrid();
+    OpeningsToGrid();
+    RenameKlaar();
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,453 @@
+// The input screen's row tools: numbering names, repeating a step down a column, shifting openings or facades,
+// automatic opening and facade names, mirroring openings within their facade, the kind of several compartments, and
+// the ways into the rename dialog and the 3D view.
+#include "input/rijtools.h"
+
+#include <cctype>
+#include <string>
+
+#include "app/form1.h"
+#include "input/hernoemfrm.h"
+#include "input/inputfrm.h"
+#include "input/sorteren.h"
+#include "input/undo.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/gridstomodel.h"
+#include "model/modeltogrids.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "view3d/visualfrm.h"
+
+namespace qv {
+
+namespace {
+
+// The scenario grid's column of the opening.
+constexpr int kScenarioOpening = 2;
+// Column 7 of each input grid: the facade of an opening, the angle of a facade, the kind of a compartment.
+constexpr int kKolom7 = 7;
+// Columns of the opening grid.
+constexpr int kRe = 2;
+constexpr int kOmh = 3;
+constexpr int kB = 4;
+constexpr int kGevel = 7;
+// Columns of the facade grid: the two bottom corners.
+constexpr int kLoX = 2;
+constexpr int kLoY = 3;
+constexpr int kRoX = 4;
+constexpr int kRoY = 5;
+
+const char* const kEenKolom = "selecteer range in 1 kolom!";
+
+std::string KleineLetters(std::string s) {
+    for (char& ch : s) {
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return s;
+}
+
+bool EenKolom(const ui::GridRect& sel) {
+    return sel.left == sel.right;
+}
+
+std::string Getal3(double v) {
+    return os::FormatFloat("0.000", v);
+}
+
+// The whole number written in the digits that end `tekst` (at most 99 of them); 0 when there are none. The digit
+// run begins at byte `begin`.
+long long StartGetal(const std::string& tekst, size_t begin) {
+    const std::string cijfers = tekst.substr(begin, 99);
+    int v = 0;
+    return os::StrToInt(cijfers, v) ? v : 0;
+}
+
+} // namespace
+
+void MarkeerOpeningHernoeming(const std::string& oud, const std::string& nieuw) {
+    if (Form1 == nullptr || oud.empty()) {
+        return;
+    }
+    ui::StringGrid& g = Form1->StringGrid0;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        if (g.cell(kScenarioOpening, r) == oud) {
+            g.setCell(kScenarioOpening, r, "&" + nieuw);
+        }
+    }
+}
+
+void RondOpeningHernoemingAf() {
+    if (Form1 == nullptr) {
+        return;
+    }
+    ui::StringGrid& g = Form1->StringGrid0;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const std::string& tekst = g.cell(kScenarioOpening, r);
+        if (!tekst.empty() && tekst[0] == '&') {
+            g.setCell(kScenarioOpening, r, tekst.substr(1));
+        }
+    }
+}
+
+void Tinputform::KoppelRijtools() {
+    Oplopendnummeren1.onClick = [this] { Oplopendnummeren1Click(); };
+    oplopend.onClick = [this] { Oplopendnummeren1.click(); };
+    Oplopendnummeren2.onClick = [this] { Oplopendnummeren1.click(); };
+    Oplopendnummeren2.setVisible(false);
+    Herhaal1steafstand1.onClick = [this] { Herhaal1steafstand1Click(); };
+    Herhaal1steafstand2.onClick = [this] { Herhaal1steafstand1Click(); };
+    opschuif.onClick = [this] { opschuifClick(); };
+    opschuiven2.onClick = [this] { opschuifClick(); };
+    Automatischnummeren1.onClick = [this] { Automatischnummeren1Click(); };
+    Automatischopeningnamen1.onClick = [this] { Automatischopeningnamen1Click(); };
+    autonaam.onClick = [this] { autonaamClick(); };
+    Spiegelopeningen1.onClick = [this] { Spiegelopeningen1Click(); };
+    hernoem.onClick = [this] { hernoemClick(); };
+    hernoemgevel.onClick = [this] { hernoemgevelClick(); };
+    view_opening_3D.onClick = [this] { view_opening_3DClick(); };
+    sorteergevel.onClick = [this] { sorteergevelClick(); };
+    gevelsort.onClick = [this] { sorteergevel.click(); };
+    sort_brand.onClick = [this] { sort_brandClick(); };
+    Brandruimtensorteren1.onClick = [this] { sort_brand.click(); };
+    Sorteerbrandruimten1.onClick = [this] { sort_brand.click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    sortopening.onClick = [this] { sortopeningClick(); };
+    sam_sub.onClick = [this] { sam_subClick(); };
+    comboSoort.onChange = [this] { comboSoortChange(); };
+    for (ui::Button* b : {&sort_brand, &Button2, &sortopening, &sam_sub}) {
+        b->setVisible(false);
+    }
+    PlaatsRijtools(Bewerk1, PopupMenu1, PopupMenu2, PopupMenu3);
+}
+
+void Tinputform::PlaatsRijtools(ui::MenuItem& bewerk, ui::MenuItem& openingen, ui::MenuItem& gevels,
+                                ui::MenuItem& ruimten) {
+    for (ui::MenuItem* m : {&Oplopendnummeren1, &Herhaal1steafstand1, &opschuif, &Automatischnummeren1, &sorteergevel,
+                            &Brandruimtensorteren1}) {
+        bewerk.add(*m);
+    }
+    for (ui::MenuItem* m : {&Spiegelopeningen1, &opschuiven2, &Herhaal1steafstand2, &oplopend,
+                            &Automatischopeningnamen1, &view_opening_3D}) {
+        openingen.add(*m);
+    }
+    for (ui::MenuItem* m : {&hernoemgevel, &edit, &autonaam, &gevelsort, &Oplopendnummeren2}) {
+        gevels.add(*m);
+    }
+    ruimten.add(Sorteerbrandruimten1);
+    ruimten.add(hernoem);
+}
+
+void Tinputform::Oplopendnummeren1Click() {
+    ui::StringGrid* g = ActiefGrid();
+    if (activeControl() != nullptr) {
+        laatstegrid = KleineLetters(activeControl()->name());
+    }
+    if (g == nullptr) {
+        return;
+    }
+    const ui::GridRect sel = g->selection();
+    if (!EenKolom(sel)) {
+        ui::ShowMessage(kEenKolom);
+        BewaarInvoerStap(true);
+        return;
+    }
+    const std::string basis = g->cell(sel.left, sel.top);
+    size_t begin = basis.size();
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(basis[begin - 1])) != 0) {
+        --begin;
+    }
+    const long long start = StartGetal(basis, begin);
+    // A base of digits only, or an empty one, gives the bare number.
+    const std::string voorvoegsel = basis.substr(0, begin);
+    const bool openinggrid = g == &StringGrid1;
+    long long k = 0;
+    for (int r = sel.top; r <= sel.bottom; ++r) {
+        if (g->cell(kKolom7, r).empty()) {
+            continue;
+        }
+        ++k;
+        const std::string huidig = g->cell(sel.left, r);
+        std::string nieuw = voorvoegsel + std::to_string(start + k - 1);
+        const auto streep = huidig.find('_');
+        if (streep != std::string::npos) {
+            nieuw += huidig.substr(streep);
+        }
+        g->setCell(sel.left, r, nieuw);
+        if (openinggrid) {
+            MarkeerOpeningHernoeming(huidig, nieuw);
+        }
+    }
+    if (openinggrid) {
+        RondOpeningHernoemingAf();
+    }
+    BewaarInvoerStap(true);
+}
+
+void Tinputform::Herhaal1steafstand1Click() {
+    if (activeControl() != nullptr) {
+        laatstegrid = KleineLetters(activeControl()->name());
+    }
+    BewaarInvoerStap(true);
+    ui::StringGrid* g = ActiefGrid();
+    if (g == nullptr) {
+        return;
+    }
+    const ui::GridRect sel = g->selection();
+    if (!EenKolom(sel)) {
+        ui::ShowMessage(kEenKolom);
+        return;
+    }
+    double a = 0.0;
+    double b = 0.0;
+    if (!TryParseFloat(g->cell(sel.left, sel.top), a) || !TryParseFloat(g->cell(sel.left, sel.top + 1), b)) {
+        ui::ShowMessage("De kolom bevat niet-numerieke waarden: herhaal afstand niet mogelijk....");
+        return;
+    }
+    const double stap = b - a;
+    double laatste = b;
+    for (int r = sel.top + 2; r <= sel.bottom; ++r) {
+        if (g->cell(sel.left, r).empty()) {
+            continue;
+        }
+        laatste += stap;
+        g->setCell(sel.left, r, os::FloatToStr(laatste));
+    }
+}
+
+namespace {
+
+// Adds d to the number in the cell; false (cell unchanged) when the cell holds no number.
+bool TelOp(ui::StringGrid& g, int col, int row, double d) {
+    double v = 0.0;
+    if (!TryParseFloat(g.cell(col, row), v)) {
+        return false;
+    }
+    g.setCell(col, row, Getal3(v + d));
+    return true;
+}
+
+// Shifts the selected opening rows: Re by dx and Omh by dy where those cells are filled.
+void SchuifOpeningen(ui::StringGrid& g) {
+    const std::string tx = ui::InputBox("Input Box", "Horizontale afstand [m] ? ", "0");
+    const std::string ty = ui::InputBox("Input Box", "Verticale  afstand [m] ? ", "0");
+    double dx = 0.0;
+    double dy = 0.0;
+    if (!TryParseFloat(tx, dx) || !TryParseFloat(ty, dy)) {
+        ui::ShowMessage("invoer is niet correct ");
+        return;
+    }
+    const ui::GridRect sel = g.selection();
+    for (int r = sel.top; r <= sel.bottom; ++r) {
+        if (!g.cell(kRe, r).empty() && !TelOp(g, kRe, r, dx)) {
+            continue;
+        }
+        if (!g.cell(kOmh, r).empty()) {
+            TelOp(g, kOmh, r, dy);
+        }
+    }
+}
+
+// Asks one distance of the facade shift; false after the refusal message.
+bool VraagAfstand(const char* vraag, double& d) {
+    const std::string antwoord = ui::InputBox("Input Box", vraag, "0");
+    if (!TryParseFloat(antwoord, d)) {
+        ui::ShowMessage(antwoord + " is geen correct getal.... ");
+        return false;
+    }
+    return true;
+}
+
+// Shifts both bottom corners of the selected facade rows; a cell that holds no number stops the command and the
+// grids go back to the step stored before it.
+void SchuifGevels(ui::StringGrid& g) {
+    double dx = 0.0;
+    double dy = 0.0;
+    if (!VraagAfstand("Afstand in X-richting [m] ? ", dx) || !VraagAfstand("Afstand in Y-richting [m] ? ", dy)) {
+        return;
+    }
+    const ui::GridRect sel = g.selection();
+    for (int r = sel.top; r <= sel.bottom; ++r) {
+        if (g.cell(1, r).empty()) {
+            continue;
+        }
+        const std::pair<int, double> stappen[] = {{kLoX, dx}, {kRoX, dx}, {kLoY, dy}, {kRoY, dy}};
+        for (const auto& [kolom, d] : stappen) {
+            if (!TelOp(g, kolom, r, d)) {
+                ui::ShowMessage("geen correct getal ingevoerd, probeer opnieuw...");
+                HerstelHuidigeInvoerStap();
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void Tinputform::opschuifClick() {
+    if (activeControl() != nullptr) {
+        laatstegrid = KleineLetters(activeControl()->name());
+    }
+    BewaarInvoerStap(true);
+    ui::StringGrid* g = ActiefGrid();
+    if (g == &StringGrid1) {
+        SchuifOpeningen(*g);
+    } else if (g == &StringGrid2) {
+        SchuifGevels(*g);
+    }
+}
+
+void Tinputform::Automatischnummeren1Click() {
+    Label4.setVisible(true);
+    ui::Application::ProcessMessages();
+    GridsToModel();
+    SorteerOpeningen();
+    OpeningsToGrid();
+    StringGrid1.setFocus();
+    ui::StringGrid& g = StringGrid1;
+    int k = 1;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        if (g.cell(kGevel, r).empty()) {
+            continue;
+        }
+        const std::string huidig = g.cell(1, r);
+        const auto streep = huidig.find('/');
+        const std::string achter = streep == std::string::npos ? std::string() : huidig.substr(streep);
+        const std::string nieuw = "\xC3\x98" + IntToStrZeroPad(k, 2) + achter; // "Ø" + three digits
+        g.setCell(1, r, nieuw);
+        MarkeerOpeningHernoeming(huidig, nieuw);
+        ++k;
+    }
+    RondOpeningHernoemingAf();
+    laatstegrid = "stringgrid1";
+    BewaarInvoerStap(true);
+    g.setRowCount(nropeningen + 5);
+    Label4.setVisible(false);
+}
+
+void Tinputform::Automatischopeningnamen1Click() {
+    bestandgewijzigd = true;
+    Automatischnummeren1.click();
+    check1.click();
+}
+
+void Tinputform::autonaamClick() {
+    GridsToModel();
+    const int n = LaatsteIndex(nrgevels, gevels);
+    const int cijfers = n <= 99 ? 2 : (n <= 999 ? 3 : 4);
+    for (int k = 1; k <= n; ++k) {
+        gevels[static_cast<size_t>(k)].name = "G_" + IntToStrZeroPad(k, cijfers - 1);
+    }
+    for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
+        Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
+        std::string ring;
+        for (int j = 1; j <= LaatsteIndex(b.nrblokgevels, b.blokgevels); ++j) {
+            const int gv = b.blokgevels[static_cast<size_t>(j)];
+            if (gv > 0 && gv <= n) {
+                ring += " " + gevels[static_cast<size_t>(gv)].name;
+            }
+        }
+        b.bloknaam = ring;
+    }
+    RoomsToGrid();
+    FacadesToGrid();
+    for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
+        TOpening& o = openingen[static_cast<size_t>(i)];
+        if (o.g_index > 0 && o.g_index <= n) {
+            o.g_name = gevels[static_cast<size_t>(o.g_index)].name;
+        }
+    }
+    OpeningsToGrid();
+    // Every facade has a new name: one undo step, and the model file is out of date.
+    bestandgewijzigd = true;
+    laatstegrid = "stringgrid2";
+    BewaarInvoerStap(true);
+}
+
+void Tinputform::Spiegelopeningen1Click() {
+    ui::StringGrid* g = ActiefGrid();
+    if (g == nullptr) {
+        return;
+    }
+    laatstegrid = KleineLetters(g->name());
+    BewaarInvoerStap(true);
+    GridsToModel();
+    const ui::GridRect sel = g->selection();
+    for (int r = sel.top; r <= sel.bottom; ++r) {
+        const int gevel = FindGevelByName(g->cell(kGevel, r));
+        if (gevel <= 0) {
+            return;
+        }
+        const double re = ParseFloatSafe(g->cell(kRe, r));
+        const double b = ParseFloatSafe(g->cell(kB, r));
+        g->setCell(kRe, r, Getal3(gevels[static_cast<size_t>(gevel)].breed - re - b));
+    }
+}
+
+namespace {
+
+// Opens the rename dialog for the selected row of the grid; the grid's selection comes back afterwards.
+void OpenHernoem(ui::StringGrid& g, int soort, const char* weigering) {
+    const ui::GridRect sel = g.selection();
+    if (sel.top != sel.bottom) {
+        ui::ShowMessage(weigering);
+        return;
+    }
+    if (hernoembrandform == nullptr) {
+        return;
+    }
+    GridsToModel();
+    const std::string naam = g.cell(sel.left, sel.top);
+    hernoembrandform->edHuidignaam.setText(naam);
+    hernoembrandform->edNewnaam.setText(naam);
+    hernoembrandform->cbotype.setItemIndex(soort);
+    hernoembrandform->showModal();
+    g.setSelection(sel);
+}
+
+} // namespace
+
+void Tinputform::hernoemClick() {
+    OpenHernoem(StringGrid3, 0, "Kies \xC3\xA9\xC3\xA9n brandruimte om  te hernoemen");
+}
+
+void Tinputform::hernoemgevelClick() {
+    OpenHernoem(StringGrid2, 1,
+                "Kies \xC3\xA9\xC3\xA9n gevel om  te hernoemen, of kies de optie \"automatisch gevelnamen\"");
+}
+
+void Tinputform::view_opening_3DClick() {
+    const ui::GridRect sel = StringGrid1.selection();
+    if (sel.top != sel.bottom) {
+        ui::ShowMessage("selecteer 1 opening...");
+        return;
+    }
+    if (FindOpeningByName(StringGrid1.cell(1, sel.top)) <= 0) {
+        ui::ShowMessage(" Pas object zelf aan in de tabel F6");
+        return;
+    }
+    if (visualform != nullptr) {
+        visualform->show();
+        visualform->updatebtn.click();
+        visualform->GLSceneViewer1.setFocus();
+    }
+}
+
+void Tinputform::comboSoortChange() {
+    resultatenverouderd = true;
+    invoergewijzigd = true;
+    if (Form1 != nullptr) {
+        Form1->Label2.show();
+    }
+    const ui::GridRect sel = StringGrid3.selection();
+    const std::string soort = comboSoort.text();
+    for (int r = sel.top; r <= sel.bottom; ++r) {
+        if (!StringGrid3.cell(1, r).empty()) {
+            StringGrid3.setCell(kKolom7, r, soort);
+        }
+    }
+}
+
+} // namespace qv

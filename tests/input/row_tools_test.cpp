@@ -1,0 +1,226 @@
+// Row tools of the input screen: numbering names (and the scenarios that follow renamed openings), repeating a step,
+// shifting, automatic opening and facade names, mirroring, and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/rijtools.h"
+#include "input/undo.h"
+#include "model/grids_fixture.h"
+#include "model/modeltogrids.h"
+#include "platform/os/numformat.h"
+
+namespace {
+
+using namespace qv;
+using qvtest::Cells;
+
+class RowTools : public qvtest::GridsTest {
+protected:
+    // Makes the grid the input screen's active control and selects the rectangle.
+    void Kies(ui::StringGrid& g, ui::GridRect sel) {
+        inputform->setActiveControl(&g);
+        g.setSelection(sel);
+    }
+    std::vector<std::string> Kolom(const ui::StringGrid& g, int col, int van, int tot) {
+        std::vector<std::string> r;
+        for (int i = van; i <= tot; ++i)
+            r.push_back(g.cell(col, i));
+        return r;
+    }
+    std::string Melding() {
+        const ui::MessageRequest* m = ui::Headless().lastMessage();
+        return m != nullptr ? m->text : std::string();
+    }
+};
+
+TEST_F(RowTools, NumberingFollowsTheBaseOfTheFirstCell) {
+    struct Geval {
+        std::vector<std::string> namen; // column 1 of facade rows 1..n; every row has an angle
+        std::vector<std::string> verwacht;
+    };
+    const Geval gevallen[] = {
+        {{"gevel7", "a", "b"}, {"gevel7", "gevel8", "gevel9"}},
+        {{"gevel", "a"}, {"gevel0", "gevel1"}},
+        {{"o01", "a"}, {"o1", "o2"}},
+        {{"5", "x_2"}, {"5", "6_2"}},
+        {{"p3", "x_2"}, {"p3", "p4_2"}},
+    };
+    for (const Geval& g : gevallen) {
+        for (int r = 1; r < Facades().rowCount(); ++r)
+            Facades().clearRow(r);
+        const int n = static_cast<int>(g.namen.size());
+        for (int i = 0; i < n; ++i)
+            Facade(i + 1, {g.namen[static_cast<size_t>(i)], "", "", "", "", "", "90"});
+        Kies(Facades(), {1, 1, 1, n});
+        inputform->Oplopendnummeren1.click();
+        EXPECT_EQ(Kolom(Facades(), 1, 1, n), g.verwacht) << g.namen[0];
+    }
+}
+
+TEST_F(RowTools, NumberingSkipsRowsWithoutColumn7AndStoresOneStep) {
+    Facade(1, {"g1", "", "", "", "", "", "90"});
+    Facade(2, {"leeg"});
+    Facade(3, {"g9", "", "", "", "", "", "90"});
+    const int voor = undopositie;
+    Kies(Facades(), {1, 1, 1, 3});
+    inputform->Oplopendnummeren1.click();
+    EXPECT_EQ(Kolom(Facades(), 1, 1, 3), (std::vector<std::string>{"g1", "leeg", "g2"}));
+    EXPECT_EQ(undopositie, voor % 100 + 1);
+    EXPECT_EQ(laatstegrid, "stringgrid2");
+}
+
+TEST_F(RowTools, RenumberingOpeningsSwapsScenarioReferencesOnce) {
+    Opening(1, {"x1", "", "", "", "", "", "K1", "K"});
+    Opening(2, {"x3", "", "", "", "", "", "K1", "K"});
+    Opening(3, {"x2", "", "", "", "", "", "K1", "K"});
+    Scenario(1, {"s1", "K", "x3"});
+    Scenario(2, {"s2", "K", "x2"});
+    Scenario(3, {"s3", "K", "x1"});
+    Kies(Openings(), {1, 1, 1, 3});
+    inputform->oplopend.click();
+    EXPECT_EQ(Kolom(Openings(), 1, 1, 3), (std::vector<std::string>{"x1", "x2", "x3"}));
+    EXPECT_EQ(Kolom(Scenarios(), 2, 1, 3), (std::vector<std::string>{"x2", "x3", "x1"}));
+}
+
+TEST_F(RowTools, RenameMarkerKeepsLongNamesWhole) {
+    const std::string lang(150, 'n');
+    Scenario(1, {"s1", "K", "kort"});
+    MarkeerOpeningHernoeming("kort", lang);
+    EXPECT_EQ(Scenarios().cell(2, 1), "&" + lang);
+    RondOpeningHernoemingAf();
+    EXPECT_EQ(Scenarios().cell(2, 1), lang);
+}
+
+TEST_F(RowTools, TwoColumnSelectionIsRefused) {
+    Facade(1, {"g1", "1", "", "", "", "", "90"});
+    Kies(Facades(), {1, 1, 2, 1});
+    const int voor = undopositie;
+    inputform->Oplopendnummeren1.click();
+    EXPECT_EQ(Melding(), "selecteer range in 1 kolom!");
+    EXPECT_EQ(undopositie, voor % 100 + 1); // numbering stores its step all the same
+    inputform->Herhaal1steafstand1.click();
+    EXPECT_EQ(Melding(), "selecteer range in 1 kolom!");
+    EXPECT_EQ(Facades().cell(1, 1), "g1");
+}
+
+TEST_F(RowTools, RepeatFirstDistanceSkipsEmptyCells) {
+    const Cells waarden = {"1", "3", "", "9", "9"};
+    for (int r = 1; r <= 5; ++r)
+        Opening(r, {"o" + std::to_string(r), waarden[static_cast<size_t>(r - 1)]});
+    Kies(Openings(), {2, 1, 2, 5});
+    inputform->Herhaal1steafstand1.click();
+    EXPECT_EQ(Kolom(Openings(), 2, 1, 5), (std::vector<std::string>{"1", "3", "", "5", "7"}));
+    Opening(2, {"o2", "x"});
+    inputform->Herhaal1steafstand1.click();
+    EXPECT_EQ(Melding(), "De kolom bevat niet-numerieke waarden: herhaal afstand niet mogelijk....");
+}
+
+TEST_F(RowTools, ShiftingOpeningsAndFacades) {
+    os::ScopedDecimalSeparator punt('.');
+    Opening(1, {"o1", "2", "1"});
+    Opening(2, {"o2", "", "x"});
+    Kies(Openings(), {1, 1, 1, 2});
+    ui::Headless().scriptText("1.5");
+    ui::Headless().scriptText("-1");
+    inputform->opschuif.click();
+    EXPECT_EQ(Kolom(Openings(), 2, 1, 2), (std::vector<std::string>{"3.500", ""}));
+    EXPECT_EQ(Kolom(Openings(), 3, 1, 2), (std::vector<std::string>{"0.000", "x"}));
+
+    Facade(1, {"g1", "0", "0", "10", "0", "3", "90"});
+    Kies(Facades(), {1, 1, 1, 1});
+    ui::Headless().scriptText("2");
+    ui::Headless().scriptText("3");
+    inputform->opschuif.click();
+    EXPECT_EQ(Facades().rowCells(1), (Cells{"", "g1", "2.000", "3.000", "12.000", "3.000", "3", "90", "", ""}));
+}
+
+TEST_F(RowTools, RefusedFacadeShiftPutsTheGridsBack) {
+    Facade(1, {"g1", "0", "0", "10", "0", "3", "90"});
+    Facade(2, {"g2", "0", "0", "zz", "0", "3", "90"});
+    Kies(Facades(), {1, 1, 1, 2});
+    ui::Headless().scriptText("2");
+    ui::Headless().scriptText("3");
+    inputform->opschuif.click();
+    EXPECT_EQ(Melding(), "geen correct getal ingevoerd, probeer opnieuw...");
+    EXPECT_EQ(Facades().cell(2, 1), "0");
+    EXPECT_EQ(Facades().cell(2, 2), "0");
+    ui::Headless().scriptText("a");
+    inputform->opschuif.click();
+    EXPECT_EQ(Melding(), "a is geen correct getal.... ");
+    EXPECT_EQ(ui::Headless().calls().back().kind, ui::HeadlessDialogBackend::Kind::Message);
+}
+
+TEST_F(RowTools, AutomaticOpeningNamesKeepTheFrameSuffix) {
+    SquareRoom(1, 1, 1, "K");
+    Opening(2, {"o3/a", "5", "0.5", "1", "1", "nee", "K1", "K", "", ""});
+    Scenario(1, {"s1", "K", "o3/a"});
+    inputform->Automatischnummeren1.click();
+    EXPECT_EQ(Openings().cell(1, 1), "\xC3\x98"
+                                     "001");
+    EXPECT_EQ(Openings().cell(1, 2), "\xC3\x98"
+                                     "002/a");
+    EXPECT_EQ(Scenarios().cell(2, 1), "\xC3\x98"
+                                      "002/a");
+    EXPECT_EQ(Openings().rowCount(), 2 + 5);
+}
+
+TEST_F(RowTools, AutomaticFacadeNamesFollowEverywhereAndMakeOneStep) {
+    for (int i = 1; i <= 150; ++i) {
+        const std::string x = std::to_string(i * 10);
+        Facade(i, {"f" + std::to_string(i), x, "0", std::to_string(i * 10 + 5), "0", "3", "90", "0"});
+    }
+    Room(1, {"K", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "f2 f150"});
+    Opening(1, {"o1", "1", "0.5", "1", "1", "nee", "f150", "K", "", ""});
+    BewaarInvoerStap(false);
+    bestandgewijzigd = false;
+    const int voor = undopositie;
+    inputform->autonaam.click();
+    EXPECT_EQ(Facades().cell(1, 1), "G_001");
+    EXPECT_EQ(Facades().cell(1, 150), "G_150");
+    EXPECT_EQ(Rooms().cell(11, 1), " G_002 G_150");
+    EXPECT_EQ(Openings().cell(7, 1), "G_150");
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_EQ(undopositie, voor % 100 + 1);
+    HerstelInvoerStap();
+    EXPECT_EQ(Facades().cell(1, 1), "f1");
+}
+
+TEST_F(RowTools, MirroringOpeningsWithinTheirFacade) {
+    os::ScopedDecimalSeparator punt('.');
+    SquareRoom(1, 1, 1, "K");
+    Opening(1, {"o1", "2", "0.5", "1", "1", "nee", "K1", "K", "", ""});
+    Opening(2, {"o2", "2", "0.5", "1", "1", "nee", "geen", "K", "", ""});
+    Opening(3, {"o3", "2", "0.5", "1", "1", "nee", "K1", "K", "", ""});
+    Kies(Openings(), {1, 1, 1, 3});
+    inputform->Spiegelopeningen1.click();
+    EXPECT_EQ(Kolom(Openings(), 2, 1, 3), (std::vector<std::string>{"7.000", "2", "2"}));
+}
+
+TEST_F(RowTools, KindComboFillsSelectedNamedCompartments) {
+    Room(1, {"A"});
+    Room(2, {""});
+    Room(3, {"C"});
+    Rooms().setSelection({1, 1, 1, 3});
+    ui::ComboBox& soort = inputform->comboSoort;
+    int vide = -1;
+    for (int i = 0; i < soort.count(); ++i)
+        if (soort.item(i) == "vide") vide = i;
+    if (vide < 0) vide = soort.add("vide");
+    soort.select(vide);
+    EXPECT_EQ(Kolom(Rooms(), 7, 1, 3), (std::vector<std::string>{"vide", "", "vide"}));
+    EXPECT_TRUE(resultatenverouderd);
+}
+
+TEST_F(RowTools, ViewOpeningNeedsOneKnownOpening) {
+    Opening(1, {"o1"});
+    Openings().setSelection({1, 1, 1, 2});
+    inputform->view_opening_3D.click();
+    EXPECT_EQ(Melding(), "selecteer 1 opening...");
+    Openings().setSelection({1, 1, 1, 1});
+    inputform->view_opening_3D.click();
+    EXPECT_EQ(Melding(), " Pas object zelf aan in de tabel F6");
+}
+
+} // namespace
