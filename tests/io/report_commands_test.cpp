@@ -7,6 +7,7 @@
 #include "platform/os/textfile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "view3d/picking.h"
 #include "view3d/visualfrm.h"
 
 #include <chrono>
