@@ -172,16 +172,27 @@ TEST_F(ReportCommands, TheScenarioViewSetsTheFireTheEditionAndTheSemiOpenBox) {
         invoergewijzigd = false;
         Form1->StringGrid0.setSelection({1, 1, 1, 1});
         ui::Headless().reset();
+        // The 3D update clears the marks again once it has drawn them, so they are read as it starts.
+        bool bijUpdate[3] = {false, false, false};
+        const auto update = visualform->updatebtn.onClick;
+        visualform->updatebtn.onClick = [&] {
+            bijUpdate[0] = scenarios[1].changed;
+            bijUpdate[1] = selectieactief;
+            bijUpdate[2] = invoergewijzigd;
+            update();
+        };
         Form1->view_3DClick();
+        visualform->updatebtn.onClick = update;
         EXPECT_EQ(ui::Headless().messageCount(), 0) << LastMessage();
         EXPECT_EQ(visualform->rekencombo.text(), c.editie);
         EXPECT_EQ(visualform->cb_semidicht.checked(), c.semi);
         EXPECT_EQ(visualform->vfBrandcombo.text(), "K");
         EXPECT_TRUE(visualform->visible());
         EXPECT_EQ(muisscenario, 1);
-        EXPECT_TRUE(scenarios[1].changed);
-        EXPECT_TRUE(selectieactief);
-        EXPECT_TRUE(invoergewijzigd);
+        EXPECT_TRUE(bijUpdate[0]);
+        EXPECT_TRUE(bijUpdate[1]);
+        EXPECT_TRUE(bijUpdate[2]);
+        EXPECT_FALSE(scenarios[1].changed); // drawn by the update
     }
 }
 
