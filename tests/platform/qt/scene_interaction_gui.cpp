@@ -52,7 +52,7 @@ protected:
         QApplication::processEvents();
         if (!QTest::qWaitForWindowExposed(window)) return nullptr;
         auto* view = dynamic_cast<qtfe::SceneViewWidget*>(frontEnd->widgetOf(visualform->GLSceneViewer1));
-        if (view != nullptr) QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000);
+        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
         return view;
     }
 
