@@ -3,14 +3,21 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/tempdir.h"
 #include "platform/qt/frontend.h"
+#include "platform/qt/sceneview.h"
 #include "platform/ui/application.h"
+#include "view3d/visualfrm.h"
 
 namespace qvtest {
 
@@ -31,6 +38,31 @@ protected:
         qv::ui::Application::Reset();
     }
     std::unique_ptr<qv::qtfe::FrontEnd> frontEnd;
+};
+
+// The program's windows started on the demo model in a user data folder of the test's own, as a user starts the
+// program after installing it.
+class DemoProgramWindows : public ProgramWindows {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
+        std::filesystem::create_directories(data_.path().string() + "/dezerezoduro");
+        std::filesystem::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
+                                   data_.path().string() + "/dezerezoduro/demoV7.npr");
+        ProgramWindows::SetUp();
+    }
+    // The 3D window shown and its viewer widget drawing; nullptr when the window or the first frame does not come.
+    qv::qtfe::SceneViewWidget* ShowViewer() {
+        qv::qtfe::FormWindow* window = frontEnd->windowOf(*qv::visualform);
+        if (window == nullptr) return nullptr;
+        qv::visualform->show();
+        QApplication::processEvents();
+        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+        auto* view = dynamic_cast<qv::qtfe::SceneViewWidget*>(frontEnd->widgetOf(qv::visualform->GLSceneViewer1));
+        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
+        return view;
+    }
+    TempDir data_{"qv_demo_windows"};
 };
 
 } // namespace qvtest

@@ -30,15 +30,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class InputScreenWindow : public qvtest::ProgramWindows {
+class InputScreenWindow : public qvtest::DemoProgramWindows {
 protected:
     void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
-        fs::create_directories(data_.path().string() + "/dezerezoduro");
-        fs::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
-                      data_.path().string() + "/dezerezoduro/demoV7.npr");
         os::SetDecimalSeparator('.');
-        ProgramWindows::SetUp();
+        DemoProgramWindows::SetUp();
         QDir().mkpath("screenshots");
     }
     QTableView* View(const ui::StringGrid& g) const { return qobject_cast<QTableView*>(frontEnd->widgetOf(g)); }
@@ -71,8 +67,6 @@ protected:
             if (openingen[static_cast<size_t>(i)].gridindex == rij) return &openingen[static_cast<size_t>(i)];
         return nullptr;
     }
-
-    qvtest::TempDir data_{"qv_inputwin"};
 };
 
 TEST_F(InputScreenWindow, EditedByKeysAndPastedFromTheSystemClipboard) {

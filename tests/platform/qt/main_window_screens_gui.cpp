@@ -26,15 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainWindowScreens : public qvtest::ProgramWindows {
+class MainWindowScreens : public qvtest::DemoProgramWindows {
 protected:
     void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
-        fs::create_directories(data_.path().string() + "/dezerezoduro");
-        fs::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
-                      data_.path().string() + "/dezerezoduro/demoV7.npr");
         // As the program's entry does, started without parameters.
-        ProgramWindows::SetUp();
+        DemoProgramWindows::SetUp();
         QDir().mkpath("screenshots");
     }
     // The text the grid's widget shows in a cell of a data row (the head row is the widget's header).
@@ -42,8 +38,6 @@ protected:
         auto* view = qobject_cast<QAbstractItemView*>(frontEnd->widgetOf(Form1->StringGrid0));
         return view ? view->model()->index(row - 1, col).data(Qt::DisplayRole).toString() : QString("(no view)");
     }
-
-    qvtest::TempDir data_{"qv_screens"};
 };
 
 TEST_F(MainWindowScreens, DemoModelRunsWithF9AndTheResultsShowInTheGrid) {

@@ -34,34 +34,12 @@ using scene::Vec3;
 
 namespace {
 
-class SceneInteraction : public qvtest::ProgramWindows {
+class SceneInteraction : public qvtest::DemoProgramWindows {
 protected:
-    void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
-        std::filesystem::create_directories(data_.path().string() + "/dezerezoduro");
-        std::filesystem::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
-                                   data_.path().string() + "/dezerezoduro/demoV7.npr");
-        ProgramWindows::SetUp();
-    }
-
-    // The 3D window shown, its viewer widget drawing.
-    qtfe::SceneViewWidget* ShowViewer() {
-        qtfe::FormWindow* window = frontEnd->windowOf(*visualform);
-        if (window == nullptr) return nullptr;
-        visualform->show();
-        QApplication::processEvents();
-        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
-        auto* view = dynamic_cast<qtfe::SceneViewWidget*>(frontEnd->widgetOf(visualform->GLSceneViewer1));
-        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
-        return view;
-    }
-
     static void Send(QWidget* w, QEvent& e) {
         QApplication::sendEvent(w, &e);
         QApplication::processEvents();
     }
-
-    qvtest::TempDir data_{"qv_scene_interaction"};
 };
 
 int ZichtbareVlamvlakken() {

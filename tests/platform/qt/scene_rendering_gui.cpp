@@ -364,29 +364,7 @@ TEST_F(SceneDrawing, TheRenderHooksRunAroundEveryFrame) {
 // ---- the viewer widget in the 3D window
 
 // The program's windows started on the demo model in the user data folder, as a user starts the program.
-class SceneRendering : public qvtest::ProgramWindows {
-protected:
-    void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
-        std::filesystem::create_directories(data_.path().string() + "/dezerezoduro");
-        std::filesystem::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
-                                   data_.path().string() + "/dezerezoduro/demoV7.npr");
-        ProgramWindows::SetUp();
-    }
-    // The 3D window shown and its viewer widget drawing.
-    qtfe::SceneViewWidget* ShowViewer() {
-        qtfe::FormWindow* window = frontEnd->windowOf(*visualform);
-        if (window == nullptr) return nullptr;
-        visualform->show();
-        QApplication::processEvents();
-        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
-        auto* view = dynamic_cast<qtfe::SceneViewWidget*>(frontEnd->widgetOf(visualform->GLSceneViewer1));
-        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
-        return view;
-    }
-
-    qvtest::TempDir data_{"qv_scene_rendering"};
-};
+class SceneRendering : public qvtest::DemoProgramWindows {};
 
 // The demo model after F7: the facade that faces the camera most squarely shows its front colour at the pixel its
 // centre projects to, and the corner of the picture shows the viewer's background.
