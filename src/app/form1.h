@@ -263,6 +263,7 @@ public:
     void ExitClick();
     void pprinterClick();
     void OptiesClick();
+    void Opties1Click();
 
     // Input commands and scenario popup
     // ---------------------------------------------------------------------------------------------------------

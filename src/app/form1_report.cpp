@@ -2,6 +2,7 @@
 // grid and the small commands that no control starts.
 #include "app/form1.h"
 
+#include "app/informatiefrm.h"
 #include "calc/worldtransforms.h"
 #include "input/foutfrm.h"
 #include "io/pdfreport.h"
@@ -13,6 +14,7 @@
 #include "model/gridtoscenarios.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
+#include "view3d/cameracentre.h"
 #include "view3d/driedopties.h"
 #include "view3d/picking.h"
 #include "view3d/snelbuttonfrm.h"
@@ -114,6 +116,8 @@ void TForm1::view_3DClick() {
         if (g > 0 && g <= nrgevels && !gevels[static_cast<size_t>(g)].schilderen)
             ui::ShowMessage("geselecteerde opening is niet zichtbaar in 3D view (waarschijnlijk) door optie \"enkel "
                             "blok\"");
+        RichtOpWaarneempunt(scenarios[static_cast<size_t>(s)].obs, openingen[static_cast<size_t>(o)].normaal,
+                            openingen[static_cast<size_t>(o)].dakopening);
     }
     if (snelbuttonszichtbaar && snelbuttonform != nullptr && !snelbuttonform->visible()) snelbuttonform->show();
     invoergewijzigd = true;
@@ -123,7 +127,10 @@ void TForm1::view_3DClick() {
 
 void TForm1::Scenarios1Click() {
     if (snelbuttonform != nullptr) snelbuttonform->hide();
+    // The 3D window shows that it is busy until it is activated again, which hides the label.
+    if (visualform != nullptr) visualform->Label1.setVisible(true);
     ui::Application::ProcessMessages();
+    if (snelbuttonform != nullptr) snelbuttonform->hide();
     if (foutform != nullptr) foutform->close();
     show();
     StringGrid0.setFocus();
@@ -142,6 +149,10 @@ void TForm1::pprinterClick() {
     GridsToModel();
     GridToScenarios();
     WisOpeningDebieten();
+}
+
+void TForm1::Opties1Click() {
+    if (optieform != nullptr) optieform->showModal();
 }
 
 void TForm1::OptiesClick() {

@@ -33,26 +33,36 @@ scene::Vec3 Maal(const TVectorj& v, const scene::Vec3& s) {
     return {v.X * s.x, v.Y * s.y, v.Z * s.z};
 }
 
-// Steps 2 to 7 of the centring on a facade or an opening: point of interest `punt` (model coordinates), seen along
-// `normaal` from afstand, pitched down by pitch degrees.
-void Centreer(const TVectorj& punt, const TVectorj& normaal, double afstand, double pitch) {
+// Puts the camera `afstand` in front of the target along the scaled normal, looking at it upright, and moves the model
+// so that punt + voor * normaal (scaled) lies on the target. The focal length then grows with the distance and the
+// scene scale shrinks with it, so that the picture keeps its size. With `enkel` the camera's position is held at
+// single precision, as the scenario view stores it.
+void Plaats(const TVectorj& punt, const TVectorj& normaal, double afstand, double voor, bool enkel) {
     Tvisualform& v = *visualform;
     const scene::Vec3 t = v.DummyCube2.position();
     const scene::Vec3 p = v.DummyCube1.position();
     const scene::Vec3 S = v.DummyCube1.scale();
-    const scene::Vec3 q{-punt.X * S.x, -punt.Y * S.y, -punt.Z * S.z};
     const scene::Vec3 n = Maal(normaal, S);
-    v.GLCamera1.setPosition(t + n * afstand);
+    scene::Vec3 oog = t + n * afstand;
+    if (enkel) oog = {static_cast<float>(oog.x), static_cast<float>(oog.y), static_cast<float>(oog.z)};
+    v.GLCamera1.setPosition(oog);
     v.GLCamera1.setUp({0.0, 1.0, 0.0});
     v.GLCamera1.pointAtTarget();
-    v.DummyCube1.translate((t - p) + q - n * 0.1);
+    v.DummyCube1.translate((t - p) - Maal(punt, S) - n * voor);
+    // A camera on its target (an opening without a normal) keeps its focal length: the ratio would divide by 0.
     const double f0 = v.GLCamera1.focalLength();
     const double f = 50.0 * v.GLCamera1.distanceToTarget();
     if (f > 0.0) {
         v.GLCamera1.setFocalLength(f);
         v.GLCamera1.setSceneScale(v.GLCamera1.sceneScale() * f0 / f);
     }
-    v.GLCamera1.moveAroundTarget(-pitch, 0.0);
+}
+
+// Steps 2 to 7 of the centring on a facade or an opening: point of interest `punt` (model coordinates), seen along
+// `normaal` from afstand, pitched down by pitch degrees.
+void Centreer(const TVectorj& punt, const TVectorj& normaal, double afstand, double pitch) {
+    Plaats(punt, normaal, afstand, 0.1, false);
+    visualform->GLCamera1.moveAroundTarget(-pitch, 0.0);
 }
 
 } // namespace
@@ -146,6 +156,14 @@ void CentreerOpOpening(int opening, double afstand, double pitch) {
     }
     if (g <= 0) return;
     Centreer(o.dakopening ? o.LO : o.MM, o.normaal, afstand, pitch);
+    visualform->GLSceneViewer1.viewer().invalidate();
+}
+
+void RichtOpWaarneempunt(const TVectorj& punt, const TVectorj& normaal, bool dakopening) {
+    if (visualform == nullptr) return;
+    Plaats(punt, normaal, 100.0, 0.01, true);
+    // A roof opening is seen from straight above, turned a hair off the axes; others from 45 degrees up.
+    visualform->GLCamera1.moveAroundTarget(dakopening ? 0.01 : -45.0, 0.01);
     visualform->GLSceneViewer1.viewer().invalidate();
 }
 

@@ -1,16 +1,21 @@
 // The main window's report command from the report window to the file opened on the desktop, with its refusals
 // (no model file, input errors, a name that is no PDF, a folder that cannot be written), and the 3D view of a
 // scenario's observation point.
+#include "app/informatiefrm.h"
 #include "common/unprivileged.h"
+#include "input/foutfrm.h"
 #include "io/report_fixture.h"
 #include "model/fouten.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "view3d/driedopties.h"
 #include "view3d/picking.h"
+#include "view3d/snelbuttonfrm.h"
 #include "view3d/visualfrm.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -226,6 +231,103 @@ TEST_F(ReportCommands, TheScenarioViewRefusesAnUnknownFireAndWarnsOfAHiddenFacad
     EXPECT_EQ(muisscenario, 0);
     EXPECT_EQ(ui::Headless().messageCount(), 0);
     EXPECT_FALSE(visualform->visible());
+}
+
+TEST_F(ReportCommands, TheScenarioViewAimsTheCameraAtTheObservationPoint) {
+    // The camera ends 100 scaled normals from the target, 45 degrees up for a wall opening and straight above for a
+    // roof opening, with the observation point (just in front of it) on the target and the picture size kept.
+    struct Case {
+        const char* naam;
+        bool dak;
+        double hoogte; // expected sine of the camera's elevation above the target
+    };
+    const Case cases[] = {{"wall opening", false, std::sqrt(0.5)}, {"roof opening", true, 1.0}};
+    visualform->vfBrandcombo.setItems({"geblust", "K"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naam);
+        Row(1, "K", "NEN6068_2020");
+        Convert();
+        const int o = FindOpeningByName("OK");
+        ASSERT_GT(o, 0);
+        TOpening& op = openingen[static_cast<size_t>(o)];
+        op.dakopening = c.dak;
+        if (c.dak) op.normaal = {0.0, 1.0, 0.0};
+        const TVectorj p{3.0, 1.25, -5.0};
+        scenarios[1].obs = p;
+        visualform->DummyCube1.setScale(0.5);
+        visualform->DummyCube1.setPosition({1.0, 2.0, 3.0});
+        visualform->DummyCube2.setPosition({-0.5, 0.25, 0.75});
+        visualform->GLCamera1.setPosition({0.0, 0.0, 10.0});
+        const double beeld = visualform->GLCamera1.focalLength() * visualform->GLCamera1.sceneScale();
+        Form1->StringGrid0.setSelection({1, 1, 1, 1});
+        ui::Headless().reset();
+        // Read where the camera stands as the 3D update starts, after the aim.
+        scene::Vec3 oog, doel, punt;
+        double f = 0.0, fs = 0.0;
+        const auto update = visualform->updatebtn.onClick;
+        visualform->updatebtn.onClick = [&] {
+            const scene::Camera& cam = visualform->GLCamera1;
+            oog = cam.eye();
+            doel = cam.lookAtPoint();
+            const TVectorj& n = op.normaal;
+            punt = visualform->DummyCube1.worldMatrix().transformPoint(
+                {p.X + 0.01 * n.X, p.Y + 0.01 * n.Y, p.Z + 0.01 * n.Z});
+            f = cam.focalLength();
+            fs = cam.focalLength() * cam.sceneScale();
+            update();
+        };
+        Form1->view_3DClick();
+        visualform->updatebtn.onClick = update;
+        EXPECT_EQ(ui::Headless().messageCount(), 0);
+
+        EXPECT_NEAR(Length(punt - doel), 0.0, 1e-9);
+        const double d = Length(oog - doel);
+        EXPECT_NEAR(d, 50.0, 1e-4);
+        EXPECT_NEAR(f, 50.0 * d, 1e-9);
+        EXPECT_NEAR(fs, beeld, 1e-9);
+        EXPECT_NEAR((oog.y - doel.y) / d, c.hoogte, 1e-6);
+        if (!c.dak) {
+            // Seen from the side the opening faces.
+            const scene::Vec3 vlak{op.normaal.X, 0.0, op.normaal.Z};
+            EXPECT_NEAR(Dot(oog - doel, Normalized(vlak)) / d, std::sqrt(0.5), 1e-4);
+        }
+        EXPECT_TRUE(std::isfinite(visualform->GLCamera1.viewUp().x));
+    }
+}
+
+TEST_F(ReportCommands, TheCommandsThatNoControlStarts) {
+    // The 3D options window at 25, 25, told that the main window sent it.
+    tekenopties.zender.clear();
+    Form1->OptiesClick();
+    EXPECT_TRUE(drieD_opties->visible());
+    EXPECT_EQ(drieD_opties->left(), 25);
+    EXPECT_EQ(drieD_opties->top(), 25);
+    EXPECT_EQ(tekenopties.zender, "form1");
+    drieD_opties->hide();
+
+    // The options dialog, modally.
+    ui::Form* modaal = nullptr;
+    ui::Application::SetModalLoop([&](ui::Form& f) { modaal = &f; });
+    Form1->Opties1Click();
+    EXPECT_EQ(modaal, optieform);
+
+    // Back to the scenario grid: palette and error list gone, the 3D window busy until it is activated again.
+    EnsureFoutform()->show();
+    snelbuttonform->show();
+    visualform->Label1.setVisible(false);
+    Form1->Scenarios1Click();
+    EXPECT_FALSE(foutform->visible());
+    EXPECT_FALSE(snelbuttonform->visible());
+    EXPECT_TRUE(visualform->Label1.visible());
+    EXPECT_TRUE(Form1->visible());
+
+    // The print command refuses a scenario grid with text in a number column.
+    Row(1, "K", "NEN6068_2020");
+    Form1->StringGrid0.setCell(6, 1, "vijf");
+    ui::Headless().reset();
+    Form1->pprinterClick();
+    EXPECT_EQ(LastMessage(),
+              "er zijn fouten aanwezig in de gegevens in het invoerscherm, data kan niet worden geprint");
 }
 
 } // namespace
