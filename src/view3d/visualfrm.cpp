@@ -70,7 +70,7 @@ void Tvisualform::PlaatsBesturing() {
     const Plek plekken[] = {{Label6, 8, 70},         {rekencombo, 80, 150},    {cb_semidicht, 242, 180},
                             {lblBrand, 432, 40},     {vfBrandcombo, 474, 150}, {lblFilter, 636, 36},
                             {Enkel_blok, 674, 120},  {lblKijkhoogte, 806, 66}, {edit_zichthoogte, 874, 60},
-                            {lblTekenNivo, 944, 70}, {edtekenNivo, 1016, 50}};
+                            {lblTekenNivo, 944, 82}, {edtekenNivo, 1030, 50}};
     for (const Plek& p : plekken) {
         p.control.setParentControl(&pnlTop);
         const bool label = dynamic_cast<ui::Label*>(&p.control) != nullptr;

@@ -130,6 +130,18 @@ TEST_F(SceneInteraction, CalculatedDemoModelWithFlamesConesNavigationAndPicture)
     EXPECT_EQ(terug.height, int(view->height() * ratio));
     std::filesystem::copy_file(bestand, "screenshots/scene_interaction_export.jpg",
                                std::filesystem::copy_options::overwrite_existing);
+
+    // The scenario view of the first row looks at its observation point, whose cone stays shown.
+    Form1->StringGrid0.setSelection({1, 1, 1, 1});
+    Form1->view_3DClick();
+    QApplication::processEvents();
+    const TVectorj& obs = scenarios[1].obs;
+    const Vec3 punt = visualform->DummyCube1.worldMatrix().transformPoint({obs.X, obs.Y, obs.Z});
+    EXPECT_LT(scene::Length(punt - camera.lookAtPoint()), 0.01 * camera.distanceToTarget());
+    const int kegel = scenarios[1].coneGL;
+    ASSERT_GT(kegel, 0);
+    EXPECT_TRUE(visualform->conecube.child(kegel).visible());
+    EXPECT_TRUE(frontEnd->windowOf(*visualform)->grab().save("screenshots/scene_scenario_view.png"));
 }
 
 } // namespace
