@@ -138,26 +138,6 @@ void ZetSchilderenOpeningen(const std::string& brand) {
 }
 
 // Step 16: the automatic backup, when due, of a model that has a file name.
-void MaakBackup() {
-    const double nu = ui::Clock::now();
-    if (!autosave || !(nu - 1.0 / 96.0 > laatsteautosave) || !bestandgewijzigd) return;
-    // A model that was never saved (or a file name without extension) has no folder of its own to back up into.
-    const std::string basis = StripExtension(invoerbestand);
-    if (basis.empty()) return;
-    autosavenummer = autosavenummer + 1;
-    if (autosavenummer < 1 || autosavenummer > 4) autosavenummer = 1;
-    const std::string naam = basis + "_" + std::to_string(autosavenummer) + ".npr";
-    const bool gewijzigd = bestandgewijzigd;
-    try {
-        WriteInputFile(naam, false);
-        laatsteautosave = nu;
-    } catch (...) {
-        ui::ShowMessage("maken backupfile is mislukt; waarschijnlijk onvoldoende rechten bestand aan te passen " +
-                        naam);
-    }
-    bestandgewijzigd = gewijzigd;
-}
-
 template <class T> void WisChanged(std::vector<T>& tabel, int aantal) {
     const int laatste = LaatsteIndex(aantal, tabel);
     for (int i = 1; i <= laatste; ++i)
@@ -256,7 +236,8 @@ void Tvisualform::updatebtnClick() {
     videotekst.setPixelPosition(GLSceneViewer1.width() / 2, GLSceneViewer1.height() - Panel1.height() - 15);
     videotekst.setAlignment(scene::TextAlign::Center);
 
-    MaakBackup();
+    // The same automatic backup as the main window makes, due at most once in 15 minutes.
+    if (Form1 != nullptr) Form1->AutoBackup();
 
     show();
     if (windowState() == ui::WindowState::Minimized) setWindowState(ui::WindowState::Maximized);

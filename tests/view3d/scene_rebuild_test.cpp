@@ -80,30 +80,52 @@ TEST_F(SceneRebuild, ChangingTheFireFromAToBRedrawsBoth) {
     EXPECT_TRUE(AllesOngewijzigd());
 }
 
-TEST_F(SceneRebuild, BackupsRotateAtMostOnceInFifteenMinutesAndOnlyForASavedModel) {
+TEST_F(SceneRebuild, BackupsRotateAtMostOnceInFifteenMinutesAndOnlyAfterAChange) {
+    // The update makes the main window's automatic backup: a model never saved is copied into the user data folder,
+    // a saved one beside its file, numbered 1 to 4 in turn, at most once in 15 minutes and only when the model
+    // changed since the last copy.
     TempDir map("qv_backup");
     const fs::path vorige = fs::current_path();
     fs::current_path(map.path());
+    const std::string vorigeGebruikersmap = gebruikersmap;
+    gebruikersmap = (fs::path(map.path()) / "gebruiker").string();
+    fs::create_directories(gebruikersmap);
     SquareRoom(1, 1, 1, "K");
     autosave = true;
     bestandgewijzigd = true;
-    Update(); // never saved: no backup beside the program
-    EXPECT_TRUE(fs::is_empty(map.path()));
+    int stap = 0;
+    const auto wijzig = [&] { Form1->Edit13.setText("versie " + std::to_string(++stap)); };
+    wijzig();
+    Update();
+    EXPECT_TRUE(fs::exists(fs::path(gebruikersmap) / "_1.npr"));
 
     invoerbestand = (fs::path(map.path()) / "model.npr").string();
+    const auto kopie = [&](int n) { return fs::exists(fs::path(map.path()) / ("model_" + std::to_string(n) + ".npr")); };
+    ui::Clock::advance(16 * 60 * 1000);
+    wijzig();
     Update();
-    EXPECT_TRUE(fs::exists(fs::path(map.path()) / "model_1.npr"));
+    EXPECT_TRUE(kopie(2));
     EXPECT_TRUE(bestandgewijzigd);
     ui::Clock::advance(10 * 60 * 1000);
+    wijzig();
     Update();
-    EXPECT_FALSE(fs::exists(fs::path(map.path()) / "model_2.npr"));
-    for (int n = 2; n <= 5; ++n) {
+    EXPECT_FALSE(kopie(3)); // within 15 minutes of the last copy
+    ui::Clock::advance(6 * 60 * 1000);
+    Update();
+    EXPECT_TRUE(kopie(3)); // the change waited for the interval
+    ui::Clock::advance(16 * 60 * 1000);
+    Update();
+    EXPECT_FALSE(kopie(4)); // unchanged since the last copy
+    for (int n = 4; n <= 5; ++n) {
         ui::Clock::advance(16 * 60 * 1000);
+        wijzig();
         Update();
     }
-    EXPECT_TRUE(fs::exists(fs::path(map.path()) / "model_4.npr"));
-    EXPECT_FALSE(fs::exists(fs::path(map.path()) / "model_5.npr"));
+    EXPECT_TRUE(kopie(4));
+    EXPECT_TRUE(kopie(1));
+    EXPECT_FALSE(kopie(5));
     EXPECT_EQ(autosavenummer, 1); // after 4 comes 1 again
+    gebruikersmap = vorigeGebruikersmap;
     fs::current_path(vorige);
 }
 
