@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "app/informatiefrm.h"
 #include "input/inputfrm.h"
+#include "input/metingen.h"
 #include "model/declaratie.h"
 #include "model/plangeo.h"
 #include "model/texthelpers.h"
@@ -154,6 +156,23 @@ void Tvisualform::afstandenClick() {
             "Selecteer de 2 gevels of 2 ramen waarvan de onderlinge afstanden bepaald moeten worden! Druk op esc...",
             ui::MsgDlgType::Information, ui::mbOK);
         return;
+    }
+    const bool gevelpaar = ListBox2.count() == 2;
+    const std::vector<int> paar = SelectieIndices(gevelpaar ? ListBox2 : ListBox1);
+    const int a = paar[0];
+    const int b = paar[1];
+    const std::string tekst = gevelpaar ? RapporteerHoekGevels(a, b) : RapporteerAfstandOpeningen(a, b);
+    if (Informatiefrm != nullptr) {
+        Informatiefrm->Memo1.setText(tekst);
+        Informatiefrm->showModal();
+    }
+    // Both are deselected again: the later one first for facades, as listed for openings.
+    if (gevelpaar) {
+        SelecteerGevel3D(b);
+        SelecteerGevel3D(a);
+    } else {
+        SelecteerOpening3D(a);
+        SelecteerOpening3D(b);
     }
 }
 

@@ -2,7 +2,9 @@
 // six-digit display, the grid cursors, the outline width of openings, and the walk over connected facades.
 #include "view3d/selection.h"
 
+#include "app/informatiefrm.h"
 #include "input/inputfrm.h"
+#include "platform/os/numformat.h"
 #include "view3d/scenecolours.h"
 #include "view3d/scenepool.h"
 #include "view3d/view_fixture.h"
@@ -140,6 +142,42 @@ TEST_F(Selection, DistancesNeedTwoOfAKind) {
     ASSERT_NE(ui::Headless().lastMessage(), nullptr);
     EXPECT_EQ(ui::Headless().lastMessage()->text, "Selecteer de 2 gevels of 2 ramen waarvan de onderlinge afstanden "
                                                   "bepaald moeten worden! Druk op esc...");
+}
+
+TEST_F(Selection, DistancesReportTwoFacadesBeforeTwoOpeningsAndDeselectThem) {
+    const int r1 = Raam("R1", 1, 10.0, 11.0, 1.0, 2.0);
+    const int r2 = Raam("R2", 1, 12.0, 13.0, 1.0, 2.0);
+    openingen[static_cast<size_t>(r1)].LO = {10.0, 1.0, 0.0};
+    openingen[static_cast<size_t>(r1)].RO = {11.0, 1.0, 0.0};
+    openingen[static_cast<size_t>(r1)].LB = {10.0, 2.0, 0.0};
+    openingen[static_cast<size_t>(r2)].LO = {12.0, 1.0, 0.0};
+    openingen[static_cast<size_t>(r2)].RO = {13.0, 1.0, 0.0};
+    openingen[static_cast<size_t>(r2)].LB = {12.0, 2.0, 0.0};
+    std::string getoond;
+    ui::Application::SetModalLoop([&](ui::Form& f) {
+        if (&f == Informatiefrm) getoond = Informatiefrm->Memo1.text();
+    });
+    // Two of each: the facades are reported.
+    SelecteerOpening3D(r1);
+    SelecteerOpening3D(r2);
+    SelecteerGevel3D(2);
+    SelecteerGevel3D(5);
+    v().afstanden.click();
+    EXPECT_EQ(getoond.rfind("Hoek (graden) tussen de normalen op de gevels", 0), 0u) << getoond;
+    EXPECT_NE(getoond.find("Afstand (loodrecht) van G2 tot G5 bedraagt (m) : 0.0000000"), std::string::npos)
+        << getoond;
+    EXPECT_TRUE(Facades().empty());
+    EXPECT_FALSE(Selected(2));
+    EXPECT_FALSE(Selected(5));
+    EXPECT_EQ(v().ListBox1.count(), 2);
+
+    // Then the two openings.
+    getoond.clear();
+    v().afstanden.click();
+    EXPECT_NE(getoond.find("Afstanden tussen R1 en R2"), std::string::npos) << getoond;
+    EXPECT_NE(getoond.find("Horizontaal [m]                   1.000"), std::string::npos) << getoond;
+    EXPECT_EQ(v().ListBox1.count(), 0);
+    ui::Application::SetModalLoop(nullptr);
 }
 
 } // namespace
