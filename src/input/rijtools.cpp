@@ -19,6 +19,7 @@
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "view3d/cameracentre.h"
 #include "view3d/visualfrm.h"
 
 namespace qv {
@@ -424,14 +425,17 @@ void Tinputform::view_opening_3DClick() {
         ui::ShowMessage("selecteer 1 opening...");
         return;
     }
-    if (FindOpeningByName(StringGrid1.cell(1, sel.top)) <= 0) {
+    const int o = FindOpeningByName(StringGrid1.cell(1, sel.top));
+    if (o <= 0) {
         ui::ShowMessage(" Pas object zelf aan in de tabel F6");
         return;
     }
     if (visualform != nullptr) {
+        CentreerOpOpening(o, 40.0, 45.0);
         visualform->show();
         visualform->updatebtn.click();
         visualform->GLSceneViewer1.setFocus();
+        wachtopupdate = true;
     }
 }
 

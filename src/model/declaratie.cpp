@@ -57,6 +57,7 @@ bool achtergrondwissel = false;
 bool schalingactief = false;
 bool slepen = false;
 bool snelbuttonszichtbaar = true;
+bool wachtopupdate = false;
 bool gevelsverborgen = false;
 bool selectieactief = false;
 bool zichthoogtegewijzigd = false;
@@ -372,6 +373,7 @@ void InitDeclaratie() {
     gltellers.fill(0);
     verticaal = TVectorj{0.0, 1.0, 0.0};
     snelbuttonszichtbaar = true;
+    wachtopupdate = false;
 
     ResetTable(woorden, 500);
     ResetTable(woorden2, 500);

@@ -86,6 +86,8 @@ extern bool achtergrondwissel;
 extern bool schalingactief;
 extern bool slepen;
 extern bool snelbuttonszichtbaar;
+// Set by the input screen's "view opening 3D": the 3D window brings its tool palette back at its next paint.
+extern bool wachtopupdate;
 extern bool gevelsverborgen;
 extern bool selectieactief;
 extern bool zichthoogtegewijzigd;

@@ -37,7 +37,19 @@ void Tvisualform::GLSceneViewer1BeforeRender() {
     if (opnieuwtekenen) Label1.setVisible(true);
 }
 
+void Tvisualform::FormClose() {
+    if (snelbuttonform != nullptr) snelbuttonform->hide();
+}
+
+// The window is painted with its viewer's frames.
+void Tvisualform::FormPaint() {
+    if (!wachtopupdate) return;
+    if (snelbuttonszichtbaar && snelbuttonform != nullptr && !snelbuttonform->visible()) snelbuttonform->show();
+    wachtopupdate = false;
+}
+
 void Tvisualform::GLSceneViewer1PostRender() {
+    FormPaint();
     Label1.setVisible(false);
     opnieuwtekenen = false;
     // Only the update writes the object counts, without a time: the first frame after it appends the time, the

@@ -44,6 +44,7 @@ void Tvisualform::KoppelGebeurtenissen() {
     Button2.onClick = [this] { Button2Click(); };
     bt_snelbuttons.onClick = [this] { bt_snelbuttonsClick(); };
     onActivate = [this] { FormActivate(); };
+    onClose = [this](ui::CloseAction&) { FormClose(); };
     GLCadencer1.onTimer = [this] { GLCadencer1Progress(); };
     scene::Viewer& v = GLSceneViewer1.viewer();
     v.beforeRender = [this] { GLSceneViewer1BeforeRender(); };

@@ -112,6 +112,8 @@ public:
     void Button1Click();
     // ---- activation, render hooks, spin
     void FormActivate();
+    void FormClose();
+    void FormPaint();
     void GLSceneViewer1BeforeRender();
     void GLSceneViewer1PostRender();
     void GLCadencer1Progress();

@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "input/rijtools.h"
+#include "input/inputfrm.h"
 #include "input/undo.h"
 #include "model/grids_fixture.h"
 #include "model/modeltogrids.h"
+#include "model/fouten.h"
+#include "model/gridstomodel.h"
 #include "platform/os/numformat.h"
+#include "view3d/snelbuttonfrm.h"
+#include "view3d/visualfrm.h"
 
 namespace {
 
@@ -221,6 +226,38 @@ TEST_F(RowTools, ViewOpeningNeedsOneKnownOpening) {
     Openings().setSelection({1, 1, 1, 1});
     inputform->view_opening_3D.click();
     EXPECT_EQ(Melding(), " Pas object zelf aan in de tabel F6");
+}
+
+TEST_F(RowTools, ViewOpeningCentresTheOpeningAndThe3DWindowBringsItsPaletteBack) {
+    SquareRoom(1, 1, 1, "K");
+    GridsToModel();
+    const int o = FindOpeningByName("OK");
+    ASSERT_GT(o, 0);
+    Openings().setSelection({1, 1, 1, 1});
+    wachtopupdate = false;
+    inputform->view_opening_3D.click();
+    EXPECT_TRUE(visualform->visible());
+    EXPECT_TRUE(wachtopupdate);
+    // The opening's middle lies on the camera's target, seen from in front of it.
+    const TOpening& op = openingen[static_cast<size_t>(o)];
+    const scene::Vec3 midden = visualform->DummyCube1.worldMatrix().transformPoint(
+        {op.MM.X + 0.1 * op.normaal.X, op.MM.Y + 0.1 * op.normaal.Y, op.MM.Z + 0.1 * op.normaal.Z});
+    EXPECT_LT(scene::Length(midden - visualform->GLCamera1.lookAtPoint()), 1e-9);
+
+    // Its next paint shows the palette the user had open, once.
+    snelbuttonszichtbaar = true;
+    snelbuttonform->hide();
+    visualform->FormPaint();
+    EXPECT_TRUE(snelbuttonform->visible());
+    EXPECT_FALSE(wachtopupdate);
+    snelbuttonform->hide();
+    visualform->FormPaint();
+    EXPECT_FALSE(snelbuttonform->visible());
+
+    // Closing the 3D window takes the palette with it.
+    snelbuttonform->show();
+    visualform->close();
+    EXPECT_FALSE(snelbuttonform->visible());
 }
 
 } // namespace
