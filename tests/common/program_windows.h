@@ -27,8 +27,8 @@ protected:
         qv::ui::Application::Reset();
         frontEnd = std::make_unique<qv::qtfe::FrontEnd>();
         qv::CreateForms();
-        frontEnd->attachAll();
         qv::Form1->show();
+        frontEnd->attachAll();
         QApplication::processEvents();
     }
     void TearDown() override {

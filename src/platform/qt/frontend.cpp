@@ -386,13 +386,23 @@ void FrontEnd::armTimers() {
 
 FormWindow* FrontEnd::attach(ui::Form& f) {
     auto& w = windows_[&f];
-    if (!w) w = new FormWindow(f);
+    if (!w) {
+        w = new FormWindow(f);
+        // A form made active before it had a window gets the desktop's focus now.
+        if (f.visible() && f.active()) {
+            w->activateWindow();
+            w->raise();
+        }
+    }
     return w;
 }
 
 void FrontEnd::attachAll() {
+    // The main window comes up last, so that it starts in front of the windows shown while the program was made.
+    ui::Form* hoofd = ui::Application::MainForm();
     for (ui::Form* f : ui::Application::Forms())
-        attach(*f);
+        if (f != hoofd) attach(*f);
+    if (hoofd != nullptr) attach(*hoofd);
 }
 
 FormWindow* FrontEnd::windowOf(const ui::Form& f) const {

@@ -65,13 +65,15 @@ void ExpectTidy(const qtfe::FormWindow& window) {
 class DesktopWindows : public qvtest::ProgramWindows {};
 
 // The palette is shown with the 3D screen at creation; the main window's activation hides it until the 3D view is
-// used.
-TEST_F(DesktopWindows, TheProgramStartsWithTheMainWindowAndThe3DScreenShownAndThePaletteHidden) {
+// used, and the main window starts in front.
+TEST_F(DesktopWindows, TheProgramStartsWithTheMainWindowInFrontOfThe3DScreenAndThePaletteHidden) {
     for (ui::Form* f : {static_cast<ui::Form*>(Form1), static_cast<ui::Form*>(visualform)}) {
         qtfe::FormWindow* w = frontEnd->windowOf(*f);
         ASSERT_NE(w, nullptr) << f->name();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << f->name();
     }
+    // The main window comes up in front of the 3D screen, which was shown while the windows were made.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frontEnd->windowOf(*Form1)));
     qtfe::FormWindow* palet = frontEnd->windowOf(*snelbuttonform);
     ASSERT_NE(palet, nullptr);
     EXPECT_FALSE(snelbuttonform->visible());
