@@ -58,8 +58,15 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
 
-    // Showing: show() makes the form visible (onShow) and active; hide() hides it (onHide).
+    // Showing: show() makes the form visible (onShow) and active, and brings a form that is visible already to the
+    // front as the active one; hide() hides it (onHide).
     void setVisible(bool v) override;
+    void show() {
+        if (visible())
+            activate();
+        else
+            setVisible(true);
+    }
     void showForm() { show(); } // same as show()
     // Closing asks onCloseQuery (which may refuse), then onClose decides the action (default Hide). Returns
     // whether the form closed. Closing the application's main form terminates the application.
