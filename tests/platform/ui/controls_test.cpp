@@ -474,6 +474,12 @@ TEST_F(UiControls, ShowingActivatesAndTheOtherFormIsDeactivatedFirst) {
     b.hide();
     EXPECT_EQ(log, (std::vector<std::string>{"a+", "b show", "a-", "b+", "a+"}));
     EXPECT_EQ(Application::ActiveForm(), &a);
+    // Showing a form that is visible but behind another brings it to the front without showing it again.
+    b.show();
+    log.clear();
+    a.show();
+    EXPECT_EQ(log, (std::vector<std::string>{"a+"}));
+    EXPECT_EQ(Application::ActiveForm(), &a);
 }
 
 struct MenuForm : Form {
