@@ -49,24 +49,31 @@ protected:
     }
 };
 
-TEST_F(Measurements, FacadesFacingEachOtherAreReportedParallelWithTheirDistance) {
-    const int a = Gevel("A", {0, 0, 0}, {10, 0, 0});
-    const int b = Gevel("B", {10, 0, 5}, {0, 0, 5});
-    EXPECT_EQ(RapporteerHoekGevels(a, b),
-              "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  180.00000000\r\n\r\n"
-              "Hoek (graden) in horizontaal vlak tussen de gevels (0 = evenwijdige gevels) :  180.00000000\r\n\r\n"
-              "Afstand (loodrecht) van A tot B bedraagt (m) : 5.0000000\r\n"
-              "Afstand (horloodln) van A tot B bedraagt (m) : 5.0000000");
-}
-
-TEST_F(Measurements, FacadesAtARightAngleGiveTheCrossingAndNoDistances) {
-    const int a = Gevel("A", {0, 0, 0}, {10, 0, 0});
-    const int b = Gevel("B", {4, 0, 2}, {4, 0, 8});
-    EXPECT_EQ(RapporteerHoekGevels(a, b),
-              "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  270.00000000\r\n\r\n"
-              "Hoek (graden) in horizontaal vlak tussen de gevels (0 = evenwijdige gevels) :  270.00000000\r\n\r\n"
-              "Snijpunt op A: rechts van linker gevelzijde : 4.0000\r\n"
-              "Snijpunt op B: rechts van linker gevelzijde : -2.0000\r\n\r\n");
+TEST_F(Measurements, FacingFacadesAreParallelAndFacadesAtARightAngleCrossWithoutDistances) {
+    struct Geval {
+        const char* naam;
+        TVectorj a, b; // bottom corners of facade B; facade A runs from (0, 0, 0) to (10, 0, 0)
+        const char* verwacht;
+    };
+    const Geval gevallen[] = {
+        {"facing at 5 m", {10, 0, 5}, {0, 0, 5},
+         "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  180.00000000\r\n\r\n"
+         "Hoek (graden) in horizontaal vlak tussen de gevels (0 = evenwijdige gevels) :  180.00000000\r\n\r\n"
+         "Afstand (loodrecht) van A tot B bedraagt (m) : 5.0000000\r\n"
+         "Afstand (horloodln) van A tot B bedraagt (m) : 5.0000000"},
+        {"at a right angle", {4, 0, 2}, {4, 0, 8},
+         "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  270.00000000\r\n\r\n"
+         "Hoek (graden) in horizontaal vlak tussen de gevels (0 = evenwijdige gevels) :  270.00000000\r\n\r\n"
+         "Snijpunt op A: rechts van linker gevelzijde : 4.0000\r\n"
+         "Snijpunt op B: rechts van linker gevelzijde : -2.0000\r\n\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        InitDeclaratie();
+        const int a = Gevel("A", {0, 0, 0}, {10, 0, 0});
+        const int b = Gevel("B", g.a, g.b);
+        EXPECT_EQ(RapporteerHoekGevels(a, b), g.verwacht);
+    }
 }
 
 TEST_F(Measurements, FacadesAtAnAngleGiveTheCrossingAndBothDistances) {
