@@ -165,17 +165,7 @@ bool TForm1::NieuwModel() {
 }
 
 void TForm1::Open1Click() {
-    if (bestandgewijzigd) {
-        switch (ui::MessageDlg("Case file opslaan ?", ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
-        case ui::mrYes:
-            if (!OpslaanAls(false)) return;
-            break;
-        case ui::mrNo:
-            break;
-        default:
-            return;
-        }
-    }
+    if (!VraagOpslaan("Case file opslaan ?")) return;
     if (!OpenDialog1.execute()) return;
     const std::string naam = ExpandFileName(OpenDialog1.fileName);
     if (visualform != nullptr) visualform->close();
@@ -256,17 +246,7 @@ bool TForm1::OpslaanAls(bool format2020) {
 }
 
 void TForm1::MRUFiles1Click(const std::string& fileName) {
-    if (bestandgewijzigd) {
-        switch (ui::MessageDlg("Wijzigingen opslaan ?", ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
-        case ui::mrYes:
-            if (!OpslaanAls(false)) return;
-            break;
-        case ui::mrNo:
-            break;
-        default:
-            return;
-        }
-    }
+    if (!VraagOpslaan("Wijzigingen opslaan ?")) return;
     if (!FileExistsAny(fileName)) {
         // The model stays, with its changes still marked.
         ui::ShowMessage("Bestand " + fileName + "\r" + " kan niet worden gevonden");

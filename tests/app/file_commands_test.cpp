@@ -12,6 +12,7 @@
 #include "app/createforms.h"
 #include "app/demo_model.h"
 #include "app/form1.h"
+#include "common/program_forms.h"
 #include "common/tempdir.h"
 #include "input/inputfrm.h"
 #include "model/declaratie.h"
@@ -26,26 +27,11 @@ namespace {
 using namespace qv;
 namespace fs = std::filesystem;
 
-std::string ReadAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class FileWindow : public ::testing::Test {
+class FileWindow : public ProgramForms {
 protected:
-    void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
-        DestroyForms();
-        ui::Application::Reset();
-        os::SetDecimalSeparator('.');
-        CreateForms();
-        ui::Headless().reset();
-        fs::create_directories(gebruikersmap);
-    }
     void TearDown() override {
         ui::Clock::useSystem();
-        DestroyForms();
-        ui::Application::Reset();
+        ProgramForms::TearDown();
         bestandgewijzigd = false;
         autosave = false;
     }
@@ -79,7 +65,6 @@ protected:
     }
 
     std::string eersteScenario_; // scenario grid cell (1, 1) of the demo model
-    TempDir data_{"qv_files_data"};
     TempDir files_{"qv_files"};
 };
 

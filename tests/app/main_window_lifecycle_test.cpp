@@ -17,6 +17,7 @@
 #include "app/nprinvoer.h"
 #include "calc/calcbrand.h"
 #include "check/outline.h"
+#include "common/program_forms.h"
 #include "common/tempdir.h"
 #include "input/inputfrm.h"
 #include "model/declaratie.h"
@@ -37,26 +38,11 @@ namespace fs = std::filesystem;
 
 const std::string kDemoFile = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
 
-std::string ReadAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class MainWindowLifecycle : public ::testing::Test {
+class MainWindowLifecycle : public ProgramForms {
 protected:
-    void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
-        DestroyForms();
-        ui::Application::Reset();
-        os::SetDecimalSeparator('.');
-        CreateForms();
-        ui::Headless().reset();
-        fs::create_directories(gebruikersmap);
-    }
     void TearDown() override {
         ui::Application::SetModalLoop(nullptr);
-        DestroyForms();
-        ui::Application::Reset();
+        ProgramForms::TearDown();
         batchloopt = false;
         bestandgewijzigd = false;
         rekenthreadactief = false;
@@ -98,7 +84,6 @@ protected:
         return m != nullptr ? m->text : std::string("(none)");
     }
 
-    TempDir data_{"qv_life"};
     TempDir files_{"qv_life_files"};
 };
 

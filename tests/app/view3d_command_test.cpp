@@ -8,6 +8,7 @@
 
 #include "app/createforms.h"
 #include "app/form1.h"
+#include "common/program_forms.h"
 #include "common/tempdir.h"
 #include "input/foutfrm.h"
 #include "model/declaratie.h"
@@ -22,16 +23,10 @@ namespace {
 
 using namespace qv;
 
-class ThreeDViewCommand : public ::testing::Test {
+class ThreeDViewCommand : public ProgramForms {
 protected:
     void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
-        DestroyForms();
-        ui::Application::Reset();
-        os::SetDecimalSeparator('.');
-        CreateForms();
-        ui::Headless().reset();
-        std::filesystem::create_directories(gebruikersmap);
+        ProgramForms::SetUp();
         // Count the clicks of the update and of the centring, and let them do their work.
         for (auto [button, count] :
              {std::pair{&visualform->updatebtn, &updates}, std::pair{&visualform->btn_herstelpositie, &centrings}}) {
@@ -45,8 +40,7 @@ protected:
         Form1->show();
     }
     void TearDown() override {
-        DestroyForms();
-        ui::Application::Reset();
+        ProgramForms::TearDown();
         snelbuttonszichtbaar = false;
     }
     void PressF7() {
@@ -56,7 +50,6 @@ protected:
         Form1->dispatchKeyUp(up);
     }
 
-    TempDir data_{"qv_view3d_command"};
     int updates = 0;
     int centrings = 0;
 };

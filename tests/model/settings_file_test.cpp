@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/createforms.h"
+#include "common/program_forms.h"
 #include "common/tempdir.h"
 #include "model/declaratie.h"
 #include "model/settings.h"
@@ -23,29 +24,12 @@ namespace {
 
 using namespace qv;
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public ProgramForms {
 protected:
-    void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
-        DestroyForms();
-        ui::Application::Reset();
-        os::SetDecimalSeparator('.');
-        CreateForms();
-        ui::Headless().reset();
-        std::filesystem::create_directories(gebruikersmap);
-    }
-    void TearDown() override {
-        DestroyForms();
-        ui::Application::Reset();
-    }
     static std::string Bestand() { return gebruikersmap + "/quorvane_settings.ini"; }
     static void Schrijf(const std::string& tekst) { std::ofstream(Bestand(), std::ios::binary) << tekst; }
-    static std::string Lees() {
-        std::ifstream in(Bestand(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Lees() { return ReadAll(Bestand()); }
 
-    TempDir data_;
 };
 
 TEST_F(SettingsFile, EveryKeyReadsBackAsWrittenIncludingASwitchOnAtTheFirstScale) {
