@@ -144,10 +144,3 @@ TEST(SceneFrameTime, DISABLED_ThousandFacadesAndHundredCompartmentsAt1920x1080) 
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
