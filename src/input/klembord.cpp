@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/form1.h"
 #include "input/inputfrm.h"
@@ -96,6 +97,16 @@ void LeesKlembord() {
     klembord[0][1] = std::to_string(klembord.size() - 1);
 }
 
+namespace {
+
+// Reads the clipboard into the table and gives its size: cells per line and lines.
+std::pair<int, int> LeesKlembordMaat() {
+    LeesKlembord();
+    return {Getal(klembord[0][0]), Getal(klembord[0][1])};
+}
+
+} // namespace
+
 const std::string& KlembordCel(int a, int b) {
     static const std::string leeg;
     if (a < 1 || b < 1 || static_cast<size_t>(b) >= klembord.size()) {
@@ -160,9 +171,7 @@ void Tinputform::Plakkenoverschrijf1Click() {
         return;
     }
     ui::StringGrid& grid = *g;
-    LeesKlembord();
-    const int cellen = Getal(klembord[0][0]);
-    const int regels = Getal(klembord[0][1]);
+    const auto [cellen, regels] = LeesKlembordMaat();
     const ui::GridRect sel = grid.selection();
     const bool groeit = sel.top + regels > grid.rowCount() && IsBrandruimteGrid(grid);
     if (groeit && sel.top + regels > MaxBrandruimteRijen) {
@@ -214,9 +223,7 @@ void Tinputform::Plakken1Click() {
         return;
     }
     ui::StringGrid& grid = *g;
-    LeesKlembord();
-    const int cellen = Getal(klembord[0][0]);
-    const int regels = Getal(klembord[0][1]);
+    const auto [cellen, regels] = LeesKlembordMaat();
     const ui::GridRect sel = grid.selection();
     if (sel.bottom > sel.top) {
         ui::ShowMessage("plakken insert alleen toegestaan, als 1 rij is geselecteerd!");
