@@ -256,10 +256,11 @@ namespace {
 // this normal runs anticlockwise.
 struct PlaneAxes {
     int axis = 2;
+    double lean = 0.0; // the normal's component along the dropped axis
     double flip = 1.0;
     explicit PlaneAxes(const P3& normal) {
         const double ax = std::fabs(normal.x), ay = std::fabs(normal.y), az = std::fabs(normal.z);
-        double lean = normal.z;
+        lean = normal.z;
         if (ax >= ay && ax >= az) {
             axis = 0;
             lean = normal.x;
@@ -370,39 +371,14 @@ int Tessellate(std::span<const P3> pts, std::vector<std::uint32_t>& out, TessScr
         --count;
     if (count < 3) return 0;
     const std::span<const P3> ring = pts.first(count);
-    const P3 normal = RingNormal(ring);
-    const double ax = std::fabs(normal.x), ay = std::fabs(normal.y), az = std::fabs(normal.z);
-
-    // Plane coordinates on the two axes the normal leans on least, turned so that the ring runs anticlockwise.
-    int axis = 2;
-    double lean = normal.z;
-    if (ax >= ay && ax >= az) {
-        axis = 0;
-        lean = normal.x;
-    } else if (ay >= az) {
-        axis = 1;
-        lean = normal.y;
-    }
+    const PlaneAxes plane(RingNormal(ring));
     double umin = 1e300, umax = -1e300, vmin = 1e300, vmax = -1e300;
     auto& nodes = scratch.nodes;
     nodes.clear();
     nodes.reserve(count + 16);
-    const double flip = lean < 0 ? -1.0 : 1.0;
     for (std::size_t i = 0; i < count; ++i) {
-        const P3& p = ring[i];
         double u = 0, v = 0;
-        switch (axis) {
-        case 0:
-            u = p.y, v = p.z;
-            break;
-        case 1:
-            u = p.z, v = p.x;
-            break;
-        default:
-            u = p.x, v = p.y;
-            break;
-        }
-        u *= flip;
+        plane.uv(ring[i], u, v);
         umin = std::min(umin, u), umax = std::max(umax, u);
         vmin = std::min(vmin, v), vmax = std::max(vmax, v);
         const int i32 = static_cast<int>(i);
@@ -411,7 +387,7 @@ int Tessellate(std::span<const P3> pts, std::vector<std::uint32_t>& out, TessScr
     }
     const double extent = std::max(umax - umin, vmax - vmin);
     // Twice the projected area against the extent squared: a sliver thinner than this is no polygon.
-    if (!(extent > 0) || !std::isfinite(extent) || std::fabs(lean) <= 1e-12 * extent * extent) return 0;
+    if (!(extent > 0) || !std::isfinite(extent) || std::fabs(plane.lean) <= 1e-12 * extent * extent) return 0;
     // Points closer than this count as one point; areas below its square as none.
     const double eps = extent * 1e-9;
     Clipper clipper(nodes, out, eps);
