@@ -128,9 +128,12 @@ void MaakVlamEC2F(int brandruimte, TOpening& o) {
 }
 
 void MaakVlamEC2G(int brandruimte, TOpening& o) {
-    if (ernstfout || !GeldigeBrandruimte(brandruimte)) return;
+    if (!GeldigeBrandruimte(brandruimte)) return;
     const Tbrandruimte& b = brandruimtes[brandruimte];
-    if (!OpeningHeeftAfmetingen(o, brandruimte, laatsteEC2Vlak) || !HeeftDoorstroming(b, o, brandruimte)) return;
+    // Checked before the input error of an earlier opening stops the builder, so that every burning opening of the
+    // compartment is named and none keeps a flame of an earlier calculation.
+    if (!HeeftDoorstroming(b, o, brandruimte)) return;
+    if (ernstfout || !OpeningHeeftAfmetingen(o, brandruimte, laatsteEC2Vlak)) return;
     o.Tf = b.Tf;
     o.Ri = o.EC2Muitmax / windresultaat.maxinstroom * b.R;
     Afmetingen(o, HoogteFactor() * 19.0 * o.Ri / std::sqrt(o.wi * o.hi) - o.hi);

@@ -148,6 +148,9 @@ TEST_F(ForcedDraughtFlames, Ec2gWithoutThroughDraughtIsAnInputErrorWithoutFlame)
         const int g2 = brandruimtes[k].blokgevels[c.tweedeGevel];
         const int w1 = AddWindow("W1", g1, k, 1.0, 0.5, 2.0, 1.5);
         const int w2 = AddWindow("W2", g2, k, 6.0, 0.5, 2.0, 1.5);
+        // The second window still has a flame of an earlier calculation.
+        openingen[w2].nrvlamvlak = 10;
+        openingen[w2].Vlamvlakken[1].active = true;
         PrepareFire("R");
         CalcDiepte("R");
         BerekenBrandVoor2020("R");
@@ -164,20 +167,28 @@ TEST_F(ForcedDraughtFlames, Ec2gWithoutThroughDraughtIsAnInputErrorWithoutFlame)
             }
             continue;
         }
-        // No inflow, so a burning rate of 0: an input error naming the compartment and the opening, and no flame.
+        // No inflow, so a burning rate of 0: an input error for each burning opening, naming it and the compartment,
+        // and no flame.
         EXPECT_LE(windresultaat.maxinstroom, 0.001);
         EXPECT_EQ(brandruimtes[k].R, 0.0);
         EXPECT_TRUE(ernstfout);
-        const std::string melding = "Brandruimte R: geen doorstroming door de brandende openingen (EC2G vraagt "
-                                    "openingen in tegenover elkaar liggende gevels); opening W1 krijgt geen vlam";
-        EXPECT_EQ(Lines(), std::vector<std::string>{melding});
-        ASSERT_EQ(nrfouten, 1);
-        EXPECT_EQ(fouten[1].tekst, melding);
-        EXPECT_EQ(fouten[1].opening, w1);
-        EXPECT_EQ(fouten[1].brandruimte, k);
-        EXPECT_EQ(eerste.nrvlamvlak, 10);
-        for (int f = 0; f <= 10; ++f)
-            EXPECT_FALSE(eerste.Vlamvlakken.allocated() && eerste.Vlamvlakken[f].active) << f;
+        std::vector<std::string> meldingen;
+        for (const char* naam : {"W1", "W2"})
+            meldingen.push_back("Brandruimte R: geen doorstroming door de brandende openingen (EC2G vraagt openingen "
+                                "in tegenover elkaar liggende gevels); opening " +
+                                std::string(naam) + " krijgt geen vlam");
+        EXPECT_EQ(Lines(), meldingen);
+        ASSERT_EQ(nrfouten, 2);
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(fouten[i].tekst, meldingen[i - 1]);
+            EXPECT_EQ(fouten[i].opening, i == 1 ? w1 : w2);
+            EXPECT_EQ(fouten[i].brandruimte, k);
+        }
+        for (const TOpening* o : {&eerste, &tweede}) {
+            EXPECT_EQ(o->nrvlamvlak, 10);
+            for (int f = 0; f <= 10; ++f)
+                EXPECT_FALSE(o->Vlamvlakken.allocated() && o->Vlamvlakken[f].active) << o->name << " " << f;
+        }
         // The flame of negative height (Zi = -hi) is not built.
         EXPECT_NE(eerste.Zi, -1.5);
     }
