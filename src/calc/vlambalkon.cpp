@@ -8,6 +8,7 @@
 
 #include "calc/constructievlakken.h"
 #include "calc/vlamhulp.h"
+#include "calc/vlamvlakken.h"
 #include "calc/worldtransforms.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
@@ -112,6 +113,7 @@ double Afmetingen(const Tbrandruimte& c, TOpening& o, double g) {
 
 void MaakVlamBalkon(int brandruimte, TOpening& o) {
     if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) return;
+    if (!OpeningHeeftAfmetingen(o, brandruimte, 25)) return;
     const Tbrandruimte& c = brandruimtes[brandruimte];
     const double Tc = c.Tf;
     o.nrvlamvlak = 25;

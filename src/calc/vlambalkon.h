@@ -10,7 +10,8 @@ namespace qv {
 // opening, runs under the balcony, turns around its front edge, bends back over it and rises along the facade.
 // Writes nfrac (without calc_neutraal), Zi, Pvi, Xi, Toi, stap[0..5], corner points 1 to 33, facets 0 to 25
 // (nrvlamvlak 25) and construction facet 1, the balcony's underside (nrConstructievlak 1). The opening's Tf is not
-// written. A compartment index outside the table does nothing.
+// written. A compartment index outside the table does nothing; an opening without width or height is an input error
+// and gets no flame.
 void MaakVlamBalkon(int brandruimte, TOpening& opening);
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include "calc/vlamec2.h"
 #include "calc/vlamgevel.h"
 #include "calc/vlamoverstek.h"
+#include "calc/vlamvlakken.h"
 #include "model/declaratie.h"
 
 namespace qv {
@@ -88,6 +89,8 @@ void MaakVlam(Vlammodel model, int brandruimte, TOpening& o) {
         MaakVlamGevel(brandruimte, o);
         break;
     }
+    // Degenerate input (an overhang flame of no length, a slab of no thickness) leaves facets without area.
+    ZetLegeVlakkenUit(o);
 }
 
 void BerekenBrand2020(const std::string& naam) {

@@ -34,7 +34,8 @@ Vlammodel KiesVlammodelVoor2020(const TOpening& opening, const std::string& vers
 // The flame model the opening gets under rekenopties (jaartal and versie).
 Vlammodel KiesVlammodel(const TOpening& opening);
 
-// Builds the flame of `opening` for compartment brandruimtes[brandruimte] (1-based) with the given builder.
+// Builds the flame of `opening` for compartment brandruimtes[brandruimte] (1-based) with the given builder, then
+// switches off its facets that enclose no area.
 void MaakVlam(Vlammodel model, int brandruimte, TOpening& opening);
 
 // For each compartment whose naam, or else whose alias, equals naam (exact), in table order:

@@ -86,12 +86,20 @@ void ZetTemperatuur(TOpening& o, double f) {
     o.nfrac = 0.0;
 }
 
-// The opening keeps no radiating flame: facets 0..10 inactive (tables never written stay empty).
-void GeenVlam(TOpening& o) {
-    o.nrvlamvlak = laatsteEC2Vlak;
-    if (!o.Vlamvlakken.allocated()) return;
-    for (int k = 0; k <= laatsteEC2Vlak; ++k)
-        o.Vlamvlakken[static_cast<size_t>(k)].active = false;
+// The fire model's floor on the wind-driven inflow (kg/s): at or below it the compartment has no through draught
+// and its burning rate is 0.
+constexpr double geendoorstroming = 0.001;
+
+// Annex B's through draught needs burning openings on opposite sides of the compartment. With all of them in one
+// facade no wind direction drives a flow through it: that is an input error of these rules, and no opening gets a
+// flame (without it the share of a burning rate of 0 gave flames of negative height).
+bool HeeftDoorstroming(const Tbrandruimte& b, TOpening& o, int brandruimte) {
+    if (windresultaat.maxinstroom > geendoorstroming) return true;
+    MeldVlamfout("Brandruimte " + b.naam + ": geen doorstroming door de brandende openingen (EC2G vraagt openingen " +
+                     "in tegenover elkaar liggende gevels); opening " + o.name + " krijgt geen vlam",
+                 o, brandruimte);
+    GeenVlam(o, laatsteEC2Vlak);
+    return false;
 }
 
 } // namespace
@@ -99,18 +107,17 @@ void GeenVlam(TOpening& o) {
 void MaakVlamEC2F(int brandruimte, TOpening& o) {
     if (ernstfout || !GeldigeBrandruimte(brandruimte)) return;
     const Tbrandruimte& b = brandruimtes[brandruimte];
+    if (!OpeningHeeftAfmetingen(o, brandruimte, laatsteEC2Vlak)) return;
     o.Tf = b.Tf;
     const double Q = 19.0 * b.opp_eff * b.Vref / 1200.0;
     const double Av = b.aw;
     Afmetingen(o, HoogteFactor() * Q / std::sqrt(Av) - o.hi);
     const double f = std::sqrt(Av) * o.Xi / Q;
     if (!(f < maxVerhouding)) {
-        ernstfout = true;
-        const int index = GeldigeIndex(o.Oindex, nropeningen, openingen) ? o.Oindex : 0;
-        MeldTekstOnce("Opening " + o.name + ": tussenfactor Lf sqrt[Av]/Q = " + os::FormatFloat("0.00", f, '.') +
-                          " is 1/0.3325 of groter; formule B.24 EC2 geeft dan geen vlamtemperatuur",
-                      modelchecklimiet, 0, index, 0, brandruimte);
-        GeenVlam(o);
+        MeldVlamfout("Opening " + o.name + ": tussenfactor Lf sqrt[Av]/Q = " + os::FormatFloat("0.00", f, '.') +
+                         " is 1/0.3325 of groter; formule B.24 EC2 geeft dan geen vlamtemperatuur",
+                     o, brandruimte);
+        GeenVlam(o, laatsteEC2Vlak);
         return;
     }
     if (f > 1.0) {
@@ -121,12 +128,14 @@ void MaakVlamEC2F(int brandruimte, TOpening& o) {
 }
 
 void MaakVlamEC2G(int brandruimte, TOpening& o) {
-    if (ernstfout || !GeldigeBrandruimte(brandruimte)) return;
+    if (!GeldigeBrandruimte(brandruimte)) return;
     const Tbrandruimte& b = brandruimtes[brandruimte];
+    // Checked before the input error of an earlier opening stops the builder, so that every burning opening of the
+    // compartment is named and none keeps a flame of an earlier calculation.
+    if (!HeeftDoorstroming(b, o, brandruimte)) return;
+    if (ernstfout || !OpeningHeeftAfmetingen(o, brandruimte, laatsteEC2Vlak)) return;
     o.Tf = b.Tf;
-    // Without inflow in any wind direction there is no through draught: the whole burning rate leaves here.
-    const double aandeel = windresultaat.maxinstroom > 0.0 ? o.EC2Muitmax / windresultaat.maxinstroom : 1.0;
-    o.Ri = aandeel * b.R;
+    o.Ri = o.EC2Muitmax / windresultaat.maxinstroom * b.R;
     Afmetingen(o, HoogteFactor() * 19.0 * o.Ri / std::sqrt(o.wi * o.hi) - o.hi);
     double f = std::sqrt(b.aw) * o.Xi / (19.0 * b.R);
     if (!(f <= 1.0)) f = 1.0;

@@ -64,6 +64,7 @@ void IndustrieTemperaturen(TOpening& o) {
 // The window flame of the earlier editions; a dormer differs in the frame, the slope and a few rules.
 void VensterVlamVoor2020(int brandruimte, TOpening& o, bool dakkapel) {
     if (ernstfout || !GeldigeBrandruimte(brandruimte)) return;
+    if (!OpeningHeeftAfmetingen(o, brandruimte, laatsteVensterVlak)) return;
     const Tbrandruimte& b = brandruimtes[brandruimte];
     const bool industrie = b.soort == "industrie";
 

@@ -14,11 +14,13 @@ void MaakVlamGevel2020(int brandruimte, TOpening& opening);
 
 // The window flame of the earlier editions: its own flame dimensions after the switches calc_neutraal and hin_max3,
 // the rules-text temperatures of "industrie" compartments, and a flame of constant thickness laid out in the frame
-// of the opening's facade. With ernstfout set nothing is written.
+// of the opening's facade. An opening without width or height is an input error and gets no flame. With ernstfout
+// set nothing is written.
 void MaakVlamGevel(int brandruimte, TOpening& opening);
 
 // The flame of a dormer window: the window flame of the earlier editions for a vertical front, laid out in the
-// opening's own frame, without the rules-text temperatures. With ernstfout set nothing is written.
+// opening's own frame, without the rules-text temperatures. An opening without width or height is an input error
+// and gets no flame. With ernstfout set nothing is written.
 void MaakVlamDakkapel(int brandruimte, TOpening& opening);
 
 } // namespace qv

@@ -1,6 +1,9 @@
 // Building blocks shared by the flame builders: corner points with their temperatures, facets spanned by three
-// corners, the flags every flame sets on its facets, and points in an opening's own frame.
+// corners, the flags every flame sets on its facets, points in an opening's own frame, and the input errors of a
+// flame that cannot be built.
 #pragma once
+
+#include <string>
 
 #include "calc/vlamhulp.h"
 #include "model/declaratie_type.h"
@@ -20,5 +23,25 @@ void ZetVlakkenActief(TOpening& opening);
 // opening table entry Oindex as the flame rules place it; when Oindex names no opening of the model, in the frame
 // of the record itself.
 TVectorj InOpeningsvlak(const TOpening& opening, const TVectorj& oorsprong, double langs, double omhoog, double uit);
+
+// Switches off the active facets 0..nrvlamvlak that enclose no area (below `geenvlakoppervlak`): they have no
+// normal and radiate nothing.
+void ZetLegeVlakkenUit(TOpening& opening);
+
+// A facet smaller than this counts as no facet (m2).
+inline constexpr double geenvlakoppervlak = 1e-9;
+
+// The opening keeps no radiating flame: nrvlamvlak := laatste and facets 0..laatste inactive (a facet table never
+// written stays empty).
+void GeenVlam(TOpening& opening, int laatste);
+
+// Reports tekst as an input error of the opening's flame for compartment brandruimte: sets ernstfout and lists it
+// with the opening and the compartment.
+void MeldVlamfout(const std::string& tekst, const TOpening& opening, int brandruimte);
+
+// True when the opening has a width and a height to build a flame on. Otherwise reports the input error
+// "Opening <name> heeft breedte of hoogte 0: er kan geen vlam worden bepaald", builds no flame (facets
+// 0..laatste inactive) and returns false.
+bool OpeningHeeftAfmetingen(TOpening& opening, int brandruimte, int laatste);
 
 } // namespace qv

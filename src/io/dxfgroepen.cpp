@@ -48,6 +48,25 @@ void readGroup() {
     ReadDxfGroup(dxfgroepcode, dxfwaarde);
 }
 
+// True when the current group starts an entity (or section) of that name: only a group 0 does; a text or layer
+// whose value happens to read "POLYLINE" is no entity.
+bool isEntiteit(const char* naam) {
+    return dxfgroepcode == 0 && dxfwaarde == naam;
+}
+
+// Reads up to the group 2 "ENTITIES" that names a section; false at the end of the file.
+bool zoekEntiteiten() {
+    while (!dxfbestand.eof()) {
+        if (isEntiteit("SECTION")) {
+            readGroup();
+            if (dxfgroepcode == 2 && dxfwaarde == "ENTITIES") return true;
+            continue;
+        }
+        readGroup();
+    }
+    return false;
+}
+
 } // namespace
 
 void ReadDxfGroup(int& code, std::string& waarde) {
@@ -134,8 +153,8 @@ void ReadDxfPolylineVertices(bool& /*ongebruikt*/, int& aantal) {
     if (dxfbestand.eof()) return;
     readGroup();
     for (;;) {
-        if (dxfwaarde == "SEQEND") break;
-        if (dxfwaarde == "VERTEX") {
+        if (isEntiteit("SEQEND")) break;
+        if (isEntiteit("VERTEX")) {
             punt p;
             if (ReadDxfVertexPunt(p)) {
                 n = std::min(n + 1, MaxDxfPunten);
@@ -189,16 +208,12 @@ void ReadDxfTekening(const std::string& pad, const DxfPolylineHandler& perPolyli
     dxfgroepcode = 0;
     dxfwaarde.clear();
     readGroup();
-    while (dxfwaarde != "SECTION" && !dxfbestand.eof())
-        readGroup();
-    while (dxfwaarde != "ENTITIES" && !dxfbestand.eof())
-        readGroup();
-    if (dxfbestand.eof()) return;
+    if (!zoekEntiteiten() || dxfbestand.eof()) return;
     readGroup();
     for (;;) {
         bool gesloten = false;
         int aantal = 0;
-        if (dxfwaarde == "POLYLINE" || dxfwaarde == "LWPOLYLINE") {
+        if (isEntiteit("POLYLINE") || isEntiteit("LWPOLYLINE")) {
             const bool lw = dxfwaarde == "LWPOLYLINE";
             if (lw)
                 ReadDxfLwPolyline(gesloten, aantal);
@@ -207,7 +222,7 @@ void ReadDxfTekening(const std::string& pad, const DxfPolylineHandler& perPolyli
             if (!perPolyline(gesloten, aantal)) return;
             // A reader that stops on the next entity's group 0 leaves it to be looked at before reading on.
             if (dxfgroepcode == 0 && !dxfbestand.eof()) continue;
-        } else if (lijnenOverslaan && dxfwaarde == "LINE") {
+        } else if (lijnenOverslaan && isEntiteit("LINE")) {
             ReadDxfLine();
             if (dxfgroepcode == 0 && !dxfbestand.eof()) continue;
         }

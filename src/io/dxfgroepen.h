@@ -51,7 +51,8 @@ void ReadDxfGroup(int& code, std::string& waarde);
 // Reads an LWPOLYLINE whose name group is current; ends on the group 0 after it (or at the end of the file).
 void ReadDxfLwPolyline(bool& gesloten, int& aantal);
 // Reads a POLYLINE whose name group is current, up to its SEQEND group (current on return); without SEQEND it
-// ends on the next entity's group 0. The closed flag is not reported (the first argument is not written).
+// ends on the next entity's group 0. VERTEX and SEQEND count only as the value of a group 0. The closed flag is not
+// reported (the first argument is not written).
 void ReadDxfPolylineVertices(bool& ongebruikt, int& aantal);
 // Steps over a LINE whose name group is current: counts it and reads up to its group 31, or up to the next
 // entity's group 0.
@@ -70,9 +71,10 @@ int MinInteger(int a, int b);
 // stop reading.
 using DxfPolylineHandler = std::function<bool(bool gesloten, int aantal)>;
 
-// Reads a whole drawing as the imports do: resets the counters, finds the ENTITIES section and reads every
-// POLYLINE and LWPOLYLINE in it (LINE entities are stepped over when `lijnenOverslaan`), with "." as the decimal
-// separator for the time it reads. The file is always closed again. Throws DxfError.
+// Reads a whole drawing as the imports do: resets the counters, finds the ENTITIES section (a group 0 SECTION
+// followed by a group 2 ENTITIES) and reads every POLYLINE and LWPOLYLINE entity in it (LINE entities are stepped
+// over when `lijnenOverslaan`; only a group 0 starts an entity), with "." as the decimal separator for the time it
+// reads. The file is always closed again. Throws DxfError.
 void ReadDxfTekening(const std::string& pad, const DxfPolylineHandler& perPolyline, bool lijnenOverslaan = false);
 
 } // namespace qv

@@ -349,6 +349,14 @@ const char* OpeningSoort(const TOpening& o) {
     return "Nee";
 }
 
+// The depth of the balcony or overhang that the flame model builds: the balcony when there is one, else the
+// overhang (a balcony of the grid becomes an overhang from the 2020 rules on, its balkon then 0).
+double Plaatdiepte(const TOpening& o) {
+    constexpr double aanwezig = 1e-12;
+    if (o.balkon > aanwezig) return o.balkon;
+    return o.overstek > aanwezig ? o.overstek : 0.0;
+}
+
 void PdfOpeningTable() {
     NieuweTabelPagina(Tabel::Openingen);
     double y = 35;
@@ -367,7 +375,7 @@ void PdfOpeningTable() {
         Getal(90, y, "##.00", o.breed);
         Getal(110, y, "##.00", o.hoogte);
         Getal(130, y, "##.00", o.brandwerend);
-        Getal(150, y, "##.00", o.balkon);
+        Getal(150, y, "##.00", Plaatdiepte(o));
         Tekst(165, y, OpeningSoort(o));
         Tekst(200, y, o.g_name);
         Tekst(240, y, o.b_name);

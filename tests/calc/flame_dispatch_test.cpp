@@ -1,6 +1,6 @@
 // Flame model dispatch: the flame model each edition chooses per opening, the builder the fire calculation really
-// runs for each of them, the compartments a name selects, the capped depth of the earlier fire model and openings
-// that do not burn.
+// runs for each of them, the compartments a name selects, the capped depth of the earlier fire model, openings
+// that do not burn, and degenerate input: openings without width or height and facets without area.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "calc/brandverloop.h"
 #include "calc/flame_fixture.h"
 #include "calc/vlamdispatch.h"
+#include "calc/vlamvlakken.h"
 #include "model/declaratie.h"
 
 namespace qvtest {
@@ -114,6 +115,10 @@ protected:
         o.AwH = 3.0 * std::sqrt(1.5);
         o.Di = 10.0;
         o.brandend = true;
+        // A through draught for the rules "EC2G", as a wind analysis with openings on opposite sides leaves it.
+        windresultaat.maxinstroom = 2.0;
+        windresultaat.maxstroomafstand = 10.0;
+        o.EC2Muitmax = 1.0;
         // The facade leans back a little, so that the upright flame of a dormer differs from the window flame.
         gevels[1].alfa = 0.3;
         return o;
@@ -172,6 +177,82 @@ TEST_F(FlameDispatch, BuildsTheChosenFlame) {
             ASSERT_FALSE(ernstfout) << "window";
             EXPECT_FALSE(ZelfdeVlam(o, raam));
         }
+    }
+}
+
+// Every active facet of the flame spans an area between finite corners and has a unit normal.
+::testing::AssertionResult GaveVlakken(const TOpening& o) {
+    for (int k = 0; k <= o.nrvlamvlak; ++k) {
+        const TVlamvlak& v = o.Vlamvlakken[k];
+        if (!v.active) continue;
+        for (const TVectorj* p : {&v.a, &v.b, &v.c})
+            if (!std::isfinite(p->X) || !std::isfinite(p->Y) || !std::isfinite(p->Z))
+                return ::testing::AssertionFailure() << "facet " << k << " has a corner " << Text(*p);
+        const double oppervlak = VecLength(VecCross(VecSub(v.b, v.a), VecSub(v.c, v.a)));
+        if (!(oppervlak >= geenvlakoppervlak))
+            return ::testing::AssertionFailure() << "facet " << k << " encloses " << oppervlak << " m2";
+        if (std::abs(VecLength(v.normaal) - 1.0) > 1e-9)
+            return ::testing::AssertionFailure() << "facet " << k << " has the normal " << Text(v.normaal);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// An opening without width or height: the builders whose flame would reach to infinity (the earlier window, dormer
+// and balcony flames and the forced-draught flames) report it and build no flame; the others build a flame without
+// empty or infinite facets.
+TEST_F(FlameDispatch, OpeningWithoutWidthOrHeightGetsNoInfiniteFlame) {
+    const std::string melding = "Opening w heeft breedte of hoogte 0: er kan geen vlam worden bepaald";
+    for (const Keuze& c : keuzes) {
+        for (const bool breedte : {true, false}) {
+            SCOPED_TRACE(Naam(c) + (breedte ? " wi 0" : " hi 0"));
+            Regels(c);
+            TOpening& o = Brandend();
+            Zet(o, c.soort);
+            (breedte ? o.wi : o.hi) = 0.0;
+            Bereken(c.jaartal, "K");
+            const bool meldt = c.model == Vlammodel::EC2F || c.model == Vlammodel::EC2G ||
+                               c.model == Vlammodel::Gevel || c.model == Vlammodel::Dakkapel ||
+                               c.model == Vlammodel::Balkon;
+            if (meldt) {
+                EXPECT_TRUE(ernstfout);
+                EXPECT_EQ(Lines(), std::vector<std::string>{melding});
+                EXPECT_EQ(nrfouten, 1);
+                if (nrfouten >= 1) {
+                    EXPECT_EQ(fouten[1].opening, 1);
+                    EXPECT_EQ(fouten[1].brandruimte, 1);
+                }
+                EXPECT_EQ(Active(o, o.nrvlamvlak), std::set<int>{});
+            } else if (!ernstfout) {
+                EXPECT_TRUE(GaveVlakken(o));
+            }
+        }
+    }
+}
+
+// Flames of degenerate input leave facets without area, which are switched off: a 2020 overhang flame of no
+// length (an "industrie" compartment: Xi = 1e-12) and one under a slab of no thickness (dplafond 0).
+TEST_F(FlameDispatch, FacetsWithoutAreaAreSwitchedOff) {
+    const struct {
+        const char* wat;
+        const char* soort;
+        double dplafond;
+        std::set<int> actief;
+    } cases[] = {
+        {"no length", "industrie", 0.3, {1, 6}},
+        {"no slab", "brandruimte", 0.0, {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 21}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wat);
+        Fresh("NEN6068_2020");
+        TOpening& o = Brandend();
+        K().soort = c.soort;
+        o.overstek = 1.0;
+        o.dplafond = c.dplafond;
+        BerekenBrand2020("K");
+        ASSERT_FALSE(ernstfout) << ::testing::PrintToString(Lines());
+        ASSERT_EQ(o.nrvlamvlak, 21);
+        EXPECT_EQ(Active(o, 21), c.actief);
+        EXPECT_TRUE(GaveVlakken(o));
     }
 }
 

@@ -1,13 +1,16 @@
 // Forced-draught flames of the rules "EC2G" and "EC2F": corner points and facets, the cap of the ratio under EC2G
-// and its guard without inflow, and under EC2F the warning above 1 and the input error from 1/0.3325 on. The
-// expected values were worked out by hand from the flame rules (with a calculator script), not taken from the program.
+// and the input error of a compartment without through draught, and under EC2F the warning above 1 and the input error
+// from 1/0.3325 on. The expected values were worked out by hand from the flame rules (with a calculator script), not
+// taken from the program.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "calc/effectivedepth.h"
 #include "calc/fire_fixture.h"
+#include "calc/vlamdispatch.h"
 #include "calc/vlamec2.h"
 #include "model/declaratie.h"
 
@@ -115,27 +118,80 @@ TEST_F(ForcedDraughtFlames, Ec2gCapsTheRatioAtOne) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(ForcedDraughtFlames, Ec2gWithoutInflowTheOpeningCarriesTheWholeBurningRate) {
-    // One burning opening: no wind direction has inflow. Ri = R = 1: Zi = 1.366 (1/6)^0.43 x 19 / 2 - 2 =
-    // 4.005777893, Xi = 7.946108957, f = 8 Xi / 19 = 3.35, capped.
+TEST_F(ForcedDraughtFlames, Ec2gBelowOneUsesTheRatio) {
+    // aw 4 gives f = 2 x 3.574826429 / 19 = 0.3763, Toi = 887.3664972 K.
     Rules("EC2G");
     B().R = 1.0;
-    B().aw = 64.0;
-    O().EC2Muitmax = 0.0;
-    windresultaat.maxinstroom = 0.0;
-    MaakVlamEC2G(1, O());
-    EXPECT_EQ(O().Ri, 1.0);
-    EXPECT_NEAR(O().Zi, 4.005777893, 1e-8);
-    EXPECT_NEAR(O().Xi, 7.946108957, 1e-8);
-    EXPECT_NEAR(O().Toi, kToiMax, 1e-9);
-
-    // A ratio below 1 is used as it is: aw 4 gives f = 2 x 3.574826429 / 19 = 0.3763, Toi = 887.3664972 K.
+    B().aw = 4.0;
     O().EC2Muitmax = 0.5;
     windresultaat.maxinstroom = 1.0;
-    B().aw = 4.0;
     MaakVlamEC2G(1, O());
     EXPECT_NEAR(O().Toi, 887.3664972, kTemp);
     EXPECT_LT(O().Toi, kToiMax);
+    EXPECT_FALSE(ernstfout);
+}
+
+// The whole chain (wind analysis, fire model, flames) on a 10 x 10 m compartment with two windows: in one facade no
+// wind drives a flow through the compartment, which the forced-draught rules need; in opposite facades it does.
+TEST_F(ForcedDraughtFlames, Ec2gWithoutThroughDraughtIsAnInputErrorWithoutFlame) {
+    const struct {
+        const char* wat;
+        int tweedeGevel; // of the second window
+        bool doorstroming;
+    } cases[] = {{"one facade", 1, false}, {"opposite facades", 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wat);
+        Reset("EC2G");
+        const int k = AddRingCompartment("R", SquareCcw(10.0), 0.0, 3.0);
+        brandruimtes[k].Vref = 60.0;
+        const int g1 = brandruimtes[k].blokgevels[1];
+        const int g2 = brandruimtes[k].blokgevels[c.tweedeGevel];
+        const int w1 = AddWindow("W1", g1, k, 1.0, 0.5, 2.0, 1.5);
+        const int w2 = AddWindow("W2", g2, k, 6.0, 0.5, 2.0, 1.5);
+        // The second window still has a flame of an earlier calculation.
+        openingen[w2].nrvlamvlak = 10;
+        openingen[w2].Vlamvlakken[1].active = true;
+        PrepareFire("R");
+        CalcDiepte("R");
+        BerekenBrandVoor2020("R");
+        const TOpening& eerste = openingen[w1];
+        const TOpening& tweede = openingen[w2];
+        ASSERT_TRUE(eerste.brandend && tweede.brandend);
+        if (c.doorstroming) {
+            EXPECT_FALSE(ernstfout) << ::testing::PrintToString(Lines());
+            EXPECT_GT(brandruimtes[k].R, 0.0);
+            for (const TOpening* o : {&eerste, &tweede}) {
+                EXPECT_EQ(o->nrvlamvlak, 10);
+                EXPECT_TRUE(std::isfinite(o->Zi) && std::isfinite(o->Pvi));
+                EXPECT_TRUE(o->Vlamvlakken[1].active) << o->name;
+            }
+            continue;
+        }
+        // No inflow, so a burning rate of 0: an input error for each burning opening, naming it and the compartment,
+        // and no flame.
+        EXPECT_LE(windresultaat.maxinstroom, 0.001);
+        EXPECT_EQ(brandruimtes[k].R, 0.0);
+        EXPECT_TRUE(ernstfout);
+        std::vector<std::string> meldingen;
+        for (const char* naam : {"W1", "W2"})
+            meldingen.push_back("Brandruimte R: geen doorstroming door de brandende openingen (EC2G vraagt openingen "
+                                "in tegenover elkaar liggende gevels); opening " +
+                                std::string(naam) + " krijgt geen vlam");
+        EXPECT_EQ(Lines(), meldingen);
+        ASSERT_EQ(nrfouten, 2);
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(fouten[i].tekst, meldingen[i - 1]);
+            EXPECT_EQ(fouten[i].opening, i == 1 ? w1 : w2);
+            EXPECT_EQ(fouten[i].brandruimte, k);
+        }
+        for (const TOpening* o : {&eerste, &tweede}) {
+            EXPECT_EQ(o->nrvlamvlak, 10);
+            for (int f = 0; f <= 10; ++f)
+                EXPECT_FALSE(o->Vlamvlakken.allocated() && o->Vlamvlakken[f].active) << o->name << " " << f;
+        }
+        // The flame of negative height (Zi = -hi) is not built.
+        EXPECT_NE(eerste.Zi, -1.5);
+    }
 }
 
 // EC2F, opening 2 x 2 m, compartment aw 4 m2 and Vref 60 min: Q = 19 opp_eff 60 / 1200. The floor areas are chosen

@@ -197,6 +197,53 @@ TEST_F(DxfGroups, MissingGroupsStopAtTheEntityEnd) {
     EXPECT_DOUBLE_EQ(p[1].pts[0].x, 5);
 }
 
+// Only a group 0 starts an entity or a section: texts, layer and block names that read "POLYLINE", "VERTEX",
+// "SEQEND", "LINE", "SECTION" or "ENTITIES" are values like any other.
+TEST_F(DxfGroups, OnlyAGroupZeroStartsAnEntity) {
+    struct Case {
+        const char* wat;
+        std::string tekst;
+        size_t polylijnen;
+        size_t punten; // of the last polyline
+        int lijnen;
+    };
+    const auto tekst = [](const std::string& waarde) {
+        Dxf d;
+        d.g(0, "TEXT").g(8, "0").g(10, "4").g(20, "5").g(30, "0").g(40, "2.5").g(1, waarde);
+        return d.str();
+    };
+    Dxf laag; // a polyline on a layer named SEQEND whose vertices lie on a layer named VERTEX
+    laag.g(0, "POLYLINE").g(8, "SEQEND").g(66, "1").g(10, "0").g(20, "0").g(30, "0");
+    for (int k = 1; k <= 3; ++k)
+        laag.g(0, "VERTEX").g(8, "VERTEX").g(10, std::to_string(k)).g(20, "1").g(30, "0");
+    laag.g(0, "SEQEND").g(8, "0");
+    Dxf kop; // a header whose texts name the markers before the real sections
+    kop.g(0, "SECTION").g(2, "HEADER").g(9, "$MENU").g(1, "ENTITIES").g(9, "$X").g(1, "POLYLINE").g(0, "ENDSEC");
+    kop.g(0, "SECTION").g(2, "BLOCKS").g(0, "BLOCK").g(2, "ENTITIES").g(0, "ENDBLK").g(0, "ENDSEC");
+    Dxf poly;
+    poly.poly({{1, 2, 0}, {3, 4, 0}});
+    const std::string lw = Dxf().lw(1, {{1, 1}, {2, 2}, {3, 3}}).str();
+    const std::string begin = Dxf().begin().str();
+    const std::string end = Dxf().end().str();
+    const Case cases[] = {
+        {"text POLYLINE", begin + tekst("POLYLINE") + lw + end, 1, 3, 0},
+        {"text LWPOLYLINE", begin + tekst("LWPOLYLINE") + lw + end, 1, 3, 0},
+        {"text LINE", begin + tekst("LINE") + lw + end, 1, 3, 0},
+        {"layers named SEQEND and VERTEX", begin + laag.str() + end, 1, 3, 0},
+        {"text after a polyline", begin + poly.str() + tekst("POLYLINE") + end, 1, 2, 0},
+        {"markers in the header and block names", kop.str() + begin + tekst("POLYLINE") + lw + end, 1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wat);
+        const auto p = readAll(c.tekst, true);
+        EXPECT_EQ(p.size(), c.polylijnen);
+        if (p.empty()) continue;
+        EXPECT_EQ(p.back().pts.size(), c.punten);
+        EXPECT_EQ(nrdxflijnen, c.lijnen);
+        EXPECT_EQ(nrdxfobjecten, static_cast<int>(c.polylijnen) + 1);
+    }
+}
+
 TEST_F(DxfGroups, LineEndsLfAndCrLfReadAlike) {
     for (const char* eol : {"\n", "\r\n"}) {
         Dxf d;

@@ -85,6 +85,13 @@ TEST_F(PdfReport, DemoModelAfterACalculationReadsBackWithItsResultsAndRendersToP
     EXPECT_TRUE(has(os::FormatFloat("##0.0", scenarios[1].resultaat)));
     EXPECT_TRUE(has(scenarios[1].commentaar.substr(0, scenarios[1].commentaar.find(' '))));
     EXPECT_EQ(pdf.info("Subject"), "Berekening Quorvane");
+    // The depth the flames were built with: the 1 m overhang and the 1.5 m balcony, which the 2020 rules build as
+    // an overhang.
+    for (const auto& [raam, diepte] : {std::pair{"R_BO1", "1.00"}, std::pair{"R_VO1", "1.50"}}) {
+        const auto* naam = Text(4, raam, 5);
+        ASSERT_NE(naam, nullptr) << raam;
+        EXPECT_EQ(At(TextRow(4, naam->y), 150), diepte) << raam;
+    }
     // Captions above the figures (the window's first choice), clear of the pictures under them.
     const auto* bijschrift = Text(5, "demo_001.jpg", 2);
     ASSERT_NE(bijschrift, nullptr);
@@ -210,6 +217,38 @@ TEST_F(PdfReport, PictureFormatsOfTheTables) {
     for (int p = 1; p <= 4; ++p) {
         ASSERT_NE(Text(p, " : " + std::to_string(p), 290), nullptr) << p;
         EXPECT_EQ(Text(p, " : " + std::to_string(p), 290)->y, 204);
+    }
+}
+
+// The "Balkon/Overstek" column shows the depth of the slab the flame model builds, whichever field holds it.
+TEST_F(PdfReport, BalconyColumnShowsTheDepthTheFlameUses) {
+    Model();
+    Scenarios(1);
+    const struct {
+        const char* naam;
+        double balkon, overstek;
+        const char* tekst;
+    } cases[] = {
+        {"balkon", 1.5, 0.0, "1.50"},    // a balcony before 2020
+        {"overstek", 0.0, 1.25, "1.25"}, // an overhang, or a balcony from 2020 on
+        {"vlak", 0.0, 0.0, ".00"},
+    };
+    nropeningen = 3;
+    openingen.assign(4, TOpening{});
+    for (int i = 1; i <= 3; ++i) {
+        openingen[i].name = cases[i - 1].naam;
+        openingen[i].balkon = cases[i - 1].balkon;
+        openingen[i].overstek = cases[i - 1].overstek;
+    }
+    ASSERT_TRUE(Report());
+    int pagina = 0;
+    for (int p = 1; p <= Pages() && pagina == 0; ++p)
+        if (Text(p, "OPENINGEN", 5)) pagina = p;
+    ASSERT_GT(pagina, 0);
+    for (const auto& c : cases) {
+        const auto* naam = Text(pagina, c.naam, 5);
+        ASSERT_NE(naam, nullptr) << c.naam;
+        EXPECT_EQ(At(TextRow(pagina, naam->y), 150), c.tekst) << c.naam;
     }
 }
 
