@@ -181,6 +181,11 @@ void BewaarInvoerStap(bool advance) {
         }
         undonieuwste = undopositie;
     }
+    // A step that moves the ring on records a change, whatever the last edited cell was: after a file was read
+    // `stapbron` is empty, and the commands that rewrite the grids would otherwise leave the model "saved".
+    if (advance) {
+        bestandgewijzigd = true;
+    }
     if (!stapbron.empty() && stapbron != "form1") {
         bestandgewijzigd = true;
         MarkeerVerouderd();

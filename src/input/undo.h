@@ -9,7 +9,8 @@ extern bool undoherstelbezig;
 
 // Stores the four grids in the undo ring; with advance the ring moves on to a new newest slot, without advance the
 // current slot is overwritten. Resets the remembered cell texts to "error" first; stores nothing while geenundo
-// is set or a snapshot is being restored. Rows that did not change since the step before share its storage.
+// is set or a snapshot is being restored. A step with advance marks the model changed (`bestandgewijzigd`).
+// Rows that did not change since the step before share its storage.
 void BewaarInvoerStap(bool advance);
 
 // Undo ("Ongedaan maken"): marks the results stale, steps back one slot and writes it into the four grids;
