@@ -210,6 +210,8 @@ void HerstelInvoerStap() {
         return;
     }
     undopositie = Vorige(undopositie);
+    // The grids go back to another state than the one saved or read: the model counts as changed.
+    bestandgewijzigd = true;
     HerstelSlot(undopositie, 0);
     ScenariogridActief();
 }
@@ -220,6 +222,7 @@ void HerhaalInvoerStap() {
         return;
     }
     undopositie = Volgende(undopositie);
+    bestandgewijzigd = true;
     celnieuw0 = celnieuw1 = celnieuw2 = celnieuw3 = "error";
     HerstelSlot(undopositie, 1);
     GridsToModel();

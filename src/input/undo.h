@@ -13,12 +13,13 @@ extern bool undoherstelbezig;
 // Rows that did not change since the step before share its storage.
 void BewaarInvoerStap(bool advance);
 
-// Undo ("Ongedaan maken"): marks the results stale, steps back one slot and writes it into the four grids;
-// "geen herstel (meer) mogelijk..." when the oldest slot is reached.
+// Undo ("Ongedaan maken"): marks the results stale, steps back one slot, marks the model changed and writes the
+// slot into the four grids; "geen herstel (meer) mogelijk..." when the oldest slot is reached.
 void HerstelInvoerStap();
 
-// Redo ("Opnieuw"): steps forward one slot and writes it into the four grids with one empty row more, then
-// converts the grids into the model; "geen \"opnieuw\" bewerking beschikbaar" when there is no newer slot.
+// Redo ("Opnieuw"): steps forward one slot, marks the model changed and writes the slot into the four grids with
+// one empty row more, then converts the grids into the model; "geen \"opnieuw\" bewerking beschikbaar" when there
+// is no newer slot.
 void HerhaalInvoerStap();
 
 // Writes the current slot back into the four grids (row counts as stored), moving no position and showing
