@@ -302,8 +302,8 @@ void TForm1::miSchalenClick() {
     }
 }
 
-void TForm1::read_inputfile(const std::string& fileName, bool insert) {
-    ::qv::read_inputfile(fileName, insert);
+bool TForm1::read_inputfile(const std::string& fileName, bool insert) {
+    return ::qv::read_inputfile(fileName, insert);
 }
 
 int ScenarioOfGridRow(int row) {

@@ -68,7 +68,7 @@ public:
     // "Herschalen model": shows the rescale dialog modally.
     void miSchalenClick();
     // Reads a model file into the fields and grids; with insert its rows are appended under invoegprefix.
-    void read_inputfile(const std::string& fileName, bool insert);
+    bool read_inputfile(const std::string& fileName, bool insert);
 
     // ---- Scenario grid: keys, mouse, selection, drawing, the position chooser and the project fields ----
     // Chooser of the observation position, beside "Rekenscenario's"; a choice fills column 3 of the selected rows.
@@ -184,6 +184,9 @@ public:
     bool NieuwModel();
     // "Open": replaces the model by a chosen file.
     void Open1Click();
+    // Opens the file in place of the model; a file that cannot be read leaves the model that was open as it was and
+    // stays out of the recent files. True when the file was loaded.
+    bool OpenBestand(const std::string& naam);
     // "Invoegen": appends a file's objects under a name prefix; the merged model has no file name.
     void Invoegen1Click();
     // "Opslaan": writes the current file again, or asks for a name when the model has none.

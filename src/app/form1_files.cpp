@@ -2,6 +2,8 @@
 // recent file, and the automatic backup copies of a modified model.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "input/inputfrm.h"
@@ -99,6 +101,110 @@ void WisErnst() {
     ernstwaarschuwing = false;
 }
 
+// One grid whole: its size, every cell, the selection and the first visible row.
+struct GridStand {
+    explicit GridStand(const ui::StringGrid& g)
+        : rijen(g.rowCount()), kolommen(g.colCount()), selectie(g.selection()), bovenste(g.topRow()) {
+        cellen.reserve(static_cast<std::size_t>(rijen));
+        for (int r = 0; r < rijen; ++r)
+            cellen.push_back(g.rowCells(r));
+    }
+    void Zet(ui::StringGrid& g) const {
+        g.beginUpdate();
+        g.setColCount(kolommen);
+        g.setRowCount(rijen);
+        for (int r = 0; r < rijen; ++r)
+            g.setRowCells(r, cellen[static_cast<std::size_t>(r)]);
+        g.endUpdate();
+        g.setSelection(selectie);
+        g.setTopRow(bovenste);
+    }
+    int rijen;
+    int kolommen;
+    std::vector<std::vector<std::string>> cellen;
+    ui::GridRect selectie;
+    int bovenste;
+};
+
+// What "Nieuw" and a file read change, kept while a file is opened, so that a file that cannot be read leaves the
+// model that was open as it was: grids, fields, memo, counts, file name, flags and the undo positions. The tables
+// themselves are left alone by "Nieuw" (it only sets their counts to 0) and by a failed read.
+class ModelStand {
+public:
+    explicit ModelStand(const TForm1& f)
+        : scenariogrid_(f.StringGrid0), velden_{f.Edit12.text(), f.Edit13.text(), f.Edit14.text(), f.Edit15.text()},
+          memo_(f.Projectmemo.lines()) {
+        if (inputform != nullptr) {
+            invoergrids_ = {GridStand(inputform->StringGrid1), GridStand(inputform->StringGrid2),
+                            GridStand(inputform->StringGrid3)};
+        }
+        if (bmp_form != nullptr) bijschrift_ = {bmp_form->Edit2.text(), bmp_form->Edit3.text(), bmp_form->Edit4.text()};
+        if (visualform != nullptr) filters_ = {visualform->Enkel_blok.text(), visualform->edit_zichthoogte.text()};
+    }
+    void Zet(TForm1& f) const {
+        scenariogrid_.Zet(f.StringGrid0);
+        if (inputform != nullptr && invoergrids_.size() == 3) {
+            invoergrids_[0].Zet(inputform->StringGrid1);
+            invoergrids_[1].Zet(inputform->StringGrid2);
+            invoergrids_[2].Zet(inputform->StringGrid3);
+        }
+        ui::Edit* velden[] = {&f.Edit12, &f.Edit13, &f.Edit14, &f.Edit15};
+        for (std::size_t i = 0; i < velden_.size(); ++i)
+            velden[i]->setText(velden_[i]);
+        f.Projectmemo.setLines(memo_);
+        if (bmp_form != nullptr && bijschrift_.size() == 3) {
+            bmp_form->Edit2.setText(bijschrift_[0]);
+            bmp_form->Edit3.setText(bijschrift_[1]);
+            bmp_form->Edit4.setText(bijschrift_[2]);
+        }
+        if (visualform != nullptr && filters_.size() == 2) {
+            visualform->Enkel_blok.setText(filters_[0]);
+            visualform->edit_zichthoogte.setText(filters_[1]);
+        }
+        invoerbestand = invoerbestand_;
+        nrfiguren = nrfiguren_;
+        nropeningen = nropeningen_;
+        nrgevels = nrgevels_;
+        nrscenarios = nrscenarios_;
+        nrbrandruimten = nrbrandruimten_;
+        ernstfout = ernstfout_;
+        ernstbuitennorm = ernstbuitennorm_;
+        ernstwaarschuwing = ernstwaarschuwing_;
+        vlamwaarneempunt = vlamwaarneempunt_;
+        laatstegrid = laatstegrid_;
+        // The current undo slot held the emptied grids: it gets the model back, then the positions return.
+        undopositie = undopositie_;
+        BewaarInvoerStap(false);
+        undooudste = undooudste_;
+        undonieuwste = undonieuwste_;
+        // The field handlers above marked the model changed; it is as changed as it was.
+        bestandgewijzigd = bestandgewijzigd_;
+    }
+
+private:
+    GridStand scenariogrid_;
+    std::vector<GridStand> invoergrids_;
+    std::vector<std::string> velden_;
+    std::vector<std::string> memo_;
+    std::vector<std::string> bijschrift_;
+    std::vector<std::string> filters_;
+    std::string invoerbestand_ = invoerbestand;
+    int nrfiguren_ = nrfiguren;
+    int nropeningen_ = nropeningen;
+    int nrgevels_ = nrgevels;
+    int nrscenarios_ = nrscenarios;
+    int nrbrandruimten_ = nrbrandruimten;
+    bool ernstfout_ = ernstfout;
+    bool ernstbuitennorm_ = ernstbuitennorm;
+    bool ernstwaarschuwing_ = ernstwaarschuwing;
+    bool vlamwaarneempunt_ = vlamwaarneempunt;
+    bool bestandgewijzigd_ = bestandgewijzigd;
+    std::string laatstegrid_ = laatstegrid;
+    int undopositie_ = undopositie;
+    int undooudste_ = undooudste;
+    int undonieuwste_ = undonieuwste;
+};
+
 } // namespace
 
 std::string TForm1::MruBestand() {
@@ -167,16 +273,25 @@ bool TForm1::NieuwModel() {
 void TForm1::Open1Click() {
     if (!VraagOpslaan("Case file opslaan ?")) return;
     if (!OpenDialog1.execute()) return;
-    const std::string naam = ExpandFileName(OpenDialog1.fileName);
+    OpenBestand(ExpandFileName(OpenDialog1.fileName));
+}
+
+bool TForm1::OpenBestand(const std::string& naam) {
+    const ModelStand vorige(*this);
     if (visualform != nullptr) visualform->close();
     WisErnst();
     vlamwaarneempunt = false;
     // "Nieuw" asks once more when the model is still marked modified; cancelling it keeps the model.
-    if (!NieuwModel()) return;
-    read_inputfile(naam, false);
+    if (!NieuwModel()) return false;
     invoergewijzigd = true;
+    if (!read_inputfile(naam, false)) {
+        // The reader told why; the model that was open comes back, and the file stays out of the recent list.
+        vorige.Zet(*this);
+        return false;
+    }
     resultatenverouderd = true;
     MRUFiles1.Add(naam);
+    return true;
 }
 
 void TForm1::Invoegen1Click() {
@@ -252,13 +367,18 @@ void TForm1::MRUFiles1Click(const std::string& fileName) {
         ui::ShowMessage("Bestand " + fileName + "\r" + " kan niet worden gevonden");
         return;
     }
+    const ModelStand vorige(*this);
     bestandgewijzigd = false;
     if (visualform != nullptr) visualform->close();
     WisErnst();
     NieuwModel();
     const std::string naam = ExpandFileName(fileName);
-    read_inputfile(naam, false);
     invoergewijzigd = true;
+    if (!read_inputfile(naam, false)) {
+        // The model that was open comes back with its changes still marked.
+        vorige.Zet(*this);
+        return;
+    }
     MRUFiles1.Add(naam);
 }
 

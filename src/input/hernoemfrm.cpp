@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input/modelservices.h"
+#include "input/rijtools.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -37,12 +38,12 @@ std::string VerbodenMelding() {
 }
 
 // True when naam is the old name itself or one of its sub-compartments ("oud#..."); the new name then replaces
-// that beginning.
+// that beginning. Letters compare without case, as the links by name do ("bc1" refers to "BC1").
 bool VolgtOudeNaam(const std::string& naam, const std::string& oud) {
-    if (naam == oud) {
+    if (SameNameAz(naam, oud)) {
         return true;
     }
-    return naam.size() > oud.size() && naam.compare(0, oud.size(), oud) == 0 && naam[oud.size()] == '#';
+    return naam.size() > oud.size() && SameNameAz(naam.substr(0, oud.size()), oud) && naam[oud.size()] == '#';
 }
 
 void Hernoem(std::string& naam, const std::string& oud, const std::string& nieuw) {
@@ -52,7 +53,7 @@ void Hernoem(std::string& naam, const std::string& oud, const std::string& nieuw
 }
 
 bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
-    return UpperCase(a) == UpperCase(b);
+    return SameNameAz(a, b);
 }
 
 // A compartment's facade ring from its linked facades: " name" for each that exists.
@@ -149,6 +150,9 @@ bool RenameGevel(const std::string& huidig, const std::string& nieuw) {
         }
         return true;
     }
+    if (!InvoerHeelGelezen()) {
+        return false;
+    }
     BewaarInvoerStap(true);
     gevels[static_cast<size_t>(gevel)].name = nieuw;
     FacadesToGrid();
@@ -186,6 +190,9 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
     bool viaAlias = false;
     if (FindBrandruimteByName(nieuw, viaAlias) > 0) {
         ui::ShowMessage("Nieuwe naam bestaat al. Kies een andere naam");
+        return false;
+    }
+    if (!InvoerHeelGelezen()) {
         return false;
     }
     GridToScenarios();

@@ -61,6 +61,12 @@ bool IsBrandruimteGrid(const ui::StringGrid& g) {
     return inputform != nullptr && &g == &inputform->StringGrid3;
 }
 
+// The opening, facade and compartment grids: an overwriting paste below their last row makes them longer.
+bool IsInvoerGrid(const ui::StringGrid& g) {
+    return inputform != nullptr &&
+           (&g == &inputform->StringGrid1 || &g == &inputform->StringGrid2 || &g == &inputform->StringGrid3);
+}
+
 int Getal(const std::string& tekst) {
     try {
         return std::stoi(tekst);
@@ -173,8 +179,10 @@ void Tinputform::Plakkenoverschrijf1Click() {
     ui::StringGrid& grid = *g;
     const auto [cellen, regels] = LeesKlembordMaat();
     const ui::GridRect sel = grid.selection();
-    const bool groeit = sel.top + regels > grid.rowCount() && IsBrandruimteGrid(grid);
-    if (groeit && sel.top + regels > MaxBrandruimteRijen) {
+    // Every line of the clipboard gets a row: the input grids grow to hold them (the compartment grid within its
+    // limit), so that no pasted line is lost.
+    const bool groeit = sel.top + regels > grid.rowCount() && IsInvoerGrid(grid);
+    if (groeit && IsBrandruimteGrid(grid) && sel.top + regels > MaxBrandruimteRijen) {
         ui::ShowMessage("Maximaal aantal toegestane brandruimten is bereikt! Geen extra brandruimten aangemaakt");
         return;
     }

@@ -3,6 +3,7 @@
 // the ways into the rename dialog and the 3D view.
 #include "input/rijtools.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -66,6 +67,16 @@ long long StartGetal(const std::string& tekst, size_t begin) {
     return os::StrToInt(cijfers, v) ? v : 0;
 }
 
+// k in decimal digits, padded with zeros to at least `minimum` digits and never cut short, so that numbered names
+// stay unique whatever their count.
+std::string NulOpgevuld(int k, int minimum) {
+    std::string s = std::to_string(k);
+    if (static_cast<int>(s.size()) < minimum) {
+        s.insert(0, static_cast<size_t>(minimum - static_cast<int>(s.size())), '0');
+    }
+    return s;
+}
+
 } // namespace
 
 void MarkeerOpeningHernoeming(const std::string& oud, const std::string& nieuw) {
@@ -91,6 +102,16 @@ void RondOpeningHernoemingAf() {
             g.setCell(kScenarioOpening, r, tekst.substr(1));
         }
     }
+}
+
+bool InvoerHeelGelezen() {
+    const std::string& rij = OngelezenRij();
+    if (rij.empty()) {
+        return true;
+    }
+    ui::ShowMessage("Verkeerd getal ingevuld gegevens van " + rij +
+                    ": verbeter eerst de invoer, de opdracht is niet uitgevoerd....");
+    return false;
 }
 
 void Tinputform::KoppelRijtools() {
@@ -304,6 +325,10 @@ void Tinputform::Automatischnummeren1Click() {
     Label4.setVisible(true);
     ui::Application::ProcessMessages();
     GridsToModel();
+    if (!InvoerHeelGelezen()) {
+        Label4.setVisible(false);
+        return;
+    }
     SorteerOpeningen();
     OpeningsToGrid();
     StringGrid1.setFocus();
@@ -316,7 +341,7 @@ void Tinputform::Automatischnummeren1Click() {
         const std::string huidig = g.cell(1, r);
         const auto streep = huidig.find('/');
         const std::string achter = streep == std::string::npos ? std::string() : huidig.substr(streep);
-        const std::string nieuw = "\xC3\x98" + IntToStrZeroPad(k, 2) + achter; // "Ø" + three digits
+        const std::string nieuw = "\xC3\x98" + NulOpgevuld(k, 3) + achter; // "Ø" + at least three digits
         g.setCell(1, r, nieuw);
         MarkeerOpeningHernoeming(huidig, nieuw);
         ++k;
@@ -329,17 +354,19 @@ void Tinputform::Automatischnummeren1Click() {
 }
 
 void Tinputform::Automatischopeningnamen1Click() {
-    bestandgewijzigd = true;
     Automatischnummeren1.click();
     check1.click();
 }
 
 void Tinputform::autonaamClick() {
     GridsToModel();
+    if (!InvoerHeelGelezen()) {
+        return;
+    }
     const int n = LaatsteIndex(nrgevels, gevels);
-    const int cijfers = n <= 99 ? 2 : (n <= 999 ? 3 : 4);
+    const int cijfers = std::max(2, static_cast<int>(std::to_string(n).size()));
     for (int k = 1; k <= n; ++k) {
-        gevels[static_cast<size_t>(k)].name = "G_" + IntToStrZeroPad(k, cijfers - 1);
+        gevels[static_cast<size_t>(k)].name = "G_" + NulOpgevuld(k, cijfers);
     }
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
         Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
@@ -400,6 +427,9 @@ void OpenHernoem(ui::StringGrid& g, int soort, const char* weigering) {
         return;
     }
     GridsToModel();
+    if (!InvoerHeelGelezen()) {
+        return;
+    }
     const std::string naam = g.cell(sel.left, sel.top);
     hernoembrandform->edHuidignaam.setText(naam);
     hernoembrandform->edNewnaam.setText(naam);
@@ -447,10 +477,17 @@ void Tinputform::comboSoortChange() {
     }
     const ui::GridRect sel = StringGrid3.selection();
     const std::string soort = comboSoort.text();
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
-        if (!StringGrid3.cell(1, r).empty()) {
+        if (!StringGrid3.cell(1, r).empty() && StringGrid3.cell(kKolom7, r) != soort) {
             StringGrid3.setCell(kKolom7, r, soort);
+            gewijzigd = true;
         }
+    }
+    // A changed kind is an edit like any other: one undo step, and the model counts as changed.
+    if (gewijzigd) {
+        laatstegrid = "stringgrid3";
+        BewaarInvoerStap(true);
     }
 }
 

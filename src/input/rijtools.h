@@ -1,4 +1,5 @@
-// Renaming openings in a batch: the scenarios' opening references follow, each at most once per batch.
+// Renaming openings in a batch: the scenarios' opening references follow, each at most once per batch; and the
+// guard of the commands that rewrite the grids from the model tables.
 #pragma once
 
 #include <string>
@@ -11,5 +12,9 @@ void MarkeerOpeningHernoeming(const std::string& oud, const std::string& nieuw);
 
 // Ends the batch: the "&" marker is taken off every opening cell of the scenario grid.
 void RondOpeningHernoemingAf();
+
+// True when the last grid conversion read every row. Otherwise shows which row stopped it and returns false: a
+// command that writes the model tables back into the grids would drop what that row and the rows below it hold.
+bool InvoerHeelGelezen();
 
 } // namespace qv

@@ -9,6 +9,7 @@
 
 #include "check/checkreport.h"
 #include "input/inputfrm.h"
+#include "input/rijtools.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
@@ -129,6 +130,10 @@ void ToonBezig(Tinputform& f, bool aan) {
 void Tinputform::sorteergevelClick() {
     ToonBezig(*this, true);
     GridsToModel();
+    if (!InvoerHeelGelezen()) {
+        ToonBezig(*this, false);
+        return;
+    }
     SorteerGevels();
     FacadesToGrid();
     ToonBezig(*this, false);
@@ -139,6 +144,10 @@ void Tinputform::sorteergevelClick() {
 void Tinputform::sort_brandClick() {
     ToonBezig(*this, true);
     GridsToModel();
+    if (!InvoerHeelGelezen()) {
+        ToonBezig(*this, false);
+        return;
+    }
     SorteerBrandruimten();
     RoomsToGrid();
     ToonBezig(*this, false);
@@ -149,6 +158,10 @@ void Tinputform::sort_brandClick() {
 void Tinputform::Button2Click() {
     ToonBezig(*this, true);
     GridsToModel();
+    if (!InvoerHeelGelezen()) {
+        ToonBezig(*this, false);
+        return;
+    }
     SorteerOpeningen();
     OpeningsToGrid();
     StringGrid1.setFocus();

@@ -181,6 +181,11 @@ void BewaarInvoerStap(bool advance) {
         }
         undonieuwste = undopositie;
     }
+    // A step that moves the ring on records a change, whatever the last edited cell was: after a file was read
+    // `stapbron` is empty, and the commands that rewrite the grids would otherwise leave the model "saved".
+    if (advance) {
+        bestandgewijzigd = true;
+    }
     if (!stapbron.empty() && stapbron != "form1") {
         bestandgewijzigd = true;
         MarkeerVerouderd();
@@ -205,6 +210,8 @@ void HerstelInvoerStap() {
         return;
     }
     undopositie = Vorige(undopositie);
+    // The grids go back to another state than the one saved or read: the model counts as changed.
+    bestandgewijzigd = true;
     HerstelSlot(undopositie, 0);
     ScenariogridActief();
 }
@@ -215,6 +222,7 @@ void HerhaalInvoerStap() {
         return;
     }
     undopositie = Volgende(undopositie);
+    bestandgewijzigd = true;
     celnieuw0 = celnieuw1 = celnieuw2 = celnieuw3 = "error";
     HerstelSlot(undopositie, 1);
     GridsToModel();

@@ -197,6 +197,7 @@ void ConvertFacadeRows() {
         } catch (const std::exception&) {
             ernstfout = true;
             MeldTekstOnce("Verkeerd getal ingevuld gegevens van gevel " + gevel.name, kLijstGrens, 0, 0, n, 0);
+            MeldOngelezenRij("gevel " + grid.cell(1, row));
         }
     }
     ZetModelmidden();
@@ -204,7 +205,22 @@ void ConvertFacadeRows() {
 
 } // namespace
 
+namespace {
+
+std::string ongelezenrij;
+
+} // namespace
+
+const std::string& OngelezenRij() {
+    return ongelezenrij;
+}
+
+void MeldOngelezenRij(const std::string& rij) {
+    if (ongelezenrij.empty()) ongelezenrij = rij;
+}
+
 void GridsToModel() {
+    ongelezenrij.clear();
     // 1. Records move back to the rows that hold their text; the others give back their scene objects.
     MatchFacadeRows();
     MatchOpeningRows();

@@ -2,11 +2,21 @@
 // its fixed order of steps, with the facade rows, the model box, the selection lists and the underlay orientation.
 #pragma once
 
+#include <string>
+
 namespace qv {
 
 // Rebuilds the facade, compartment and opening tables from the grids. Records whose row text is unchanged keep
 // their derived data and scene objects. Every step runs whatever the severity flags say; findings go to the error
 // list window and the error table and set the flags, which the conversion never clears. User-interface thread.
 void GridsToModel();
+
+// The first grid row the conversion could not read whole, as "opening Ø001", "gevel G1" or "brandruimte K"; empty
+// when every row was read. Commands that write the model tables back into the grids must not run while it is set:
+// the table then lacks what the grid still holds. Cleared when a conversion starts.
+const std::string& OngelezenRij();
+
+// Called by the row conversions for a row they could not read; the first such row is kept.
+void MeldOngelezenRij(const std::string& rij);
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include "model/declaratie.h"
 #include "model/facetstorage.h"
 #include "model/fouten.h"
+#include "model/gridstomodel.h"
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
@@ -282,6 +283,7 @@ void ConvertOpeningRows() {
         // The first unreadable row ends the step; later rows wait until it is corrected.
         ernstfout = true;
         Meld("Verkeerd getal ingevuld gegevens van opening " + grid.cell(1, row), nropeningen);
+        MeldOngelezenRij("opening " + grid.cell(1, row));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "input/modelservices.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gridstomodel.h"
 #include "model/links.h"
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
@@ -136,6 +137,7 @@ void ConvertRoomRows() {
         } catch (const std::exception&) {
             ernstfout = true;
             Meld("Verkeerd getal ingevuld gegevens van brandruimte " + grid.cell(1, row), n);
+            MeldOngelezenRij("brandruimte " + grid.cell(1, row));
         }
     }
     if (nrbrandruimten == 0) brandruimtes.resize(1);

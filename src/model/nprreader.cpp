@@ -147,7 +147,7 @@ std::string UpgradeVersie(std::string v) {
 // Reads one count of a block. The blocks are the file's model: a file that ends before a count is broken.
 int LeesAantal(Regels& f) {
     if (f.Eof()) {
-        throw EBrokenFile("the file ends before its blocks do");
+        throw EBrokenFile("het bestand houdt op voor het einde van de gegevens");
     }
     return f.CheckedInt();
 }
@@ -165,11 +165,11 @@ int LeesAantalRijen(Regels& f) {
 // Checks a block's counts against the grid and the rest of the file before anything is sized by them.
 void ControleerAantallen(const Regels& f, int rijen, long long posities, int maxKolommen) {
     if (rijen < 0 || posities < 0 || posities > maxKolommen || posities > maxposities) {
-        throw EBrokenFile("count out of range");
+        throw EBrokenFile("een aantal in het bestand is onmogelijk");
     }
     const std::size_t nodig = static_cast<std::size_t>(rijen) * static_cast<std::size_t>(posities > 0 ? posities : 1);
     if (nodig > f.Over()) {
-        throw EBrokenFile("the file cannot hold the rows");
+        throw EBrokenFile("het bestand is te kort voor het aantal rijen dat het noemt");
     }
 }
 
@@ -210,7 +210,7 @@ void LeesKop(Regels& f, Staging& st) {
     if (regel == "##memostart") {
         for (;;) {
             if (f.Eof()) {
-                throw EBrokenFile("memo without end");
+                throw EBrokenFile("de projectnotitie heeft geen einde");
             }
             regel = f.Checked();
             if (regel == "##memostop") {
@@ -368,11 +368,11 @@ void LeesOnderleggers(Regels& f, Staging& st, const std::string& modelmap) {
     try {
         const int aantal = ParseIntOrZero(f.Direct());
         if (aantal < 0) {
-            throw EBrokenFile("negative underlay count");
+            throw EBrokenFile("het aantal plattegronden is negatief");
         }
         for (int i = 1; i <= aantal; ++i) {
             if (f.Over() < 13) {
-                throw EBrokenFile("underlay cut off");
+                throw EBrokenFile("een plattegrond is afgebroken");
             }
             Tfiguur3D fig;
             fig.bitmapnaam = f.Direct();
@@ -611,30 +611,40 @@ void Herbouw(const std::string& fileName) {
 
 } // namespace
 
-void read_inputfile(const std::string& fileName, bool insert) {
+bool read_inputfile(const std::string& fileName, bool insert) {
     std::error_code ec;
     if (!std::filesystem::exists(fileName, ec)) {
         ui::ShowMessage("Bestand " + fileName + "is niet bereikbaar. Check netwerkverbinding/mappings ");
-        return;
+        return false;
     }
     if (!insert) {
         invoegprefix.clear();
     }
     if (Form1 == nullptr || inputform == nullptr) {
         Melding(OpenenMislukt);
-        return;
+        return false;
     }
     const std::string vorigeVersie = bestandsversie;
     Staging st;
+    std::string reden;
     try {
         LeesBestand(fileName, st, insert);
+    } catch (const EBrokenFile& e) {
+        reden = e.what();
+    } catch (const EInOutError&) {
+        reden = "het bestand kan niet worden gelezen";
+    } catch (const EConvertError&) {
+        reden = "het bestand bevat een onleesbaar getal";
     } catch (...) {
+        reden = "het bestand kan niet worden verwerkt";
+    }
+    if (!reden.empty()) {
         // Nothing of the file reaches the model; the column tables go back to the model's version.
         bestandsversie = vorigeVersie;
         InitGridColumnHeaders();
         crctekst.clear();
-        Melding(OpenenMislukt);
-        return;
+        Melding(std::string(OpenenMislukt) + "\r" + fileName + "\r" + reden);
+        return false;
     }
     if (!insert) {
         BeginSchoon();
@@ -644,6 +654,7 @@ void read_inputfile(const std::string& fileName, bool insert) {
     ZetStaart(st);
     ZetOnderleggers(st);
     Herbouw(fileName);
+    return true;
 }
 
 } // namespace qv

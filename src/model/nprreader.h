@@ -12,8 +12,9 @@ namespace qv {
 // cleared first and the file replaces the model: it starts from the clean model of a fresh start (InitModel, empty
 // memo, error lists and selections), so the same file always gives the same model. The whole file is read and checked
 // before anything changes: a file that cannot be read, holds counts it cannot hold, or breaks off inside its blocks
-// leaves the model as it was and shows "openen van het bestand is mislukt......". A wrong check line only warns
-// ("Bestand is beschadigd!"); broken underlays are reported and the rest is loaded.
-void read_inputfile(const std::string& fileName, bool insert);
+// leaves the model as it was and shows "openen van het bestand is mislukt......" with the file's name and the reason
+// on the lines below. A wrong check line only warns ("Bestand is beschadigd!"); broken underlays are reported and
+// the rest is loaded. True when the file's model was loaded.
+bool read_inputfile(const std::string& fileName, bool insert);
 
 } // namespace qv

@@ -15,9 +15,11 @@
 #include "common/program_forms.h"
 #include "common/tempdir.h"
 #include "input/inputfrm.h"
+#include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/nprwriter.h"
 #include "platform/os/numformat.h"
+#include "platform/os/textfile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
@@ -168,6 +170,90 @@ TEST_F(FileCommands, OpenAsksTwiceAfterNoReadsTheFileAndListsItFirst) {
     EXPECT_EQ(Form1->openrecent.item(2)->caption(), "&1 " + pad);
 }
 
+// Every cell of the four grids, the fields and the memo: what the user sees of a model.
+std::vector<std::string> ZichtbaarModel() {
+    std::vector<std::string> uit;
+    for (const ui::StringGrid* g :
+         {&Form1->StringGrid0, &inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3}) {
+        uit.push_back(std::to_string(g->rowCount()) + "x" + std::to_string(g->colCount()));
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (const std::string& c : g->rowCells(r))
+                uit.push_back(c);
+    }
+    for (const ui::Edit* e : {&Form1->Edit12, &Form1->Edit13, &Form1->Edit14, &Form1->Edit15})
+        uit.push_back(e->text());
+    for (const std::string& regel : Form1->Projectmemo.lines())
+        uit.push_back(regel);
+    uit.push_back(std::to_string(nrgevels) + " " + std::to_string(nropeningen) + " " + std::to_string(nrbrandruimten) +
+                  " " + std::to_string(nrscenarios));
+    return uit;
+}
+
+// The project file with its opening block's row count replaced by `aantal`.
+std::string MetOpeningAantal(const std::string& bron, const std::string& doel, const std::string& aantal) {
+    std::string tekst = os::ReadFileBytes(bron).value_or("");
+    std::vector<std::string> regels;
+    for (size_t begin = 0; begin < tekst.size();) {
+        const size_t eind = tekst.find("\r\n", begin);
+        regels.push_back(tekst.substr(begin, eind - begin));
+        begin = eind == std::string::npos ? tekst.size() : eind + 2;
+    }
+    size_t i = regels[0].rfind("versie:", 0) == 0 ? 1 : 0;
+    if (regels[i] == "##memostart")
+        while (regels[i++] != "##memostop") {
+        }
+    i += 3; // project, number, variant; then the scenario block's rows and positions
+    const size_t openingblok = i + 2 + std::stoul(regels[i]) * (std::stoul(regels[i + 1]) + 1);
+    regels.at(openingblok) = aantal;
+    std::string uit;
+    for (const std::string& r : regels)
+        uit += r + "\r\n";
+    std::ofstream(doel, std::ios::binary) << uit;
+    return doel;
+}
+
+// A file that cannot be read, through "Open" or the recent files: the model that was open stays as it was (grids,
+// fields, memo, counts, file name, changed flag), the message names the file and why, and the list keeps out the
+// broken file.
+TEST_F(FileCommands, AFileThatCannotBeReadLeavesTheOpenModelAndStaysOutOfTheRecentFiles) {
+    const std::string pad = DemoBestand("goed.npr");
+    const std::string kapot = MetOpeningAantal(pad, files_.file("kapot.npr"), "999999999");
+    ui::Headless().scriptFiles({pad});
+    Form1->Open1.click();
+    ASSERT_EQ(invoerbestand, pad);
+    Wijzig("gewijzigd");
+    const std::vector<std::string> voor = ZichtbaarModel();
+    const int undo = undopositie;
+    for (const bool viaRecent : {false, true}) {
+        SCOPED_TRACE(viaRecent ? "recent file" : "Open");
+        ui::Headless().reset();
+        if (viaRecent) {
+            Form1->MRUFiles1.Add(kapot);
+            ui::Headless().scriptResult(ui::mrNo); // "Wijzigingen opslaan ?"
+            Form1->openrecent.item(2)->click();
+            ui::Application::ProcessMessages();
+        } else {
+            ui::Headless().scriptResult(ui::mrNo); // "Case file opslaan ?"
+            ui::Headless().scriptFiles({kapot});
+            ui::Headless().scriptResult(ui::mrNo); // "Bestand opslaan ?"
+            Form1->Open1.click();
+        }
+        const std::vector<std::string> berichten = Berichten();
+        ASSERT_FALSE(berichten.empty());
+        EXPECT_EQ(berichten.back(), "openen van het bestand is mislukt......\r" + kapot +
+                                        "\rhet bestand is te kort voor het aantal rijen dat het noemt");
+        EXPECT_TRUE(ZichtbaarModel() == voor);
+        EXPECT_EQ(invoerbestand, pad);
+        EXPECT_TRUE(bestandgewijzigd);
+        EXPECT_EQ(undopositie, undo);
+        EXPECT_EQ(Form1->MRUFiles1.Files(),
+                  viaRecent ? (std::vector<std::string>{kapot, pad}) : (std::vector<std::string>{pad}));
+        // The undo ring's current step is the model that was open, not the emptied grids.
+        HerstelHuidigeInvoerStap();
+        EXPECT_TRUE(ZichtbaarModel() == voor);
+    }
+}
+
 TEST_F(FileCommands, InsertWithPrefixBLeavesNoFileNameSoThatSaveAsksForOne) {
     const std::string pad = DemoBestand("deel.npr");
     Form1->Newcase1.click();
@@ -180,7 +266,8 @@ TEST_F(FileCommands, InsertWithPrefixBLeavesNoFileNameSoThatSaveAsksForOne) {
     ui::Headless().scriptText("B");
     Form1->Invoegen1.click();
     ASSERT_NE(ui::Headless().lastMessage(), nullptr);
-    EXPECT_EQ(ui::Headless().lastMessage()->text, "openen van het bestand is mislukt......");
+    EXPECT_EQ(ui::Headless().lastMessage()->text, "openen van het bestand is mislukt......\r" + kapot +
+                                                      "\rhet bestand houdt op voor het einde van de gegevens");
     EXPECT_EQ(invoerbestand, files_.file("eigen.npr"));
     EXPECT_EQ(Form1->Edit12.text(), invoerbestand);
     EXPECT_FALSE(bestandgewijzigd);

@@ -279,7 +279,8 @@ TEST_F(ScenarioGrid, DeleteInColumnZeroOnlyLeavesTheResultsAndRemembersTheCorner
     EXPECT_EQ(grid().cell(0, 2), "");
     EXPECT_EQ(grid().cell(1, 2), "K2");
     EXPECT_FALSE(resultatenverouderd);
-    EXPECT_FALSE(bestandgewijzigd);
+    // Column 0 is saved with the model: the emptied names are a change, stored as one step.
+    EXPECT_TRUE(bestandgewijzigd);
     EXPECT_EQ(celkolom0, 0);
     EXPECT_EQ(celrij0, 3);
     EXPECT_EQ(celnieuw0, "");

@@ -97,6 +97,24 @@ TEST_F(GridClipboard, OverwritingPasteGrowsTheCompartmentGridWithinItsLimit) {
     EXPECT_EQ(undopositie, 2);
 }
 
+// Every pasted line gets a row: the opening and facade grids grow as the compartment grid does.
+TEST_F(GridClipboard, OverwritingPasteGrowsTheOpeningAndFacadeGrids) {
+    for (ui::StringGrid* g : {&Openings(), &Facades()}) {
+        SCOPED_TRACE(g->name());
+        Empty(*g, 10);
+        Paste(*g, {1, 8, 1, 8}, "a1\t1\r\na2\t2\r\na3\t3\r\na4\t4\r\n");
+        EXPECT_EQ(g->rowCount(), 12);
+        for (int r = 8; r <= 11; ++r) {
+            EXPECT_EQ(g->cell(1, r), "a" + std::to_string(r - 7));
+            EXPECT_EQ(g->cell(2, r), std::to_string(r - 7));
+        }
+        // A column selection of one line to fill and the line copied to a block below the end: rows grow too.
+        Paste(*g, {3, 11, 4, 11}, "x\r\ny\r\n");
+        EXPECT_EQ(g->rowCount(), 13);
+        EXPECT_EQ(g->cell(4, 12), "y");
+    }
+}
+
 TEST_F(GridClipboard, OverwritingPasteFillsRowsOrColumnsOrRefuses) {
     Paste(Facades(), {2, 1, 2, 3}, "7\t8");
     for (int r = 1; r <= 3; ++r) {

@@ -245,23 +245,31 @@ TEST_F(ModelServices, BewaarInvoerStapWithGeenundoOnlyResetsTheRememberedTexts) 
     }
 }
 
+// A step that moves the ring on always marks the model changed (after a file was read the source is empty); the
+// source decides whether the results go stale. A step that overwrites the current slot marks only by its source.
 TEST_F(ModelServices, BewaarInvoerStapMarksTheModelChangedByItsSource) {
     struct Case {
         const char* bron;
+        bool advance;
         bool gewijzigd;
+        bool verouderd;
     };
-    const Case cases[] = {{"input", true}, {"3D", true}, {"form1", false}, {"", false}};
+    const Case cases[] = {
+        {"input", true, true, true},  {"3D", true, true, true},  {"form1", true, true, false},
+        {"", true, true, false},      {"", false, false, false}, {"form1", false, false, false},
+        {"input", false, true, true},
+    };
     for (const Case& c : cases) {
         stapbron = c.bron;
         bestandgewijzigd = false;
         resultatenverouderd = false;
         invoergewijzigd = false;
         Form1->Label2.hide();
-        BewaarInvoerStap(true);
-        EXPECT_EQ(bestandgewijzigd, c.gewijzigd) << c.bron;
-        EXPECT_EQ(resultatenverouderd, c.gewijzigd) << c.bron;
-        EXPECT_EQ(Form1->Label2.visible(), c.gewijzigd) << c.bron;
-        EXPECT_TRUE(invoergewijzigd) << c.bron;
+        BewaarInvoerStap(c.advance);
+        EXPECT_EQ(bestandgewijzigd, c.gewijzigd) << c.bron << c.advance;
+        EXPECT_EQ(resultatenverouderd, c.verouderd) << c.bron << c.advance;
+        EXPECT_EQ(Form1->Label2.visible(), c.verouderd) << c.bron << c.advance;
+        EXPECT_TRUE(invoergewijzigd) << c.bron << c.advance;
     }
 }
 

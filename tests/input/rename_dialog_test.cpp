@@ -65,6 +65,27 @@ TEST_F(RenameDialog, CompartmentRenameFollowsSubCompartmentsNotOtherNames) {
     EXPECT_TRUE(hernoemd);
 }
 
+// References follow a renamed compartment whatever the case they were typed in, as the links by name do.
+TEST_F(RenameDialog, CompartmentReferencesFollowWithoutRegardToCase) {
+    Facade(1, {"F1", "0", "0", "10", "0", "3", "90", "0"});
+    Room(1, {"BC1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "F1"});
+    Room(2, {"bc1#2", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
+    Room(3, {"BC10", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
+    Opening(1, {"o1", "1", "0.5", "1", "1", "nee", "F1", "bc1", "", ""});
+    Opening(2, {"o2", "1", "0.5", "1", "1", "dakopening", "Bc1", "BC10", "", ""});
+    Scenario(1, {"s1", "bC1", "o1", "Linksboven"});
+    GridsToModel();
+    ASSERT_EQ(inputform->StringGrid1.cell(8, 1), "bc1");
+    ASSERT_TRUE(RenameBrandruimte("BC1", "OOST"));
+    EXPECT_EQ(Rooms().cell(1, 1), "OOST");
+    EXPECT_EQ(Rooms().cell(1, 2), "OOST#2");
+    EXPECT_EQ(Rooms().cell(1, 3), "BC10");
+    EXPECT_EQ(Openings().cell(8, 1), "OOST");
+    EXPECT_EQ(Openings().cell(7, 2), "OOST");
+    EXPECT_EQ(Openings().cell(8, 2), "BC10");
+    EXPECT_EQ(Scenarios().cell(1, 1), "OOST");
+}
+
 TEST_F(RenameDialog, RefusalsLeaveTheModelAlone) {
     Model();
     Room(4, {"K#1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});

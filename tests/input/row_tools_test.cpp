@@ -2,16 +2,22 @@
 // shifting, automatic opening and facade names, mirroring, and the refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "input/rijtools.h"
+#include "input/hernoemfrm.h"
 #include "input/inputfrm.h"
+#include "input/rijtools.h"
 #include "input/undo.h"
-#include "model/grids_fixture.h"
-#include "model/modeltogrids.h"
 #include "model/fouten.h"
+#include "model/grids_fixture.h"
 #include "model/gridstomodel.h"
+#include "model/modeltogrids.h"
+#include "model/nprreader.h"
+#include "model/nprwriter.h"
 #include "platform/os/numformat.h"
 #include "view3d/snelbuttonfrm.h"
 #include "view3d/visualfrm.h"
@@ -22,7 +28,7 @@ using namespace qv;
 using qvtest::Cells;
 
 class RowTools : public qvtest::GridsTest {
-protected:
+public:
     // Makes the grid the input screen's active control and selects the rectangle.
     void Kies(ui::StringGrid& g, ui::GridRect sel) {
         inputform->setActiveControl(&g);
@@ -258,6 +264,168 @@ TEST_F(RowTools, ViewOpeningCentresTheOpeningAndThe3DWindowBringsItsPaletteBack)
     snelbuttonform->show();
     visualform->close();
     EXPECT_FALSE(snelbuttonform->visible());
+}
+
+// A model of two compartments, read from a file as the user opens it: `stapbron` is empty and the model unchanged.
+class AfterReading : public RowTools {
+protected:
+    void SetUp() override {
+        RowTools::SetUp();
+        SquareRoom(1, 1, 1, "K");
+        SquareRoom(5, 2, 2, "A", 20.0);
+        Opening(3, {"O3", "5", "0.5", "2", "1.5", "nee", "K1", "K", "", ""});
+        Opening(2, {"OA", "1", "0.5", "2", "1.5", "nee", "A1", "A", "", ""});
+        Scenario(1, {"s1", "K", "OK", "Linksboven"});
+        bestand_ = data_.path() / "model.npr";
+        WriteInputFile(bestand_.string(), false);
+    }
+    void Lees() {
+        ASSERT_TRUE(read_inputfile(bestand_.string(), false));
+        ui::Headless().reset();
+        ASSERT_TRUE(stapbron.empty());
+        ASSERT_FALSE(bestandgewijzigd);
+    }
+    std::filesystem::path bestand_;
+};
+
+// Every command that stores a step marks the model changed, also right after a file was read, so that closing asks
+// to save it.
+TEST_F(AfterReading, EveryCommandThatStoresAStepMarksTheModelChanged) {
+    const struct {
+        const char* naam;
+        std::function<void(RowTools&)> doe;
+    } gevallen[] = {
+        {"facade rename", [](RowTools&) { RenameGevel("K1", "OOST1"); }},
+        {"compartment rename", [](RowTools&) { RenameBrandruimte("K", "KK"); }},
+        {"facade sort", [](RowTools&) { inputform->sorteergevel.click(); }},
+        {"compartment sort", [](RowTools&) { inputform->sort_brand.click(); }},
+        {"opening sort", [](RowTools&) { inputform->Button2.click(); }},
+        {"numbering",
+         [](RowTools& t) {
+             t.Kies(inputform->StringGrid1, {1, 1, 1, 3});
+             inputform->Oplopendnummeren1.click();
+         }},
+        {"repeat",
+         [](RowTools& t) {
+             t.Kies(inputform->StringGrid1, {2, 1, 2, 3});
+             inputform->Herhaal1steafstand1.click();
+         }},
+        {"shift",
+         [](RowTools& t) {
+             t.Kies(inputform->StringGrid1, {1, 1, 1, 2});
+             ui::Headless().scriptText("1");
+             ui::Headless().scriptText("0");
+             inputform->opschuif.click();
+         }},
+        {"mirror",
+         [](RowTools& t) {
+             t.Kies(inputform->StringGrid1, {1, 1, 1, 1});
+             inputform->Spiegelopeningen1.click();
+         }},
+        {"automatic opening names", [](RowTools&) { inputform->Automatischopeningnamen1.click(); }},
+        {"automatic facade names", [](RowTools&) { inputform->autonaam.click(); }},
+        {"kind combo",
+         [](RowTools&) {
+             inputform->StringGrid3.setSelection({1, 1, 1, 2});
+             ui::ComboBox& soort = inputform->comboSoort;
+             for (int i = 0; i < soort.count(); ++i)
+                 if (soort.item(i) == "vide") soort.select(i);
+         }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Lees();
+        const int voor = undopositie;
+        g.doe(*this);
+        EXPECT_TRUE(bestandgewijzigd);
+        EXPECT_EQ(undopositie, voor % 100 + 1);
+    }
+}
+
+// Everything the four grids show.
+std::vector<Cells> AlleCellen() {
+    std::vector<Cells> uit;
+    for (const ui::StringGrid* g :
+         {&Form1->StringGrid0, &inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3})
+        for (int r = 0; r < g->rowCount(); ++r)
+            uit.push_back(g->rowCells(r));
+    return uit;
+}
+
+// While a row could not be read, the commands that write the model tables back into the grids are refused and
+// change nothing: the rows the conversion did not reach would be lost. Once the row reads, they run.
+TEST_F(AfterReading, CommandsThatRewriteTheGridsWaitForUnreadRows) {
+    os::ScopedDecimalSeparator punt('.');
+    const struct {
+        const char* naam;
+        std::function<void()> doe;
+    } gevallen[] = {
+        {"facade rename",
+         [] {
+             GridsToModel();
+             EXPECT_FALSE(RenameGevel("K1", "OOST1"));
+         }},
+        {"compartment rename",
+         [] {
+             GridsToModel();
+             EXPECT_FALSE(RenameBrandruimte("K", "KK"));
+         }},
+        {"rename dialog", [] { inputform->hernoemgevel.click(); }},
+        {"facade sort", [] { inputform->sorteergevel.click(); }},
+        {"compartment sort", [] { inputform->sort_brand.click(); }},
+        {"opening sort", [] { inputform->Button2.click(); }},
+        {"automatic opening names", [] { inputform->Automatischnummeren1.click(); }},
+        {"automatic facade names", [] { inputform->autonaam.click(); }},
+    };
+    const struct {
+        const char* wat;
+        ui::StringGrid& grid;
+        int kolom;
+        int rij;
+        std::string melding;
+    } onleesbaar[] = {
+        {"opening", Openings(), 2, 1, "opening OK"},
+        {"facade", Facades(), 2, 6, "gevel A2"},
+        {"compartment", Rooms(), 2, 1, "brandruimte K"},
+    };
+    for (const auto& o : onleesbaar) {
+        for (const auto& g : gevallen) {
+            SCOPED_TRACE(std::string(o.wat) + ": " + g.naam);
+            Lees();
+            Kies(Facades(), {1, 1, 1, 1});
+            o.grid.setCell(o.kolom, o.rij, "1,5");
+            const std::vector<Cells> voor = AlleCellen();
+            const int stap = undopositie;
+            g.doe();
+            EXPECT_EQ(Melding(), "Verkeerd getal ingevuld gegevens van " + o.melding +
+                                     ": verbeter eerst de invoer, de opdracht is niet uitgevoerd....");
+            EXPECT_TRUE(AlleCellen() == voor);
+            EXPECT_EQ(undopositie, stap);
+            EXPECT_FALSE(bestandgewijzigd);
+        }
+    }
+    // The row corrected, the rename runs and every opening row stays.
+    Lees();
+    Openings().setCell(2, 1, "1.5");
+    GridsToModel();
+    ASSERT_TRUE(RenameGevel("K1", "OOST1"));
+    EXPECT_EQ(Kolom(Openings(), 7, 1, 3), (std::vector<std::string>{"OOST1", "A1", "OOST1"}));
+}
+
+// Automatic opening names have at least three digits and as many as the count needs: no two openings share one.
+TEST_F(RowTools, AutomaticOpeningNamesStayUniqueBeyondNineHundredNinetyNine) {
+    SquareRoom(1, 1, 1, "K");
+    const int n = 1001;
+    for (int i = 1; i <= n; ++i)
+        Opening(i, {"o" + std::to_string(i), std::to_string(i % 9), std::to_string(i / 9 * 0.01), "0.5", "0.5", "nee",
+                    "K1", "K", "", ""});
+    inputform->Automatischnummeren1.click();
+    std::set<std::string> namen;
+    for (int r = 1; r <= n; ++r)
+        namen.insert(Openings().cell(1, r));
+    EXPECT_EQ(namen.size(), static_cast<size_t>(n));
+    for (const std::string naam : {"001", "999", "1000", "1001"})
+        EXPECT_EQ(namen.count("\xC3\x98" + naam), 1u) << naam;
 }
 
 } // namespace

@@ -40,6 +40,26 @@ TEST_F(UndoRing, AfterReadingAFileHundredStepsWrapAndLeaveNinetyNineUndos) {
     EXPECT_EQ(Facades().cell(1, 1), "g1");
 }
 
+// Undo and redo change the grids away from what was saved: the model counts as changed; a refused one changes
+// nothing.
+TEST_F(UndoRing, UndoAndRedoMarkTheModelChanged) {
+    Form1->read_inputfile(std::string(QV_FIXTURES) + "/npr/model.npr", false);
+    ASSERT_FALSE(bestandgewijzigd);
+    HerstelInvoerStap();
+    EXPECT_FALSE(bestandgewijzigd);
+    Facades().setCell(1, 1, "nieuw");
+    BewaarInvoerStap(true);
+    for (void (*stap)() : {HerstelInvoerStap, HerhaalInvoerStap}) {
+        bestandgewijzigd = false; // as after a save
+        stap();
+        EXPECT_TRUE(bestandgewijzigd);
+    }
+    bestandgewijzigd = false;
+    HerhaalInvoerStap();
+    EXPECT_EQ(LastMessage(), "geen \"opnieuw\" bewerking beschikbaar");
+    EXPECT_FALSE(bestandgewijzigd);
+}
+
 TEST_F(UndoRing, TypingThenLeavingACellIsOneStepAndMovingAloneNone) {
     BewaarInvoerStap(false);
     Type(Facades(), 2, 1, "1");

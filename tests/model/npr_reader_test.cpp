@@ -429,32 +429,48 @@ TEST_F(NprReader, ChangedByteInACoveredLineWarns) {
 struct BrokenCase {
     std::string naam;
     std::string (*maak)(std::string);
+    std::string reden; // the line of the message that says why
 };
+
+const std::string kTeKort = "het bestand is te kort voor het aantal rijen dat het noemt";
+const std::string kOnmogelijk = "een aantal in het bestand is onmogelijk";
+const std::string kEindigt = "het bestand houdt op voor het einde van de gegevens";
+
+// The failure message: the fixed first line, the file, and why.
+std::string Mislukt(const std::string& pad, const std::string& reden) {
+    return kMislukt + "\r" + pad + "\r" + reden;
+}
 
 TEST_F(NprReader, BrokenFilesLeaveThePreviousModelUntouched) {
     const std::vector<BrokenCase> cases = {
         {"absurd_rijen.npr",
-         [](std::string s) { return s.replace(s.find("Variant B\r\n2\r\n"), 14, "Variant B\r\n999999999\r\n"); }},
-        {"negatief.npr", [](std::string s) { return s.replace(s.find("\r\n5\r\n10\r\n"), 9, "\r\n-5\r\n10\r\n"); }},
+         [](std::string s) { return s.replace(s.find("Variant B\r\n2\r\n"), 14, "Variant B\r\n999999999\r\n"); },
+         kTeKort},
+        {"negatief.npr", [](std::string s) { return s.replace(s.find("\r\n5\r\n10\r\n"), 9, "\r\n-5\r\n10\r\n"); },
+         kOnmogelijk},
         {"te_veel_kolommen.npr",
-         [](std::string s) { return s.replace(s.find("\r\n5\r\n10\r\n"), 9, "\r\n5\r\n11\r\n"); }},
+         [](std::string s) { return s.replace(s.find("\r\n5\r\n10\r\n"), 9, "\r\n5\r\n11\r\n"); }, kOnmogelijk},
         {"kolommen_absurd.npr",
-         [](std::string s) { return s.replace(s.find("\r\n2\r\n17\r\n"), 10, "\r\n2\r\n2147483647\r\n"); }},
-        {"afgebroken.npr", [](std::string s) { return s.substr(0, s.find("G3\r\n")); }},
-        {"geen_getal.npr", [](std::string s) { return s.replace(s.find("\r\n2\r\n12\r\n"), 9, "\r\n2\r\nx\r\n"); }},
-        {"memo_zonder_einde.npr", [](std::string s) { return s.replace(s.find("##memostop"), 10, "##memo"); }},
+         [](std::string s) { return s.replace(s.find("\r\n2\r\n17\r\n"), 10, "\r\n2\r\n2147483647\r\n"); },
+         kOnmogelijk},
+        {"afgebroken.npr", [](std::string s) { return s.substr(0, s.find("G3\r\n")); }, kTeKort},
+        {"geen_getal.npr", [](std::string s) { return s.replace(s.find("\r\n2\r\n12\r\n"), 9, "\r\n2\r\nx\r\n"); },
+         "het bestand bevat een onleesbaar getal"},
+        {"memo_zonder_einde.npr", [](std::string s) { return s.replace(s.find("##memostop"), 10, "##memo"); },
+         "de projectnotitie heeft geen einde"},
         // Files that end between their blocks: the blocks left out are no empty grids.
-        {"na_scenarios.npr", [](std::string s) { return s.substr(0, s.find("\r\n1\r\n11\r\nR1\r\n") + 2); }},
-        {"na_openingen.npr", [](std::string s) { return s.substr(0, s.find("\r\n5\r\n10\r\n") + 2); }},
-        {"leeg.npr", [](std::string) { return std::string(); }},
+        {"na_scenarios.npr", [](std::string s) { return s.substr(0, s.find("\r\n1\r\n11\r\nR1\r\n") + 2); }, kEindigt},
+        {"na_openingen.npr", [](std::string s) { return s.substr(0, s.find("\r\n5\r\n10\r\n") + 2); }, kEindigt},
+        {"leeg.npr", [](std::string) { return std::string(); }, kEindigt},
     };
-    qv::read_inputfile(Fixture("v33j.npr").string(), false);
+    ASSERT_TRUE(qv::read_inputfile(Fixture("v33j.npr").string(), false));
     qv::ui::Headless().reset();
     const ModelSnapshot voor = ModelSnapshot::Take();
     for (const BrokenCase& c : cases) {
         qv::ui::Headless().reset();
-        qv::read_inputfile(Variant("huidig.npr", c.naam, c.maak).string(), false);
-        EXPECT_EQ(Messages(), std::vector<std::string>{kMislukt}) << c.naam;
+        const std::string pad = Variant("huidig.npr", c.naam, c.maak).string();
+        EXPECT_FALSE(qv::read_inputfile(pad, false)) << c.naam;
+        EXPECT_EQ(Messages(), std::vector<std::string>{Mislukt(pad, c.reden)}) << c.naam;
         EXPECT_TRUE(ModelSnapshot::Take() == voor) << c.naam;
     }
 }
@@ -500,7 +516,7 @@ TEST_F(NprReader, MissingFileIsReportedAndChangesNothing) {
 
     qv::ui::Headless().reset();
     qv::read_inputfile(dir_.string(), false);
-    EXPECT_EQ(Messages(), std::vector<std::string>{kMislukt});
+    EXPECT_EQ(Messages(), std::vector<std::string>{Mislukt(dir_.string(), "het bestand kan niet worden gelezen")});
 }
 
 // Four facades of a 10 x 10 m square at X x0..x0 + 10, named n1..n4 counter-clockwise, each facade drawn that way

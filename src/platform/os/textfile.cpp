@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +111,43 @@ std::string ResolveTarget(const std::string& path) {
     return r;
 }
 
+namespace {
+
+// Temporary files of the same target that an earlier save left behind when its process ended between writing and
+// renaming: "<name>.tmp<pid>_<n>", regular files whose process no longer runs. Our own process's are left alone.
+void RemoveStaleTemporaries(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string prefix = target.substr(nameStart, std::min<size_t>(target.size() - nameStart, 200)) + ".tmp";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const auto digits = [](std::string_view s, size_t& pos) {
+        const size_t begin = pos;
+        while (pos < s.size() && pos - begin < 10 && s[pos] >= '0' && s[pos] <= '9')
+            ++pos;
+        return pos > begin;
+    };
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+        size_t pos = prefix.size();
+        const size_t pidStart = pos;
+        if (!digits(name, pos) || pos >= name.size() || name[pos] != '_') continue;
+        const long pid = std::strtol(std::string(name.substr(pidStart, pos - pidStart)).c_str(), nullptr, 10);
+        ++pos;
+        if (!digits(name, pos) || pos != name.size()) continue;
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue; // its writer may still run
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        static_cast<void>(::unlinkat(::dirfd(dir), entry->d_name, 0));
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
 bool ReplacementFile::open(const std::string& path, std::string* error) {
     abandon();
     target_ = ResolveTarget(path);
@@ -168,6 +207,7 @@ bool ReplacementFile::commit(std::string* error) {
         return false;
     }
     temp_.clear();
+    RemoveStaleTemporaries(target_);
     return true;
 }
 

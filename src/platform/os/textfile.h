@@ -26,7 +26,8 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 
 // A file written beside its target under a temporary name and renamed over it only when complete, so that a failed
 // write leaves the target as it was. A symbolic link is followed to the file it names; a replaced file keeps its
-// permissions; a target file that may not be written is refused, as writing it in place would fail.
+// permissions; a target file that may not be written is refused, as writing it in place would fail. A successful
+// commit also removes the temporary files of the same target that a process killed before its rename left behind.
 class ReplacementFile {
 public:
     ReplacementFile() = default;

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,49 @@ TEST(SafeFileWrite, LinksRightsAndLongNames) {
         // No temporary file is left beside the target.
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), c.link.empty() ? 1 : 2);
     }
+}
+
+// A save killed between writing and renaming leaves its temporary file; the next save of the same target removes
+// it, and leaves alone what may still be written or belongs to another file.
+TEST(SafeFileWrite, TheNextSaveRemovesWhatAKilledSaveLeftBehind) {
+    qvtest::TempDir dir;
+    const std::string target = dir.file("plan.txt");
+    std::ofstream(target) << "oud";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ReplacementFile file;
+        const bool ok = file.open(target) && file.write("half");
+        ::_exit(ok ? 0 : 1); // ends the process as a kill does: no destructor, no rename
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::string killed;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("plan.txt.tmp" + std::to_string(child) + "_", 0) == 0)
+            killed = e.path().string();
+    ASSERT_FALSE(killed.empty());
+
+    const std::string dead = std::to_string(child);
+    const std::vector<std::string> kept = {
+        target + ".tmp" + std::to_string(::getpid()) + "_77", // this process's own, perhaps being written
+        target + ".tmp" + std::to_string(::getppid()) + "_3", // a process that still runs
+        dir.file("ander.txt.tmp" + dead + "_0"),              // another target's
+        target + ".tmp" + dead + "_0x",                       // no name the writer gives
+        target + ".tmp" + dead,
+    };
+    for (const std::string& f : kept)
+        std::ofstream(f) << "x";
+    const std::string second = target + ".tmp" + dead + "_12";
+    std::ofstream(second) << "x";
+
+    ASSERT_TRUE(WriteFileBytes(target, "nieuw"));
+    EXPECT_EQ(ReadFileBytes(target).value_or("?"), "nieuw");
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_FALSE(fs::exists(second));
+    for (const std::string& f : kept)
+        EXPECT_TRUE(fs::exists(f)) << f;
 }
 
 } // namespace
