@@ -105,7 +105,7 @@ bool BouwVlam() {
 double Integreer(long long& monsters) {
     StralingsContext ctx;
     ctx.waarneemnormaal = kNormaal;
-    const double q = IntegrateRadiation(ctx, openingen[1].Vlamvlakken, kFacet, 0.01, kPunt, 1);
+    const double q = IntegrateRadiation(ctx, RegelsVoor(rekenopties), openingen[1], kFacet, 0.01, kPunt);
     monsters = ctx.strookevaluaties;
     return q;
 }

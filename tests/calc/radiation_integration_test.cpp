@@ -72,7 +72,7 @@ TEST_F(RadiationIntegration, ClosedFormOfASquareSeenOverItsCorner) {
     TOpening& o = Opening(1000.0, 2);
     o.Vlamvlakken[2] = Vlak({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1000.0);
     StralingsContext ctx = Context({0, 0, -1});
-    const double q = IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, {0, 0, 1}, 1) / 1000.0;
+    const double q = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, {0, 0, 1}) / 1000.0;
     EXPECT_NEAR(q, 7.855, 7.855 * 0.005);
     EXPECT_NEAR(q, kSigma * 1e12 * 0.1385316 / 1000.0, 7.855 * 0.005);
     // A smooth facet refines at least to 81 strips of at least 81 samples.
@@ -91,9 +91,9 @@ TEST_F(RadiationIntegration, TwoTrianglesMakeTheirParallelogram) {
     o.Vlamvlakken[4] = Vlak(d, c, b, 1100.0, false);
     const TVectorj punt{0.3, 0.4, 1.2};
     StralingsContext ctx = Context({0, 0, -1});
-    const double geheel = IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, punt, 1);
-    const double delen = IntegrateRadiation(ctx, o.Vlamvlakken, 3, 0.01, punt, 1) +
-                         IntegrateRadiation(ctx, o.Vlamvlakken, 4, 0.01, punt, 1);
+    const double geheel = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, punt);
+    const double delen = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 3, 0.01, punt) +
+                         IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 4, 0.01, punt);
     EXPECT_GT(geheel, 1000.0);
     EXPECT_NEAR(delen, geheel, 0.005 * geheel);
 }
@@ -121,7 +121,7 @@ TEST_F(RadiationIntegration, TinySumsStopRefiningAtTwentySeven) {
         o.Vlamvlakken[2] = Vlak({0, 0, 0}, {c.zijde, 0, 0}, {0, c.zijde, 0}, 300.0);
         StralingsContext ctx = Context({0, 0, -1});
         ctx.stralingsfactor = c.stralingsfactor;
-        IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, {c.zijde / 2, c.zijde / 2, c.afstand}, 1);
+        IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, {c.zijde / 2, c.zijde / 2, c.afstand});
         if (c.strips == 27) {
             EXPECT_EQ(ctx.stralingsevaluaties, c.strips) << c.wat;
         } else {
@@ -152,7 +152,7 @@ TEST_F(RadiationIntegration, PathLengthThroughTheFlame) {
         o.Vlamvlakken[ander] = Vlak({-20, -20, zAnder}, {20, -20, zAnder}, {-20, 20, zAnder}, T);
         o.Vlamvlakken[ver] = Vlak({100, 0, 0}, {101, 0, 0}, {100, 1, 0}, T);
         StralingsContext ctx = Context(normaal);
-        const double q = IntegrateRadiation(ctx, o.Vlamvlakken, k, 0.01, punt, 1);
+        const double q = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, k, 0.01, punt);
 
         const int n = 400;
         double som = 0.0;
@@ -219,8 +219,8 @@ TEST_F(RadiationIntegration, PreparedSightLinesGiveThePlainResults) {
                 snel.nrgevelstraling = 1;
                 StralingsContext gewoon = snel;
                 gewoon.onvoorbereid = true;
-                const double a = IntegrateRadiation(snel, o.Vlamvlakken, k, 0.01, punt, 1);
-                const double b = IntegrateRadiation(gewoon, o.Vlamvlakken, k, 0.01, punt, 1);
+                const double a = IntegrateRadiation(snel, RegelsVoor(rekenopties), o, k, 0.01, punt);
+                const double b = IntegrateRadiation(gewoon, RegelsVoor(rekenopties), o, k, 0.01, punt);
                 EXPECT_NEAR(a, b, 1e-9 * std::abs(b) + 1e-12) << c.wat << " facet " << k;
                 EXPECT_EQ(snel.strookevaluaties, gewoon.strookevaluaties) << c.wat << " facet " << k;
             }
@@ -238,7 +238,7 @@ TEST_F(RadiationIntegration, StopRequestEndsTheIntegrationWithZero) {
     draad.Terminate();
     StralingsContext ctx = Context({0, 0, -1});
     ctx.draad = &draad;
-    EXPECT_EQ(IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, {0, 0, 1}, 1), 0.0);
+    EXPECT_EQ(IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, {0, 0, 1}), 0.0);
     EXPECT_TRUE(ctx.gestopt);
     EXPECT_EQ(ctx.stralingsevaluaties, 0);
 
@@ -252,7 +252,7 @@ TEST_F(RadiationIntegration, StopRequestEndsTheIntegrationWithZero) {
         ++getoond;
         later.Terminate();
     };
-    EXPECT_EQ(IntegrateRadiation(ctx2, o.Vlamvlakken, 2, 0.01, {0, 0, 1}, 1), 0.0);
+    EXPECT_EQ(IntegrateRadiation(ctx2, RegelsVoor(rekenopties), o, 2, 0.01, {0, 0, 1}), 0.0);
     EXPECT_TRUE(ctx2.gestopt);
     EXPECT_EQ(getoond, 1);
     EXPECT_EQ(ctx2.stralingsevaluaties, 27 + 19);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,7 +69,8 @@ protected:
     }
 
     static StralingsSomUitkomst Som(StralingsContext& ctx, const TVectorj& P0, bool achter = false) {
-        return StralingsSom(ctx, P0, 1, 1, achter, kTol);
+        return StralingsSom(ctx, RegelsVoor(rekenopties), std::span<const TOpening>(openingen).first(nropeningen + 1),
+                            P0, 1, 1, achter, kTol);
     }
 
     // The sum of the given (opening, facet) pairs integrated one by one at punt, in kW/m2.
@@ -78,7 +80,7 @@ protected:
         for (const auto& [i, k] : vlakken) {
             StralingsContext ctx;
             ctx.waarneemnormaal = normaal;
-            som += 0.001 * IntegrateRadiation(ctx, openingen[i].Vlamvlakken, k, kTol, punt, i);
+            som += 0.001 * IntegrateRadiation(ctx, RegelsVoor(rekenopties), openingen[i], k, kTol, punt);
         }
         return som;
     }
