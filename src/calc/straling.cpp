@@ -188,6 +188,9 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
     const TVectorj basis{a.X + ac.X * f, a.Y + ac.Y * f, a.Z + ac.Z * f};
     const TVectorj ab = VecSub(b, a);
     const TVectorj& m1 = ctx.waarneemnormaal;
+    ++ctx.strook;
+    ctx.strookbegin = VecSub(basis, punt);
+    ctx.strookrichting = ab;
 
     auto monster = [&](int, double g, double& waarde) {
         ++ctx.strookevaluaties;
@@ -196,6 +199,7 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
         z.P = {basis.X + ab.X * g, basis.Y + ab.Y * g, basis.Z + ab.Z * g};
         z.d = VecSub(z.P, punt);
         z.d2 = VecDot(z.d, z.d);
+        z.g = g;
         waarde = 0.0;
         if (ctx.nrgevelstraling > 0 && Geblokkeerd<Voorbereid>(ctx, z)) return true;
         const double F = Zichtfactor<Voorbereid>(z, m1, fc.normaal);

@@ -80,6 +80,13 @@ struct StralingsContext {
     // Per integration: the facets of the opening and the hiding facades, prepared for the sight-line tests.
     std::array<VlakKern, 101> vlakkern;
     std::vector<VlakKern> gevelkern;
+    // Per strip: its number, the sight line to its start (d0) and its direction (ab), and per facet the window of the
+    // strip's samples whose sight line can cross the facet, found when the facet is first tried in the strip.
+    long long strook = 0;
+    TVectorj strookbegin;
+    TVectorj strookrichting;
+    mutable std::array<long long, 101> vensterstrook{};
+    mutable std::array<StrookVenster, 101> venster{};
     // Per sum: whether the point lies in the plane of facade g (such a facade hides nothing); -1 not yet known.
     std::vector<signed char> inGevelvlak;
     // Per burning opening: the facades whose box meets the box around the point and the opening's facets, the only
@@ -88,6 +95,15 @@ struct StralingsContext {
     std::vector<Doos> kandidaatdozen;
     int nrkandidaten = 0;
 };
+
+// Whether the sight line of sample g of the current strip can cross prepared facet f; when false it surely misses.
+inline bool MisschienKruisend(const StralingsContext& ctx, int f, double g) {
+    if (ctx.vensterstrook[f] != ctx.strook) {
+        ctx.venster[f] = VensterOpStrook(ctx.vlakkern[f], ctx.strookbegin, ctx.strookrichting);
+        ctx.vensterstrook[f] = ctx.strook;
+    }
+    return ctx.venster[f].Open(g);
+}
 
 // Irradiance (W/m2) at punt from facet k of opening o under the rules regels; 0 with ctx.gestopt set when the stop
 // request came during the integration.
