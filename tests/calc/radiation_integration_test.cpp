@@ -9,11 +9,13 @@
 
 #include "calc/flame_fixture.h"
 #include "calc/straling.h"
+#include "calc/vlakkern.h"
 #include "calc/vlambalkon.h"
 #include "calc/vlamgevel.h"
 #include "calc/vlamoverstek.h"
 #include "model/declaratie.h"
 #include "model/intersect.h"
+#include "model/normversie.h"
 #include "model/visitorder.h"
 #include "platform/ui/thread.h"
 
@@ -226,6 +228,87 @@ TEST_F(RadiationIntegration, PreparedSightLinesGiveThePlainResults) {
             }
         }
     }
+}
+
+// A strip's window closes a facet only for sight lines that miss it (the prepared crossing says so sample by sample),
+// and it does close most facets for most sight lines through a flame of every kind.
+TEST_F(RadiationIntegration, StripWindowsCloseOnlyFacetsTheSightLineMisses) {
+    struct Case {
+        const char* wat;
+        const char* regels;
+        void (*bouw)(TOpening&);
+    };
+    const Case cases[] = {
+        {"window 2020", "NEN6068_2020", [](TOpening& o) { MaakVlamGevel2020(1, o); }},
+        {"balcony", "NEN6068_2016",
+         [](TOpening& o) {
+             InitFacetVisitOrder();
+             o.balkon = 2.0;
+             MaakVlamBalkon(1, o);
+         }},
+        {"overhang 2020", "NEN6068_2020",
+         [](TOpening& o) {
+             InitFacetVisitOrder2();
+             o.overstek = 1.0;
+             MaakVlamOverstek2020(1, o);
+         }},
+    };
+    for (const Case& c : cases) {
+        Fresh(c.regels);
+        TOpening& o = Window(4.0, 1.0);
+        c.bouw(o);
+        ASSERT_GT(o.nrvlamvlak, 10) << c.wat;
+        long long getest = 0;
+        long long dicht = 0;
+        for (const TVectorj& punt : {TVectorj{3.0, 2.0, 6.0}, TVectorj{1.0, 4.0, 4.0}, TVectorj{3.0, 1.5, 0.2}}) {
+            for (int k = 0; k <= o.nrvlamvlak; ++k) {
+                const TVlamvlak& v = o.Vlamvlakken[k];
+                for (const double f : {0.05, 0.5, 0.93}) {
+                    // The strip of facet k at f, as the integration samples it.
+                    const TVectorj ac = VecScale(VecSub(v.c, v.a), f);
+                    const TVectorj basis = VecAdd(v.a, ac);
+                    const TVectorj ab = v.vierkant ? VecSub(v.b, v.a) : VecScale(VecSub(v.b, v.a), 1.0 - f);
+                    for (int ander = 0; ander <= o.nrvlamvlak; ++ander) {
+                        const VlakKern kern = BereidVlamvlak(o.Vlamvlakken[ander], punt);
+                        const StrookVenster w = VensterOpStrook(kern, VecSub(basis, punt), ab);
+                        for (int j = 0; j < 243; ++j) {
+                            const double g = (j + 0.5) / 243.0;
+                            const TVectorj P = VecAdd(basis, VecScale(ab, g));
+                            const TVectorj d = VecSub(P, punt);
+                            double u = 0.0;
+                            ++getest;
+                            if (w.Open(g)) continue;
+                            ++dicht;
+                            ASSERT_FALSE(KruistVlamvlak(kern, o.Vlamvlakken[ander], punt, P, d, VecDot(d, d), u))
+                                << c.wat << " facet " << k << " strip " << f << " sample " << g << " facet " << ander;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(dicht, getest / 2) << c.wat;
+    }
+}
+
+// The integration follows the rules it is given, not the options of the last selected edition.
+TEST_F(RadiationIntegration, RulesComeFromTheCaller) {
+    Fresh("NEN6068_2020");
+    TOpening& o = Window(4.0, 1.0);
+    MaakVlamGevel2020(1, o);
+    const StralingsRegels regels2020 = RegelsVoor(rekenopties);
+    EXPECT_TRUE(regels2020.vanaf2020);
+    EXPECT_FALSE(regels2020.transmissieregels);
+    const TVectorj punt{3.0, 2.0, 6.0};
+    StralingsContext a = Context({0, 0, -1});
+    const double q2020 = IntegrateRadiation(a, regels2020, o, 5, 0.01, punt);
+
+    SelectNormVersion("NEN6068_2016", false);
+    const StralingsRegels regels2016 = RegelsVoor(rekenopties);
+    EXPECT_FALSE(regels2016.vanaf2020);
+    StralingsContext b = Context({0, 0, -1});
+    EXPECT_EQ(IntegrateRadiation(b, regels2020, o, 5, 0.01, punt), q2020);
+    StralingsContext c = Context({0, 0, -1});
+    EXPECT_NE(IntegrateRadiation(c, regels2016, o, 5, 0.01, punt), q2020);
 }
 
 TEST_F(RadiationIntegration, StopRequestEndsTheIntegrationWithZero) {
