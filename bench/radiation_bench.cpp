@@ -1,6 +1,8 @@
-// Benchmark of the radiation integration: one facet of the 2020 window flame seen from 3 m in front of the window,
-// against a floor loop that evaluates only the view factor and the emissive power at as many sample points. The
-// counter s_per_sample of each gives the time per along-strip sample (seconds, e.g. 26n).
+// Benchmark of the radiation integration: a facet of the 2020 window flame seen from 3 m in front of the window (a
+// side facet, and facet 0, whose path runs through the whole flame), also with a screen 1.5 m in front of the facade
+// that hides the right part of the flame, against a floor loop that evaluates only the view factor and the emissive
+// power at as many sample points. The counter s_per_sample of each gives the time per along-strip sample (seconds,
+// e.g. 26n).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -101,11 +103,34 @@ bool BouwVlam() {
     return o.nrvlamvlak == 14 && o.Zi > 0.01001 && o.Vlamvlakken[kFacet].active;
 }
 
-// One integration of the facet; sets the number of along-strip samples it evaluated.
-double Integreer(long long& monsters) {
+// Adds facade "scherm" at z = 1.5 from x = 3 to 12, 6 m high, facing +Z; returns its index.
+int BouwScherm() {
+    nrgevels = 2;
+    gevels.resize(3);
+    Tgevel& S = gevels[2];
+    S.name = "scherm";
+    S.a = {3, 0, 1.5};
+    S.b = {12, 0, 1.5};
+    S.c = {3, 6, 1.5};
+    S.d = {12, 6, 1.5};
+    S.hoogte = 6.0;
+    S.breed = 9.0;
+    S.normaal = PlaneNormal(S.a, S.b, S.c);
+    S.v_rechts = {1, 0, 0};
+    S.v_omhoog = {0, 1, 0};
+    return 2;
+}
+
+// One integration of facet k, behind the screen when scherm > 0, as the sum lists a facade that hides part of a
+// facet; sets the number of along-strip samples it evaluated.
+double Integreer(int k, int scherm, long long& monsters) {
     StralingsContext ctx;
     ctx.waarneemnormaal = kNormaal;
-    const double q = IntegrateRadiation(ctx, openingen[1].Vlamvlakken, kFacet, 0.01, kPunt, 1);
+    if (scherm > 0) {
+        ctx.gevelstraling = {0, scherm};
+        ctx.nrgevelstraling = 1;
+    }
+    const double q = IntegrateRadiation(ctx, RegelsVoor(rekenopties), openingen[1], k, 0.01, kPunt);
     monsters = ctx.strookevaluaties;
     return q;
 }
@@ -122,15 +147,22 @@ void BM_IntegrateRadiationWindowFacet(benchmark::State& state) {
         state.SkipWithError("the window flame was not built");
         return;
     }
+    const int k = static_cast<int>(state.range(0));
+    const int scherm = state.range(1) != 0 ? BouwScherm() : 0;
     long long monsters = 0;
     for (auto _ : state) {
-        const double q = Integreer(monsters);
+        const double q = Integreer(k, scherm, monsters);
         benchmark::DoNotOptimize(q);
     }
     TijdPerMonster(state, monsters);
-    state.counters["W_per_m2"] = Integreer(monsters);
+    state.counters["W_per_m2"] = Integreer(k, scherm, monsters);
 }
-BENCHMARK(BM_IntegrateRadiationWindowFacet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegrateRadiationWindowFacet)
+    ->ArgNames({"facet", "screen"})
+    ->Args({kFacet, 0})
+    ->Args({0, 0})
+    ->Args({kFacet, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor: the view factor times the emissive power at as many points of the same facet as the integration
 // samples, the points and their temperatures computed beforehand.
@@ -140,7 +172,7 @@ void BM_ViewFactorFloor(benchmark::State& state) {
         return;
     }
     long long monsters = 0;
-    Integreer(monsters);
+    Integreer(kFacet, 0, monsters);
     const TOpening& o = openingen[1];
     const TVlamvlak& v = o.Vlamvlakken[kFacet];
     const int zijde = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(monsters))));

@@ -1,8 +1,12 @@
-// Benchmark of a whole scenario run on the calculation thread: ten 10 x 10 x 3 m compartments with a window in each
-// facade (40 openings) and one scenario opposite each window at 5 m (40 rows), typed into the grids and started as
-// the main window starts a run; the user-interface queue is served meanwhile.
+// Benchmark of a whole scenario run on the calculation thread: a row of 10 x 10 x 3 m compartments with a window in
+// each facade and one scenario opposite each window, typed into the grids and started as the main window starts a
+// run; the user-interface queue is served meanwhile. The rows of the first ten compartments (40 rows) run, so that the
+// time per row shows how it grows with the facades of the model; with blocking set, the points of the side windows
+// lie 7 m out, 2 m behind the facade of the neighbouring compartment, which hides the lower part of the flame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,7 +28,7 @@ namespace {
 
 using namespace qv;
 
-constexpr int kRuimten = 10;
+constexpr int kRekenRuimten = 10;
 
 void SetRow(ui::StringGrid& grid, int row, const std::vector<std::string>& cells, int first) {
     if (grid.rowCount() < row + 2) grid.setRowCount(row + 2);
@@ -36,9 +40,9 @@ std::string Num(double v) {
     return os::FormatFloat("0.0", v, '.');
 }
 
-// Compartment k (0-based) from x0 = 15 k: facades Rk_1..Rk_4, a 1.5 x 1.5 m window in the middle of each, and a
-// scenario opposite each window.
-void Ruimte(int k) {
+// Compartment k (0-based) of n from x0 = 15 k: facades Rk_1..Rk_4, a 1.5 x 1.5 m window in the middle of each, and
+// a scenario opposite each window, 5 m out, or 7 m for a side window facing a neighbour when blocking is set.
+void Ruimte(int k, int n, bool blokkeren) {
     const std::string naam = "R" + std::to_string(k);
     const double x0 = 15.0 * k;
     const double hoeken[5][2] = {{x0, 0}, {x0 + 10, 0}, {x0 + 10, 10}, {x0, 10}, {x0, 0}};
@@ -53,22 +57,27 @@ void Ruimte(int k) {
         const std::string opening = "O" + std::to_string(k) + "_" + std::to_string(f + 1);
         SetRow(inputform->StringGrid1, 4 * k + f + 1,
                {opening, "4.25", "0.9", "1.5", "1.5", "nee", gevel, naam, "", ""}, 1);
+        const bool buur = (f == 1 && k + 1 < n) || (f == 3 && k > 0);
+        const std::string terug = blokkeren && buur ? "-7" : "-5";
         SetRow(Form1->StringGrid0, 4 * k + f + 1,
-               {"S" + opening, naam, opening, "Tegenover", "0", "0", "-5", "0", "NEN6068_2020"}, 0);
+               {"S" + opening, naam, opening, "Tegenover", "0", "0", terug, "0", "NEN6068_2020"}, 0);
     }
     SetRow(inputform->StringGrid3, k + 1, {naam, "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ring}, 1);
 }
 
-void BM_ScenarioRunTenCompartments(benchmark::State& state) {
+void BM_ScenarioRun(benchmark::State& state) {
+    const int ruimten = static_cast<int>(state.range(0));
+    const bool blokkeren = state.range(1) != 0;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     DestroyForms();
     CreateForms();
     InitDeclaratie();
     os::SetDecimalSeparator('.');
     SelectNormVersion("NEN6068_2020", false);
-    for (int k = 0; k < kRuimten; ++k)
-        Ruimte(k);
-    const int rijen = 4 * kRuimten;
+    for (int k = 0; k < ruimten; ++k)
+        Ruimte(k, ruimten, blokkeren);
+    const int rijen = 4 * std::min(kRekenRuimten, ruimten);
+    std::chrono::steady_clock::duration rekentijd{};
     for (auto _ : state) {
         state.PauseTiming();
         beginrij = 1;
@@ -78,7 +87,7 @@ void BM_ScenarioRunTenCompartments(benchmark::State& state) {
         rekensleutel.clear();
         nrfouten = 0;
         ernstfout = ernstbuitennorm = ernstwaarschuwing = false;
-        for (int r = 1; r <= rijen; ++r)
+        for (int r = 1; r <= Form1->StringGrid0.rowCount() - 1; ++r)
             for (int c = 9; c <= 15; ++c)
                 Form1->StringGrid0.setCell(c, r, "");
         GridToScenarios();
@@ -87,21 +96,33 @@ void BM_ScenarioRunTenCompartments(benchmark::State& state) {
             MaakPosarr(c);
         rekenstarttijd = ui::Clock::now();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
 
         auto* t = new calcbrand(&inputform->StringGrid3, &Form1->StringGrid0, &Form1->Edit12, &Form1->Edit0,
                                 &NPR->veiligedit, &NPR->stralingedit, &NPR->statusedit, &Form1->Gauge1, &Form1->edTime);
         t->SetFreeOnTerminate(false);
         t->Start();
         t->WaitFor();
+        rekentijd += std::chrono::steady_clock::now() - start;
         state.counters["rebuilds"] = t->stand().herbouwingen;
         state.counters["strips"] = static_cast<double>(t->stand().straling.stralingsevaluaties);
+        state.counters["samples"] = static_cast<double>(t->stand().straling.strookevaluaties);
         delete t;
     }
     if (Form1->StringGrid0.cell(9, rijen).empty()) state.SkipWithError("the last row got no result");
     state.counters["rows"] = rijen;
+    state.counters["ms_per_row"] = 1e3 * std::chrono::duration<double>(rekentijd).count() / rijen;
     state.SetLabel("row 1: " + Form1->StringGrid0.cell(9, 1) + " kW/m2 " + Form1->StringGrid0.cell(10, 1));
     DestroyForms();
 }
-BENCHMARK(BM_ScenarioRunTenCompartments)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ScenarioRun)
+    ->ArgNames({"compartments", "blocking"})
+    ->Args({10, 0})
+    ->Args({200, 0})
+    ->Args({10, 1})
+    ->Args({200, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -2,8 +2,10 @@
 // searches, verdicts, and the outputs to the main window through the user-interface thread.
 #include "calc/calcbrand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
 #include "app/form1.h"
@@ -72,6 +74,12 @@ double Zoekdoel(const std::string& commentaar) {
 
 bool IsZoekmodus(const std::string& modus) {
     return modus == "*" || modus == "@" || modus == "~";
+}
+
+// The placeholder and the live openings 1..nropeningen of the openings table.
+std::span<const TOpening> LevendeOpeningen() {
+    const std::size_t n = static_cast<std::size_t>(std::max(nropeningen, 0)) + 1;
+    return std::span<const TOpening>(openingen).first(std::min(n, openingen.size()));
 }
 
 } // namespace
@@ -304,7 +312,8 @@ bool calcbrand::RekenPassen(int sc, int opi, bool achter) {
         stand_.scenariomelding.clear();
         UpdateProgress();
 
-        const StralingsSomUitkomst som = StralingsSom(ctx, P0, sc, opi, achter, zoektolerantie);
+        const StralingsSomUitkomst som =
+            StralingsSom(ctx, RegelsVoor(rekenopties), LevendeOpeningen(), P0, sc, opi, achter, zoektolerantie);
         // A stop request during the sum: the pass is dropped and the thread ends without further output.
         if (som.gestopt) return false;
         stand_.zoekwaarde = som.zoekwaarde;

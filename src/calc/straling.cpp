@@ -89,9 +89,10 @@ double ProfielTemperatuur(const TOpening& o, double y) {
     return y < o.VlamStartY ? o.Toi : o.Toi - (y - o.VlamStartY) * o.dTdH;
 }
 
-Facet LeesFacet(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, const TOpening& o) {
-    const bool vanaf2020 = rekenopties.jaartal >= 2020;
-    const bool transmissieregels = Bevat(rekenopties.versie, "6058") || Bevat(rekenopties.versie, "INFO");
+Facet LeesFacet(const StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k) {
+    const Tvlamvlakken& vlakken = o.Vlamvlakken;
+    const bool vanaf2020 = regels.vanaf2020;
+    const bool transmissieregels = regels.transmissieregels;
     const bool balkon = o.balkon > 1e-12;
     const bool overstek = o.overstek > 1e-12;
     Facet fc{vlakken,      o,  k, std::clamp(o.nrvlamvlak, 0, 100), vlakken[k].normaal, false, false, false, 0.0,
@@ -108,7 +109,7 @@ Facet LeesFacet(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int k,
     // outside the opening (a path of 1 mm), and facet 0 of a balcony or overhang flame (no path).
     if (transmissieregels || o.dakopening) {
         fc.emissieVast = true;
-        fc.emissie = o.dakopening && Bevat(rekenopties.versie, "6068") ? 0.7 : 1.0;
+        fc.emissie = o.dakopening && regels.dakopeningNaar6068 ? 0.7 : 1.0;
     } else if (o.Zi < 0.01001 || (k == 0 && (balkon || overstek))) {
         const double L = o.Zi < 0.01001 ? 0.001 : 0.0;
         const double doorlaat = std::exp(-0.3 * L);
@@ -187,6 +188,9 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
     const TVectorj basis{a.X + ac.X * f, a.Y + ac.Y * f, a.Z + ac.Z * f};
     const TVectorj ab = VecSub(b, a);
     const TVectorj& m1 = ctx.waarneemnormaal;
+    ++ctx.strook;
+    ctx.strookbegin = VecSub(basis, punt);
+    ctx.strookrichting = ab;
 
     auto monster = [&](int, double g, double& waarde) {
         ++ctx.strookevaluaties;
@@ -195,6 +199,7 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
         z.P = {basis.X + ab.X * g, basis.Y + ab.Y * g, basis.Z + ab.Z * g};
         z.d = VecSub(z.P, punt);
         z.d2 = VecDot(z.d, z.d);
+        z.g = g;
         waarde = 0.0;
         if (ctx.nrgevelstraling > 0 && Geblokkeerd<Voorbereid>(ctx, z)) return true;
         const double F = Zichtfactor<Voorbereid>(z, m1, fc.normaal);
@@ -219,12 +224,12 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
 }
 
 template <bool Voorbereid>
-double Integreer(StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, double tol, const TVectorj& punt,
-                 int opening) {
-    if (opening < 1 || opening >= int(openingen.size()) || k < 0 || k > 100) return 0.0;
-    const Facet fc = LeesFacet(ctx, vlakken, k, openingen[opening]);
+double Integreer(StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k, double tol,
+                 const TVectorj& punt) {
+    if (k < 0 || k > 100) return 0.0;
+    const Facet fc = LeesFacet(ctx, regels, o, k);
     if (Voorbereid) BereidVoor(ctx, fc, punt);
-    const TVlamvlak& v = vlakken[k];
+    const TVlamvlak& v = o.Vlamvlakken[k];
     const TVectorj a = v.a;
     const TVectorj b = v.b;
     const TVectorj c = v.c;
@@ -304,15 +309,86 @@ TVectorj WaarneempuntVoor(const TVectorj& P0, const TOpening& o, bool vanaf2020,
     return punt;
 }
 
-// Lists in ctx.gevelstraling the facades that hide part of facet k as seen from P0; false when one hides it
-// wholly. Facade gi (of the burning opening) never counts, nor gobs (of the scenario's opening) unless the point
-// lies behind it, nor a facade in whose plane the point lies.
-bool ZoekGevelstraling(StralingsContext& ctx, const TVectorj& P0, const TVlamvlak& facet, int gi, int gobs,
-                       bool achter) {
-    ctx.nrgevelstraling = 0;
+void Omvat(Doos& d, const TVectorj& p) {
+    d.lo = {std::min(d.lo.X, p.X), std::min(d.lo.Y, p.Y), std::min(d.lo.Z, p.Z)};
+    d.hi = {std::max(d.hi.X, p.X), std::max(d.hi.Y, p.Y), std::max(d.hi.Z, p.Z)};
+}
+
+void OmvatVlak(Doos& d, const TVlamvlak& facet) {
+    Omvat(d, facet.a);
+    Omvat(d, facet.b);
+    Omvat(d, facet.c);
+    if (facet.vierkant) Omvat(d, VecAdd(facet.b, VecSub(facet.c, facet.a)));
+}
+
+bool Overlapt(const Doos& x, const Doos& y) {
+    return x.lo.X <= y.hi.X && y.lo.X <= x.hi.X && x.lo.Y <= y.hi.Y && y.lo.Y <= x.hi.Y && x.lo.Z <= y.hi.Z &&
+           y.lo.Z <= x.hi.Z;
+}
+
+// The box a facade's blocking area lies in (its parallelogram a, b - a, c - a), widened by far more than the
+// rounding of a crossing; false for a facade too thin or too odd to bound, which must always be tested.
+bool GevelDoos(const Tgevel& G, Doos& d) {
+    const TVectorj e1 = VecSub(G.b, G.a);
+    const TVectorj e2 = VecSub(G.c, G.a);
+    const double n2 = VecLengthSq(VecCross(e1, e2));
+    const double l2 = VecLengthSq(e1) * VecLengthSq(e2);
+    if (!(n2 > 1e-12 * l2) || !std::isfinite(n2)) return false;
+    d = Doos{};
+    Omvat(d, G.a);
+    Omvat(d, G.b);
+    Omvat(d, G.c);
+    Omvat(d, VecAdd(G.b, e2));
+    const double schaal = std::max(
+        {std::abs(d.lo.X), std::abs(d.lo.Y), std::abs(d.lo.Z), std::abs(d.hi.X), std::abs(d.hi.Y), std::abs(d.hi.Z)});
+    const double marge = 1e-6 * (1.0 + schaal);
+    d.lo = {d.lo.X - marge, d.lo.Y - marge, d.lo.Z - marge};
+    d.hi = {d.hi.X + marge, d.hi.Y + marge, d.hi.Z + marge};
+    return true;
+}
+
+// Whether P0 lies in the plane of facade g, found once per sum.
+bool InGevelvlak(StralingsContext& ctx, const TVectorj& P0, int g) {
+    signed char& in = ctx.inGevelvlak[g];
+    if (in < 0) in = std::abs(IntersectRayGevel(P0, gevels[g].normaal, gevels[g]).X) < 1e-12 ? 1 : 0;
+    return in != 0;
+}
+
+// Lists in ctx.kandidaten the facades that may hide part of a facet of flame o from P0: a sight line from P0 to a
+// facet corner lies in the box around P0 and the facets, and a blocking crossing lies in the facade's box too.
+// Facade gi (of the burning opening) never counts, nor gobs (of the scenario's opening) unless the point lies
+// behind it, nor a facade in whose plane the point lies.
+void ZoekKandidaten(StralingsContext& ctx, const TVectorj& P0, const TOpening& o, int gi, int gobs, bool achter) {
+    Doos vlam;
+    Omvat(vlam, P0);
+    const int nr = std::clamp(o.nrvlamvlak, 0, 100);
+    for (int k = 0; k <= nr; ++k)
+        OmvatVlak(vlam, o.Vlamvlakken[k]);
+    ctx.nrkandidaten = 0;
     const int nrg = int(ctx.inGevelvlak.size()) - 1;
     for (int g = 1; g <= nrg; ++g) {
-        if (g == gi || (g == gobs && !achter) || ctx.inGevelvlak[g]) continue;
+        if (g == gi || (g == gobs && !achter)) continue;
+        Doos d;
+        const bool begrensd = GevelDoos(gevels[g], d);
+        if (begrensd && !Overlapt(d, vlam)) continue;
+        if (InGevelvlak(ctx, P0, g)) continue;
+        if (!begrensd) d = Doos{{-1e300, -1e300, -1e300}, {1e300, 1e300, 1e300}};
+        ctx.kandidaten[ctx.nrkandidaten] = g;
+        ctx.kandidaatdozen[ctx.nrkandidaten] = d;
+        ++ctx.nrkandidaten;
+    }
+}
+
+// Lists in ctx.gevelstraling the facades that hide part of facet k as seen from P0; false when one hides it
+// wholly. Only the candidates of the burning opening whose box meets the box of P0 and the facet can hide any of it.
+bool ZoekGevelstraling(StralingsContext& ctx, const TVectorj& P0, const TVlamvlak& facet) {
+    ctx.nrgevelstraling = 0;
+    Doos zicht;
+    Omvat(zicht, P0);
+    OmvatVlak(zicht, facet);
+    for (int j = 0; j < ctx.nrkandidaten; ++j) {
+        if (!Overlapt(ctx.kandidaatdozen[j], zicht)) continue;
+        const int g = ctx.kandidaten[j];
         const int zichtbaar = CountGevelCornersVisible(P0, facet, gevels[g]);
         if (zichtbaar == 0) return false;
         if (zichtbaar == 1) ctx.gevelstraling[++ctx.nrgevelstraling] = g;
@@ -322,18 +398,31 @@ bool ZoekGevelstraling(StralingsContext& ctx, const TVectorj& P0, const TVlamvla
 
 } // namespace
 
-double IntegrateRadiation(StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, double tol, const TVectorj& punt,
-                          int opening) {
-    ctx.gestopt = false;
-    return ctx.onvoorbereid ? Integreer<false>(ctx, vlakken, k, tol, punt, opening)
-                            : Integreer<true>(ctx, vlakken, k, tol, punt, opening);
+StralingsRegels RegelsVoor(const std::string& versie, int jaartal) {
+    StralingsRegels r;
+    r.vanaf2020 = jaartal >= 2020;
+    r.transmissieregels = Bevat(versie, "6058") || Bevat(versie, "INFO");
+    r.dakopeningNaar6068 = Bevat(versie, "6068");
+    return r;
 }
 
-StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const TVectorj& P0, int sc, int opi, bool achter, double tol) {
+StralingsRegels RegelsVoor(const Trekenopties& opties) {
+    return RegelsVoor(opties.versie, opties.jaartal);
+}
+
+double IntegrateRadiation(StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k, double tol,
+                          const TVectorj& punt) {
+    ctx.gestopt = false;
+    return ctx.onvoorbereid ? Integreer<false>(ctx, regels, o, k, tol, punt)
+                            : Integreer<true>(ctx, regels, o, k, tol, punt);
+}
+
+StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& regels, std::span<const TOpening> ops,
+                                  const TVectorj& P0, int sc, int opi, bool achter, double tol) {
     StralingsSomUitkomst uit;
     ctx.gestopt = false;
-    const bool vanaf2020 = rekenopties.jaartal >= 2020;
-    const bool transmissieregels = Bevat(rekenopties.versie, "6058") || Bevat(rekenopties.versie, "INFO");
+    const bool vanaf2020 = regels.vanaf2020;
+    const bool transmissieregels = regels.transmissieregels;
 
     int alleenOpening = -1;
     int alleenVlak = -1;
@@ -342,21 +431,22 @@ StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const TVectorj& P0, int
         LeesBeperking(scenarios[sc].commentaar, alleenOpening, alleenVlak);
         terug = scenarios[sc].terug;
     }
-    const bool opiGeldig = opi >= 1 && opi < int(openingen.size());
-    const int gobs = opiGeldig ? openingen[opi].g_index : -1;
-    const TVectorj scenarioNormaal = opiGeldig ? openingen[opi].normaal : TVectorj{};
+    const int nro = int(ops.size()) - 1;
+    const bool opiGeldig = opi >= 1 && opi <= nro;
+    const int gobs = opiGeldig ? ops[opi].g_index : -1;
+    const TVectorj scenarioNormaal = opiGeldig ? ops[opi].normaal : TVectorj{};
 
-    // The facades of the model, and which of them have the point in their plane.
+    // The facades of the model; whether the point lies in the plane of one is found when it is first needed.
     const int nrg = std::clamp(nrgevels, 0, int(gevels.size()) - 1);
     ctx.gevelstraling.assign(nrg + 1, 0);
     ctx.nrgevelstraling = 0;
-    ctx.inGevelvlak.assign(nrg + 1, 0);
-    for (int g = 1; g <= nrg; ++g)
-        ctx.inGevelvlak[g] = std::abs(IntersectRayGevel(P0, gevels[g].normaal, gevels[g]).X) < 1e-12;
+    ctx.inGevelvlak.assign(nrg + 1, -1);
+    ctx.kandidaten.resize(nrg + 1);
+    ctx.kandidaatdozen.resize(nrg + 1);
+    ctx.nrkandidaten = 0;
 
-    const int nro = std::clamp(nropeningen, 0, int(openingen.size()) - 1);
     for (int i = 1; i <= nro; ++i) {
-        const TOpening& o = openingen[i];
+        const TOpening& o = ops[i];
         if (!o.flaming) continue;
         if (ctx.voortgangsstap) ctx.voortgangsstap();
         ctx.vlakcursor = 1;
@@ -366,6 +456,7 @@ StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const TVectorj& P0, int
         const bool balkon = o.balkon > 1e-12;
         const bool overstek = o.overstek > 1e-12;
         const int nr = std::min(o.nrvlamvlak, 100);
+        bool kandidatenBekend = false;
         for (int k = 0; k <= nr; ++k) {
             ctx.vpunt = k;
             if (ctx.draad != nullptr && ctx.draad->Terminated()) {
@@ -378,7 +469,11 @@ StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const TVectorj& P0, int
             const TVlamvlak& facet = o.Vlamvlakken[k];
             bool geraakt = false;
             if (!RayHitsVlamvlak(ctx.waarneempunt, ctx.waarneemnormaal, facet, k, balkon, overstek, geraakt)) continue;
-            if (!ZoekGevelstraling(ctx, P0, facet, gi, gobs, achter)) continue;
+            if (!kandidatenBekend) {
+                ZoekKandidaten(ctx, P0, o, gi, gobs, achter);
+                kandidatenBekend = true;
+            }
+            if (!ZoekGevelstraling(ctx, P0, facet)) continue;
 
             ctx.stralingsfactor = 1.0;
             if (vanaf2020) {
@@ -393,7 +488,7 @@ StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const TVectorj& P0, int
                 ctx.transmissie = 1.0;
             }
 
-            uit.zoekwaarde += 0.001 * IntegrateRadiation(ctx, o.Vlamvlakken, k, tol, ctx.waarneempunt, i);
+            uit.zoekwaarde += 0.001 * IntegrateRadiation(ctx, regels, o, k, tol, ctx.waarneempunt);
             if (ctx.gestopt) return {0.0, false, "", true};
         }
         if (CheckObservationPointInFlame(ctx.waarneempunt, i)) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,25 @@ class Thread;
 }
 
 namespace qv {
+
+// What the radiation takes from the edition a calculation runs under (its version text and year).
+struct StralingsRegels {
+    // The rules of 2020 on: the flame's temperature profile, the factor 0.75 and the overhang path search.
+    bool vanaf2020 = false;
+    // The editions of a fixed emissivity with atmospheric transmission (version texts naming 6058 or INFO).
+    bool transmissieregels = false;
+    // Version texts naming 6068: a roof opening's flame radiates with emissivity 0.7 under those rules.
+    bool dakopeningNaar6068 = false;
+};
+
+StralingsRegels RegelsVoor(const std::string& versie, int jaartal);
+StralingsRegels RegelsVoor(const Trekenopties& opties);
+
+// An axis-aligned box.
+struct Doos {
+    TVectorj lo{1e300, 1e300, 1e300};
+    TVectorj hi{-1e300, -1e300, -1e300};
+};
 
 // State of one calculation: what the caller sets before a sum, the cursors and counters of the integration.
 struct StralingsContext {
@@ -60,14 +80,35 @@ struct StralingsContext {
     // Per integration: the facets of the opening and the hiding facades, prepared for the sight-line tests.
     std::array<VlakKern, 101> vlakkern;
     std::vector<VlakKern> gevelkern;
-    // Per sum: whether the point lies in the plane of facade g (such a facade hides nothing).
-    std::vector<char> inGevelvlak;
+    // Per strip: its number, the sight line to its start (d0) and its direction (ab), and per facet the window of the
+    // strip's samples whose sight line can cross the facet, found when the facet is first tried in the strip.
+    long long strook = 0;
+    TVectorj strookbegin;
+    TVectorj strookrichting;
+    mutable std::array<long long, 101> vensterstrook{};
+    mutable std::array<StrookVenster, 101> venster{};
+    // Per sum: whether the point lies in the plane of facade g (such a facade hides nothing); -1 not yet known.
+    std::vector<signed char> inGevelvlak;
+    // Per burning opening: the facades whose box meets the box around the point and the opening's facets, the only
+    // ones that can hide part of a facet (entries 0..nrkandidaten-1).
+    std::vector<int> kandidaten;
+    std::vector<Doos> kandidaatdozen;
+    int nrkandidaten = 0;
 };
 
-// Irradiance (W/m2) at punt from facet k of opening `opening`, whose facets are vlakken; 0 with ctx.gestopt set
-// when the stop request came during the integration.
-double IntegrateRadiation(StralingsContext& ctx, const Tvlamvlakken& vlakken, int k, double tol, const TVectorj& punt,
-                          int opening);
+// Whether the sight line of sample g of the current strip can cross prepared facet f; when false it surely misses.
+inline bool MisschienKruisend(const StralingsContext& ctx, int f, double g) {
+    if (ctx.vensterstrook[f] != ctx.strook) {
+        ctx.venster[f] = VensterOpStrook(ctx.vlakkern[f], ctx.strookbegin, ctx.strookrichting);
+        ctx.vensterstrook[f] = ctx.strook;
+    }
+    return ctx.venster[f].Open(g);
+}
+
+// Irradiance (W/m2) at punt from facet k of opening o under the rules regels; 0 with ctx.gestopt set when the stop
+// request came during the integration.
+double IntegrateRadiation(StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k, double tol,
+                          const TVectorj& punt);
 
 // What the sum at one observation point reports besides its value.
 struct StralingsSomUitkomst {
@@ -77,8 +118,10 @@ struct StralingsSomUitkomst {
     bool gestopt = false;          // a stop request ended the sum; the value is meaningless
 };
 
-// Radiation (kW/m2) at P0 of every facet of every flaming opening, for scenario sc whose opening (or steel bar) is
-// opi; achter: the scenario's terug < -0.1. ctx.waarneemnormaal must hold the scenario's normal.
-StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const TVectorj& P0, int sc, int opi, bool achter, double tol);
+// Radiation (kW/m2) at P0 of every facet of every flaming opening of opening table ops (element 0 the placeholder,
+// the live openings 1..size-1) under the rules regels, for scenario sc whose opening (or steel bar) is opi; achter:
+// the scenario's terug < -0.1. ctx.waarneemnormaal must hold the scenario's normal.
+StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& regels, std::span<const TOpening> ops,
+                                  const TVectorj& P0, int sc, int opi, bool achter, double tol);
 
 } // namespace qv

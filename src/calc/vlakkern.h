@@ -4,6 +4,8 @@
 // that both give the same answers.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/declaratie_type.h"
@@ -111,6 +113,83 @@ inline bool KruistVlamvlak(const VlakKern& v, const TVlamvlak& facet, const TVec
     const TVectorj r = IntersectSegmentVlamvlak(p, q, facet, parallel);
     u = r.X;
     return BinnenVlak(facet.vierkant, r.Y, r.Z);
+}
+
+// The samples of one strip lie on a segment, so their sight lines from p run along d(g) = d0 + g * ab for g in
+// (0, 1). A StrookVenster holds up to three ranges of g outside which a sight line surely misses a facet:
+// KruistVlamvlak gives false for it. Along the strip the crossing's edge parameters are s = S(g) / N(g) and
+// t = T(g) / N(g) with S, T and N linear in g. Where N keeps one sign clearly away from 0 each bound of the facet
+// (widened by kVensterMarge, far beyond the rounding) is a linear condition on g; the range where N is near 0 (a
+// line along the plane) stays open, and so does the whole strip for a facet the prepared form does not serve.
+constexpr double kVensterMarge = 1e-4;
+
+struct StrookVenster {
+    std::array<double, 3> lo{-1e300, 1e300, 1e300};
+    std::array<double, 3> hi{1e300, -1e300, -1e300};
+
+    bool Open(double g) const {
+        return (g >= lo[0] && g <= hi[0]) || (g >= lo[1] && g <= hi[1]) || (g >= lo[2] && g <= hi[2]);
+    }
+};
+
+inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, const TVectorj& ab) {
+    StrookVenster w;
+    if (!v.snel) return w;
+    const double N0 = VecDot(d0, v.n12);
+    const double N1 = VecDot(ab, v.n12);
+    const TVectorj d1 = VecAdd(d0, ab);
+    const double schaal = std::sqrt(std::max(VecDot(d0, d0), VecDot(d1, d1)) * VecDot(v.n12, v.n12));
+    const double A0 = VecDot(d0, v.g1), A1 = VecDot(ab, v.g1);
+    const double B0 = VecDot(d0, v.g2), B1 = VecDot(ab, v.g2);
+    // s * N and t * N.
+    const double S0 = v.sp * N0 + v.hp * A0, S1 = v.sp * N1 + v.hp * A1;
+    const double T0 = v.tp * N0 + v.hp * B0, T1 = v.tp * N1 + v.hp * B1;
+    if (!std::isfinite(schaal + S0 + S1 + T0 + T1) || !(schaal > 0.0)) return w;
+    const double e = 1e-3 * schaal;
+
+    // Narrows [l, h] to the g with teken * (c0 + c1 g) >= 0.
+    auto houd = [](double teken, double c0, double c1, double& l, double& h) {
+        c0 *= teken;
+        c1 *= teken;
+        if (c1 > 0.0)
+            l = std::max(l, -c0 / c1);
+        else if (c1 < 0.0)
+            h = std::min(h, -c0 / c1);
+        else if (c0 < 0.0)
+            l = 2.0;
+    };
+    constexpr double m = kVensterMarge;
+    for (int i = 0; i < 2; ++i) {
+        const double teken = i == 0 ? 1.0 : -1.0;
+        double l = 0.0, h = 1.0;
+        houd(teken, N0 - teken * e, N1, l, h);       // teken * N >= e
+        houd(teken, S0 + m * N0, S1 + m * N1, l, h); // s >= -m
+        houd(teken, T0 + m * N0, T1 + m * N1, l, h); // t >= -m
+        if (v.vierkant) {
+            houd(teken, (1.0 + m) * N0 - S0, (1.0 + m) * N1 - S1, l, h); // s <= 1 + m
+            houd(teken, (1.0 + m) * N0 - T0, (1.0 + m) * N1 - T1, l, h); // t <= 1 + m
+        } else {
+            houd(teken, (1.0 + m) * N0 - S0 - T0, (1.0 + m) * N1 - S1 - T1, l, h); // s + t <= 1 + m
+        }
+        w.lo[i] = l - 1e-9;
+        w.hi[i] = h + 1e-9;
+    }
+    // Where |N| < e.
+    if (N1 != 0.0) {
+        const double g1 = (-e - N0) / N1, g2 = (e - N0) / N1;
+        w.lo[2] = std::min(g1, g2) - 1e-9;
+        w.hi[2] = std::max(g1, g2) + 1e-9;
+    } else if (std::abs(N0) < e) {
+        w.lo[2] = -1e300;
+        w.hi[2] = 1e300;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (!(w.lo[i] <= w.hi[i])) {
+            if (std::isnan(w.lo[i]) || std::isnan(w.hi[i])) return StrookVenster{};
+            w.lo[i] = 1e300;
+            w.hi[i] = -1e300;
+        }
+    return w;
 }
 
 // The facade blocks the sight line from p to q = p + d: the crossing lies strictly between the two points and inside

@@ -19,6 +19,7 @@ struct Zichtlijn {
     TVectorj P;
     TVectorj d; // P - p
     double d2;  // |d|^2
+    double g;   // P's place along its strip (0..1)
 };
 
 // Whether the sight line crosses facet f of the opening inside it, and u of the crossing (prepared, or by the model's
@@ -26,6 +27,7 @@ struct Zichtlijn {
 template <bool Voorbereid>
 inline bool Kruist(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Zichtlijn& z, double& u) {
     if constexpr (Voorbereid) {
+        if (!MisschienKruisend(ctx, f, z.g)) return false;
         return KruistVlamvlak(ctx.vlakkern[f], vlakken[f], z.p, z.P, z.d, z.d2, u);
     } else {
         bool parallel = false;

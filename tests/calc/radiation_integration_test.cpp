@@ -9,11 +9,13 @@
 
 #include "calc/flame_fixture.h"
 #include "calc/straling.h"
+#include "calc/vlakkern.h"
 #include "calc/vlambalkon.h"
 #include "calc/vlamgevel.h"
 #include "calc/vlamoverstek.h"
 #include "model/declaratie.h"
 #include "model/intersect.h"
+#include "model/normversie.h"
 #include "model/visitorder.h"
 #include "platform/ui/thread.h"
 
@@ -72,7 +74,7 @@ TEST_F(RadiationIntegration, ClosedFormOfASquareSeenOverItsCorner) {
     TOpening& o = Opening(1000.0, 2);
     o.Vlamvlakken[2] = Vlak({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1000.0);
     StralingsContext ctx = Context({0, 0, -1});
-    const double q = IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, {0, 0, 1}, 1) / 1000.0;
+    const double q = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, {0, 0, 1}) / 1000.0;
     EXPECT_NEAR(q, 7.855, 7.855 * 0.005);
     EXPECT_NEAR(q, kSigma * 1e12 * 0.1385316 / 1000.0, 7.855 * 0.005);
     // A smooth facet refines at least to 81 strips of at least 81 samples.
@@ -91,9 +93,9 @@ TEST_F(RadiationIntegration, TwoTrianglesMakeTheirParallelogram) {
     o.Vlamvlakken[4] = Vlak(d, c, b, 1100.0, false);
     const TVectorj punt{0.3, 0.4, 1.2};
     StralingsContext ctx = Context({0, 0, -1});
-    const double geheel = IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, punt, 1);
-    const double delen = IntegrateRadiation(ctx, o.Vlamvlakken, 3, 0.01, punt, 1) +
-                         IntegrateRadiation(ctx, o.Vlamvlakken, 4, 0.01, punt, 1);
+    const double geheel = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, punt);
+    const double delen = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 3, 0.01, punt) +
+                         IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 4, 0.01, punt);
     EXPECT_GT(geheel, 1000.0);
     EXPECT_NEAR(delen, geheel, 0.005 * geheel);
 }
@@ -121,7 +123,7 @@ TEST_F(RadiationIntegration, TinySumsStopRefiningAtTwentySeven) {
         o.Vlamvlakken[2] = Vlak({0, 0, 0}, {c.zijde, 0, 0}, {0, c.zijde, 0}, 300.0);
         StralingsContext ctx = Context({0, 0, -1});
         ctx.stralingsfactor = c.stralingsfactor;
-        IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, {c.zijde / 2, c.zijde / 2, c.afstand}, 1);
+        IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, {c.zijde / 2, c.zijde / 2, c.afstand});
         if (c.strips == 27) {
             EXPECT_EQ(ctx.stralingsevaluaties, c.strips) << c.wat;
         } else {
@@ -152,7 +154,7 @@ TEST_F(RadiationIntegration, PathLengthThroughTheFlame) {
         o.Vlamvlakken[ander] = Vlak({-20, -20, zAnder}, {20, -20, zAnder}, {-20, 20, zAnder}, T);
         o.Vlamvlakken[ver] = Vlak({100, 0, 0}, {101, 0, 0}, {100, 1, 0}, T);
         StralingsContext ctx = Context(normaal);
-        const double q = IntegrateRadiation(ctx, o.Vlamvlakken, k, 0.01, punt, 1);
+        const double q = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, k, 0.01, punt);
 
         const int n = 400;
         double som = 0.0;
@@ -219,13 +221,94 @@ TEST_F(RadiationIntegration, PreparedSightLinesGiveThePlainResults) {
                 snel.nrgevelstraling = 1;
                 StralingsContext gewoon = snel;
                 gewoon.onvoorbereid = true;
-                const double a = IntegrateRadiation(snel, o.Vlamvlakken, k, 0.01, punt, 1);
-                const double b = IntegrateRadiation(gewoon, o.Vlamvlakken, k, 0.01, punt, 1);
+                const double a = IntegrateRadiation(snel, RegelsVoor(rekenopties), o, k, 0.01, punt);
+                const double b = IntegrateRadiation(gewoon, RegelsVoor(rekenopties), o, k, 0.01, punt);
                 EXPECT_NEAR(a, b, 1e-9 * std::abs(b) + 1e-12) << c.wat << " facet " << k;
                 EXPECT_EQ(snel.strookevaluaties, gewoon.strookevaluaties) << c.wat << " facet " << k;
             }
         }
     }
+}
+
+// A strip's window closes a facet only for sight lines that miss it (the prepared crossing says so sample by sample),
+// and it does close most facets for most sight lines through a flame of every kind.
+TEST_F(RadiationIntegration, StripWindowsCloseOnlyFacetsTheSightLineMisses) {
+    struct Case {
+        const char* wat;
+        const char* regels;
+        void (*bouw)(TOpening&);
+    };
+    const Case cases[] = {
+        {"window 2020", "NEN6068_2020", [](TOpening& o) { MaakVlamGevel2020(1, o); }},
+        {"balcony", "NEN6068_2016",
+         [](TOpening& o) {
+             InitFacetVisitOrder();
+             o.balkon = 2.0;
+             MaakVlamBalkon(1, o);
+         }},
+        {"overhang 2020", "NEN6068_2020",
+         [](TOpening& o) {
+             InitFacetVisitOrder2();
+             o.overstek = 1.0;
+             MaakVlamOverstek2020(1, o);
+         }},
+    };
+    for (const Case& c : cases) {
+        Fresh(c.regels);
+        TOpening& o = Window(4.0, 1.0);
+        c.bouw(o);
+        ASSERT_GT(o.nrvlamvlak, 10) << c.wat;
+        long long getest = 0;
+        long long dicht = 0;
+        for (const TVectorj& punt : {TVectorj{3.0, 2.0, 6.0}, TVectorj{1.0, 4.0, 4.0}, TVectorj{3.0, 1.5, 0.2}}) {
+            for (int k = 0; k <= o.nrvlamvlak; ++k) {
+                const TVlamvlak& v = o.Vlamvlakken[k];
+                for (const double f : {0.05, 0.5, 0.93}) {
+                    // The strip of facet k at f, as the integration samples it.
+                    const TVectorj ac = VecScale(VecSub(v.c, v.a), f);
+                    const TVectorj basis = VecAdd(v.a, ac);
+                    const TVectorj ab = v.vierkant ? VecSub(v.b, v.a) : VecScale(VecSub(v.b, v.a), 1.0 - f);
+                    for (int ander = 0; ander <= o.nrvlamvlak; ++ander) {
+                        const VlakKern kern = BereidVlamvlak(o.Vlamvlakken[ander], punt);
+                        const StrookVenster w = VensterOpStrook(kern, VecSub(basis, punt), ab);
+                        for (int j = 0; j < 243; ++j) {
+                            const double g = (j + 0.5) / 243.0;
+                            const TVectorj P = VecAdd(basis, VecScale(ab, g));
+                            const TVectorj d = VecSub(P, punt);
+                            double u = 0.0;
+                            ++getest;
+                            if (w.Open(g)) continue;
+                            ++dicht;
+                            ASSERT_FALSE(KruistVlamvlak(kern, o.Vlamvlakken[ander], punt, P, d, VecDot(d, d), u))
+                                << c.wat << " facet " << k << " strip " << f << " sample " << g << " facet " << ander;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(dicht, getest / 2) << c.wat;
+    }
+}
+
+// The integration follows the rules it is given, not the options of the last selected edition.
+TEST_F(RadiationIntegration, RulesComeFromTheCaller) {
+    Fresh("NEN6068_2020");
+    TOpening& o = Window(4.0, 1.0);
+    MaakVlamGevel2020(1, o);
+    const StralingsRegels regels2020 = RegelsVoor(rekenopties);
+    EXPECT_TRUE(regels2020.vanaf2020);
+    EXPECT_FALSE(regels2020.transmissieregels);
+    const TVectorj punt{3.0, 2.0, 6.0};
+    StralingsContext a = Context({0, 0, -1});
+    const double q2020 = IntegrateRadiation(a, regels2020, o, 5, 0.01, punt);
+
+    SelectNormVersion("NEN6068_2016", false);
+    const StralingsRegels regels2016 = RegelsVoor(rekenopties);
+    EXPECT_FALSE(regels2016.vanaf2020);
+    StralingsContext b = Context({0, 0, -1});
+    EXPECT_EQ(IntegrateRadiation(b, regels2020, o, 5, 0.01, punt), q2020);
+    StralingsContext c = Context({0, 0, -1});
+    EXPECT_NE(IntegrateRadiation(c, regels2016, o, 5, 0.01, punt), q2020);
 }
 
 TEST_F(RadiationIntegration, StopRequestEndsTheIntegrationWithZero) {
@@ -238,7 +321,7 @@ TEST_F(RadiationIntegration, StopRequestEndsTheIntegrationWithZero) {
     draad.Terminate();
     StralingsContext ctx = Context({0, 0, -1});
     ctx.draad = &draad;
-    EXPECT_EQ(IntegrateRadiation(ctx, o.Vlamvlakken, 2, 0.01, {0, 0, 1}, 1), 0.0);
+    EXPECT_EQ(IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, {0, 0, 1}), 0.0);
     EXPECT_TRUE(ctx.gestopt);
     EXPECT_EQ(ctx.stralingsevaluaties, 0);
 
@@ -252,7 +335,7 @@ TEST_F(RadiationIntegration, StopRequestEndsTheIntegrationWithZero) {
         ++getoond;
         later.Terminate();
     };
-    EXPECT_EQ(IntegrateRadiation(ctx2, o.Vlamvlakken, 2, 0.01, {0, 0, 1}, 1), 0.0);
+    EXPECT_EQ(IntegrateRadiation(ctx2, RegelsVoor(rekenopties), o, 2, 0.01, {0, 0, 1}), 0.0);
     EXPECT_TRUE(ctx2.gestopt);
     EXPECT_EQ(getoond, 1);
     EXPECT_EQ(ctx2.stralingsevaluaties, 27 + 19);

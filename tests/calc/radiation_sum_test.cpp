@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "calc/straling.h"
 #include "calc/vlamgevel.h"
 #include "model/declaratie.h"
+#include "model/intersect.h"
 #include "platform/ui/thread.h"
 
 namespace qvtest {
@@ -68,7 +70,8 @@ protected:
     }
 
     static StralingsSomUitkomst Som(StralingsContext& ctx, const TVectorj& P0, bool achter = false) {
-        return StralingsSom(ctx, P0, 1, 1, achter, kTol);
+        return StralingsSom(ctx, RegelsVoor(rekenopties), std::span<const TOpening>(openingen).first(nropeningen + 1),
+                            P0, 1, 1, achter, kTol);
     }
 
     // The sum of the given (opening, facet) pairs integrated one by one at punt, in kW/m2.
@@ -78,7 +81,7 @@ protected:
         for (const auto& [i, k] : vlakken) {
             StralingsContext ctx;
             ctx.waarneemnormaal = normaal;
-            som += 0.001 * IntegrateRadiation(ctx, openingen[i].Vlamvlakken, k, kTol, punt, i);
+            som += 0.001 * IntegrateRadiation(ctx, RegelsVoor(rekenopties), openingen[i], k, kTol, punt);
         }
         return som;
     }
@@ -270,6 +273,62 @@ TEST_F(RadiationSum, UpwardSurfaceGetsThreeQuartersWithLargeVref) {
         EXPECT_GT(vol, 0.0) << c.wat;
         EXPECT_NEAR(som, c.factor * vol, 1e-9 * vol) << c.wat;
     }
+}
+
+// Only facades whose box meets the box around the point and the flame are tried as hiding a facet; the sum is the
+// one over every facade: a facet hidden wholly by a wall is left out, one hidden partly is integrated behind the
+// screens that hide part of it, found here by trying every facade of the model on every facet.
+TEST_F(RadiationSum, OnlyFacadesNearTheSightLinesAreTried) {
+    TOpening& o = Brandend("NEN6068_2020");
+    K().Tf = 1100.0;
+    MaakVlamGevel2020(1, o);
+    o.flaming = true;
+    ASSERT_EQ(o.nrvlamvlak, 14);
+    const TVectorj P0{3.0, 2.0, 6.0};
+    const TVectorj normaal{0, 0, -1};
+    // A screen hiding the right part of the flame, a low wall hiding its lower facets wholly, and 60 facades far
+    // away on every side, above and below.
+    AddFacade("scherm", 3.2, 2.5, 12.0, 2.5, 10.0);
+    AddFacade("muur", -5.0, 4.0, 10.0, 4.0, 2.95, -1.0);
+    const int dichtbij = nrgevels;
+    for (int i = 0; i < 60; ++i) {
+        const double x = 40.0 + 15.0 * (i % 6) - (i % 2 == 0 ? 120.0 : 0.0);
+        const double y = i % 3 == 0 ? 0.0 : (i % 3 == 1 ? 30.0 : -30.0);
+        AddFacade("ver" + std::to_string(i), x, 3.0 * (i / 6) - 60.0, x + 10.0, 3.0 * (i / 6) - 60.0, 6.0, y);
+    }
+
+    StralingsContext ctx;
+    ctx.waarneemnormaal = normaal;
+    const double som = Som(ctx, P0).zoekwaarde;
+    EXPECT_LE(ctx.nrkandidaten, dichtbij - 1);
+
+    double verwacht = 0.0;
+    int geheelVerborgen = 0;
+    int deelsVerborgen = 0;
+    for (int k = 0; k <= o.nrvlamvlak; ++k) {
+        const TVlamvlak& facet = o.Vlamvlakken[k];
+        bool geraakt = false;
+        if (!RayHitsVlamvlak(P0, normaal, facet, k, false, false, geraakt)) continue;
+        StralingsContext enkel;
+        enkel.waarneemnormaal = normaal;
+        enkel.gevelstraling.assign(nrgevels + 1, 0);
+        bool verborgen = false;
+        for (int g = 2; g <= nrgevels && !verborgen; ++g) {
+            const int zichtbaar = CountGevelCornersVisible(P0, facet, gevels[g]);
+            verborgen = zichtbaar == 0;
+            if (zichtbaar == 1) enkel.gevelstraling[++enkel.nrgevelstraling] = g;
+        }
+        if (verborgen) {
+            ++geheelVerborgen;
+            continue;
+        }
+        if (enkel.nrgevelstraling > 0) ++deelsVerborgen;
+        verwacht += 0.001 * IntegrateRadiation(enkel, RegelsVoor(rekenopties), o, k, kTol, P0);
+    }
+    EXPECT_GT(geheelVerborgen, 0);
+    EXPECT_GT(deelsVerborgen, 0);
+    ASSERT_GT(verwacht, 0.0);
+    EXPECT_NEAR(som, verwacht, 1e-12 * verwacht);
 }
 
 TEST_F(RadiationSum, PointInsideAFlameIsReported) {
