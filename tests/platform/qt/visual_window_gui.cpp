@@ -1,13 +1,17 @@
 // The 3D window among the program's windows as the program starts them: the idle program is not woken and draws
 // nothing until something changes; the status line's text has its own visible room in the bottom bar.
 #include "common/program_windows.h"
+#include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/sceneview.h"
+#include "platform/qt/widgets.h"
+#include "view3d/hoverstatus.h"
 #include "view3d/visualfrm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -80,6 +84,40 @@ TEST_F(VisualWindow, TheIdleProgramSleepsAndTheViewerDrawsOnlyWhatChanged) {
     const int shown = view->framesDrawn();
     visualform->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > shown; }, 2000));
+}
+
+// The status line of the 3D window with the longest text the pointer gives (an opening with its facade) shows it
+// whole: the text's rectangle lies inside the status panel and the window, and no other visible widget of the window
+// covers any of it.
+TEST_F(VisualWindow, TheStatusLineTextHasItsOwnVisibleRoom) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+        << "the demo model was not opened";
+    ASSERT_NE(ShowViewer(), nullptr);
+    ASSERT_GE(nropeningen, 1);
+    const std::string tekst = OpeningStatusTekst(openingen[1].g_index, 1, openingen[1].name);
+    ASSERT_GT(tekst.size(), 100u);
+    visualform->Panel1.setCaption(tekst);
+    QApplication::processEvents();
+
+    qtfe::FormWindow* window = frontEnd->windowOf(*visualform);
+    auto* panel = dynamic_cast<qtfe::PanelWidget*>(frontEnd->widgetOf(visualform->Panel1));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_EQ(panel->caption().toStdString(), tekst);
+    // Where the panel draws its caption: left in its contents, four pixels in, centred vertically.
+    const QRect room = panel->contentsRect().adjusted(4, 0, -4, 0);
+    const QRect ink =
+        QFontMetrics(panel->font()).boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, panel->caption());
+    EXPECT_TRUE(room.contains(ink)) << "text " << ink.width() << " px wide in a room of " << room.width();
+    const QRect inWindow(panel->mapTo(window, ink.topLeft()), ink.size());
+    EXPECT_TRUE(window->rect().contains(inWindow));
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w == panel || w->isAncestorOf(panel) || w->isWindow()) continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(r.intersects(inWindow)) << w->objectName().toStdString() << " covers the status text";
+    }
+    QDir().mkpath("screenshots");
+    EXPECT_TRUE(window->grab().save("screenshots/visualform_status.png"));
 }
 
 } // namespace
