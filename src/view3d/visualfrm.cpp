@@ -152,6 +152,8 @@ void Tvisualform::BouwScene() {
     gevelaanzicht.setVisible(false);
     GLPolygon1.setName("GLPolygon1");
     PrintText1.setName("PrintText1");
+    // The caption of an exported picture: black, 5 pixels from the left and 10 from the top of the viewer.
+    PrintText1.setPixelPosition(5, 10);
     videotekst.setName("videotekst");
     videotekst.setVisible(false);
     videotekst.setAlignment(scene::TextAlign::Center);

@@ -5,6 +5,7 @@
 #include "platform/qt/frontend.h"
 #include "platform/qt/sceneview.h"
 #include "platform/qt/widgets.h"
+#include "view3d/bmpfrm.h"
 #include "view3d/hoverstatus.h"
 #include "view3d/visualfrm.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -118,6 +120,46 @@ TEST_F(VisualWindow, TheStatusLineTextHasItsOwnVisibleRoom) {
     }
     QDir().mkpath("screenshots");
     EXPECT_TRUE(window->grab().save("screenshots/visualform_status.png"));
+}
+
+// Bands of rows with dark ink in the columns x0..x1 from row y0 down, as far as `rows`: one band per line of text.
+int InkBands(const QImage& img, int x0, int x1, int y0, int rows) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = y0; y < std::min(img.height(), y0 + rows); ++y) {
+        bool ink = false;
+        for (int x = x0; x < std::min(img.width(), x1) && !ink; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            ink = c.red() < 60 && c.green() < 60 && c.blue() < 60;
+        }
+        if (ink && !inBand) ++bands;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// The exported picture carries the caption line by line in black at its top left: the program with its version, an
+// empty line, then project number, project, variant and file name, each on a line of its own.
+TEST_F(VisualWindow, TheExportedPictureShowsEachLineOfItsCaption) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+        << "the demo model was not opened";
+    ASSERT_NE(ShowViewer(), nullptr);
+    bmp_form->cbFigOpenen.setChecked(false);
+    bmp_form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*bmp_form)));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !bmp_form->Edit1.text().empty(); }, 2000)) << "no file name proposed";
+    // Capitals without descenders keep a gap of clear rows between the lines.
+    bmp_form->Edit2.setText("NR 4711");
+    bmp_form->Edit3.setText("KANTOOR");
+    bmp_form->Edit4.setText("VARIANT A");
+    const std::string bestand = bmp_form->Edit1.text();
+    bmp_form->Button1.click();
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(bestand))) << bestand;
+    picture.save("screenshots/visualform_export.png");
+    // Five lines of text, each well under 30 pixels high at 10 points, from 10 pixels below the top.
+    EXPECT_EQ(InkBands(picture, 0, 300, 0, 10), 0);
+    EXPECT_EQ(InkBands(picture, 0, 300, 10, 5 * 30), 5);
 }
 
 } // namespace
