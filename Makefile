@@ -40,7 +40,8 @@ test: build
 # The first start opens the demo model from the user data folder; it is placed there when none is, as an installer
 # would.
 DATA_DIR = $${XDG_DATA_HOME:-$$HOME/.local/share}/dezerezoduro
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quorvane
 	@mkdir -p "$(DATA_DIR)" && { [ -e "$(DATA_DIR)/demoV7.npr" ] || cp examples/demoV7.npr "$(DATA_DIR)/demoV7.npr"; }
 	@./$(BUILD)/quorvane $(ARGS)
 

@@ -257,6 +257,8 @@ public:
     // "pdf": the report window, the number check, the file name, the report, and the file opened on the desktop.
     // Refused with a message when the model has no file yet or the input has errors.
     void pfile_1Click();
+    // The save dialog of the report: title, PDF filter and suffix, the model's name and folder proposed.
+    static void RapportDialoog(ui::SaveDialog& d, const std::string& modelbestand);
     // "view observatiepunt 3D": the 3D window on the fire, edition and opening of the scenario in the first
     // selected row; the scenario is shown highlighted.
     void view_3DClick();

@@ -39,6 +39,14 @@ private:
 
 } // namespace
 
+void TForm1::RapportDialoog(ui::SaveDialog& d, const std::string& modelbestand) {
+    d.title = "Uitvoer naar bestand....";
+    d.filter = "PDF file (*.PDF)|*.PDF";
+    d.defaultExt = "pdf";
+    d.fileName = TextBeforeFirstDot(ExtractFileNamePart(modelbestand));
+    d.initialDir = ExtractFolder(modelbestand);
+}
+
 void TForm1::pfile_1Click() {
     // The figure list and its file live beside the model file: without one there is no report.
     if (Edit12.text().empty()) {
@@ -59,10 +67,7 @@ void TForm1::pfile_1Click() {
     WisOpeningDebieten();
 
     BewaarDialoog bewaar(SaveDialog1);
-    SaveDialog1.title = "Uitvoer naar bestand....";
-    SaveDialog1.filter = "PDF file (*.PDF)|*.PDF";
-    SaveDialog1.fileName = TextBeforeFirstDot(ExtractFileNamePart(Edit12.text()));
-    SaveDialog1.initialDir = ExtractFolder(Edit12.text());
+    RapportDialoog(SaveDialog1, Edit12.text());
     if (!SaveDialog1.execute()) return;
     const std::string naam = SaveDialog1.fileName;
     if (UpperCase(TextAfterLastDot(naam)) != "PDF") {

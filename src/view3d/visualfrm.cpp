@@ -57,12 +57,17 @@ void Tvisualform::PlaatsBesturing() {
     pnlTop.setBounds(0, 0, breed, 34);
     pnlTop.setAlign(ui::Align::Top);
     pnlTop.setBevel(ui::Bevel::None);
-    Panel1.setBounds(0, 674, breed, 26);
+    // The status line lies at the very bottom with the row of view commands above it, so that no control
+    // covers its text.
+    Panel1.setBounds(0, 678, breed, 22);
     Panel1.setAlign(ui::Align::Bottom);
     Panel1.setBevel(ui::Bevel::None);
     ui::Font courier;
     courier.name = "Courier";
     Panel1.setFont(courier);
+    pnlStatus.setBounds(0, 652, breed, 26);
+    pnlStatus.setAlign(ui::Align::Bottom);
+    pnlStatus.setBevel(ui::Bevel::None);
     GLSceneViewer1.setAlign(ui::Align::Client);
     struct Plek {
         ui::Control& control;
@@ -91,12 +96,12 @@ void Tvisualform::PlaatsBesturing() {
     const Plek status[] = {{btn_herstelpositie, 8, 110}, {Button2, 124, 110}, {bt_snelbuttons, 240, 110},
                            {edObjecten, 360, 520},       {Label1, 890, 80},   {fpslabel, 980, 80}};
     for (const Plek& p : status) {
-        p.control.setParentControl(&Panel1);
+        p.control.setParentControl(&pnlStatus);
         const bool label = dynamic_cast<ui::Label*>(&p.control) != nullptr;
         p.control.setBounds(p.left, label ? 5 : 2, p.width, label ? 16 : 22);
     }
-    // The focus sink takes one pixel in the corner of the status row.
-    Edit1.setParentControl(&Panel1);
+    // The focus sink takes one pixel in the corner of the row of view commands.
+    Edit1.setParentControl(&pnlStatus);
     Edit1.setBounds(0, 0, 1, 1);
     // The selection lists hold record numbers for the program, not for the user.
     ListBox1.setVisible(false);
@@ -147,6 +152,8 @@ void Tvisualform::BouwScene() {
     gevelaanzicht.setVisible(false);
     GLPolygon1.setName("GLPolygon1");
     PrintText1.setName("PrintText1");
+    // The caption of an exported picture: black, 5 pixels from the left and 10 from the top of the viewer.
+    PrintText1.setPixelPosition(5, 10);
     videotekst.setName("videotekst");
     videotekst.setVisible(false);
     videotekst.setAlignment(scene::TextAlign::Center);

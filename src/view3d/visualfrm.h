@@ -18,8 +18,11 @@ public:
 
     // Top panel with the edition, fire and filter fields; the viewer fills the rest of the window.
     ui::Panel pnlTop{this, "pnlTop"};
-    // Status panel along the bottom (fixed-pitch font): view commands, object counts, busy label.
+    // Status line along the bottom (fixed-pitch font): the text of what lies under the pointer, the full width to
+    // itself.
     ui::Panel Panel1{this, "Panel1"};
+    // The row above the status line: view commands, object counts, busy label, frame rate.
+    ui::Panel pnlStatus{this, "pnlStatus"};
     ui::Label Label6{this, "Label6"}; // caption of the edition chooser
     ui::Label lblBrand{this, "lblBrand"};
     ui::Label lblFilter{this, "lblFilter"};

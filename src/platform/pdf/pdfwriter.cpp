@@ -135,6 +135,15 @@ double PdfWriter::textHeight() const {
     return kLineEm * textSize_ / kPointsPerMm;
 }
 
+double PdfWriter::textWidth(const std::string& text) const {
+    HPDF_Font f = bold_ ? impl_->bold : impl_->regular;
+    if (f == nullptr || text.empty()) return 0.0;
+    const std::string bytes = os::Utf8ToCp1252(text);
+    const HPDF_TextWidth w =
+        HPDF_Font_TextWidth(f, reinterpret_cast<const HPDF_BYTE*>(bytes.data()), static_cast<HPDF_UINT>(bytes.size()));
+    return w.width / 1000.0 * textSize_ / kPointsPerMm;
+}
+
 void PdfWriter::drawText(double x, double y, const std::string& text) {
     DrawCall c;
     c.kind = DrawCall::Kind::Text;

@@ -64,6 +64,8 @@ public:
     void setTextColor(int red, int green, int blue);
     // Height of one line of the current font and size, in millimetres.
     double textHeight() const;
+    // Width of a text in the current font and size, in millimetres.
+    double textWidth(const std::string& text) const;
     // Draws a text (UTF-8; written in Windows-1252, other characters as "?") with its baseline at y.
     void drawText(double x, double y, const std::string& text);
 

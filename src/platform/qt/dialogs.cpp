@@ -75,7 +75,11 @@ QStringList QtFilters(const std::string& filter) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
         patterns.replace("*.*", "*"); // every file, also those without an extension
-        out << parts[i] + " (" + patterns + ")";
+        // A description that names its patterns already ("PDF file (*.PDF)") is shown as it is.
+        if (parts[i].endsWith("(" + patterns + ")"))
+            out << parts[i];
+        else
+            out << parts[i] + " (" + patterns + ")";
     }
     return out;
 }

@@ -15,7 +15,8 @@ public:
     bool color(ui::Color& c) override;
 };
 
-// "Models|*.npr|All|*.*" -> "Models (*.npr);;All (*.*)"; the filters in order.
+// "Models|*.npr|All|*.*" -> "Models (*.npr)", "All (*)"; the filters in order. A description that ends with its
+// patterns in brackets keeps them once: "PDF file (*.PDF)|*.PDF" -> "PDF file (*.PDF)".
 QStringList QtFilters(const std::string& filter);
 
 } // namespace qv::qtfe

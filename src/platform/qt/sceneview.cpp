@@ -1,4 +1,4 @@
-// Viewer widget: drawing, the change cadence, snapshots and the binding to the viewer control.
+// Viewer widget: drawing, redraw on scene changes, snapshots and the binding to the viewer control.
 #include "platform/qt/sceneview.h"
 
 #include "platform/qt/binding.h"
@@ -52,12 +52,16 @@ SceneViewWidget::SceneViewWidget(scene::SceneViewer& control, QWidget* parent)
     scene::Viewer& v = control.viewer();
     v.onInvalidate = [this] { update(); };
     v.snapshotProvider = [this](scene::Image& out) { return snapshot(out); };
-    cadence_.setInterval(kCadenceMs);
-    QObject::connect(&cadence_, &QTimer::timeout, this, [this] { cadence(); });
-    cadence_.start();
+    // The signal may come from any thread that edits a scene; the queued call dies with the widget.
+    changeListener_ = scene::Node::addChangeListener([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { sceneChanged(); }, Qt::QueuedConnection);
+    });
+    scene::Node::armChangeSignal();
 }
 
 SceneViewWidget::~SceneViewWidget() {
+    scene::Node::removeChangeListener(changeListener_);
     if (control_) {
         scene::Viewer& v = control_->viewer();
         v.onInvalidate = nullptr;
@@ -74,11 +78,20 @@ SceneViewWidget::~SceneViewWidget() {
 void SceneViewWidget::detach() {
     // Called while the control is being destroyed: its viewer is gone already and must not be touched.
     control_ = nullptr;
-    cadence_.stop();
+    scene::Node::removeChangeListener(changeListener_);
+    changeListener_ = 0;
 }
 
-void SceneViewWidget::cadence() {
-    if (control_ && isVisible() && scene::Node::changeCount() != drawnChange_) update();
+void SceneViewWidget::sceneChanged() {
+    // Hidden, nothing is drawn: showing the widget draws what changed meanwhile. The next frame arms the signal.
+    if (!control_) return;
+    if (isVisible() && scene::Node::changeCount() != drawnChange_) update();
+}
+
+void SceneViewWidget::showEvent(QShowEvent* e) {
+    QOpenGLWidget::showEvent(e);
+    if (control_ && scene::Node::changeCount() != drawnChange_) update();
+    scene::Node::armChangeSignal();
 }
 
 void SceneViewWidget::initializeGL() {
@@ -99,8 +112,9 @@ void SceneViewWidget::paintGL() {
     const qreal ratio = devicePixelRatioF();
     renderer_.render(v, int(width() * ratio), int(height() * ratio));
     // What the frame's own callbacks changed counts as drawn: a callback that touches the scene must not keep
-    // the cadence repainting for ever.
+    // the widget repainting for ever. The next change after this frame asks for another.
     drawnChange_ = scene::Node::changeCount();
+    scene::Node::armChangeSignal();
     ++frames_;
 }
 

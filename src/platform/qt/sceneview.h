@@ -1,6 +1,6 @@
 // The 3D viewer widget: an OpenGL widget that draws the scene of a scene viewer control with the renderer, passes
-// mouse, wheel and key input with its shift state to the control, and repaints at a cadence of about 10 ms whenever
-// the scene changed (the spinning model, the program's edits), so that no caller has to ask for a redraw.
+// mouse, wheel and key input with its shift state to the control, and draws again on demand: when a scene node
+// changes (the spinning model, the program's edits), the viewer asks for it, or the widget is resized or shown.
 #pragma once
 
 #include "platform/render/offscreen.h"
@@ -8,7 +8,6 @@
 #include "platform/scene/viewercontrol.h"
 
 #include <QOpenGLWidget>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -16,9 +15,6 @@ namespace qv::qtfe {
 
 class SceneViewWidget : public QOpenGLWidget {
 public:
-    // Milliseconds between two looks at the scene for changes.
-    static constexpr int kCadenceMs = 10;
-
     SceneViewWidget(scene::SceneViewer& control, QWidget* parent);
     ~SceneViewWidget() override;
 
@@ -33,14 +29,16 @@ public:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void cadence();
+    // A scene node changed since the last frame (queued from the change signal): draw again while shown.
+    void sceneChanged();
 
     scene::SceneViewer* control_;
     render::SceneRenderer renderer_;
     std::unique_ptr<render::OffscreenRenderer> offscreen_;
-    QTimer cadence_;
+    int changeListener_ = 0;
     std::uint64_t drawnChange_ = 0;
     bool initialised_ = false;
     int frames_ = 0;

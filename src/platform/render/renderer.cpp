@@ -124,21 +124,38 @@ QFont MakeFont(const std::string& name, bool bold, bool italic) {
     return f;
 }
 
-// The text drawn into an alpha picture (coverage); its baseline at row `baseline`.
-QImage RasteriseText(const QString& text, const QFont& font, int& baseline, double& capHeight, double& advance) {
+// The text drawn into an alpha picture (coverage), line by line at the font's line spacing (a line break is "\n",
+// with or without "\r"); the lines are aligned with each other as `align` says. The first line's baseline lies at
+// row `baseline`; `advance` is the width of the widest line.
+QImage RasteriseText(const QString& text, const QFont& font, scene::TextAlign align, int& baseline, double& capHeight,
+                     double& advance) {
     const QFontMetricsF fm(font);
-    advance = std::max(1.0, fm.horizontalAdvance(text));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    std::vector<double> widths;
+    advance = 1.0;
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        widths.push_back(fm.horizontalAdvance(line));
+        advance = std::max(advance, widths.back());
+    }
     capHeight = fm.capHeight() > 0 ? fm.capHeight() : fm.ascent() * 0.7;
     const int pad = 2;
+    const double spacing = fm.lineSpacing();
     const int w = std::min(8192, int(std::ceil(advance)) + 2 * pad);
-    const int h = int(std::ceil(fm.ascent() + fm.descent())) + 2 * pad;
+    const int h =
+        std::min(8192, int(std::ceil(fm.ascent() + fm.descent() + spacing * double(lines.size() - 1))) + 2 * pad);
     baseline = pad + int(std::ceil(fm.ascent()));
     QImage img(w, h, QImage::Format_Alpha8);
     img.fill(0);
     QPainter p(&img);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QPointF(pad, baseline), text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        double x = pad;
+        if (align == scene::TextAlign::Center) x += (advance - widths[size_t(i)]) / 2;
+        if (align == scene::TextAlign::Right) x += advance - widths[size_t(i)];
+        p.drawText(QPointF(x, baseline + spacing * double(i)), lines[i]);
+    }
     p.end();
     return img;
 }
@@ -275,7 +292,7 @@ struct SceneRenderer::Impl {
         font.setPixelSize(kSpaceTextPixels * 10 / 7);
         int baseline = 0;
         double cap = 1, advance = 1;
-        const QImage img = RasteriseText(QString::fromStdString(t.text()), font, baseline, cap, advance);
+        const QImage img = RasteriseText(QString::fromStdString(t.text()), font, t.alignment(), baseline, cap, advance);
         e.texture = UploadAlpha(img);
         ++stats.textures;
         const double unit = 1.0 / cap; // scene units per texture pixel: the capital height is 1
@@ -299,7 +316,7 @@ struct SceneRenderer::Impl {
         font.setPixelSize(std::max(1, int(std::lround(t.fontSize() * 96.0 / 72.0 * pixelRatio))));
         int baseline = 0;
         double cap = 1, advance = 1;
-        const QImage img = RasteriseText(QString::fromStdString(t.text()), font, baseline, cap, advance);
+        const QImage img = RasteriseText(QString::fromStdString(t.text()), font, t.alignment(), baseline, cap, advance);
         e.texture = UploadAlpha(img);
         ++stats.textures;
         e.quad[0] = 0, e.quad[1] = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <utility>
 
 namespace qv::scene {
@@ -10,6 +11,19 @@ namespace qv::scene {
 namespace {
 
 std::atomic<std::uint64_t> changes{1};
+
+// The change signal: armed until the first change after arming; the listeners run under the lock, so removing one
+// waits for a call in progress.
+std::atomic<bool> changeSignalArmed{false};
+struct ChangeListeners {
+    std::mutex lock;
+    std::vector<std::pair<int, std::function<void()>>> list;
+    int nextId = 1;
+};
+ChangeListeners& Listeners() {
+    static ChangeListeners l;
+    return l;
+}
 
 // Stores v in field and reports whether it changed.
 template <class T> bool Store(T& field, const T& v) {
@@ -41,6 +55,29 @@ std::uint64_t Node::changeCount() {
 void Node::touch() {
     ++revision_;
     changes.fetch_add(1, std::memory_order_relaxed);
+    if (changeSignalArmed.load(std::memory_order_relaxed) && changeSignalArmed.exchange(false)) {
+        ChangeListeners& l = Listeners();
+        std::lock_guard<std::mutex> guard(l.lock);
+        for (auto& [id, listener] : l.list)
+            listener();
+    }
+}
+
+int Node::addChangeListener(std::function<void()> listener) {
+    ChangeListeners& l = Listeners();
+    std::lock_guard<std::mutex> guard(l.lock);
+    l.list.emplace_back(l.nextId, std::move(listener));
+    return l.nextId++;
+}
+
+void Node::removeChangeListener(int id) {
+    ChangeListeners& l = Listeners();
+    std::lock_guard<std::mutex> guard(l.lock);
+    std::erase_if(l.list, [id](const auto& e) { return e.first == id; });
+}
+
+void Node::armChangeSignal() {
+    changeSignalArmed.store(true);
 }
 
 void Node::touchShape() {

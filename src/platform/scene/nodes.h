@@ -156,6 +156,12 @@ struct Node {
     // A counter bumped by every change of any node in any scene: nothing changed since a frame when it still holds
     // the value read at that frame.
     static std::uint64_t changeCount();
+    // Redraw on demand: a listener is called (possibly from any thread that edits a scene) at the first change after
+    // the signal was armed, once; the host of a viewer arms it again after each frame, so a burst of changes costs
+    // one call. Listeners are removed by the id addChangeListener returned.
+    static int addChangeListener(std::function<void()> listener);
+    static void removeChangeListener(int id);
+    static void armChangeSignal();
     // A number no other node of this run has had: a cache keyed by node tells a new node from a deleted one that
     // lived at the same address.
     std::uint64_t serial() const { return serial_; }

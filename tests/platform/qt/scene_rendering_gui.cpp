@@ -424,7 +424,7 @@ TEST_F(SceneRendering, TheThreeDWindowDrawsItsSceneAndGivesASnapshotOfWhatItShow
     face.setNodes({local(t - side - up), local(t + side - up), local(t + side + up), local(t - side + up)});
     Paint(face, {1, 0, 1, 1});
     const int before = view->framesDrawn();
-    // The cadence notices the change and draws it without being asked.
+    // The widget notices the change and draws it without being asked.
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > before; }, 2000));
 
     scene::Image shot;

@@ -95,6 +95,30 @@ TEST(SceneGraph, ShapeRevisionChangesOnlyWhenTheShapeChanges) {
     EXPECT_EQ(p.holes().size(), 1u);
 }
 
+// The change signal calls its listeners once at the first change after arming, never while disarmed, and a
+// removed listener no more.
+TEST(SceneGraph, ChangeSignalCallsOnceAfterEachArming) {
+    Group g;
+    int calls = 0;
+    const int id = Node::addChangeListener([&] { ++calls; });
+    g.setPosition({5, 0, 0}); // not armed yet
+    EXPECT_EQ(calls, 0);
+    Node::armChangeSignal();
+    g.setPosition({5, 0, 0}); // unchanged value: no change, no call
+    EXPECT_EQ(calls, 0);
+    g.setPosition({1, 0, 0});
+    g.setPosition({2, 0, 0});
+    g.addNew<Group>();
+    EXPECT_EQ(calls, 1);
+    Node::armChangeSignal();
+    g.setPosition({3, 0, 0});
+    EXPECT_EQ(calls, 2);
+    Node::removeChangeListener(id);
+    Node::armChangeSignal();
+    g.setPosition({4, 0, 0});
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(SceneGraph, MaterialFlatColourIsTheEmissionWithTheDiffuseAlpha) {
     Polygon p;
     p.editMaterial([](Material& m) {
