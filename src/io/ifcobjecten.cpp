@@ -40,6 +40,10 @@ std::size_t vindMetHaakje(string_view tekst, string_view woord) {
 
 constexpr string_view Productsoorten = " ifcwindow( ifcwall( ifcwallstandardcase( ifcdoor( ";
 
+bool bevatTeken(string_view tekens, char c) {
+    return tekens.find(c) != npos;
+}
+
 // The field after the (n-1)-th comma outside brackets up to and including the n-th, or to the end.
 string_view veldBuitenHaakjes(string_view tekst, int n) {
     if (n <= 1) return {};
@@ -156,8 +160,11 @@ bool ReadIFCObject(int LineIndex) {
     string_view args;
     const Vindplaatsen vind(regel);
 
-    // 1: products.
-    if (vindMetHaakje(Productsoorten, soort) != npos) {
+    // 1: products. A kind that occurs in the list before a "(" ends in one of the letters before the list's "(" (an
+    // empty kind matches at any "("); other kinds need no search.
+    const bool kanProduct =
+        soort.empty() || (soort.size() <= Productsoorten.size() && bevatTeken("wler", soort.back()));
+    if (kanProduct && vindMetHaakje(Productsoorten, soort) != npos) {
         const std::size_t p = vindMetHaakje(regel, soort);
         if (p != npos) {
             args = argumenten(regel, p + soort.size() + 1);
