@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -192,7 +193,7 @@ void LeesBlok(Regels& f, const Staging& st, GridBlok& blok, int rijen, int posit
             }
             const int kolom = index[k];
             if (kolom >= 0 && kolom < blok.kolommen) {
-                rij[kolom] = value;
+                rij[kolom] = std::move(value);
             }
         }
     }
