@@ -335,11 +335,14 @@ void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
 void ConvertOpeningRows() {
     ui::StringGrid& grid = inputform->StringGrid1;
     nropeningen = 0;
-    // The table is sized once for every named row, so that no record moves while the rows are converted.
+    // Room for every named row is reserved once, so that no record moves; a missing record is built where it goes,
+    // just before its row is converted into it, and the table ends at least that long with 100 spare records.
     int rijen = 0;
     for (int row = 1; row < grid.rowCount(); ++row)
         if (!grid.cell(1, row).empty()) ++rijen;
-    if (static_cast<size_t>(rijen) >= openingen.size()) openingen.resize(static_cast<size_t>(rijen) + 100);
+    const size_t lengte =
+        static_cast<size_t>(rijen) >= openingen.size() ? static_cast<size_t>(rijen) + 100 : openingen.size();
+    openingen.reserve(lengte);
     TNaamIndex index;
     int row = 1;
     try {
@@ -349,6 +352,7 @@ void ConvertOpeningRows() {
             bool viaAlias = false;
             const int b = index.Brandruimte(grid.cell(8, row), viaAlias);
             const int n = nropeningen + 1;
+            if (static_cast<size_t>(n) >= openingen.size()) openingen.emplace_back();
             nropeningen = n;
             ConvertOpeningRow(grid, row, n, g, b);
         }
@@ -357,6 +361,7 @@ void ConvertOpeningRows() {
         ernstfout = true;
         Meld("Verkeerd getal ingevuld gegevens van opening " + grid.cell(1, row), nropeningen);
     }
+    if (openingen.size() < lengte) openingen.resize(lengte);
 }
 
 void LinkOpenings() {

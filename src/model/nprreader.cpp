@@ -493,7 +493,7 @@ void ZetVelden(const Staging& st, const std::string& fileName) {
 void ZetGrids(Staging& st, bool insert) {
     const auto lengte = [](const GridBlok& b) { return static_cast<std::size_t>(b.offset + b.rijen.size() + 1); };
     MinstensLengte(scenarios, lengte(st.scenarios));
-    MinstensLengte(openingen, lengte(st.openingen));
+    // The opening records are built in place by the conversion, each just before its row is read into it.
     MinstensLengte(gevels, lengte(st.gevels));
     MinstensLengte(brandruimtes, lengte(st.brandruimtes));
     ZetBlok(Form1->StringGrid0, st.scenarios, insert);
