@@ -31,14 +31,6 @@ string_view argumenten(string_view regel, std::size_t begin) {
     return regel.substr(begin, sluit - begin);
 }
 
-// The arguments after the first occurrence of the pattern; false when the line does not hold it.
-bool naPatroon(string_view regel, string_view patroon, string_view& args) {
-    const std::size_t p = regel.find(patroon);
-    if (p == npos) return false;
-    args = argumenten(regel, p + patroon.size());
-    return true;
-}
-
 // Position of the first occurrence of `woord` directly followed by "(", npos when none.
 std::size_t vindMetHaakje(string_view tekst, string_view woord) {
     for (std::size_t p = tekst.find(woord); p != npos; p = tekst.find(woord, p + 1))
@@ -47,6 +39,10 @@ std::size_t vindMetHaakje(string_view tekst, string_view woord) {
 }
 
 constexpr string_view Productsoorten = " ifcwindow( ifcwall( ifcwallstandardcase( ifcdoor( ";
+
+bool bevatTeken(string_view tekens, char c) {
+    return tekens.find(c) != npos;
+}
 
 // The field after the (n-1)-th comma outside brackets up to and including the n-th, or to the end.
 string_view veldBuitenHaakjes(string_view tekst, int n) {
@@ -90,9 +86,45 @@ void leesLijst(string_view lijst, std::vector<int>& nrs, int& aantal) {
     }
 }
 
-void leesCoordsTussenHaakjes(string_view regel, string_view patroon, TIFCcoords& c) {
+// The entity patterns a line is classified by, and where each first occurs in the line. All but the last begin
+// with "ifc": one pass over the occurrences of "ifc" finds them all, instead of one pass over the line per pattern.
+enum Patroon { Richting, Punt, Plaatsing, Assen, Relatie, Set, Lengte, Enkel, Hoeveelheden, AantalPatronen };
+constexpr string_view Patronen[AantalPatronen] = {
+    "ifcdirection((",       "ifccartesianpoint((",        "ifclocalplacement(",
+    "ifcaxis2placement3d(", "ifcreldefinesbyproperties(", "ifcpropertyset(",
+    "ifcquantitylength(",   "ifcpropertysinglevalue(",    "elementquantity(",
+};
+
+struct Vindplaatsen {
+    std::size_t plek[AantalPatronen];
+
+    explicit Vindplaatsen(string_view regel) {
+        std::fill(std::begin(plek), std::end(plek), npos);
+        int open = Hoeveelheden;
+        for (std::size_t p = regel.find("ifc"); p != npos && open > 0; p = regel.find("ifc", p + 1)) {
+            const string_view vanaf = regel.substr(p);
+            for (int k = 0; k < Hoeveelheden; ++k) {
+                if (plek[k] == npos && vanaf.starts_with(Patronen[k])) {
+                    plek[k] = p;
+                    --open;
+                }
+            }
+        }
+        plek[Hoeveelheden] = regel.find(Patronen[Hoeveelheden]);
+    }
+
+    bool heeft(Patroon k) const { return plek[k] != npos; }
+    // The arguments after the first occurrence of the pattern; false when the line does not hold it.
+    bool args(string_view regel, Patroon k, string_view& uit) const {
+        if (plek[k] == npos) return false;
+        uit = argumenten(regel, plek[k] + Patronen[k].size());
+        return true;
+    }
+};
+
+void leesCoordsTussenHaakjes(string_view regel, const Vindplaatsen& vind, Patroon patroon, TIFCcoords& c) {
     string_view args;
-    naPatroon(regel, patroon, args);
+    vind.args(regel, patroon, args);
     const std::size_t sluit = args.find(')');
     IFCLeesCoords(sluit == npos ? args : args.substr(0, sluit), c);
 }
@@ -126,9 +158,13 @@ bool ReadIFCObject(int LineIndex) {
     const string_view regel = r.IFSstring();
     const string_view soort = r.IFCObjectType();
     string_view args;
+    const Vindplaatsen vind(regel);
 
-    // 1: products.
-    if (vindMetHaakje(Productsoorten, soort) != npos) {
+    // 1: products. A kind that occurs in the list before a "(" ends in one of the letters before the list's "(" (an
+    // empty kind matches at any "("); other kinds need no search.
+    const bool kanProduct =
+        soort.empty() || (soort.size() <= Productsoorten.size() && bevatTeken("wler", soort.back()));
+    if (kanProduct && vindMetHaakje(Productsoorten, soort) != npos) {
         const std::size_t p = vindMetHaakje(regel, soort);
         if (p != npos) {
             args = argumenten(regel, p + soort.size() + 1);
@@ -141,10 +177,10 @@ bool ReadIFCObject(int LineIndex) {
         }
     }
     // 2: directions.
-    if (regel.find("ifcdirection((") != npos) {
+    if (vind.heeft(Richting)) {
         TIFCcoords& c = voegToe(IFCDirections, nrIFCDirections, 25);
         c.IFCnr = r.IFCnr;
-        leesCoordsTussenHaakjes(regel, "ifcdirection((", c);
+        leesCoordsTussenHaakjes(regel, vind, Richting, c);
     }
     // 3: connections between walls.
     if (soort == "ifcrelconnectspathelements") {
@@ -154,20 +190,20 @@ bool ReadIFCObject(int LineIndex) {
         c.IFCnr2 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 7));
     }
     // 4: points.
-    if (regel.find("ifccartesianpoint((") != npos) {
+    if (vind.heeft(Punt)) {
         TIFCcoords& c = voegToe(IFCcartesianpoints, nrIFCcartesianpoints, 25);
         c.IFCnr = r.IFCnr;
-        leesCoordsTussenHaakjes(regel, "ifccartesianpoint((", c);
+        leesCoordsTussenHaakjes(regel, vind, Punt, c);
     }
     // 5: local placements.
-    if (naPatroon(regel, "ifclocalplacement(", args)) {
+    if (vind.args(regel, Plaatsing, args)) {
         TIFCLocalPlacement& l = voegToe(IFCLocalPlacements, nrIFCLocalPlacements, 25);
         l.IFCnr = r.IFCnr;
         l.IFCPrevLocalPlacementNr = ifc::Verwijzing(ifc::Veld(args, 1));
         l.IFCaxis2placement3Dnr = ifc::Verwijzing(ifc::Veld(args, 2));
     }
     // 6: axis placements.
-    if (naPatroon(regel, "ifcaxis2placement3d(", args)) {
+    if (vind.args(regel, Assen, args)) {
         TIFCaxis2placement3D& a = voegToe(IFCAxis2Placements, nrIFCAxis2Placements, 25);
         a.IFCnr = r.IFCnr;
         a.IFCcartesianPointNr = ifc::Verwijzing(ifc::Veld(args, 1));
@@ -175,7 +211,7 @@ bool ReadIFCObject(int LineIndex) {
         a.IFCDirectionNr2 = ifc::Verwijzing(ifc::Veld(args, 3));
     }
     // 7: property relations; the related objects field "(#30)" gives 30.
-    if (naPatroon(regel, "ifcreldefinesbyproperties(", args)) {
+    if (vind.args(regel, Relatie, args)) {
         TIFCReldefinesByProperties& d = voegToe(IFCRelDefines, nrIFCRelDefines, 25);
         d.IFCnr = r.IFCnr;
         const string_view v = ifc::Veld(args, 5);
@@ -197,23 +233,23 @@ bool ReadIFCObject(int LineIndex) {
         leesLijst(r.IFCObjectValue(), s.IFCPolyLoopNrs, s.nrIFCPolyLoops);
     }
     // 10 and 11: property sets and element quantities.
-    const bool set = naPatroon(regel, "ifcpropertyset(", args);
+    const bool set = vind.args(regel, Set, args);
     if (set) {
         TIFCPropertySet& s = voegToe(IFCPropertySets, nrIFCPropertySets, 25);
         s.IFCnr = r.IFCnr;
         s.PropertyType = "ifcpropertyset";
         leesLijst(veldBuitenHaakjes(args, 5), s.PropertyListIFCnrs, s.nrProperties);
     }
-    if (naPatroon(regel, "elementquantity(", args)) {
+    if (vind.args(regel, Hoeveelheden, args)) {
         TIFCPropertySet& s = voegToe(IFCPropertySets, nrIFCPropertySets, 25);
         s.IFCnr = r.IFCnr;
         s.PropertyType = "elementquantity";
         leesLijst(veldBuitenHaakjes(args, 6), s.PropertyListIFCnrs, s.nrProperties);
     }
     // 12: quantities and single values.
-    const bool lengte = naPatroon(regel, "ifcquantitylength(", args);
+    const bool lengte = vind.args(regel, Lengte, args);
     string_view enkelArgs;
-    const bool enkel = naPatroon(regel, "ifcpropertysinglevalue(", enkelArgs);
+    const bool enkel = vind.args(regel, Enkel, enkelArgs);
     if (lengte || enkel) {
         if (!lengte) args = enkelArgs;
         TIFCproperty& p = voegToe(IFCProperties, nrIFCProperties, 25);

@@ -41,6 +41,17 @@ std::string_view Veld(std::string_view text, int n, char sep) {
 }
 
 bool LeesGeheel(std::string_view text, int& value) {
+    // Fast path for the usual entity number: up to nine plain digits, which cannot overflow.
+    if (!text.empty() && text.size() <= 9) {
+        int v = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            v = v * 10 + (text[i] - '0');
+        if (i == text.size()) {
+            value = v;
+            return true;
+        }
+    }
     bool leeg = true;
     for (char c : text)
         if (static_cast<unsigned char>(c) > ' ') {

@@ -1,13 +1,16 @@
 // Opening rows of the grid conversion and the link pass of openings and roof openings.
 #include "model/gridtoopenings.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <unordered_map>
 
 #include "check/roofopenings.h"
 #include "input/foutfrm.h"
 #include "input/inputfrm.h"
-#include "input/modelservices.h"
 #include "model/declaratie.h"
 #include "model/facetstorage.h"
 #include "model/fouten.h"
@@ -15,6 +18,7 @@
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
+#include "platform/os/numformat.h"
 #include "view3d/visualfrm.h"
 
 namespace qv {
@@ -159,6 +163,14 @@ void HeleOpening(TOpening& o) {
     }
 }
 
+// ParseFloatAnyDecimal without its copies for the common case of a number written with the "." the locale also uses;
+// every other text (blank, another separator, no number) goes through ParseFloatAnyDecimal itself.
+double Getal(const std::string& text) {
+    double value = 0.0;
+    if (os::DecimalSeparator() == '.' && os::StrToFloat(text, value, '.')) return value;
+    return ParseFloatAnyDecimal(text);
+}
+
 TBrandwerendTekst ParseBrandwerend(const std::string& cell) {
     TBrandwerendTekst r;
     const std::string upper = UpperCase(cell);
@@ -168,10 +180,62 @@ TBrandwerendTekst ParseBrandwerend(const std::string& cell) {
     std::string rest = upper;
     while (!rest.empty() && (rest[0] == '#' || rest[0] == 'S' || rest[0] == 'R'))
         rest = FirstChars(rest.substr(1), 99);
-    r.brandwerend = ParseFloatAnyDecimal(rest);
+    r.brandwerend = Getal(rest);
     r.gridbrandwerend = RemoveChar(upper, 'S');
     return r;
 }
+
+// Name lookups of facades and compartments for a whole pass over the openings: the first record whose name (or, for
+// a compartment, alias) equals the name with a-z and A-Z alike, as ZoekGevel and FindBrandruimteByName give, without
+// walking the tables for every opening. The tables must not change names or counts while the index is used.
+class TNaamIndex {
+public:
+    TNaamIndex() {
+        const int lastGevel = std::min(nrgevels, static_cast<int>(gevels.size()) - 1);
+        gevels_.reserve(static_cast<size_t>(std::max(lastGevel, 0)));
+        for (int i = 1; i <= lastGevel; ++i)
+            gevels_.try_emplace(Sleutel(gevels[static_cast<size_t>(i)].name), i);
+        const int lastRuimte = nrbrandruimten <= 0 ? 0 : LaatsteIndex(nrbrandruimten, brandruimtes);
+        for (int i = 1; i <= lastRuimte; ++i) {
+            const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
+            aliassen_.try_emplace(Sleutel(b.alias), i);
+            ruimten_.try_emplace(Sleutel(b.naam), i);
+        }
+    }
+
+    int Gevel(const std::string& naam) {
+        if (naam.empty()) return 0;
+        const auto it = gevels_.find(Sleutel(naam));
+        return it == gevels_.end() ? 0 : it->second;
+    }
+
+    // The compartment named (0: none); viaAlias tells whether that compartment matched through its alias.
+    int Brandruimte(const std::string& naam, bool& viaAlias) {
+        viaAlias = false;
+        if (naam.empty()) return 0;
+        const std::string& sleutel = Sleutel(naam);
+        const auto a = aliassen_.find(sleutel);
+        const auto r = ruimten_.find(sleutel);
+        const int viaNaam = r == ruimten_.end() ? 0 : r->second;
+        if (a != aliassen_.end() && (viaNaam == 0 || a->second <= viaNaam)) {
+            viaAlias = true;
+            return a->second;
+        }
+        return viaNaam;
+    }
+
+private:
+    // The name with a-z written as A-Z, in a buffer reused for every lookup.
+    const std::string& Sleutel(const std::string& naam) {
+        sleutel_.assign(naam);
+        for (char& c : sleutel_)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return sleutel_;
+    }
+
+    std::string sleutel_;
+    std::unordered_map<std::string, int> gevels_, aliassen_, ruimten_;
+};
 
 void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
     TOpening& o = openingen[static_cast<size_t>(n)];
@@ -197,7 +261,16 @@ void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
     o.number = n;
     o.gridindex = row;
 
-    const auto v = [&grid, row](int col) { return ParseFloatAnyDecimal(grid.cell(col, row)); };
+    // Each number column is read once, at its first use, so that an unreadable cell stops the row where it did.
+    std::array<double, 11> getallen{};
+    std::array<bool, 11> gelezen{};
+    const auto v = [&grid, row, &getallen, &gelezen](int col) {
+        if (!gelezen[static_cast<size_t>(col)]) {
+            getallen[static_cast<size_t>(col)] = Getal(grid.cell(col, row));
+            gelezen[static_cast<size_t>(col)] = true;
+        }
+        return getallen[static_cast<size_t>(col)];
+    };
     o.wi = v(4);
     o.wi_ori = v(4);
     o.hi = v(5);
@@ -263,19 +336,24 @@ void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
 void ConvertOpeningRows() {
     ui::StringGrid& grid = inputform->StringGrid1;
     nropeningen = 0;
+    // Room for every named row is reserved once, so that no record moves; a missing record is built where it goes,
+    // just before its row is converted into it, and the table ends at least that long with 100 spare records.
+    int rijen = 0;
+    for (int row = 1; row < grid.rowCount(); ++row)
+        if (!grid.cell(1, row).empty()) ++rijen;
+    const size_t lengte =
+        static_cast<size_t>(rijen) >= openingen.size() ? static_cast<size_t>(rijen) + 100 : openingen.size();
+    openingen.reserve(lengte);
+    TNaamIndex index;
     int row = 1;
     try {
         for (; row < grid.rowCount(); ++row) {
             if (grid.cell(1, row).empty()) continue;
-            const int g = ZoekGevel(grid.cell(7, row));
+            const int g = index.Gevel(grid.cell(7, row));
             bool viaAlias = false;
-            const int b = FindBrandruimteByName(grid.cell(8, row), viaAlias);
+            const int b = index.Brandruimte(grid.cell(8, row), viaAlias);
             const int n = nropeningen + 1;
-            if (static_cast<size_t>(n) >= openingen.size()) {
-                const size_t oud = openingen.size();
-                openingen.resize(oud + 100);
-                brandruimtes2.resize(oud + 100);
-            }
+            if (static_cast<size_t>(n) >= openingen.size()) openingen.emplace_back();
             nropeningen = n;
             ConvertOpeningRow(grid, row, n, g, b);
         }
@@ -285,15 +363,17 @@ void ConvertOpeningRows() {
         Meld("Verkeerd getal ingevuld gegevens van opening " + grid.cell(1, row), nropeningen);
         MeldOngelezenRij("opening " + grid.cell(1, row));
     }
+    if (openingen.size() < lengte) openingen.resize(lengte);
 }
 
 void LinkOpenings() {
+    TNaamIndex index;
     for (int i = 1; i <= nropeningen; ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         bool viaAlias = false;
-        o.g_index = ZoekGevel(o.g_name);
-        o.b_index = FindBrandruimteByName(o.b_name, viaAlias);
-        o.DakopeningB_index = FindBrandruimteByName(o.g_name, viaAlias);
+        o.g_index = index.Gevel(o.g_name);
+        o.b_index = index.Brandruimte(o.b_name, viaAlias);
+        o.DakopeningB_index = index.Brandruimte(o.g_name, viaAlias);
         if (o.DakopeningB_index > 0) {
             o.dakopening = true;
             MaakDakopeningen(i);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -192,7 +193,7 @@ void LeesBlok(Regels& f, const Staging& st, GridBlok& blok, int rijen, int posit
             }
             const int kolom = index[k];
             if (kolom >= 0 && kolom < blok.kolommen) {
-                rij[kolom] = value;
+                rij[kolom] = std::move(value);
             }
         }
     }
@@ -437,7 +438,8 @@ template <typename T> void MinstensLengte(std::vector<T>& table, std::size_t n) 
 
 // Puts a staged block into its grid: replacing every data row (the grid takes the block's width), or below the rows
 // the grid already has (the grid only widens).
-void ZetBlok(ui::StringGrid& grid, const GridBlok& blok, bool insert) {
+// The staged rows are released once they are in the grid, so that the model is built without a second copy of them.
+void ZetBlok(ui::StringGrid& grid, GridBlok& blok, bool insert) {
     const int rijen = static_cast<int>(blok.rijen.size());
     if (insert ? grid.colCount() < blok.kolommen : grid.colCount() != blok.kolommen) {
         grid.setColCount(blok.kolommen);
@@ -446,7 +448,9 @@ void ZetBlok(ui::StringGrid& grid, const GridBlok& blok, bool insert) {
     grid.setRowCount(blok.offset + rijen + 1);
     for (int r = 0; r < rijen; ++r) {
         grid.setRowCells(blok.offset + 1 + r, blok.rijen[r]);
+        std::vector<std::string>().swap(blok.rijen[r]);
     }
+    std::vector<std::vector<std::string>>().swap(blok.rijen);
     grid.endUpdate();
 }
 
@@ -486,11 +490,10 @@ void ZetVelden(const Staging& st, const std::string& fileName) {
     }
 }
 
-void ZetGrids(const Staging& st, bool insert) {
+void ZetGrids(Staging& st, bool insert) {
     const auto lengte = [](const GridBlok& b) { return static_cast<std::size_t>(b.offset + b.rijen.size() + 1); };
     MinstensLengte(scenarios, lengte(st.scenarios));
-    MinstensLengte(openingen, lengte(st.openingen));
-    MinstensLengte(brandruimtes2, lengte(st.openingen));
+    // The opening records are built in place by the conversion, each just before its row is read into it.
     MinstensLengte(gevels, lengte(st.gevels));
     MinstensLengte(brandruimtes, lengte(st.brandruimtes));
     ZetBlok(Form1->StringGrid0, st.scenarios, insert);

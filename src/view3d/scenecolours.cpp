@@ -2,8 +2,9 @@
 // facets.
 #include "view3d/scenecolours.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 #include "model/declaratie.h"
@@ -148,41 +149,57 @@ void KleurLijn(int index, const Color& kleur, double breedte) {
     l->setLineWidth(breedte);
 }
 
-void KleurGevel3D(int gevel, int modus) {
-    if (gevel < 1 || gevel >= static_cast<int>(gevels.size())) return;
-    const Tgevel& g = gevels[static_cast<size_t>(gevel)];
-    KleurPolygoon(g.voorkantGL, g.selected ? kleur::GevelVoorGekozen : kleur::GevelVoor, "poly");
-    KleurPolygoon(g.achterkantGL, g.selected ? kleur::GevelAchterGekozen : kleur::GevelAchter, "poly");
-    KleurLijn(g.omlijningGL, modus == 2 ? kleur::Blauw : kleur::Zwart, g.selected ? 5.0 : 0.5);
-    char lijst[16];
-    std::snprintf(lijst, sizeof lijst, " %d ", gevel);
-    KleurWandenVanGevels(lijst);
-}
+namespace {
 
-void KleurWandenVanGevels(const std::string& lijst) {
+// The walls of every drawn compartment whose facade (wall's facade number) the filter accepts, coloured as walls. The
+// filter is asked first: it is the cheapest test, and most walls fail it when one facade is coloured.
+template <typename Filter> void KleurWanden(Filter neemGevel) {
     const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
     const int nrGevelsTabel = static_cast<int>(gevels.size());
-    char naald[16];
     for (int b = 1; b <= laatste; ++b) {
         Tbrandruimte& r = brandruimtes[static_cast<size_t>(b)];
         if (r.nrpos == 0 || r.onzichtbaar || !r.schilderen) continue;
         const int n = std::min(r.nrblokgevels, static_cast<int>(std::min(r.blokgevels.size(), r.wanden.size())) - 1);
         for (int j = 1; j <= n; ++j) {
-            const int g = r.blokgevels[static_cast<size_t>(j)];
             const TWand& w = r.wanden[static_cast<size_t>(j)];
+            if (!w.tekenen || !neemGevel(w.gevelnr)) continue;
+            const int g = r.blokgevels[static_cast<size_t>(j)];
             if (g < 1 || g >= nrGevelsTabel) continue;
             const Tgevel& gevel = gevels[static_cast<size_t>(g)];
-            if (!w.tekenen || gevel.wanddikte <= 1e-12 || !gevel.changed || gevel.onzichtbaar) continue;
-            if (!lijst.empty()) {
-                const int len = std::snprintf(naald, sizeof naald, " %d ", w.gevelnr);
-                if (lijst.find(std::string_view(naald, static_cast<size_t>(len))) == std::string::npos) continue;
-            }
+            if (gevel.wanddikte <= 1e-12 || !gevel.changed || gevel.onzichtbaar) continue;
             const bool gekozen = w.gevelnr >= 1 && w.gevelnr < nrGevelsTabel && gevels[w.gevelnr].selected;
             const Color& c = gekozen ? kleur::WandGekozen : kleur::Wand;
             KleurPolygoon(w.wandvlakGL, c, "poly");
             KleurPolygoon(w.topvlakGL, c, "poly");
         }
     }
+}
+
+} // namespace
+
+void KleurGevel3D(int gevel, int modus) {
+    if (gevel < 1 || gevel >= static_cast<int>(gevels.size())) return;
+    const Tgevel& g = gevels[static_cast<size_t>(gevel)];
+    KleurPolygoon(g.voorkantGL, g.selected ? kleur::GevelVoorGekozen : kleur::GevelVoor, "poly");
+    KleurPolygoon(g.achterkantGL, g.selected ? kleur::GevelAchterGekozen : kleur::GevelAchter, "poly");
+    KleurLijn(g.omlijningGL, modus == 2 ? kleur::Blauw : kleur::Zwart, g.selected ? 5.0 : 0.5);
+    // The walls of this one facade (" N " holds " M " only when M is N).
+    KleurWanden([gevel](int gevelnr) { return gevelnr == gevel; });
+}
+
+void KleurWandenVanGevels(const std::string& lijst) {
+    if (lijst.empty()) {
+        KleurWanden([](int) { return true; });
+        return;
+    }
+    // A wall is coloured when " M " (its facade number between blanks) occurs in the list.
+    char naald[16];
+    naald[0] = ' ';
+    KleurWanden([&lijst, &naald](int gevelnr) {
+        char* eind = std::to_chars(naald + 1, naald + sizeof naald - 1, gevelnr).ptr;
+        *eind++ = ' ';
+        return lijst.find(std::string_view(naald, static_cast<size_t>(eind - naald))) != std::string::npos;
+    });
 }
 
 void KleurVlamvlak(int index, int facetnr, int opening) {

@@ -4,6 +4,7 @@
 #include "../../bench/ifc_generator.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,27 @@ TEST_F(IfcEntities, ProductsTakeNamePlacementAndShape) {
     EXPECT_EQ(complex.IFCnr, 5);
     EXPECT_EQ(complex.IFCObjectType, "");
     EXPECT_EQ(ZoekIFCObject(14), 0);
+}
+
+// A line is classified by where its patterns first occur anywhere in it, names included; a kind is a product when it
+// stands in the product list before a "(", so part of a product kind is one too.
+TEST_F(IfcEntities, PatternsAnywhereInTheLineClassifyIt) {
+    ASSERT_TRUE(read("#1=IFCLABELS('ifclocalplacement(#7,#8)','ifclocalplacement(#9,#10)');\r\n"
+                     "#2=DOOR('g',$,'n',$,$,#40,#60);\r\n"
+                     "#3=IFCNOTE('ifccartesianpoint((1.,2.,3.))',IFCDIRECTION((0.,0.,1.)));\r\n"
+                     "#4=IFCWALLX('a',$,'n',$,$,#41,#61);\r\n"));
+    ASSERT_EQ(nrIFCLocalPlacements, 1);
+    EXPECT_EQ(IFCLocalPlacements[1].IFCnr, 1);
+    EXPECT_EQ(IFCLocalPlacements[1].IFCPrevLocalPlacementNr, 7);
+    ASSERT_EQ(nrIFCObjects, 1);
+    EXPECT_EQ(object(2).IFCObjectType, "door");
+    EXPECT_EQ(object(2).IFCLocalPlacementnr, 40);
+    EXPECT_EQ(ZoekIFCObject(4), 0);
+    ASSERT_EQ(nrIFCcartesianpoints, 1);
+    ASSERT_EQ(nrIFCDirections, 1);
+    const TIFCcoords& p = IFCcartesianpoints[static_cast<size_t>(ZoekIFCCartesianPoint(3))];
+    const TIFCcoords& d = IFCDirections[static_cast<size_t>(ZoekIFCDirection(3))];
+    EXPECT_EQ(std::vector<double>({p.X, p.Y, p.Z, d.X, d.Y, d.Z}), std::vector<double>({1, 2, 3, 0, 0, 1}));
 }
 
 TEST_F(IfcEntities, QuantitiesSetValuesMeasuresDoNot) {

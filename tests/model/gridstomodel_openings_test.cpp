@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "grids_fixture.h"
+#include "input/modelservices.h"
 #include "model/fouten.h"
 
 namespace qvtest {
@@ -303,6 +304,47 @@ TEST_F(GridsToModelOpenings, NewOpeningTakesThePreviousFire) {
         if (nropeningen > 0) openingen[1].MemGridTekst.clear(); // as a released record
         GridsToModel();
         EXPECT_EQ(openingen[1].ActieveBrand, c.fire);
+    }
+}
+
+// Facade and compartment names are found as the table lookups find them: a-z and A-Z alike, the first record of a
+// name, and a compartment's alias before a later compartment's name.
+TEST_F(GridsToModelOpenings, NamesFindTheFirstRecordWhateverTheCase) {
+    Facade(1, {"G1", "0", "0", "10", "0", "6", "90", "0", ""});
+    Facade(2, {"g1", "0", "0", "0", "10", "6", "90", "0", ""});
+    Facade(3, {"Gevel-b", "10", "0", "10", "10", "6", "90", "0", ""});
+    // Naam, ..., Samenstelling (the alias), Gekoppelde gevels.
+    Room(1, {"A", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "Z", "G1"});
+    Room(2, {"Z", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "G1"});
+    Room(3, {"B", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "c", "G1"});
+    Room(4, {"C", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "G1"});
+    Room(5, {"d", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "G1"});
+    Room(6, {"E", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "D", "G1"});
+    struct Case {
+        std::string gevel, ruimte;
+        int g, b;
+    };
+    const Case cases[] = {
+        {"G1", "z", 1, 1},      {"g1", "C", 1, 3},    {"GEVEL-B", "D", 3, 5}, {"gevel-b", "b", 3, 3},
+        {"Gevel-B", "e", 3, 6}, {"G2", "geen", 0, 0}, {"G1", "", 1, 0},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        ++row;
+        Opening(row, {"O" + std::to_string(row), "1", "0.5", "1", "1", "nee", c.gevel, c.ruimte, "", ""});
+    }
+    GridsToModel();
+    ASSERT_EQ(nropeningen, row);
+    for (int i = 1; i <= row; ++i) {
+        const Case& c = cases[i - 1];
+        SCOPED_TRACE(c.gevel + " / " + c.ruimte);
+        const TOpening& o = openingen[static_cast<size_t>(i)];
+        EXPECT_EQ(o.g_index, c.g);
+        EXPECT_EQ(o.b_index, c.b);
+        bool viaAlias = false;
+        EXPECT_EQ(o.g_index, ZoekGevel(c.gevel));
+        EXPECT_EQ(o.b_index, FindBrandruimteByName(c.ruimte, viaAlias));
+        EXPECT_EQ(o.DakopeningB_index, 0);
     }
 }
 

@@ -164,5 +164,50 @@ TEST_F(SceneColours, WallsAreColouredByTheFacadesNamedInTheList) {
     EXPECT_EQ(Kleur(Poly(2)), (Color{0, 0, 0, 1}));
 }
 
+// Which walls a list or one facade colours: a number counts only between blanks, and one facade only its own walls.
+TEST_F(SceneColours, WallsOfOneFacadeOrANumberBetweenBlanks) {
+    struct Case {
+        std::string lijst; // "" : KleurGevel3D of facade `gevel`
+        int gevel;
+        std::vector<int> gekleurd; // walls 1..3 lie on facades 1, 2 and 12
+    };
+    const Case cases[] = {
+        {"", 2, {2}},   {"", 12, {3}},    {"", 1, {1}},     {" 1 2 ", 0, {1, 2}},    {" 2", 0, {}},
+        {"12 ", 0, {}}, {" 012 ", 0, {}}, {" 112 ", 0, {}}, {"  12  1 ", 0, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lijst + "/" + std::to_string(c.gevel));
+        FillScenePool(8);
+        gevels.assign(13, Tgevel{});
+        nrgevels = 12;
+        brandruimtes.assign(2, Tbrandruimte{});
+        nrbrandruimten = 1;
+        Tbrandruimte& b = brandruimtes[1];
+        b.nrpos = 4;
+        b.schilderen = true;
+        b.nrblokgevels = 3;
+        b.blokgevels = {0, 1, 2, 12};
+        b.wanden.resize(4);
+        for (int j = 1; j <= 3; ++j) {
+            TWand& w = b.wanden[static_cast<size_t>(j)];
+            w.gevelnr = b.blokgevels[static_cast<size_t>(j)];
+            w.tekenen = true;
+            w.wandvlakGL = j;
+            w.topvlakGL = j + 4;
+            gevels[static_cast<size_t>(w.gevelnr)].wanddikte = 0.3;
+            gevels[static_cast<size_t>(w.gevelnr)].changed = true;
+        }
+        if (c.lijst.empty())
+            KleurGevel3D(c.gevel, 0);
+        else
+            KleurWandenVanGevels(c.lijst);
+        std::vector<int> gekleurd;
+        for (int j = 1; j <= 3; ++j)
+            if (Kleur(Poly(j)) == (Color{0.3f, 0.3f, 0, 1}) && Kleur(Poly(j + 4)) == (Color{0.3f, 0.3f, 0, 1}))
+                gekleurd.push_back(j);
+        EXPECT_EQ(gekleurd, c.gekleurd);
+    }
+}
+
 } // namespace
 } // namespace qvtest
