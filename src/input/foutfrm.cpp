@@ -152,7 +152,7 @@ bool SelecteerRij(ui::StringGrid& grid, int r, int links, int rechts) {
 }
 
 // The grid row of a model object, 0 when the index is not a live object.
-template <typename T> int Gridrij(int index, int count, const std::vector<T>& tabel) {
+template <typename T, typename A> int Gridrij(int index, int count, const std::vector<T, A>& tabel) {
     return GeldigeIndex(index, count, tabel) ? tabel[static_cast<size_t>(index)].gridindex : 0;
 }
 

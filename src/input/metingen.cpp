@@ -26,7 +26,7 @@ double PlatAfstand(const TVectorj& p, const TVectorj& q) {
     return VecLength(Plat(VecSub(p, q)));
 }
 
-template <class T> bool Geldig(int i, int aantal, const std::vector<T>& tabel) {
+template <class T, class A> bool Geldig(int i, int aantal, const std::vector<T, A>& tabel) {
     return i >= 1 && i <= aantal && i < static_cast<int>(tabel.size());
 }
 

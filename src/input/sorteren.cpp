@@ -43,7 +43,7 @@ std::vector<int> Uitwisselvolgorde(std::vector<Sleutel>& sleutels, NaVolgt naVol
 }
 
 // Puts the records 1..count of the table in the order found (old positions, 0-based from record 1).
-template <typename T> void Herschik(std::vector<T>& tabel, const std::vector<int>& volgorde) {
+template <typename T, typename A> void Herschik(std::vector<T, A>& tabel, const std::vector<int>& volgorde) {
     std::vector<T> oud;
     oud.reserve(volgorde.size());
     for (size_t i = 0; i < volgorde.size(); ++i) {
@@ -55,7 +55,7 @@ template <typename T> void Herschik(std::vector<T>& tabel, const std::vector<int
 }
 
 // Sorts records 1..count of the table ascending by a text key; keys are built once, as records move whole.
-template <typename T, typename MaakSleutel> void SorteerOpTekst(std::vector<T>& tabel, int count, MaakSleutel maak) {
+template <typename T, typename A, typename MaakSleutel> void SorteerOpTekst(std::vector<T, A>& tabel, int count, MaakSleutel maak) {
     const int n = LaatsteIndex(count, tabel);
     if (n < 2) {
         return;

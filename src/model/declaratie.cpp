@@ -10,7 +10,7 @@ namespace qv {
 
 std::vector<Tgevel> gevels(1);
 int nrgevels = 0;
-std::vector<TOpening> openingen(1);
+OpeningTabel openingen(1);
 int nropeningen = 0;
 std::vector<Tbrandruimte> brandruimtes(1);
 int nrbrandruimten = 0;
@@ -185,7 +185,7 @@ void ClearRecord(Treeksrij& row) {
 
 // Replaces a table by `length` fresh records. A table that already has exactly that length and storage is cleared
 // in place: the large fixed tables (the series table holds over 100000 texts) are not allocated anew on every call.
-template <typename T> void ResetTable(std::vector<T>& table, std::size_t length) {
+template <typename T, typename A> void ResetTable(std::vector<T, A>& table, std::size_t length) {
     if (table.size() == length && table.capacity() == length) {
         for (T& record : table) {
             ClearRecord(record);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/declaratie_type.h"
+#include "platform/os/largetable.h"
 
 namespace qv {
 
@@ -15,7 +16,9 @@ namespace qv {
 
 extern std::vector<Tgevel> gevels;
 extern int nrgevels;
-extern std::vector<TOpening> openingen;
+// The opening table runs to tens of megabytes in large models: it lives on huge pages.
+using OpeningTabel = std::vector<TOpening, os::LargeTableAllocator<TOpening>>;
+extern OpeningTabel openingen;
 extern int nropeningen;
 extern std::vector<Tbrandruimte> brandruimtes;
 extern int nrbrandruimten;
@@ -25,12 +28,12 @@ extern std::vector<Tfiguur3D> figuren;
 extern int nrfiguren;
 
 // The last live index of a table: its count, but never past the table's end (element 0 is the placeholder).
-template <typename T> int LaatsteIndex(int count, const std::vector<T>& table) {
+template <typename T, typename A> int LaatsteIndex(int count, const std::vector<T, A>& table) {
     return std::min(count, static_cast<int>(table.size()) - 1);
 }
 
 // True when index is a live element of the table: 1..count and inside the table.
-template <typename T> bool GeldigeIndex(int index, int count, const std::vector<T>& table) {
+template <typename T, typename A> bool GeldigeIndex(int index, int count, const std::vector<T, A>& table) {
     return index >= 1 && index <= LaatsteIndex(count, table);
 }
 

@@ -430,7 +430,7 @@ void Melding(const std::string& tekst) {
     }
 }
 
-template <typename T> void MinstensLengte(std::vector<T>& table, std::size_t n) {
+template <typename T, typename A> void MinstensLengte(std::vector<T, A>& table, std::size_t n) {
     if (table.size() < n) {
         table.resize(n);
     }

@@ -23,8 +23,8 @@ std::string GridRowText(const ui::StringGrid& grid, int row) {
 
 namespace {
 
-template <class Record>
-int FindByRowText(const std::vector<Record>& table, int count, std::string Record::*field, const std::string& text,
+template <class Record, class A>
+int FindByRowText(const std::vector<Record, A>& table, int count, std::string Record::*field, const std::string& text,
                   int first) {
     const int last = LaatsteIndex(count, table);
     for (int i = std::max(first, 1); i <= last; ++i)
@@ -32,7 +32,7 @@ int FindByRowText(const std::vector<Record>& table, int count, std::string Recor
     return 0;
 }
 
-template <class Record> void SwapRecords(std::vector<Record>& table, int i, int j) {
+template <class Record, class A> void SwapRecords(std::vector<Record, A>& table, int i, int j) {
     if (i == j || i < 0 || j < 0) return;
     const size_t need = static_cast<size_t>(std::max(i, j)) + 1;
     if (table.size() < need) table.resize(need);
@@ -41,8 +41,8 @@ template <class Record> void SwapRecords(std::vector<Record>& table, int i, int 
 
 // The row matching of one grid and table: rows 1..lastRow whose column 1 is filled, in order, are the j-th
 // counted rows; the first record holding a row's text is moved to index j.
-template <class Record, class Release>
-void MatchRows(const ui::StringGrid& grid, int lastRow, std::vector<Record>& table, int count, Release release,
+template <class Record, class A, class Release>
+void MatchRows(const ui::StringGrid& grid, int lastRow, std::vector<Record, A>& table, int count, Release release,
                std::string Record::*textField) {
     const int current = LaatsteIndex(count, table);
     for (int i = 1; i <= current; ++i)

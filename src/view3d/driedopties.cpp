@@ -208,7 +208,7 @@ void TdrieD_opties::UpdateTenzijCentreren() {
 
 namespace {
 
-template <class T> void MarkeerAlle(std::vector<T>& tabel, int aantal) {
+template <class T, class A> void MarkeerAlle(std::vector<T, A>& tabel, int aantal) {
     for (int i = 1; i <= aantal && static_cast<size_t>(i) < tabel.size(); ++i)
         tabel[static_cast<size_t>(i)].changed = true;
 }

@@ -138,7 +138,7 @@ void ZetSchilderenOpeningen(const std::string& brand) {
 }
 
 // Step 16: the automatic backup, when due, of a model that has a file name.
-template <class T> void WisChanged(std::vector<T>& tabel, int aantal) {
+template <class T, class A> void WisChanged(std::vector<T, A>& tabel, int aantal) {
     const int laatste = LaatsteIndex(aantal, tabel);
     for (int i = 1; i <= laatste; ++i)
         tabel[static_cast<size_t>(i)].changed = false;

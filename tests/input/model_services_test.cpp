@@ -33,7 +33,7 @@ protected:
     void TearDown() override { DestroyForms(); }
 
     // The tables get room for 16 records at once, so references to added records stay valid within a test.
-    template <typename T> static void Room(std::vector<T>& table, int count) {
+    template <typename T, typename A> static void Room(std::vector<T, A>& table, int count) {
         ASSERT_LT(count, 15);
         if (table.size() < 16) {
             table.resize(16);
