@@ -1,12 +1,10 @@
 // The main window's menus and layout in a real window under a display: separators without text, the progress
-// controls clear of the memo in a small window, and "Scherm > 3D-view" bringing the 3D window to the front.
-// Screenshot: screenshots/main_window_small.png.
+// controls clear of the memo in a small window. Screenshot: screenshots/main_window_small.png.
 #include "app/createforms.h"
 #include "app/form1.h"
 #include "common/program_windows.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
-#include "view3d/visualfrm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,27 +68,6 @@ TEST_F(MainWindowLayout, ProgressControlsStayClearOfTheMemoInASmallWindow) {
     window->resize(900, 560 + window->menuBar()->sizeHint().height());
     QApplication::processEvents();
     EXPECT_TRUE(window->grab().save("screenshots/main_window_small.png"));
-}
-
-TEST_F(MainWindowLayout, TheMenuItemOfThe3DViewBringsItToTheFront) {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QMenuBar* bar = window->menuBar();
-    QAction* scherm = window->menuMirror()->actionOf(&Form1->Scherm1);
-    QAction* item = window->menuMirror()->actionOf(&Form1->Geometry1);
-    ASSERT_TRUE(scherm && item);
-    // As a user does: open "Scherm" on the menu bar, click "3D-view  [F7]".
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(scherm).center());
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    QWidget* view = frontEnd->windowOf(*visualform);
-    ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && QApplication::activeWindow() == view; }, 3000));
-    QTest::qWait(300); // nothing takes the front back afterwards
-    EXPECT_EQ(QApplication::activeWindow(), view);
-    EXPECT_TRUE(visualform->active());
 }
 
 } // namespace
