@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,11 +28,12 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    // Types a text as a user does into whatever has the keyboard focus: Shift pressed and released around capitals
-    // and "_", other characters than ASCII as the text of a key without a key code.
+    // Types a text as a user does, through the window that has the keyboard (as the desktop delivers keys): Shift
+    // pressed and released around capitals and "_", other characters than ASCII as the text of a key without a key
+    // code.
     static void Type(const QString& text) {
         for (const QChar ch : text) {
-            QWidget* focus = QApplication::focusWidget();
+            QWindow* focus = QGuiApplication::focusWindow();
             if (focus == nullptr) return;
             if (ch.unicode() > 0x7e)
                 QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -42,7 +44,7 @@ protected:
         }
     }
     static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, key, mods);
+        if (QWindow* focus = QGuiApplication::focusWindow()) QTest::keyClick(focus, key, mods);
     }
     qtfe::FormWindow* window = nullptr;
 };
