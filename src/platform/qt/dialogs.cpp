@@ -93,13 +93,6 @@ void KeepAbove(QWidget& dialog) {
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
-// Once a dialog is gone the program's active window takes the keyboard again (no window manager hands it back).
-void GiveBackKeyboard() {
-    QWidget* w = ActiveFormWindow();
-    if (w == nullptr || w->isActiveWindow()) return;
-    w->activateWindow();
-    w->raise();
-}
 } // namespace
 
 QStringList QtFilters(const std::string& filter) {
@@ -129,7 +122,6 @@ int QtDialogBackend::message(const ui::MessageRequest& r) {
     else if (r.buttons & ui::mbNo)
         box.setEscapeButton(QMessageBox::No);
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
-    GiveBackKeyboard();
     for (const auto& b : kButtons)
         if (b.qt == chosen) return b.result;
     return ui::CancelResult(r.buttons); // closed without a button
@@ -142,7 +134,6 @@ bool QtDialogBackend::input(const ui::InputRequest& r, std::string& value) {
     dlg.setLabelText(Q(r.prompt));
     dlg.setTextValue(Q(value));
     const bool ok = dlg.exec() == QDialog::Accepted;
-    GiveBackKeyboard();
     if (ok) value = dlg.textValue().toStdString();
     return ok;
 }
@@ -169,7 +160,6 @@ ui::FileAnswer QtDialogBackend::file(const ui::FileRequest& r) {
     if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
     ui::FileAnswer a;
     const bool accepted = dlg.exec() == QDialog::Accepted;
-    GiveBackKeyboard();
     if (!accepted) return a;
     for (const QString& f : dlg.selectedFiles())
         a.files.push_back(f.toStdString());
@@ -182,7 +172,6 @@ bool QtDialogBackend::color(ui::Color& c) {
     QColorDialog dlg(ToQColor(c), DialogParent());
     KeepAbove(dlg);
     const bool accepted = dlg.exec() == QDialog::Accepted;
-    GiveBackKeyboard();
     const QColor chosen = dlg.selectedColor();
     if (!accepted || !chosen.isValid()) return false;
     c = ui::RGB(chosen.red(), chosen.green(), chosen.blue());

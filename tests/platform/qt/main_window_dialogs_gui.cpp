@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 using namespace qv;
@@ -29,10 +30,11 @@ struct Seen {
     QStringList buttons;
 };
 
-// Watches for the next modal dialog, records it and closes it (a message box with its first button).
-void CloseNextDialog(Seen& seen) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, &seen] {
+// Watches for the next modal dialog, records it and closes it (a message box with its first button); the watch
+// ends with the returned timer.
+std::unique_ptr<QTimer> CloseNextDialog(Seen& seen) {
+    auto poll = std::make_unique<QTimer>();
+    QObject::connect(poll.get(), &QTimer::timeout, [timer = poll.get(), &seen] {
         QWidget* w = QApplication::activeModalWidget();
         if (w == nullptr || !w->isVisible()) return;
         seen.opened = true;
@@ -46,9 +48,10 @@ void CloseNextDialog(Seen& seen) {
         } else {
             w->close();
         }
-        poll->deleteLater();
+        timer->stop();
     });
     poll->start(20);
+    return poll;
 }
 
 class ProgramDialogs : public qvtest::ProgramWindows {};
@@ -60,7 +63,7 @@ TEST_F(ProgramDialogs, OpenAboveTheStayOnTopErrorListAndSpeakDutch) {
     ASSERT_TRUE(frontEnd->windowOf(*foutform)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     Seen question;
-    CloseNextDialog(question);
+    const auto watch = CloseNextDialog(question);
     ui::MessageDlg("Bestand opslaan ?", ui::MsgDlgType::Confirmation, ui::mbYes | ui::mbNo);
     EXPECT_TRUE(question.opened);
     EXPECT_TRUE(question.onTop);
@@ -81,7 +84,7 @@ TEST_F(ProgramDialogs, OpenAboveTheStayOnTopErrorListAndSpeakDutch) {
     };
     for (size_t i = 0; i < std::size(others); ++i) {
         Seen seen;
-        CloseNextDialog(seen);
+        const auto watchOther = CloseNextDialog(seen);
         others[i]();
         EXPECT_TRUE(seen.opened) << "dialog " << i;
         EXPECT_TRUE(seen.onTop) << "dialog " << i;
@@ -103,26 +106,26 @@ protected:
 TEST_F(StartWithMissingFile, ShowsTheMessageOverTheMainWindowWhichThenHasTheKeyboard) {
     ui::Application::Reset();
     frontEnd = std::make_unique<qtfe::FrontEnd>();
+    // The message is answered whenever it comes, also before the windows exist.
+    bool mainShownAtMessage = false;
+    Seen message;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        const QWidget* main = frontEnd->windowOf(*Form1);
+        mainShownAtMessage = main != nullptr && main->isVisible();
+        message.opened = true;
+        poll.stop();
+        box->buttons().front()->click();
+    });
+    poll.start(20);
     // As the program's entry does it.
     CreateForms();
     StartMainWindow({"/nergens/kapot.npr"});
     frontEnd->attachAll();
     qtfe::FormWindow* window = frontEnd->windowOf(*Form1);
     ASSERT_NE(window, nullptr);
-
-    bool mainShownAtMessage = false;
-    Seen message;
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        mainShownAtMessage = window->isVisible();
-        message.opened = true;
-        QTest::qWait(100);
-        box->buttons().front()->click();
-        poll->deleteLater();
-    });
-    poll->start(20);
     ASSERT_TRUE(QTest::qWaitFor([&] { return message.opened && QApplication::activeModalWidget() == nullptr; }, 5000));
     EXPECT_TRUE(mainShownAtMessage);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
