@@ -131,26 +131,47 @@ void TForm1::PlaatsBesturing() {
     lblMemo.setCaption("Memo");
     lblMemo.setBounds(448, 11, 40, 16);
     Projectmemo.setParentControl(&pnlProject);
-    Projectmemo.setBounds(492, 8, 284, 78);
     Label2.setParentControl(&pnlProject);
     Label2.setBounds(792, 95, 260, 16);
     Label2.setFont(ui::BoldFont(ui::clRed));
 
-    // Progress and the Stop button stay at the right edge.
+    // Progress and the Stop button stay at the right edge, as far as the memo leaves room (PlaatsVoortgang).
     for (ui::Control* c : {static_cast<ui::Control*>(&Button6), static_cast<ui::Control*>(&Gauge1),
                            static_cast<ui::Control*>(&edTime)}) {
         c->setParentControl(&pnlProject);
-        c->setAnchors(ui::akTop | ui::akRight);
     }
-    Button6.setBounds(breed - 336, 6, 80, 26);
     Button6.setFont(ui::BoldFont(ui::clRed));
-    Gauge1.setBounds(breed - 248, 10, 240, 20);
-    edTime.setBounds(breed - 248, 36, 240, 22);
+    PlaatsVoortgang();
+    onResize = [this] { PlaatsVoortgang(); };
 
     lblRekenscenarios.setParentControl(&pnlScenarios);
     lblRekenscenarios.setCaption("Rekenscenario's");
     lblRekenscenarios.setBounds(8, 6, 120, 16);
     lblRekenscenarios.setFont(ui::BoldFont());
+}
+
+void TForm1::PlaatsVoortgang() {
+    constexpr int memoLinks = 492, memoBreed = 284, memoMinBreed = 120, memoHoog = 78;
+    constexpr int knopBreed = 80, meterBreed = 240, meterMinBreed = 100, tussen = 8;
+    const int breed = width();
+    // Wide enough: the group at the right edge; narrower: the memo gives way first, then the gauge.
+    int links = breed - (knopBreed + tussen + meterBreed + tussen);
+    const int memo = std::clamp(links - tussen - memoLinks, memoMinBreed, memoBreed);
+    Projectmemo.setBounds(memoLinks, 8, memo, memoHoog);
+    links = std::max(links, memoLinks + memo + tussen);
+    const int meterLinks = links + knopBreed + tussen;
+    const int meter = std::clamp(breed - tussen - meterLinks, meterMinBreed, meterBreed);
+    Button6.setBounds(links, 6, knopBreed, 26);
+    Gauge1.setBounds(meterLinks, 10, meter, 20);
+    edTime.setBounds(meterLinks, 36, meter, 22);
+}
+
+void StartMainWindow(std::vector<std::string> parameters) {
+    if (Form1 == nullptr) return;
+    Form1->parameters = std::move(parameters);
+    ui::Application::Queue([] {
+        if (Form1 != nullptr) Form1->show();
+    });
 }
 
 void TForm1::FormCreate() {

@@ -33,11 +33,12 @@ public:
     ui::Label lblRekenscenarios{this, "lblRekenscenarios"};
     // Scenario grid: 17 columns 0..16, row 0 the heads, data rows 1..RowCount - 1.
     ui::StringGrid StringGrid0{this, "StringGrid0"};
+    // The project fields are made in the order Tab walks through them: as they stand on screen, then the memo.
+    ui::Edit Edit14{this, "Edit14"}; // "Project nummer"
+    ui::Edit Edit13{this, "Edit13"}; // "Project"
+    ui::Edit Edit15{this, "Edit15"}; // "Variant"
     // "Bestand": full name of the current model file; the calculation shows its counter line here.
     ui::Edit Edit12{this, "Edit12"};
-    ui::Edit Edit13{this, "Edit13"}; // "Project"
-    ui::Edit Edit14{this, "Edit14"}; // "Project nummer"
-    ui::Edit Edit15{this, "Edit15"}; // "Variant"
     ui::Memo Projectmemo{this, "Projectmemo"};
     // Hidden list of recently used model files, newest first.
     ui::ListBox ListBox2{this, "ListBox2"};
@@ -61,6 +62,9 @@ public:
 
     // Places the controls (the window's designed layout).
     void PlaatsBesturing();
+    // Keeps the Stop button, the gauge and the time field right of the memo in a narrow window (memo narrower,
+    // gauge shorter) and at the right edge in a wide one.
+    void PlaatsVoortgang();
     // Puts the model state in its start-up state and prepares the scenario grid.
     void FormCreate();
     // "berekenstaal": inverts staalvariant and warns when it is switched on.
@@ -331,5 +335,9 @@ extern int celrij0;
 
 // The first scenario 1..nrscenarios whose gridindex equals row; 0 when none.
 int ScenarioOfGridRow(int row);
+
+// Starts the main window on the program's parameters: it shows (and first activates, which may open a file and
+// show a message) from the event loop, once every window exists, so that no message comes before the window.
+void StartMainWindow(std::vector<std::string> parameters);
 
 } // namespace qv

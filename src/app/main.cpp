@@ -4,6 +4,8 @@
 #include "platform/qt/desktop.h"
 
 #include <cfenv>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     // Every floating-point exception stays masked, so a division by zero yields an infinity instead of a trap.
@@ -12,7 +14,6 @@ int main(int argc, char** argv) {
     return qv::qtfe::RunDesktop(argc, argv, [&argc, argv] {
         qv::CreateForms();
         // The first activation opens the model file the parameters name.
-        qv::Form1->parameters.assign(argv + 1, argv + argc);
-        qv::Form1->show();
+        qv::StartMainWindow(std::vector<std::string>(argv + 1, argv + argc));
     });
 }

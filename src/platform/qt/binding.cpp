@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -216,17 +217,24 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
         if (!syncing_ && !control_->focused()) control_->setFocus();
         break;
     case QEvent::KeyPress:
-        if (!filterKeys_) break;
+        if (!filterKeys_ || keyFromDescendant()) break;
         // Handled keys stop here; the others go on to the widget.
         if (DeliverKeyPress(*control_, static_cast<QKeyEvent&>(*event))) return true;
         break;
     case QEvent::KeyRelease:
-        if (filterKeys_) DeliverKeyRelease(*control_, static_cast<QKeyEvent&>(*event));
+        if (filterKeys_ && !keyFromDescendant()) DeliverKeyRelease(*control_, static_cast<QKeyEvent&>(*event));
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool Binding::keyFromDescendant() const {
+    // A key that a bound child (an edit in a panel) left unused travels up through its parents: that control has
+    // seen it already, and the container must not take it (nor the focus) a second time.
+    const Binding* focused = Binding::of(QApplication::focusWidget());
+    return focused != nullptr && focused != this;
 }
 
 bool DeliverKeyPress(ui::Control& c, const QKeyEvent& e) {

@@ -47,6 +47,8 @@ protected:
     void watchViewport(QWidget* viewport);
 
 private:
+    // True while the focus lies in another bound widget (a child whose unused key is travelling up).
+    bool keyFromDescendant() const;
     void applyCommon();
     void applyFont();
     void applyCursor();

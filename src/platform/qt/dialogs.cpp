@@ -2,6 +2,7 @@
 #include "platform/qt/dialogs.h"
 
 #include "platform/qt/convert.h"
+#include "platform/qt/frontend.h"
 #include "platform/ui/application.h"
 
 #include <QApplication>
@@ -68,6 +69,32 @@ void AddPicturePreview(QFileDialog& dlg) {
 }
 } // namespace
 
+namespace {
+// The window of the form the program holds active (shown), nullptr when it has none.
+QWidget* ActiveFormWindow() {
+    const ui::Form* active = ui::Application::ActiveForm();
+    if (active == nullptr) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* fw = dynamic_cast<FormWindow*>(w);
+        if (fw != nullptr && fw->form() == active && fw->isVisible()) return fw;
+    }
+    return nullptr;
+}
+
+// A dialog belongs to the window the user works in; at start-up, before the desktop has activated any window, that
+// is the form the program made active.
+QWidget* DialogParent() {
+    QWidget* w = QApplication::activeWindow();
+    return w != nullptr ? w : ActiveFormWindow();
+}
+
+// Every dialog opens above every other window of the program, the stay-on-top ones (the error list) included.
+void KeepAbove(QWidget& dialog) {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+} // namespace
+
 QStringList QtFilters(const std::string& filter) {
     QStringList out;
     const QStringList parts = Q(filter).split('|');
@@ -87,7 +114,8 @@ QStringList QtFilters(const std::string& filter) {
 int QtDialogBackend::message(const ui::MessageRequest& r) {
     const std::string caption = r.caption.empty() ? ui::Application::Title() : r.caption;
     QMessageBox box(IconOf(r.type), caption.empty() ? QApplication::applicationDisplayName() : Q(caption), Q(r.text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, DialogParent());
+    KeepAbove(box);
     QMessageBox::StandardButtons buttons;
     for (const auto& b : kButtons)
         if (r.buttons & b.button) buttons |= b.qt;
@@ -104,15 +132,19 @@ int QtDialogBackend::message(const ui::MessageRequest& r) {
 }
 
 bool QtDialogBackend::input(const ui::InputRequest& r, std::string& value) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(r.caption), Q(r.prompt),
-                                               QLineEdit::Normal, Q(value), &ok);
-    if (ok) value = text.toStdString();
+    QInputDialog dlg(DialogParent());
+    KeepAbove(dlg);
+    dlg.setWindowTitle(Q(r.caption));
+    dlg.setLabelText(Q(r.prompt));
+    dlg.setTextValue(Q(value));
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    if (ok) value = dlg.textValue().toStdString();
     return ok;
 }
 
 ui::FileAnswer QtDialogBackend::file(const ui::FileRequest& r) {
-    QFileDialog dlg(QApplication::activeWindow(), Q(r.title), Q(r.initialDir));
+    QFileDialog dlg(DialogParent(), Q(r.title), Q(r.initialDir));
+    KeepAbove(dlg);
     const QStringList filters = QtFilters(r.filter);
     if (!filters.isEmpty()) {
         dlg.setNameFilters(filters);
@@ -131,7 +163,8 @@ ui::FileAnswer QtDialogBackend::file(const ui::FileRequest& r) {
     if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
     if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
     ui::FileAnswer a;
-    if (dlg.exec() != QDialog::Accepted) return a;
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    if (!accepted) return a;
     for (const QString& f : dlg.selectedFiles())
         a.files.push_back(f.toStdString());
     a.ok = !a.files.empty();
@@ -140,8 +173,11 @@ ui::FileAnswer QtDialogBackend::file(const ui::FileRequest& r) {
 }
 
 bool QtDialogBackend::color(ui::Color& c) {
-    const QColor chosen = QColorDialog::getColor(ToQColor(c), QApplication::activeWindow());
-    if (!chosen.isValid()) return false;
+    QColorDialog dlg(ToQColor(c), DialogParent());
+    KeepAbove(dlg);
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    const QColor chosen = dlg.selectedColor();
+    if (!accepted || !chosen.isValid()) return false;
     c = ui::RGB(chosen.red(), chosen.green(), chosen.blue());
     return true;
 }

@@ -14,9 +14,12 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QTranslator>
 
 namespace qv::qtfe {
 
@@ -63,6 +66,11 @@ FormWindow::FormWindow(ui::Form& form, QWidget* parent) : QMainWindow(parent), f
     applyFrame();
     applySize();
     refresh();
+}
+
+bool FormWindow::keptOnTop() const {
+    // A modal window is a dialog: it opens above every other window of the program, stay-on-top ones included.
+    return form_ != nullptr && (form_->stayOnTop() || form_->isModal());
 }
 
 int FormWindow::menuHeight() const {
@@ -117,7 +125,7 @@ void FormWindow::applyFrame() {
         if (icons & ui::biMinimize) f |= Qt::WindowMinimizeButtonHint;
         if (icons & ui::biMaximize) f |= Qt::WindowMaximizeButtonHint;
     }
-    if (form_->stayOnTop()) f |= Qt::WindowStaysOnTopHint;
+    if (keptOnTop()) f |= Qt::WindowStaysOnTopHint;
     if (f != windowFlags()) {
         const bool shown = isVisible();
         setWindowFlags(f);
@@ -224,7 +232,7 @@ void FormWindow::refresh() {
     if (!form_) return;
     const Syncing s(syncing_);
     setWindowTitle(Q(form_->caption()));
-    const bool top = form_->stayOnTop();
+    const bool top = keptOnTop();
     if (top != bool(windowFlags() & Qt::WindowStaysOnTopHint)) setWindowFlag(Qt::WindowStaysOnTopHint, top);
     Qt::WindowStates st = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (form_->windowState() == ui::WindowState::Minimized) st |= Qt::WindowMinimized;
@@ -421,8 +429,24 @@ int FrontEnd::exec() {
     return QApplication::exec();
 }
 
+void LoadDutchTranslations() {
+    // Qt's own texts (standard buttons, file and input dialogs) in the program's language. Without the translation
+    // files they stay English.
+    static QTranslator* translator = nullptr;
+    if (translator != nullptr) return;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Dutch, QLocale::Netherlands), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+}
+
 int RunDesktop(int& argc, char** argv, const std::function<void()>& createForms) {
     QApplication app(argc, argv);
+    LoadDutchTranslations();
     FrontEnd frontEnd;
     if (createForms) createForms();
     frontEnd.attachAll();

@@ -48,6 +48,8 @@ private:
     // Puts the window where the form's position says, at its first showing.
     void placeOnFirstShow();
     void applyFrame();
+    // The window stays above the others: the form asks for it, or it is shown modally.
+    bool keptOnTop() const;
 
     ui::Form* form_;
     QWidget* central_;
@@ -90,5 +92,8 @@ private:
     QTimer timerWake_; // single shot at the next due timer
     int wakeUps_ = 0;
 };
+
+// Installs Qt's own Dutch translations in the running application (once; nothing when they are not installed).
+void LoadDutchTranslations();
 
 } // namespace qv::qtfe

@@ -120,7 +120,8 @@ void MenuMirror::update(ui::MenuItem& item) {
         rebuild(*item.parentItem());
         return;
     }
-    QString text = QString::fromStdString(item.caption());
+    // A separator's caption "-" only marks it; a text on the action would show beside the line.
+    QString text = item.isSeparator() ? QString() : QString::fromStdString(item.caption());
     if (item.shortCut() != 0) text += "\t" + ToKeySequence(item.shortCut()).toString(QKeySequence::NativeText);
     a->setText(text);
     a->setEnabled(item.enabled());

@@ -218,6 +218,8 @@ private:
 class MemoBinding : public Binding {
 public:
     MemoBinding(ui::Memo& m, QPlainTextEdit* w) : Binding(m, w), memo_(m), w_(w) {
+        // A memo takes no tab characters: Tab moves the focus on, as in every other field of a window.
+        w->setTabChangesFocus(true);
         QObject::connect(w, &QPlainTextEdit::textChanged, this, [this] {
             if (!control() || syncing_) return;
             // The user's text stays as typed (a trailing line end has no line of its own in the memo).
