@@ -94,9 +94,9 @@ std::string GetProgramFolder() {
     return os::programFolder();
 }
 
-void OpenHelpPdf() {
-    ExecuteFile(GetProgramFolder() + "/helpfilequorvane.pdf", "", "", SW_SHOW);
-}
+void OpenHelpPdf() { OpenHelpPdfIn(GetProgramFolder()); }
+
+void OpenHelpPdfIn(const std::string& folder) { ExecuteFile(folder + "/helpfilequorvane.pdf", "", "", SW_SHOW); }
 
 bool FileExistsAny(const std::string& name) {
     if (name.empty()) return false;

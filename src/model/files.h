@@ -33,6 +33,8 @@ std::string GetSpecialFolder(int folderId);
 std::string GetProgramFolder();
 // Opens the program folder's "helpfilequorvane.pdf" with the desktop's opener; failures are ignored.
 void OpenHelpPdf();
+// The help file of the given folder: the program folder holds the one the build lays out.
+void OpenHelpPdfIn(const std::string& folder);
 
 // True when a file or folder matches name; "*" and "?" are wildcards in its last component.
 bool FileExistsAny(const std::string& name);

@@ -197,11 +197,13 @@ TEST(RunProgram, ExecuteFileStartsProgramsAndOpensDocuments) {
     EXPECT_LE(ExecuteFile(dir.file("missing.pdf"), "", "", SW_SHOW), 32);
 }
 
-TEST(RunProgram, OpenHelpPdfOpensTheProgramFoldersHelpFile) {
+// The program folder holds the real guide (its own test opens it): this one works in a folder of its own.
+TEST(RunProgram, OpenHelpPdfOpensTheFoldersHelpFile) {
     FakeOpener opener;
-    const std::string help = GetProgramFolder() + "/helpfilequorvane.pdf";
+    TempDir folder;
+    const std::string help = folder.file("helpfilequorvane.pdf");
     writeFile(help, "%PDF");
-    OpenHelpPdf();
+    OpenHelpPdfIn(folder.path().string());
     const bool opened = waitForFile(opener.record);
     fs::remove(help);
     ASSERT_TRUE(opened);
@@ -209,7 +211,7 @@ TEST(RunProgram, OpenHelpPdfOpensTheProgramFoldersHelpFile) {
     // Without the file nothing is opened and nothing is reported.
     fs::remove(opener.record);
     ui::Headless().reset();
-    OpenHelpPdf();
+    OpenHelpPdfIn(folder.path().string());
     usleep(100000);
     EXPECT_FALSE(fs::exists(opener.record));
     EXPECT_EQ(ui::Headless().messageCount(), 0);
