@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,8 +25,9 @@ namespace qvtest {
 
 // Options of a run in the tests.
 struct RunOptions {
-    std::vector<int> zoekrijen; // rows whose search comment (and result) are kept, as typed
-    int stopAfterRow = 0;       // > 0: ask the thread to stop once this row has its result
+    std::vector<int> zoekrijen;     // rows whose search comment (and result) are kept, as typed
+    int stopAfterRow = 0;           // > 0: ask the thread to stop once this row has its result
+    std::function<bool()> stopWhen; // set: ask the thread to stop once this holds (checked after every grid update)
     int maxPassen = qv::calcbrand::maxzoekpassen;
     double verstreken = -1.0; // >= 0: the clock stands still this many seconds after the start of the run
 };
@@ -125,6 +127,11 @@ protected:
         t->Start();
         if (opties.stopAfterRow > 0) {
             ui::Application::ProcessUntil([&] { return klaar || !grid.cell(9, opties.stopAfterRow).empty(); });
+            t->Terminate();
+        }
+        if (opties.stopWhen) {
+            // The thread waits in Synchronize while each of its grid updates runs, so the condition sees them all.
+            ui::Application::ProcessUntil([&] { return klaar || opties.stopWhen(); });
             t->Terminate();
         }
         t->WaitFor();
