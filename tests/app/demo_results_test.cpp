@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "calc/run_fixture.h"
 #include "common/program_forms.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
@@ -136,6 +137,7 @@ protected:
     }
     void TearDown() override {
         Form1->StopRekenenEnWacht();
+        WaitForThreads();
         ProgramForms::TearDown();
         rekenthreadactief = false;
         bestandgewijzigd = false;

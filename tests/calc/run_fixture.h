@@ -20,6 +20,7 @@
 #include "model/normversie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
+#include "platform/ui/thread.h"
 
 namespace qvtest {
 
@@ -49,9 +50,17 @@ inline RunOptions ClockStandsAt(double seconden) {
     return o;
 }
 
+// A run the main window starts frees its thread through the user-interface queue: serves the queue until every
+// thread is gone, so that no test leaves a worker behind it (ThreadSanitizer reports one that outlives the process).
+inline void WaitForThreads() {
+    EXPECT_TRUE(qv::ui::Application::ProcessUntil([] { return qv::ui::Thread::Alive() == 0; }, 60000));
+}
+
 class RunTest : public GridsTest {
 protected:
     void SetUp() override {
+        // Tables of cases set up again inside a test: the thread of the previous case goes first.
+        WaitForThreads();
         GridsTest::SetUp();
         qv::ui::Application::Reset();
         qv::os::SetDecimalSeparator('.');
@@ -141,6 +150,11 @@ protected:
         const int herbouwd = t->stand().herbouwingen;
         delete t;
         return herbouwd;
+    }
+
+    void TearDown() override {
+        WaitForThreads();
+        GridsTest::TearDown();
     }
 
     static std::string Cell(int kolom, int rij) { return qv::Form1->StringGrid0.cell(kolom, rij); }
