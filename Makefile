@@ -1,12 +1,14 @@
 # Build, run and test Quorvane. `make run` starts the program, `make test` runs every test.
 # STRICT=1 (used by CI) builds with AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors.
 # TSAN=1 builds with ThreadSanitizer (dir build-tsan, without the libFuzzer targets); TESTS=REGEX runs only the test
-# suites whose names match, e.g. `make test TSAN=1 TESTS=ScenarioRun`.
+# suites whose names match, e.g. `make test TSAN=1 TESTS=ScenarioRun`; TARGETS=NAMES builds only those targets
+# (e.g. the test executables of the TESTS run) instead of the whole tree.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 STRICT ?= 0
 TSAN ?= 0
 TESTS ?=
+TARGETS ?=
 
 ifeq ($(STRICT),1)
 CMAKE_FLAGS := -DQV_SANITIZE=ON -DQV_WERROR=ON
@@ -32,7 +34,7 @@ configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_JOBS=$(JOBS) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) $(if $(strip $(TARGETS)),--target $(TARGETS))
 
 test: build
 	@bash scripts/run-tests $(BUILD) $(JOBS) "$(TESTS)"

@@ -68,15 +68,21 @@ protected:
     }
 };
 
-// sigma T^4 x F of a 1 x 1 m square seen from 1 m on the normal through a corner, F = 0.1385316.
+// The integration reaches about 1e-5 of the exact value on smooth facets; the closed-form checks allow 1e-4.
+constexpr double kRelative = 1e-4;
+
+// sigma T^4 x F of a 1 x 1 m square seen from 1 m on the normal through a corner, F = atan(1/sqrt 2) / (pi sqrt 2)
+// = 0.1385316.
 TEST_F(RadiationIntegration, ClosedFormOfASquareSeenOverItsCorner) {
     Rules("NEN6058");
     TOpening& o = Opening(1000.0, 2);
     o.Vlamvlakken[2] = Vlak({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1000.0);
     StralingsContext ctx = Context({0, 0, -1});
     const double q = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 2, 0.01, {0, 0, 1}) / 1000.0;
-    EXPECT_NEAR(q, 7.855, 7.855 * 0.005);
-    EXPECT_NEAR(q, kSigma * 1e12 * 0.1385316 / 1000.0, 7.855 * 0.005);
+    const double F = std::atan(1.0 / std::sqrt(2.0)) / (std::numbers::pi * std::sqrt(2.0));
+    EXPECT_NEAR(F, 0.1385316, 1e-7);
+    const double exact = kSigma * std::pow(1000.0, 4) * F / 1000.0; // 7.855 kW/m2
+    EXPECT_NEAR(q, exact, kRelative * exact);
     // A smooth facet refines at least to 81 strips of at least 81 samples.
     EXPECT_GE(ctx.stralingsevaluaties, 81);
     EXPECT_GE(ctx.strookevaluaties, 81 * 81);
@@ -97,7 +103,7 @@ TEST_F(RadiationIntegration, TwoTrianglesMakeTheirParallelogram) {
     const double delen = IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 3, 0.01, punt) +
                          IntegrateRadiation(ctx, RegelsVoor(rekenopties), o, 4, 0.01, punt);
     EXPECT_GT(geheel, 1000.0);
-    EXPECT_NEAR(delen, geheel, 0.005 * geheel);
+    EXPECT_NEAR(delen, geheel, kRelative * geheel);
 }
 
 // A sum that stays tiny ends the refinement after n = 27, across the facet (S h < 0.1) and along a strip
@@ -168,7 +174,7 @@ TEST_F(RadiationIntegration, PathLengthThroughTheFlame) {
                 som += eps * kSigma * std::pow(T, 4) * PointViewFactor(punt, normaal, P, {0, 0, 1}) / (n * n);
             }
         }
-        EXPECT_NEAR(q, som, 0.005 * som) << "facet " << k;
+        EXPECT_NEAR(q, som, kRelative * som) << "facet " << k;
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,13 +20,15 @@
 #include "model/normversie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
+#include "platform/ui/thread.h"
 
 namespace qvtest {
 
 // Options of a run in the tests.
 struct RunOptions {
-    std::vector<int> zoekrijen; // rows whose search comment (and result) are kept, as typed
-    int stopAfterRow = 0;       // > 0: ask the thread to stop once this row has its result
+    std::vector<int> zoekrijen;     // rows whose search comment (and result) are kept, as typed
+    int stopAfterRow = 0;           // > 0: ask the thread to stop once this row has its result
+    std::function<bool()> stopWhen; // set: ask the thread to stop once this holds (checked after every grid update)
     int maxPassen = qv::calcbrand::maxzoekpassen;
     double verstreken = -1.0; // >= 0: the clock stands still this many seconds after the start of the run
 };
@@ -47,9 +50,17 @@ inline RunOptions ClockStandsAt(double seconden) {
     return o;
 }
 
+// A run the main window starts frees its thread through the user-interface queue: serves the queue until every
+// thread is gone, so that no test leaves a worker behind it (ThreadSanitizer reports one that outlives the process).
+inline void WaitForThreads() {
+    EXPECT_TRUE(qv::ui::Application::ProcessUntil([] { return qv::ui::Thread::Alive() == 0; }, 60000));
+}
+
 class RunTest : public GridsTest {
 protected:
     void SetUp() override {
+        // Tables of cases set up again inside a test: the thread of the previous case goes first.
+        WaitForThreads();
         GridsTest::SetUp();
         qv::ui::Application::Reset();
         qv::os::SetDecimalSeparator('.');
@@ -127,6 +138,11 @@ protected:
             ui::Application::ProcessUntil([&] { return klaar || !grid.cell(9, opties.stopAfterRow).empty(); });
             t->Terminate();
         }
+        if (opties.stopWhen) {
+            // The thread waits in Synchronize while each of its grid updates runs, so the condition sees them all.
+            ui::Application::ProcessUntil([&] { return klaar || opties.stopWhen(); });
+            t->Terminate();
+        }
         t->WaitFor();
         ui::Clock::useSystem();
         EXPECT_TRUE(klaar);
@@ -134,6 +150,11 @@ protected:
         const int herbouwd = t->stand().herbouwingen;
         delete t;
         return herbouwd;
+    }
+
+    void TearDown() override {
+        WaitForThreads();
+        GridsTest::TearDown();
     }
 
     static std::string Cell(int kolom, int rij) { return qv::Form1->StringGrid0.cell(kolom, rij); }

@@ -171,6 +171,42 @@ TEST_F(ScenarioRun, DistanceSearchEndsAtItsPassLimit) {
     EXPECT_NEAR(ParseFloatAnyDecimal(Cell(6, 1)), -(start + 4.0), 0.0005);
 }
 
+// A stop request during a search pass drops that pass: the row keeps the point, value and figures of the last
+// finished pass, as a run limited to that many passes leaves them (apart from its verdict of the pass limit).
+TEST_F(ScenarioRun, StopDuringASearchKeepsTheLastFinishedPass) {
+    const auto zoekrij = [this] {
+        Row(1, "K", "NEN6068_2020");
+        Form1->StringGrid0.setCell(9, 1, "0");
+        Form1->StringGrid0.setCell(10, 1, "@0.5");
+    };
+    Compartment(1, "K");
+    // The point, the value and the compartment's figures of the row (columns 6, 9, 11..15).
+    const auto rij = [] {
+        return std::vector<std::string>{Cell(6, 1),  Cell(9, 1),  Cell(11, 1), Cell(12, 1),
+                                        Cell(13, 1), Cell(14, 1), Cell(15, 1)};
+    };
+    std::vector<std::vector<std::string>> passen;
+    for (int n : {2, 3}) {
+        zoekrij();
+        Run(1, 1, SearchRows({1}, n));
+        ASSERT_EQ(Cell(10, 1), calcbrand::NietGeconvergeerd(n));
+        passen.push_back(rij());
+    }
+    // The two passes put the point at different places, so the stop below lands inside the third.
+    ASSERT_NE(passen[0][0], passen[1][0]);
+
+    zoekrij();
+    RunOptions o = SearchRows({1});
+    const std::string punt2 = passen[0][0];
+    o.stopWhen = [&punt2] { return Cell(6, 1) == punt2; };
+    rekenklaar = false;
+    Run(1, 1, o);
+    EXPECT_FALSE(rekenklaar);
+    EXPECT_EQ(rij(), passen[0]);
+    EXPECT_FALSE(Cell(10, 1).empty());
+    EXPECT_NE(Cell(10, 1), "@0.5");
+}
+
 TEST_F(ScenarioRun, DistanceSearchFindsTheDistanceOfTheTarget) {
     // At 5 m the window gives less than 5 kW/m2: the search comes closer, not closer than the required distance.
     Compartment(1, "K");

@@ -1,18 +1,23 @@
 // libFuzzer target of the project file reader. Each input is written to this process's own model file and read
 // twice into a freshly started program: once replacing the model under a locale with the decimal point, then once
 // more inserted under a name prefix, under a locale with the decimal comma, into whatever the first read left.
-// Every input starts from the same state, and the file's name is the same text in every process, so a run with a
-// fixed seed is repeatable (as long as addresses are too: scripts/run-fuzz switches their randomisation off, since
-// the standard library's string code branches on how two buffers lie to each other).
+// A read that rejects the file must leave the model exactly as it was: the target aborts on any difference, so that
+// the fuzzer reports the input. Every input starts from the same state, and the file's name is the same text in every
+// process, so a run with a fixed seed is repeatable (as long as addresses are too: scripts/run-fuzz switches their
+// randomisation off, since the standard library's string code branches on how two buffers lie to each other).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/createforms.h"
+#include "app/form1.h"
+#include "input/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/nprreader.h"
 #include "platform/os/folders.h"
@@ -26,6 +31,71 @@ namespace fs = std::filesystem;
 // The model file: created and removed again at start-up, kept open, and read through its descriptor's name.
 int modelfd = -1;
 std::string modelbestand;
+
+// Everything of the model a read may change: the grids, the main window's fields, the tables' counts and names,
+// the underlays and the model's flags, as one text.
+class Staat {
+public:
+    Staat() {
+        Grid(qv::Form1->StringGrid0);
+        Grid(qv::inputform->StringGrid1);
+        Grid(qv::inputform->StringGrid2);
+        Grid(qv::inputform->StringGrid3);
+        for (const qv::ui::Edit* e : {&qv::Form1->Edit13, &qv::Form1->Edit14, &qv::Form1->Edit15})
+            Tekst(e->text());
+        for (const std::string& regel : qv::Form1->Projectmemo.lines())
+            Tekst(regel);
+        Namen(qv::nrgevels, qv::gevels, [](const auto& g) { return g.name; });
+        Namen(qv::nropeningen, qv::openingen, [](const auto& o) { return o.name; });
+        Namen(qv::nrbrandruimten, qv::brandruimtes, [](const auto& b) { return b.naam; });
+        Namen(qv::nrscenarios, qv::scenarios, [](const auto& sc) { return sc.naam; });
+        Namen(qv::nrfiguren, qv::figuren, [](const auto& f) { return f.bitmapnaam + "@" + f.gevelnaam; });
+        Getal(qv::noordhoek);
+        Getal(qv::resultatenverouderd);
+        Getal(qv::bestandgewijzigd);
+        Tekst(qv::invoerbestand);
+        Tekst(qv::bestandsversie);
+    }
+    bool operator==(const Staat&) const = default;
+
+private:
+    void Tekst(const std::string& t) {
+        tekst_ += t;
+        tekst_ += '\x1f';
+    }
+    void Getal(double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.17g", v);
+        Tekst(b);
+    }
+    void Grid(const qv::ui::StringGrid& g) {
+        Getal(g.rowCount());
+        Getal(g.colCount());
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (int c = 0; c < g.colCount(); ++c)
+                Tekst(g.cell(c, r));
+    }
+    template <typename Tabel, typename Naam> void Namen(int n, const Tabel& tabel, Naam naam) {
+        Getal(n);
+        const int laatste = std::min(n, static_cast<int>(tabel.size()) - 1);
+        for (int i = 1; i <= laatste; ++i)
+            Tekst(naam(tabel[static_cast<std::size_t>(i)]));
+    }
+    std::string tekst_;
+};
+
+// Reads the model file; a rejected file must have left the model as it was.
+void Lees(bool invoegen) {
+    const Staat voor;
+    qv::ui::Headless().reset();
+    qv::read_inputfile(modelbestand, invoegen);
+    const qv::ui::MessageRequest* m = qv::ui::Headless().lastMessage();
+    const bool geweigerd = m != nullptr && m->text == "openen van het bestand is mislukt......";
+    if (geweigerd && !(Staat() == voor)) {
+        std::fprintf(stderr, "npr_reader_fuzz: a rejected file changed the model (%s)\n", invoegen ? "insert" : "open");
+        std::abort();
+    }
+}
 
 } // namespace
 
@@ -52,11 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Making the windows starts the model tables afresh (InitDeclaratie), as the tests do.
     qv::CreateForms();
-    qv::ui::Headless().reset();
-    qv::read_inputfile(modelbestand, false);
+    Lees(false);
     qv::os::SetDecimalSeparator(',');
     qv::invoegprefix = "A_";
-    qv::read_inputfile(modelbestand, true);
+    Lees(true);
     qv::os::SetDecimalSeparator('.');
     qv::DestroyForms();
     qv::ui::Headless().reset();

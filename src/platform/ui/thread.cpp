@@ -8,10 +8,19 @@
 
 namespace qv::ui {
 
+namespace {
+std::atomic<int> levend{0};
+} // namespace
+
 Thread::Thread() = default;
 
 Thread::~Thread() {
     stopAndJoin();
+    if (started_) --levend;
+}
+
+int Thread::Alive() {
+    return levend.load();
 }
 
 void Thread::operator delete(Thread* p, std::destroying_delete_t) {
@@ -37,6 +46,7 @@ void Thread::stopAndJoin() {
 void Thread::Start() {
     bool expected = false;
     if (!started_.compare_exchange_strong(expected, true)) return;
+    ++levend;
     thread_ = std::thread([this] { run(); });
 }
 

@@ -49,6 +49,8 @@ public:
 
     // Runs fn on the UI thread and waits for it (Application::Synchronize).
     static void Synchronize(const std::function<void()>& fn);
+    // Threads started and not yet destroyed; a free-on-terminate thread counts until the UI queue has deleted it.
+    static int Alive();
 
 protected:
     virtual void Execute() = 0;

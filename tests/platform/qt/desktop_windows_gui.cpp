@@ -64,6 +64,12 @@ void ExpectTidy(const qtfe::FormWindow& window) {
 
 class DesktopWindows : public qvtest::ProgramWindows {};
 
+// The tests of real windows run on the display's own platform, whoever starts them (make test or a plain ctest under
+// xvfb-run), never on the off-screen one the front end's headless tests use.
+TEST(GuiTestPlatform, IsTheDisplaysPlatform) {
+    EXPECT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+}
+
 // The palette is shown with the 3D screen at creation; the main window's activation hides it until the 3D view is
 // used, and the main window starts in front.
 TEST_F(DesktopWindows, TheProgramStartsWithTheMainWindowInFrontOfThe3DScreenAndThePaletteHidden) {

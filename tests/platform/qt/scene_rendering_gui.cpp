@@ -446,12 +446,13 @@ TEST_F(SceneRendering, TheSpinningModelIsDrawnAsTheCameraTurns) {
     ASSERT_NE(view, nullptr);
     // The view turns about the target (seen from straight above, only the picture's axes turn).
     const Vec3 right = visualform->GLCamera1.viewRight();
-    const int before = view->framesDrawn();
     visualform->Button2.click();
-    QTest::qWait(500);
+    // However slowly the frames come, the camera turns and new frames show it; no count of frames in a time.
+    const auto turned = [&] { return Length(visualform->GLCamera1.viewRight() - right) > 1e-3; };
+    EXPECT_TRUE(QTest::qWaitFor(turned, 20000));
+    const int atTurn = view->framesDrawn();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > atTurn + 1; }, 20000));
     visualform->Button2.click();
-    EXPECT_GT(view->framesDrawn() - before, 5);
-    EXPECT_GT(Length(visualform->GLCamera1.viewRight() - right), 1e-3);
 }
 
 } // namespace
