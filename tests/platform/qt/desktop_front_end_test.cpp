@@ -2,6 +2,7 @@
 // and maximising by the window system, a widened column keeps the cell under the pointer right, a label is painted
 // during long work on the UI thread, an idle program is not woken, every control kind takes the mouse, and the
 // paint box and grid draw as their controls say.
+#include "common/wakeups.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/gridview.h"
 #include "platform/ui/ui.h"
@@ -186,25 +187,7 @@ TEST_F(UiGeometry, QueuedCallsRunInOrderWhenACallProcessesMessagesUnderTheFrontE
 
 // Wake-ups of the program within one second of the event loop: the front end's queue rounds and timer events.
 int WakeUpsInASecond(const qtfe::FrontEnd& fe) {
-    struct TimerCounter : QObject {
-        const QObject* ignore = nullptr;
-        int timers = 0;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Timer && o != ignore) ++timers;
-            return false;
-        }
-    } counter;
-    QEventLoop loop;
-    QTimer end;
-    end.setSingleShot(true);
-    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
-    counter.ignore = &end;
-    qApp->installEventFilter(&counter);
-    const int before = fe.wakeUps();
-    end.start(1000);
-    loop.exec();
-    qApp->removeEventFilter(&counter);
-    return fe.wakeUps() - before + counter.timers;
+    return qvtest::WakeUpsOver(fe, 1000);
 }
 
 TEST_F(UiGeometry, AnIdleProgramIsNotWokenForASecondButARunningTimerWakesIt) {

@@ -1,6 +1,7 @@
 // The 3D window among the program's windows as the program starts them: the idle program is not woken and draws
 // nothing until something changes; the status line's text has its own visible room in the bottom bar.
 #include "common/program_windows.h"
+#include "common/wakeups.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/sceneview.h"
@@ -30,26 +31,9 @@ struct Activity {
 };
 
 Activity ActivityOver(const qtfe::FrontEnd& fe, const qtfe::SceneViewWidget& view, int ms) {
-    struct TimerCounter : QObject {
-        const QObject* ignore = nullptr;
-        int timers = 0;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Timer && o != ignore) ++timers;
-            return false;
-        }
-    } counter;
-    QEventLoop loop;
-    QTimer end;
-    end.setSingleShot(true);
-    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
-    counter.ignore = &end;
-    qApp->installEventFilter(&counter);
-    const int wakeUps = fe.wakeUps();
     const int frames = view.framesDrawn();
-    end.start(ms);
-    loop.exec();
-    qApp->removeEventFilter(&counter);
-    return {fe.wakeUps() - wakeUps + counter.timers, view.framesDrawn() - frames};
+    const int wakeUps = qvtest::WakeUpsOver(fe, ms);
+    return {wakeUps, view.framesDrawn() - frames};
 }
 
 class VisualWindow : public qvtest::DemoProgramWindows {};
