@@ -55,7 +55,8 @@ template <typename T, typename A> void Herschik(std::vector<T, A>& tabel, const 
 }
 
 // Sorts records 1..count of the table ascending by a text key; keys are built once, as records move whole.
-template <typename T, typename A, typename MaakSleutel> void SorteerOpTekst(std::vector<T, A>& tabel, int count, MaakSleutel maak) {
+template <typename T, typename A, typename MaakSleutel>
+void SorteerOpTekst(std::vector<T, A>& tabel, int count, MaakSleutel maak) {
     const int n = LaatsteIndex(count, tabel);
     if (n < 2) {
         return;
@@ -125,15 +126,19 @@ void ToonBezig(Tinputform& f, bool aan) {
     ui::Application::ProcessMessages();
 }
 
+// Converts the grids; false, with the busy label gone, when a row could not be read: the sort would rewrite it.
+bool ModelUitGrids(Tinputform& f) {
+    GridsToModel();
+    if (InvoerHeelGelezen()) return true;
+    ToonBezig(f, false);
+    return false;
+}
+
 } // namespace
 
 void Tinputform::sorteergevelClick() {
     ToonBezig(*this, true);
-    GridsToModel();
-    if (!InvoerHeelGelezen()) {
-        ToonBezig(*this, false);
-        return;
-    }
+    if (!ModelUitGrids(*this)) return;
     SorteerGevels();
     FacadesToGrid();
     ToonBezig(*this, false);
@@ -143,11 +148,7 @@ void Tinputform::sorteergevelClick() {
 
 void Tinputform::sort_brandClick() {
     ToonBezig(*this, true);
-    GridsToModel();
-    if (!InvoerHeelGelezen()) {
-        ToonBezig(*this, false);
-        return;
-    }
+    if (!ModelUitGrids(*this)) return;
     SorteerBrandruimten();
     RoomsToGrid();
     ToonBezig(*this, false);
@@ -157,11 +158,7 @@ void Tinputform::sort_brandClick() {
 
 void Tinputform::Button2Click() {
     ToonBezig(*this, true);
-    GridsToModel();
-    if (!InvoerHeelGelezen()) {
-        ToonBezig(*this, false);
-        return;
-    }
+    if (!ModelUitGrids(*this)) return;
     SorteerOpeningen();
     OpeningsToGrid();
     StringGrid1.setFocus();

@@ -163,8 +163,7 @@ ui::FileAnswer QtDialogBackend::file(const ui::FileRequest& r) {
     if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
     if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
     ui::FileAnswer a;
-    const bool accepted = dlg.exec() == QDialog::Accepted;
-    if (!accepted) return a;
+    if (dlg.exec() != QDialog::Accepted) return a;
     for (const QString& f : dlg.selectedFiles())
         a.files.push_back(f.toStdString());
     a.ok = !a.files.empty();
