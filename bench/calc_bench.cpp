@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/activefire.h"
 #include "calc/effectivedepth.h"
 #include "calc/worldtransforms.h"
+#include "check/activefire.h"
 #include "check/innerwalls.h"
 #include "check/outline.h"
 #include "check/roomgeometry.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/createforms.h"
-#include "app/form1.h"
-#include "app/nprinvoer.h"
 #include "calc/calcbrand.h"
 #include "check/outline.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
+#include "forms/nprinvoer.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/createforms.h"
-#include "input/inputfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/normversie.h"
 #include "platform/os/numformat.h"
-#include "view3d/visualfrm.h"
 
 namespace {
 

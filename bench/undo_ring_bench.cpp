@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "app/createforms.h"
-#include "input/inputfrm.h"
+#include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 

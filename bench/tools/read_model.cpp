@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/createforms.h"
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/nprreader.h"
 #include "model/nprwriter.h"

@@ -1,24 +1,30 @@
 // Creation of the program's windows in their start-up order, each once, and their removal for tests.
 #include "app/createforms.h"
 
-#include "app/form1.h"
-#include "app/informatiefrm.h"
-#include "app/nprinvoer.h"
-#include "calc/staal_form.h"
-#include "input/foutfrm.h"
-#include "input/hernoemfrm.h"
-#include "input/inputfrm.h"
-#include "io/bitmapfrm.h"
-#include "io/dxfin_frm.h"
-#include "io/printfrm.h"
+#include "check/facaderings.h"
+#include "check/outline.h"
+#include "check/roofopenings.h"
+#include "forms/bitmapfrm.h"
+#include "forms/bmpfrm.h"
+#include "forms/driedopties.h"
+#include "forms/dxfin_frm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/hernoemfrm.h"
+#include "forms/informatiefrm.h"
+#include "forms/inputfrm.h"
+#include "forms/nprinvoer.h"
+#include "forms/printfrm.h"
+#include "forms/schaalfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/staal_form.h"
+#include "forms/visualfrm.h"
+#include "input/undo.h"
 #include "model/declaratie.h"
-#include "model/schaalfrm.h"
+#include "model/services.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/bmpfrm.h"
-#include "view3d/driedopties.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
+#include "view3d/scenepool.h"
 
 namespace qv {
 
@@ -37,7 +43,21 @@ template <typename T> void Verwijder(T*& venster) {
 
 } // namespace
 
+void RegisterModelServices() {
+    modelHooks.buildRoofOpening = &MaakDakopeningen;
+    modelHooks.orientVoidRing = [](int brandruimte) {
+        MaakPosarr(brandruimte);
+        if (!IsLinksom(brandruimte)) KeerBlokgevelsOm(brandruimte);
+    };
+    modelHooks.storeInputStep = &BewaarInvoerStap;
+    modelHooks.releaseFacade = &GevelGLVrijgeven;
+    modelHooks.releaseOpening = &OpeningGLVrijgeven;
+    modelHooks.releaseRoom = &BrandruimteGLVrijgeven;
+    modelHooks.releaseScenario = &ScenarioGLVrijgeven;
+}
+
 void CreateForms() {
+    RegisterModelServices();
     // No message box shows while a batch run is going.
     ui::SetMessageSuppressed([] { return batchloopt; });
     Maak(Form1);

@@ -1,13 +1,17 @@
 // The main window: creation of the model state and the scenario grid, its first and later activations, the save
 // question and closing, the function keys, the hidden steel switch, reading a model file and the scenario look-up
 // by grid row.
-#include "app/form1.h"
+#include "forms/form1.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/updatecheck.h"
-#include "input/inputfrm.h"
+#include "app/createforms.h"
+#include "app/linkedparts.h"
+#include "forms/inputfrm.h"
+#include "forms/schaalfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/files.h"
@@ -15,16 +19,11 @@
 #include "model/normversie.h"
 #include "model/nprreader.h"
 #include "model/nprwriter.h"
-#include "model/schaalfrm.h"
 #include "model/settings.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 // Scenario grid column widths, columns 0..16.
@@ -196,7 +195,7 @@ void TForm1::FormCreate() {
     brandruimtes.assign(1, Tbrandruimte{});
     scenarios.assign(1, Tbrandscenario{});
     openingen.assign(1, TOpening{});
-    ControleerNieuweVersie();
+    if (linkedParts.checkNewVersion != nullptr) linkedParts.checkNewVersion();
 }
 
 void TForm1::FormActivate() {
@@ -325,16 +324,6 @@ void TForm1::miSchalenClick() {
 
 bool TForm1::read_inputfile(const std::string& fileName, bool insert) {
     return ::qv::read_inputfile(fileName, insert);
-}
-
-int ScenarioOfGridRow(int row) {
-    const int n = LaatsteIndex(nrscenarios, scenarios);
-    for (int i = 1; i <= n; ++i) {
-        if (scenarios[i].gridindex == row) {
-            return i;
-        }
-    }
-    return 0;
 }
 
 } // namespace qv

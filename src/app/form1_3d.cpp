@@ -1,13 +1,13 @@
 // The main window's 3D view command (F7, "3D-view  [F7]"): shows the 3D window on the current model, brought up
 // to date, centred when a new model asks for it, with the tool palette and the error list as the user left them.
-#include "app/form1.h"
+#include "forms/form1.h"
 
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/normversie.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

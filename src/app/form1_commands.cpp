@@ -2,16 +2,16 @@
 // of the project field, and a few developer and placeholder commands.
 #include <string>
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
-#include "input/modelservices.h"
-#include "io/bitmapfrm.h"
+#include "forms/bitmapfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/checkedlines.h"
 #include "model/declaratie.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/bitmapfrm.h"
+#include "forms/bmpfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "input/undo.h"
-#include "io/bitmapfrm.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/fouten.h"
@@ -16,8 +18,6 @@
 #include "model/nprwriter.h"
 #include "model/rowmatch.h"
 #include "platform/ui/application.h"
-#include "view3d/bmpfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -5,17 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/bmpfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
-#include "view3d/bmpfrm.h"
 
 namespace qv {
-
-int celkolom0 = 0;
-int celrij0 = 0;
 
 namespace {
 

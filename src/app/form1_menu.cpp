@@ -1,6 +1,6 @@
 // The main window's menu bar: the menus "Bestand", "Scherm", "Rekenen", "Extra" and "Help" with their shortcuts,
 // the hidden menus of the steel research and the spreadsheet link, and the small commands of the menus.
-#include "app/form1.h"
+#include "forms/form1.h"
 
 #include "model/files.h"
 

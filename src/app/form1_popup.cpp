@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "input/sorteren.h"
 #include "input/undo.h"
 #include "model/declaratie.h"

@@ -1,24 +1,25 @@
 // The main window's report command, the 3D view of a scenario's observation point, the way back to the scenario
 // grid and the small commands that no control starts.
-#include "app/form1.h"
+#include "forms/form1.h"
 
-#include "app/informatiefrm.h"
+#include "app/linkedparts.h"
 #include "calc/worldtransforms.h"
-#include "input/foutfrm.h"
-#include "io/pdfreport.h"
-#include "io/printfrm.h"
+#include "forms/driedopties.h"
+#include "forms/foutfrm.h"
+#include "forms/informatiefrm.h"
+#include "forms/printfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "view3d/cameracentre.h"
-#include "view3d/driedopties.h"
 #include "view3d/picking.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 
@@ -75,7 +76,7 @@ void TForm1::pfile_1Click() {
         return;
     }
     GridsToModel();
-    if (PdfReport(naam)) ExecuteFile(naam, "", "", SW_SHOW);
+    if (linkedParts.pdfReport != nullptr && linkedParts.pdfReport(naam)) ExecuteFile(naam, "", "", SW_SHOW);
 }
 
 void TForm1::view_3DClick() {

@@ -4,27 +4,28 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
-#include "app/nprinvoer.h"
 #include "calc/calcbrand.h"
-#include "check/checkreport.h"
 #include "check/dimensionchecks.h"
 #include "check/openinglinks.h"
 #include "check/outline.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/nprinvoer.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridchecks.h"
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"
+#include "model/modelservices.h"
 #include "model/normversie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

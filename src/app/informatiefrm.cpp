@@ -1,10 +1,7 @@
 // The information window and the options dialog.
-#include "app/informatiefrm.h"
+#include "forms/informatiefrm.h"
 
 namespace qv {
-
-TInformatiefrm* Informatiefrm = nullptr;
-Toptieform* optieform = nullptr;
 
 TInformatiefrm::TInformatiefrm() : ui::Form("Informatiefrm", "Informatie") {
     setClientSize(480, 320);

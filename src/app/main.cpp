@@ -1,6 +1,10 @@
-// Program entry: masks floating-point exceptions, creates every window and runs the desktop event loop.
+// Program entry: masks floating-point exceptions, registers the version check and the PDF report, creates every
+// window and runs the desktop event loop.
 #include "app/createforms.h"
-#include "app/form1.h"
+#include "app/linkedparts.h"
+#include "app/updatecheck.h"
+#include "forms/form1.h"
+#include "io/pdfreport.h"
 #include "platform/qt/desktop.h"
 
 #include <cfenv>
@@ -11,6 +15,8 @@ int main(int argc, char** argv) {
     // Every floating-point exception stays masked, so a division by zero yields an infinity instead of a trap.
     std::fenv_t env;
     std::feholdexcept(&env);
+    qv::linkedParts.checkNewVersion = &qv::ControleerNieuweVersie;
+    qv::linkedParts.pdfReport = &qv::PdfReport;
     return qv::qtfe::RunDesktop(argc, argv, [&argc, argv] {
         qv::CreateForms();
         // The first activation opens the model file the parameters name.

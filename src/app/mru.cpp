@@ -1,5 +1,5 @@
 // The recent-files list: its entries, the list file in its encoding, and the menu items it keeps after its anchor.
-#include "app/mru.h"
+#include "forms/mru.h"
 
 #include <algorithm>
 #include <memory>

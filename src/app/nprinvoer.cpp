@@ -1,11 +1,9 @@
 // The single-compartment input window.
-#include "app/nprinvoer.h"
+#include "forms/nprinvoer.h"
 
 #include <utility>
 
 namespace qv {
-
-TNPR* NPR = nullptr;
 
 TNPR::TNPR() : ui::Form("NPR", "NPR invoer") {
     setClientSize(330, 96);

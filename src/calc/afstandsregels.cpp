@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include "calc/activefire.h"
 #include "calc/afstandgeblust.h"
 #include "calc/effectivedepth.h"
+#include "calc/roofopeningchecks.h"
 #include "calc/storeyflows.h"
 #include "calc/vlamdispatch.h"
 #include "calc/worldtransforms.h"
+#include "check/activefire.h"
 #include "check/areadepth.h"
 #include "check/burningopenings.h"
-#include "check/checkreport.h"
 #include "check/compartmentlimits.h"
 #include "check/dimensionchecks.h"
 #include "check/facaderings.h"
@@ -23,20 +23,20 @@
 #include "check/openinglinks.h"
 #include "check/openingplacement.h"
 #include "check/outline.h"
-#include "check/roofopeningchecks.h"
 #include "check/roomgeometry.h"
 #include "check/vlamafstand.h"
 #include "check/voidchecks.h"
-#include "input/modelservices.h"
+#include "forms/visualfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridtoscenarios.h"
 #include "model/links.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "model/visitorder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

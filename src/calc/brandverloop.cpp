@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 

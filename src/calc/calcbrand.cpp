@@ -8,22 +8,23 @@
 #include <span>
 #include <string>
 
-#include "app/form1.h"
 #include "calc/afstandsregels.h"
 #include "calc/berekenbc.h"
-#include "calc/waarneempunt.h"
-#include "check/checkreport.h"
 #include "check/compartmentlimits.h"
 #include "check/facaderings.h"
 #include "check/openinglinks.h"
 #include "check/openingplacement.h"
 #include "check/scenariocheck.h"
 #include "check/vlamafstand.h"
+#include "forms/form1.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/normversie.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
+#include "model/waarneempunt.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 

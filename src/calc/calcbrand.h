@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/straling.h"
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/ui/thread.h"

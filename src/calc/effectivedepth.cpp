@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "calc/activefire.h"
 #include "calc/neutralplane.h"
 #include "calc/windflow.h"
+#include "check/activefire.h"
 #include "check/areadepth.h"
 #include "check/burningopenings.h"
-#include "check/checkreport.h"
 #include "check/openingplacement.h"
 #include "check/queries.h"
 #include "check/roomgeometry.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 

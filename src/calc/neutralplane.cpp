@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "check/burningopenings.h"
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"

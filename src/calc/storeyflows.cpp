@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/neutralplane.h"
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "platform/os/numformat.h"

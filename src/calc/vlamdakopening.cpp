@@ -11,7 +11,7 @@
 #include "calc/raamvlamvlakken.h"
 #include "calc/vlamhulp.h"
 #include "calc/worldtransforms.h"
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/vlamvlakken.h"
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"

@@ -10,9 +10,9 @@
 #include "calc/vlamparameters.h"
 #include "calc/vlamvlakken.h"
 #include "calc/worldtransforms.h"
-#include "check/checkreport.h"
-#include "input/modelservices.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 

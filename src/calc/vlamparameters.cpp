@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/worldtransforms.h"
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/vectors.h"
 

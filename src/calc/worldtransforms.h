@@ -2,8 +2,8 @@
 // results and burning marks of all openings before a fire is calculated.
 #pragma once
 
+#include "forms/vectorj.h"
 #include "model/declaratie_type.h"
-#include "model/vectorj.h"
 
 namespace qv {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "check/burningopenings.h"
-#include "check/checkreport.h"
 #include "check/queries.h"
 #include "check/roompolygons.h"
 #include "check/triangulate.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/plangeo.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 
 namespace qv {
 

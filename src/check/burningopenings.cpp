@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "check/checkreport.h"
 #include "check/queries.h"
 #include "check/roompolygons.h"
 #include "check/triangulate.h"
-#include "input/modelservices.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/plangeo.h"
 #include "model/texthelpers.h"
 

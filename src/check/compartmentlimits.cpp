@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "check/checkreport.h"
-#include "input/modelservices.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 

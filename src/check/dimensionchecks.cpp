@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/texthelpers.h"

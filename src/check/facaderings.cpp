@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "check/checkreport.h"
 #include "check/outline.h"
 #include "check/queries.h"
 #include "check/roompolygons.h"
 #include "check/voidchecks.h"
-#include "input/inputfrm.h"
+#include "forms/inputfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"

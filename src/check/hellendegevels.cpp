@@ -6,7 +6,7 @@
 #include <string>
 
 #include "check/queries.h"
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/intersect.h"

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "check/checkreport.h"
 #include "check/corners.h"
 #include "check/queries.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/plangeo.h"
 #include "model/vectors.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "check/checkreport.h"
-#include "input/modelservices.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
+#include "model/modelservices.h"
 #include "model/plangeo.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"

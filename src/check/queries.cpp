@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/plangeo.h"
 
 namespace qv {

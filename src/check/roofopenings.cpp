@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "check/checkreport.h"
 #include "check/corners.h"
 #include "check/queries.h"
 #include "check/roomgeometry.h"
 #include "check/triangulate.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/plangeo.h"

@@ -7,13 +7,13 @@
 #include <numbers>
 #include <string>
 
-#include "calc/activefire.h"
-#include "check/checkreport.h"
+#include "check/activefire.h"
 #include "check/corners.h"
 #include "check/openingplacement.h"
 #include "check/queries.h"
 #include "check/triangulate.h"
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/intersect.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/activefire.h"
+#include "check/activefire.h"
 #include "check/corners.h"
 #include "check/queries.h"
 #include "check/triangulate.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/texthelpers.h"

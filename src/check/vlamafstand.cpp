@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/plangeo.h"

@@ -2,7 +2,7 @@
 // deep as its flames may reach, and every other facade that enters that box is reported as standing too close.
 #pragma once
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 
 namespace qv {
 

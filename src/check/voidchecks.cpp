@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "calc/activefire.h"
-#include "check/checkreport.h"
+#include "check/activefire.h"
 #include "check/compartmentlimits.h"
 #include "check/outline.h"
 #include "check/queries.h"
 #include "check/roompolygons.h"
 #include "check/triangulate.h"
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/plangeo.h"

@@ -1,26 +1,24 @@
 // The error list window: filling the display list from the error table, leading from an error to its grid rows
 // or its objects in the 3D view, and appending checker lines.
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/form1.h"
-#include "check/checkreport.h"
-#include "input/inputfrm.h"
+#include "forms/driedopties.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
-#include "view3d/driedopties.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
-
-Tfoutform* foutform = nullptr;
 
 Tfoutform::Tfoutform() : ui::Form("foutform", "foutform") {
     setStayOnTop(true);
@@ -452,28 +450,6 @@ void Tfoutform::ListBox1Click() {
     }
     grid->owner()->setActiveControl(grid);
     // The opening or facade is shown in the 3D view from here once that view can centre on an object.
-}
-
-Tfoutform* EnsureFoutform() {
-    if (foutform == nullptr) {
-        foutform = new Tfoutform();
-    }
-    return foutform;
-}
-
-int FoutLijstAantal() {
-    int n = 0;
-    ui::Application::Synchronize([&n] { n = foutform != nullptr ? foutform->ListBox1.count() : 0; });
-    return n;
-}
-
-void FoutLijstToevoegen(const std::string& regel, int limiet) {
-    ui::Application::Synchronize([&regel, limiet] {
-        Tfoutform* f = EnsureFoutform();
-        if (limiet <= 0 || f->ListBox1.count() < limiet) {
-            f->ListBox1.add(regel);
-        }
-    });
 }
 
 } // namespace qv

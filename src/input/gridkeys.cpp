@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"

@@ -1,22 +1,21 @@
 // The rename dialog and the two renames it runs. Both work on the model tables as last built from the grids and
 // rewrite the affected grids from them, so that every link by name follows the new name.
-#include "input/hernoemfrm.h"
+#include "forms/hernoemfrm.h"
 
 #include <string>
 
-#include "input/modelservices.h"
+#include "input/hernoemen.h"
 #include "input/rijtools.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridtoscenarios.h"
+#include "model/modelservices.h"
 #include "model/modeltogrids.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 
 namespace qv {
-
-Thernoembrandform* hernoembrandform = nullptr;
 
 namespace {
 

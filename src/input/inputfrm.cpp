@@ -1,15 +1,17 @@
 // The input screen: its three grids with their heads, the example model, focus and colours, the menus and the
 // window commands (keys and mouse of the grids: gridkeys.cpp; clipboard: klembord.cpp; pre-check: precheck.cpp).
-#include "input/inputfrm.h"
+#include "forms/inputfrm.h"
 
 #include <algorithm>
 #include <array>
 #include <sstream>
 #include <tuple>
 
-#include "app/form1.h"
-#include "calc/staal_form.h"
-#include "input/foutfrm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/staal_form.h"
+#include "forms/visualfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/files.h"
@@ -17,12 +19,8 @@
 #include "model/kolommen.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
-
-Tinputform* inputform = nullptr;
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"

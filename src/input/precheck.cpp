@@ -5,11 +5,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "check/checkreport.h"
 #include "check/dimensionchecks.h"
 #include "check/hellendegevels.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridchecks.h"

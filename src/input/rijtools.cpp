@@ -7,9 +7,10 @@
 #include <cctype>
 #include <string>
 
-#include "app/form1.h"
-#include "input/hernoemfrm.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/hernoemfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "input/sorteren.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/cameracentre.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "check/checkreport.h"
-#include "input/inputfrm.h"
+#include "forms/inputfrm.h"
 #include "input/rijtools.h"
 #include "input/undo.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/modeltogrids.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "platform/ui/dialogs.h"

@@ -1,9 +1,7 @@
 // The underlay tracing window.
-#include "io/bitmapfrm.h"
+#include "forms/bitmapfrm.h"
 
 namespace qv {
-
-Tbitmapform* bitmapform = nullptr;
 
 Tbitmapform::Tbitmapform() : ui::Form("bitmapform", "bitmapform") {
     setClientSize(800, 600);

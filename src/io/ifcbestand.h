@@ -3,7 +3,7 @@
 // look-ups, the classification of the lines and the placement and face geometry.
 #pragma once
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 
 #include <cstdint>
 #include <memory>

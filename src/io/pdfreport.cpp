@@ -2,8 +2,8 @@
 // figure pages laid out in a grid of 1 to 32 figures per page.
 #include "io/pdfreport.h"
 
-#include "app/form1.h"
-#include "io/printfrm.h"
+#include "forms/form1.h"
+#include "forms/printfrm.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/texthelpers.h"

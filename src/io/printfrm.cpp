@@ -1,8 +1,9 @@
 // The report window: section choice, figure list filled from the model's folder and the figure-list file, select
 // all, captions, preview, and OK writing the figure-list file.
-#include "io/printfrm.h"
+#include "forms/printfrm.h"
 
-#include "app/form1.h"
+#include "forms/form1.h"
+#include "io/figuurlijst.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "platform/os/textfile.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace qv {
-
-Tprintform* printform = nullptr;
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/vectorj.h"
 #include "model/lazyarray.h"
-#include "model/vectorj.h"
 
 namespace qv::scene {
 // A node of the scene graph that shows a model object; owned by the 3D view.

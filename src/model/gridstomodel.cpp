@@ -8,18 +8,18 @@
 #include <numbers>
 #include <string>
 
-#include "check/checkreport.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
-#include "input/modelservices.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/gridtoopenings.h"
 #include "model/gridtorooms.h"
+#include "model/modelservices.h"
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "model/visibility.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -8,18 +8,18 @@
 #include <string>
 #include <unordered_map>
 
-#include "check/roofopenings.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/facetstorage.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
 #include "model/rowmatch.h"
+#include "model/services.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 
@@ -376,7 +376,7 @@ void LinkOpenings() {
         o.DakopeningB_index = index.Brandruimte(o.g_name, viaAlias);
         if (o.DakopeningB_index > 0) {
             o.dakopening = true;
-            MaakDakopeningen(i);
+            BuildRoofOpening(i);
         }
     }
 }

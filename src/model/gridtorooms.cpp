@@ -5,14 +5,14 @@
 #include <exception>
 #include <string>
 
-#include "check/checkreport.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
-#include "input/modelservices.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
 #include "model/links.h"
+#include "model/modelservices.h"
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
 

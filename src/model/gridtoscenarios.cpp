@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "calc/waarneempunt.h"
-#include "input/foutfrm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/services.h"
 #include "model/texthelpers.h"
+#include "model/waarneempunt.h"
 #include "platform/ui/application.h"
-#include "view3d/scenepool.h"
 
 namespace qv {
 
@@ -134,7 +134,7 @@ void GridToScenarios() {
     }
     ui::Application::Synchronize([] {
         for (int i = 1; i <= nrscenarios; ++i)
-            if (scenarios[static_cast<size_t>(i)].changed) ScenarioGLVrijgeven(i);
+            if (scenarios[static_cast<size_t>(i)].changed) ReleaseScenarioScene(i);
     });
 }
 

@@ -2,13 +2,13 @@
 // after a model was loaded.
 #include "model/links.h"
 
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
-#include "input/modelservices.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
-#include "view3d/visualfrm.h"
 
 #include <set>
 #include <string>

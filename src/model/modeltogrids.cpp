@@ -1,8 +1,8 @@
 // The record-to-grid writers of the openings, facades, compartments and scenarios.
 #include "model/modeltogrids.h"
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"

@@ -11,14 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/form1.h"
-#include "check/facaderings.h"
-#include "check/outline.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
-#include "input/undo.h"
-#include "io/bitmapfrm.h"
-#include "io/dxfin_frm.h"
+#include "forms/bitmapfrm.h"
+#include "forms/bmpfrm.h"
+#include "forms/driedopties.h"
+#include "forms/dxfin_frm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/checkedlines.h"
 #include "model/declaratie.h"
 #include "model/files.h"
@@ -28,13 +29,10 @@
 #include "model/kolommen.h"
 #include "model/links.h"
 #include "model/rowmatch.h"
+#include "model/services.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/bmpfrm.h"
-#include "view3d/driedopties.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 
@@ -555,10 +553,7 @@ void Herbouw(const std::string& fileName) {
     for (int i = 1; i <= nrbrandruimten && i < static_cast<int>(brandruimtes.size()); ++i) {
         const std::string& soort = brandruimtes[i].soort;
         if (soort == "patio" || soort == "vide") {
-            MaakPosarr(i);
-            if (!IsLinksom(i)) {
-                KeerBlokgevelsOm(i);
-            }
+            OrientVoidRing(i);
         }
     }
     for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i) {
@@ -574,7 +569,7 @@ void Herbouw(const std::string& fileName) {
     undopositie = 1;
     undooudste = 1;
     undonieuwste = 1;
-    BewaarInvoerStap(false);
+    StoreInputStep(false);
     Form1->Edit14.setFocus();
     laatstegrid = "stringgrid3";
     celnieuw0 = celnieuw1 = celnieuw2 = celnieuw3 = "error";

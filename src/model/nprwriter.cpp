@@ -1,9 +1,9 @@
 // The project file writer and the number form of its underlay lines.
 #include "model/nprwriter.h"
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
-#include "io/bitmapfrm.h"
+#include "forms/bitmapfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "model/checkedlines.h"
 #include "model/declaratie.h"
 #include "model/files.h"

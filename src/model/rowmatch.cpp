@@ -2,10 +2,10 @@
 // before a conversion, and marking the whole model for rebuild.
 #include "model/rowmatch.h"
 
-#include "input/inputfrm.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
+#include "model/services.h"
 #include "platform/ui/stringgrid.h"
-#include "view3d/scenepool.h"
 
 #include <algorithm>
 #include <utility>
@@ -98,39 +98,38 @@ void ReverseFacades() {
 
 void MatchFacadeRows() {
     const ui::StringGrid& grid = inputform->StringGrid2;
-    MatchRows(grid, grid.rowCount() - 2, gevels, nrgevels, GevelGLVrijgeven, &Tgevel::MemGridTekst);
+    MatchRows(grid, grid.rowCount() - 2, gevels, nrgevels, ReleaseFacadeScene, &Tgevel::MemGridTekst);
 }
 
 void MatchOpeningRows() {
     const ui::StringGrid& grid = inputform->StringGrid1;
-    MatchRows(grid, grid.rowCount() - 1, openingen, nropeningen, OpeningGLVrijgeven, &TOpening::MemGridTekst);
+    MatchRows(grid, grid.rowCount() - 1, openingen, nropeningen, ReleaseOpeningScene, &TOpening::MemGridTekst);
 }
 
 void MatchRoomRows() {
     const ui::StringGrid& grid = inputform->StringGrid3;
-    MatchRows(grid, grid.rowCount() - 1, brandruimtes, nrbrandruimten, BrandruimteGLVrijgeven,
-              &Tbrandruimte::MemGridtekst);
+    MatchRows(grid, grid.rowCount() - 1, brandruimtes, nrbrandruimten, ReleaseRoomScene, &Tbrandruimte::MemGridtekst);
 }
 
 void InvalidateGeometry() {
     for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i) {
-        GevelGLVrijgeven(i);
+        ReleaseFacadeScene(i);
         Tgevel& g = gevels[static_cast<size_t>(i)];
         g.changed = true;
         g.onzichtbaar = false;
     }
     for (int i = 1; i <= nropeningen && i < static_cast<int>(openingen.size()); ++i) {
-        OpeningGLVrijgeven(i);
+        ReleaseOpeningScene(i);
         TOpening& o = openingen[static_cast<size_t>(i)];
         o.changed = true;
         o.onzichtbaar = false; // the release above already dropped every flame facet's scene object
     }
     for (int i = 1; i <= nrbrandruimten && i < static_cast<int>(brandruimtes.size()); ++i) {
-        BrandruimteGLVrijgeven(i);
+        ReleaseRoomScene(i);
         brandruimtes[static_cast<size_t>(i)].changed = true;
     }
     for (int i = 1; i <= nrscenarios && i < static_cast<int>(scenarios.size()); ++i) {
-        ScenarioGLVrijgeven(i);
+        ReleaseScenarioScene(i);
         scenarios[static_cast<size_t>(i)].changed = true;
     }
 }

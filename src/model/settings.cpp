@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/driedopties.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/driedopties.h"
-#include "view3d/visualfrm.h"
 
 #ifndef QV_UPDATE_SERVER1
 #define QV_UPDATE_SERVER1 ""

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 
 namespace qv {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "check/checkreport.h"
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
+#include "forms/visualfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

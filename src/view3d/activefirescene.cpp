@@ -2,12 +2,12 @@
 // semi-open switch of the 3D window.
 #include "view3d/activefirescene.h"
 
-#include "calc/activefire.h"
+#include "check/activefire.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -1,21 +1,20 @@
 // The picture export window: the numbered name, the caption shown on the 3D view and the JPEG snapshot.
-#include "view3d/bmpfrm.h"
+#include "forms/bmpfrm.h"
 
 #include <utility>
 
-#include "app/form1.h"
+#include "forms/form1.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/texthelpers.h"
 #include "platform/picture/picture.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
+#include "view3d/figuurnamen.h"
 
 namespace qv {
-
-Tbmp_form* bmp_form = nullptr;
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "view3d/view3dstate.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

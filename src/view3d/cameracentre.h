@@ -2,7 +2,7 @@
 // window's "Centreer model").
 #pragma once
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 
 namespace qv {
 

@@ -1,20 +1,18 @@
 // The display options window: its lists and switches, and copying them into the display options `tekenopties`.
-#include "view3d/driedopties.h"
+#include "forms/driedopties.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
-#include "app/form1.h"
+#include "forms/form1.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
-
-TdrieD_opties* drieD_opties = nullptr;
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/vectors.h"
 #include "view3d/scenecolours.h"
 #include "view3d/scenepool.h"
 #include "view3d/view3dstate.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

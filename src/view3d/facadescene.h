@@ -1,7 +1,7 @@
 // Facades in the 3D scene: front and back faces, outline and name of every facade that needs redrawing.
 #pragma once
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 #include "platform/scene/math.h"
 
 namespace qv {

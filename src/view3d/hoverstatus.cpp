@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/codepage.h"
 #include "view3d/picking.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "forms/driedopties.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/scene/camera.h"
-#include "view3d/driedopties.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "calc/constructievlakken.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/vectors.h"
 #include "platform/scene/nodes.h"
 #include "view3d/scenecolours.h"
 #include "view3d/scenepool.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/intersect.h"
 #include "model/plangeo.h"
@@ -15,7 +16,6 @@
 #include "view3d/navigation.h"
 #include "view3d/view3dstate.h"
 #include "view3d/viewcommands.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

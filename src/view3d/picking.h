@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 #include "view3d/view3dstate.h"
 
 namespace qv {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/texthelpers.h"
 #include "platform/scene/nodes.h"
 #include "view3d/picking.h"
 #include "view3d/scenepool.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

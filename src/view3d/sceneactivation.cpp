@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "app/form1.h"
+#include "forms/form1.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/normversie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
-#include "view3d/snelbuttonfrm.h"
 #include "view3d/view3dstate.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "forms/driedopties.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/facetstorage.h"
 #include "platform/ui/application.h"
-#include "view3d/driedopties.h"
 #include "view3d/view3dstate.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

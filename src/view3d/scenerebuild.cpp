@@ -4,14 +4,15 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "app/form1.h"
-#include "calc/activefire.h"
 #include "calc/berekenbc.h"
+#include "check/activefire.h"
 #include "check/burningopenings.h"
 #include "check/facaderings.h"
 #include "check/outline.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/fouten.h"
@@ -30,7 +31,6 @@
 #include "view3d/scenariocones.h"
 #include "view3d/scenepool.h"
 #include "view3d/view3dstate.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

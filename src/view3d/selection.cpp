@@ -4,17 +4,17 @@
 
 #include <utility>
 
-#include "app/informatiefrm.h"
-#include "input/inputfrm.h"
-#include "input/metingen.h"
+#include "forms/informatiefrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
+#include "model/metingen.h"
 #include "model/plangeo.h"
 #include "model/texthelpers.h"
 #include "platform/scene/nodes.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/scenecolours.h"
 #include "view3d/scenepool.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

@@ -1,9 +1,7 @@
 // The tool palette of the 3D view.
-#include "view3d/snelbuttonfrm.h"
+#include "forms/snelbuttonfrm.h"
 
 namespace qv {
-
-Tsnelbuttonform* snelbuttonform = nullptr;
 
 Tsnelbuttonform::Tsnelbuttonform() : ui::Form("snelbuttonform", "Sneltoets") {
     // A narrow palette beside the 3D screen, at the left edge below its top panel.

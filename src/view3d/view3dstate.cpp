@@ -1,7 +1,7 @@
 // State of the 3D view shared by its rebuild, drawing, activation and camera code.
 #include "view3d/view3dstate.h"
 
-#include "view3d/visualfrm.h"
+#include "forms/visualfrm.h"
 
 namespace qv {
 

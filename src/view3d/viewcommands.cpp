@@ -5,16 +5,16 @@
 #include <climits>
 #include <string>
 
-#include "input/inputfrm.h"
+#include "forms/driedopties.h"
+#include "forms/inputfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/intersect.h"
 #include "model/normversie.h"
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
-#include "view3d/driedopties.h"
 #include "view3d/scenepool.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qv {
 

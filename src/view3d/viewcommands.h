@@ -2,7 +2,7 @@
 // the horizontal drawing plane and the number of the next automatic opening name.
 #pragma once
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 
 namespace qv {
 

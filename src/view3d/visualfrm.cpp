@@ -1,12 +1,10 @@
 // The 3D window: its controls and their layout, the scene tree and its start-up state, the edition list and the
 // level filter's change flag.
-#include "view3d/visualfrm.h"
+#include "forms/visualfrm.h"
 
 #include "model/declaratie.h"
 
 namespace qv {
-
-Tvisualform* visualform = nullptr;
 
 Tvisualform::Tvisualform() : ui::Form("visualform", "3D scherm") {
     setKeyPreview(true);

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "calc/run_fixture.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 
 namespace qvtest {
 

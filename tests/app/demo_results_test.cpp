@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
 #include "calc/run_fixture.h"
 #include "common/program_forms.h"
+#include "forms/form1.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"

@@ -11,10 +11,10 @@
 
 #include "app/createforms.h"
 #include "app/demo_model.h"
-#include "app/form1.h"
 #include "common/program_forms.h"
 #include "common/tempdir.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/nprwriter.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "forms/snelbuttonfrm.h"
 #include "model/grids_fixture.h"
-#include "view3d/snelbuttonfrm.h"
 
 namespace {
 

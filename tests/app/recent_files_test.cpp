@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mru.h"
 #include "common/tempdir.h"
+#include "forms/mru.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/createforms.h"
-#include "app/form1.h"
+#include "forms/bmpfrm.h"
+#include "forms/form1.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
-#include "view3d/bmpfrm.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/createforms.h"
+#include "app/linkedparts.h"
 #include "app/updatecheck.h"
 #include "common/loopback_http.h"
 #include "common/tempdir.h"
@@ -47,10 +48,13 @@ protected:
         installatienaam.clear();
         downloadtimeouts = DownloadTimeouts{};
         StartInstallatie = nullptr;
+        linkedParts.checkNewVersion = nullptr;
         ::unsetenv("TMPDIR");
     }
-    // The program's windows created as at start-up; returns how long that took, in seconds.
+    // The program's windows created as at start-up, with the version check registered as the program does;
+    // returns how long that took, in seconds.
     static double Start() {
+        linkedParts.checkNewVersion = &ControleerNieuweVersie;
         const auto t0 = Clock::now();
         CreateForms();
         return std::chrono::duration<double>(Clock::now() - t0).count();

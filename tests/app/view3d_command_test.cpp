@@ -7,16 +7,16 @@
 #include <string>
 
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_forms.h"
 #include "common/tempdir.h"
-#include "input/foutfrm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 namespace {

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/activefire.h"
 #include "calc/worldtransforms.h"
+#include "check/activefire.h"
 #include "check/burningopenings.h"
 #include "check/check_messages.h"
 #include "check/fixtures.h"

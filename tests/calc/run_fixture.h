@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/nprinvoer.h"
 #include "calc/calcbrand.h"
 #include "check/outline.h"
+#include "forms/form1.h"
+#include "forms/nprinvoer.h"
 #include "model/declaratie.h"
 #include "model/grids_fixture.h"
 #include "model/gridstomodel.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "check/fixtures.h"
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"

@@ -9,7 +9,7 @@
 #include "check/check_messages.h"
 #include "check/facaderings.h"
 #include "check/outline.h"
-#include "input/inputfrm.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "check/triangulate.h"
 #include "common/tempdir.h"
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/vectors.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "check/check_messages.h"
-#include "check/checkreport.h"
 #include "check/vlamafstand.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/normversie.h"
 #include "platform/os/numformat.h"

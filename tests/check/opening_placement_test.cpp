@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "check/check_messages.h"
-#include "check/checkreport.h"
 #include "check/fixtures.h"
 #include "check/openingplacement.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 
 namespace qvtest {

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/tempdir.h"
+#include "forms/form1.h"
+#include "forms/visualfrm.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/sceneview.h"
 #include "platform/ui/application.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 

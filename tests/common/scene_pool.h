@@ -2,8 +2,8 @@
 // class, and the visibility of one child.
 #pragma once
 
+#include "forms/visualfrm.h"
 #include "platform/scene/nodes.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 

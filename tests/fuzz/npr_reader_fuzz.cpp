@@ -16,8 +16,8 @@
 #include <string>
 
 #include "app/createforms.h"
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/nprreader.h"
 #include "platform/os/folders.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/scene_pool.h"
+#include "forms/driedopties.h"
 #include "model/fouten.h"
 #include "model/grids_fixture.h"
 #include "model/texthelpers.h"
-#include "view3d/driedopties.h"
 
 namespace {
 

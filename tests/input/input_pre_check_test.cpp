@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/grids_fixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/tempdir.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/visualfrm.h"
 #include "input/input_screen_fixture.h"
-#include "view3d/visualfrm.h"
 
 namespace {
 

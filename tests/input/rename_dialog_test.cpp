@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "input/hernoemfrm.h"
+#include "forms/hernoemfrm.h"
+#include "input/hernoemen.h"
 #include "model/grids_fixture.h"
 #include "platform/ui/application.h"
 

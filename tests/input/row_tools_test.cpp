@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "input/hernoemfrm.h"
-#include "input/inputfrm.h"
+#include "forms/hernoemfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
+#include "input/hernoemen.h"
 #include "input/rijtools.h"
 #include "input/undo.h"
 #include "model/fouten.h"
@@ -19,8 +22,6 @@
 #include "model/nprreader.h"
 #include "model/nprwriter.h"
 #include "platform/os/numformat.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The main window's report command from the report window to the file opened on the desktop, with its refusals
 // (no model file, input errors, a name that is no PDF, a folder that cannot be written), and the 3D view of a
 // scenario's observation point.
-#include "app/informatiefrm.h"
 #include "common/unprivileged.h"
-#include "input/foutfrm.h"
+#include "forms/driedopties.h"
+#include "forms/foutfrm.h"
+#include "forms/informatiefrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "io/report_fixture.h"
 #include "model/fouten.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/driedopties.h"
 #include "view3d/picking.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 #include <chrono>
 #include <cmath>

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/linkedparts.h"
 #include "calc/run_fixture.h"
 #include "common/pdf_readback.h"
 #include "common/tempdir.h"
+#include "forms/form1.h"
+#include "forms/printfrm.h"
 #include "io/pdfreport.h"
-#include "io/printfrm.h"
 #include "model/declaratie.h"
 #include "platform/pdf/pdfwriter.h"
 
@@ -22,9 +23,15 @@ class ReportTest : public RunTest {
 protected:
     void SetUp() override {
         RunTest::SetUp();
+        // The report command writes through the part the program registers at start-up.
+        qv::linkedParts.pdfReport = &qv::PdfReport;
         qv::rapportonderdelen = {true, true, true, true, false, false};
         qv::rapportbezig = false;
         qv::figuurlijst.assign(1, qv::Tfiglijst{});
+    }
+    void TearDown() override {
+        qv::linkedParts.pdfReport = nullptr;
+        RunTest::TearDown();
     }
 
     // A model file of that name in the test's folder, made the current model.

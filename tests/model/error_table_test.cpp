@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "common/tempdir.h"
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "platform/ui/application.h"

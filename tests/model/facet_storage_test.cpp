@@ -7,12 +7,12 @@
 
 #include "calc/worldtransforms.h"
 #include "common/scene_pool.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/facetstorage.h"
 #include "model/grids_fixture.h"
 #include "model/lazyarray.h"
 #include "view3d/scenepool.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 namespace {

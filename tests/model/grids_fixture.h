@@ -8,15 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/tempdir.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "grids_fixture.h"
-#include "input/modelservices.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 
 namespace qvtest {
 namespace {

@@ -2,10 +2,10 @@
 #include "model/links.h"
 
 #include "app/createforms.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
-#include "view3d/visualfrm.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "model/modeltogrids.h"
 
 #include "app/createforms.h"
-#include "app/form1.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 

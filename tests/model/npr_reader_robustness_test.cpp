@@ -14,19 +14,19 @@
 #include <vector>
 
 #include "app/createforms.h"
-#include "app/form1.h"
-#include "check/checkreport.h"
 #include "common/tempdir.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
+#include "forms/driedopties.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "input/undo.h"
 #include "model/checkedlines.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/driedopties.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 namespace {
 

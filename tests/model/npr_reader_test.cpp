@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/tempdir.h"
-#include "input/inputfrm.h"
+#include "forms/bmpfrm.h"
+#include "forms/driedopties.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
+#include "forms/snelbuttonfrm.h"
 #include "model/checkedlines.h"
 #include "model/declaratie.h"
 #include "model/kolommen.h"
@@ -25,9 +28,6 @@
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/bmpfrm.h"
-#include "view3d/driedopties.h"
-#include "view3d/snelbuttonfrm.h"
 
 namespace {
 

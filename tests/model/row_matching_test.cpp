@@ -3,7 +3,7 @@
 #include "model/rowmatch.h"
 
 #include "app/createforms.h"
-#include "input/inputfrm.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/grids_fixture.h"
 

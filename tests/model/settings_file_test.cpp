@@ -11,13 +11,13 @@
 #include "app/createforms.h"
 #include "common/program_forms.h"
 #include "common/tempdir.h"
+#include "forms/driedopties.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/settings.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/driedopties.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 namespace {
@@ -29,7 +29,6 @@ protected:
     static std::string Bestand() { return gebruikersmap + "/quorvane_settings.ini"; }
     static void Schrijf(const std::string& tekst) { std::ofstream(Bestand(), std::ios::binary) << tekst; }
     static std::string Lees() { return ReadAll(Bestand()); }
-
 };
 
 TEST_F(SettingsFile, EveryKeyReadsBackAsWrittenIncludingASwitchOnAtTheFirstScale) {

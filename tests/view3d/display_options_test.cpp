@@ -1,8 +1,8 @@
 // The display options window: copying the controls into the display options, the north arrow's angle and size,
 // the status line, the choice between a full redraw and the plain update, and its keys.
-#include "view3d/driedopties.h"
+#include "forms/driedopties.h"
 
-#include "app/form1.h"
+#include "forms/form1.h"
 #include "view3d/view_fixture.h"
 
 namespace {

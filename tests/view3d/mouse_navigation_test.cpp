@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "view3d/driedopties.h"
+#include "forms/driedopties.h"
 #include "view3d/view_fixture.h"
 
 namespace {

@@ -8,15 +8,16 @@
 #include <string>
 
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/tempdir.h"
+#include "forms/bmpfrm.h"
+#include "forms/form1.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "platform/picture/picture.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/bmpfrm.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
+#include "view3d/figuurnamen.h"
 
 namespace {
 

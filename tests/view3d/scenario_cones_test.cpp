@@ -2,8 +2,8 @@
 // the colours by result and pointer, and which markers show for the active fire and the semi-open switch.
 #include "view3d/scenariocones.h"
 
+#include "forms/driedopties.h"
 #include "platform/scene/nodes.h"
-#include "view3d/driedopties.h"
 #include "view3d/picking.h"
 #include "view3d/scenepool.h"
 #include "view3d/view_fixture.h"

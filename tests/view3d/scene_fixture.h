@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "app/form1.h"
+#include "forms/form1.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/grids_fixture.h"
 #include "platform/scene/nodes.h"
 #include "platform/ui/application.h"
 #include "view3d/scenepool.h"
 #include "view3d/view3dstate.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 

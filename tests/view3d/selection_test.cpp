@@ -2,8 +2,8 @@
 // six-digit display, the grid cursors, the outline width of openings, and the walk over connected facades.
 #include "view3d/selection.h"
 
-#include "app/informatiefrm.h"
-#include "input/inputfrm.h"
+#include "forms/informatiefrm.h"
+#include "forms/inputfrm.h"
 #include "platform/os/numformat.h"
 #include "view3d/scenecolours.h"
 #include "view3d/scenepool.h"
@@ -164,8 +164,7 @@ TEST_F(Selection, DistancesReportTwoFacadesBeforeTwoOpeningsAndDeselectThem) {
     SelecteerGevel3D(5);
     v().afstanden.click();
     EXPECT_EQ(getoond.rfind("Hoek (graden) tussen de normalen op de gevels", 0), 0u) << getoond;
-    EXPECT_NE(getoond.find("Afstand (loodrecht) van G2 tot G5 bedraagt (m) : 0.0000000"), std::string::npos)
-        << getoond;
+    EXPECT_NE(getoond.find("Afstand (loodrecht) van G2 tot G5 bedraagt (m) : 0.0000000"), std::string::npos) << getoond;
     EXPECT_TRUE(Facades().empty());
     EXPECT_FALSE(Selected(2));
     EXPECT_FALSE(Selected(5));

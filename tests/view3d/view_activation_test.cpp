@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "forms/snelbuttonfrm.h"
 #include "view3d/scene_fixture.h"
-#include "view3d/snelbuttonfrm.h"
 
 namespace qvtest {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/createforms.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/vectors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/visualfrm.h"
 
 namespace qvtest {
 

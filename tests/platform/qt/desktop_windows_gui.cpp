@@ -2,12 +2,12 @@
 // controls inside its visible area with no two visible controls overlapping, and a screenshot of each is kept as a
 // test artefact (screenshots/NAME.png in the test folder).
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
+#include "forms/form1.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
-#include "view3d/snelbuttonfrm.h"
-#include "view3d/visualfrm.h"
 
 #include <QApplication>
 #include <QDir>

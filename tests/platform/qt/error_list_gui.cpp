@@ -2,9 +2,9 @@
 // the red label in full above the list, stays on top, and a double click on a line of a scenario error selects the
 // row in the main window's grid. Screenshot: screenshots/foutform_fouten.png.
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
-#include "input/foutfrm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"

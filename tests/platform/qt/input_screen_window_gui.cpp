@@ -2,10 +2,10 @@
 // with key events, a block pasted from the system clipboard with Ctrl+V, a column selected by its head and a step
 // taken back with Ctrl+Z, each read back through the model. Screenshot: screenshots/inputform_demo.png.
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
 #include "common/tempdir.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "platform/os/numformat.h"

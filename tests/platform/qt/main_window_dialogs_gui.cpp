@@ -1,9 +1,9 @@
 // Dialogs of the program in real windows under a display: they open above the stay-on-top error list, speak Dutch,
 // and a message at start-up comes with the main window on screen, which has the keyboard once it is answered.
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
-#include "input/foutfrm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
 

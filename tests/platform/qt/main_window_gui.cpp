@@ -1,7 +1,7 @@
 // The main window as the program starts it, in a real window under a display: it shows with its scenario grid in
 // its client area, and a screenshot is kept as a test artefact (main_window.png in the test folder).
 #include "app/createforms.h"
-#include "app/form1.h"
+#include "forms/form1.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
 

@@ -1,8 +1,8 @@
 // The main window's keyboard in a real window under a display: typing with Shift and non-ASCII characters into the
 // project fields, and Tab through the fields and out of the memo.
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
+#include "forms/form1.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
 

@@ -1,8 +1,8 @@
 // The main window's menus and layout in a real window under a display: separators without text, the progress
 // controls clear of the memo in a small window. Screenshot: screenshots/main_window_small.png.
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
+#include "forms/form1.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
 

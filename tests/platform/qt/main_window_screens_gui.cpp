@@ -3,9 +3,9 @@
 // results are read back from the grid's widget. Screenshots of the window before and after the run are kept as
 // test artefacts (screenshots/main_window_demo*.png in the test folder).
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
 #include "common/tempdir.h"
+#include "forms/form1.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"

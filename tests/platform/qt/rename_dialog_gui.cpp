@@ -2,10 +2,10 @@
 // it, renaming a facade typed into its field, and the popup menus of the scenario grid and the three input grids
 // with their items. Screenshots: screenshots/hernoem_dialoog.png, screenshots/popup_*.png.
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
-#include "input/hernoemfrm.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/hernoemfrm.h"
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "platform/qt/frontend.h"

@@ -1,7 +1,7 @@
 // The report's save dialog as the desktop shows it: it lists the PDF files of the model's folder only and accepts
 // the name it proposes as a PDF file beside the model.
-#include "app/form1.h"
 #include "common/tempdir.h"
+#include "forms/form1.h"
 #include "platform/qt/dialogs.h"
 #include "platform/ui/dialogs.h"
 

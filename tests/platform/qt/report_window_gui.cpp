@@ -1,10 +1,10 @@
 // The report window in a real window under a display, on a saved model with three figures: the list shows them with
 // the remembered one ticked, a click shows the picture in the preview, within the panel, and the count in the status
 // bar. Screenshot: screenshots/printform_figuren.png.
-#include "app/form1.h"
 #include "common/program_windows.h"
 #include "common/tempdir.h"
-#include "io/printfrm.h"
+#include "forms/form1.h"
+#include "forms/printfrm.h"
 #include "platform/os/textfile.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"

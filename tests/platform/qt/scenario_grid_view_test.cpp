@@ -2,8 +2,8 @@
 // its cell editor take the grid's own paths (Enter moves on while editing, Esc puts the old text back, Insert
 // opens a row).
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
+#include "forms/form1.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/gridview.h"

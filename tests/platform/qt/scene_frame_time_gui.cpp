@@ -4,15 +4,15 @@
 // centring), and drawn off screen at 1920 x 1080 while the camera turns as the spinning model turns it: the mean
 // time of a frame (drawing finished, no read-back) is printed.
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/tempdir.h"
-#include "input/inputfrm.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/visualfrm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

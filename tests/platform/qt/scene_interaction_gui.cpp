@@ -2,18 +2,18 @@
 // and observation cones; a drag and a wheel step sent to the viewer widget as real mouse events move the camera;
 // and the picture export writes what the viewer shows as a JPEG at the viewer's size.
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
 #include "common/tempdir.h"
+#include "forms/bmpfrm.h"
+#include "forms/form1.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "platform/picture/picture.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/sceneview.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "view3d/bmpfrm.h"
 #include "view3d/scenepool.h"
-#include "view3d/visualfrm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,15 +3,15 @@
 // geometry is triangulated once per change; the 3D window's viewer widget draws and gives a snapshot of what it
 // shows. Pictures are kept as test artefacts (screenshots/scene_*.png in the test folder).
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/program_windows.h"
 #include "common/tempdir.h"
+#include "forms/form1.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/sceneview.h"
 #include "platform/render/offscreen.h"
 #include "platform/scene/scene.h"
-#include "view3d/visualfrm.h"
 
 #include <QApplication>
 #include <QDir>

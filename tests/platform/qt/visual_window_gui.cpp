@@ -2,13 +2,13 @@
 // nothing until something changes; the status line's text has its own visible room in the bottom bar.
 #include "common/program_windows.h"
 #include "common/wakeups.h"
+#include "forms/bmpfrm.h"
+#include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/qt/sceneview.h"
 #include "platform/qt/widgets.h"
-#include "view3d/bmpfrm.h"
 #include "view3d/hoverstatus.h"
-#include "view3d/visualfrm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/activefire.h"
+#include "check/activefire.h"
 #include "check/fixtures.h"
 
 namespace {

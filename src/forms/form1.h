@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mru.h"
+#include "forms/mru.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -332,12 +332,5 @@ extern TForm1* Form1;
 // Scenario grid: column and row of the cell selected last (with its text in celnieuw0 and celoud0).
 extern int celkolom0;
 extern int celrij0;
-
-// The first scenario 1..nrscenarios whose gridindex equals row; 0 when none.
-int ScenarioOfGridRow(int row);
-
-// Starts the main window on the program's parameters: it shows (and first activates, which may open a file and
-// show a message) from the event loop, once every window exists, so that no message comes before the window.
-void StartMainWindow(std::vector<std::string> parameters);
 
 } // namespace qv

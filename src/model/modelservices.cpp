@@ -1,9 +1,9 @@
 // Facade look-up by name, composition texts, ring positions and the reset of single-sided openings.
-#include "input/modelservices.h"
+#include "model/modelservices.h"
 
 #include <utility>
 
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
@@ -103,6 +103,16 @@ void ResetSingleSidedOpenings(const std::string& naam) {
             o.enkel_aangepast = true;
         }
     }
+}
+
+int ScenarioOfGridRow(int row) {
+    const int n = LaatsteIndex(nrscenarios, scenarios);
+    for (int i = 1; i <= n; ++i) {
+        if (scenarios[i].gridindex == row) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 } // namespace qv

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "calc/flame_fixture.h"
+#include "calc/roofopeningchecks.h"
 #include "calc/vlambalkon.h"
 #include "calc/vlamoverstek.h"
 #include "check/outline.h"
-#include "check/roofopeningchecks.h"
 #include "model/declaratie.h"
 
 namespace qvtest {

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "app/createforms.h"
-#include "app/form1.h"
 #include "common/scene_pool.h"
-#include "input/foutfrm.h"
-#include "input/inputfrm.h"
-#include "input/modelservices.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/grids_fixture.h"
+#include "model/modelservices.h"
 #include "view3d/scenepool.h"
-#include "view3d/visualfrm.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the reference points of the scenario's opening (or a steel bar) with its offsets and angle.
 #pragma once
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 
 namespace qv {
 

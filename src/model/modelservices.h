@@ -23,4 +23,7 @@ int PositieBlokgevel(int brandruimte, int gevel);
 // takes off their fire-resistant band once.
 void ResetSingleSidedOpenings(const std::string& naam);
 
+// The first scenario 1..nrscenarios whose gridindex equals row; 0 when none.
+int ScenarioOfGridRow(int row);
+
 } // namespace qv

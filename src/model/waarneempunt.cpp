@@ -1,14 +1,14 @@
 // The observation point of a scenario and the distance margin of an observation point opposite its opening.
-#include "calc/waarneempunt.h"
+#include "model/waarneempunt.h"
 
 #include <algorithm>
 #include <numbers>
 #include <string>
 #include <string_view>
 
-#include "calc/staal.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/staal.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"

@@ -1,5 +1,5 @@
 // Facade and opening measurements for "Afstanden" in the 3D window and the facade editor.
-#include "input/metingen.h"
+#include "model/metingen.h"
 
 #include <algorithm>
 #include <numbers>
@@ -56,8 +56,9 @@ std::string RapporteerHoekGevels(int ia, int ib) {
     const double dRO = IntersectRayVlamvlak(A.b, A.normaal, vlak).X;
     const double dH = IntersectRayVlamvlak(A.a, VecNormalize(Plat(A.normaal)), vlak).X;
 
-    std::string tekst = "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  " + F8(Graden(phi1)) +
-                        kRegel + kRegel;
+    std::string tekst =
+        "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  " + F8(Graden(phi1)) + kRegel +
+        kRegel;
     tekst += "Hoek (graden) in horizontaal vlak tussen de gevels (0 = evenwijdige gevels) :  " + F8(Graden(phi2)) +
              kRegel + kRegel;
     if (parallel) {
@@ -67,10 +68,10 @@ std::string RapporteerHoekGevels(int ia, int ib) {
         tekst += "Snijpunt op " + A.name + ": rechts van linker gevelzijde : " + F4((1.0 + t) * A.breed) + kRegel;
         tekst += "Snijpunt op " + B.name + ": rechts van linker gevelzijde : " + F4(s * B.breed) + kRegel + kRegel;
         if (std::abs(std::cos(phi2)) > 1e-12) {
-            tekst += "Afstand (loodrecht) van " + A.name + " LO (linksonder)  tot " + B.name + " bedraagt (m) : " +
-                     F4(dLO) + kRegel;
-            tekst += "Afstand (loodrecht) van " + A.name + " RO (rechtsonder) tot " + B.name + " bedraagt (m) : " +
-                     F4(dRO);
+            tekst += "Afstand (loodrecht) van " + A.name + " LO (linksonder)  tot " + B.name +
+                     " bedraagt (m) : " + F4(dLO) + kRegel;
+            tekst +=
+                "Afstand (loodrecht) van " + A.name + " RO (rechtsonder) tot " + B.name + " bedraagt (m) : " + F4(dRO);
         }
     }
     return tekst;
@@ -82,14 +83,15 @@ std::string RapporteerAfstandOpeningen(int ia, int ib) {
     const TOpening& B = openingen[static_cast<size_t>(ib)];
     const auto F3 = [](double v) { return os::FormatFloat("0.000", v); };
     const double phi = AngleBetween2Pi(A.normaal, B.normaal);
-    const double h = std::min({9999.0, PlatAfstand(A.LO, B.LO), PlatAfstand(A.LO, B.RO), PlatAfstand(A.RO, B.LO),
-                               PlatAfstand(A.RO, B.RO)});
+    const double h = std::min(
+        {9999.0, PlatAfstand(A.LO, B.LO), PlatAfstand(A.LO, B.RO), PlatAfstand(A.RO, B.LO), PlatAfstand(A.RO, B.RO)});
     double v = A.LO.Y - B.LB.Y; // from B's top up to A's bottom
     if (v <= 0.0) v = B.LO.Y - A.LB.Y;
     std::string tekst = "Hoek (graden) tussen de normalen op de openingen :  " + F3(Graden(phi)) + kRegel + kRegel;
     tekst += "Afstanden tussen " + A.name + " en " + B.name + kRegel + kRegel;
     tekst += "Horizontaal [m]                   " + F3(h) + kRegel;
-    tekst += v <= 0.0 ? std::string("Verticaal [m] (borstwering) : overlappend ") : "Verticaal [m] (borstwering)  " + F3(v);
+    tekst +=
+        v <= 0.0 ? std::string("Verticaal [m] (borstwering) : overlappend ") : "Verticaal [m] (borstwering)  " + F3(v);
     return tekst;
 }
 

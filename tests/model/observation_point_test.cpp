@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "calc/staal.h"
-#include "calc/waarneempunt.h"
 #include "model/declaratie.h"
+#include "model/staal.h"
 #include "model/vectors.h"
+#include "model/waarneempunt.h"
 #include "platform/ui/dialogs.h"
 
 namespace qv {

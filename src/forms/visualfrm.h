@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -1,7 +1,7 @@
 // Appending a check's message to the error list window and to the error table.
-#include "check/checkreport.h"
+#include "model/checkreport.h"
 
-#include "input/foutfrm.h"
+#include "forms/foutfrm.h"
 #include "model/fouten.h"
 
 namespace qv {

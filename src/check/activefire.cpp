@@ -1,5 +1,5 @@
 // The active-fire list and the predicates of openings and levels that the fire chain and the geometry share.
-#include "calc/activefire.h"
+#include "check/activefire.h"
 
 #include <algorithm>
 

@@ -61,7 +61,4 @@ private:
 
 extern TdrieD_opties* drieD_opties;
 
-// The number of a scale list's chosen item (0 when none is chosen or it is no number).
-double SchaalVanLijst(const ui::ComboBox& lijst);
-
 } // namespace qv

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "model/vectorj.h"
+#include "forms/vectorj.h"
 
 namespace qv {
 

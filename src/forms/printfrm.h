@@ -72,9 +72,4 @@ private:
 
 extern Tprintform* printform;
 
-// The figure-list file of a model file: its path without the extension, followed by "_figlijst.ini".
-std::string FiguurLijstBestand(const std::string& modelbestand);
-// 1-based position of the first item of the report window's figure list that equals name exactly; 0 when none.
-int FiguurIndexInLijst(const std::string& naam);
-
 } // namespace qv

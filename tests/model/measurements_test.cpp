@@ -1,5 +1,5 @@
 // Angles and distances between two facades or two openings: the report texts and the offset along a facade.
-#include "input/metingen.h"
+#include "model/metingen.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +56,16 @@ TEST_F(Measurements, FacingFacadesAreParallelAndFacadesAtARightAngleCrossWithout
         const char* verwacht;
     };
     const Geval gevallen[] = {
-        {"facing at 5 m", {10, 0, 5}, {0, 0, 5},
+        {"facing at 5 m",
+         {10, 0, 5},
+         {0, 0, 5},
          "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  180.00000000\r\n\r\n"
          "Hoek (graden) in horizontaal vlak tussen de gevels (0 = evenwijdige gevels) :  180.00000000\r\n\r\n"
          "Afstand (loodrecht) van A tot B bedraagt (m) : 5.0000000\r\n"
          "Afstand (horloodln) van A tot B bedraagt (m) : 5.0000000"},
-        {"at a right angle", {4, 0, 2}, {4, 0, 8},
+        {"at a right angle",
+         {4, 0, 2},
+         {4, 0, 8},
          "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  270.00000000\r\n\r\n"
          "Hoek (graden) in horizontaal vlak tussen de gevels (0 = evenwijdige gevels) :  270.00000000\r\n\r\n"
          "Snijpunt op A: rechts van linker gevelzijde : 4.0000\r\n"
@@ -85,7 +89,8 @@ TEST_F(Measurements, FacadesAtAnAngleGiveTheCrossingAndBothDistances) {
     EXPECT_NE(r.find("Snijpunt op B: rechts van linker gevelzijde : 0.0000\r\n\r\n"), std::string::npos) << r;
     EXPECT_NE(r.find("Afstand (loodrecht) van A LO (linksonder)  tot B bedraagt (m) : -8.0000\r\n"), std::string::npos)
         << r;
-    EXPECT_NE(r.find("Afstand (loodrecht) van A RO (rechtsonder) tot B bedraagt (m) : -1.0000"), std::string::npos) << r;
+    EXPECT_NE(r.find("Afstand (loodrecht) van A RO (rechtsonder) tot B bedraagt (m) : -1.0000"), std::string::npos)
+        << r;
 }
 
 TEST_F(Measurements, OpeningsSideBySideOverlapAndOneAboveTheOtherHaveAParapet) {

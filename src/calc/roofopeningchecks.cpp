@@ -1,11 +1,11 @@
 // Roof opening checks and the checks of flame tops under other compartments.
-#include "check/roofopeningchecks.h"
+#include "calc/roofopeningchecks.h"
 
 #include <cmath>
 
 #include "calc/vlamdispatch.h"
-#include "check/checkreport.h"
 #include "check/voidchecks.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/plangeo.h"

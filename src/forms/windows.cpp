@@ -1,0 +1,64 @@
+// The global pointers of the program's windows (each set when the window is made, by CreateForms), the scenario
+// grid's last selected cell, and the error list's helpers that any thread and any floor may call.
+#include "forms/bitmapfrm.h"
+#include "forms/bmpfrm.h"
+#include "forms/driedopties.h"
+#include "forms/dxfin_frm.h"
+#include "forms/form1.h"
+#include "forms/foutfrm.h"
+#include "forms/hernoemfrm.h"
+#include "forms/informatiefrm.h"
+#include "forms/inputfrm.h"
+#include "forms/nprinvoer.h"
+#include "forms/printfrm.h"
+#include "forms/schaalfrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/staal_form.h"
+#include "forms/visualfrm.h"
+#include "platform/ui/application.h"
+
+namespace qv {
+
+TForm1* Form1 = nullptr;
+Tinputform* inputform = nullptr;
+Tfoutform* foutform = nullptr;
+Tbitmapform* bitmapform = nullptr;
+Tschaalform* schaalform = nullptr;
+Tvisualform* visualform = nullptr;
+TNPR* NPR = nullptr;
+TInformatiefrm* Informatiefrm = nullptr;
+Thernoembrandform* hernoembrandform = nullptr;
+Toptieform* optieform = nullptr;
+Tbmp_form* bmp_form = nullptr;
+Tdxfin_form* dxfin_form = nullptr;
+Tstaal_frm* staal_frm = nullptr;
+TdrieD_opties* drieD_opties = nullptr;
+Tsnelbuttonform* snelbuttonform = nullptr;
+Tprintform* printform = nullptr;
+
+int celkolom0 = 0;
+int celrij0 = 0;
+
+Tfoutform* EnsureFoutform() {
+    if (foutform == nullptr) {
+        foutform = new Tfoutform();
+    }
+    return foutform;
+}
+
+int FoutLijstAantal() {
+    int n = 0;
+    ui::Application::Synchronize([&n] { n = foutform != nullptr ? foutform->ListBox1.count() : 0; });
+    return n;
+}
+
+void FoutLijstToevoegen(const std::string& regel, int limiet) {
+    ui::Application::Synchronize([&regel, limiet] {
+        Tfoutform* f = EnsureFoutform();
+        if (limiet <= 0 || f->ListBox1.count() < limiet) {
+            f->ListBox1.add(regel);
+        }
+    });
+}
+
+} // namespace qv

@@ -1,0 +1,35 @@
+// Work of the floors above the model that the project file reader and the grid conversions start: the compartment
+// geometry (roof openings, the direction of a void's facade ring), the undo ring of the input, and the release of
+// scene objects of the 3D view. The program registers them when it makes its windows (RegisterModelServices in
+// app/createforms); until then each call does nothing, so that the model's code never reaches up to the floors that
+// build on it.
+#pragma once
+
+namespace qv {
+
+struct ModelHooks {
+    void (*buildRoofOpening)(int opening) = nullptr;
+    void (*orientVoidRing)(int brandruimte) = nullptr;
+    void (*storeInputStep)(bool advance) = nullptr;
+    void (*releaseFacade)(int gevel) = nullptr;
+    void (*releaseOpening)(int opening) = nullptr;
+    void (*releaseRoom)(int brandruimte) = nullptr;
+    void (*releaseScenario)(int scenario) = nullptr;
+};
+
+// The registered services.
+extern ModelHooks modelHooks;
+
+// Builds the roof-opening geometry of opening (the openings that lie in a compartment's roof).
+void BuildRoofOpening(int opening);
+// Turns the facade ring of a patio or void compartment to run anticlockwise when it does not.
+void OrientVoidRing(int brandruimte);
+// Stores an undo step of the input; advance: a new step after the current one.
+void StoreInputStep(bool advance);
+// Release the scene objects of one facade, opening, compartment or scenario.
+void ReleaseFacadeScene(int gevel);
+void ReleaseOpeningScene(int opening);
+void ReleaseRoomScene(int brandruimte);
+void ReleaseScenarioScene(int scenario);
+
+} // namespace qv
