@@ -1,5 +1,6 @@
 // Test fixture of the desktop front end: every window created and attached as the program's entry does, the main
-// window shown; all of it taken down again after the test.
+// window shown, in a user data folder of the test's own (so that no model of the user's opens at the start); all of
+// it taken down again after the test.
 #pragma once
 
 #include <QApplication>
@@ -24,6 +25,7 @@ namespace qvtest {
 class ProgramWindows : public ::testing::Test {
 protected:
     void SetUp() override {
+        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         qv::ui::Application::Reset();
         frontEnd = std::make_unique<qv::qtfe::FrontEnd>();
         qv::CreateForms();
@@ -38,6 +40,7 @@ protected:
         qv::ui::Application::Reset();
     }
     std::unique_ptr<qv::qtfe::FrontEnd> frontEnd;
+    TempDir data_{"qv_program_windows"};
 };
 
 // The program's windows started on the demo model in a user data folder of the test's own, as a user starts the
@@ -45,7 +48,6 @@ protected:
 class DemoProgramWindows : public ProgramWindows {
 protected:
     void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         std::filesystem::create_directories(data_.path().string() + "/dezerezoduro");
         std::filesystem::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
                                    data_.path().string() + "/dezerezoduro/demoV7.npr");
@@ -62,7 +64,6 @@ protected:
         if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
         return view;
     }
-    TempDir data_{"qv_demo_windows"};
 };
 
 } // namespace qvtest

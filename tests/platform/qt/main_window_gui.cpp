@@ -1,6 +1,7 @@
 // The main window as the program starts it, in a real window under a display: it shows with its scenario grid in
 // its client area, and a screenshot is kept as a test artefact (main_window.png in the test folder).
 #include "app/createforms.h"
+#include "common/tempdir.h"
 #include "forms/form1.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
@@ -16,6 +17,9 @@ using namespace qv;
 namespace {
 
 TEST(MainWindowGui, StartsAsTheProgramStartsItWithItsControlsInsideAndApart) {
+    // A user data folder of the test's own: no model of the user's opens at the start.
+    qvtest::TempDir data("qv_main_window_gui");
+    ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     ui::Application::Reset();
     qtfe::FrontEnd frontEnd;
     CreateForms();

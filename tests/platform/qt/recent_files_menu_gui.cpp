@@ -33,7 +33,6 @@ QMenu* SubMenu(const QList<QAction*>& actions, const QString& text) {
 class RecentFilesMenu : public qvtest::ProgramWindows {
 protected:
     void SetUp() override {
-        ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
         const std::string map = data_.path().string() + "/dezerezoduro";
         fs::create_directories(map);
         std::ofstream lijst(map + "/VavodizuRIR.txt", std::ios::binary);
@@ -44,7 +43,6 @@ protected:
         ProgramWindows::SetUp();
         QDir().mkpath("screenshots");
     }
-    qvtest::TempDir data_{"qv_recent_menu"};
 };
 
 TEST_F(RecentFilesMenu, ShowsTheFilesAfterTheirAnchorNumberedAndWithTheirAmpersand) {
