@@ -366,7 +366,8 @@ void Kopieerder::Openingen() {
             const int dak = k.dakbrand > 0 ? ruimteKopie_[static_cast<size_t>(k.dakbrand - 1)].oud
                                            : FindBrandruimteByName(o.g_name, viaAlias);
             const auto p = ruimtePlek_.find(dak);
-            if (p != ruimtePlek_.end()) o.g_name = brandruimtes[static_cast<size_t>(ruimteKopie_[p->second].kopie)].naam;
+            if (p != ruimtePlek_.end())
+                o.g_name = brandruimtes[static_cast<size_t>(ruimteKopie_[p->second].kopie)].naam;
         }
         const auto gevel = gevelPlek_.find(o.g_index);
         if (gevel != gevelPlek_.end()) {
@@ -380,8 +381,8 @@ void Kopieerder::Openingen() {
 
 } // namespace
 
-int GevelsKopieren(const TVectorj& verschuiving1, const TVectorj& verschuiving2, int referentiegevel,
-                   bool openingenmee, bool spiegelen) {
+int GevelsKopieren(const TVectorj& verschuiving1, const TVectorj& verschuiving2, int referentiegevel, bool openingenmee,
+                   bool spiegelen) {
     Kopieerder k(verschuiving1, verschuiving2, referentiegevel, openingenmee, spiegelen);
     if (!k.Verzamel()) return 0;
     k.Gevels();

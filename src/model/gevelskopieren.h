@@ -15,8 +15,8 @@ namespace qv {
 // roof-opening compartments are copied too, their links rewritten to the copies. Writes grid rows only; the caller
 // rebuilds the model and stores the undo step. 1 when done; 0, with nothing written, when the selection or the
 // reference facade names no facade of the tables.
-int GevelsKopieren(const TVectorj& verschuiving1, const TVectorj& verschuiving2, int referentiegevel,
-                   bool openingenmee, bool spiegelen);
+int GevelsKopieren(const TVectorj& verschuiving1, const TVectorj& verschuiving2, int referentiegevel, bool openingenmee,
+                   bool spiegelen);
 
 // Copies the opening rows of facade gevel as new rows "O" + n onto the facade nieuwegevelnaam, their level raised
 // by verschuivingomhoog.

@@ -85,8 +85,8 @@ TEST_F(FacadeCopy, CopyNames) {
         EXPECT_EQ(Names(Facades()), expected) << c.model[0];
     }
     // The copy is displaced by (1, 2) in the grid and raised by 0.5.
-    EXPECT_EQ(Row(Facades(), 2), (Cells{"wand_Corner_co1", "1.000", "2.000", "5.000", "2.000", "3.000", "90.000",
-                                        "0.500", ""}));
+    EXPECT_EQ(Row(Facades(), 2),
+              (Cells{"wand_Corner_co1", "1.000", "2.000", "5.000", "2.000", "3.000", "90.000", "0.500", ""}));
 }
 
 // After a thousand taken numbers the copy counts on instead of reusing a name.
@@ -112,8 +112,8 @@ TEST_F(FacadeCopy, CompartmentsRingsAndOpenings) {
     EXPECT_EQ(Rooms().cell(11, 3), "G1_co1 G2_co1");
     EXPECT_EQ(Rooms().cell(6, 3), "3.000");
     EXPECT_EQ(Names(Openings()), (Cells{"O1", "O3", "O1_co1"}));
-    EXPECT_EQ(Row(Openings(), 3), (Cells{"O1_co1", "1.000", "0.500", "2.000", "1.500", "nee", "G1_co1", "B1_co1",
-                                         "r30.000", "0.600"}));
+    EXPECT_EQ(Row(Openings(), 3),
+              (Cells{"O1_co1", "1.000", "0.500", "2.000", "1.500", "nee", "G1_co1", "B1_co1", "r30.000", "0.600"}));
 }
 
 TEST_F(FacadeCopy, AliasesAndSubCompartments) {
@@ -153,10 +153,10 @@ TEST_F(FacadeCopy, MirrorAcrossAPlotBoundary) {
     Ruimte(1, "B", "", "G H");
     Opening(1, {"O", "1", "0.5", "2", "1.5", "nee", "G", "B", "r30", ""});
     ASSERT_EQ(Copy({"G", "H"}, {0, 0, -5}, true, true, 1, {0, 0, -5}), 1);
-    EXPECT_EQ(Row(Facades(), 3), (Cells{"G_co1", "10.000", "10.000", "0.000", "10.000", "3.000", "90.000", "0.000",
-                                        ""}));
-    EXPECT_EQ(Row(Facades(), 4, 1), (Cells{"H_co1", "10.000", "14.000", "10.000", "10.000", "3.000", "90.000",
-                                           "0.000", ""}));
+    EXPECT_EQ(Row(Facades(), 3),
+              (Cells{"G_co1", "10.000", "10.000", "0.000", "10.000", "3.000", "90.000", "0.000", ""}));
+    EXPECT_EQ(Row(Facades(), 4, 1),
+              (Cells{"H_co1", "10.000", "14.000", "10.000", "10.000", "3.000", "90.000", "0.000", ""}));
     EXPECT_EQ(Rooms().cell(11, 2), "H_co1 G_co1");
     EXPECT_EQ(Openings().cell(2, 2), "7.000");
     EXPECT_EQ(Openings().cell(9, 2), "r-30.000");

@@ -61,8 +61,8 @@ TEST_F(NameLookups, GridRowsAndFreeNames) {
         const char* scheiding;
         const char* nieuw;
     } cases[] = {
-        {"Noord", "_", "Noord_3"},   {"Noord_1", "_", "Noord_3"}, {"blok_a_2", "_", "blok_a_1"},
-        {"G_7", "_", "G_1"},         {"Zuid", "_", "Zuid_1"},     {"Noord", "-", "Noord-1"},
+        {"Noord", "_", "Noord_3"}, {"Noord_1", "_", "Noord_3"}, {"blok_a_2", "_", "blok_a_1"},
+        {"G_7", "_", "G_1"},       {"Zuid", "_", "Zuid_1"},     {"Noord", "-", "Noord-1"},
     };
     for (const auto& c : cases) {
         std::string nieuw;

@@ -39,7 +39,8 @@ TEST_F(RecordRowWriters, FacadeRowUsesTheUsersSeparatorAndKeepsTheWallText) {
     g.omhoog = -0.5;
     g.bloknaam = "0.25";
     GevelRijSchrijven(1, 2);
-    EXPECT_EQ(Row(Facades(), 2), (Cells{"G1", "1,500", "2,000", "11,000", "-0,250", "3,000", "60,000", "-0,500", "0.25"}));
+    EXPECT_EQ(Row(Facades(), 2),
+              (Cells{"G1", "1,500", "2,000", "11,000", "-0,250", "3,000", "60,000", "-0,500", "0.25"}));
     EXPECT_EQ(Facades().cell(0, 2), "7"); // the record number column is not the writer's
 }
 
@@ -98,7 +99,8 @@ TEST_F(RecordRowWriters, OpeningRowFromNumbers) {
     EXPECT_EQ(Openings().cell(9, 2), "S0");
     EXPECT_EQ(Openings().cell(10, 2), "-0.600");
     EXPECT_EQ(Openings().cell(6, 2), "ja");
-    EXPECT_EQ(Row(Openings(), 3), (Cells{"O3", "1.000", "0.000", "2.000", "1.500", "dakopening", "DAK", "K", "0", "1.200"}));
+    EXPECT_EQ(Row(Openings(), 3),
+              (Cells{"O3", "1.000", "0.000", "2.000", "1.500", "dakopening", "DAK", "K", "0", "1.200"}));
 }
 
 // A model read from the grids comes back through the row writers exactly as the whole-table writers give it: one
@@ -206,12 +208,8 @@ TEST_F(RecordRowWriters, WordLists) {
         const char* woord;
         const char* uit;
     } cases[] = {
-        {"G1 G10", "G1", "G10"},
-        {"G10 G1", "G1", "G10"},
-        {"G1  H G1 G10", "G1", "H G10"},
-        {"G H", "H", "G"},
-        {"G10", "G1", "G10"},
-        {"", "G1", ""},
+        {"G1 G10", "G1", "G10"}, {"G10 G1", "G1", "G10"}, {"G1  H G1 G10", "G1", "H G10"},
+        {"G H", "H", "G"},       {"G10", "G1", "G10"},    {"", "G1", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WoordVerwijderen(c.lijst, c.woord), c.uit) << c.lijst;
