@@ -117,22 +117,26 @@ TEST_F(FacadeCopy, CompartmentsRingsAndOpenings) {
 }
 
 TEST_F(FacadeCopy, AliasesAndSubCompartments) {
-    Wall(1, "G1", {"0", "0", "10", "0"});
-    Wall(2, "G2", {"10", "0", "10", "10"});
-    Ruimte(1, "B1", "X", "G1");
-    Ruimte(2, "B2", "X", "G1 G2");
-    Ruimte(3, "B1#1", "Y", "G1 G9");
-    Ruimte(4, "C#2", "Z", "G2");
-    Ruimte(5, "D", "X_co1x", "");
-    ASSERT_EQ(Copy({"G1", "G2"}, {0, 0, 0}, true), 1);
-    const auto rows = Rows(Rooms());
-    // X_co1 is part of an existing alias: the shared alias of the copies is X_co2.
-    EXPECT_EQ(rows.at("B1_co1")[8], "X_co2");
-    EXPECT_EQ(rows.at("B2_co1")[8], "X_co2");
-    EXPECT_EQ(rows.at("B1_co1#1")[8], "Yco");
-    EXPECT_EQ(rows.at("B1_co1#1")[9], "G1_co1 G9");
-    EXPECT_EQ(rows.at("C#2")[8], "Zco");
-    EXPECT_EQ(Names(Rooms()), (Cells{"B1", "B2", "B1#1", "C#2", "D", "B1_co1", "B2_co1", "B1_co1#1", "C#2"}));
+    // Compartments that shared alias X share the copies' alias: X_co1, or X_co2 when X_co1 is part of an alias.
+    for (const char* anderAlias : {"W", "X_co1x"}) {
+        SetUp();
+        Wall(1, "G1", {"0", "0", "10", "0"});
+        Wall(2, "G2", {"10", "0", "10", "10"});
+        Ruimte(1, "B1", "X", "G1");
+        Ruimte(2, "B2", "X", "G1 G2");
+        Ruimte(3, "B1#1", "Y", "G1 G9");
+        Ruimte(4, "C#2", "Z", "G2");
+        Ruimte(5, "D", anderAlias, "");
+        ASSERT_EQ(Copy({"G1", "G2"}, {0, 0, 0}, true), 1);
+        const auto rows = Rows(Rooms());
+        const std::string alias = anderAlias == std::string("W") ? "X_co1" : "X_co2";
+        EXPECT_EQ(rows.at("B1_co1")[8], alias);
+        EXPECT_EQ(rows.at("B2_co1")[8], alias);
+        EXPECT_EQ(rows.at("B1_co1#1")[8], "Yco");
+        EXPECT_EQ(rows.at("B1_co1#1")[9], "G1_co1 G9");
+        EXPECT_EQ(rows.at("C#2")[8], "Zco");
+        EXPECT_EQ(Names(Rooms()), (Cells{"B1", "B2", "B1#1", "C#2", "D", "B1_co1", "B2_co1", "B1_co1#1", "C#2"}));
+    }
 }
 
 TEST_F(FacadeCopy, CompositionsFollowTheCopies) {

@@ -95,21 +95,24 @@ TEST_F(FacadeJoining, ParallelFacadesFallBackToTheSnap) {
 // (and a lengthening of 0.0005 m moves nothing); A lengthened by 1 m at its LO end takes its openings along always.
 TEST_F(FacadeJoining, OpeningsKeepTheirPlace) {
     const struct {
+        Join join;
         Cells a, b;
         bool vast;
         const char* reB;
         double rechtsB;
         const char* reA;
     } cases[] = {
-        {Xy("0", "0", "10", "0"), Xy("10", "0.5", "10", "5"), true, "1.500", 1.5, "2"},
-        {Xy("0", "0", "10", "0"), Xy("10", "0.5", "10", "5"), false, "1", 1.0, "2"},
-        {Xy("0", "0", "10", "0"), Xy("10", "0.0005", "10", "5"), true, "1", 1.0, "2"},
-        {Xy("1", "0", "10", "0"), Xy("0", "0", "0", "5"), false, "1", 1.0, "3.000"},
+        {&SluitGevelsAanOpSnijpunt, Xy("0", "0", "10", "0"), Xy("10", "0.5", "10", "5"), true, "1.500", 1.5, "2"},
+        {&SluitGevelsAanOpSnijpunt, Xy("0", "0", "10", "0"), Xy("10", "0.5", "10", "5"), false, "1", 1.0, "2"},
+        {&SluitGevelsAanOpSnijpunt, Xy("0", "0", "10", "0"), Xy("10", "0.0005", "10", "5"), true, "1", 1.0, "2"},
+        {&SluitGevelsAanOpSnijpunt, Xy("1", "0", "10", "0"), Xy("0", "0", "0", "5"), false, "1", 1.0, "3.000"},
+        {&SluitGevelsAanXY, Xy("0", "0", "10", "0"), Xy("10", "0.5", "10", "5"), true, "1.500", 1.5, "2"},
+        {&SluitGevelsAanXY, Xy("1", "0", "10", "0"), Xy("1", "0.5", "1", "5"), true, "1.500", 1.5, "2"},
     };
     for (const auto& c : cases) {
         SetUp();
         Model(c.a, c.b);
-        SluitGevelsAanOpSnijpunt("A", "B", Facades(), Openings(), c.vast);
+        Run(c.join, c.vast);
         EXPECT_EQ(Openings().cell(2, 1), c.reB) << c.b[1];
         EXPECT_NEAR(openingen[1].rechts, c.rechtsB, 1e-9);
         EXPECT_EQ(Openings().cell(2, 2), c.reA);
