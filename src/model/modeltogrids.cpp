@@ -61,9 +61,10 @@ std::string OpeningBrandwerend(const TOpening& o) {
 }
 
 // The balcony cell: the row's text, or an overhang as a negative depth, a balcony as a positive one, "0" for
-// neither.
+// neither. A balcony that the newer rules count as an overhang (balkonMem kept) stays a balcony.
 std::string OpeningBalkon(const TOpening& o) {
     if (KeepsRowText(o, o.gridbalkon)) return o.gridbalkon;
+    if (o.balkonMem > 0.0) return F3(o.balkonMem);
     if (o.overstek > 0.0) return F3(-o.overstek);
     if (o.balkon > 0.0) return F3(o.balkon);
     return "0";

@@ -121,6 +121,7 @@ void OpeningGegevensKopieren(TOpening& doel, const TOpening& bron) {
     doel.doorlopend = bron.doorlopend;
     doel.balkon = bron.balkon;
     doel.overstek = bron.overstek;
+    doel.balkonMem = bron.balkonMem;
     doel.gridbrandwerend.clear();
     doel.gridbalkon.clear();
     doel.MemGridTekst.clear();

@@ -166,6 +166,21 @@ TEST_F(FacadeCopy, MirrorAcrossAPlotBoundary) {
     EXPECT_EQ(Openings().cell(9, 2), "r-30.000");
 }
 
+// Under the 2020 rules a balcony counts as an overhang; its copy is still written as a balcony.
+TEST_F(FacadeCopy, BalconiesStayBalconies) {
+    for (int jaartal : {2012, 2020}) {
+        SetUp();
+        rekenopties.jaartal = jaartal;
+        Wall(1, "G1", {"0", "0", "10", "0"});
+        Ruimte(1, "B1", "", "G1");
+        Opening(1, {"O1", "1", "0.5", "2", "1.5", "nee", "G1", "B1", "", "1.2"});
+        Opening(2, {"O2", "4", "0.5", "2", "1.5", "nee", "G1", "B1", "", "-0.6"});
+        ASSERT_EQ(Copy({"G1"}, {0, 0, 0}, true), 1);
+        EXPECT_EQ(Openings().cell(10, 3), "1.200") << jaartal;
+        EXPECT_EQ(Openings().cell(10, 4), "-0.600") << jaartal;
+    }
+}
+
 TEST_F(FacadeCopy, WithoutOpeningsOnlyFacadeRows) {
     Wall(1, "G1", {"0", "0", "10", "0"});
     Ruimte(1, "B1", "", "G1");
