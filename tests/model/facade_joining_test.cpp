@@ -119,5 +119,14 @@ TEST_F(FacadeJoining, OpeningsKeepTheirPlace) {
     }
 }
 
+// The Re cells of one facade's openings move by the distance; the records and other facades' openings stay.
+TEST_F(FacadeJoining, ShiftOpeningsInAFacade) {
+    Model(Xy("0", "0", "10", "0"), Xy("10", "0", "10", "5"));
+    OpeningenInGevelVerschuiven(2, Openings(), -0.25);
+    EXPECT_EQ(Openings().cell(2, 1), "0.750");
+    EXPECT_EQ(Openings().cell(2, 2), "2");
+    EXPECT_NEAR(openingen[1].rechts, 1.0, 1e-12);
+}
+
 } // namespace
 } // namespace qvtest
