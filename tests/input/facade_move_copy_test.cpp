@@ -44,6 +44,22 @@ TEST_F(FacadeMoveCopy, ShiftXYKeepsJoinsOfNeighboursAtTheSameLevel) {
     }
 }
 
+// J's LO follows P's LO; with openings kept in place, J's opening moves along J by the length J gained.
+TEST_F(FacadeMoveCopy, ShiftXYKeepsJoinedOpeningsInPlace) {
+    for (bool vast : {true, false}) {
+        SetUp();
+        Wall(1, "P", {"0", "0", "5", "0"});
+        Wall(2, "J", {"0", "0", "0", "5"});
+        Opening(1, {"O1", "2", "0.5", "1", "1", "nee", "J", "", "", ""});
+        GevelKlik k = Klik({"P"}, {"1", "0", "0"});
+        k.aansluiten = true;
+        k.openingenVast = vast;
+        ASSERT_TRUE(VerschuivenXY(k));
+        EXPECT_EQ(Cols(2), (Cells{"1.000", "0.000", "0", "5"}));
+        EXPECT_EQ(Openings().cell(2, 1), vast ? F3(2.0 + std::sqrt(26.0) - 5.0) : "2");
+    }
+}
+
 TEST_F(FacadeMoveCopy, RefusalsWriteNothing) {
     const struct {
         GevelBewerking op;
@@ -108,6 +124,29 @@ TEST_F(FacadeMoveCopy, ShiftAlongFacadeTakesTheReferenceVector) {
         EXPECT_EQ(Cols(2), (Cells{F3(h.a.X + n.X), F3(-(h.a.Z + n.Z)), F3(h.b.X + n.X), F3(-(h.b.Z + n.Z))}))
             << gekozen;
     }
+}
+
+// A cell that is no number stops the shift with a message; rows already written keep their new text.
+TEST_F(FacadeMoveCopy, ShiftXYStopsAtACellThatIsNoNumber) {
+    Wall(1, "A", {"0", "0", "5", "0"});
+    Wall(2, "B", {"5", "0", "5", "5"});
+    GevelKlik k = Klik({"A", "B"}, {"1", "0", "0"});
+    Facades().setCell(4, 2, "abc");
+    EXPECT_FALSE(VerschuivenXY(k));
+    EXPECT_EQ(LastMessage(), "geen correct getal ingevoerd, probeer opnieuw...");
+    EXPECT_EQ(Cols(1), (Cells{"1.000", "0.000", "6.000", "0.000"}));
+    EXPECT_EQ(Cols(2), (Cells{"5", "0", "abc", "5"}));
+}
+
+// Copies along the first selected facade (no facade picked), raised by value 3.
+TEST_F(FacadeMoveCopy, CopyAlongFacade) {
+    Wall(1, "G", {"0", "0", "5", "0"}, "1");
+    GevelKlik k = Klik({"G"}, {"0", "2", "1"});
+    ASSERT_TRUE(CopierenEvenwijdig(k));
+    const int r = RowOf("G_co1");
+    ASSERT_GT(r, 1);
+    EXPECT_EQ(Cols(r, 2, 8), (Cells{"2.000", "0.000", "7.000", "0.000", "3.000", "90.000", "2.000"}));
+    EXPECT_EQ(k.wijziging, "opening+gevel+brand");
 }
 
 TEST_F(FacadeMoveCopy, CopyXYGoesUpGridY) {
