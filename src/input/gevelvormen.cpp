@@ -83,7 +83,8 @@ bool Uitlijnen(GevelKlik& klik, bool samenvallend) {
         Gevelgrid().setCell(7, rij, Gevelgrid().cell(7, ref.gridindex));
         if (klik.aansluiten) GevelAansluitingenVolgen(gi, AansluitHoogte::Geen, klik.openingenVast);
     }
-    klik.wijziging = "gevel";
+    // A lone facade has nothing to align to: nothing was written.
+    if (klik.selectie.size() > 1) klik.wijziging = "gevel";
     selectieactief = false;
     return true;
 }
