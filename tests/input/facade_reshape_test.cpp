@@ -185,5 +185,18 @@ TEST_F(FacadeReshape, AlignCoincidentMovesIntoReferencePlane) {
     EXPECT_EQ(Cols(3), (Cells{Facades().cell(4, 2), Facades().cell(5, 2), "30", "10"}));
 }
 
+// The join written for G is in the model before H, the next facade, is aligned: H turns about its joined LO.
+TEST_F(FacadeReshape, AlignCoincidentChainTakesEarlierJoins) {
+    Wall(1, "R", {"0", "0", "10", "0"});
+    Wall(2, "G", {"20", "5", "30", "6"});
+    Wall(3, "H", {"30", "6", "30", "10"});
+    GevelKlik k = Klik({"R", "G", "H"});
+    k.aansluiten = true;
+    ASSERT_TRUE(UitlijnenSamenvallend(k));
+    ExpectCorners(2, {20, 0, 30.05, 0}, "G");
+    EXPECT_EQ((Cells{Facades().cell(2, 3), Facades().cell(3, 3)}), (Cells{Facades().cell(4, 2), Facades().cell(5, 2)}));
+    EXPECT_NEAR(ParseFloatAnyDecimal(Facades().cell(5, 3)), 0.0, 1e-3);
+}
+
 } // namespace
 } // namespace qvtest
