@@ -35,10 +35,14 @@ public:
     // The fire list: item 0 "geblust", then compartment names and aliases.
     ui::ComboBox vfBrandcombo{this, "vfBrandcombo"};
     ui::Gauge VGauge1{this, "VGauge1"};
-    ui::Edit Enkel_blok{this, "Enkel_blok"};                   // name filter
-    ui::Edit edit_zichthoogte{this, "edit_zichthoogte"};       // level filter; typing sets zichthoogtegewijzigd
-    ui::ListBox ListBox1{this, "ListBox1"};                    // selected openings: index as decimal text
-    ui::ListBox ListBox2{this, "ListBox2"};                    // selected facades: index as six digits
+    ui::Edit Enkel_blok{this, "Enkel_blok"};             // name filter
+    ui::Edit edit_zichthoogte{this, "edit_zichthoogte"}; // level filter; typing sets zichthoogtegewijzigd
+    ui::ListBox ListBox1{this, "ListBox1"};              // selected openings: index as decimal text
+    ui::ListBox ListBox2{this, "ListBox2"};              // selected facades: index as six digits
+    // Hidden: the facades that may continue a chain walk of the facade editor, tried one by one with the space key,
+    // and the position of the one tried last.
+    ui::ListBox snel_selectie{this, "snel_selectie"};
+    int snelselectiepositie = 0;
     ui::Button updatebtn{this, "updatebtn"};                   // the 3D update
     ui::Button updatesnel{this, "updatesnel"};                 // the quick update
     ui::Button Button1{this, "Button1"};                       // hidden: the drawing stage of the update

@@ -104,6 +104,7 @@ void Tvisualform::PlaatsBesturing() {
     // The selection lists hold record numbers for the program, not for the user.
     ListBox1.setVisible(false);
     ListBox2.setVisible(false);
+    snel_selectie.setVisible(false);
 }
 
 void Tvisualform::BouwScene() {
