@@ -66,8 +66,8 @@ TEST_F(FacadeEditorWindow, CreatedWithTheOperationListAndNoCloseButton) {
     ASSERT_NE(editgevel, nullptr);
     EXPECT_EQ(E().caption(), "Bewerk gevel");
     EXPECT_FALSE(E().borderIcons() & ui::biSystemMenu);
-    const std::vector<std::string> begin = {"Aanbouwen", "Copieren //", "Copieren XY", "Copieren SS", "-",
-                                            "Verschuiven //", "Verschuiven XY"};
+    const std::vector<std::string> begin = {"Aanbouwen", "Copieren //",    "Copieren XY",   "Copieren SS",
+                                            "-",         "Verschuiven //", "Verschuiven XY"};
     for (size_t i = 0; i < begin.size(); ++i)
         EXPECT_EQ(E().ComboBox1.item(static_cast<int>(i)), begin[i]);
     EXPECT_EQ(E().ComboBox1.count(), 37);
