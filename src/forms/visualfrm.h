@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "forms/vectorj.h"
 #include "platform/scene/scene.h"
@@ -152,6 +153,8 @@ public:
     void ViewIIOpbouw();
     void GLSceneViewer1MouseDown(const ui::MouseEvent& e);
     void GLSceneViewer1MouseMove(const ui::MouseEvent& e);
+    // A click (the pointer moved at most 2 pixels since the press) is an editing command; a drag is not.
+    void GLSceneViewer1MouseUp(const ui::MouseEvent& e);
     void FormMouseWheel(ui::MouseWheelEvent& e);
     void btnRedrawClick();
     void btn_showallClick();
@@ -178,5 +181,7 @@ private:
 };
 
 extern Tvisualform* visualform;
+// The window that opened the facade editor last ("visualform" from the 3D screen).
+extern std::string laatsteformulier;
 
 } // namespace qv

@@ -38,6 +38,8 @@ TdrieD_opties* drieD_opties = nullptr;
 Tsnelbuttonform* snelbuttonform = nullptr;
 Tprintform* printform = nullptr;
 
+std::string laatsteformulier;
+
 int celkolom0 = 0;
 int celrij0 = 0;
 

@@ -41,6 +41,7 @@ void Tvisualform::KoppelGebeurtenissen() {
     btn_herstelpositie.onClick = [this] { btn_herstelpositieClick(); };
     Button2.onClick = [this] { Button2Click(); };
     bt_snelbuttons.onClick = [this] { bt_snelbuttonsClick(); };
+    GLSceneViewer1.onMouseUp = [this](const ui::MouseEvent& e) { GLSceneViewer1MouseUp(e); };
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction&) { FormClose(); };
     GLCadencer1.onTimer = [this] { GLCadencer1Progress(); };
