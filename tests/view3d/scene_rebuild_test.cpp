@@ -100,9 +100,7 @@ TEST_F(SceneRebuild, BackupsRotateAtMostOnceInFifteenMinutesAndOnlyAfterAChange)
     EXPECT_TRUE(fs::exists(fs::path(gebruikersmap) / "_1.npr"));
 
     invoerbestand = (fs::path(map.path()) / "model.npr").string();
-    const auto kopie = [&](int n) {
-        return fs::exists(fs::path(map.path()) / ("model_" + std::to_string(n) + ".npr"));
-    };
+    const auto kopie = [&](int n) { return fs::exists(fs::path(map.path()) / ("model_" + std::to_string(n) + ".npr")); };
     ui::Clock::advance(16 * 60 * 1000);
     wijzig();
     Update();
