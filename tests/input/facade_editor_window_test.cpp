@@ -107,7 +107,9 @@ TEST_F(FacadeEditorWindow, OperationChoiceShowsItsFields) {
         const ui::Edit* velden[] = {&E().Edit1, &E().Edit2, &E().Edit3, &E().Edit4, &E().Edit5};
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(velden[k]->visible(), g.velden[static_cast<size_t>(k)]) << "Edit" << k + 1;
-        if (!g.label2.empty()) EXPECT_EQ(E().Label2.caption(), g.label2);
+        if (!g.label2.empty()) {
+            EXPECT_EQ(E().Label2.caption(), g.label2);
+        }
         EXPECT_EQ(E().aansluitbox.visible(), g.aansluit);
         EXPECT_EQ(E().cb_openingenmee.visible(), g.mee);
         EXPECT_EQ(E().cbRuimten.visible(), g.ruimte);
