@@ -86,9 +86,8 @@ public:
     void Button6Click();
     void Button7Click();
     void FormKeyDown(ui::KeyEvent& e);
+    // Esc closes; Ctrl closes when released with no other key pressed meanwhile; F1 opens the help file.
     void FormKeyUp(ui::KeyEvent& e);
-    // Help requests of the window: answered by the F1 key, never by the window's standard help.
-    bool FormHelp();
 
     // Closes the window as its own commands do (not counted as a Cancel).
     void Sluit();

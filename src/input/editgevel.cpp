@@ -710,8 +710,4 @@ void Teditgevel::FormKeyUp(ui::KeyEvent& e) {
     }
 }
 
-bool Teditgevel::FormHelp() {
-    return false;
-}
-
 } // namespace qv

@@ -273,6 +273,20 @@ TEST_F(FacadeEditorWindow, ChainWalkIgnoresAFacadeOneStoreyUp) {
     EXPECT_EQ(Selectie(), (std::vector<int>{1, 3}));
 }
 
+// The walk goes on in the direction of the facade it stepped onto, also when a later facade of the pass met the
+// current one at that facade's other end but is too low to continue the chain.
+TEST_F(FacadeEditorWindow, ChainWalkTakesTheDirectionOfItsCandidate) {
+    Facade(1, {"A", "0", "0", "10", "0", "3", "90", "0"});
+    Facade(2, {"B", "10", "0", "10", "10", "3", "90", "0"});
+    Facade(3, {"C", "10", "10", "10", "0", "0.5", "90", "0"}); // a low wall along B, drawn the other way
+    Facade(4, {"D", "10", "10", "0", "10", "3", "90", "0"});
+    Update();
+    Selecteer({1});
+    E().show();
+    E().Button6.click();
+    EXPECT_EQ(Selectie(), (std::vector<int>{1, 2, 4}));
+}
+
 TEST_F(FacadeEditorWindow, QuickSelectionsRefuseWithoutSelectionOrWithOpenings) {
     SquareRoom(1, 1, 1, "K");
     Update();
