@@ -55,9 +55,13 @@ int Rang(const std::string& tekst) {
     return static_cast<int>(p - std::begin(kVolgorde));
 }
 
-// The operations of the editor, one row each: {text, matched by containing, needs a facade, function}.
+// The operations of the editor, one row each: {text, matched by containing, needs a facade, function}, e.g.
+// {"Verschuiven XY", false, true, &VerschuivenXY} with `bool VerschuivenXY(GevelKlik&)` declared in
+// gevelbewerkingen.h. The rows may stand in any order: they are sorted into the fixed test order.
 std::vector<GevelBewerkingRegel> IngebouwdeBewerkingen() {
-    std::vector<GevelBewerkingRegel> tabel = {};
+    std::vector<GevelBewerkingRegel> tabel = {
+        // (no operation yet)
+    };
     std::stable_sort(tabel.begin(), tabel.end(), [](const GevelBewerkingRegel& a, const GevelBewerkingRegel& b) {
         return Rang(a.tekst) < Rang(b.tekst);
     });

@@ -1,6 +1,6 @@
 // The facade editor in a real window on the demo model: opened by "Wijzig gevel" from a right click on selected
 // facade rows, a paste with Ctrl+V into a field, Esc closing it without a change; a close by the window manager
-// counts as Cancel. Screenshot: screenshots/editgevel.png.
+// counts as Cancel. Screenshots: screenshots/editgevel.png, screenshots/editgevel_koppelen.png.
 #include "common/program_windows.h"
 #include "forms/editgevel.h"
 #include "forms/inputfrm.h"
@@ -114,6 +114,19 @@ TEST_F(FacadeEditorGui, OpenedFromSelectedFacadeRowsPastesAndClosesWithEsc) {
         EXPECT_EQ(f.modalResult(), ui::mrNone);
         EXPECT_TRUE(w->grab().save("screenshots/editgevel.png"));
 
+        // The compartment fields of "Koppelen" lie tidily too.
+        editgevel->ComboBox1.select(editgevel->ComboBox1.indexOf("Koppelen gevels / bewerken ruimte"));
+        QApplication::processEvents();
+        EXPECT_TRUE(frontEnd->widgetOf(editgevel->cbRuimten)->isVisible());
+        EXPECT_TRUE(Plaatsfouten(f, *w->centralWidget()).empty())
+            << testing::PrintToString(Plaatsfouten(f, *w->centralWidget()));
+        EXPECT_TRUE(w->grab().save("screenshots/editgevel_koppelen.png"));
+
+        veld = qobject_cast<QLineEdit*>(frontEnd->widgetOf(editgevel->ed_brandruimte));
+        ASSERT_NE(veld, nullptr);
+        ASSERT_TRUE(veld->isVisible());
+        veld->setFocus();
+        QApplication::processEvents();
         QTest::keyClick(veld, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_NE(f.modalResult(), ui::mrNone);
