@@ -36,7 +36,7 @@ struct GevelBewerkingRegel {
 };
 
 // The dispatch table in the fixed test order of the Ok click; the first matching row runs. A text that matches no
-// row runs nothing. New operations add their row here (see gevelbewerkingen.cpp's registration).
+// row runs nothing. New operations add their row to the table in gevelbewerking.cpp.
 std::vector<GevelBewerkingRegel>& GevelBewerkingen();
 // Adds or replaces the row of `tekst`: a new text is placed at its position in the fixed order (texts outside the
 // order go last).
