@@ -1,4 +1,5 @@
-// The record-to-grid writers of the openings, facades, compartments and scenarios.
+// The record-to-grid writers of the openings, facades, compartments and scenarios: one text per column, used
+// by the single-row writers and the whole-table writers alike.
 #include "model/modeltogrids.h"
 
 #include "forms/form1.h"
@@ -33,30 +34,112 @@ void PrepareGrid(ui::StringGrid& grid, int count) {
     if (count > grid.rowCount() - 1) grid.setRowCount(count + 1);
 }
 
+// The kind cell: a dormer is a roof opening too, so it is asked first.
+std::string OpeningSoort(const TOpening& o) {
+    if (o.dakkapel) return "dakkapel";
+    if (o.dakopening) return "dakopening";
+    return JaNee(o.doorlopend);
+}
+
+// A record read from a grid row, or given a cell text, gives that text back; a record built by an operation (a
+// copy) has neither and gets its cell from its numbers.
+bool KeepsRowText(const TOpening& o, const std::string& cellText) {
+    return !o.MemGridTekst.empty() || !cellText.empty();
+}
+
+// The fire-resistance cell: the row's text (without "S"), or from the numbers ("0" for none, "r" in front for the
+// right side); semi-closed glazing puts "S" in front of either.
+std::string OpeningBrandwerend(const TOpening& o) {
+    std::string t = o.gridbrandwerend;
+    if (!KeepsRowText(o, t)) {
+        if (std::fabs(o.brandwerend) <= 1e-12)
+            t = "0";
+        else
+            t = (o.rechtsbrandwerend ? "r" : "") + F3(o.brandwerend);
+    }
+    return o.semiopening ? "S" + t : t;
+}
+
+// The balcony cell: the row's text, or an overhang as a negative depth, a balcony as a positive one, "0" for
+// neither. A balcony that the newer rules count as an overhang (balkonMem kept) stays a balcony.
+std::string OpeningBalkon(const TOpening& o) {
+    if (KeepsRowText(o, o.gridbalkon)) return o.gridbalkon;
+    if (o.balkonMem > 0.0) return F3(o.balkonMem);
+    if (o.overstek > 0.0) return F3(-o.overstek);
+    if (o.balkon > 0.0) return F3(o.balkon);
+    return "0";
+}
+
+// The composition cell: the composition, " : " and the alias when there is a composition, else the alias.
+std::string RoomSamenstelling(const Tbrandruimte& b) {
+    const std::string s = Trim(b.samenstelling);
+    if (s.empty()) return b.alias;
+    return TrimRight(s + " : " + b.alias);
+}
+
 } // namespace
+
+void FacadeToRow(const Tgevel& g, ui::StringGrid& grid, int row, double factorHorizontal, double factorVertical) {
+    const double h = factorHorizontal;
+    const double v = factorVertical;
+    grid.setCell(1, row, g.name);
+    grid.setCell(2, row, F3(h * g.a.X));
+    grid.setCell(3, row, F3(-h * g.a.Z));
+    grid.setCell(4, row, F3(h * g.b.X));
+    grid.setCell(5, row, F3(-h * g.b.Z));
+    grid.setCell(6, row, F3(v * g.hoogte));
+    grid.setCell(7, row, F3(90.0 - g.alfa * 180.0 / std::numbers::pi));
+    grid.setCell(8, row, F3(v * g.omhoog));
+    grid.setCell(9, row, g.bloknaam);
+}
+
+void RoomToRow(const Tbrandruimte& b, ui::StringGrid& grid, int row) {
+    grid.setCell(1, row, b.naam);
+    grid.setCell(2, row, F3(b.bb));
+    grid.setCell(3, row, F3(b.bd));
+    grid.setCell(4, row, F3(b.bH + b.plafond));
+    grid.setCell(5, row, JaNee(b.reductie));
+    grid.setCell(6, row, F3(b.nivo));
+    grid.setCell(7, row, b.soort);
+    grid.setCell(8, row, os::FormatFloat("0", b.Vref));
+    grid.setCell(9, row, F3(b.plafond));
+    grid.setCell(10, row, RoomSamenstelling(b));
+    grid.setCell(11, row, b.bloknaam);
+}
+
+void OpeningToRow(const TOpening& o, ui::StringGrid& grid, int row, double factorHorizontal, double factorVertical) {
+    const double h = factorHorizontal;
+    const double v = factorVertical;
+    grid.setCell(1, row, o.name);
+    grid.setCell(2, row, F3(h * o.rechts));
+    grid.setCell(3, row, F3(v * o.omhoog));
+    grid.setCell(4, row, F3(h * o.breed));
+    grid.setCell(5, row, F3(v * o.gridhoogte));
+    grid.setCell(6, row, OpeningSoort(o));
+    grid.setCell(7, row, o.g_name);
+    grid.setCell(8, row, o.b_name);
+    grid.setCell(9, row, OpeningBrandwerend(o));
+    grid.setCell(10, row, OpeningBalkon(o));
+}
+
+void GevelRijSchrijven(int gevel, int row) {
+    FacadeToRow(gevels[static_cast<size_t>(gevel)], inputform->StringGrid2, row);
+}
+
+void BrandruimteRijSchrijven(int brandruimte, int row) {
+    RoomToRow(brandruimtes[static_cast<size_t>(brandruimte)], inputform->StringGrid3, row);
+}
+
+void OpeningRijSchrijven(int opening, int row) {
+    OpeningToRow(openingen[static_cast<size_t>(opening)], inputform->StringGrid1, row);
+}
 
 void OpeningsToGridScaled(double factorHorizontal, double factorVertical) {
     ui::StringGrid& grid = inputform->StringGrid1;
-    const double h = factorHorizontal;
-    const double v = factorVertical;
     const int n = LaatsteIndex(nropeningen, openingen);
     PrepareGrid(grid, n);
-    for (int i = 1; i <= n; ++i) {
-        const TOpening& o = openingen[static_cast<size_t>(i)];
-        std::string soort = JaNee(o.doorlopend);
-        if (o.dakopening) soort = "dakopening";
-        if (o.dakkapel) soort = "dakkapel";
-        grid.setCell(1, i, o.name);
-        grid.setCell(2, i, F3(h * o.rechts));
-        grid.setCell(3, i, F3(v * o.omhoog));
-        grid.setCell(4, i, F3(h * o.breed));
-        grid.setCell(5, i, F3(v * o.gridhoogte));
-        grid.setCell(6, i, soort);
-        grid.setCell(7, i, o.g_name);
-        grid.setCell(8, i, o.b_name);
-        grid.setCell(9, i, o.semiopening ? "S" + o.gridbrandwerend : o.gridbrandwerend);
-        grid.setCell(10, i, o.gridbalkon);
-    }
+    for (int i = 1; i <= n; ++i)
+        OpeningToRow(openingen[static_cast<size_t>(i)], grid, i, factorHorizontal, factorVertical);
     grid.endUpdate();
 }
 
@@ -66,22 +149,10 @@ void OpeningsToGrid() {
 
 void FacadesToGridScaled(double factorHorizontal, double factorVertical) {
     ui::StringGrid& grid = inputform->StringGrid2;
-    const double h = factorHorizontal;
-    const double v = factorVertical;
     const int n = LaatsteIndex(nrgevels, gevels);
     PrepareGrid(grid, n);
-    for (int i = 1; i <= n; ++i) {
-        const Tgevel& g = gevels[static_cast<size_t>(i)];
-        grid.setCell(1, i, g.name);
-        grid.setCell(2, i, F3(h * g.a.X));
-        grid.setCell(3, i, F3(-h * g.a.Z));
-        grid.setCell(4, i, F3(h * g.b.X));
-        grid.setCell(5, i, F3(-h * g.b.Z));
-        grid.setCell(6, i, F3(v * g.hoogte));
-        grid.setCell(7, i, F3(90.0 - g.alfa * 180.0 / std::numbers::pi));
-        grid.setCell(8, i, F3(v * g.omhoog));
-        grid.setCell(9, i, g.bloknaam);
-    }
+    for (int i = 1; i <= n; ++i)
+        FacadeToRow(gevels[static_cast<size_t>(i)], grid, i, factorHorizontal, factorVertical);
     grid.endUpdate();
 }
 
@@ -93,20 +164,8 @@ void RoomsToGrid() {
     ui::StringGrid& grid = inputform->StringGrid3;
     const int n = LaatsteIndex(nrbrandruimten, brandruimtes);
     PrepareGrid(grid, n);
-    for (int i = 1; i <= n; ++i) {
-        const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
-        grid.setCell(1, i, b.naam);
-        grid.setCell(2, i, F3(b.bb));
-        grid.setCell(3, i, F3(b.bd));
-        grid.setCell(4, i, F3(b.bH + b.plafond));
-        grid.setCell(5, i, JaNee(b.reductie));
-        grid.setCell(6, i, F3(b.nivo));
-        grid.setCell(7, i, b.soort);
-        grid.setCell(8, i, os::FormatFloat("0", b.Vref));
-        grid.setCell(9, i, F3(b.plafond));
-        grid.setCell(10, i, b.samenstelling.empty() ? b.alias : b.samenstelling + " : " + b.alias);
-        grid.setCell(11, i, b.bloknaam);
-    }
+    for (int i = 1; i <= n; ++i)
+        RoomToRow(brandruimtes[static_cast<size_t>(i)], grid, i);
     grid.endUpdate();
 }
 

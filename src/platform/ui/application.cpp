@@ -12,7 +12,6 @@
 #include <ctime>
 #include <deque>
 #include <exception>
-#include <future>
 #include <mutex>
 #include <thread>
 
@@ -146,17 +145,34 @@ void Application::Synchronize(const std::function<void()>& fn) {
         fn();
         return;
     }
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    Enqueue([&fn, done] {
+    // The worker takes fn's exception out of the shared result under its lock, so that the exception object is
+    // released on the worker alone, never by the user-interface thread dropping its share of the result.
+    struct Result {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+        std::exception_ptr error;
+    };
+    auto result = std::make_shared<Result>();
+    Enqueue([&fn, result] {
+        std::exception_ptr error;
         try {
             fn();
-            done->set_value();
         } catch (...) {
-            done->set_exception(std::current_exception());
+            error = std::current_exception();
         }
+        std::lock_guard lock(result->mutex);
+        result->error = std::move(error);
+        result->done = true;
+        result->cv.notify_one();
     });
-    finished.get(); // re-throws an exception of fn
+    std::exception_ptr error;
+    {
+        std::unique_lock lock(result->mutex);
+        result->cv.wait(lock, [&result] { return result->done; });
+        error = std::move(result->error);
+    }
+    if (error) std::rethrow_exception(error); // re-throws an exception of fn
 }
 
 void Application::Queue(std::function<void()> fn) {
