@@ -57,7 +57,8 @@ int Rang(const std::string& tekst) {
 
 // The operations of the editor, one row each: {text, matched by containing, needs a facade, function}, e.g.
 // {"Verschuiven XY", false, true, &VerschuivenXY} with `bool VerschuivenXY(GevelKlik&)` declared in
-// gevelbewerkingen.h. The rows may stand in any order: they are sorted into the fixed test order.
+// gevelbewerkingen.h or a header of its own. The rows may stand in any order: they are sorted into the fixed test
+// order.
 std::vector<GevelBewerkingRegel> IngebouwdeBewerkingen() {
     std::vector<GevelBewerkingRegel> tabel = {
         // (no operation yet)
@@ -95,7 +96,7 @@ std::vector<GevelBewerkingRegel>& GevelBewerkingen() {
     return tabel;
 }
 
-void RegistreerGevelBewerking(const std::string& tekst, bool bevat, bool heeftgevel, GevelBewerking functie) {
+void RegistreerGevelBewerking(const std::string& tekst, bool bevat, bool heeftgevel, GevelBewerkingFunctie functie) {
     std::vector<GevelBewerkingRegel>& tabel = GevelBewerkingen();
     GevelBewerkingRegel regel{tekst, bevat, heeftgevel, std::move(functie)};
     for (GevelBewerkingRegel& r : tabel) {
@@ -146,19 +147,19 @@ void Teditgevel::Button1Click() {
     // 3-4: the inputs of the click.
     GevelKlik klik;
     klik.bewerking = ComboBox1.text();
-    klik.aansluitingen = aansluitbox.checked() && aansluitbox.visible();
-    klik.openingenvast = openingen_vast.checked() && openingen_vast.visible();
-    klik.nieuwebrandruimte =
+    klik.aansluiten = aansluitbox.checked() && aansluitbox.visible();
+    klik.openingenVast = openingen_vast.checked() && openingen_vast.visible();
+    klik.nieuweBrandruimte =
         Bevat(klik.bewerking, "Koppelen") && (cbRuimten.text() == "Nieuwe brandruimte" || cb_maaksubbc.checked());
-    klik.openingenmee = cb_openingenmee.checked();
+    klik.openingenMee = cb_openingenmee.checked();
     if (CheckBox1.checked()) selectieactief = true;
     klik.selectie = SelectieIndices(visualform->ListBox2);
     bool selectieGeldig = !klik.selectie.empty();
     for (int i : klik.selectie)
         if (i < 1 || i > nrgevels || i >= static_cast<int>(gevels.size())) selectieGeldig = false;
     if (selectieGeldig) {
-        klik.eerstegevel = klik.selectie.front();
-        klik.eersterij = gevels[static_cast<size_t>(klik.eerstegevel)].gridindex;
+        klik.eerste = klik.selectie.front();
+        klik.eersteRij = gevels[static_cast<size_t>(klik.eerste)].gridindex;
     }
 
     // 5: a separator chosen.
@@ -212,7 +213,7 @@ void Teditgevel::Button1Click() {
             // Cells written before the refusal go back, so that grids and model agree.
             if (GridsTekst() != voor) HerstelHuidigeInvoerStap();
             klaarMetBezig();
-            if (klik.altijdsluiten) Sluit();
+            if (klik.sluiten) Sluit();
             return;
         }
     }

@@ -39,16 +39,16 @@ protected:
         RegistreerGevelBewerking(kTest, false, true, [this](GevelKlik& k) {
             klik = k;
             ++runs;
-            Facades().setCell(6, k.eersterij, "5");
+            Facades().setCell(6, k.eersteRij, "5");
             k.wijziging = "gevel";
             return true;
         });
         RegistreerGevelBewerking(kWeigert, false, true, [this](GevelKlik& k) {
             ++runs;
-            Facades().setCell(6, k.eersterij, "5");
+            Facades().setCell(6, k.eersteRij, "5");
             Facades().setCell(1, 9, "nieuw");
             ui::ShowMessage("geweigerd");
-            k.altijdsluiten = sluitBijWeigering;
+            k.sluiten = sluitBijWeigering;
             return false;
         });
         voor = GridText();
@@ -97,8 +97,8 @@ TEST_F(FacadeOperationsFrame, CompletedOperationTakesOneUndoStepUpdatesAndCloses
     E().Button1.click();
     ASSERT_EQ(runs, 1);
     EXPECT_EQ(klik.selectie, (std::vector<int>{2, 1}));
-    EXPECT_EQ(klik.eerstegevel, 2);
-    EXPECT_EQ(klik.eersterij, 2);
+    EXPECT_EQ(klik.eerste, 2);
+    EXPECT_EQ(klik.eersteRij, 2);
     EXPECT_EQ(Facades().cell(6, 2), "5");
     // The 3D update rebuilt the model from the grids.
     EXPECT_DOUBLE_EQ(gevels[2].hoogte, 5.0);
@@ -124,8 +124,8 @@ TEST_F(FacadeOperationsFrame, OperationReceivesValuesAndFlags) {
     EXPECT_DOUBLE_EQ(klik.waarde[1], 1.5);
     EXPECT_DOUBLE_EQ(klik.waarde[2], 0.0);
     EXPECT_DOUBLE_EQ(klik.waarde[3], -2.0);
-    EXPECT_TRUE(klik.aansluitingen);
-    EXPECT_TRUE(klik.openingenvast);
+    EXPECT_TRUE(klik.aansluiten);
+    EXPECT_TRUE(klik.openingenVast);
     // Nothing changed: no undo step, still the update and the close.
     EXPECT_EQ(undonieuwste, stap);
     EXPECT_FALSE(E().visible());
@@ -226,7 +226,7 @@ TEST_F(FacadeOperationsFrame, OperationsWithoutFacadeAndTextsWithoutOperation) {
     int keer = 0;
     RegistreerGevelBewerking("Onzichtbaar (tijdelijk)", false, false, [&](GevelKlik& k) {
         ++keer;
-        EXPECT_EQ(k.eerstegevel, 0);
+        EXPECT_EQ(k.eerste, 0);
         return true;
     });
     Open("Onzichtbaar (tijdelijk)", {});
@@ -292,7 +292,7 @@ TEST_F(FacadeOperationsFrame, RepeatCommandRunsTheOperationAgain) {
     gevels[1].selected = true;
     Form1->herhaalClick();
     ASSERT_EQ(runs, 1);
-    EXPECT_EQ(klik.eerstegevel, 3);
+    EXPECT_EQ(klik.eerste, 3);
     EXPECT_TRUE(gevels[3].selected);
     EXPECT_FALSE(gevels[1].selected);
     Selecteer({});
