@@ -336,6 +336,11 @@ TEST_F(FacadeEditorWindow, CancelMarksTheOpeningCancelledUntilTheNextOpening) {
     ui::Application::SetModalLoop([&](ui::Form& f) { static_cast<Teditgevel&>(f).Button2.click(); });
     E().showModal();
     EXPECT_TRUE(gevelbewerkingafgebroken);
+    // The next opening that ends with Ok is no cancelled one.
+    ui::Application::SetModalLoop([&](ui::Form& f) { static_cast<Teditgevel&>(f).Button1.click(); });
+    EXPECT_EQ(E().showModal(), ui::mrCancel); // closed by the click itself
+    EXPECT_FALSE(E().visible());
+    EXPECT_FALSE(gevelbewerkingafgebroken);
     // Esc closes without a Cancel.
     ui::Application::SetModalLoop([&](ui::Form&) { Toets(ui::vk::Escape, 0, true); });
     E().showModal();
