@@ -8,6 +8,7 @@
 #include "forms/bmpfrm.h"
 #include "forms/driedopties.h"
 #include "forms/dxfin_frm.h"
+#include "forms/editgevel.h"
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/hernoemfrm.h"
@@ -64,10 +65,12 @@ void CreateForms() {
     ui::Application::SetMainForm(Form1);
     Maak(inputform);
     inputform->KoppelRijtools();
+    inputform->edit.onClick = [] { inputform->editClick(); };
     EnsureFoutform();
     Maak(bitmapform);
     Maak(schaalform);
     Maak(visualform);
+    Maak(editgevel);
     Maak(NPR);
     Maak(Informatiefrm);
     Maak(hernoembrandform);
@@ -94,6 +97,7 @@ void DestroyForms() {
     Verwijder(hernoembrandform);
     Verwijder(Informatiefrm);
     Verwijder(NPR);
+    Verwijder(editgevel);
     Verwijder(visualform);
     Verwijder(schaalform);
     Verwijder(bitmapform);

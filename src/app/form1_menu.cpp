@@ -56,6 +56,7 @@ void TForm1::MaakMenu() {
     Help1.add(YT);
 
     Input.onClick = [this] { InputClick(); };
+    herhaal.onClick = [this] { herhaalClick(); };
     rekenpunt1.onClick = [this] { rekenpunt1Click(); };
     Berekenallescenarios1.onClick = [this] { Berekenallescenarios1Click(); };
     Newcase1.onClick = [this] { Newcase1Click(); };

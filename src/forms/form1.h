@@ -273,6 +273,8 @@ public:
     void pprinterClick();
     void OptiesClick();
     void Opties1Click();
+    // Repeats the last 3D editing operation on the current selection (F4 in the 3D window).
+    void herhaalClick();
 
     // Input commands and scenario popup
     // ---------------------------------------------------------------------------------------------------------

@@ -51,7 +51,7 @@ public:
     ui::MenuItem view_opening_3D{this, "view_opening_3D", "view opening 3D"};
     // Items of the facade grid's context menu ("Oplopend nummeren" there is hidden).
     ui::MenuItem hernoemgevel{this, "hernoemgevel", "Hernoem gevel"};
-    ui::MenuItem edit{this, "edit", "Wijzig gevel"}; // the facade editor; not connected yet
+    ui::MenuItem edit{this, "edit", "Wijzig gevel"}; // the facade editor on the selected facade rows
     ui::MenuItem autonaam{this, "autonaam", "automatisch gevelnamen"};
     ui::MenuItem gevelsort{this, "gevelsort", "gevels sorteren"};
     ui::MenuItem Oplopendnummeren2{this, "Oplopendnummeren2", "Oplopend nummeren"};
@@ -69,6 +69,8 @@ public:
     void KoppelRijtools();
     // Appends the items above to the "Bewerk" menu and the three context menus, after the edit items.
     void PlaatsRijtools(ui::MenuItem& bewerk, ui::MenuItem& openingen, ui::MenuItem& gevels, ui::MenuItem& ruimten);
+    // "Wijzig gevel": opens the facade editor on the facades of the selected facade rows.
+    void editClick();
     void Oplopendnummeren1Click();
     void Herhaal1steafstand1Click();
     void opschuifClick();

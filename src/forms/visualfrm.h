@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "forms/vectorj.h"
 #include "platform/scene/scene.h"
@@ -35,10 +36,14 @@ public:
     // The fire list: item 0 "geblust", then compartment names and aliases.
     ui::ComboBox vfBrandcombo{this, "vfBrandcombo"};
     ui::Gauge VGauge1{this, "VGauge1"};
-    ui::Edit Enkel_blok{this, "Enkel_blok"};                   // name filter
-    ui::Edit edit_zichthoogte{this, "edit_zichthoogte"};       // level filter; typing sets zichthoogtegewijzigd
-    ui::ListBox ListBox1{this, "ListBox1"};                    // selected openings: index as decimal text
-    ui::ListBox ListBox2{this, "ListBox2"};                    // selected facades: index as six digits
+    ui::Edit Enkel_blok{this, "Enkel_blok"};             // name filter
+    ui::Edit edit_zichthoogte{this, "edit_zichthoogte"}; // level filter; typing sets zichthoogtegewijzigd
+    ui::ListBox ListBox1{this, "ListBox1"};              // selected openings: index as decimal text
+    ui::ListBox ListBox2{this, "ListBox2"};              // selected facades: index as six digits
+    // Hidden: the facades that may continue a chain walk of the facade editor, tried one by one with the space key,
+    // and the position of the one tried last.
+    ui::ListBox snel_selectie{this, "snel_selectie"};
+    int snelselectiepositie = 0;
     ui::Button updatebtn{this, "updatebtn"};                   // the 3D update
     ui::Button updatesnel{this, "updatesnel"};                 // the quick update
     ui::Button Button1{this, "Button1"};                       // hidden: the drawing stage of the update
@@ -148,6 +153,8 @@ public:
     void ViewIIOpbouw();
     void GLSceneViewer1MouseDown(const ui::MouseEvent& e);
     void GLSceneViewer1MouseMove(const ui::MouseEvent& e);
+    // A click (the pointer moved at most 2 pixels since the press) is an editing command; a drag is not.
+    void GLSceneViewer1MouseUp(const ui::MouseEvent& e);
     void FormMouseWheel(ui::MouseWheelEvent& e);
     void btnRedrawClick();
     void btn_showallClick();
@@ -174,5 +181,7 @@ private:
 };
 
 extern Tvisualform* visualform;
+// The window that opened the facade editor last ("visualform" from the 3D screen).
+extern std::string laatsteformulier;
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "forms/bmpfrm.h"
 #include "forms/driedopties.h"
 #include "forms/dxfin_frm.h"
+#include "forms/editgevel.h"
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/hernoemfrm.h"
@@ -25,6 +26,7 @@ Tfoutform* foutform = nullptr;
 Tbitmapform* bitmapform = nullptr;
 Tschaalform* schaalform = nullptr;
 Tvisualform* visualform = nullptr;
+Teditgevel* editgevel = nullptr;
 TNPR* NPR = nullptr;
 TInformatiefrm* Informatiefrm = nullptr;
 Thernoembrandform* hernoembrandform = nullptr;
@@ -35,6 +37,8 @@ Tstaal_frm* staal_frm = nullptr;
 TdrieD_opties* drieD_opties = nullptr;
 Tsnelbuttonform* snelbuttonform = nullptr;
 Tprintform* printform = nullptr;
+
+std::string laatsteformulier;
 
 int celkolom0 = 0;
 int celrij0 = 0;

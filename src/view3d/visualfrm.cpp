@@ -41,6 +41,7 @@ void Tvisualform::KoppelGebeurtenissen() {
     btn_herstelpositie.onClick = [this] { btn_herstelpositieClick(); };
     Button2.onClick = [this] { Button2Click(); };
     bt_snelbuttons.onClick = [this] { bt_snelbuttonsClick(); };
+    GLSceneViewer1.onMouseUp = [this](const ui::MouseEvent& e) { GLSceneViewer1MouseUp(e); };
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction&) { FormClose(); };
     GLCadencer1.onTimer = [this] { GLCadencer1Progress(); };
@@ -104,6 +105,7 @@ void Tvisualform::PlaatsBesturing() {
     // The selection lists hold record numbers for the program, not for the user.
     ListBox1.setVisible(false);
     ListBox2.setVisible(false);
+    snel_selectie.setVisible(false);
 }
 
 void Tvisualform::BouwScene() {

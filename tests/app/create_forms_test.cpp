@@ -12,6 +12,7 @@
 #include "forms/bmpfrm.h"
 #include "forms/driedopties.h"
 #include "forms/dxfin_frm.h"
+#include "forms/editgevel.h"
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
@@ -44,8 +45,9 @@ protected:
 };
 
 TEST_F(CreateFormsTest, EveryWindowOnceMainWindowFirst) {
-    const std::vector<ui::Form*> vensters = {Form1, inputform, foutform,   bitmapform, schaalform,   visualform,
-                                             NPR,   bmp_form,  dxfin_form, staal_frm,  drieD_opties, snelbuttonform};
+    const std::vector<ui::Form*> vensters = {Form1,      inputform,    foutform,      bitmapform, schaalform,
+                                             visualform, editgevel,    NPR,           bmp_form,   dxfin_form,
+                                             staal_frm,  drieD_opties, snelbuttonform};
     for (ui::Form* f : vensters) {
         ASSERT_NE(f, nullptr);
     }

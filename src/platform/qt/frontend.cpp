@@ -117,9 +117,14 @@ void FormWindow::applyFrame() {
     }
     const ui::BorderIcons icons = form_->borderIcons();
     if (!(icons & ui::biSystemMenu) || form_->borderStyle() == ui::BorderStyle::Dialog) {
-        // Only the title: no close button (and no others) unless the form asks for them.
+        // Only the title: no close button unless the form asks for it; a window that is no dialog keeps the
+        // minimise and maximise buttons it asks for.
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (icons & ui::biSystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (form_->borderStyle() != ui::BorderStyle::Dialog) {
+            if (icons & ui::biMinimize) f |= Qt::WindowMinimizeButtonHint;
+            if (icons & ui::biMaximize) f |= Qt::WindowMaximizeButtonHint;
+        }
     } else {
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (icons & ui::biMinimize) f |= Qt::WindowMinimizeButtonHint;

@@ -1,0 +1,169 @@
+// The facade editor in a real window on the demo model: opened by "Wijzig gevel" from a right click on selected
+// facade rows, a paste with Ctrl+V into a field, Esc closing it without a change; a close by the window manager
+// counts as Cancel. Screenshots: screenshots/editgevel.png, screenshots/editgevel_koppelen.png.
+#include "common/program_windows.h"
+#include "forms/editgevel.h"
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
+#include "input/undo.h"
+#include "model/declaratie.h"
+#include "platform/os/numformat.h"
+#include "platform/qt/frontend.h"
+#include "platform/ui/ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace qv;
+
+namespace {
+
+class FacadeEditorGui : public qvtest::DemoProgramWindows {
+protected:
+    void SetUp() override {
+        os::SetDecimalSeparator('.');
+        DemoProgramWindows::SetUp();
+        QDir().mkpath("screenshots");
+    }
+    void TearDown() override {
+        ui::Application::SetModalLoop(nullptr);
+        DemoProgramWindows::TearDown();
+    }
+    // The editor's window shown, exposed and active, as the real modal loop leaves it.
+    qtfe::FormWindow* Toon(ui::Form& f) {
+        qtfe::FormWindow* w = frontEnd->windowOf(f);
+        if (w == nullptr) return nullptr;
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        f.activate();
+        QApplication::processEvents();
+        return w;
+    }
+    std::vector<std::vector<std::string>> Gevelrijen() {
+        std::vector<std::vector<std::string>> t;
+        for (int r = 0; r < inputform->StringGrid2.rowCount(); ++r)
+            t.push_back(inputform->StringGrid2.rowCells(r));
+        return t;
+    }
+    // Visible controls of the window that lie outside its client area or overlap another one.
+    std::vector<std::string> Plaatsfouten(const ui::Form& f, const QWidget& venster) {
+        std::vector<std::string> fouten;
+        std::vector<std::pair<std::string, QRect>> vakken;
+        for (ui::Control* c : f.controls()) {
+            QWidget* w = frontEnd->widgetOf(*c);
+            if (w == nullptr || !w->isVisible() || !c->isVisual()) continue;
+            const QRect r(w->mapTo(&venster, QPoint(0, 0)), w->size());
+            if (!venster.rect().contains(r)) fouten.push_back(c->name() + " outside");
+            for (const auto& [naam, ander] : vakken)
+                if (r.intersects(ander)) fouten.push_back(c->name() + " overlaps " + naam);
+            vakken.emplace_back(c->name(), r);
+        }
+        return fouten;
+    }
+};
+
+TEST_F(FacadeEditorGui, OpenedFromSelectedFacadeRowsPastesAndClosesWithEsc) {
+    ui::StringGrid& rijen = inputform->StringGrid2;
+    ASSERT_FALSE(rijen.cell(1, 2).empty()) << "the demo model was not read";
+    inputform->show();
+    qtfe::FormWindow* scherm = Toon(*inputform);
+    ASSERT_NE(scherm, nullptr);
+    auto* view = qobject_cast<QTableView*>(frontEnd->widgetOf(rijen));
+    ASSERT_NE(view, nullptr);
+    rijen.setSelection({1, 1, 1, 2});
+    QApplication::processEvents();
+    const auto voor = Gevelrijen();
+    const int stap = undonieuwste;
+
+    bool geopend = false;
+    ui::Application::SetModalLoop([&](ui::Form& f) {
+        ASSERT_EQ(&f, editgevel);
+        qtfe::FormWindow* w = Toon(f);
+        ASSERT_NE(w, nullptr);
+        geopend = true;
+        EXPECT_EQ(w->windowTitle().toStdString(), "Bewerk gevel");
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(visualform->ListBox2.count(), 2);
+        EXPECT_TRUE(Plaatsfouten(f, *w->centralWidget()).empty())
+            << testing::PrintToString(Plaatsfouten(f, *w->centralWidget()));
+
+        // Ctrl+V pastes into a field and leaves the window open.
+        auto* veld = qobject_cast<QLineEdit*>(frontEnd->widgetOf(editgevel->Edit1));
+        ASSERT_NE(veld, nullptr);
+        ASSERT_TRUE(veld->isVisible());
+        QGuiApplication::clipboard()->setText("1.25");
+        veld->setFocus();
+        veld->selectAll();
+        QTest::keyClick(veld, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(editgevel->Edit1.text(), "1.25");
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(f.modalResult(), ui::mrNone);
+        EXPECT_TRUE(w->grab().save("screenshots/editgevel.png"));
+
+        // The compartment fields of "Koppelen" lie tidily too.
+        editgevel->ComboBox1.select(editgevel->ComboBox1.indexOf("Koppelen gevels / bewerken ruimte"));
+        QApplication::processEvents();
+        EXPECT_TRUE(frontEnd->widgetOf(editgevel->cbRuimten)->isVisible());
+        EXPECT_TRUE(Plaatsfouten(f, *w->centralWidget()).empty())
+            << testing::PrintToString(Plaatsfouten(f, *w->centralWidget()));
+        EXPECT_TRUE(w->grab().save("screenshots/editgevel_koppelen.png"));
+
+        veld = qobject_cast<QLineEdit*>(frontEnd->widgetOf(editgevel->ed_brandruimte));
+        ASSERT_NE(veld, nullptr);
+        ASSERT_TRUE(veld->isVisible());
+        veld->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(veld, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_NE(f.modalResult(), ui::mrNone);
+    });
+
+    // A right click on the selected rows opens the facade grid's menu; "Wijzig gevel" opens the editor.
+    const QRect cel = view->visualRect(view->model()->index(0, 0));
+    QContextMenuEvent klik(QContextMenuEvent::Mouse, cel.center(), view->viewport()->mapToGlobal(cel.center()));
+    QApplication::sendEvent(view->viewport(), &klik);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* wijzig = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == "Wijzig gevel") wijzig = a;
+    ASSERT_NE(wijzig, nullptr);
+    menu->close();
+    QApplication::processEvents();
+    wijzig->trigger();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(geopend);
+    EXPECT_FALSE(editgevel->visible());
+    EXPECT_FALSE(gevelbewerkingafgebroken);
+    EXPECT_EQ(Gevelrijen(), voor);
+    EXPECT_EQ(undonieuwste, stap);
+}
+
+TEST_F(FacadeEditorGui, CloseByTheWindowManagerIsACancel) {
+    ui::Application::SetModalLoop([&](ui::Form& f) {
+        qtfe::FormWindow* w = Toon(f);
+        ASSERT_NE(w, nullptr);
+        w->close();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(editgevel->showModal(), ui::mrCancel);
+    EXPECT_TRUE(gevelbewerkingafgebroken);
+}
+
+} // namespace
