@@ -225,5 +225,21 @@ TEST_F(FacadeMoveCopy, BuildOntoFacade) {
     }
 }
 
+// Through the editor's Ok: the model is rebuilt with the moved facade, and one undo step gives the grids back.
+TEST_F(FacadeMoveCopy, OkShiftXYIsOneUndoStep) {
+    Wall(1, "G", {"0", "0", "5", "0"});
+    Wall(2, "H", {"5", "0", "5", "5"});
+    Update();
+    const auto voor = GridText();
+    const int vooraf = undonieuwste;
+    Ok("Verschuiven XY", {"G"}, {"1", "2", "0"});
+    EXPECT_EQ(undonieuwste, vooraf + 2); // the state before, stored by Ok(), and the operation's step
+    EXPECT_FALSE(editgevel->visible());
+    EXPECT_DOUBLE_EQ(gevels[static_cast<size_t>(Index("G"))].a.X, 1.0);
+    EXPECT_DOUBLE_EQ(gevels[static_cast<size_t>(Index("G"))].a.Z, -2.0);
+    HerstelInvoerStap();
+    EXPECT_EQ(GridText(), voor);
+}
+
 } // namespace
 } // namespace qvtest

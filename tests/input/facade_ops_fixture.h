@@ -3,18 +3,20 @@
 
 #include <string>
 
+#include "forms/editgevel.h"
 #include "input/gevelops.h"
-#include "model/grids_fixture.h"
+#include "input/undo.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "view3d/picking.h"
+#include "view3d/scene_fixture.h"
 
 namespace qvtest {
 
-class FacadeOpsTest : public GridsTest {
+class FacadeOpsTest : public SceneTest {
 protected:
     void SetUp() override {
-        GridsTest::SetUp();
+        SceneTest::SetUp();
         qv::gekozengevel.clear();
     }
 
@@ -70,6 +72,29 @@ protected:
         for (int r = 1; r < Facades().rowCount(); ++r)
             if (Facades().cell(1, r) == naam) return r;
         return -1;
+    }
+    // The four grids' text, head rows included.
+    std::vector<Cells> GridText() {
+        std::vector<Cells> t;
+        for (qv::ui::StringGrid* g : {&Facades(), &Openings(), &Rooms(), &Scenarios()})
+            for (int r = 0; r < g->rowCount(); ++r)
+                t.push_back(g->rowCells(r));
+        return t;
+    }
+    // The editor's Ok click on the facades selected by name, as the user runs an operation: model built, undo ring
+    // holding the state, operation chosen and fields typed.
+    void Ok(const std::string& bewerking, const Cells& namen, const Cells& velden) {
+        Update();
+        qv::BewaarInvoerStap(true);
+        Klik(namen); // fills the 3D window's selection list
+        qv::Teditgevel& e = *qv::editgevel;
+        e.show();
+        e.ComboBox1.select(e.ComboBox1.indexOf(bewerking));
+        qv::ui::Edit* velden5[] = {&e.Edit1, &e.Edit2, &e.Edit3, &e.Edit4, &e.Edit5};
+        for (size_t v = 0; v < 5; ++v)
+            velden5[v]->setText(v < velden.size() ? velden[v] : "");
+        qv::ui::Headless().reset();
+        e.Button1.click();
     }
     static std::string LastMessage() {
         const auto* m = qv::ui::Headless().lastMessage();

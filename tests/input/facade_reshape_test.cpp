@@ -198,5 +198,28 @@ TEST_F(FacadeReshape, AlignCoincidentChainTakesEarlierJoins) {
     EXPECT_NEAR(ParseFloatAnyDecimal(Facades().cell(5, 3)), 0.0, 1e-3);
 }
 
+// Through the editor's Ok: inclination 95 after the height and level were written leaves the grids as they were,
+// takes no undo step and keeps the editor open.
+TEST_F(FacadeReshape, OkRefusedInclinationLeavesGrids) {
+    Facade(1, {"F1", "0", "0", "10", "0", "3", "90", "0", "0.2"});
+    Facade(2, {"F2", "0", "5", "10", "5", "5", "90", "0", "0.2"});
+    Update();
+    const auto voor = GridText();
+    const int vooraf = undonieuwste;
+    Ok("Instellen (gegevens)", {"F1", "F2"}, {"5", "2", "95"});
+    EXPECT_EQ(undonieuwste, vooraf + 1); // only the state before, stored by Ok()
+    EXPECT_EQ(LastMessage(), "Vooroverhellende gevels niet toegestaan");
+    EXPECT_EQ(GridText(), voor);
+    EXPECT_TRUE(editgevel->visible());
+    EXPECT_DOUBLE_EQ(gevels[static_cast<size_t>(Index("F1"))].hoogte, 3.0);
+
+    // Corrected and Ok again: only the typed field counts, the empty ones keep each facade's own value.
+    Ok("Instellen (gegevens)", {"F1", "F2"}, {"4"});
+    EXPECT_FALSE(editgevel->visible());
+    EXPECT_EQ((Cells{Facades().cell(6, 1), Facades().cell(6, 2)}), (Cells{"4.000", "4.000"}));
+    EXPECT_EQ((Cells{Facades().cell(8, 1), Facades().cell(7, 2)}), (Cells{"0.000", "90.000"}));
+    EXPECT_DOUBLE_EQ(gevels[static_cast<size_t>(Index("F2"))].hoogte, 4.0);
+}
+
 } // namespace
 } // namespace qvtest
