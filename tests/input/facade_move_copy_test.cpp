@@ -2,7 +2,7 @@
 // follow a moved facade, copies displaced and mirrored, and a facade built onto another.
 #include <cmath>
 
-#include "facade_ops_fixture.h"
+#include "facade_move_reshape_fixture.h"
 #include "forms/informatiefrm.h"
 #include "input/gevelverplaatsen.h"
 #include "model/vectors.h"
@@ -16,7 +16,7 @@ std::string F3(double x) {
     return os::FormatFloat("0.000", x);
 }
 
-class FacadeMoveCopy : public FacadeOpsTest {};
+class FacadeMoveCopy : public FacadeMoveReshapeTest {};
 
 TEST_F(FacadeMoveCopy, ShiftXYRewritesCornersAndLevel) {
     Wall(1, "G", {"0", "0", "5", "0"});

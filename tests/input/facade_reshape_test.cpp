@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "facade_ops_fixture.h"
+#include "facade_move_reshape_fixture.h"
 #include "input/gevelvormen.h"
 #include "model/vectors.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace qv;
 
-class FacadeReshape : public FacadeOpsTest {
+class FacadeReshape : public FacadeMoveReshapeTest {
 protected:
     // The plan corners of a facade row as numbers.
     std::vector<double> Corners(int row) {

@@ -1,4 +1,4 @@
-// Shared set-up of the facade editor operation tests: a click filled from facade names, and grid rows read back.
+// Shared set-up of the moving, copying and reshaping tests: a click filled from facade names, and grid rows read back.
 #pragma once
 
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace qvtest {
 
-class FacadeOpsTest : public SceneTest {
+class FacadeMoveReshapeTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
