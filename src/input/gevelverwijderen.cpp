@@ -2,6 +2,10 @@
 // angle report of two facades, and joining the selected facades pairwise.
 #include "input/gevelverwijderen.h"
 
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
 #include "model/declaratie.h"
@@ -22,15 +26,35 @@ void RijLeegmaken(ui::StringGrid& g, int rij, int eersteKolom = 1) {
         g.setCell(c, rij, {});
 }
 
-// Clears the rows of the openings whose facade (or roof-opening compartment) is naam and adds their names, each
-// followed by two blanks, to lijst.
-void OpeningenVanWissen(const std::string& naam, std::string& lijst) {
-    for (int o = 1; o <= nropeningen && o < static_cast<int>(openingen.size()); ++o) {
-        const TOpening& op = openingen[o];
-        if (op.g_name != naam) continue;
-        RijLeegmaken(inputform->StringGrid1, op.gridindex);
-        lijst += op.name + "  ";
+// The openings of each facade or roof-opening compartment (their g_name), looked up once per operation.
+using OpeningenPerNaam = std::unordered_map<std::string, std::vector<int>>;
+
+OpeningenPerNaam OpeningenPerGevel() {
+    OpeningenPerNaam m;
+    for (int o = 1; o <= nropeningen && o < static_cast<int>(openingen.size()); ++o)
+        m[openingen[o].g_name].push_back(o);
+    return m;
+}
+
+// Clears the rows of the openings whose facade (or roof-opening compartment) is naam and adds their names to the
+// deleted ones.
+void OpeningenVanWissen(const OpeningenPerNaam& perNaam, const std::string& naam,
+                        std::unordered_set<std::string>& gewist) {
+    const auto it = perNaam.find(naam);
+    if (it == perNaam.end()) return;
+    for (int o : it->second) {
+        RijLeegmaken(inputform->StringGrid1, openingen[o].gridindex);
+        gewist.insert(openingen[o].name);
     }
+}
+
+// naam occurs in the blank-separated ring as a whole word.
+bool BevatWoord(const std::string& ring, const std::string& naam) {
+    for (size_t p = ring.find(naam); p != std::string::npos; p = ring.find(naam, p + 1)) {
+        const size_t e = p + naam.size();
+        if ((p == 0 || ring[p - 1] == ' ') && (e == ring.size() || ring[e] == ' ')) return true;
+    }
+    return false;
 }
 
 bool Aansluiten(GevelKlik& klik, bool snijpunt) {
@@ -60,27 +84,29 @@ bool GevelSelectieGeldig(const GevelKlik& klik) {
 
 bool GevelsVerwijderen(GevelKlik& klik) {
     if (!GevelSelectieGeldig(klik)) return false;
+    const OpeningenPerNaam perNaam = OpeningenPerGevel();
+    std::unordered_set<std::string> gewist;
     for (int i : klik.selectie) {
         Tgevel& g = gevels[i];
         g.selected = false;
         const std::string naam = inputform->StringGrid2.cell(1, g.gridindex);
         // A facade listed twice is gone after its first turn; an empty name would match unnamed openings.
         if (g.gridindex < 1 || naam.empty()) continue;
-        std::string lijst = " ";
-        OpeningenVanWissen(naam, lijst);
+        OpeningenVanWissen(perNaam, naam, gewist);
         RijLeegmaken(inputform->StringGrid2, g.gridindex);
         for (int b = 1; b <= nrbrandruimten && b < static_cast<int>(brandruimtes.size()); ++b) {
             Tbrandruimte& br = brandruimtes[b];
-            if ((" " + br.bloknaam + " ").find(" " + naam + " ") == std::string::npos) continue;
-            OpeningenVanWissen(br.naam, lijst);
+            if (!BevatWoord(br.bloknaam, naam)) continue;
+            OpeningenVanWissen(perNaam, br.naam, gewist);
             br.bloknaam = WoordVerwijderen(br.bloknaam, naam);
             if (br.gridindex > 0) inputform->StringGrid3.setCell(11, br.gridindex, br.bloknaam);
         }
-        for (int s = 1; s <= nrscenarios && s < static_cast<int>(scenarios.size()); ++s) {
-            const Tbrandscenario& sc = scenarios[s];
-            if (sc.opening.empty() || lijst.find(" " + sc.opening + " ") == std::string::npos) continue;
-            if (Form1 != nullptr) RijLeegmaken(Form1->StringGrid0, sc.gridindex, 0);
-        }
+    }
+    // The scenarios on a deleted opening lose their own row of the scenario grid.
+    for (int s = 1; s <= nrscenarios && s < static_cast<int>(scenarios.size()); ++s) {
+        const Tbrandscenario& sc = scenarios[s];
+        if (!sc.opening.empty() && gewist.count(sc.opening) > 0 && Form1 != nullptr)
+            RijLeegmaken(Form1->StringGrid0, sc.gridindex, 0);
     }
     klik.wijziging = "gevel+brand+opening";
     selectieactief = false;
