@@ -103,6 +103,11 @@ size_t WoordPositie(const std::string& ring, const std::string& naam) {
     return p;
 }
 
+// The ring with one blank at its end; a ring that already ends in one keeps it, so that edits do not pile blanks up.
+std::string MetSpatie(const std::string& ring) {
+    return !ring.empty() && ring.back() == ' ' ? ring : ring + " ";
+}
+
 // The selection sorted by index (the 3D window's list, zero-padded texts, is sorted alike and stays so).
 std::vector<int> GesorteerdeSelectie(const GevelKlik& klik) {
     std::vector<int> s = klik.selectie;
@@ -143,7 +148,7 @@ std::string VolgendeAfgeleideNaam(const std::string& naam, int& teller,
 bool RingInvoegenNa(const std::string& ring, const std::string& naam, const std::string& nieuw, std::string& uit) {
     const size_t p = WoordPositie(ring, naam);
     if (p == std::string::npos) return false;
-    const std::string t = ring + " ";
+    const std::string t = MetSpatie(ring);
     const size_t na = p + naam.size() + 1;
     uit = t.substr(0, na) + nieuw + " " + t.substr(na);
     return true;
@@ -152,7 +157,7 @@ bool RingInvoegenNa(const std::string& ring, const std::string& naam, const std:
 bool RingVervangen(const std::string& ring, const std::string& naam, const std::string& nieuw, std::string& uit) {
     const size_t p = WoordPositie(ring, naam);
     if (p == std::string::npos) return false;
-    const std::string t = ring + " ";
+    const std::string t = MetSpatie(ring);
     uit = t.substr(0, p) + nieuw + " " + t.substr(p + naam.size() + 1);
     return true;
 }
@@ -160,7 +165,7 @@ bool RingVervangen(const std::string& ring, const std::string& naam, const std::
 bool RingVerwijderen(const std::string& ring, const std::string& naam, std::string& uit) {
     const size_t p = WoordPositie(ring, naam);
     if (p == std::string::npos) return false;
-    const std::string t = ring + " ";
+    const std::string t = MetSpatie(ring);
     uit = t.substr(0, p) + t.substr(p + naam.size() + 1);
     return true;
 }
@@ -205,7 +210,7 @@ bool SplitsenHorizontaal(GevelKlik& klik) {
         RingenBewerken(
             [&](const Tbrandruimte& br, std::string& uit) { return RingInvoegenNa(br.bloknaam, naam, nieuw, uit); });
         const int fi = ZoekGevel(naam);
-        const Tgevel& f = gevels[fi];
+        const Tgevel& f = gevels[fi > 0 ? fi : *it];
         const TVectorj P = VecAdd(f.a, VecScale(f.v_rechts, positie));
         SchrijfPunt(gg, rij, 2, Plan(P));
         SchrijfPunt(gg, g.gridindex, 4, Plan(VecAdd(f.b, VecScale(f.v_rechts, positie - f.breed))));

@@ -77,7 +77,9 @@ bool Aansluiten(GevelKlik& klik, bool snijpunt) {
 bool GevelSelectieGeldig(const GevelKlik& klik) {
     bool goed = !klik.selectie.empty();
     for (int i : klik.selectie)
-        if (i < 1 || i > nrgevels || i >= static_cast<int>(gevels.size())) goed = false;
+        if (i < 1 || i > nrgevels || i >= static_cast<int>(gevels.size()) || gevels[i].gridindex < 1 ||
+            gevels[i].gridindex >= inputform->StringGrid2.rowCount())
+            goed = false;
     if (!goed) ui::ShowMessage(kSelecteerGevels);
     return goed;
 }

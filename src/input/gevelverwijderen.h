@@ -10,8 +10,8 @@ namespace qv {
 
 // The message of an operation that needs one or more facades and finds none, or an index outside the table.
 extern const char* const kSelecteerGevels;
-// True when the selection holds at least one facade and every index lies in 1..nrgevels; else shows
-// kSelecteerGevels and returns false.
+// True when the selection holds at least one facade and every index lies in 1..nrgevels with its row in the facade
+// grid; else shows kSelecteerGevels and returns false.
 bool GevelSelectieGeldig(const GevelKlik& klik);
 
 bool GevelsVerwijderen(GevelKlik& klik);

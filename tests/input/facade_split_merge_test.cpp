@@ -151,6 +151,21 @@ TEST_F(FacadeSplitMerge, VerticalSplit) {
     EXPECT_EQ(Openings().cell(7, 1), "G");
 }
 
+// Two facades: the later one in the list is split first, and the model is rebuilt before the next one.
+TEST_F(FacadeSplitMerge, VerticalSplitOfTwo) {
+    Facade(1, Wall("A", "0", "0", "10", "0", "6"));
+    Facade(2, Wall("B", "10", "0", "10", "10", "6"));
+    Room(1, Ring("K", "A B", "3"));
+    GevelKlik k = Klik({"A", "B"}, 3);
+    ASSERT_TRUE(SplitsenVerticaal(k));
+    const auto hoog = [&](int r) { return Cells{Facades().cell(1, r), Facades().cell(6, r), Facades().cell(8, r)}; };
+    EXPECT_EQ(hoog(1), (Cells{"A", "3.000", "0"}));
+    EXPECT_EQ(hoog(2), (Cells{"B", "3.000", "0"}));
+    EXPECT_EQ(hoog(3), (Cells{"B_1", "3.000", "3.000"}));
+    EXPECT_EQ(hoog(4), (Cells{"A_1", "3.000", "3.000"}));
+    EXPECT_EQ(Rooms().cell(11, 1), "A_1 B_1 ");
+}
+
 // "Samenvoegen (horizontaal)" of A (0, 0)-(5, 0) and B (5, 0)-(10, 0), and facades 0.2 m apart in level.
 TEST_F(FacadeSplitMerge, HorizontalMerge) {
     Facade(1, Wall("A", "0", "0", "5", "0"));
