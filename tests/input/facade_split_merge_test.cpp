@@ -1,6 +1,8 @@
 // Tests of the facade editor's splits, merges, the inserted facade between two and the loggia.
 #include "facade_ops_fixture.h"
 #include "input/gevelsplitsen.h"
+#include "input/gevelverwijderen.h"
+#include "input/undo.h"
 
 namespace qvtest {
 namespace {
@@ -290,6 +292,46 @@ TEST_F(FacadeSplitMerge, Loggia) {
         EXPECT_EQ(LastMessage(), r.melding);
         EXPECT_EQ(All(Facades()), f);
         EXPECT_EQ(All(Rooms()), b);
+    }
+}
+
+// Undo after each operation gives the four grids back exactly, the rows it added included.
+TEST_F(FacadeSplitMerge, UndoGivesTheGridsBack) {
+    const struct {
+        GevelBewerking op;
+        std::vector<std::string> selectie;
+        double w1, w2, w3;
+    } cases[] = {
+        {&SplitsenHorizontaal, {"G", "H"}, 3, 0, 0},
+        {&SplitsenVerticaal, {"G", "H"}, 1, 0, 0},
+        {&SamenvoegenHorizontaal, {"G", "I"}, 0, 0, 0},
+        {&SamenvoegenVerticaal, {"G", "J"}, 0, 0, 0},
+        {&TussenplaatsenExtraGevel, {"G", "H"}, 0, 0, 0},
+        {&LoggiaToevoegen, {"G"}, 2, 1.5, 3},
+        {&GevelsVerwijderen, {"G"}, 0, 0, 0},
+        {&AansluitenXY, {"G", "H"}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Facade(1, Wall("G", "0", "0", "10", "0"));
+        Facade(2, Wall("H", "10.5", "0.5", "10.5", "10"));
+        Facade(3, Wall("I", "10", "0", "20", "0"));
+        Facade(4, Wall("J", "0", "0", "10", "0", "3", "3"));
+        Room(1, Ring("K", "G H I J"));
+        Opening(1, Hole("O1", "6", "G"));
+        Scenario(1, {"s1", "K", "O1", "Middenmidden", "", "", "", "", "NEN6068_2020"});
+        GevelKlik k = Klik(c.selectie, c.w1, c.w2, c.w3);
+        BewaarInvoerStap(true);
+        const auto f = All(Facades()), o = All(Openings()), b = All(Rooms()), s = All(Scenarios());
+        ASSERT_TRUE(c.op(k));
+        ASSERT_FALSE(k.wijziging.empty());
+        ASSERT_NE(All(Facades()), f);
+        BewaarInvoerStap(true);
+        HerstelInvoerStap();
+        EXPECT_EQ(All(Facades()), f);
+        EXPECT_EQ(All(Openings()), o);
+        EXPECT_EQ(All(Rooms()), b);
+        EXPECT_EQ(All(Scenarios()), s);
     }
 }
 
