@@ -108,10 +108,13 @@ std::string MetSpatie(const std::string& ring) {
     return !ring.empty() && ring.back() == ' ' ? ring : ring + " ";
 }
 
-// The selection sorted by index (the 3D window's list, zero-padded texts, is sorted alike and stays so).
+// The selection sorted by index, each facade once (the 3D window's list, zero-padded texts, is sorted alike and stays
+// so).
 std::vector<int> GesorteerdeSelectie(const GevelKlik& klik) {
     std::vector<int> s = klik.selectie;
     std::sort(s.begin(), s.end());
+    // A facade listed twice is split once.
+    s.erase(std::unique(s.begin(), s.end()), s.end());
     if (visualform != nullptr) {
         std::vector<std::string> items = visualform->ListBox2.items();
         std::sort(items.begin(), items.end());

@@ -58,6 +58,17 @@ TEST_F(FacadeSplitMerge, HorizontalSplitAtThree) {
     EXPECT_EQ(Messages(), 0);
 }
 
+// A facade listed twice in the selection is split once.
+TEST_F(FacadeSplitMerge, FacadeListedTwiceIsSplitOnce) {
+    Facade(1, Wall("G1", "0", "0", "10", "0"));
+    Room(1, Ring("K", "G1"));
+    GevelKlik k = Klik({"G1", "G1"}, 3);
+    ASSERT_TRUE(SplitsenHorizontaal(k));
+    EXPECT_EQ(Corners(Facades(), 2), (Cells{"G1_1", "3.000", "0.000", "10", "0"}));
+    EXPECT_EQ(Facades().cell(1, 3), "");
+    EXPECT_EQ(Rooms().cell(11, 1), "G1 G1_1 ");
+}
+
 // A typed position must lie strictly inside the facade; a facade that fails is skipped with a message.
 TEST_F(FacadeSplitMerge, HorizontalSplitOutsideTheFacadeIsSkipped) {
     for (double s : {0.0, 10.0, 12.0}) {
