@@ -10,6 +10,7 @@
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
+#include "input/gevelverwijderen.h"
 #include "model/declaratie.h"
 #include "model/gevelaansluiten.h"
 #include "model/gevelskopieren.h"
@@ -70,14 +71,6 @@ int AantalGeselecteerd(const GevelKlik& klik) {
 }
 
 } // namespace
-
-bool GevelSelectieGeldig(const GevelKlik& klik) {
-    bool geldig = !klik.selectie.empty();
-    for (int i : klik.selectie)
-        if (i < 1 || i > nrgevels || i >= static_cast<int>(gevels.size())) geldig = false;
-    if (!geldig) ui::ShowMessage("selecteer een of meer gevels voor deze bewerking");
-    return geldig;
-}
 
 void GevelAansluitingenVolgen(int p, AansluitHoogte toets, bool openingenvast) {
     const Tgevel& oud = Gevel(p);

@@ -16,10 +16,6 @@ enum class AansluitHoogte { Gelijk, Overlap, OverlapOfRaakt, Geen };
 // keep their place in plan.
 void GevelAansluitingenVolgen(int p, AansluitHoogte toets, bool openingenvast);
 
-// The selection check every operation that needs a facade makes: false, with the message shown, when nothing is
-// selected or an entry names no facade of the tables.
-bool GevelSelectieGeldig(const GevelKlik& klik);
-
 bool VerschuivenXY(GevelKlik& klik);
 bool VerschuivenEvenwijdig(GevelKlik& klik); // "Verschuiven //"
 bool CopierenEvenwijdig(GevelKlik& klik);    // "Copieren //"

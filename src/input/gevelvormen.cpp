@@ -8,6 +8,7 @@
 
 #include "forms/inputfrm.h"
 #include "input/gevelverplaatsen.h"
+#include "input/gevelverwijderen.h"
 #include "model/declaratie.h"
 #include "model/gevelaansluiten.h"
 #include "model/gridstomodel.h"
