@@ -11,7 +11,9 @@
 #include "forms/visualfrm.h"
 #include "input/gevelbewerkingen.h"
 #include "input/gevelsplitsen.h"
+#include "input/gevelverplaatsen.h"
 #include "input/gevelverwijderen.h"
+#include "input/gevelvormen.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/links.h"
@@ -63,6 +65,18 @@ int Rang(const std::string& tekst) {
 // order.
 std::vector<GevelBewerkingRegel> IngebouwdeBewerkingen() {
     std::vector<GevelBewerkingRegel> tabel = {
+        {"Verschuiven XY", false, true, &VerschuivenXY},
+        {"Verschuiven //", false, true, &VerschuivenEvenwijdig},
+        {"Copieren //", false, true, &CopierenEvenwijdig},
+        {"Copieren XY", false, true, &CopierenXY},
+        {"Copieren SS", false, true, &CopierenSS},
+        {"Aanbouwen", false, true, &Aanbouwen},
+        {"Vergroten", false, true, &Vergroten},
+        {"Draaien", false, true, &Draaien},
+        {"Omkeren", false, true, &Omkeren},
+        {"Instellen (gegevens)", false, true, &InstellenGegevens},
+        {"Uitlijnen evenwijdig", false, true, &UitlijnenEvenwijdig},
+        {"Uitlijnen samenvallend", false, true, &UitlijnenSamenvallend},
         {"Verwijderen", false, true, &GevelsVerwijderen},
         {"Splitsen (horizontaal)", false, true, &SplitsenHorizontaal},
         {"Splitsen (verticaal)", false, true, &SplitsenVerticaal},
@@ -191,6 +205,8 @@ void Teditgevel::Button1Click() {
     }
     // 7: the numbers of the fields.
     ui::Edit* velden[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+    for (int k = 0; k < 5; ++k)
+        klik.veld[static_cast<size_t>(k + 1)] = velden[k]->text();
     try {
         for (int k = 0; k < 4; ++k)
             klik.waarde[k + 1] = ParseFloatOrZero(velden[k]->text());

@@ -21,6 +21,9 @@ struct GevelKlik {
     bool openingenMee = false;      // copies take their openings and compartments along
     std::string wijziging;          // what the operation changed ("gevel", "gevel opening", ...); empty: nothing
     bool sluiten = false;           // the editor closes even though the operation refused
+    // The texts of fields 1..5 as typed (index 0 unused), for operations to which an empty field or "-999" differs
+    // from its number.
+    std::array<std::string, 6> veld{};
 };
 
 using GevelBewerking = bool (*)(GevelKlik& klik);
