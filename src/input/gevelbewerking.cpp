@@ -10,6 +10,8 @@
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "input/gevelbewerkingen.h"
+#include "input/gevelkoppelen.h"
+#include "input/gevelverbergen.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/links.h"
@@ -61,7 +63,9 @@ int Rang(const std::string& tekst) {
 // order.
 std::vector<GevelBewerkingRegel> IngebouwdeBewerkingen() {
     std::vector<GevelBewerkingRegel> tabel = {
-        // (no operation yet)
+        {"Koppelen", true, false, &KoppelenGevelsRuimte},
+        {"Onzichtbaar (tijdelijk)", false, false, &OnzichtbaarTijdelijk},
+        {"Onzichtbaar vóór geselecteerde gevel", false, true, &OnzichtbaarVoorGevel},
     };
     std::stable_sort(tabel.begin(), tabel.end(), [](const GevelBewerkingRegel& a, const GevelBewerkingRegel& b) {
         return Rang(a.tekst) < Rang(b.tekst);
