@@ -206,4 +206,60 @@ TEST_F(FacadeCompartmentLink, RoofOpeningOfAnExistingCompartment) {
     }
 }
 
+// A new roof-opening sub-compartment gets its roof opening, except below a two- or three-storey main compartment.
+TEST_F(FacadeCompartmentLink, RoofOpeningOfANewSubCompartment) {
+    for (const std::string hoofdsoort : {"brandruimte", "brandruimte(2/3laags)"}) {
+        SCOPED_TRACE(hoofdsoort);
+        Rooms().setCell(7, 2, hoofdsoort);
+        Start();
+        Sub("B#D", {"3", "3", "0"});
+        Kies(E().cbBrandType, "dakopening");
+        E().cbDakopening.setChecked(true);
+        E().Button1.click();
+        EXPECT_EQ(Rooms().cell(1, 3), "B#D");
+        EXPECT_EQ(Rooms().cell(7, 3), "dakopening");
+        if (hoofdsoort == "brandruimte") {
+            EXPECT_EQ(ui::Headless().messageCount(), 0) << Melding();
+            EXPECT_EQ((Cells{Openings().cell(1, 3), Openings().cell(7, 3), Openings().cell(8, 3)}),
+                      (Cells{"to_0", "B#D", "B"}));
+        } else {
+            EXPECT_EQ(Melding(), "dakopening mag niet aan brandruimte2/3 B\" woren gekoppeld");
+            EXPECT_EQ(Openings().cell(1, 3), "");
+        }
+        ExpectCompletedWithUndo();
+    }
+}
+
+// A void's facades take its height and level: the selection when it is linked, else the void's present ring.
+TEST_F(FacadeCompartmentLink, VoidAdaptsItsFacades) {
+    Rooms().setCell(7, 2, "vide");
+    struct Geval {
+        bool koppel;
+        std::vector<std::string> aangepast; // facades of B with height 6 and level 1
+    };
+    const Geval gevallen[] = {{true, {"B2"}}, {false, {"B1", "B2", "B3", "B4"}}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.koppel);
+        Start();
+        Open(kOp, {6});
+        Kies(E().cbRuimten, "B");
+        ASSERT_EQ(E().cbBrandType.text(), "vide");
+        E().ed_brandnivo.setText("1");
+        E().ed_hoogtebrand.setText("6");
+        E().cbVideOpties.setChecked(g.koppel);
+        E().cbKoppelGevels.setChecked(g.koppel);
+        E().Button1.click();
+        EXPECT_EQ(ui::Headless().messageCount(), 0) << Melding();
+        std::vector<std::string> aangepast;
+        for (int r = 1; r <= 11; ++r)
+            if (Facades().cell(6, r) == "6" && Facades().cell(8, r) == "1") aangepast.push_back(Facades().cell(1, r));
+        EXPECT_EQ(aangepast, g.aangepast);
+        EXPECT_EQ(Rooms().cell(7, 2), "vide");
+        EXPECT_EQ(Rooms().cell(4, 2), "6");
+        EXPECT_EQ(Rooms().cell(6, 2), "1");
+        EXPECT_EQ(Rooms().cell(11, 2).find("B1") != std::string::npos, !g.koppel);
+        ExpectCompletedWithUndo();
+    }
+}
+
 } // namespace
