@@ -262,4 +262,34 @@ TEST_F(FacadeCompartmentLink, VoidAdaptsItsFacades) {
     }
 }
 
+// The chosen compartment no longer in the model: refused before anything is written.
+TEST_F(FacadeCompartmentLink, UnknownCompartmentIsRefused) {
+    Start();
+    Open(kOp, {5});
+    Kies(E().cbRuimten, "B");
+    bool viaAlias = false;
+    const int k = FindBrandruimteByName("B", viaAlias);
+    ASSERT_GE(k, 1);
+    brandruimtes[static_cast<size_t>(k)].naam = "B_oud";
+    brandruimtes[static_cast<size_t>(k)].alias.clear();
+    E().Button1.click();
+    EXPECT_EQ(Melding(), "Ruimte \"B\" bestaat niet. Kies een ruimte");
+    ExpectRefused();
+}
+
+// In a compartment grid without named rows the new compartment takes the first row.
+TEST_F(FacadeCompartmentLink, FirstCompartmentTakesTheFirstRow) {
+    for (int r = 1; r < Rooms().rowCount(); ++r)
+        for (int c = 1; c < Rooms().colCount(); ++c)
+            Rooms().setCell(c, r, "");
+    Start();
+    Nieuw({9, 10}, "A", {"", "", ""}, "brandruimte");
+    E().Button1.click();
+    EXPECT_EQ(ui::Headless().messageCount(), 0) << Melding();
+    EXPECT_EQ(Rooms().cell(1, 1), "A");
+    EXPECT_EQ(Rooms().cell(11, 1), "A1 A2 ");
+    EXPECT_EQ(Rooms().cell(1, 2), "");
+    ExpectCompletedWithUndo();
+}
+
 } // namespace
