@@ -11,7 +11,9 @@
 #include "forms/visualfrm.h"
 #include "input/gevelbewerkingen.h"
 #include "input/gevelkoppelen.h"
+#include "input/gevelsplitsen.h"
 #include "input/gevelverbergen.h"
+#include "input/gevelverwijderen.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/links.h"
@@ -66,6 +68,16 @@ std::vector<GevelBewerkingRegel> IngebouwdeBewerkingen() {
         {"Koppelen", true, false, &KoppelenGevelsRuimte},
         {"Onzichtbaar (tijdelijk)", false, false, &OnzichtbaarTijdelijk},
         {"Onzichtbaar vóór geselecteerde gevel", false, true, &OnzichtbaarVoorGevel},
+        {"Verwijderen", false, true, &GevelsVerwijderen},
+        {"Splitsen (horizontaal)", false, true, &SplitsenHorizontaal},
+        {"Splitsen (verticaal)", false, true, &SplitsenVerticaal},
+        {"Samenvoegen (horizontaal)", false, true, &SamenvoegenHorizontaal},
+        {"Samenvoegen (verticaal)", false, true, &SamenvoegenVerticaal},
+        {"Tussenplaatsen extra gevel", false, true, &TussenplaatsenExtraGevel},
+        {"Bereken snijpunten", false, true, &BerekenSnijpunten},
+        {"Aansluiten //", false, true, &AansluitenEvenwijdig},
+        {"Aansluiten XY", false, true, &AansluitenXY},
+        {"Loggia toevoegen", false, true, &LoggiaToevoegen},
     };
     std::stable_sort(tabel.begin(), tabel.end(), [](const GevelBewerkingRegel& a, const GevelBewerkingRegel& b) {
         return Rang(a.tekst) < Rang(b.tekst);
@@ -123,18 +135,9 @@ const GevelBewerkingRegel* ZoekGevelBewerking(const std::string& bewerking) {
 }
 
 std::string VolgendeVrijeNaam(const std::string& naam, const std::function<bool(const std::string&)>& bestaat) {
-    const auto vorm = [](const std::string& tekst, int n) {
-        const size_t streep = tekst.rfind('_');
-        return streep == std::string::npos ? tekst + "_" + std::to_string(n)
-                                           : tekst.substr(0, streep + 1) + std::to_string(n);
-    };
-    int n = 1;
-    std::string kandidaat = vorm(naam, n);
-    while (bestaat && bestaat(kandidaat)) {
-        ++n;
-        kandidaat = vorm(kandidaat, n);
-    }
-    return kandidaat;
+    int teller = 1;
+    if (!bestaat) return VolgendeAfgeleideNaam(naam, teller, [](const std::string&) { return false; });
+    return VolgendeAfgeleideNaam(naam, teller, bestaat);
 }
 
 void Teditgevel::Button1Click() {
