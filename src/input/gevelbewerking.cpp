@@ -10,7 +10,9 @@
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "input/gevelbewerkingen.h"
+#include "input/gevelkoppelen.h"
 #include "input/gevelsplitsen.h"
+#include "input/gevelverbergen.h"
 #include "input/gevelverplaatsen.h"
 #include "input/gevelverwijderen.h"
 #include "input/gevelvormen.h"
@@ -77,6 +79,9 @@ std::vector<GevelBewerkingRegel> IngebouwdeBewerkingen() {
         {"Instellen (gegevens)", false, true, &InstellenGegevens},
         {"Uitlijnen evenwijdig", false, true, &UitlijnenEvenwijdig},
         {"Uitlijnen samenvallend", false, true, &UitlijnenSamenvallend},
+        {"Koppelen", true, false, &KoppelenGevelsRuimte},
+        {"Onzichtbaar (tijdelijk)", false, false, &OnzichtbaarTijdelijk},
+        {"Onzichtbaar vóór geselecteerde gevel", false, true, &OnzichtbaarVoorGevel},
         {"Verwijderen", false, true, &GevelsVerwijderen},
         {"Splitsen (horizontaal)", false, true, &SplitsenHorizontaal},
         {"Splitsen (verticaal)", false, true, &SplitsenVerticaal},
