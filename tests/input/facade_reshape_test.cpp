@@ -221,5 +221,46 @@ TEST_F(FacadeReshape, OkRefusedInclinationLeavesGrids) {
     EXPECT_DOUBLE_EQ(gevels[static_cast<size_t>(Index("F2"))].hoogte, 4.0);
 }
 
+// Every moving, copying and reshaping operation through the editor's Ok: it changes the grids, takes one undo step,
+// and that step gives the four grids back exactly.
+TEST_F(FacadeReshape, EachOperationThroughOkIsOneUndoStep) {
+    struct Geval {
+        const char* bewerking;
+        Cells namen;
+        Cells velden;
+    };
+    const Geval gevallen[] = {
+        {"Verschuiven XY", {"G"}, {"1", "2", "0"}},
+        {"Verschuiven //", {"G"}, {"1", "0.5", "0"}},
+        {"Copieren XY", {"G"}, {"0", "3", "0"}},
+        {"Copieren //", {"G"}, {"2", "0", "0"}},
+        {"Aanbouwen", {"G"}, {"2", "3", "90"}},
+        {"Vergroten", {"G"}, {"1", "0.5", "0"}},
+        {"Draaien", {"G"}, {"30"}},
+        {"Omkeren", {"G"}, {}},
+        {"Instellen (gegevens)", {"G"}, {"4", "0.5", "80", "0.3", "6"}},
+        {"Uitlijnen evenwijdig", {"G", "K"}, {}},
+        {"Uitlijnen samenvallend", {"G", "K"}, {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.bewerking);
+        TearDown();
+        SetUp();
+        Wall(1, "G", {"0", "0", "5", "0"});
+        Wall(2, "H", {"5", "0", "5", "5"});
+        Wall(3, "K", {"0", "3", "4", "6"});
+        Update();
+        const auto voor = GridText();
+        const int vooraf = undonieuwste;
+        Ok(g.bewerking, g.namen, g.velden);
+        EXPECT_EQ(LastMessage(), "");
+        EXPECT_FALSE(editgevel->visible());
+        EXPECT_NE(GridText(), voor);
+        EXPECT_EQ(undonieuwste, vooraf + 2); // the state before, stored by Ok(), and the operation's step
+        HerstelInvoerStap();
+        EXPECT_EQ(GridText(), voor);
+    }
+}
+
 } // namespace
 } // namespace qvtest
