@@ -273,6 +273,11 @@ TEST_F(FacadeEditorGui, OperationChosenByKeysMovesTheFacadeAndCtrlZTakesItBack) 
     EXPECT_NEAR(g->a.Y, a0.Y, 1e-6);
     EXPECT_NEAR(g->b.X, b0.X + 2.5, 1e-6);
     EXPECT_NEAR(g->b.Y, b0.Y, 1e-6);
+    // "Gevelaansluitingen behouden" is on: the neighbour whose end met the start follows it.
+    const Tgevel* buur = Gevel(4);
+    ASSERT_NE(buur, nullptr);
+    EXPECT_NEAR(buur->b.X, a0.X + 2.5, 1e-6);
+    EXPECT_NEAR(buur->b.Y, a0.Y, 1e-6);
     EXPECT_NE(Gevelrijen(), voor);
     EXPECT_EQ(undonieuwste, stap + 1);
     EXPECT_TRUE(bestandgewijzigd);
@@ -289,6 +294,9 @@ TEST_F(FacadeEditorGui, OperationChosenByKeysMovesTheFacadeAndCtrlZTakesItBack) 
     ASSERT_NE(g, nullptr);
     EXPECT_NEAR(g->a.X, a0.X, 1e-6);
     EXPECT_NEAR(g->b.X, b0.X, 1e-6);
+    buur = Gevel(4);
+    ASSERT_NE(buur, nullptr);
+    EXPECT_NEAR(buur->b.X, a0.X, 1e-6);
     EXPECT_EQ(meldingen.messageCount(), 0) << (meldingen.lastMessage() ? meldingen.lastMessage()->text : "");
 }
 
