@@ -2,6 +2,8 @@
 // compartments and 5,000 scenarios: the copy into the grids, up to the 3D update that follows it.
 #include <benchmark/benchmark.h>
 
+#include "facade_model.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,55 +21,14 @@
 namespace {
 
 using namespace qv;
+using namespace qvbench;
 
-constexpr int kRuimten = 1000;
-constexpr int kGevelsPerRuimte = 5;
-constexpr int kGevels = kRuimten * kGevelsPerRuimte;
-constexpr int kScenarios = 5000;
-
-void Rij(ui::StringGrid& g, int r, const std::vector<std::string>& cellen, int eerste = 1) {
-    for (size_t i = 0; i < cellen.size(); ++i)
-        g.setCell(eerste + static_cast<int>(i), r, cellen[i]);
-}
-
-// Compartment R<k> is a 10 x 8 block (rings of five facades, one wall split in two) with an opening on each facade;
-// a scenario per opening.
 class Opzet {
 public:
     Opzet() {
-        char sjabloon[] = "/tmp/qv_copybenchXXXXXX";
-        if (const char* m = ::mkdtemp(sjabloon)) map_ = m;
-        ::setenv("XDG_DATA_HOME", map_.c_str(), 1);
-        CreateForms();
-        InitDeclaratie();
         ui::StringGrid& gevel = inputform->StringGrid2;
         ui::StringGrid& ruimte = inputform->StringGrid3;
         ui::StringGrid& opening = inputform->StringGrid1;
-        ui::StringGrid& scenario = Form1->StringGrid0;
-        gevel.setRowCount(kGevels + 2);
-        opening.setRowCount(kGevels + 2);
-        ruimte.setRowCount(kRuimten + 2);
-        scenario.setRowCount(kScenarios + 2);
-        for (int k = 0; k < kRuimten; ++k) {
-            const double x = 12.0 * (k % 40);
-            const double y = 10.0 * (k / 40);
-            const double px[] = {x, x + 5, x + 10, x + 10, x, x};
-            const double py[] = {y, y, y, y + 8, y + 8, y};
-            const std::string naam = "R" + std::to_string(k + 1);
-            std::string ring;
-            for (int j = 0; j < kGevelsPerRuimte; ++j) {
-                const int n = k * kGevelsPerRuimte + j + 1;
-                const std::string g = "W" + std::to_string(n);
-                Rij(gevel, n,
-                    {g, std::to_string(px[j]), std::to_string(py[j]), std::to_string(px[j + 1]),
-                     std::to_string(py[j + 1]), "3", "90", "0", ""});
-                Rij(opening, n, {"O" + std::to_string(n), "1", "0.5", "1.5", "1.5", "nee", g, naam, "", ""});
-                Rij(scenario, n, {"S" + std::to_string(n), naam, "O" + std::to_string(n), "midden"}, 0);
-                ring += (j ? " " : "") + g;
-            }
-            Rij(ruimte, k + 1,
-                {naam, "10", "8", "3", "nee", "0", "brandruimte", "60", "0", "A" + std::to_string(k % 50), ring});
-        }
         GridsToModel();
         for (const ui::StringGrid* g : {&gevel, &ruimte, &opening})
             rijen_.push_back(g->rowCount());
@@ -76,11 +37,6 @@ public:
         visualform->ListBox2.clear();
         for (int n = 1; n <= kGevels; n += kGevelsPerRuimte)
             visualform->ListBox2.add(IntToStrZeroPad(n, 5));
-    }
-    ~Opzet() {
-        DestroyForms();
-        std::error_code fout;
-        std::filesystem::remove_all(map_, fout);
     }
     // The grids and tables as before the copy.
     void Terug() {
@@ -100,7 +56,7 @@ public:
     }
 
 private:
-    std::string map_;
+    GevelModel model_{"qv_copybench", true};
     std::vector<int> rijen_;
     std::vector<int> tellingen_;
 };

@@ -2,6 +2,8 @@
 // 5,000 scenarios: the deletion in the grids, up to the 3D update that follows it.
 #include <benchmark/benchmark.h>
 
+#include "facade_model.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,15 +20,7 @@
 namespace {
 
 using namespace qv;
-
-constexpr int kRuimten = 1000;
-constexpr int kGevelsPerRuimte = 5;
-constexpr int kGevels = kRuimten * kGevelsPerRuimte;
-
-void Rij(ui::StringGrid& g, int r, const std::vector<std::string>& cellen, int eerste = 1) {
-    for (size_t i = 0; i < cellen.size(); ++i)
-        g.setCell(eerste + static_cast<int>(i), r, cellen[i]);
-}
+using namespace qvbench;
 
 using Inhoud = std::vector<std::vector<std::string>>;
 
@@ -51,38 +45,6 @@ void Schrijf(ui::StringGrid& g, const Inhoud& c) {
 class Opzet {
 public:
     Opzet() {
-        char sjabloon[] = "/tmp/qv_deletebenchXXXXXX";
-        if (const char* m = ::mkdtemp(sjabloon)) map_ = m;
-        ::setenv("XDG_DATA_HOME", map_.c_str(), 1);
-        CreateForms();
-        InitDeclaratie();
-        ui::StringGrid& gevel = inputform->StringGrid2;
-        ui::StringGrid& ruimte = inputform->StringGrid3;
-        ui::StringGrid& opening = inputform->StringGrid1;
-        ui::StringGrid& scenario = Form1->StringGrid0;
-        gevel.setRowCount(kGevels + 2);
-        opening.setRowCount(kGevels + 2);
-        ruimte.setRowCount(kRuimten + 2);
-        scenario.setRowCount(kGevels + 2);
-        for (int k = 0; k < kRuimten; ++k) {
-            const double x = 12.0 * (k % 40);
-            const double y = 10.0 * (k / 40);
-            const double px[] = {x, x + 5, x + 10, x + 10, x, x};
-            const double py[] = {y, y, y, y + 8, y + 8, y};
-            const std::string naam = "R" + std::to_string(k + 1);
-            std::string ring;
-            for (int j = 0; j < kGevelsPerRuimte; ++j) {
-                const int n = k * kGevelsPerRuimte + j + 1;
-                const std::string g = "W" + std::to_string(n);
-                Rij(gevel, n,
-                    {g, std::to_string(px[j]), std::to_string(py[j]), std::to_string(px[j + 1]),
-                     std::to_string(py[j + 1]), "3", "90", "0", ""});
-                Rij(opening, n, {"O" + std::to_string(n), "1", "0.5", "1.5", "1.5", "nee", g, naam, "", ""});
-                Rij(scenario, n, {"S" + std::to_string(n), naam, "O" + std::to_string(n), "midden"}, 0);
-                ring += (j ? " " : "") + g;
-            }
-            Rij(ruimte, k + 1, {naam, "10", "8", "3", "nee", "0", "brandruimte", "60", "0", "", ring});
-        }
         GridsToModel();
         GridToScenarios();
         for (int n = 1; n <= kGevels; n += kGevelsPerRuimte)
@@ -93,11 +55,6 @@ public:
             inhoud_.push_back(Lees(*g));
         for (int b = 1; b <= nrbrandruimten; ++b)
             ringen_.push_back(brandruimtes[b].bloknaam);
-    }
-    ~Opzet() {
-        DestroyForms();
-        std::error_code fout;
-        std::filesystem::remove_all(map_, fout);
     }
     GevelKlik& Klik() { return klik_; }
     // The grids and rings as before the deletion.
@@ -119,7 +76,7 @@ private:
     static std::vector<ui::StringGrid*> Grids() {
         return {&inputform->StringGrid2, &inputform->StringGrid3, &inputform->StringGrid1, &Form1->StringGrid0};
     }
-    std::string map_;
+    GevelModel model_{"qv_deletebench", false};
     GevelKlik klik_;
     std::vector<Inhoud> inhoud_;
     std::vector<std::string> ringen_;

@@ -10,6 +10,7 @@
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
+#include "input/gevelcellen.h"
 #include "input/gevelverwijderen.h"
 #include "model/declaratie.h"
 #include "model/gevelaansluiten.h"
@@ -27,23 +28,7 @@ namespace qv {
 
 namespace {
 
-std::string F3(double x) {
-    return os::FormatFloat("0.000", x);
-}
-
-ui::StringGrid& Gevelgrid() {
-    return inputform->StringGrid2;
-}
-
-const Tgevel& Gevel(int i) {
-    return gevels[static_cast<size_t>(i)];
-}
-
-// Grid columns LO_X, LO_Y := the plan point p (grid Y is the model's -Z); RO likewise from column 4.
-void SchrijfPunt(int rij, int kolom, const TVectorj& p) {
-    Gevelgrid().setCell(kolom, rij, F3(p.X));
-    Gevelgrid().setCell(kolom + 1, rij, F3(-p.Z));
-}
+using namespace gevelcellen;
 
 bool HoogteToets(AansluitHoogte toets, const Tgevel& j, const Tgevel& p) {
     switch (toets) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/inputfrm.h"
+#include "input/gevelcellen.h"
 #include "input/gevelverplaatsen.h"
 #include "input/gevelverwijderen.h"
 #include "model/declaratie.h"
@@ -25,22 +26,7 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-std::string F3(double x) {
-    return os::FormatFloat("0.000", x);
-}
-
-ui::StringGrid& Gevelgrid() {
-    return inputform->StringGrid2;
-}
-
-const Tgevel& Gevel(int i) {
-    return gevels[static_cast<size_t>(i)];
-}
-
-void SchrijfPunt(int rij, int kolom, const TVectorj& p) {
-    Gevelgrid().setCell(kolom, rij, F3(p.X));
-    Gevelgrid().setCell(kolom + 1, rij, F3(-p.Z));
-}
+using namespace gevelcellen;
 
 double Helling(const Tgevel& g) {
     return 90.0 - g.alfa * 180.0 / Pi;
