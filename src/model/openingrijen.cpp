@@ -3,10 +3,14 @@
 
 #include "forms/inputfrm.h"
 #include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace qv {
@@ -46,6 +50,27 @@ std::string VrijeOpeningNaam(const ui::StringGrid& grid) {
         if (bezet.count("TO_" + std::to_string(k)) == 0) return "to_" + std::to_string(k);
     ui::ShowMessage(" geen correcte openingnaam meer beschikbaar to_xxxx");
     return "to_" + std::to_string(kMaxNummer + 1);
+}
+
+bool AddOpeningRow(int gevel, int brandruimte, double rechts, double omhoog, double breed, double hoogte) {
+    const Tgevel& g = gevels[static_cast<size_t>(gevel)];
+    const Tbrandruimte& b = brandruimtes[static_cast<size_t>(brandruimte)];
+    omhoog -= (b.nivo - g.omhoog) / std::cos(g.alfa);
+    ui::StringGrid& grid = inputform->StringGrid1;
+    const int w = NieuweOpeningRij(grid);
+    bool viaAlias = false;
+    const int m = FindBrandruimteByName(GetCharSeparatedField(b.naam, 1, '#'), viaAlias);
+    grid.setCell(1, w, VrijeOpeningNaam(grid));
+    grid.setCell(2, w, os::FormatFloat("0.000", rechts));
+    grid.setCell(3, w, os::FormatFloat("0.000", omhoog));
+    grid.setCell(4, w, os::FormatFloat("0.000", breed));
+    grid.setCell(5, w, os::FormatFloat("0.000", hoogte));
+    grid.setCell(6, w, "ja");
+    grid.setCell(7, w, g.name);
+    grid.setCell(8, w, m > 0 ? brandruimtes[static_cast<size_t>(m)].naam : std::string());
+    grid.setCell(9, w, "0.000");
+    grid.setCell(10, w, "0.000");
+    return true;
 }
 
 bool AddRoofOpeningRow(const std::string& gevel, const std::string& brandruimte, const std::string& rechts,

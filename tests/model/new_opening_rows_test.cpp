@@ -56,5 +56,32 @@ TEST_F(NewOpeningRows, RoofOpeningRowAndItsTargetRow) {
     EXPECT_EQ(Openings().rowCount(), 40);
 }
 
+TEST_F(NewOpeningRows, OpeningRowOnTheCompartmentsFloor) {
+    // Facade G1 starts 0.5 m above the floor of K: an opening given at 1.0 m lies 1.5 m above that floor.
+    Facade(1, {"G1", "0", "0", "10", "0", "6", "90", "0.5", ""});
+    Room(1, {"K", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "G1"});
+    Room(2, {"K#1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "G1"});
+    Opening(1, {"to_0", "1", "0.5", "1", "1", "nee", "G1", "K", "", ""});
+    Opening(2, {"to_2", "3", "0.5", "1", "1", "nee", "G1", "K", "", ""});
+    Opening(3, {"TO_1", "5", "0.5", "1", "1", "nee", "G1", "K", "", ""});
+    GridsToModel();
+    ASSERT_EQ(nropeningen, 3);
+    Openings().setCell(1, 3, {}); // TO_1 gone from the grid, still in the model: it still blocks to_1
+    Openings().setRowCount(30);
+    EXPECT_TRUE(AddOpeningRow(1, 1, 2.0, 1.0, 1.2, 2.1));
+    Cells row;
+    for (int c = 1; c <= 10; ++c)
+        row.push_back(Openings().cell(c, 3));
+    EXPECT_EQ(row, (Cells{"to_3", "2.000", "1.500", "1.200", "2.100", "ja", "G1", "K", "0.000", "0.000"}));
+    // A second row without a rebuild gets a name of its own.
+    EXPECT_TRUE(AddOpeningRow(1, 1, 2.0, 1.0, 1.2, 2.1));
+    EXPECT_EQ(Openings().cell(1, 4), "to_4");
+    // A part of a compartment: column 8 takes its main compartment.
+    ASSERT_EQ(brandruimtes[2].naam, "K#1");
+    EXPECT_TRUE(AddOpeningRow(1, 2, 2.0, 1.0, 1.2, 2.1));
+    EXPECT_EQ(Openings().cell(8, 5), "K");
+    EXPECT_EQ(Openings().rowCount(), 30);
+}
+
 } // namespace
 } // namespace qvtest
