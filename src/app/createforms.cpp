@@ -5,6 +5,7 @@
 #include "check/outline.h"
 #include "check/roofopenings.h"
 #include "forms/bitmapfrm.h"
+#include "forms/blokfrm.h"
 #include "forms/bmpfrm.h"
 #include "forms/driedopties.h"
 #include "forms/dxfin_frm.h"
@@ -81,12 +82,14 @@ void CreateForms() {
     Maak(drieD_opties);
     Maak(snelbuttonform);
     Maak(printform);
+    Maak(blokform);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(blokform);
     Verwijder(printform);
     Verwijder(snelbuttonform);
     Verwijder(drieD_opties);

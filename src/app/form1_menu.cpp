@@ -2,6 +2,8 @@
 // the hidden menus of the steel research and the spreadsheet link, and the small commands of the menus.
 #include "forms/form1.h"
 
+#include "forms/blokfrm.h"
+#include "forms/visualfrm.h"
 #include "model/files.h"
 
 namespace qv {
@@ -57,6 +59,7 @@ void TForm1::MaakMenu() {
 
     Input.onClick = [this] { InputClick(); };
     herhaal.onClick = [this] { herhaalClick(); };
+    NPRinvoer1.onClick = [this] { NPRinvoer1Click(); };
     rekenpunt1.onClick = [this] { rekenpunt1Click(); };
     Berekenallescenarios1.onClick = [this] { Berekenallescenarios1Click(); };
     Newcase1.onClick = [this] { Newcase1Click(); };
@@ -90,6 +93,11 @@ void TForm1::helpfileClick() {
 
 void TForm1::YTClick() {
     ExecuteFile(kInstructieVideos, "", "", SW_SHOW);
+}
+
+void TForm1::NPRinvoer1Click() {
+    blokform->showModal();
+    visualform->show();
 }
 
 } // namespace qv

@@ -110,6 +110,8 @@ public:
     // Hidden button "show geometrie": the 3D view (F7, "3D-view  [F7]").
     ui::Button Button5{this, "Button5"};
     void Button5Click();
+    // "NPR invoer": the block input, modally, then the 3D window.
+    void NPRinvoer1Click();
     // Menu "Bestand".
     ui::MenuItem Bestand1{this, "Bestand1", "Bestand"};
     ui::MenuItem Open1{this, "Open1", "Open"};

@@ -79,6 +79,8 @@ public:
     void autonaamClick();
     void Spiegelopeningen1Click();
     void hernoemClick();
+    // Shows the block input without waiting; no menu item calls it.
+    void Invoerblokken1Click();
     void hernoemgevelClick();
     void view_opening_3DClick();
     // Writes the chosen kind into the selected compartment rows.

@@ -1,6 +1,7 @@
 // The global pointers of the program's windows (each set when the window is made, by CreateForms), the scenario
 // grid's last selected cell, and the error list's helpers that any thread and any floor may call.
 #include "forms/bitmapfrm.h"
+#include "forms/blokfrm.h"
 #include "forms/bmpfrm.h"
 #include "forms/driedopties.h"
 #include "forms/dxfin_frm.h"
@@ -37,6 +38,7 @@ Tstaal_frm* staal_frm = nullptr;
 TdrieD_opties* drieD_opties = nullptr;
 Tsnelbuttonform* snelbuttonform = nullptr;
 Tprintform* printform = nullptr;
+Tblokform* blokform = nullptr;
 
 std::string laatsteformulier;
 

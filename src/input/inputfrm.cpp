@@ -7,6 +7,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "forms/blokfrm.h"
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/snelbuttonfrm.h"
@@ -321,6 +322,10 @@ void Tinputform::Staalelementen1Click() {
     if (staal_frm != nullptr) {
         staal_frm->showModal();
     }
+}
+
+void Tinputform::Invoerblokken1Click() {
+    blokform->show();
 }
 
 } // namespace qv
