@@ -20,6 +20,7 @@
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
 #include "forms/visualfrm.h"
+#include "forms/zoekfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/services.h"
@@ -81,12 +82,14 @@ void CreateForms() {
     Maak(drieD_opties);
     Maak(snelbuttonform);
     Maak(printform);
+    Maak(zoekform);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(zoekform);
     Verwijder(printform);
     Verwijder(snelbuttonform);
     Verwijder(drieD_opties);

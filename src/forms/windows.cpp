@@ -16,6 +16,7 @@
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
 #include "forms/visualfrm.h"
+#include "forms/zoekfrm.h"
 #include "platform/ui/application.h"
 
 namespace qv {
@@ -37,6 +38,7 @@ Tstaal_frm* staal_frm = nullptr;
 TdrieD_opties* drieD_opties = nullptr;
 Tsnelbuttonform* snelbuttonform = nullptr;
 Tprintform* printform = nullptr;
+Tzoekform* zoekform = nullptr;
 
 std::string laatsteformulier;
 
