@@ -21,6 +21,7 @@
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
 #include "forms/visualfrm.h"
+#include "forms/zoekfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/services.h"
@@ -83,12 +84,14 @@ void CreateForms() {
     Maak(snelbuttonform);
     Maak(printform);
     Maak(blokform);
+    Maak(zoekform);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(zoekform);
     Verwijder(blokform);
     Verwijder(printform);
     Verwijder(snelbuttonform);

@@ -107,6 +107,7 @@ public:
     ui::MenuItem Plakken1{this, "Plakken1", "Plakken (invoegen)"};
     ui::MenuItem Knippen1{this, "Knippen1", "Knippen"};
     ui::MenuItem Verwijderen1{this, "Verwijderen1", "Verwijderen geselecteerde rijen"};
+    ui::MenuItem Zoekvervang1{this, "Zoekvervang1", "Zoek/vervang/toevoeg"}; // opens the search window
     ui::MenuItem Invoer1{this, "Invoer1", "Invoer"};
     ui::MenuItem Scherm1{this, "Scherm1", "Scherm"};
     ui::MenuItem Reken1{this, "Reken1", "Reken scenario's"};
@@ -144,6 +145,7 @@ public:
     void Plakkenoverschrijf1Click();
     void Plakken1Click();
     void Verwijderen1Click();
+    void Zoekvervang1Click();
     void Reken1Click();
     void Geometrie1Click();
 

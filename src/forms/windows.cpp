@@ -17,6 +17,7 @@
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
 #include "forms/visualfrm.h"
+#include "forms/zoekfrm.h"
 #include "platform/ui/application.h"
 
 namespace qv {
@@ -39,6 +40,7 @@ TdrieD_opties* drieD_opties = nullptr;
 Tsnelbuttonform* snelbuttonform = nullptr;
 Tprintform* printform = nullptr;
 Tblokform* blokform = nullptr;
+Tzoekform* zoekform = nullptr;
 
 std::string laatsteformulier;
 

@@ -166,9 +166,11 @@ void Tinputform::MaakMenus() {
     for (ui::MenuItem* m : {&Ok1, &Bewerk1, &Invoer1, &Scherm1, &check1, &Help1}) {
         mainMenu().add(*m);
     }
-    for (ui::MenuItem* m : {&Undo1, &Redo1, &Copy1, &Plakkenoverschrijf1, &Plakken1, &Knippen1, &Verwijderen1}) {
+    for (ui::MenuItem* m :
+         {&Undo1, &Redo1, &Copy1, &Plakkenoverschrijf1, &Plakken1, &Knippen1, &Verwijderen1, &Zoekvervang1}) {
         Bewerk1.add(*m);
     }
+    Zoekvervang1.onClick = [this] { Zoekvervang1Click(); };
     for (ui::MenuItem* m : {&Reken1, &Invoergegevens1, &Geometrie1}) {
         Scherm1.add(*m);
     }
