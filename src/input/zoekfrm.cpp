@@ -41,11 +41,11 @@ std::string VervangAlles(const std::string& cel, const std::string& oud, const s
 } // namespace
 
 Tzoekform::Tzoekform() : ui::Form("zoekform", "zoekform") {
-    setClientSize(470, 200);
+    setClientSize(600, 200);
     setPosition(ui::Position::MainFormCenter);
     Label3.setCaption("Zoeken / vervangen tekst in geselecteerde regions in  de actieve tabel");
-    Label3.setFont(ui::Font{{}, 12, true, false, ui::clDefault});
-    Label3.setBounds(12, 8, 450, 22);
+    Label3.setFont(ui::Font{{}, 10, true, false, ui::clDefault});
+    Label3.setBounds(12, 8, 576, 22);
     Label4.setCaption("Bewerking");
     Label4.setBounds(12, 44, 100, 16);
     ComboBox1.setStyle(ui::ComboStyle::DropDown);
@@ -55,10 +55,10 @@ Tzoekform::Tzoekform() : ui::Form("zoekform", "zoekform") {
     ComboBox1.setBounds(120, 40, 200, 22);
     Label1.setCaption("Tekst oud");
     Label1.setBounds(12, 76, 100, 16);
-    Edit1.setBounds(120, 72, 340, 22);
+    Edit1.setBounds(120, 72, 470, 22);
     Label2.setCaption("Tekt nieuw");
     Label2.setBounds(12, 106, 100, 16);
-    Edit2.setBounds(120, 102, 340, 22);
+    Edit2.setBounds(120, 102, 470, 22);
     CheckBox1.setCaption("Gehele celwaarde");
     CheckBox1.setBounds(120, 132, 200, 20);
     Label5.setCaption("Bezig");
@@ -67,10 +67,10 @@ Tzoekform::Tzoekform() : ui::Form("zoekform", "zoekform") {
     Label5.setVisible(false);
     Button1.setCaption("Ok");
     Button1.setDefault(true);
-    Button1.setBounds(280, 162, 86, 26);
+    Button1.setBounds(410, 162, 86, 26);
     Button2.setCaption("Sluit");
     Button2.setCancel(true);
-    Button2.setBounds(374, 162, 86, 26);
+    Button2.setBounds(504, 162, 86, 26);
     onActivate = [this] { FormActivate(); };
     ComboBox1.onChange = [this] { ComboBox1Change(); };
     Button1.onClick = [this] { Button1Click(); };
