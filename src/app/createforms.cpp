@@ -18,6 +18,7 @@
 #include "forms/nprinvoer.h"
 #include "forms/printfrm.h"
 #include "forms/schaalfrm.h"
+#include "forms/selecteditfrm.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
 #include "forms/visualfrm.h"
@@ -85,12 +86,14 @@ void CreateForms() {
     Maak(printform);
     Maak(blokform);
     Maak(zoekform);
+    Maak(selecteditform);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(selecteditform);
     Verwijder(zoekform);
     Verwijder(blokform);
     Verwijder(printform);

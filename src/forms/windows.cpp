@@ -14,6 +14,7 @@
 #include "forms/nprinvoer.h"
 #include "forms/printfrm.h"
 #include "forms/schaalfrm.h"
+#include "forms/selecteditfrm.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
 #include "forms/visualfrm.h"
@@ -41,6 +42,7 @@ Tsnelbuttonform* snelbuttonform = nullptr;
 Tprintform* printform = nullptr;
 Tblokform* blokform = nullptr;
 Tzoekform* zoekform = nullptr;
+Tselecteditform* selecteditform = nullptr;
 
 std::string laatsteformulier;
 
