@@ -130,7 +130,7 @@ std::vector<std::string> DakCompartimenten(const std::string& naam) {
 std::vector<std::string> GevelNamen() {
     std::vector<std::string> namen;
     for (int i = 1; i <= LaatsteIndex(nrgevels, gevels); ++i)
-        namen.push_back(gevels[static_cast<size_t>(i)].naam);
+        namen.push_back(gevels[static_cast<size_t>(i)].name);
     return namen;
 }
 
@@ -213,8 +213,8 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
     cbSchaalDakkapel.setCaption("Dakkapel schalen (obv gevelaanzicht)");
     cbSchaalDakkapel.setBounds(8, y + 52, 314, 22);
     cbSchaalDakkapel.setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cb_semiopening, &cb_relatief, &cb_BCrelatief,
-                                                                &cbSchaalDakkapel})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cb_semiopening, &cb_relatief, &cb_BCrelatief, &cbSchaalDakkapel})
         c->setParentControl(&panelInstellen);
 
     // Standard frame panel.
@@ -240,7 +240,7 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
     lb_verticaal.setVisible(false);
     combo_verticaal.setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&combo_kozijn, &lb_horizontaal, &combo_horizontaal,
-                                                                &cb_omhoog, &lb_verticaal, &combo_verticaal})
+                                                              &cb_omhoog, &lb_verticaal, &combo_verticaal})
         c->setParentControl(&panelKozijn);
 
     // Observation positions: three columns of three, the select-all button below.
@@ -250,9 +250,8 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
     lbPosities.setBounds(8, 6, 200, 16);
     lbPosities.setParentControl(&Panel2);
     const std::array<ui::CheckBox*, 9> posities{PositieVakken()};
-    const std::array<const char*, 9> namen{"Linksboven",  "Linksmidden",  "Linksonder",
-                                           "Middenboven", "Middenmidden", "Middenonder",
-                                           "Rechtsboven", "Rechtsmidden", "Rechtsonder"};
+    const std::array<const char*, 9> namen{"Linksboven",  "Linksmidden", "Linksonder",   "Middenboven", "Middenmidden",
+                                           "Middenonder", "Rechtsboven", "Rechtsmidden", "Rechtsonder"};
     for (size_t p = 0; p < posities.size(); ++p) {
         ui::CheckBox& c = *posities[p];
         c.setCaption(namen[p]);
@@ -266,7 +265,7 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
 }
 
 std::array<ui::CheckBox*, 9> Tselecteditform::PositieVakken() {
-    return {&Linksboven,  &linksmidden,  &linksonder,  &middenboven, &middenmidden,
+    return {&Linksboven,  &linksmidden, &linksonder,   &middenboven, &middenmidden,
             &middenonder, &rechtsboven, &rechtsmidden, &rechtsonder};
 }
 
@@ -488,8 +487,9 @@ bool Tselecteditform::ControleerKozijn(const std::vector<int>& selectie) {
         if (GridRij(o, g) == 0) continue;
         const std::string nieuw = KozijnNaam(o.name, kozijn.name, sjabloon);
         if (!bezet.insert(HoofdAz(nieuw)).second) {
-            ui::ShowMessage("De naam " + nieuw + " is al van een andere opening; kies een ander kozijn of wijzig eerst "
-                                                 "de naam van de opening. Kozijn niet toegepast.");
+            ui::ShowMessage("De naam " + nieuw +
+                            " is al van een andere opening; kies een ander kozijn of wijzig eerst "
+                            "de naam van de opening. Kozijn niet toegepast.");
             combo_kozijn.setFocus();
             return false;
         }
