@@ -474,25 +474,36 @@ bool Tselecteditform::ControleerKozijn(const std::vector<int>& selectie) {
     if (!GeldigeIndex(f, nropeningen, openingen)) return true;
     const TOpening& kozijn = openingen[static_cast<size_t>(f)];
     const bool sjabloon = !kozijn.name.empty() && kozijn.b_name.empty() && kozijn.g_name.empty();
-    // Names in the grid's name column, less those of the rows that get a new name; then the new names one by one.
+    // The names that stay (every row that keeps its name), then the new names one by one: each must be free.
     const ui::StringGrid& g = inputform->StringGrid1;
+    std::vector<std::string> nieuw(static_cast<size_t>(g.rowCount()));
     std::vector<bool> hernoemd(static_cast<size_t>(g.rowCount()), false);
-    for (const int i : selectie)
-        if (const int r = GridRij(openingen[static_cast<size_t>(i)], g)) hernoemd[static_cast<size_t>(r)] = true;
+    for (const int i : selectie) {
+        const TOpening& o = openingen[static_cast<size_t>(i)];
+        if (const int r = GridRij(o, g)) {
+            nieuw[static_cast<size_t>(r)] = KozijnNaam(o.name, kozijn.name, sjabloon);
+            hernoemd[static_cast<size_t>(r)] = nieuw[static_cast<size_t>(r)] != g.cell(kNaam, r);
+        }
+    }
     std::unordered_set<std::string> bezet;
     for (int r = 1; r < g.rowCount(); ++r)
         if (!hernoemd[static_cast<size_t>(r)] && !g.cell(kNaam, r).empty()) bezet.insert(HoofdAz(g.cell(kNaam, r)));
-    for (const int i : selectie) {
-        const TOpening& o = openingen[static_cast<size_t>(i)];
-        if (GridRij(o, g) == 0) continue;
-        const std::string nieuw = KozijnNaam(o.name, kozijn.name, sjabloon);
-        if (!bezet.insert(HoofdAz(nieuw)).second) {
-            ui::ShowMessage("De naam " + nieuw +
-                            " is al van een andere opening; kies een ander kozijn of wijzig eerst "
-                            "de naam van de opening. Kozijn niet toegepast.");
+    for (int r = 1; r < g.rowCount(); ++r) {
+        const std::string& naam = nieuw[static_cast<size_t>(r)];
+        if (!hernoemd[static_cast<size_t>(r)]) continue;
+        if (naam.empty()) {
+            // A row without a name is no opening: the opening would be lost.
+            ui::ShowMessage("Opening " + g.cell(kNaam, r) +
+                            " houdt zonder kozijn geen naam over. Kozijn niet toegepast.");
             combo_kozijn.setFocus();
             return false;
         }
+        if (bezet.insert(HoofdAz(naam)).second) continue;
+        ui::ShowMessage("De naam " + naam +
+                        " is al van een andere opening; kies een ander kozijn of wijzig eerst de naam van de "
+                        "opening. Kozijn niet toegepast.");
+        combo_kozijn.setFocus();
+        return false;
     }
     return true;
 }

@@ -176,29 +176,37 @@ TEST_F(BulkEditProperties, FrameRenamesOpeningAndItsScenarios) {
 }
 
 TEST_F(BulkEditProperties, FrameRefusesNameOfAnotherOpening) {
+    const Cells o7{"O7", "5", "0.4", "1.4", "1.6", "nee", "K1", "K", "", ""};
     const struct {
-        std::vector<Cells> extra;
+        const char* naam;
+        Cells extra;
         std::vector<int> sel;
+        const char* model;
     } cases[] = {
         // Another opening already bears the new name (letters compared without case).
-        {{{"o12/k1", "6", "1", "1", "1.5", "nee", "K1", "K", "", ""}}, {1}},
+        {"O12/K0", {"o12/k1", "6", "1", "1", "1.5", "nee", "K1", "K", "", ""}, {1}, "K1"},
         // Two selected openings would get one name.
-        {{{"O12", "6", "1", "1", "1.5", "nee", "K1", "K", "", ""}}, {1, 4}},
+        {"O12/K0", {"O12", "6", "1", "1", "1.5", "nee", "K1", "K", "", ""}, {1, 4}, "K1"},
+        // A selected opening keeps the name another one would get.
+        {"O12", {"O12/K1", "6", "1", "1", "1.5", "nee", "K1", "K", "", ""}, {4, 1}, "K1"},
+        // An opening with an ordinary opening as model would keep no name at all.
+        {"/K0", o7, {1}, "O7"},
     };
     for (const auto& c : cases) {
         SetUp();
-        std::vector<Cells> rows{{"O12/K0", "2", "1", "1", "1.5", "nee", "K1", "K", "", ""},
-                                {"K0", "0", "0", "1", "1.5", "nee", "", "", "", ""},
-                                {"K1", "0", "0.2", "0.9", "2.1", "nee", "", "", "", ""}};
-        rows.insert(rows.end(), c.extra.begin(), c.extra.end());
-        Model(rows);
-        Scenario(1, {"S1", "K", "O12/K0", "Middenmidden"});
-        const Cells voor = Cells10(1);
-        W().combo_kozijn.setText("K1");
-        EXPECT_FALSE(Kozijn(c.sel));
+        Model({{c.naam, "2", "1", "1", "1.5", "nee", "K1", "K", "", ""},
+               {"K0", "0", "0", "1", "1.5", "nee", "", "", "", ""},
+               {"K1", "0", "0.2", "0.9", "2.1", "nee", "", "", "", ""},
+               c.extra});
+        Scenario(1, {"S1", "K", c.naam, "Middenmidden"});
+        const Cells voor1 = Cells10(1), voor4 = Cells10(4);
+        W().combo_kozijn.setText(c.model);
+        EXPECT_FALSE(Kozijn(c.sel)) << c.naam;
         EXPECT_EQ(ui::Headless().messageCount(), 1);
-        EXPECT_EQ(Cells10(1), voor);
-        EXPECT_EQ(Scenarios().cell(2, 1), "O12/K0");
+        EXPECT_TRUE(W().combo_kozijn.focused());
+        EXPECT_EQ(Cells10(1), voor1) << c.naam;
+        EXPECT_EQ(Cells10(4), voor4) << c.naam;
+        EXPECT_EQ(Scenarios().cell(2, 1), c.naam);
     }
 }
 
