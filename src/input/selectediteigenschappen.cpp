@@ -48,6 +48,7 @@ constexpr int kScVersie = 8;
 // Where the three property panels stand in the window (the place of the resize panel too).
 constexpr int kPanelLinks = 278;
 constexpr int kPanelBoven = 105;
+constexpr int kPanelBreedte = 360;
 
 const char* const kGeblust = "geblust";
 
@@ -167,7 +168,7 @@ std::string KozijnNaam(const std::string& naam, const std::string& kozijn, bool 
 
 void Tselecteditform::PlaatsEigenschappenpanelen() {
     // Property panel: a label and a field per row, the three-state box beside the band.
-    panelInstellen.setBounds(kPanelLinks, kPanelBoven, 330, 372);
+    panelInstellen.setBounds(kPanelLinks, kPanelBoven, kPanelBreedte, 372);
     struct Rij {
         ui::Label* label;
         ui::Control* veld;
@@ -179,9 +180,9 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
         {&lb_omhoog, &ed_omhoog, "Omhoog", 100},
         {&lb_breedte, &ed_breedte, "Breedte", 100},
         {&lb_hoogte, &ed_hoogte, "Hoogte", 100},
-        {&lb_brand, &brand_combo, "Brandruimte", 220},
-        {&lb_opgaand, &opgaand_combo, "Opgaande gevel", 220},
-        {&lb_gevel, &gevel_combo, "Gevel(s)", 220},
+        {&lb_brand, &brand_combo, "Brandruimte", 240},
+        {&lb_opgaand, &opgaand_combo, "Opgaande gevel", 240},
+        {&lb_gevel, &gevel_combo, "Gevel(s)", 240},
         {&lb_brandwerend, &ed_brandwerend, "Brandwerend", 100},
         {&lb_balkon, &ed_balkon, "Balkon", 100},
         {&lb_overstek, &ed_overstek, "Overstek", 100},
@@ -189,8 +190,8 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
     int y = 8;
     for (const Rij& r : rijen) {
         r.label->setCaption(r.caption);
-        r.label->setBounds(8, y + 3, 90, 16);
-        r.veld->setBounds(100, y, r.breedte, 22);
+        r.label->setBounds(8, y + 3, 102, 16);
+        r.veld->setBounds(112, y, r.breedte, 22);
         r.label->setParentControl(&panelInstellen);
         r.veld->setParentControl(&panelInstellen);
         y += 28;
@@ -202,26 +203,26 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
     opgaand_combo.setItems({"", "ja", "nee"});
     const int bandY = 8 + 7 * 28;
     cb_semiopening.setCaption("Semi-opening");
-    cb_semiopening.setBounds(208, bandY, 114, 22);
+    cb_semiopening.setBounds(218, bandY, 106, 22);
     cb_semiopening.setAllowGrayed(true);
     cb_semiopening.setState(ui::CheckState::Grayed);
     cb_relatief.setCaption("Rel. tov vloer brandruimte");
-    cb_relatief.setBounds(8, y, 314, 22);
+    cb_relatief.setBounds(8, y, 344, 22);
     cb_BCrelatief.setCaption("\"Omhoog\" aanpassen aan BC");
-    cb_BCrelatief.setBounds(8, y + 26, 314, 22);
+    cb_BCrelatief.setBounds(8, y + 26, 344, 22);
     cb_BCrelatief.setVisible(false);
     cbSchaalDakkapel.setCaption("Dakkapel schalen (obv gevelaanzicht)");
-    cbSchaalDakkapel.setBounds(8, y + 52, 314, 22);
+    cbSchaalDakkapel.setBounds(8, y + 52, 344, 22);
     cbSchaalDakkapel.setVisible(false);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&cb_semiopening, &cb_relatief, &cb_BCrelatief, &cbSchaalDakkapel})
         c->setParentControl(&panelInstellen);
 
     // Standard frame panel.
-    panelKozijn.setBounds(kPanelLinks, kPanelBoven, 330, 132);
+    panelKozijn.setBounds(kPanelLinks, kPanelBoven, kPanelBreedte, 132);
     panelKozijn.setVisible(false);
     combo_kozijn.setStyle(ui::ComboStyle::DropDown);
-    combo_kozijn.setBounds(8, 8, 314, 22);
+    combo_kozijn.setBounds(8, 8, 344, 22);
     lb_horizontaal.setCaption("Horizontaal fixeren");
     lb_horizontaal.setBounds(8, 43, 120, 16);
     combo_horizontaal.setStyle(ui::ComboStyle::DropDownList);
@@ -244,7 +245,7 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
         c->setParentControl(&panelKozijn);
 
     // Observation positions: three columns of three, the select-all button below.
-    Panel2.setBounds(kPanelLinks, kPanelBoven, 330, 136);
+    Panel2.setBounds(kPanelLinks, kPanelBoven, kPanelBreedte, 136);
     Panel2.setVisible(false);
     lbPosities.setCaption("Observatiepositie(s) :");
     lbPosities.setBounds(8, 6, 200, 16);
@@ -255,7 +256,7 @@ void Tselecteditform::PlaatsEigenschappenpanelen() {
     for (size_t p = 0; p < posities.size(); ++p) {
         ui::CheckBox& c = *posities[p];
         c.setCaption(namen[p]);
-        c.setBounds(8 + static_cast<int>(p / 3) * 106, 26 + static_cast<int>(p % 3) * 24, 104, 22);
+        c.setBounds(8 + static_cast<int>(p / 3) * 116, 26 + static_cast<int>(p % 3) * 24, 114, 22);
         c.setChecked(true);
         c.setParentControl(&Panel2);
     }
