@@ -2,6 +2,7 @@
 // set properties, apply a standard frame, add or delete observation scenarios) by writing the input grids.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,14 @@ public:
     bool ControleerObservatiepuntenToevoegen(const std::vector<int>& selectie);
     void ObservatiepuntenToevoegen(const std::vector<int>& selectie);
     void ObservatiepuntenVerwijderen(const std::vector<int>& selectie);
+
+    // --- property part: additions ---
+    // Checks the standard frame before KozijnToepassen writes anything: false, with a message and the focus on
+    // combo_kozijn, when a new name would be one that another opening holds (letters a to z without case).
+    bool ControleerKozijn(const std::vector<int>& selectie);
+    ui::Label lbPosities{this, "lbPosities"}; // "Observatiepositie(s) :", the title inside Panel2
+    // The nine position boxes in the order of `posities`[1..9].
+    std::array<ui::CheckBox*, 9> PositieVakken();
 
 private:
     void PlaatsBesturing();            // the geometric part of the window
