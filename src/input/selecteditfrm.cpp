@@ -322,14 +322,9 @@ void Tselecteditform::PreFormActivate() {
     cb_BCrelatief.setChecked(false);
 }
 
+// The fields of the checked mode: the shift fields for copy and move, and the four panels; "Instellen" comes here
+// through its own click too, so that no field of another mode stays on its panel.
 void Tselecteditform::ZetPanelen() {
-    PanelWijzigen.setVisible(RadioButton11.checked());
-    panelInstellen.setVisible(RadioButton6.checked());
-    Panel2.setVisible(RadioButton8.checked());
-    panelKozijn.setVisible(RadioButton10.checked());
-}
-
-void Tselecteditform::ModeClick() {
     const bool kopie = RadioButton3.checked();
     const bool verschuif = RadioButton5.checked();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lbRechts, &Edit1, &lbOmhoog, &Edit3})
@@ -338,6 +333,13 @@ void Tselecteditform::ModeClick() {
     CheckBox2.setVisible(verschuif);
     lbAantal.setVisible(kopie);
     ed_aantal.setVisible(kopie);
+    PanelWijzigen.setVisible(RadioButton11.checked());
+    panelInstellen.setVisible(RadioButton6.checked());
+    Panel2.setVisible(RadioButton8.checked());
+    panelKozijn.setVisible(RadioButton10.checked());
+}
+
+void Tselecteditform::ModeClick() {
     ZetPanelen();
 }
 

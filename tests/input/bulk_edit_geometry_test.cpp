@@ -352,7 +352,7 @@ TEST_F(BulkEditGeometry, RightClickOnASelectedOpeningAndRepeat) {
     EXPECT_EQ(geopend, 1);
 }
 
-// Choosing a mode shows its fields and its panel.
+// Choosing a mode shows its fields and its panel; "Instellen" after a move leaves no shift field on its panel.
 TEST_F(BulkEditGeometry, ModeFields) {
     const struct {
         ui::RadioButton* modus;
@@ -360,6 +360,7 @@ TEST_F(BulkEditGeometry, ModeFields) {
     } gevallen[] = {{&E().RadioButton3, true, false, true, false},
                     {&E().RadioButton5, true, true, false, false},
                     {&E().RadioButton11, false, false, false, true},
+                    {&E().RadioButton6, false, false, false, false},
                     {&E().RadioButton1, false, false, false, false}};
     for (const auto& g : gevallen) {
         g.modus->setChecked(true);
@@ -368,7 +369,7 @@ TEST_F(BulkEditGeometry, ModeFields) {
         EXPECT_EQ(E().CheckBox2.visible(), g.vakjes) << g.modus->caption();
         EXPECT_EQ(E().ed_aantal.visible(), g.aantal) << g.modus->caption();
         EXPECT_EQ(E().PanelWijzigen.visible(), g.wijzigen) << g.modus->caption();
-        EXPECT_FALSE(E().panelInstellen.visible());
+        EXPECT_EQ(E().panelInstellen.visible(), g.modus == &E().RadioButton6);
     }
 }
 
