@@ -120,7 +120,7 @@ void Tselecteditform::PlaatsBesturing() {
     setPosition(ui::Position::MainFormCenter);
     setBorderStyle(ui::BorderStyle::Dialog);
     setBorderIcons(0); // no system menu, no close box: left with its buttons and keys
-    setClientSize(720, 500);
+    setClientSize(720, 530);
 
     Label1.setCaption("Gevelopening(en) wijzigen");
     ui::Font kop = ui::BoldFont();
@@ -225,18 +225,18 @@ void Tselecteditform::PlaatsBesturing() {
     }
     PanelWijzigen.setVisible(false);
 
-    // Options and the two buttons along the bottom.
+    // Options and the two buttons along the bottom, below the tallest panel.
     btn_verwijderscenario.setCaption("Verwijderen");
-    btn_verwijderscenario.setBounds(8, 430, 100, 25);
+    btn_verwijderscenario.setBounds(8, 460, 100, 25);
     btn_verwijderscenario.setVisible(false);
     CheckBox3.setCaption("Selectie handhaven na bewerking");
-    CheckBox3.setBounds(8, 466, 262, 22);
+    CheckBox3.setBounds(8, 496, 262, 22);
     CheckBox3.setChecked(true);
     Button1.setCaption("Ok");
     Button1.setDefault(true);
-    Button1.setBounds(498, 462, 100, 30);
+    Button1.setBounds(498, 492, 100, 30);
     Button2.setCaption("Cancel");
-    Button2.setBounds(610, 462, 100, 30);
+    Button2.setBounds(610, 492, 100, 30);
 
     KoppelGebeurtenissen();
 }
