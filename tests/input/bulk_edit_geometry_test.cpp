@@ -352,6 +352,26 @@ TEST_F(BulkEditGeometry, RightClickOnASelectedOpeningAndRepeat) {
     EXPECT_EQ(geopend, 1);
 }
 
+// The preparation fills the facade and compartment lists (sorted, an empty item first, no sub-compartments), the
+// kinds of the edition and the standard frames with the first selected opening in front.
+TEST_F(BulkEditGeometry, PreparationFillsTheLists) {
+    Room(3, {"b#1", "4", "4", "3", "nee", "0", "brandruimte", "60", "0", "", "P"});
+    Model(
+        {Hole("A", "1", "0.5", "1", "1"), Hole("K9", "", "", "1", "1", "", ""), Hole("K0", "", "", "1", "1", "", "")});
+    Select({1});
+    rekenopties.jaartal = 2020;
+    E().PreFormActivate();
+    EXPECT_EQ(E().gevel_combo.items(), (Cells{"", "G", "P", "Q"}));
+    EXPECT_EQ(E().brand_combo.items(), (Cells{"", "K", "L"}));
+    EXPECT_EQ(E().combo_kozijn.items(), (Cells{"A", "K0", "K9"}));
+    EXPECT_EQ(E().combo_kozijn.itemIndex(), 0);
+    EXPECT_EQ(E().opgaand_combo.items(), (Cells{"", "ja", "nee", "dakkapel", "dakopening"}));
+    rekenopties.jaartal = 2012;
+    E().PreFormActivate();
+    EXPECT_EQ(E().opgaand_combo.items(), (Cells{"", "ja", "nee"}));
+    EXPECT_FALSE(E().cb_BCrelatief.visible());
+}
+
 // Choosing a mode shows its fields and its panel; "Instellen" after a move leaves no shift field on its panel.
 TEST_F(BulkEditGeometry, ModeFields) {
     const struct {
