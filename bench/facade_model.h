@@ -1,6 +1,8 @@
 // The model of the facade editor's benchmarks, typed into the grids of freshly made windows in a user data folder of
 // its own: 1,000 compartments R<k>, 10 x 8 blocks with rings of five facades (one wall split in two), an opening on
-// each facade and a scenario per opening: 5,000 facades, 5,000 openings, 5,000 scenarios.
+// each facade and a scenario per opening: 5,000 facades, 5,000 openings, 5,000 scenarios. With openingen op
+// achtergevel the five openings of a compartment stand side by side on its 10 m back wall instead: 5,000 openings on
+// 1,000 facades.
 #pragma once
 
 #include <cstdlib>
@@ -27,7 +29,7 @@ inline void Rij(qv::ui::StringGrid& g, int r, const std::vector<std::string>& ce
 class GevelModel {
 public:
     // samenstelling: each compartment's composition cell names an alias A<k % 50>.
-    GevelModel(const char* naam, bool samenstelling) {
+    GevelModel(const char* naam, bool samenstelling, bool opAchtergevel = false) {
         std::string sjabloon = std::string("/tmp/") + naam + "XXXXXX";
         if (const char* m = ::mkdtemp(sjabloon.data())) map_ = m;
         ::setenv("XDG_DATA_HOME", map_.c_str(), 1);
@@ -54,7 +56,10 @@ public:
                 Rij(gevel, n,
                     {g, std::to_string(px[j]), std::to_string(py[j]), std::to_string(px[j + 1]),
                      std::to_string(py[j + 1]), "3", "90", "0", ""});
-                Rij(opening, n, {"O" + std::to_string(n), "1", "0.5", "1.5", "1.5", "nee", g, naam, "", ""});
+                const std::string achter = "W" + std::to_string(k * kGevelsPerRuimte + 4);
+                Rij(opening, n,
+                    {"O" + std::to_string(n), opAchtergevel ? std::to_string(0.25 + 2.0 * j) : "1", "0.5", "1.5", "1.5",
+                     "nee", opAchtergevel ? achter : g, naam, "", ""});
                 Rij(scenario, n, {"S" + std::to_string(n), naam, "O" + std::to_string(n), "midden"}, 0);
                 ring += (j ? " " : "") + g;
             }

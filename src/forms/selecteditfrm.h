@@ -159,6 +159,36 @@ public:
     // The nine position boxes in the order of `posities`[1..9].
     std::array<ui::CheckBox*, 9> PositieVakken();
 
+    // ---- Geometric part: the "Ok" course and the geometric operations ----
+
+    ui::Label lbWijzigen{this, "lbWijzigen"}; // heading of PanelWijzigen
+
+    // One cell text the operation writes into the opening grid.
+    struct CelTekst {
+        int rij = 0;
+        int kolom = 0;
+        std::string tekst;
+    };
+
+    // The openings to check after a copy or a move (the 3D selection; when empty, the last opening of the table)
+    // against the other openings of the same facade: each overlap is reported to the error list.
+    void OverlapControle();
+    // Closes the window as its own commands do.
+    void Sluit();
+
+private:
+    // Reads a visible shift field into v (a hidden one gives 0); false, with focus and message, when no number.
+    bool LeesVerschuiving(ui::Edit& veld, double& v);
+    void KoppelGebeurtenissen();
+    // The cell texts of an alignment (zijde 1 bottom, 2 top, 3 left, 4 right), of a move and of a resize, computed
+    // from the grid before anything is written; false, with a message, when the mode is refused.
+    bool PlanUitlijnen(int zijde, const std::vector<int>& sel, std::vector<CelTekst>& plan);
+    void PlanVerschuiven(const std::vector<int>& sel, double dx, double dy, std::vector<CelTekst>& plan);
+    bool PlanAfmeting(const std::vector<int>& sel, std::vector<CelTekst>& plan);
+    // Checks of "Copie+verschuiven": the count (n) and the shift; false, with a message, when refused.
+    bool ControleerKopie(const std::vector<int>& sel, double dx, double dy, int& n);
+    void KopieToepassen(const std::vector<int>& sel, double dx, double dy, int n);
+
 private:
     void PlaatsBesturing();            // the geometric part of the window
     void PlaatsEigenschappenpanelen(); // panelInstellen, panelKozijn, Panel2

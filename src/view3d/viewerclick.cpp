@@ -1,7 +1,9 @@
-// The 3D viewer's mouse-up: the click test, and the right clicks on a facade that open the facade editor.
+// The 3D viewer's mouse-up: the click test, the right click on a selected opening that opens the bulk editor, and
+// the right clicks on a facade that open the facade editor.
 #include <cstdlib>
 
 #include "forms/editgevel.h"
+#include "forms/selecteditfrm.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -21,7 +23,12 @@ void Tvisualform::GLSceneViewer1MouseUp(const ui::MouseEvent& e) {
     const int o = FindOpeningByName(gekozengevel);
     geselecteerdeopening = o;
     const int g = o != -1 && muisisopening ? 0 : ZoekGevel(gekozengevel);
-    if (g > 0 && !muisisopening && g < static_cast<int>(gevels.size())) {
+    if (o != -1 && muisisopening && selecteditform != nullptr && o >= 1 && o < static_cast<int>(openingen.size()) &&
+        openingen[static_cast<size_t>(o)].selected) {
+        // Bulk edit of the selection.
+        selecteditform->PreFormActivate();
+        selecteditform->showModal();
+    } else if (g > 0 && !muisisopening && g < static_cast<int>(gevels.size())) {
         const ui::ShiftState toetsen = e.shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl);
         if (gevels[static_cast<size_t>(g)].selected || (ListBox2.count() > 0 && toetsen == ui::ssCtrl)) {
             laatsteformulier = "visualform";
