@@ -6,6 +6,8 @@
 #include "forms/blokfrm.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
+#include "forms/selecteditfrm.h"
+#include "forms/visualfrm.h"
 #include "forms/zoekfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
@@ -13,7 +15,11 @@
 #include "model/gridstomodel.h"
 #include "platform/os/numformat.h"
 #include "platform/qt/frontend.h"
+#include "platform/qt/sceneview.h"
 #include "platform/ui/dialogs.h"
+#include "view3d/cameracentre.h"
+#include "view3d/picking.h"
+#include "view3d/selection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +27,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -187,6 +195,98 @@ TEST_F(InputToolsGui, BlockAddedThroughNprInvoerByTypingAndEnter) {
     GridsToModel();
     bool alias = false;
     EXPECT_GT(FindBrandruimteByName("blokgui", alias), 0);
+}
+
+TEST_F(InputToolsGui, BulkEditorByRightClickOnASelectedOpeningMovesItAndCtrlZTakesItBack) {
+    ui::StringGrid& rijen = inputform->StringGrid1;
+    ASSERT_FALSE(rijen.cell(1, 1).empty()) << "the demo model was not read";
+    qtfe::SceneViewWidget* view = ShowViewer();
+    ASSERT_NE(view, nullptr) << "the viewer has no OpenGL widget";
+    visualform->updatebtn.click();
+    QApplication::processEvents();
+    // A wall opening of the demo model, its facade in front of the camera.
+    int o = 0;
+    for (int i = 1; i <= nropeningen && o == 0; ++i)
+        if (!openingen[static_cast<size_t>(i)].dakopening && openingen[static_cast<size_t>(i)].g_index > 0) o = i;
+    ASSERT_GT(o, 0);
+    const std::string naam = openingen[static_cast<size_t>(o)].name;
+    const int rij = openingen[static_cast<size_t>(o)].gridindex;
+    ASSERT_EQ(rijen.cell(1, rij), naam);
+    const double rechts0 = openingen[static_cast<size_t>(o)].rechts;
+    CentreerOpGevel(openingen[static_cast<size_t>(o)].g_index, 20, 10);
+    visualform->GLSceneViewer1.viewer().invalidate();
+    QApplication::processEvents();
+    SelecteerOpening3D(o);
+    ASSERT_EQ(visualform->ListBox1.count(), 1);
+    const TVectorj& mm = openingen[static_cast<size_t>(o)].MM;
+    const scene::Vec3 wereld = visualform->DummyCube1.worldMatrix().transformPoint({mm.X, mm.Y, mm.Z});
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(visualform->GLSceneViewer1.viewer().worldToScreen(wereld, sx, sy));
+    const qreal ratio = view->devicePixelRatioF();
+    const QPoint punt(int(sx / ratio), int(sy / ratio));
+    ASSERT_TRUE(view->rect().contains(punt)) << punt.x() << "," << punt.y();
+    const auto voor = Rijen(rijen);
+    const int stap = undonieuwste;
+
+    bool geopend = false;
+    ui::Application::SetModalLoop([&](ui::Form& f) {
+        ASSERT_EQ(&f, selecteditform);
+        qtfe::FormWindow* w = Toon(f);
+        ASSERT_NE(w, nullptr);
+        geopend = true;
+        auto* verschuiven = qobject_cast<QRadioButton*>(frontEnd->widgetOf(selecteditform->RadioButton5));
+        ASSERT_NE(verschuiven, nullptr);
+        QTest::mouseClick(verschuiven, Qt::LeftButton, Qt::NoModifier, QPoint(6, verschuiven->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(selecteditform->RadioButton5.checked());
+        auto* veld = qobject_cast<QLineEdit*>(frontEnd->widgetOf(selecteditform->Edit1));
+        ASSERT_NE(veld, nullptr);
+        ASSERT_TRUE(veld->isVisible());
+        veld->setFocus();
+        veld->selectAll();
+        QTest::keyClicks(veld, "0.5");
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save("screenshots/selecteditform.png"));
+        QTest::keyClick(veld, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_NE(f.modalResult(), ui::mrNone);
+    });
+    // A right click (press and release on the same pixel) on the selected opening.
+    QMouseEvent druk(QEvent::MouseButtonPress, punt, view->mapToGlobal(punt), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &druk);
+    QApplication::processEvents();
+    ASSERT_EQ(gekozengevel, naam) << "the click did not hit the opening";
+    QMouseEvent los(QEvent::MouseButtonRelease, punt, view->mapToGlobal(punt), Qt::RightButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(view, &los);
+    QApplication::processEvents();
+    ASSERT_TRUE(geopend);
+    EXPECT_EQ(meldingen_.messageCount(), 0) << Melding();
+    EXPECT_FALSE(selecteditform->visible());
+
+    // The 3D update rebuilt the model: the opening moved 0.5 m to the right, as one undo step.
+    EXPECT_EQ(rijen.cell(2, rij), os::FormatFloat("0.000", rechts0 + 0.5));
+    int na = FindOpeningByName(naam);
+    ASSERT_GT(na, 0);
+    EXPECT_NEAR(openingen[static_cast<size_t>(na)].rechts, rechts0 + 0.5, 1e-9);
+    EXPECT_EQ(undonieuwste, stap + 1);
+    EXPECT_TRUE(bestandgewijzigd);
+
+    // Ctrl+Z in the input screen takes it back.
+    qtfe::FormWindow* scherm = Toon(*inputform);
+    ASSERT_NE(scherm, nullptr);
+    auto* tabel = qobject_cast<QTableView*>(frontEnd->widgetOf(rijen));
+    ASSERT_NE(tabel, nullptr);
+    tabel->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Rijen(rijen), voor);
+    GridsToModel();
+    na = FindOpeningByName(naam);
+    ASSERT_GT(na, 0);
+    EXPECT_NEAR(openingen[static_cast<size_t>(na)].rechts, rechts0, 1e-9);
 }
 
 } // namespace
