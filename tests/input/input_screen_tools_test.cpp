@@ -122,7 +122,12 @@ TEST_F(InputScreenTools, RadianceCornersAreWrittenWithAPointWhateverTheSeparator
     gevels[2].d = {-1.25, 0.5, 1e-4};
     os::SetDecimalSeparator(',');
     inputform->Memo1.setLines({"oud"});
+    // Whatever runs while the text is written sees the user's separator: the setting is never switched.
+    std::string gezien;
+    inputform->Memo1.onChange = [&gezien] { gezien += os::DecimalSeparator(); };
     inputform->toradiance.click();
+    EXPECT_EQ(gezien.find_first_not_of(','), std::string::npos) << gezien;
+    EXPECT_FALSE(gezien.empty());
     os::SetDecimalSeparator('.');
     const std::vector<std::string> verwacht = {" ",
                                                "red_plastic polygon  g1",
