@@ -98,7 +98,7 @@ TEST_F(InputScreenTools, TheItemIsTheLastOfTheFacadeGridsContextMenu) {
     EXPECT_EQ(inputform->viewgevel3D1.caption(), "view gevel 3D");
 }
 
-TEST_F(InputScreenTools, ASingleClickOnAFacadeErrorAimsThe3DViewAtIt) {
+TEST_F(InputScreenTools, ASingleClickOnAFacadeOrOpeningErrorAimsThe3DViewAtIt) {
     TweeRuimten();
     const int k3 = FindGevelByName("K3");
     ASSERT_GT(k3, 0);
@@ -108,6 +108,16 @@ TEST_F(InputScreenTools, ASingleClickOnAFacadeErrorAimsThe3DViewAtIt) {
     foutform->ListBox1.userSelect(0);
     EXPECT_EQ(Facades().selection(), (ui::GridRect{1, 3, Facades().colCount() - 1, 3}));
     EXPECT_LT(scene::Length(Doel() - Richtpunt(k3)), 1e-9);
+
+    // An opening's line aims it at the opening's middle.
+    const int o = FindOpeningByName("OL");
+    ASSERT_GT(o, 0);
+    const TOpening& op = openingen[static_cast<size_t>(o)];
+    foutform->ListBox1.setItems({"1#2#opening OL"});
+    foutform->ListBox1.userSelect(0);
+    const scene::Vec3 midden = visualform->DummyCube1.worldMatrix().transformPoint(
+        {op.MM.X + 0.1 * op.normaal.X, op.MM.Y + 0.1 * op.normaal.Y, op.MM.Z + 0.1 * op.normaal.Z});
+    EXPECT_LT(scene::Length(Doel() - midden), 1e-9);
 }
 
 TEST_F(InputScreenTools, RadianceCornersAreWrittenWithAPointWhateverTheSeparator) {
