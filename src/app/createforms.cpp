@@ -68,6 +68,7 @@ void CreateForms() {
     ui::Application::SetMainForm(Form1);
     Maak(inputform);
     inputform->KoppelRijtools();
+    inputform->KoppelInvoertools();
     inputform->edit.onClick = [] { inputform->editClick(); };
     EnsureFoutform();
     Maak(bitmapform);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/stringgrid.h"
@@ -90,6 +91,37 @@ public:
     void Button2Click();
     void sortopeningClick();
     void sam_subClick();
+    // Other tools: the 3D look at one facade, the help file and the hidden tools with the steel file readers.
+    ui::MenuItem viewgevel3D1{this, "viewgevel3D1", "view gevel 3D"}; // facade grid's context menu
+    ui::Button gridimporteren{this, "gridimporteren"};                // hidden: compartment-grid import
+    ui::Button Button3{this, "Button3"};                              // hidden, "newbloks"
+    ui::Button toradiance{this, "toradiance"};                        // hidden: Radiance text into Memo1
+    ui::Button Button1{this, "Button1"};                              // hidden, "leeskolominstelling"
+    ui::Memo Memo1{this, "Memo1"};                                    // hidden, never saved
+    ui::OpenDialog OpenDialog1;                                       // the compartment-grid import's file
+
+    // Connects the items and buttons above and places "view gevel 3D" in the facade grid's context menu and
+    // "Staal elementen" in "Invoer"; the program's window creation calls it after KoppelRijtools.
+    void KoppelInvoertools();
+    // "helpbestand (pdf)".
+    void help2Click();
+    // Aims the 3D view at the facade of the one selected facade row, 40 m in front and 45 degrees down.
+    void viewgevel3D1Click();
+    // Reads a ";"-separated file into the compartment grid's rows of the compartments it names; one undo step.
+    void gridimporterenClick();
+    // Fills "Gekoppelde gevels" of each compartment with the facades whose block name equals its facade list.
+    void Button3Click();
+    // Writes every facade as a Radiance polygon into Memo1.
+    void toradianceClick();
+    // Three messages on the layout of the opening grid and the window.
+    void Button1Click();
+    // The steel readers of the steel window: the element and temperature files read the steel window's chosen file,
+    // the result file asks for one. gelukt is true when the file was read; a file that fails leaves the steel
+    // tables as they were.
+    void read_staal(bool& gelukt);
+    void read_staal_gegevens(bool& gelukt);
+    void LeesStaalResultaat(bool& gelukt);
+
     // Input screen: grids, keys, clipboard
     // ---------------------------------------------------------------------------------------------------------
     // Limit of the compartment grid's row count (head row included).

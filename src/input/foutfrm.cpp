@@ -449,7 +449,9 @@ void Tfoutform::ListBox1Click() {
         return;
     }
     grid->owner()->setActiveControl(grid);
-    // The opening or facade is shown in the 3D view from here once that view can centre on an object.
+    // An opening or facade is shown in the 3D view.
+    if (inputform != nullptr && grid == &inputform->StringGrid1) inputform->view_opening_3DClick();
+    if (inputform != nullptr && grid == &inputform->StringGrid2) inputform->viewgevel3D1Click();
 }
 
 } // namespace qv

@@ -1,5 +1,5 @@
-// The steel bars of the steel-heating tool: the bar record and the bar table, read by the steel data input and
-// used as observation points by scenarios that name a bar instead of an opening.
+// The steel structure of the steel-heating tool: the node table and the bar record and table, filled by the steel
+// file readers and used as observation points by scenarios that name a bar instead of an opening.
 #pragma once
 
 #include <array>
@@ -9,15 +9,19 @@
 namespace qv {
 
 // One steel bar; temperatures in degrees Celsius, radiation in kW/m2; positions 1 end 1, 2 middle, 3 end 2.
+// p1, p2 are copies of the points of its end nodes knoop1, knoop2.
 struct Tstaalstaaf {
     TVectorj p1;
     TVectorj p2;
     int knoop1 = 0;
     int knoop2 = 0;
-    std::array<std::array<double, 9>, 4> waarden{}; // [1..3][1..8]
-    std::array<double, 4> waardengem{};             // [1..3]
+    std::array<std::array<double, 9>, 4> waarden{}; // [1..3][0..7]: per position the values of the eight angle steps
+    std::array<double, 4> waardengem{};             // [1..3]: their mean
     double waardenmax = 0.0;
-    double Tgas = 0.0;
+    double Tgas = 0.0; // flame temperature
+    double pluimtemp = 0.0;
+    double staaltemp = 0.0;
+    double knooptemp = 0.0;
     double Tpluim = 0.0;
     double Tstaal = 0.0;
     double Tstaaleind1 = 0.0;
@@ -33,6 +37,12 @@ struct Tstaalstaaf {
     double qmidden = 0.0;
     double qeind2 = 0.0;
 };
+
+// Highest node number of the node table.
+inline constexpr int maxstaalknoop = 5000;
+// The nodes, entries 0..5000 by node number; nrstaalknopen counts the node lines read.
+inline std::array<TVectorj, maxstaalknoop + 1> staalknopen{};
+inline int nrstaalknopen = 0;
 
 // Highest bar number of the table.
 inline constexpr int maxstaalstaaf = 3000;

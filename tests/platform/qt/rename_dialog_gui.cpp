@@ -104,7 +104,7 @@ TEST_F(RowToolsWindows, PopupMenusShowTheirItems) {
           "Automatisch opening namen", "view opening 3D"}},
         {&inputform->PopupMenu2,
          "popup_gevels.png",
-         {"Hernoem gevel", "Wijzig gevel", "automatisch gevelnamen", "gevels sorteren"}},
+         {"Hernoem gevel", "Wijzig gevel", "automatisch gevelnamen", "gevels sorteren", "view gevel 3D"}},
         {&inputform->PopupMenu3, "popup_ruimten.png", {"Sorteer ruimten", "Hernoem ruimte"}},
     };
     for (const Geval& g : gevallen) {
