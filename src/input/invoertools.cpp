@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/form1.h"
@@ -192,10 +193,15 @@ void Tinputform::read_staal(bool& gelukt) {
 }
 
 void Tinputform::read_staal_gegevens(bool& gelukt) {
-    gelukt = LeesStaalbestand(
-        GekozenStaalbestand(), StaalTemperatuurFout, [](const std::vector<std::string>& regels, StaalTabellen& t) {
-            LeesStaalTemperaturen(regels, t, [](int) { ui::ShowMessage(StaalTemperatuurRegelFout); });
-        });
+    gelukt = LeesStaalbestand(GekozenStaalbestand(), StaalTemperatuurFout,
+                              [](const std::vector<std::string>& regels, StaalTabellen& t) {
+                                  // One message for the file, not one per bad line: a wrong file chosen would bring
+                                  // thousands.
+                                  bool gemeld = false;
+                                  LeesStaalTemperaturen(regels, t, [&gemeld](int) {
+                                      if (!std::exchange(gemeld, true)) ui::ShowMessage(StaalTemperatuurRegelFout);
+                                  });
+                              });
 }
 
 void Tinputform::LeesStaalResultaat(bool& gelukt) {
@@ -203,7 +209,10 @@ void Tinputform::LeesStaalResultaat(bool& gelukt) {
     if (staal_frm == nullptr || !staal_frm->OpenDialog1.execute()) return;
     gelukt = LeesStaalbestand(GekozenStaalbestand(), StaalResultaatFout,
                               [](const std::vector<std::string>& regels, StaalTabellen& t) {
-                                  LeesStaalResultaten(regels, t, [](int) { ui::ShowMessage(StaalResultaatRegelFout); });
+                                  bool gemeld = false;
+                                  LeesStaalResultaten(regels, t, [&gemeld](int) {
+                                      if (!std::exchange(gemeld, true)) ui::ShowMessage(StaalResultaatRegelFout);
+                                  });
                               });
 }
 

@@ -205,13 +205,14 @@ TEST_F(SteelFiles, HostileLinesArePassedOverOrReportedAndTheGoodLinesStillCount)
     EXPECT_EQ(staalstaven[2].knoop1, 0);
     EXPECT_EQ(staalstaven[1].knoop1, 0);
 
-    // Temperature and result files: each bad line gets its message, the good ones are read.
+    // Temperature and result files: bad lines are reported once per file (a wrong file chosen would otherwise bring
+    // a message per line), the good ones are read.
     const std::string acht = " 1 1 1 1 1 1 1 1 ";
     const std::string temperaturen =
         Bestand("t.txt", {"kop", "3001 1" + acht + "9", "2 0" + acht + "9", "2 1" + acht, "2 1 1e999 1 1 1 1 1 1 1 9",
                           "2 1" + acht + lang, "", "2 3" + acht + "123.25"});
     ASSERT_TRUE(Temperaturen(temperaturen));
-    EXPECT_EQ(Meldingen(), std::vector<std::string>(6, "lezen temperatuur bestand mislukt...."));
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{"lezen temperatuur bestand mislukt...."});
     EXPECT_NEAR(staalstaven[2].Tgas, 123.25, kTol);
     EXPECT_EQ(staalstaven[2].waardengem[1], 0.0);
 
@@ -219,7 +220,7 @@ TEST_F(SteelFiles, HostileLinesArePassedOverOrReportedAndTheGoodLinesStillCount)
     const std::string resultaten =
         Bestand("r.txt", {"kop", "kop", "-1 1 2 3 4", "4 1 2 3", "4 1 2 3 x", "4 1 2 3 " + lang, "4 1 2 3 44.5"});
     ASSERT_TRUE(Resultaten(resultaten));
-    EXPECT_EQ(Meldingen(), std::vector<std::string>(4, "lezen resultaat bestand mislukt...."));
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{"lezen resultaat bestand mislukt...."});
     EXPECT_NEAR(staalstaven[4].knooptemp, 44.5, kTol);
     EXPECT_EQ(os::DecimalSeparator(), ',');
 }
