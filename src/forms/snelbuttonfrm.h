@@ -1,4 +1,5 @@
-// The tool palette of the 3D view: hiding and showing facades and openings, and the underlay chooser.
+// The tool palette of the 3D view: quick buttons for the editors, hiding and showing, deleting and undoing, the
+// drawing modes with their snapping, and the underlay chooser.
 #pragma once
 
 #include "platform/ui/controls.h"
@@ -10,18 +11,106 @@ class Tsnelbuttonform : public ui::Form {
 public:
     Tsnelbuttonform();
 
+    // Facade quick buttons.
+    ui::Panel Panel1{this, "Panel1"};
+    ui::Button sb_aansluit{this, "sb_aansluit"};
+    ui::Button SpeedButton4{this, "SpeedButton4"};
+    ui::Button SpeedButton15{this, "SpeedButton15"};
+    ui::Button SpeedButton5{this, "SpeedButton5"};
+    ui::Button SpeedButton1{this, "SpeedButton1"};
+    ui::Button SpeedButton2{this, "SpeedButton2"};
+    ui::Button SpeedButton8{this, "SpeedButton8"};
+    ui::Button btn_verberg{this, "btn_verberg"};     // "Selectie verbergen"
+    ui::Button Button1{this, "Button1"};             // "Verborgen->zichtbaar"
+    ui::Button Button7{this, "Button7"};             // hidden: hides the facades in front of the selected facade
+    ui::Button btn_zichtbaar{this, "btn_zichtbaar"}; // hidden: "Alles zichtbaar" after an underlay placement
+
+    // Opening quick buttons.
+    ui::Panel Panel2{this, "Panel2"};
+    ui::Button SpeedButton10{this, "SpeedButton10"};
+    ui::Button SpeedButton9{this, "SpeedButton9"};
+    ui::Button SpeedButton13{this, "SpeedButton13"};
+    ui::Button SpeedButton11{this, "SpeedButton11"};
+    ui::Button SpeedButton12{this, "SpeedButton12"};
+    ui::Button btnprinfig{this, "btnprinfig"}; // "Print 3D"
+
+    // Quick buttons for the selection as a whole.
+    ui::Panel Panel3{this, "Panel3"};
+    ui::Button sb_verschuif{this, "sb_verschuif"};
+    ui::Button sb_copie{this, "sb_copie"};
+    ui::Button SpeedButton3{this, "SpeedButton3"}; // delete the selection
+    ui::Button SpeedButton6{this, "SpeedButton6"}; // undo
+    ui::Button SpeedButton7{this, "SpeedButton7"};
+    ui::Button SpeedButton14{this, "SpeedButton14"}; // block input
+
+    // Drawing modes and snapping.
+    ui::Panel Panel5{this, "Panel5"};
+    ui::CheckBox cb_tekengevel{this, "cb_tekengevel"}; // "3D_tekenen gevels"
+    ui::CheckBox cb_tekenraam{this, "cb_tekenraam"};   // "3D_teken ramen"
+    ui::CheckBox cb_hulplijnen{this, "cb_hulplijnen"}; // "Hulplijnen/coord."
+    ui::CheckBox cb_snapgrid{this, "cb_snapgrid"};     // "Snap op grid"
+    ui::CheckBox cb_snaphoek{this, "cb_snaphoek"};     // "Snap op hoek"
+    ui::Label snaptekst{this, "snaptekst"};            // "Grid (mm)"
+    ui::ComboBox cb_plakafstand{this, "cb_plakafstand"};
+
+    // Underlays.
+    ui::Panel schaalpanel{this, "schaalpanel"};
     // Underlay chooser: "" , "nieuwe plattegrond", "nieuw gevelaanzicht", then the underlay names.
     ui::ComboBox combo_plattegrond{this, "combo_plattegrond"};
-    ui::Button btn_verberg{this, "btn_verberg"}; // "Selectie verbergen"
-    ui::Button Button1{this, "Button1"};         // "Verborgen->zichtbaar"
-    ui::Button Button7{this, "Button7"};         // hidden: hides the facades in front of the selected facade
 
+    // What the opening mode changes and gives back when it ends.
+    ui::Color oudekleur{};
+    bool oudewanden = false;
+    bool oudebrandwand = false;
+
+    // Form events.
+    void FormActivate();
+    void FormKeyDown(ui::KeyEvent& e);
+    void FormClose();
+
+    // Facade quick buttons.
+    void sb_aansluitClick();
+    void SpeedButton4Click();
+    void SpeedButton15Click();
+    void SpeedButton5Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton8Click();
     // Hides the selected facades and openings (and what stands only on them) and empties the selection lists.
     void btn_verbergClick();
     // Shows every hidden facade, opening, compartment and scenario again.
     void Button1Click();
     // Selects every facade with a corner more than 0.1 m in front of the first selected facade and hides them.
     void Button7Click();
+    void btn_zichtbaarClick();
+
+    // Opening quick buttons.
+    void SpeedButton10Click();
+    void SpeedButton9Click();
+    void SpeedButton13Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void btnprinfigClick();
+
+    // Selection quick buttons.
+    void sb_verschuifClick();
+    void sb_copieClick();
+    void SpeedButton3Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton14Click();
+
+    // Drawing modes and snapping.
+    void cb_tekengevelClick();
+    void cb_tekenraamClick();
+    void cb_hulplijnenClick();
+    void cb_snapgridClick();
+    void cb_snaphoekClick();
+    void cb_plakafstandChange();
+
+private:
+    void PlaatsKnoppen();     // layout and pictures of the quick buttons, their hints and events
+    void PlaatsTekenpaneel(); // Panel5: controls, start state and events
 };
 
 extern Tsnelbuttonform* snelbuttonform;

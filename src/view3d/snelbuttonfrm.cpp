@@ -1,6 +1,7 @@
 // The tool palette of the 3D view: its layout, and hiding and showing facades and openings of the 3D selection.
 #include "forms/snelbuttonfrm.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "forms/visualfrm.h"
@@ -50,6 +51,17 @@ Tsnelbuttonform::Tsnelbuttonform() : ui::Form("snelbuttonform", "Sneltoets") {
     btn_verberg.onClick = [this] { btn_verbergClick(); };
     Button1.onClick = [this] { Button1Click(); };
     Button7.onClick = [this] { Button7Click(); };
+    PlaatsKnoppen();
+    PlaatsTekenpaneel();
+}
+
+void Tsnelbuttonform::PlaatsKnoppen() {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &Panel1,        &sb_aansluit,   &SpeedButton4,  &SpeedButton15, &SpeedButton5,  &SpeedButton1,
+             &SpeedButton2,  &SpeedButton8,  &btn_zichtbaar, &Panel2,        &SpeedButton10, &SpeedButton9,
+             &SpeedButton13, &SpeedButton11, &SpeedButton12, &btnprinfig,    &Panel3,        &sb_verschuif,
+             &sb_copie,      &SpeedButton3,  &SpeedButton6,  &SpeedButton7,  &SpeedButton14, &schaalpanel})
+        c->setVisible(false);
 }
 
 void Tsnelbuttonform::btn_verbergClick() {
