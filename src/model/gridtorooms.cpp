@@ -34,7 +34,7 @@ void Meld(const std::string& tekst, int brandruimte) {
     AddFoutTextOnce(tekst, 0, 0, 0, brandruimte);
 }
 
-void ConvertRoomRow(ui::StringGrid& grid, int row, int n) {
+void ConvertRoomRow(ui::StringGrid& grid, int row, int n, const GevelNaamIndex& gevelnamen) {
     Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(n)];
     const std::string tekst = GridRowText(grid, row);
     if (tekst != ruimte.MemGridtekst) {
@@ -73,7 +73,7 @@ void ConvertRoomRow(ui::StringGrid& grid, int row, int n) {
     ruimte.topnivo = ruimte.nivo + ruimte.bH + ruimte.plafond - 0.001;
     ruimte.soort = LowerAscii(grid.cell(7, row));
     ruimte.gridindex = row;
-    LinkRoomFacades(n);
+    LinkRoomFacades(n, gevelnamen);
 }
 
 bool IsVideOfDak(const std::string& soort) {
@@ -127,13 +127,15 @@ void KoppelMarkeringen(Tbrandruimte& ruimte, bool videOfDak) {
 void ConvertRoomRows() {
     ui::StringGrid& grid = inputform->StringGrid3;
     nrbrandruimten = 0;
+    // The facades are converted already and stay as they are while the compartments link to them.
+    const GevelNaamIndex gevelnamen;
     for (int row = 1; row < grid.rowCount(); ++row) {
         if (grid.cell(1, row).empty()) continue;
         const int n = nrbrandruimten + 1;
         if (static_cast<size_t>(n) >= brandruimtes.size()) brandruimtes.resize(brandruimtes.size() + 100);
         nrbrandruimten = n;
         try {
-            ConvertRoomRow(grid, row, n);
+            ConvertRoomRow(grid, row, n, gevelnamen);
         } catch (const std::exception&) {
             ernstfout = true;
             Meld("Verkeerd getal ingevuld gegevens van brandruimte " + grid.cell(1, row), n);

@@ -1,6 +1,8 @@
 // Facade look-up by name, composition texts, ring positions and the reset of single-sided openings.
 #include "model/modelservices.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "model/checkreport.h"
@@ -20,6 +22,45 @@ int ZoekGevel(const std::string& naam) {
             return i;
         }
     }
+    return 0;
+}
+
+namespace {
+
+// A hash that ignores the case of a to z, as SameNameAz does.
+size_t NaamHash(const std::string& naam) {
+    uint64_t h = 14695981039346656037ull;
+    for (char ch : naam) {
+        const char c = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+} // namespace
+
+GevelNaamIndex::GevelNaamIndex() {
+    const int last = LaatsteIndex(nrgevels, gevels);
+    size_t slots = 16;
+    while (slots < 2 * static_cast<size_t>(std::max(last, 0)))
+        slots *= 2;
+    slots_.assign(slots, 0);
+    mask_ = slots - 1;
+    // The first facade of a name takes its slot; a later one of the same name is never found, as in ZoekGevel.
+    for (int i = 1; i <= last; ++i) {
+        const std::string& naam = gevels[static_cast<size_t>(i)].name;
+        if (naam.empty()) continue;
+        size_t s = NaamHash(naam) & mask_;
+        while (slots_[s] != 0 && !SameNameAz(gevels[static_cast<size_t>(slots_[s])].name, naam))
+            s = (s + 1) & mask_;
+        if (slots_[s] == 0) slots_[s] = i;
+    }
+}
+
+int GevelNaamIndex::Zoek(const std::string& naam) const {
+    if (naam.empty()) return 0;
+    for (size_t s = NaamHash(naam) & mask_; slots_[s] != 0; s = (s + 1) & mask_)
+        if (SameNameAz(gevels[static_cast<size_t>(slots_[s])].name, naam)) return slots_[s];
     return 0;
 }
 
