@@ -157,6 +157,8 @@ void ConvertRoomRows() {
 }
 
 void PropagateChanges() {
+    // The propagation renames nothing: one index of the names serves all its look-ups.
+    const NaamOpzoeker zoek;
     // 1. Openings: a changed opening marks its compartment; its facade's state and its fire's change reach it.
     for (int i = 1; i <= nropeningen; ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
@@ -167,7 +169,7 @@ void PropagateChanges() {
         if (g > 0 && gevels[static_cast<size_t>(g)].onzichtbaar) o.onzichtbaar = true;
         if (g > 0 && gevels[static_cast<size_t>(g)].changed) o.changed = true;
         bool viaAlias = false;
-        const int vuur = FindBrandruimteByName(o.ActieveBrand, viaAlias);
+        const int vuur = zoek.Brandruimte(o.ActieveBrand, viaAlias);
         if (vuur > 0 && brandruimtes[static_cast<size_t>(vuur)].changed) o.changed = true;
     }
     // 2.
@@ -200,8 +202,8 @@ void PropagateChanges() {
     for (int s = 1; s <= nrscenarios && static_cast<size_t>(s) < scenarios.size(); ++s) {
         Tbrandscenario& sc = scenarios[static_cast<size_t>(s)];
         bool viaAlias = false;
-        const int b = FindBrandruimteByName(sc.brandruimte, viaAlias);
-        const int o = FindOpeningByName(sc.opening);
+        const int b = zoek.Brandruimte(sc.brandruimte, viaAlias);
+        const int o = zoek.Opening(sc.opening);
         geselecteerdeopening = o;
         if ((b > 0 && brandruimtes[static_cast<size_t>(b)].changed) ||
             (o > 0 && openingen[static_cast<size_t>(o)].changed))

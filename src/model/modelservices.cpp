@@ -25,10 +25,7 @@ int ZoekGevel(const std::string& naam) {
     return 0;
 }
 
-namespace {
-
-// A hash that ignores the case of a to z, as SameNameAz does.
-size_t NaamHash(const std::string& naam) {
+size_t NaamHashAz(const std::string& naam) {
     uint64_t h = 14695981039346656037ull;
     for (char ch : naam) {
         const char c = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
@@ -37,31 +34,45 @@ size_t NaamHash(const std::string& naam) {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
-} // namespace
-
-GevelNaamIndex::GevelNaamIndex() {
-    const int last = LaatsteIndex(nrgevels, gevels);
-    size_t slots = 16;
-    while (slots < 2 * static_cast<size_t>(std::max(last, 0)))
-        slots *= 2;
-    slots_.assign(slots, 0);
-    mask_ = slots - 1;
-    // The first facade of a name takes its slot; a later one of the same name is never found, as in ZoekGevel.
-    for (int i = 1; i <= last; ++i) {
-        const std::string& naam = gevels[static_cast<size_t>(i)].name;
-        if (naam.empty()) continue;
-        size_t s = NaamHash(naam) & mask_;
-        while (slots_[s] != 0 && !SameNameAz(gevels[static_cast<size_t>(slots_[s])].name, naam))
-            s = (s + 1) & mask_;
-        if (slots_[s] == 0) slots_[s] = i;
+void NaamIndexAz::Voeg(int index, const std::string& naam) {
+    size_t s = NaamHashAz(naam) & mask_;
+    while (slots_[s].index != 0) {
+        if (SameNameAz(*slots_[s].naam, naam)) return;
+        s = (s + 1) & mask_;
     }
+    slots_[s] = {index, &naam};
 }
 
-int GevelNaamIndex::Zoek(const std::string& naam) const {
+int NaamIndexAz::Zoek(const std::string& naam) const {
     if (naam.empty()) return 0;
-    for (size_t s = NaamHash(naam) & mask_; slots_[s] != 0; s = (s + 1) & mask_)
-        if (SameNameAz(gevels[static_cast<size_t>(slots_[s])].name, naam)) return slots_[s];
+    for (size_t s = NaamHashAz(naam) & mask_; slots_[s].index != 0; s = (s + 1) & mask_)
+        if (SameNameAz(*slots_[s].naam, naam)) return slots_[s].index;
     return 0;
+}
+
+GevelNaamIndex::GevelNaamIndex()
+    : namen_(LaatsteIndex(nrgevels, gevels),
+             [](int i) -> const std::string& { return gevels[static_cast<size_t>(i)].name; }) {}
+
+NaamOpzoeker::NaamOpzoeker()
+    : namen_(LaatsteIndex(nrbrandruimten, brandruimtes),
+             [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].naam; }),
+      aliassen_(LaatsteIndex(nrbrandruimten, brandruimtes),
+                [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].alias; }),
+      openingnamen_(LaatsteIndex(nropeningen, openingen),
+                    [](int i) -> const std::string& { return openingen[static_cast<size_t>(i)].name; }) {}
+
+int NaamOpzoeker::Brandruimte(const std::string& naam, bool& viaAlias) const {
+    const int a = aliassen_.Zoek(naam);
+    const int n = namen_.Zoek(naam);
+    const int b = (a > 0 && (n == 0 || a <= n)) ? a : n;
+    viaAlias = b > 0 && b == a;
+    return b;
+}
+
+int NaamOpzoeker::Opening(const std::string& naam) const {
+    const int o = openingnamen_.Zoek(naam);
+    return o > 0 ? o : -1;
 }
 
 void SamenstellingOpmaken(const std::string& tekst, std::string& uit) {

@@ -11,6 +11,7 @@
 #include "app/createforms.h"
 #include "forms/inputfrm.h"
 #include "model/declaratie.h"
+#include "model/fouten.h"
 #include "model/grids_fixture.h"
 #include "model/links.h"
 #include "model/modelservices.h"
@@ -101,6 +102,36 @@ TEST_F(LookupIndexes, RoomLinksThroughTheIndexMatchThePlainLookUp) {
     for (int j = 1; j <= 4; ++j)
         EXPECT_EQ(brandruimtes[2].wanden[static_cast<size_t>(j)].gevelnr,
                   brandruimtes[1].wanden[static_cast<size_t>(j)].gevelnr);
+}
+
+TEST_F(LookupIndexes, CompartmentAndOpeningIndexAnswerAsTheirSearches) {
+    // Names of few letters, so that names, aliases and opening names repeat and differ in case only.
+    std::mt19937 rng(5);
+    const std::vector<std::string> woorden = {"", "k", "K", "k1", "K1", "x\xc3\xa9", "X\xc3\xa9", "k#1"};
+    const auto woord = [&rng, &woorden] { return woorden[rng() % woorden.size()]; };
+    for (int ronde = 0; ronde < 200; ++ronde) {
+        const int ruimtes = static_cast<int>(rng() % 6);
+        brandruimtes.assign(static_cast<size_t>(ruimtes) + 1, Tbrandruimte{});
+        for (int i = 1; i <= ruimtes; ++i) {
+            brandruimtes[static_cast<size_t>(i)].naam = woord();
+            brandruimtes[static_cast<size_t>(i)].alias = woord();
+        }
+        nrbrandruimten = static_cast<int>(rng() % 8); // also above the table's length
+        const int aantal = static_cast<int>(rng() % 6);
+        openingen.assign(static_cast<size_t>(aantal) + 1, TOpening{});
+        for (int i = 1; i <= aantal; ++i)
+            openingen[static_cast<size_t>(i)].name = woord();
+        nropeningen = static_cast<int>(rng() % 8);
+
+        const NaamOpzoeker zoek;
+        for (const std::string& q : woorden) {
+            bool viaIndex = true;
+            bool viaScan = true;
+            ASSERT_EQ(zoek.Brandruimte(q, viaIndex), FindBrandruimteByName(q, viaScan)) << "round " << ronde << q;
+            ASSERT_EQ(viaIndex, viaScan) << "round " << ronde << " " << q;
+            ASSERT_EQ(zoek.Opening(q), FindOpeningByName(q)) << "round " << ronde << " " << q;
+        }
+    }
 }
 
 // The matching rule written out plainly: for each filled row in turn, the first record 1..min(count, length - 1)
