@@ -1,4 +1,4 @@
-// Facade look-up by name, composition texts, ring positions and the reset of single-sided openings.
+// Facade look-up by name, name indexes, composition texts, ring positions and the reset of single-sided openings.
 #include "model/modelservices.h"
 
 #include <algorithm>

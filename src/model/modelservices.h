@@ -1,5 +1,5 @@
-// Small services on the model tables used throughout the program: facade look-up by name, composition texts,
-// ring positions and the reset of single-sided openings.
+// Small services on the model tables used throughout the program: facade look-up by name and name indexes for
+// many look-ups, composition texts, ring positions and the reset of single-sided openings.
 #pragma once
 
 #include <cstddef>
