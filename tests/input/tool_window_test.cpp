@@ -2,16 +2,19 @@
 // active fire, the frame-type selection, the facade editor on a compartment, and the keys that close the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "forms/editgevel.h"
 #include "forms/form1.h"
+#include "forms/hernoemfrm.h"
 #include "forms/info.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
+#include "model/fouten.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -421,3 +424,71 @@ TEST_F(ToolWindow, CtrlAloneClosesButCtrlVPastesIntoTheOffset) {
 }
 
 } // namespace
+
+// "Selecteer gevels actieve ruimte": the compartment's facades, with its members and parts when cbInclSubs is
+// checked; the window hides without a 3D rebuild.
+TEST_F(ToolWindow, SelectsTheFacadesOfTheCompartmentWithItsMembers) {
+    SquareRoom(1, 1, 1, "K");
+    SquareRoom(5, 2, 2, "L", 20);
+    SquareRoom(9, 3, 3, "M", 40);
+    Rooms().setCell(10, 1, " K + L ");
+    Rooms().setCell(1, 3, "K#2");
+    Update();
+    struct Geval {
+        bool subs;
+        std::vector<int> gevels;
+    };
+    const Geval gevallen[] = {{false, {1, 2, 3, 4}}, {true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.subs);
+        for (int i = 1; i <= nrgevels; ++i)
+            gevels[static_cast<size_t>(i)].selected = false;
+        V().ListBox2.clear();
+        I().show();
+        I().cbInclSubs.setChecked(g.subs);
+        I().cbbranden.setItems({"k"});
+        I().cbbranden.setItemIndex(0);
+        int updates = 0;
+        const auto update = V().updatebtn.onClick;
+        V().updatebtn.onClick = [&] {
+            ++updates;
+            update();
+        };
+        I().btnSelecteergevels.click();
+        std::vector<int> gekozen = SelectieIndices(V().ListBox2);
+        std::sort(gekozen.begin(), gekozen.end());
+        EXPECT_EQ(gekozen, g.gevels);
+        EXPECT_EQ(V().ListBox2.item(0), "000001");
+        EXPECT_FALSE(I().visible());
+        EXPECT_EQ(updates, 0);
+        V().updatebtn.onClick = update;
+    }
+}
+
+// "hernoemen" runs the rename dialog on the chosen compartment; a completed rename rebuilds and closes.
+TEST_F(ToolWindow, RenamesTheChosenCompartment) {
+    Model();
+    I().cbbranden.setItems({"K"});
+    I().cbbranden.setItemIndex(0);
+    std::string huidig;
+    ui::Application::SetModalLoop([&](ui::Form& f) {
+        auto& h = static_cast<Thernoembrandform&>(f);
+        huidig = h.edHuidignaam.text();
+        h.Button2.click();
+    });
+    I().btnHernoem.click();
+    EXPECT_EQ(huidig, "K");
+    EXPECT_TRUE(I().visible());
+    EXPECT_EQ(Rooms().cell(1, 1), "K");
+
+    ui::Application::SetModalLoop([&](ui::Form& f) {
+        auto& h = static_cast<Thernoembrandform&>(f);
+        h.edNewnaam.setText("Z");
+        h.Button1.click();
+    });
+    I().btnHernoem.click();
+    EXPECT_EQ(Rooms().cell(1, 1), "Z");
+    bool alias = false;
+    EXPECT_GT(FindBrandruimteByName("Z", alias), 0);
+    EXPECT_FALSE(I().visible());
+}
