@@ -12,6 +12,53 @@ namespace {
 
 using namespace qv;
 
+// Opening drawing mode on a 10 m facade with a 1.20 m window whose compartment has a 3 m storey; the steps of a
+// pointer move run through the viewer.
+class OpeningHandles : public qvtest::ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        os::SetDecimalSeparator('.');
+        v().GLSceneViewer1.viewer().setSize(800, 400);
+        gevel_ = Gevel("G1", {-5, 0, 0}, {5, 0, 0}, 3.0);
+        raam_ = Raam("R1", gevel_, -0.6, 0.6, 0.5, 1.7);
+        TOpening& o = openingen[static_cast<size_t>(raam_)];
+        o.rechts = 4.4;
+        o.omhoog = 0.5;
+        o.wareomhoog = 0.5;
+        o.warehoogte = 1.2;
+        o.LO = o.rLO;
+        o.RO = o.rRO;
+        o.rRB = o.RB = {0.6, 1.7, 0.0};
+        o.b_name = "B1";
+        Brandruimte("B1", "G1", 0.0, 3.0);
+        tekenopties.ramentekenen = true;
+        tekenopties.hulplijnen = true;
+        gridstap = 0.1;
+    }
+    void TearDown() override {
+        nieuweopeningstap = nullptr;
+        ViewFixture::TearDown();
+    }
+    // Moves the pointer onto the model point (x, y, 0) of the facade's plane.
+    static void BeweegNaar(double x, double y, ui::ShiftState s = 0) {
+        double px = 0, py = 0;
+        ASSERT_TRUE(v().GLSceneViewer1.viewer().worldToScreen({x, y, 0.0}, px, py));
+        Beweeg(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)), s);
+    }
+    // The first click of a handle edit, as the committing tools take it.
+    void Grijp(int zone, double klikRechts, double klikOmhoog) {
+        tekenactief = 1;
+        muiszone = zone;
+        bewerkopening = raam_;
+        bewerkgevel = gevel_;
+        v().klik_rechts = klikRechts;
+        v().klik_omhoog = klikOmhoog;
+    }
+    int gevel_ = 0;
+    int raam_ = 0;
+};
+
 // A 1.20 x 1.20 m window 2.0 m from its facade's left end, 0.5 m up the facade.
 TOpening Raam120() {
     TOpening o;
@@ -22,7 +69,7 @@ TOpening Raam120() {
     return o;
 }
 
-TEST(OpeningHandles, ZonesAndCursorsOverAWindow) {
+TEST_F(OpeningHandles, ZonesAndCursorsOverAWindow) {
     struct Geval {
         double r, h; // pointer along and up the facade
         int zone;
@@ -49,7 +96,7 @@ TEST(OpeningHandles, ZonesAndCursorsOverAWindow) {
     }
 }
 
-TEST(OpeningHandles, ExactlyOnABandEdgeOrARoofOpeningSetsNoZone) {
+TEST_F(OpeningHandles, ExactlyOnABandEdgeOrARoofOpeningSetsNoZone) {
     // A 1 x 1 m window at the facade's corner: its bands are exactly 0.2 m.
     TOpening o;
     o.breed = 1.0;
@@ -90,7 +137,7 @@ TSleepInvoer Sleep(int zone, double dr, double du, double grid, bool ctrl = fals
     return in;
 }
 
-TEST(OpeningHandles, DragLimitsAndGrid) {
+TEST_F(OpeningHandles, DragLimitsAndGrid) {
     struct Geval {
         const char* wat;
         TSleepInvoer in;
@@ -128,7 +175,7 @@ TEST(OpeningHandles, DragLimitsAndGrid) {
     }
 }
 
-TEST(OpeningHandles, TopLimitIsTheStoreyAlongTheSlope) {
+TEST_F(OpeningHandles, TopLimitIsTheStoreyAlongTheSlope) {
     TSleepInvoer in = Sleep(ZoneBoven, 0, 5.0, 0.0);
     in.alfa = 0.3;
     EXPECT_NEAR(SleepWaarden(in).verticaal, 3.0 / std::cos(0.3) - 1.2 - 0.6, 1e-9);
@@ -137,7 +184,7 @@ TEST(OpeningHandles, TopLimitIsTheStoreyAlongTheSlope) {
 }
 
 // The bottom edge on a 500 mm grid: the rounding would cross the limits it was kept within.
-TEST(OpeningHandles, BottomEdgeKeepsItsLimitsAfterRounding) {
+TEST_F(OpeningHandles, BottomEdgeKeepsItsLimitsAfterRounding) {
     struct Geval {
         const char* wat;
         double du;
@@ -148,7 +195,8 @@ TEST(OpeningHandles, BottomEdgeKeepsItsLimitsAfterRounding) {
         {"bottom dragged past the top limit", 3.0, 1.1},
         {"bottom 0.6 m up dragged to the floor ends on the floor", -0.6, -0.6},
         {"bottom dragged below the floor", -2.0, -0.6},
-        {"bottom up by a few steps: height a grid multiple", 0.3, 0.2},
+        {"bottom up by less than a step: no shift", 0.3, 0.0},
+        {"bottom up by more than a step: the height a grid multiple", 0.6, 0.7},
     };
     for (const Geval& g : gevallen) {
         const double l = SleepWaarden(Sleep(ZoneOnder, 0, g.du, 0.5)).verticaal;
@@ -158,7 +206,7 @@ TEST(OpeningHandles, BottomEdgeKeepsItsLimitsAfterRounding) {
     }
 }
 
-TEST(OpeningHandles, TwoDecimalsAsTheNumberFormats) {
+TEST_F(OpeningHandles, TwoDecimalsAsTheNumberFormats) {
     const double waarden[] = {0.0,   1.2,  1.005,  0.125,  2.675, -0.004, -1.235, 12345.678,
                               0.995, 1e-5, 99.995, -0.005, 0.005, 7.0,    -3.5,   1234567890.125};
     char buf[32];
@@ -173,53 +221,7 @@ TEST(OpeningHandles, TwoDecimalsAsTheNumberFormats) {
     }
 }
 
-// ---- the steps of a pointer move in opening drawing mode, through the viewer
-
-class OpeningHandlesView : public qvtest::ViewFixture {
-protected:
-    void SetUp() override {
-        ViewFixture::SetUp();
-        os::SetDecimalSeparator('.');
-        v().GLSceneViewer1.viewer().setSize(800, 400);
-        gevel_ = Gevel("G1", {-5, 0, 0}, {5, 0, 0}, 3.0);
-        raam_ = Raam("R1", gevel_, -0.6, 0.6, 0.5, 1.7);
-        TOpening& o = openingen[static_cast<size_t>(raam_)];
-        o.rechts = 4.4;
-        o.omhoog = 0.5;
-        o.wareomhoog = 0.5;
-        o.warehoogte = 1.2;
-        o.LO = o.rLO;
-        o.RO = o.rRO;
-        o.rRB = o.RB = {0.6, 1.7, 0.0};
-        o.b_name = "B1";
-        Brandruimte("B1", "G1", 0.0, 3.0);
-        tekenopties.ramentekenen = true;
-        gridstap = 0.1;
-    }
-    void TearDown() override {
-        nieuweopeningstap = nullptr;
-        ViewFixture::TearDown();
-    }
-    // Moves the pointer onto the model point (x, y, 0) of the facade's plane.
-    static void BeweegNaar(double x, double y, ui::ShiftState s = 0) {
-        double px = 0, py = 0;
-        ASSERT_TRUE(v().GLSceneViewer1.viewer().worldToScreen({x, y, 0.0}, px, py));
-        Beweeg(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)), s);
-    }
-    // The first click of a handle edit, as the committing tools take it.
-    void Grijp(int zone, double klikRechts, double klikOmhoog) {
-        tekenactief = 1;
-        muiszone = zone;
-        bewerkopening = raam_;
-        bewerkgevel = gevel_;
-        v().klik_rechts = klikRechts;
-        v().klik_omhoog = klikOmhoog;
-    }
-    int gevel_ = 0;
-    int raam_ = 0;
-};
-
-TEST_F(OpeningHandlesView, HoverSetsZoneAndCursor) {
+TEST_F(OpeningHandles, HoverSetsZoneAndCursor) {
     BeweegNaar(-0.5, 1.1); // 0.10 m in from the window's left edge
     EXPECT_TRUE(muisisopening);
     EXPECT_EQ(muiszone, ZoneLinks);
@@ -256,7 +258,7 @@ TEST_F(OpeningHandlesView, HoverSetsZoneAndCursor) {
     EXPECT_EQ(muiszone, 0);
 }
 
-TEST_F(OpeningHandlesView, RoofOpeningUnderThePointerSetsNoZone) {
+TEST_F(OpeningHandles, RoofOpeningUnderThePointerSetsNoZone) {
     openingen[static_cast<size_t>(raam_)].dakopening = true;
     muiszone = 3;
     BeweegNaar(-0.5, 1.1);
@@ -264,7 +266,7 @@ TEST_F(OpeningHandlesView, RoofOpeningUnderThePointerSetsNoZone) {
     EXPECT_EQ(muiszone, 3);
 }
 
-TEST_F(OpeningHandlesView, RightEdgeDragShowsPreviewAndStatus) {
+TEST_F(OpeningHandles, RightEdgeDragShowsPreviewAndStatus) {
     Grijp(ZoneRechts, 1.2, 0.0); // grabbed on its right edge
     v().videotekst.setText("|hud");
     BeweegNaar(1.0, 1.1); // 0.4 m to the right
@@ -284,7 +286,7 @@ TEST_F(OpeningHandlesView, RightEdgeDragShowsPreviewAndStatus) {
     EXPECT_EQ(sleeprechts, -1.0);
 }
 
-TEST_F(OpeningHandlesView, BottomAndMoveDrags) {
+TEST_F(OpeningHandles, BottomAndMoveDrags) {
     Grijp(ZoneOnder, 0.0, 0.0);
     BeweegNaar(0.0, 0.8); // pointer 0.8 up the facade: the bottom rises by 0.3
     EXPECT_NEAR(sleepomhoog, 0.3, 1e-9);
