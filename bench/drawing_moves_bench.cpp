@@ -4,6 +4,7 @@
 // in facade drawing mode with a started band and both snaps on, and in opening drawing mode hovering and dragging.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -87,8 +88,7 @@ std::vector<std::pair<int, int>> Sweep() {
 }
 
 // Runs the moves and reports how many of them were over a facade and over an opening.
-void Beweeg(benchmark::State& state) {
-    const std::vector<std::pair<int, int>> punten = Sweep();
+void Beweeg(benchmark::State& state, const std::vector<std::pair<int, int>>& punten) {
     size_t i = 0;
     long gevel = 0, opening = 0, gegrepen = 0, n = 0;
     for (auto _ : state) {
@@ -118,7 +118,7 @@ void BM_FacadeModeMoves(benchmark::State& state) {
     tekenactief = 1;
     visualform->sel_line.setNode(0, {125.0, tekenniveau, 75.0});
     vorigerichting = {1.0, 0.0, 0.0};
-    Beweeg(state);
+    Beweeg(state, Sweep());
 }
 BENCHMARK(BM_FacadeModeMoves)->Unit(benchmark::kMicrosecond);
 
@@ -127,21 +127,42 @@ void BM_OpeningModeHoverMoves(benchmark::State& state) {
     tekenopties.ramentekenen = true;
     gridstap = 0.05;
     tekenactief = 0;
-    Beweeg(state);
+    Beweeg(state, Sweep());
 }
 BENCHMARK(BM_OpeningModeHoverMoves)->Unit(benchmark::kMicrosecond);
 
-// A move of the first window under way: its facade is the one under the pointer for part of the sweep only, so the
-// sweep also passes the other facades.
+// A move of a window under way, on the facade that lies under the pointer most often in the full sweep; this sweep
+// covers that facade's box on the screen.
 void BM_OpeningModeDragMoves(benchmark::State& state) {
     BouwModel();
     tekenopties.ramentekenen = true;
     gridstap = 0.05;
+    std::vector<int> treffers(static_cast<size_t>(nrgevels) + 1, 0);
+    for (const auto& [x, y] : Sweep()) {
+        visualform->GLSceneViewer1.mouseMove({ui::MouseButton::Left, 0, x, y});
+        ++treffers[static_cast<size_t>(muisgevel)];
+    }
+    treffers[0] = 0;
+    bewerkgevel = static_cast<int>(std::max_element(treffers.begin(), treffers.end()) - treffers.begin());
+    for (int i = 1; i <= nropeningen && bewerkopening == 0; ++i)
+        if (openingen[static_cast<size_t>(i)].g_index == bewerkgevel) bewerkopening = i;
     tekenactief = 1;
     muiszone = 5;
-    bewerkopening = 1;
-    bewerkgevel = openingen[1].g_index;
-    Beweeg(state);
+    // The sweep over the grabbed facade's box on the screen, every other pixel.
+    const Tgevel& g = gevels[static_cast<size_t>(bewerkgevel)];
+    double x0 = kBreed, y0 = kHoog, x1 = 0, y1 = 0;
+    for (const TVectorj& c : {g.a, g.b, g.c, g.d}) {
+        const scene::Vec3 w = visualform->DummyCube1.worldMatrix().transformPoint({c.X, c.Y, c.Z});
+        double px = 0, py = 0;
+        if (!visualform->GLSceneViewer1.viewer().worldToScreen(w, px, py)) continue;
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+    }
+    std::vector<std::pair<int, int>> punten;
+    for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); y += 2)
+        for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); x += 2)
+            punten.emplace_back(x, y);
+    if (punten.empty()) punten = Sweep();
+    Beweeg(state, punten);
 }
 BENCHMARK(BM_OpeningModeDragMoves)->Unit(benchmark::kMicrosecond);
 
