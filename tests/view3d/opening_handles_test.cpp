@@ -2,11 +2,33 @@
 // coarse grid, the two-decimal texts, and the steps of a pointer move in opening drawing mode.
 #include "view3d/openinggrepen.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "platform/os/numformat.h"
 #include "view3d/picking.h"
 #include "view3d/view_fixture.h"
+
+// Allocations of this test program, counted so that a test can tell that a pointer move allocates nothing. (GCC
+// takes the free of a replaced operator delete for a mismatch with new.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+std::atomic<long> allocaties{0};
+
+void* operator new(std::size_t n) {
+    ++allocaties;
+    if (void* p = std::malloc(n != 0 ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -306,6 +328,35 @@ TEST_F(OpeningHandles, BottomAndMoveDrags) {
     BeweegNaar(0.4, 1.3, ui::ssCtrl | ui::ssShift);
     EXPECT_NEAR(sleeprechts, 0.4, 1e-9);
     EXPECT_NEAR(sleepomhoog, 0.2, 1e-9);
+}
+
+// The handle steps run on every pointer move: once their buffers exist, hovering and every drag allocate nothing.
+TEST_F(OpeningHandles, MovesAllocateNothing) {
+    gekozengevel = "R1";
+    muisgevel = gevel_;
+    auto beweeg = [&](double r, double h, ui::ShiftState s) {
+        muisrechts = r;
+        muisomhoog = h;
+        OpeningGrepenNaBeweging(v(), s);
+    };
+    for (const int zone : {ZoneRechts, ZoneLinks, ZoneOnder, ZoneBoven, ZoneMidden}) {
+        Grijp(zone, 0.6, 0.6);
+        beweeg(5.0, 1.1, 0);
+        const long voor = allocaties;
+        beweeg(5.37, 1.43, ui::ssCtrl);
+        beweeg(4.12, 0.61, 0);
+        EXPECT_EQ(allocaties - voor, 0) << zone;
+        EXPECT_FALSE(OpeningGrepenNaBeweging(v(), 0).empty()) << zone;
+    }
+    tekenactief = 0;
+    muisisopening = true;
+    muisopening = raam_;
+    beweeg(4.5, 1.1, 0);
+    const long voor = allocaties;
+    beweeg(5.0, 1.1, 0);
+    beweeg(4.9, 1.6, 0);
+    EXPECT_EQ(allocaties - voor, 0);
+    EXPECT_EQ(muiszone, ZoneBoven);
 }
 
 } // namespace
