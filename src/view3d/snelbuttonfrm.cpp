@@ -100,28 +100,34 @@ void Tsnelbuttonform::PlaatsKnoppen() {
             x += kKnop + kTussen;
         }
     }
-    // Under the facade buttons: hide the selection and show the hidden objects again. The two buttons other code
-    // presses stay hidden.
-    Panel1.setHeight(3 * kRand + 2 * kKnop);
+    // Under the facade buttons, one below the other: hide the selection and show the hidden objects again. The two
+    // buttons other code presses stay hidden.
+    const int breed = kBreedte - 2 * kRand;
     const int tweede = 2 * kRand + kKnop;
-    const int half = (kBreedte - 2 * kRand - kTussen) / 2;
+    const int derde = tweede + kKnop + kTussen;
+    Panel1.setHeight(derde + kKnop + kRand);
     for (ui::Button* b : {&btn_verberg, &Button1, &Button7, &btn_zichtbaar})
         b->setParentControl(&Panel1);
     btn_verberg.setCaption("Selectie verbergen");
-    btn_verberg.setBounds(kRand, tweede, half, kKnop);
+    btn_verberg.setBounds(kRand, tweede, breed, kKnop);
     Button1.setCaption("Verborgen->zichtbaar");
-    Button1.setBounds(kRand + half + kTussen, tweede, kBreedte - 2 * kRand - half - kTussen, kKnop);
+    Button1.setBounds(kRand, derde, breed, kKnop);
     Button7.setCaption("laten staan!");
-    Button7.setBounds(btn_verberg.left(), tweede, half, kKnop);
+    Button7.setBounds(kRand, tweede, breed, kKnop);
     Button7.setVisible(false);
     btn_zichtbaar.setCaption("Alles zichtbaar");
-    btn_zichtbaar.setBounds(Button1.left(), tweede, Button1.width(), kKnop);
+    btn_zichtbaar.setBounds(kRand, derde, breed, kKnop);
     btn_zichtbaar.setVisible(false);
     // The picture export at the end of the opening row.
     btnprinfig.setParentControl(&Panel2);
     btnprinfig.setCaption("Print 3D");
     const int printLinks = SpeedButton12.left() + kKnop + 3 * kTussen;
     btnprinfig.setBounds(printLinks, kRand, kBreedte - kRand - printLinks, kKnop);
+    // The palette's captions in its small 8-point type.
+    ui::Font klein;
+    klein.size = 8;
+    for (ui::Button* b : {&btn_verberg, &Button1, &Button7, &btn_zichtbaar, &btnprinfig})
+        b->setFont(klein);
     // The drawing modes take their place below the quick buttons (their controls are laid out with the modes).
     Panel5.setBounds(0, 0, kBreedte, 4 * kKnop);
     Panel5.setAlign(ui::Align::Top);
@@ -277,7 +283,7 @@ void Tsnelbuttonform::btn_verbergClick() {
         visualform->Panel1.setCaption("Selectie objecten is leeg!");
     } else {
         invoergewijzigd = true;
-        visualform->updatebtnClick();
+        visualform->updatebtn.click();
     }
     FocusOpDrieD();
 }
@@ -318,7 +324,7 @@ void Tsnelbuttonform::Button1Click() {
     if (aantal == 0)
         visualform->Panel1.setCaption("Geen onzichtbare objecten gevonden!");
     else
-        visualform->updatebtnClick();
+        visualform->updatebtn.click();
     FocusOpDrieD();
 }
 
