@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/morecontrols.h"
 
 namespace qv {
 
@@ -11,15 +12,15 @@ class Tsnelbuttonform : public ui::Form {
 public:
     Tsnelbuttonform();
 
-    // Facade quick buttons.
+    // Facade quick buttons (small picture buttons; their hints tell what they do).
     ui::Panel Panel1{this, "Panel1"};
-    ui::Button sb_aansluit{this, "sb_aansluit"};
-    ui::Button SpeedButton4{this, "SpeedButton4"};
-    ui::Button SpeedButton15{this, "SpeedButton15"};
-    ui::Button SpeedButton5{this, "SpeedButton5"};
-    ui::Button SpeedButton1{this, "SpeedButton1"};
-    ui::Button SpeedButton2{this, "SpeedButton2"};
-    ui::Button SpeedButton8{this, "SpeedButton8"};
+    ui::SpeedButton sb_aansluit{this, "sb_aansluit"};
+    ui::SpeedButton SpeedButton4{this, "SpeedButton4"};
+    ui::SpeedButton SpeedButton15{this, "SpeedButton15"};
+    ui::SpeedButton SpeedButton5{this, "SpeedButton5"};
+    ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+    ui::SpeedButton SpeedButton2{this, "SpeedButton2"};
+    ui::SpeedButton SpeedButton8{this, "SpeedButton8"};
     ui::Button btn_verberg{this, "btn_verberg"};     // "Selectie verbergen"
     ui::Button Button1{this, "Button1"};             // "Verborgen->zichtbaar"
     ui::Button Button7{this, "Button7"};             // hidden: hides the facades in front of the selected facade
@@ -27,21 +28,21 @@ public:
 
     // Opening quick buttons.
     ui::Panel Panel2{this, "Panel2"};
-    ui::Button SpeedButton10{this, "SpeedButton10"};
-    ui::Button SpeedButton9{this, "SpeedButton9"};
-    ui::Button SpeedButton13{this, "SpeedButton13"};
-    ui::Button SpeedButton11{this, "SpeedButton11"};
-    ui::Button SpeedButton12{this, "SpeedButton12"};
+    ui::SpeedButton SpeedButton10{this, "SpeedButton10"};
+    ui::SpeedButton SpeedButton9{this, "SpeedButton9"};
+    ui::SpeedButton SpeedButton13{this, "SpeedButton13"};
+    ui::SpeedButton SpeedButton11{this, "SpeedButton11"};
+    ui::SpeedButton SpeedButton12{this, "SpeedButton12"};
     ui::Button btnprinfig{this, "btnprinfig"}; // "Print 3D"
 
     // Quick buttons for the selection as a whole.
     ui::Panel Panel3{this, "Panel3"};
-    ui::Button sb_verschuif{this, "sb_verschuif"};
-    ui::Button sb_copie{this, "sb_copie"};
-    ui::Button SpeedButton3{this, "SpeedButton3"}; // delete the selection
-    ui::Button SpeedButton6{this, "SpeedButton6"}; // undo
-    ui::Button SpeedButton7{this, "SpeedButton7"};
-    ui::Button SpeedButton14{this, "SpeedButton14"}; // block input
+    ui::SpeedButton sb_verschuif{this, "sb_verschuif"};
+    ui::SpeedButton sb_copie{this, "sb_copie"};
+    ui::SpeedButton SpeedButton3{this, "SpeedButton3"};   // delete the selection
+    ui::SpeedButton SpeedButton6{this, "SpeedButton6"};   // undo
+    ui::SpeedButton SpeedButton7{this, "SpeedButton7"};   // hides the selected facades through the facade editor
+    ui::SpeedButton SpeedButton14{this, "SpeedButton14"}; // block input
 
     // Drawing modes and snapping.
     ui::Panel Panel5{this, "Panel5"};
@@ -111,6 +112,7 @@ public:
 private:
     void PlaatsKnoppen();     // layout and pictures of the quick buttons, their hints and events
     void PlaatsTekenpaneel(); // Panel5: controls, start state and events
+    void PasHoogteAan();      // the palette's height: down to its lowest visible panel
 };
 
 extern Tsnelbuttonform* snelbuttonform;

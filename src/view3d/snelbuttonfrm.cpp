@@ -1,15 +1,21 @@
-// The tool palette of the 3D view: its layout, and hiding and showing facades and openings of the 3D selection.
+// The tool palette of the 3D view: its layout and form events, and hiding and showing facades and openings of the
+// 3D selection.
 #include "forms/snelbuttonfrm.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/intersect.h"
 #include "model/texthelpers.h"
+#include "view3d/palet.h"
+#include "view3d/paletplaatjes.h"
 #include "view3d/scenecolours.h"
+#include "view3d/scenepool.h"
 #include "view3d/selection.h"
 
 namespace qv {
@@ -24,44 +30,202 @@ bool Opening(int i) {
     return i >= 1 && i <= nropeningen;
 }
 
-// After a command the keyboard goes back to the 3D view.
-void FocusOpDrieD() {
-    if (visualform->visible()) visualform->activate();
-}
+// Sizes of the palette: its client width, the quick buttons' square, the margin and the gap between buttons.
+constexpr int kBreedte = 225;
+constexpr int kKnop = 25;
+constexpr int kRand = 4;
+constexpr int kTussen = 2;
 
 } // namespace
 
 Tsnelbuttonform::Tsnelbuttonform() : ui::Form("snelbuttonform", "Sneltoets") {
-    // A narrow palette beside the 3D screen, at the left edge below its top panel.
+    // A narrow palette beside the 3D screen, at the left edge below its top panel; it belongs to the 3D window, so
+    // that the desktop keeps it in front of it.
     setStayOnTop(true);
     setKeyPreview(true);
     setBorderStyle(ui::BorderStyle::Single);
-    setBounds(0, 100, 300, 74);
-    btn_verberg.setCaption("Selectie verbergen");
-    btn_verberg.setBounds(8, 8, 140, 25);
-    Button1.setCaption("Verborgen->zichtbaar");
-    Button1.setBounds(152, 8, 140, 25);
-    Button7.setCaption("laten staan!");
-    Button7.setBounds(8, 8, 140, 25);
-    Button7.setVisible(false);
-    combo_plattegrond.setBounds(8, 42, 284, 22);
+    setBounds(0, 100, kBreedte, 200);
+    if (visualform != nullptr) setPopupParent(visualform);
     combo_plattegrond.setStyle(ui::ComboStyle::DropDownList);
     combo_plattegrond.setItems({"", "nieuwe plattegrond", "nieuw gevelaanzicht"});
     combo_plattegrond.setItemIndex(0);
-    btn_verberg.onClick = [this] { btn_verbergClick(); };
-    Button1.onClick = [this] { Button1Click(); };
-    Button7.onClick = [this] { Button7Click(); };
     PlaatsKnoppen();
     PlaatsTekenpaneel();
+    PasHoogteAan();
+    onActivate = [this] { FormActivate(); };
+    onKeyDown = [this](ui::KeyEvent& e) { FormKeyDown(e); };
+    onClose = [this](ui::CloseAction&) { FormClose(); };
 }
 
 void Tsnelbuttonform::PlaatsKnoppen() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Panel1,        &sb_aansluit,   &SpeedButton4,  &SpeedButton15, &SpeedButton5,  &SpeedButton1,
-             &SpeedButton2,  &SpeedButton8,  &btn_zichtbaar, &Panel2,        &SpeedButton10, &SpeedButton9,
-             &SpeedButton13, &SpeedButton11, &SpeedButton12, &btnprinfig,    &Panel3,        &sb_verschuif,
-             &sb_copie,      &SpeedButton3,  &SpeedButton6,  &SpeedButton7,  &SpeedButton14, &schaalpanel})
-        c->setVisible(false);
+    // The panels lie from top to bottom, each as wide as the palette; a row of quick buttons is kRand from the
+    // panel's edge.
+    struct Rij {
+        ui::Panel* paneel;
+        std::vector<std::pair<ui::SpeedButton*, const char*>> knoppen; // button, hint
+    };
+    const Rij rijen[] = {
+        {&Panel1,
+         {{&sb_aansluit, "Gevels aansluiten op snijpunt (door verlengen van beide gevels"},
+          {&SpeedButton4, "Sluit gevels aan (enkelzijdig), door aanpassen lengte van de tweede en volgende "
+                          "geselecteerde gevel"},
+          {&SpeedButton15, "Van geselecteerde gevels hoogte, nivo, wanddikte en helling gelijk maken"},
+          {&SpeedButton5, "Gevel(s) draaien"},
+          {&SpeedButton1, "Geselecteerde gevel(s) horizontaal splitsen"},
+          {&SpeedButton2, "Geselecteerde gevel verticaal splitsen"},
+          {&SpeedButton8, "Geselecteerde gevels koppel aan brandruimte"}}},
+        {&Panel2,
+         {{&SpeedButton10, "Uitlijnen openingen linkerzijde"},
+          {&SpeedButton9, "Uitlijnen openingen rechterzijde"},
+          {&SpeedButton13, "Brandwerendheid ramen aanpassen"},
+          {&SpeedButton11, "Uitlijnen openingen onderzijde"},
+          {&SpeedButton12, "Uitlijnen openingen bovenzijde"}}},
+        {&Panel3,
+         {{&sb_verschuif, "Verplaats selectie"},
+          {&sb_copie, "Copieer selectie"},
+          {&SpeedButton3, "Verwijder geselecteerde objecten"},
+          {&SpeedButton6, "Herstel vorige bewerking"},
+          {&SpeedButton7, "Redo vorig herstel"},
+          {&SpeedButton14, "Toevoegen rechthoekige brandruimte met gevels en openingen (NPR aanpak)"}}},
+    };
+    for (const Rij& rij : rijen) {
+        rij.paneel->setBounds(0, 0, kBreedte, 2 * kRand + kKnop);
+        rij.paneel->setAlign(ui::Align::Top);
+        int x = kRand;
+        for (const auto& [knop, hint] : rij.knoppen) {
+            knop->setParentControl(rij.paneel);
+            knop->setBounds(x, kRand, kKnop, kKnop);
+            knop->setHint(hint);
+            knop->setGlyph(PaletPlaatje(knop->name()));
+            x += kKnop + kTussen;
+        }
+    }
+    // Under the facade buttons, one below the other: hide the selection and show the hidden objects again. The two
+    // buttons other code presses stay hidden.
+    const int breed = kBreedte - 2 * kRand;
+    const int tweede = 2 * kRand + kKnop;
+    const int derde = tweede + kKnop + kTussen;
+    Panel1.setHeight(derde + kKnop + kRand);
+    for (ui::Button* b : {&btn_verberg, &Button1, &Button7, &btn_zichtbaar})
+        b->setParentControl(&Panel1);
+    btn_verberg.setCaption("Selectie verbergen");
+    btn_verberg.setBounds(kRand, tweede, breed, kKnop);
+    Button1.setCaption("Verborgen->zichtbaar");
+    Button1.setBounds(kRand, derde, breed, kKnop);
+    Button7.setCaption("laten staan!");
+    Button7.setBounds(kRand, tweede, breed, kKnop);
+    Button7.setVisible(false);
+    btn_zichtbaar.setCaption("Alles zichtbaar");
+    btn_zichtbaar.setBounds(kRand, derde, breed, kKnop);
+    btn_zichtbaar.setVisible(false);
+    // The picture export at the end of the opening row.
+    btnprinfig.setParentControl(&Panel2);
+    btnprinfig.setCaption("Print 3D");
+    const int printLinks = SpeedButton12.left() + kKnop + 3 * kTussen;
+    btnprinfig.setBounds(printLinks, kRand, kBreedte - kRand - printLinks, kKnop);
+    // The palette's captions in its small 8-point type.
+    ui::Font klein;
+    klein.size = 8;
+    for (ui::Button* b : {&btn_verberg, &Button1, &Button7, &btn_zichtbaar, &btnprinfig})
+        b->setFont(klein);
+    // The drawing modes take their place below the quick buttons (their controls are laid out with the modes).
+    Panel5.setBounds(0, 0, kBreedte, 4 * kKnop);
+    Panel5.setAlign(ui::Align::Top);
+    // The underlay chooser at the bottom.
+    schaalpanel.setBounds(0, 0, kBreedte, 2 * kRand + 22);
+    schaalpanel.setAlign(ui::Align::Top);
+    combo_plattegrond.setParentControl(&schaalpanel);
+    combo_plattegrond.setBounds(kRand, kRand, kBreedte - 2 * kRand, 22);
+
+    btn_verberg.onClick = [this] { btn_verbergClick(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button7.onClick = [this] { Button7Click(); };
+    btn_zichtbaar.onClick = [this] { btn_zichtbaarClick(); };
+    btnprinfig.onClick = [this] { btnprinfigClick(); };
+    sb_aansluit.onClick = [this] { sb_aansluitClick(); };
+    SpeedButton4.onClick = [this] { SpeedButton4Click(); };
+    SpeedButton15.onClick = [this] { SpeedButton15Click(); };
+    SpeedButton5.onClick = [this] { SpeedButton5Click(); };
+    SpeedButton1.onClick = [this] { SpeedButton1Click(); };
+    SpeedButton2.onClick = [this] { SpeedButton2Click(); };
+    SpeedButton8.onClick = [this] { SpeedButton8Click(); };
+    SpeedButton10.onClick = [this] { SpeedButton10Click(); };
+    SpeedButton9.onClick = [this] { SpeedButton9Click(); };
+    SpeedButton13.onClick = [this] { SpeedButton13Click(); };
+    SpeedButton11.onClick = [this] { SpeedButton11Click(); };
+    SpeedButton12.onClick = [this] { SpeedButton12Click(); };
+    sb_verschuif.onClick = [this] { sb_verschuifClick(); };
+    sb_copie.onClick = [this] { sb_copieClick(); };
+    SpeedButton3.onClick = [this] { SpeedButton3Click(); };
+    SpeedButton6.onClick = [this] { SpeedButton6Click(); };
+    SpeedButton7.onClick = [this] { SpeedButton7Click(); };
+    SpeedButton14.onClick = [this] { SpeedButton14Click(); };
+}
+
+void Tsnelbuttonform::PasHoogteAan() {
+    int onder = 0;
+    for (const ui::Control* c : children())
+        if (c->visible()) onder = std::max(onder, c->top() + c->height());
+    setClientSize(kBreedte, std::max(onder, kKnop));
+}
+
+void Tsnelbuttonform::FormActivate() {
+    Panel5.setVisible(true);
+    PasHoogteAan();
+}
+
+void Tsnelbuttonform::FormKeyDown(ui::KeyEvent& e) {
+    // While an underlay is being placed its keys turn it (they come with the underlays); otherwise the palette
+    // never keeps the keyboard.
+    if (schalingactief) return;
+    e.consumed = true;
+    FocusOpDrieD();
+}
+
+void Tsnelbuttonform::FormClose() {
+    // Leaving the palette leaves the drawing modes (their click handlers do the work).
+    cb_tekenraam.setChecked(false);
+    cb_tekengevel.setChecked(false);
+    if (schalingactief) {
+        // An underlay placement is abandoned as by its Cancel; the placement panels come with the underlays.
+        schalingactief = false;
+        combo_plattegrond.setItemIndex(0);
+        visualform->plattegrond.setVisible(false);
+        visualform->btn_showall.click();
+    } else {
+        snelbuttonszichtbaar = false;
+    }
+}
+
+void Tsnelbuttonform::btn_zichtbaarClick() {
+    selectieactief = false;
+    gevelsverborgen = false;
+    // Tvisualform.verbergpanel_schaling and panel_schaling (hidden here) come with the underlays.
+    schalingactief = false;
+    if (visualform->visible()) {
+        visualform->ListBox1.clear();
+        visualform->ListBox2.clear();
+        for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i) {
+            Tgevel& g = gevels[static_cast<size_t>(i)];
+            g.foutonzichtbaar = false;
+            g.selected = false;
+            g.changed = true;
+        }
+        for (int i = 1; i <= nropeningen; ++i) {
+            TOpening& o = openingen[i];
+            if (o.name.empty()) continue;
+            if (o.onzichtbaar) {
+                OpeningZichtbaarZetten(i, true);
+                o.changed = true;
+            }
+            o.onzichtbaar = false;
+            o.selected = false;
+        }
+        visualform->btnRedraw.click();
+    } else {
+        invoergewijzigd = true;
+    }
+    FocusOpDrieD();
 }
 
 void Tsnelbuttonform::btn_verbergClick() {
@@ -119,7 +283,7 @@ void Tsnelbuttonform::btn_verbergClick() {
         visualform->Panel1.setCaption("Selectie objecten is leeg!");
     } else {
         invoergewijzigd = true;
-        visualform->updatebtnClick();
+        visualform->updatebtn.click();
     }
     FocusOpDrieD();
 }
@@ -160,7 +324,7 @@ void Tsnelbuttonform::Button1Click() {
     if (aantal == 0)
         visualform->Panel1.setCaption("Geen onzichtbare objecten gevonden!");
     else
-        visualform->updatebtnClick();
+        visualform->updatebtn.click();
     FocusOpDrieD();
 }
 

@@ -68,6 +68,15 @@ FormWindow::FormWindow(ui::Form& form, QWidget* parent) : QMainWindow(parent), f
     refresh();
 }
 
+QWidget* FormWindow::ownerWindow() const {
+    if (!form_ || !form_->popupParent()) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* fw = dynamic_cast<FormWindow*>(w);
+        if (fw && fw != this && fw->form() == form_->popupParent()) return fw;
+    }
+    return nullptr;
+}
+
 bool FormWindow::keptOnTop() const {
     // A modal window is a dialog: it opens above every other window of the program, stay-on-top ones included.
     return form_ != nullptr && (form_->stayOnTop() || form_->isModal());
@@ -131,7 +140,12 @@ void FormWindow::applyFrame() {
         if (icons & ui::biMaximize) f |= Qt::WindowMaximizeButtonHint;
     }
     if (keptOnTop()) f |= Qt::WindowStaysOnTopHint;
-    if (f != windowFlags()) {
+    // A tool window belongs to its owner's window: the desktop keeps it in front of that window.
+    if (QWidget* owner = ownerWindow(); owner != parentWidget()) {
+        const bool shown = isVisible();
+        setParent(owner, f);
+        if (shown) show();
+    } else if (f != windowFlags()) {
         const bool shown = isVisible();
         setWindowFlags(f);
         if (shown) show();
@@ -398,6 +412,8 @@ void FrontEnd::armTimers() {
 }
 
 FormWindow* FrontEnd::attach(ui::Form& f) {
+    // The window a tool window belongs to comes first.
+    if (ui::Form* owner = f.popupParent(); owner != nullptr && owner != &f && !windowOf(*owner)) attach(*owner);
     auto& w = windows_[&f];
     if (!w) {
         w = new FormWindow(f);

@@ -50,6 +50,8 @@ private:
     void applyFrame();
     // The window stays above the others: the form asks for it, or it is shown modally.
     bool keptOnTop() const;
+    // The window of the form's popup parent, when the form has one and its window exists.
+    QWidget* ownerWindow() const;
 
     ui::Form* form_;
     QWidget* central_;

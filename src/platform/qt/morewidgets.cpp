@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 #include <QScrollArea>
 #include <QToolButton>
@@ -45,6 +46,66 @@ QColor ColorOr(ui::Color c, const QColor& fallback) {
     return c == ui::clDefault ? fallback : ToQColor(c);
 }
 
+// Draws one recorded call of a canvas.
+void Replay(QPainter& p, const ui::DrawOp& op) {
+    using K = ui::DrawOp::Kind;
+    QPen pen(ToQColor(op.pen.color));
+    pen.setWidth(std::max(0, op.pen.width));
+    p.setPen(pen);
+    p.setBrush(op.brush.clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(op.brush.color)));
+    const auto& pts = op.points;
+    auto rectOf = [&] { return QRect(QPoint(pts[0].x, pts[0].y), QPoint(pts[1].x - 1, pts[1].y - 1)); };
+    switch (op.kind) {
+    case K::Line:
+        p.drawLine(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+        break;
+    case K::Rectangle:
+        p.drawRect(rectOf().adjusted(0, 0, -1, -1));
+        break;
+    case K::FillRect:
+        if (!op.brush.clear) p.fillRect(rectOf(), ToQColor(op.brush.color));
+        break;
+    case K::Ellipse:
+        p.drawEllipse(rectOf().adjusted(0, 0, -1, -1));
+        break;
+    case K::Text: {
+        QFont f = p.font();
+        if (!op.font.name.empty()) f.setFamily(Q(op.font.name));
+        if (op.font.size > 0) f.setPointSize(op.font.size);
+        f.setBold(op.font.bold);
+        f.setItalic(op.font.italic);
+        p.setFont(f);
+        p.setPen(ColorOr(op.font.color, Qt::black));
+        const QFontMetrics m(f);
+        p.drawText(pts[0].x, pts[0].y + m.ascent(), Q(op.text));
+        break;
+    }
+    case K::Polyline:
+    case K::Polygon: {
+        QPolygon poly;
+        for (const ui::Point& q : pts)
+            poly << QPoint(q.x, q.y);
+        if (op.kind == K::Polyline)
+            p.drawPolyline(poly);
+        else
+            p.drawPolygon(poly);
+        break;
+    }
+    }
+}
+
+// A canvas painted in code on a square of `design` pixels, drawn into a transparent picture of `size` pixels.
+QPixmap PaintedPicture(const ui::Canvas& canvas, int design, QSize size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(static_cast<double>(size.width()) / design, static_cast<double>(size.height()) / design);
+    for (const ui::DrawOp& op : canvas.ops())
+        Replay(p, op);
+    return pm;
+}
+
 // ---- speed button ----
 
 class SpeedButtonBinding : public Binding {
@@ -60,9 +121,12 @@ public:
     void refresh() override {
         Binding::refresh();
         const Syncing s(syncing_);
-        const QIcon icon(Q(button_.glyphFile()));
+        const QSize iconSize(std::max(8, button_.width() - 6), std::max(8, button_.height() - 6));
+        const QIcon icon = button_.glyph().ops().empty()
+                               ? QIcon(Q(button_.glyphFile()))
+                               : QIcon(PaintedPicture(button_.glyph(), ui::SpeedButton::kGlyphSize, iconSize));
         w_->setIcon(icon);
-        w_->setIconSize(QSize(std::max(8, button_.width() - 6), std::max(8, button_.height() - 6)));
+        w_->setIconSize(iconSize);
         w_->setText(Q(button_.caption()));
         w_->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
         w_->setAutoRaise(button_.flat());
@@ -247,52 +311,6 @@ protected:
     }
 
 private:
-    static void Replay(QPainter& p, const ui::DrawOp& op) {
-        using K = ui::DrawOp::Kind;
-        QPen pen(ToQColor(op.pen.color));
-        pen.setWidth(std::max(0, op.pen.width));
-        p.setPen(pen);
-        p.setBrush(op.brush.clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(op.brush.color)));
-        const auto& pts = op.points;
-        auto rectOf = [&] { return QRect(QPoint(pts[0].x, pts[0].y), QPoint(pts[1].x - 1, pts[1].y - 1)); };
-        switch (op.kind) {
-        case K::Line:
-            p.drawLine(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
-            break;
-        case K::Rectangle:
-            p.drawRect(rectOf().adjusted(0, 0, -1, -1));
-            break;
-        case K::FillRect:
-            if (!op.brush.clear) p.fillRect(rectOf(), ToQColor(op.brush.color));
-            break;
-        case K::Ellipse:
-            p.drawEllipse(rectOf().adjusted(0, 0, -1, -1));
-            break;
-        case K::Text: {
-            QFont f = p.font();
-            if (!op.font.name.empty()) f.setFamily(Q(op.font.name));
-            if (op.font.size > 0) f.setPointSize(op.font.size);
-            f.setBold(op.font.bold);
-            f.setItalic(op.font.italic);
-            p.setFont(f);
-            p.setPen(ColorOr(op.font.color, Qt::black));
-            const QFontMetrics m(f);
-            p.drawText(pts[0].x, pts[0].y + m.ascent(), Q(op.text));
-            break;
-        }
-        case K::Polyline:
-        case K::Polygon: {
-            QPolygon poly;
-            for (const ui::Point& q : pts)
-                poly << QPoint(q.x, q.y);
-            if (op.kind == K::Polyline)
-                p.drawPolyline(poly);
-            else
-                p.drawPolygon(poly);
-            break;
-        }
-        }
-    }
     ui::PaintBox* box_;
 };
 

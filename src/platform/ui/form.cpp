@@ -32,6 +32,8 @@ Form::~Form() {
     for (Control* c : controls_)
         c->owner_ = nullptr;
     Application::unregisterForm(this);
+    for (Form* f : Application::Forms())
+        if (f->popupParent_ == this) f->setPopupParent(nullptr);
 }
 
 void Form::setCaption(std::string c) {
@@ -175,6 +177,12 @@ Button* Form::dialogButton(int key) const {
 void Form::setStayOnTop(bool s) {
     if (s == stayOnTop_) return;
     stayOnTop_ = s;
+    notify(Prop::WindowState);
+}
+
+void Form::setPopupParent(Form* p) {
+    if (p == popupParent_ || p == this) return;
+    popupParent_ = p;
     notify(Prop::WindowState);
 }
 

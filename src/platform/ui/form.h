@@ -91,6 +91,10 @@ public:
     void setWindowState(WindowState s);
     bool stayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool s);
+    // The window this one belongs to as its tool window (nullptr: none): the desktop keeps it in front of that
+    // window, also where it ignores stay-on-top. Cleared when that window is destroyed.
+    Form* popupParent() const { return popupParent_; }
+    void setPopupParent(Form* p);
 
     // Main menu: the top-level items are the sub-items of this root.
     MenuItem& mainMenu() { return menu_; }
@@ -142,6 +146,7 @@ private:
     bool keyPreview_ = false;
     WindowState windowState_ = WindowState::Normal;
     bool stayOnTop_ = false;
+    Form* popupParent_ = nullptr;
     Position position_ = Position::Designed;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     BorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;

@@ -17,6 +17,11 @@ void SpeedButton::setGlyphFile(std::string f) {
     notify(Prop::Style);
 }
 
+void SpeedButton::setGlyph(Canvas c) {
+    glyph_ = std::move(c);
+    notify(Prop::Style);
+}
+
 void SpeedButton::setGroupIndex(int g) {
     if (g == groupIndex_) return;
     groupIndex_ = g;

@@ -9,6 +9,62 @@
 
 namespace qv::ui {
 
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Pen {
+    Color color = clBlack;
+    int width = 1;
+    bool operator==(const Pen&) const = default;
+};
+
+struct Brush {
+    Color color = clWhite;
+    bool clear = false; // no fill
+    bool operator==(const Brush&) const = default;
+};
+
+// One recorded drawing call with the pen, brush and font in force when it was made.
+struct DrawOp {
+    enum class Kind { Line, Rectangle, FillRect, Ellipse, Text, Polyline, Polygon };
+    Kind kind = Kind::Line;
+    std::vector<Point> points; // Line: from, to; Rectangle/FillRect/Ellipse: top-left, bottom-right (exclusive);
+                               // Text: its top-left; Polyline/Polygon: the corners
+    std::string text;
+    Pen pen;
+    Brush brush;
+    Font font;
+};
+
+// A drawing surface that records its calls; the front end replays them on screen, tests read them.
+class Canvas {
+public:
+    Pen pen;
+    Brush brush;
+    Font font;
+
+    void moveTo(int x, int y) { penPos_ = {x, y}; }
+    void lineTo(int x, int y);
+    Point penPos() const { return penPos_; }
+    void rectangle(int x1, int y1, int x2, int y2); // outline with the pen, filled with the brush
+    void fillRect(int x1, int y1, int x2, int y2);  // brush only
+    void ellipse(int x1, int y1, int x2, int y2);
+    void textOut(int x, int y, const std::string& text);
+    void polyline(const std::vector<Point>& points);
+    void polygon(const std::vector<Point>& points);
+
+    const std::vector<DrawOp>& ops() const { return ops_; }
+    void clear();
+
+private:
+    void record(DrawOp::Kind kind, std::vector<Point> points, std::string text = {});
+    std::vector<DrawOp> ops_;
+    Point penPos_;
+};
+
 // A small flat button with a picture and a hint. With a group index > 0 it stays down when clicked and lets the
 // other buttons of its group (same form and container) come up; with allowAllUp a second click brings it up.
 class SpeedButton : public CaptionControl {
@@ -18,6 +74,11 @@ public:
     // Picture file shown on the button ("" none).
     const std::string& glyphFile() const { return glyphFile_; }
     void setGlyphFile(std::string f);
+    // A picture painted in code on a square of kGlyphSize pixels; when it holds drawing it is shown instead of the
+    // picture file, scaled to the button.
+    static constexpr int kGlyphSize = 20;
+    const Canvas& glyph() const { return glyph_; }
+    void setGlyph(Canvas c);
     int groupIndex() const { return groupIndex_; }
     void setGroupIndex(int g);
     bool allowAllUp() const { return allowAllUp_; }
@@ -32,6 +93,7 @@ public:
 
 private:
     std::string glyphFile_;
+    Canvas glyph_;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
     bool down_ = false;
@@ -117,62 +179,6 @@ private:
     int pictureWidth_ = 0, pictureHeight_ = 0;
     bool stretch_ = false;
     bool autoSize_ = false;
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-struct Pen {
-    Color color = clBlack;
-    int width = 1;
-    bool operator==(const Pen&) const = default;
-};
-
-struct Brush {
-    Color color = clWhite;
-    bool clear = false; // no fill
-    bool operator==(const Brush&) const = default;
-};
-
-// One recorded drawing call with the pen, brush and font in force when it was made.
-struct DrawOp {
-    enum class Kind { Line, Rectangle, FillRect, Ellipse, Text, Polyline, Polygon };
-    Kind kind = Kind::Line;
-    std::vector<Point> points; // Line: from, to; Rectangle/FillRect/Ellipse: top-left, bottom-right (exclusive);
-                               // Text: its top-left; Polyline/Polygon: the corners
-    std::string text;
-    Pen pen;
-    Brush brush;
-    Font font;
-};
-
-// A drawing surface that records its calls; the front end replays them on screen, tests read them.
-class Canvas {
-public:
-    Pen pen;
-    Brush brush;
-    Font font;
-
-    void moveTo(int x, int y) { penPos_ = {x, y}; }
-    void lineTo(int x, int y);
-    Point penPos() const { return penPos_; }
-    void rectangle(int x1, int y1, int x2, int y2); // outline with the pen, filled with the brush
-    void fillRect(int x1, int y1, int x2, int y2);  // brush only
-    void ellipse(int x1, int y1, int x2, int y2);
-    void textOut(int x, int y, const std::string& text);
-    void polyline(const std::vector<Point>& points);
-    void polygon(const std::vector<Point>& points);
-
-    const std::vector<DrawOp>& ops() const { return ops_; }
-    void clear();
-
-private:
-    void record(DrawOp::Kind kind, std::vector<Point> points, std::string text = {});
-    std::vector<DrawOp> ops_;
-    Point penPos_;
 };
 
 // A surface whose look its onPaint handler draws on `canvas`. invalidate() asks the front end to paint again.
