@@ -13,6 +13,10 @@
 
 namespace qv {
 
+enum class ToetsFocus;
+enum class ToetsNeer;
+struct ToetsModi;
+
 class Tvisualform : public ui::Form {
 public:
     Tvisualform();
@@ -171,6 +175,20 @@ public:
     void cb_semidichtClick();
     // Builds the cone, line and two name texts of every changed scenario with a known opening.
     void teken_cones();
+
+    // ---- keyboard commands (toetsen.cpp): the key preview handlers, what has the keys and which modes are on
+    // The Ctrl anchor on the facade in opening-drawing mode (taken at the first key down with Ctrl held).
+    double ctrl_rechts = 0.0;
+    double ctrl_omhoog = 0.0;
+    void FormKeyDown(ui::KeyEvent& e);
+    void FormKeyPress(ui::KeyPressEvent& e);
+    void FormKeyUp(ui::KeyEvent& e);
+    ToetsFocus ToetsFocusNu() const;
+    ToetsModi ToetsModiNu() const;
+    void OnderleggerToets(ToetsNeer opdracht);
+    void WisSelectieToets();
+    void SpatieToets();
+    void BewerkToets();
 
 private:
     bool bijwerken_ = false;    // an update is running
