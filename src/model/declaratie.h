@@ -235,6 +235,23 @@ extern double pdfdiagonaal;
 extern bool ctrlvast;
 extern TVectorj ctrlpunt;
 
+// ---- 3D view: opening handles and Ctrl anchors ---------------------------------------------------------------------
+
+// The opening and facade grabbed by the first click of a handle edit.
+extern int bewerkopening;
+extern int bewerkgevel;
+// Results of a handle drag, read by the committing click: the new right or left edge along the facade, or the
+// horizontal displacement of a move (sleeprechts); the displacement of the bottom or top edge, or the vertical
+// displacement of a move (sleepomhoog).
+extern double sleeprechts;
+extern double sleepomhoog;
+// The Ctrl anchors: taken once while Ctrl is held (ctrlvast); on the facade in opening drawing (ctrl_rechts,
+// ctrl_omhoog) and on the drawing plane in facade drawing (ctrlpunt).
+extern bool ctrlvast;
+extern double ctrl_rechts;
+extern double ctrl_omhoog;
+extern TVectorj ctrlpunt;
+
 // ---- Picture export and report -----------------------------------------------------------------------------------
 
 extern std::string jpgbestand;

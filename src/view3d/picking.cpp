@@ -14,6 +14,7 @@
 #include "platform/scene/viewer.h"
 #include "view3d/hoverstatus.h"
 #include "view3d/navigation.h"
+#include "view3d/openinggrepen.h"
 #include "view3d/view3dstate.h"
 #include "view3d/viewcommands.h"
 
@@ -220,7 +221,8 @@ void Tvisualform::GLSceneViewer1MouseMove(const ui::MouseEvent& e) {
     v4 = {r.Y, tekenniveau, r.Z};
     voorkantzichtbaar = Geldig(muisgevel, nrgevels, gevels.size()) &&
                         std::cos(AngleBetween2Pi(VecSub(p, v2), gevels[static_cast<size_t>(muisgevel)].normaal)) > 0.0;
-    StatusNaBeweging(*this, {});
+    const std::string& grepen = OpeningGrepenNaBeweging(*this, e.shift);
+    StatusNaBeweging(*this, grepen);
     NavigeerNaBeweging(*this, e);
 }
 
