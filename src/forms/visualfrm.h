@@ -181,9 +181,6 @@ public:
     double klik_omhoog = 0.0;
 
     // ---- keyboard commands (toetsen.cpp): the key preview handlers, what has the keys and which modes are on
-    // The Ctrl anchor on the facade in opening-drawing mode (taken at the first key down with Ctrl held).
-    double ctrl_rechts = 0.0;
-    double ctrl_omhoog = 0.0;
     void FormKeyDown(ui::KeyEvent& e);
     void FormKeyPress(ui::KeyPressEvent& e);
     void FormKeyUp(ui::KeyEvent& e);

@@ -169,8 +169,6 @@ int schaalstap = 0;
 double figuurstap = 0.0;
 std::string onderleggerbestand;
 double pdfdiagonaal = 0.0;
-bool ctrlvast = false;
-TVectorj ctrlpunt;
 
 std::string jpgbestand;
 std::string bmpbestand;
@@ -280,8 +278,6 @@ void ResetOtherState() {
     figuurstap = 0.0;
     onderleggerbestand.clear();
     pdfdiagonaal = 0.0;
-    ctrlvast = false;
-    ctrlpunt = TVectorj{};
     jpgbestand.clear();
     bmpbestand.clear();
     hudtekst.clear();

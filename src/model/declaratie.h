@@ -230,10 +230,6 @@ extern int schaalstap;
 extern double figuurstap;
 extern std::string onderleggerbestand;
 extern double pdfdiagonaal;
-// Keyboard commands of the 3D view: the Ctrl anchor has been taken (until the next key release), and the anchor of
-// facade drawing (the end of the rubber band's axis line when Ctrl went down).
-extern bool ctrlvast;
-extern TVectorj ctrlpunt;
 
 // ---- 3D view: opening handles and Ctrl anchors ---------------------------------------------------------------------
 
