@@ -13,6 +13,10 @@
 
 namespace qv {
 
+enum class ToetsFocus;
+enum class ToetsNeer;
+struct ToetsModi;
+
 class Tvisualform : public ui::Form {
 public:
     Tvisualform();
@@ -175,6 +179,17 @@ public:
     // bottom at the first click of a handle edit, so that a drag moves the edge by the pointer's displacement.
     double klik_rechts = 0.0;
     double klik_omhoog = 0.0;
+
+    // ---- keyboard commands (toetsen.cpp): the key preview handlers, what has the keys and which modes are on
+    void FormKeyDown(ui::KeyEvent& e);
+    void FormKeyPress(ui::KeyPressEvent& e);
+    void FormKeyUp(ui::KeyEvent& e);
+    ToetsFocus ToetsFocusNu() const;
+    ToetsModi ToetsModiNu() const;
+    void OnderleggerToets(ToetsNeer opdracht);
+    void WisSelectieToets();
+    void SpatieToets();
+    void BewerkToets();
 
 private:
     bool bijwerken_ = false;    // an update is running

@@ -81,16 +81,10 @@ void Tvisualform::ViewIIOpbouw() {
     vfBrandcombo.onClick = [this] { vfBrandcomboClick(); };
     Button3.onClick = [this] { Button3Click(); };
     cb_semidicht.onClick = [this] { cb_semidichtClick(); };
-    // Text fields take the typed keys themselves; leaving them gives the keys back to the window's commands.
-    for (ui::Control* c : {static_cast<ui::Control*>(&Enkel_blok), static_cast<ui::Control*>(&edit_zichthoogte),
-                           static_cast<ui::Control*>(&edtekenNivo), static_cast<ui::Control*>(&vfBrandcombo)}) {
-        c->onEnter = [this] { setKeyPreview(false); };
-        c->onExit = [this] { setKeyPreview(true); };
-    }
-    Enkel_blok.onExit = [this] {
-        setKeyPreview(true);
-        Edit1.setFocus();
-    };
+    // Key preview stays on: the window's key handlers leave typed keys to the text fields themselves (toetsen.cpp),
+    // so that function keys, Esc and Ctrl commands work in them too. Leaving the name filter gives the keys back to
+    // the focus sink.
+    Enkel_blok.onExit = [this] { Edit1.setFocus(); };
     Enkel_blok.onKeyDown = [this](ui::KeyEvent& e) { Enkel_blokKeyDown(e); };
     edit_zichthoogte.onKeyDown = [this](ui::KeyEvent& e) { edit_zichthoogteKeyDown(e); };
     edtekenNivo.onChange = [this] { edtekenNivoChange(); };

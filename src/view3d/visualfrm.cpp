@@ -43,6 +43,9 @@ void Tvisualform::KoppelGebeurtenissen() {
     bt_snelbuttons.onClick = [this] { bt_snelbuttonsClick(); };
     GLSceneViewer1.onMouseUp = [this](const ui::MouseEvent& e) { GLSceneViewer1MouseUp(e); };
     onActivate = [this] { FormActivate(); };
+    onKeyDown = [this](ui::KeyEvent& e) { FormKeyDown(e); };
+    onKeyPress = [this](ui::KeyPressEvent& e) { FormKeyPress(e); };
+    onKeyUp = [this](ui::KeyEvent& e) { FormKeyUp(e); };
     onClose = [this](ui::CloseAction&) { FormClose(); };
     GLCadencer1.onTimer = [this] { GLCadencer1Progress(); };
     scene::Viewer& v = GLSceneViewer1.viewer();

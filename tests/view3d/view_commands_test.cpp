@@ -97,12 +97,19 @@ TEST_F(ViewCommands, RedrawAndEditionChoice) {
 }
 
 TEST_F(ViewCommands, FilterFieldsTakeTheKeysWhileFocused) {
+    // Key preview stays on; the window's key handlers leave a letter typed into a field to the field.
     v().Enkel_blok.setFocus();
-    EXPECT_FALSE(v().keyPreview());
+    ui::KeyPressEvent letter{U'N', false};
+    v().dispatchKeyPress(letter);
+    EXPECT_FALSE(letter.handled());
     v().Edit1.setFocus();
     EXPECT_TRUE(v().keyPreview());
     v().edtekenNivo.setFocus();
-    EXPECT_FALSE(v().keyPreview());
+    const int voor = updates;
+    letter = {U'R', false}; // "Ververs model" from the view, a letter in the field
+    v().dispatchKeyPress(letter);
+    EXPECT_FALSE(letter.handled());
+    EXPECT_EQ(updates, voor);
     ui::KeyEvent enter{ui::vk::Return, 0, false};
     v().edit_zichthoogte.setFocus();
     zichthoogtegewijzigd = false;

@@ -48,6 +48,8 @@ int VirtualKey(int k) {
         return ui::vk::Insert;
     case Qt::Key_Delete:
         return ui::vk::Delete;
+    case Qt::Key_Backslash:
+        return ui::vk::Backslash;
     default:
         return 0;
     }

@@ -60,6 +60,8 @@ namespace vk {
 constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32;
 constexpr int Prior = 33, Next = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Insert = 45, Delete = 46;
+// The key that types the backslash (on keyboards where that takes AltGr too).
+constexpr int Backslash = 220;
 constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119, F9 = 120, F10 = 121,
               F11 = 122, F12 = 123;
 } // namespace vk
