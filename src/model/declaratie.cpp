@@ -161,6 +161,7 @@ int schaalstap = 0;
 double figuurstap = 0.0;
 std::string onderleggerbestand;
 double pdfdiagonaal = 0.0;
+TVectorj ctrlpunt;
 
 std::string jpgbestand;
 std::string bmpbestand;
@@ -262,6 +263,7 @@ void ResetOtherState() {
     figuurstap = 0.0;
     onderleggerbestand.clear();
     pdfdiagonaal = 0.0;
+    ctrlpunt = TVectorj{};
     jpgbestand.clear();
     bmpbestand.clear();
     hudtekst.clear();

@@ -231,6 +231,12 @@ extern double figuurstap;
 extern std::string onderleggerbestand;
 extern double pdfdiagonaal;
 
+// ---- Drawing facades by rubber band ------------------------------------------------------------------------------
+
+// The Ctrl anchor of the facade rubber band on the drawing plane: while Ctrl is held the band runs along X or Z
+// through it. The 3D view's key handling takes it when Ctrl goes down.
+extern TVectorj ctrlpunt;
+
 // ---- Picture export and report -----------------------------------------------------------------------------------
 
 extern std::string jpgbestand;
