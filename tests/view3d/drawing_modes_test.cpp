@@ -258,7 +258,7 @@ TEST_F(DrawingModes, NoNumberAndNegativeGridAreRefused) {
     }
 }
 
-TEST(DrawingModesGrid, ReadsTheGridTextInMillimetres) {
+TEST_F(DrawingModes, ReadsTheGridTextInMillimetres) {
     struct Geval {
         std::string tekst;
         bool snapgrid;
