@@ -221,6 +221,26 @@ TEST_F(DrawingModes, GridTextGivesTheGridStepInMetres) {
     EXPECT_TRUE(Meldingen().empty());
 }
 
+// Typing a grid keeps the keyboard in the field, so that "25" can be typed; a choice from the list and the snap
+// switches give it back to the 3D view.
+TEST_F(DrawingModes, TypingAGridKeepsTheKeyboardInTheField) {
+    v().show();
+    p().show();
+    p().cb_tekengevel.setChecked(true);
+    p().activate();
+    p().cb_plakafstand.setFocus();
+    p().cb_plakafstand.userEditText("2");
+    p().cb_plakafstand.userEditText("25");
+    EXPECT_TRUE(p().active());
+    EXPECT_DOUBLE_EQ(gridstap, 0.025);
+    p().cb_plakafstand.select(8);
+    EXPECT_TRUE(v().active());
+    EXPECT_DOUBLE_EQ(gridstap, 0.5);
+    p().activate();
+    p().cb_snaphoek.setChecked(false);
+    EXPECT_TRUE(v().active());
+}
+
 // A grid text that is no number, or is negative, is refused with a message; the previous grid stays, also when the
 // text is read by a mode switch, and the switch finishes.
 TEST_F(DrawingModes, NoNumberAndNegativeGridAreRefused) {

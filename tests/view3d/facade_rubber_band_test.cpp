@@ -118,6 +118,9 @@ TEST_F(FacadeRubberBand, AngleSnapWithinASineOfFiveHundredths) {
         EXPECT_NEAR(f.punt.Z, w.Z, Eps);
         EXPECT_FALSE(e.langsVorige || f.langsVorige);
     }
+    // The band lies in the drawing plane: a start below it (no start point yet, at the origin) snaps the same.
+    const TVectorj hoog = OpSinus(s, 10.0, 0.03);
+    ExpectPunt(SnapBandEinde({hoog.X, 3.0, hoog.Z}, {s.X, 0.0, s.Z}, Instelling(0.0, 0.05)).punt, hoog.X, s.Z);
     // Angle snapping off: nothing snaps.
     const TVectorj v = OpSinus(s, 10.0, 0.01);
     ExpectPunt(SnapBandEinde(v, s, Instelling(0.0, 0.0)).punt, v.X, v.Z);
