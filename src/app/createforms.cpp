@@ -13,6 +13,7 @@
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/hernoemfrm.h"
+#include "forms/info.h"
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
 #include "forms/nprinvoer.h"
@@ -88,12 +89,14 @@ void CreateForms() {
     Maak(blokform);
     Maak(zoekform);
     Maak(selecteditform);
+    Maak(info);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(info);
     Verwijder(selecteditform);
     Verwijder(zoekform);
     Verwijder(blokform);

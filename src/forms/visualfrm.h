@@ -171,6 +171,10 @@ public:
     void cb_semidichtClick();
     // Builds the cone, line and two name texts of every changed scenario with a known opening.
     void teken_cones();
+    // Opening handles (openinggrepen.cpp): the pointer's offsets from the grabbed opening's left edge and from its
+    // bottom at the first click of a handle edit, so that a drag moves the edge by the pointer's displacement.
+    double klik_rechts = 0.0;
+    double klik_omhoog = 0.0;
 
 private:
     bool bijwerken_ = false;    // an update is running

@@ -9,6 +9,7 @@
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/hernoemfrm.h"
+#include "forms/info.h"
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
 #include "forms/nprinvoer.h"
@@ -43,6 +44,10 @@ Tprintform* printform = nullptr;
 Tblokform* blokform = nullptr;
 Tzoekform* zoekform = nullptr;
 Tselecteditform* selecteditform = nullptr;
+
+// The 3D tool window and the compartment its last click concerned.
+Tinfo* info = nullptr;
+std::string brandboxtekst;
 
 std::string laatsteformulier;
 

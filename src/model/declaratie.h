@@ -231,10 +231,21 @@ extern double figuurstap;
 extern std::string onderleggerbestand;
 extern double pdfdiagonaal;
 
-// ---- Drawing facades by rubber band ------------------------------------------------------------------------------
+// ---- 3D view: opening handles and Ctrl anchors ---------------------------------------------------------------------
 
-// The Ctrl anchor of the facade rubber band on the drawing plane: while Ctrl is held the band runs along X or Z
-// through it. The 3D view's key handling takes it when Ctrl goes down.
+// The opening and facade grabbed by the first click of a handle edit.
+extern int bewerkopening;
+extern int bewerkgevel;
+// Results of a handle drag, read by the committing click: the new right or left edge along the facade, or the
+// horizontal displacement of a move (sleeprechts); the displacement of the bottom or top edge, or the vertical
+// displacement of a move (sleepomhoog).
+extern double sleeprechts;
+extern double sleepomhoog;
+// The Ctrl anchors: taken once while Ctrl is held (ctrlvast); on the facade in opening drawing (ctrl_rechts,
+// ctrl_omhoog) and on the drawing plane in facade drawing (ctrlpunt).
+extern bool ctrlvast;
+extern double ctrl_rechts;
+extern double ctrl_omhoog;
 extern TVectorj ctrlpunt;
 
 // ---- Picture export and report -----------------------------------------------------------------------------------

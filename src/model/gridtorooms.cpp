@@ -34,7 +34,7 @@ void Meld(const std::string& tekst, int brandruimte) {
     AddFoutTextOnce(tekst, 0, 0, 0, brandruimte);
 }
 
-void ConvertRoomRow(ui::StringGrid& grid, int row, int n) {
+void ConvertRoomRow(ui::StringGrid& grid, int row, int n, const GevelNaamIndex& gevelnamen) {
     Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(n)];
     const std::string tekst = GridRowText(grid, row);
     if (tekst != ruimte.MemGridtekst) {
@@ -73,7 +73,7 @@ void ConvertRoomRow(ui::StringGrid& grid, int row, int n) {
     ruimte.topnivo = ruimte.nivo + ruimte.bH + ruimte.plafond - 0.001;
     ruimte.soort = LowerAscii(grid.cell(7, row));
     ruimte.gridindex = row;
-    LinkRoomFacades(n);
+    LinkRoomFacades(n, gevelnamen);
 }
 
 bool IsVideOfDak(const std::string& soort) {
@@ -127,13 +127,15 @@ void KoppelMarkeringen(Tbrandruimte& ruimte, bool videOfDak) {
 void ConvertRoomRows() {
     ui::StringGrid& grid = inputform->StringGrid3;
     nrbrandruimten = 0;
+    // The facades are converted already and stay as they are while the compartments link to them.
+    const GevelNaamIndex gevelnamen;
     for (int row = 1; row < grid.rowCount(); ++row) {
         if (grid.cell(1, row).empty()) continue;
         const int n = nrbrandruimten + 1;
         if (static_cast<size_t>(n) >= brandruimtes.size()) brandruimtes.resize(brandruimtes.size() + 100);
         nrbrandruimten = n;
         try {
-            ConvertRoomRow(grid, row, n);
+            ConvertRoomRow(grid, row, n, gevelnamen);
         } catch (const std::exception&) {
             ernstfout = true;
             Meld("Verkeerd getal ingevuld gegevens van brandruimte " + grid.cell(1, row), n);
@@ -155,6 +157,8 @@ void ConvertRoomRows() {
 }
 
 void PropagateChanges() {
+    // The propagation renames nothing: one index of the names serves all its look-ups.
+    const NaamOpzoeker zoek;
     // 1. Openings: a changed opening marks its compartment; its facade's state and its fire's change reach it.
     for (int i = 1; i <= nropeningen; ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
@@ -165,7 +169,7 @@ void PropagateChanges() {
         if (g > 0 && gevels[static_cast<size_t>(g)].onzichtbaar) o.onzichtbaar = true;
         if (g > 0 && gevels[static_cast<size_t>(g)].changed) o.changed = true;
         bool viaAlias = false;
-        const int vuur = FindBrandruimteByName(o.ActieveBrand, viaAlias);
+        const int vuur = zoek.Brandruimte(o.ActieveBrand, viaAlias);
         if (vuur > 0 && brandruimtes[static_cast<size_t>(vuur)].changed) o.changed = true;
     }
     // 2.
@@ -198,8 +202,8 @@ void PropagateChanges() {
     for (int s = 1; s <= nrscenarios && static_cast<size_t>(s) < scenarios.size(); ++s) {
         Tbrandscenario& sc = scenarios[static_cast<size_t>(s)];
         bool viaAlias = false;
-        const int b = FindBrandruimteByName(sc.brandruimte, viaAlias);
-        const int o = FindOpeningByName(sc.opening);
+        const int b = zoek.Brandruimte(sc.brandruimte, viaAlias);
+        const int o = zoek.Opening(sc.opening);
         geselecteerdeopening = o;
         if ((b > 0 && brandruimtes[static_cast<size_t>(b)].changed) ||
             (o > 0 && openingen[static_cast<size_t>(o)].changed))

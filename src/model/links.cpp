@@ -15,7 +15,9 @@
 
 namespace qv {
 
-void LinkRoomFacades(int k) {
+namespace {
+
+template <class Zoek> void KoppelGevels(int k, Zoek zoekGevel) {
     if (k < 1 || k >= static_cast<int>(brandruimtes.size())) return;
     Tbrandruimte& br = brandruimtes[static_cast<size_t>(k)];
     if (br.bloknaam.empty()) {
@@ -31,7 +33,7 @@ void LinkRoomFacades(int k) {
     if (static_cast<int>(br.blokgevels.size()) < n + 2) br.blokgevels.resize(static_cast<size_t>(n) + 100);
     for (int j = 1; j <= n; ++j) {
         const std::string& woord = woorden[static_cast<size_t>(j)];
-        const int g = ZoekGevel(woord);
+        const int g = zoekGevel(woord);
         br.blokgevels[static_cast<size_t>(j)] = g;
         if (g >= 1) {
             br.wanden[static_cast<size_t>(j)].gevelnr = g;
@@ -45,6 +47,16 @@ void LinkRoomFacades(int k) {
     }
     woorden[0] = woorden[static_cast<size_t>(n)];
     woorden[static_cast<size_t>(n) + 1] = woorden[1];
+}
+
+} // namespace
+
+void LinkRoomFacades(int k) {
+    KoppelGevels(k, [](const std::string& naam) { return ZoekGevel(naam); });
+}
+
+void LinkRoomFacades(int k, const GevelNaamIndex& gevelnamen) {
+    KoppelGevels(k, [&gevelnamen](const std::string& naam) { return gevelnamen.Zoek(naam); });
 }
 
 namespace {

@@ -4,9 +4,13 @@
 
 namespace qv {
 
+class GevelNaamIndex;
+
 // Links compartment k (1..nrbrandruimten) to the facades named in its bloknaam: nrblokgevels, blokgevels[1..n]
 // (0 for a name without facade, which is reported), wanden[j].gevelnr; leaves the words in `woorden`.
 void LinkRoomFacades(int k);
+// The same, with the facade names looked up in an index made after the facades were last changed.
+void LinkRoomFacades(int k, const GevelNaamIndex& gevelnamen);
 
 // Refills visualform->vfBrandcombo: "geblust", then the names and aliases of the compartments that can burn, sorted;
 // selects entry 0.

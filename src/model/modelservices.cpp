@@ -1,6 +1,8 @@
-// Facade look-up by name, composition texts, ring positions and the reset of single-sided openings.
+// Facade look-up by name, name indexes, composition texts, ring positions and the reset of single-sided openings.
 #include "model/modelservices.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "model/checkreport.h"
@@ -21,6 +23,56 @@ int ZoekGevel(const std::string& naam) {
         }
     }
     return 0;
+}
+
+size_t NaamHashAz(const std::string& naam) {
+    uint64_t h = 14695981039346656037ull;
+    for (char ch : naam) {
+        const char c = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+void NaamIndexAz::Voeg(int index, const std::string& naam) {
+    size_t s = NaamHashAz(naam) & mask_;
+    while (slots_[s].index != 0) {
+        if (SameNameAz(*slots_[s].naam, naam)) return;
+        s = (s + 1) & mask_;
+    }
+    slots_[s] = {index, &naam};
+}
+
+int NaamIndexAz::Zoek(const std::string& naam) const {
+    if (naam.empty()) return 0;
+    for (size_t s = NaamHashAz(naam) & mask_; slots_[s].index != 0; s = (s + 1) & mask_)
+        if (SameNameAz(*slots_[s].naam, naam)) return slots_[s].index;
+    return 0;
+}
+
+GevelNaamIndex::GevelNaamIndex()
+    : namen_(LaatsteIndex(nrgevels, gevels),
+             [](int i) -> const std::string& { return gevels[static_cast<size_t>(i)].name; }) {}
+
+NaamOpzoeker::NaamOpzoeker()
+    : namen_(LaatsteIndex(nrbrandruimten, brandruimtes),
+             [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].naam; }),
+      aliassen_(LaatsteIndex(nrbrandruimten, brandruimtes),
+                [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].alias; }),
+      openingnamen_(LaatsteIndex(nropeningen, openingen),
+                    [](int i) -> const std::string& { return openingen[static_cast<size_t>(i)].name; }) {}
+
+int NaamOpzoeker::Brandruimte(const std::string& naam, bool& viaAlias) const {
+    const int a = aliassen_.Zoek(naam);
+    const int n = namen_.Zoek(naam);
+    const int b = (a > 0 && (n == 0 || a <= n)) ? a : n;
+    viaAlias = b > 0 && b == a;
+    return b;
+}
+
+int NaamOpzoeker::Opening(const std::string& naam) const {
+    const int o = openingnamen_.Zoek(naam);
+    return o > 0 ? o : -1;
 }
 
 void SamenstellingOpmaken(const std::string& tekst, std::string& uit) {

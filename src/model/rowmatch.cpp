@@ -8,16 +8,28 @@
 #include "platform/ui/stringgrid.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace qv {
 
-std::string GridRowText(const ui::StringGrid& grid, int row) {
-    std::string text;
+namespace {
+
+// The row text into a buffer that keeps its capacity from row to row.
+void GridRowTextInto(const ui::StringGrid& grid, int row, std::string& text) {
+    text.clear();
     const int cols = grid.colCount();
     for (int c = 1; c < cols; ++c)
         text += grid.cell(c, row);
+}
+
+} // namespace
+
+std::string GridRowText(const ui::StringGrid& grid, int row) {
+    std::string text;
+    GridRowTextInto(grid, row, text);
     return text;
 }
 
@@ -39,23 +51,107 @@ template <class Record, class A> void SwapRecords(std::vector<Record, A>& table,
     std::swap(table[static_cast<size_t>(i)], table[static_cast<size_t>(j)]);
 }
 
+size_t TextHash(const std::string& text) {
+    return std::hash<std::string_view>{}(text);
+}
+
+// The records' row texts by hash, so that "the first record holding this text" costs one probe instead of a scan
+// from record 1. Each hash slot chains its positions in ascending order; records with an empty text are left out
+// (a row text is never empty). Three allocations per matching, none per row.
+class RowTextIndex {
+public:
+    explicit RowTextIndex(size_t positions) : next_(positions + 1, kUit), hash_(positions + 1, 0) {
+        size_t slots = 16;
+        while (slots < 2 * positions)
+            slots *= 2;
+        head_.assign(slots, 0);
+        mask_ = slots - 1;
+    }
+
+    // Keeps each chain in ascending order; a position below every other of its slot costs one step.
+    void Add(int pos, const std::string& text) {
+        if (text.empty()) return;
+        const size_t p = static_cast<size_t>(pos);
+        if (p >= next_.size()) {
+            next_.resize(p + 1, kUit);
+            hash_.resize(p + 1, 0);
+        }
+        const size_t h = TextHash(text);
+        hash_[p] = h;
+        int* link = &head_[h & mask_];
+        while (*link != 0 && *link < pos)
+            link = &next_[static_cast<size_t>(*link)];
+        next_[p] = *link;
+        *link = pos;
+    }
+
+    void Remove(int pos) {
+        const size_t p = static_cast<size_t>(pos);
+        if (p >= next_.size() || next_[p] == kUit) return;
+        int* link = &head_[hash_[p] & mask_];
+        while (*link != pos)
+            link = &next_[static_cast<size_t>(*link)];
+        *link = next_[p];
+        next_[p] = kUit;
+    }
+
+    // The lowest indexed position whose text, as `textAt` gives it, equals text; 0 when none.
+    template <class TextAt> int First(const std::string& text, size_t h, TextAt textAt) const {
+        for (int pos = head_[h & mask_]; pos != 0; pos = next_[static_cast<size_t>(pos)])
+            if (hash_[static_cast<size_t>(pos)] == h && textAt(pos) == text) return pos;
+        return 0;
+    }
+
+private:
+    static constexpr int kUit = -1; // position not in the index
+    std::vector<int> head_;
+    std::vector<int> next_;
+    std::vector<size_t> hash_;
+    size_t mask_ = 0;
+};
+
 // The row matching of one grid and table: rows 1..lastRow whose column 1 is filled, in order, are the j-th
-// counted rows; the first record holding a row's text is moved to index j.
+// counted rows; the first record 1..LaatsteIndex holding a row's text (searched as the table stands after the
+// exchanges of the rows before) is moved to index j. The index follows every exchange, so the result is that of a
+// search from record 1 for each row.
 template <class Record, class A, class Release>
 void MatchRows(const ui::StringGrid& grid, int lastRow, std::vector<Record, A>& table, int count, Release release,
                std::string Record::*textField) {
     const int current = LaatsteIndex(count, table);
     for (int i = 1; i <= current; ++i)
         table[static_cast<size_t>(i)].MemOk = false;
+    const auto textAt = [&table, textField](int pos) -> const std::string& {
+        return table[static_cast<size_t>(pos)].*textField;
+    };
+    RowTextIndex index(static_cast<size_t>(std::max(current, 0)));
+    for (int i = current; i >= 1; --i) // from the back: each position goes to the head of its chain
+        index.Add(i, textAt(i));
+    // Positions past `current` that later come into the search range (a count above the table's length and a
+    // table that grows) are new, empty records: nothing to index until an exchange brings a record there.
+    std::string text;
     int j = 0;
     for (int r = 1; r <= lastRow; ++r) {
         if (grid.cell(1, r).empty()) continue;
         ++j;
-        const int k = FindByRowText(table, count, textField, GridRowText(grid, r), 1);
+        GridRowTextInto(grid, r, text);
+        const int k =
+            text.empty() ? FindByRowText(table, count, textField, text, 1) : index.First(text, TextHash(text), textAt);
         if (k <= 0) continue;
         // A grid with more filled rows than records: the table grows so that record j exists.
         if (static_cast<int>(table.size()) <= j) table.resize(static_cast<size_t>(j) + 1);
-        if (k != j) SwapRecords(table, j, k);
+        if (k != j) {
+            const int last = LaatsteIndex(count, table);
+            const bool sameText = textAt(j) == textAt(k);
+            if (!sameText) {
+                index.Remove(k);
+                if (j <= last) index.Remove(j);
+            }
+            SwapRecords(table, j, k);
+            if (!sameText) {
+                index.Add(k, textAt(k));
+                if (j <= last) index.Add(j, textAt(j));
+            }
+        }
         table[static_cast<size_t>(j)].MemOk = true;
     }
     for (int i = 1; i <= current; ++i) {

@@ -230,11 +230,13 @@ TEST_F(ModelTables, SharedStateOfTheWindowsStartsClear) {
                      &qv::schalingactief,
                      &qv::geenundo,
                      &qv::herstelpositienodig,
-                     &qv::modelgecentreerd};
-    int* counters[] = {&qv::nrbatchstappen, &qv::rijmarkering,          &qv::actievefiguur,       &qv::muiszone,
-                       &qv::tekenactief,    &qv::vorigebrandcomboindex, &qv::geselecteerdeopening};
-    double* values[] = {&qv::laatsteautosave, &qv::figuurstap, &qv::pdfdiagonaal,
-                        &qv::gridstap,        &qv::hoeksnap,   &qv::noordhoek};
+                     &qv::modelgecentreerd,
+                     &qv::ctrlvast};
+    int* counters[] = {&qv::nrbatchstappen, &qv::rijmarkering,          &qv::actievefiguur,        &qv::muiszone,
+                       &qv::tekenactief,    &qv::vorigebrandcomboindex, &qv::geselecteerdeopening, &qv::bewerkopening,
+                       &qv::bewerkgevel};
+    double* values[] = {&qv::laatsteautosave, &qv::figuurstap,  &qv::pdfdiagonaal, &qv::gridstap,    &qv::hoeksnap,
+                        &qv::noordhoek,       &qv::sleeprechts, &qv::sleepomhoog,  &qv::ctrl_rechts, &qv::ctrl_omhoog};
     std::string* texts[] = {&qv::invoegprefix, &qv::onderleggerbestand, &qv::toetsgetal,
                             &qv::jpgbestand,   &qv::bmpbestand,         &qv::hudtekst,
                             &qv::stapbron,     &qv::laatstegrid,        &qv::celnieuw0,
