@@ -12,6 +12,7 @@
 #include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
+#include "view3d/tekenmodi.h"
 
 namespace qv {
 
@@ -48,6 +49,7 @@ void TForm1::InputClick() {
     if (snelbuttonform != nullptr) {
         snelbuttonform->hide();
     }
+    VerlaatTekenmodi();
     int gevel = 0;
     if (visualform != nullptr) {
         gevel = LaatsteSelectie(visualform->ListBox2);

@@ -5,6 +5,7 @@
 #include "forms/blokfrm.h"
 #include "forms/visualfrm.h"
 #include "model/files.h"
+#include "view3d/tekenmodi.h"
 
 namespace qv {
 
@@ -96,6 +97,7 @@ void TForm1::YTClick() {
 }
 
 void TForm1::NPRinvoer1Click() {
+    VerlaatTekenmodi();
     blokform->showModal();
     visualform->show();
 }

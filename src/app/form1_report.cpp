@@ -20,6 +20,7 @@
 #include "platform/ui/application.h"
 #include "view3d/cameracentre.h"
 #include "view3d/picking.h"
+#include "view3d/tekenmodi.h"
 
 namespace qv {
 
@@ -133,6 +134,7 @@ void TForm1::view_3DClick() {
 
 void TForm1::Scenarios1Click() {
     if (snelbuttonform != nullptr) snelbuttonform->hide();
+    VerlaatTekenmodi();
     // The 3D window shows that it is busy until it is activated again, which hides the label.
     if (visualform != nullptr) visualform->Label1.setVisible(true);
     ui::Application::ProcessMessages();

@@ -291,7 +291,9 @@ void Tinputform::Redo1Click() {
 }
 
 void Tinputform::Reken1Click() {
+    // Calculating ends facade drawing.
     if (snelbuttonform != nullptr) {
+        snelbuttonform->cb_tekengevel.setChecked(false);
         snelbuttonform->hide();
     }
     if (foutform != nullptr) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
@@ -15,6 +16,7 @@
 #include "view3d/hoverstatus.h"
 #include "view3d/navigation.h"
 #include "view3d/openinggrepen.h"
+#include "view3d/rubberband.h"
 #include "view3d/view3dstate.h"
 #include "view3d/viewcommands.h"
 
@@ -221,7 +223,11 @@ void Tvisualform::GLSceneViewer1MouseMove(const ui::MouseEvent& e) {
     v4 = {r.Y, tekenniveau, r.Z};
     voorkantzichtbaar = Geldig(muisgevel, nrgevels, gevels.size()) &&
                         std::cos(AngleBetween2Pi(VecSub(p, v2), gevels[static_cast<size_t>(muisgevel)].normaal)) > 0.0;
+    // Facade drawing: the rubber band, its markers and dimensions (their status line is written directly).
+    GevelTekenStappen(*this, p, (e.shift & ui::ssCtrl) != 0);
+    // Opening drawing: the handles compose the status text.
     const std::string& grepen = OpeningGrepenNaBeweging(*this, e.shift);
+    // Zone 6, drawing a new opening on a bare facade, comes here (not built yet).
     StatusNaBeweging(*this, grepen);
     NavigeerNaBeweging(*this, e);
 }

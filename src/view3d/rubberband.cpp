@@ -1,0 +1,306 @@
+// Drawing facades by rubber band: snapping the band's end, its markers on a facade, and the dimension lines and
+// texts on the drawing plane, run by every pointer move in facade drawing mode.
+#include "view3d/rubberband.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "forms/visualfrm.h"
+#include "model/declaratie.h"
+#include "model/texthelpers.h"
+#include "model/vectors.h"
+#include "platform/os/numformat.h"
+#include "view3d/picking.h"
+
+namespace qv {
+
+namespace {
+
+constexpr TVectorj XAs{1.0, 0.0, 0.0};
+constexpr TVectorj ZAs{0.0, 0.0, 1.0};
+constexpr TVectorj Omhoog{0.0, 1.0, 0.0};
+// Marker colours: red-orange on a corner, green on a split point and for a free band, blue along the previous
+// segment.
+constexpr scene::Color Hoekkleur{1.0f, 0.1f, 0.0f, 1.0f};
+constexpr scene::Color Groen{0.0f, 0.5f, 0.0f, 1.0f};
+constexpr scene::Color Blauw{0.0f, 0.0f, 1.0f, 1.0f};
+
+double Teken(double x) {
+    return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0);
+}
+
+// The plan vector from s to v (the band lies in the drawing plane whatever the height of its start).
+TVectorj Plan(const TVectorj& v, const TVectorj& s) {
+    return {v.X - s.X, 0.0, v.Z - s.Z};
+}
+
+scene::Vec3 Vec(double x, double y, double z) {
+    return {x, y, z};
+}
+
+TVectorj Tv(const scene::Vec3& p) {
+    return {p.x, p.y, p.z};
+}
+
+std::string Getal(double x) {
+    return os::FormatFloat("0.000", x);
+}
+
+void Kleur(scene::Node& n, const scene::Color& c) {
+    n.editMaterial([&c](scene::Material& m) {
+        m.front.ambient = c;
+        m.front.emission = c;
+    });
+}
+
+void Lijn(scene::Lines& l, const scene::Vec3& van, const scene::Vec3& naar) {
+    l.setNode(0, van);
+    l.setNode(1, naar);
+}
+
+void Cilinder(scene::Cylinder& c, const scene::Vec3& plek, double hoogte, double straal, const scene::Color& kleur) {
+    c.setPosition(plek);
+    c.setHeight(hoogte);
+    c.setTopRadius(straal);
+    c.setBottomRadius(straal);
+    Kleur(c, kleur);
+    c.setVisible(true);
+}
+
+// A text on the facade beside the split point, standing on the side the camera sees.
+void GevelTekst(scene::SpaceText& t, const std::string& tekst, const Tgevel& f, const TVectorj& hoek,
+                const TVectorj& punt, double cilinderhoogte, double afstand, double midden) {
+    const double n = voorkantzichtbaar ? afstand : -afstand;
+    const TVectorj plek = VecAdd(VecAdd(VecScale(VecAdd(hoek, punt), 0.5), VecScale(f.v_omhoog, cilinderhoogte / 2)),
+                                 VecScale(f.normaal, n));
+    t.setText(tekst);
+    t.setPosition(Vec(plek.X, midden, plek.Z));
+    t.setUp(Vec(f.v_omhoog.X, f.v_omhoog.Y, f.v_omhoog.Z));
+    const double r = voorkantzichtbaar ? 1.0 : -1.0;
+    t.setDirection(Vec(f.normaal.X * r, f.normaal.Y * r, f.normaal.Z * r));
+    t.setVisible(true);
+}
+
+// Pointer over facade f: the band's end onto a corner or a split point at the drawing level, with its markers.
+void OverGevel(Tvisualform& v, const Tgevel& f) {
+    const double l1 = f.zichtnivomin;
+    const double l2 = f.zichtnivomax;
+    const double m = (l2 - l1) * 0.5 + l1;
+    const TGevelPunt plek = GevelPuntBijMuis(muisrechts, f.breed);
+    if (plek != TGevelPunt::Splitspunt) {
+        const TVectorj& hoek = plek == TGevelPunt::HoekA ? f.a : f.b;
+        Cilinder(v.sel_cylinder, Vec(hoek.X, m, hoek.Z), l2 - l1 + 0.5, 0.1, Hoekkleur);
+        v.sel_cylinder_smal.setVisible(false);
+        v.sel_line.setNode(1, Vec(hoek.X, tekenniveau, hoek.Z));
+        // The end marker is hidden on either corner: the corner cylinder marks the end.
+        v.bol.setVisible(false);
+        v.gtekst1.setVisible(false);
+        v.gtekst2.setVisible(false);
+        return;
+    }
+    const double r = RoundToStep(muisrechts, gridstap);
+    const TVectorj p = VecAdd(f.a, VecScale(f.v_rechts, r));
+    const double hoogte = l2 - l1 - 1.0;
+    Cilinder(v.sel_cylinder, Vec(p.X, m, p.Z), hoogte, 0.1, Groen);
+    Cilinder(v.sel_cylinder_smal, Vec(p.X, m, p.Z), l2 - l1, 0.01, Groen);
+    v.sel_line.setNode(1, Vec(p.X, tekenniveau, p.Z));
+    v.bol.setVisible(false);
+    GevelTekst(v.gtekst1, Getal(r), f, f.a, p, hoogte, 0.05, m);
+    GevelTekst(v.gtekst2, Getal(RoundToStep(f.breed - muisrechts, gridstap)), f, f.b, p, hoogte, 0.1, m);
+}
+
+// Pointer over the drawing plane at the point `punt`: the band's end snapped, with the end marker.
+void OverTekenvlak(Tvisualform& v, const TVectorj& punt, bool ctrl) {
+    TBandInstelling in;
+    in.gridstap = gridstap;
+    in.hoeksnap = hoeksnap;
+    in.ctrl = ctrl;
+    in.ctrlpunt = ctrlpunt;
+    in.tekenactief = tekenactief == 1;
+    in.vorigerichting = vorigerichting;
+    const TBandEinde e = SnapBandEinde(punt, Tv(v.sel_line.node(0)), in);
+    v.v4 = e.v;
+    v.bol.setPosition(Vec(e.punt.X, tekenniveau, e.punt.Z));
+    v.sel_line.setLineColor(e.langsVorige ? Blauw : Groen);
+    v.bol.setVisible(true);
+    v.sel_line.setNode(1, Vec(e.punt.X, tekenniveau, e.punt.Z));
+}
+
+void VerbergGevelmarkering(Tvisualform& v) {
+    v.gtekst1.setVisible(false);
+    v.gtekst2.setVisible(false);
+    v.sel_cylinder.setVisible(false);
+    v.sel_cylinder_smal.setVisible(false);
+}
+
+scene::Vec3 Horizontaal(const scene::Vec3& a) {
+    return {a.x, 0.0, a.z};
+}
+
+// The up direction of texts that lie flat on the drawing plane and read upright on the screen: the plane's part of
+// the screen's up direction U = unit((T x Y) x T), T the line of sight to the camera target. Looking straight down
+// U is undefined and the camera's up vector serves; looking level U is vertical and the line of sight serves.
+scene::Vec3 TekstOmhoog(const Tvisualform& v) {
+    const scene::Vec3 t = scene::Normalized(v.DummyCube2.absolutePosition() - v.GLCamera1.eye());
+    for (const scene::Vec3& kandidaat :
+         {scene::Cross(scene::Cross(t, scene::Vec3{0, 1, 0}), t), v.GLCamera1.viewUp(), t}) {
+        const scene::Vec3 h = Horizontaal(kandidaat);
+        if (scene::Length(h) > 1e-9) return scene::Normalized(h);
+    }
+    return {0, 0, -1};
+}
+
+void PlatteTekst(scene::SpaceText& t, const scene::Vec3& plek, const scene::Vec3& omhoog) {
+    t.setPosition(plek);
+    t.setDirection({0, 1, 0});
+    t.setUp(omhoog);
+}
+
+// The dimension lines and texts of the band from node 0 to node 1 of sel_line, and the status line.
+void Maten(Tvisualform& v) {
+    const scene::Vec3 s = v.sel_line.node(0);
+    const scene::Vec3 e = v.sel_line.node(1);
+    const double y = tekenniveau;
+    Lijn(v.x_as, Vec(e.x, y, s.z), Vec(e.x, y, e.z));
+    Lijn(v.y_as, Vec(s.x, y, e.z), Vec(e.x, y, e.z));
+    Lijn(v.x_as2, Vec(s.x, y, s.z), Vec(s.x, y, e.z));
+    Lijn(v.y_as2, Vec(s.x, y, s.z), Vec(e.x, y, s.z));
+    const double dx = e.x - s.x;
+    const double dy = s.z - e.z; // the plan Y of the grids is minus the model Z
+    const double l = std::sqrt(dx * dx + dy * dy);
+    v.xtekst.setAlignment(scene::TextAlign::Center);
+    v.ytekst.setAlignment(scene::TextAlign::Center);
+    if (tekenactief == 1) {
+        v.ytekst.setText("dx = " + Getal(std::abs(dx)));
+        v.xtekst.setText("dy = " + Getal(std::abs(dy)));
+        v.ltekst.setText("l = " + Getal(l));
+        for (scene::Node* n : {static_cast<scene::Node*>(&v.xtekst), static_cast<scene::Node*>(&v.ytekst),
+                               static_cast<scene::Node*>(&v.ltekst), static_cast<scene::Node*>(&v.x_as),
+                               static_cast<scene::Node*>(&v.y_as), static_cast<scene::Node*>(&v.x_as2),
+                               static_cast<scene::Node*>(&v.y_as2), static_cast<scene::Node*>(&v.sel_line)})
+            n->setVisible(true);
+        const double w = Gevelhoek(TVectorj{dx, 0.0, e.z - s.z}, vorigerichting);
+        v.Panel1.setCaption("dx = " + Getal(std::abs(dx)) + "  dy = " + Getal(std::abs(dy)) + "  lengte = " + Getal(l) +
+                            "  gevelhoek = " + Getal(w));
+    } else {
+        for (scene::Node* n : {static_cast<scene::Node*>(&v.ltekst), static_cast<scene::Node*>(&v.xtekst),
+                               static_cast<scene::Node*>(&v.ytekst), static_cast<scene::Node*>(&v.x_as2),
+                               static_cast<scene::Node*>(&v.y_as2), static_cast<scene::Node*>(&v.sel_line)})
+            n->setVisible(false);
+        // A crosshair through the end marker.
+        const scene::Vec3 b = v.bol.position();
+        Lijn(v.x_as, Vec(b.x + 10, b.y + 0.002, b.z), Vec(b.x - 10, b.y + 0.002, b.z));
+        Lijn(v.y_as, Vec(b.x, b.y + 0.002, b.z - 10), Vec(b.x, b.y + 0.002, b.z + 10));
+        v.x_as.setVisible(true);
+        v.y_as.setVisible(true);
+        v.ytekst.setText("x = " + Getal(dx));
+        v.xtekst.setText("y = " + Getal(dy));
+        v.ltekst.setText("lengte = " + Getal(l));
+        v.Panel1.setCaption("x = " + Getal(dx) + "  y = " + Getal(dy));
+    }
+    const scene::Vec3 omhoog = TekstOmhoog(v);
+    const scene::Vec3 y0 = v.y_as.node(0), y1 = v.y_as.node(1);
+    const scene::Vec3 x0 = v.x_as.node(0), x1 = v.x_as.node(1);
+    PlatteTekst(v.ytekst, Vec((y0.x + 4 * y1.x) / 5, y, (y0.z + 4 * y1.z) / 5), omhoog);
+    PlatteTekst(v.xtekst, Vec((x0.x + 4 * x1.x) / 5, y, (x0.z + 4 * x1.z) / 5), omhoog);
+    PlatteTekst(v.ltekst, Vec((s.x + e.x) / 2, y, (s.z + e.z) / 2), omhoog);
+}
+
+} // namespace
+
+double GevelEindzone(double breed) {
+    return std::min(0.1 * breed, 0.25);
+}
+
+TGevelPunt GevelPuntBijMuis(double rechts, double breed) {
+    const double z = GevelEindzone(breed);
+    if (rechts < z) return TGevelPunt::HoekA;
+    if (rechts > breed - z) return TGevelPunt::HoekB;
+    return TGevelPunt::Splitspunt;
+}
+
+TBandEinde SnapBandEinde(TVectorj v, const TVectorj& s, const TBandInstelling& in) {
+    const double g = in.gridstap;
+    // Ctrl: parallel to an axis through the anchor, along the larger displacement.
+    if (in.ctrl) {
+        if (std::abs(in.ctrlpunt.Z - v.Z) >= std::abs(in.ctrlpunt.X - v.X))
+            v.X = in.ctrlpunt.X;
+        else
+            v.Z = in.ctrlpunt.Z;
+    }
+    // Onto the model's axes within one grid step.
+    if (std::abs(v.X) < g) v.X = 0.0;
+    if (std::abs(v.Z) < g) v.Z = 0.0;
+    // Along X or Z from the start, else onto the grid.
+    const TVectorj d = VecNormalize(Plan(v, s));
+    if (SinAngle(d, XAs) < in.hoeksnap) {
+        v.Z = s.Z;
+    } else if (SinAngle(d, ZAs) < in.hoeksnap) {
+        v.X = s.X;
+    } else {
+        v.X = RoundToStep(v.X, g);
+        v.Z = RoundToStep(v.Z, g);
+    }
+    TBandEinde uit;
+    // Along or square to the previous segment, a grid multiple long.
+    if (in.tekenactief) {
+        const TVectorj dd = Plan(v, s);
+        const TVectorj eenheid = VecNormalize(dd);
+        const double n = VecLength(dd);
+        const TVectorj& r = in.vorigerichting;
+        TVectorj richting{};
+        if (std::abs(SinAngle(eenheid, r)) < in.hoeksnap) {
+            richting = r;
+            uit.langsVorige = true;
+        } else if (std::abs(CosAngle(eenheid, r)) < in.hoeksnap) {
+            richting = VecCross(Omhoog, r);
+            uit.langsVorige = true;
+        }
+        if (uit.langsVorige) {
+            const double l = RoundToStep(n * Teken(CosAngle(dd, richting)), g);
+            v.X = s.X + richting.X * l;
+            v.Z = s.Z + richting.Z * l;
+        }
+    }
+    uit.v = v;
+    uit.punt = uit.langsVorige ? v : TVectorj{s.X + RoundToStep(v.X - s.X, g), v.Y, s.Z + RoundToStep(v.Z - s.Z, g)};
+    return uit;
+}
+
+double Gevelhoek(const TVectorj& d, const TVectorj& r) {
+    double w = AngleBetween2Pi(d, r);
+    if (w > std::numbers::pi) w -= 2.0 * std::numbers::pi;
+    if (std::abs(std::sin(w)) < 0.0001) return std::cos(w) > 0.0 ? 0.0 : 180.0;
+    return w * 180.0 / std::numbers::pi;
+}
+
+bool SnijTekenvlak(const TVectorj& p, const TVectorj& q, double niveau, TVectorj& punt) {
+    const TVectorj d = VecSub(q, p);
+    if (!(std::abs(d.Y) > 1e-12)) return false;
+    const double t = (niveau - p.Y) / d.Y;
+    if (!(t > 0.0) || !std::isfinite(t)) return false;
+    const TVectorj r{p.X + d.X * t, niveau, p.Z + d.Z * t};
+    if (!std::isfinite(r.X) || !std::isfinite(r.Z)) return false;
+    punt = r;
+    return true;
+}
+
+void GevelTekenStappen(Tvisualform& v, const TVectorj& oog, bool ctrl) {
+    if (!tekenopties.geveltekenen) return;
+    const bool opGevel = !gekozengevel.empty() && muisgevel >= 1 && muisgevel <= nrgevels &&
+                         static_cast<size_t>(muisgevel) < gevels.size();
+    if (opGevel) {
+        OverGevel(v, gevels[static_cast<size_t>(muisgevel)]);
+    } else {
+        VerbergGevelmarkering(v);
+        TVectorj punt;
+        // A line of sight that misses the drawing plane leaves the band as it was.
+        if (!SnijTekenvlak(oog, v.v2, tekenniveau, punt)) return;
+        OverTekenvlak(v, punt, ctrl);
+    }
+    Maten(v);
+}
+
+} // namespace qv
