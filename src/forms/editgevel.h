@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/lonectrl.h"
 
 namespace qv {
 
@@ -104,7 +105,7 @@ private:
     void VulRuimten();
 
     bool eigenSluiting_ = false;   // the window is closed by one of its own commands
-    bool ctrlAlleen_ = false;      // the Ctrl key is down and no other key was pressed meanwhile
+    ui::LoneCtrl ctrlAlleen_;      // Ctrl alone closes the window
     bool activeringVolgt_ = false; // shown: the activation steps run at the next activation
 };
 

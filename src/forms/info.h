@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/lonectrl.h"
 
 namespace qv {
 
@@ -87,7 +88,7 @@ private:
     // false with a message when there is no such compartment.
     bool SelecteerGevelsRuimte();
 
-    bool ctrlAlleen_ = false;      // the Ctrl key is down and no other key was pressed meanwhile
+    ui::LoneCtrl ctrlAlleen_;      // Ctrl alone closes the window
     bool activeringVolgt_ = false; // shown: the activation steps run at the next activation
 };
 

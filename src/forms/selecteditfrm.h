@@ -8,6 +8,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/lonectrl.h"
 
 namespace qv {
 
@@ -194,7 +195,7 @@ private:
     void PlaatsEigenschappenpanelen(); // panelInstellen, panelKozijn, Panel2
     void KoppelEigenschappenpanelen(); // their events
     void ZetPanelen();                 // panel visibility from the checked mode
-    bool ctrlAlleen_ = false;          // Ctrl is down and no other key was pressed meanwhile
+    ui::LoneCtrl ctrlAlleen_;          // Ctrl alone closes the window
 };
 
 extern Tselecteditform* selecteditform;

@@ -182,7 +182,7 @@ void Teditgevel::KoppelGebeurtenissen() {
     // The activation steps run once per opening, not when a message box of the window hands the focus back.
     onShow = [this] {
         eigenSluiting_ = false;
-        ctrlAlleen_ = false;
+        ctrlAlleen_.reset();
         activeringVolgt_ = true;
     };
     onActivate = [this] {
@@ -682,12 +682,8 @@ void Teditgevel::Button6Click() {
 // ---- keys
 
 void Teditgevel::FormKeyDown(ui::KeyEvent& e) {
-    if (e.key == ui::vk::Control) {
-        ctrlAlleen_ = true;
-        return;
-    }
     // Any other key while Ctrl is down (Ctrl+V, Ctrl+C) keeps the window open.
-    ctrlAlleen_ = false;
+    ctrlAlleen_.keyDown(e.key);
     if (e.key == ui::vk::Escape) {
         e.consumed = true;
         ruimtebewerkingactief = false;
@@ -696,14 +692,10 @@ void Teditgevel::FormKeyDown(ui::KeyEvent& e) {
 }
 
 void Teditgevel::FormKeyUp(ui::KeyEvent& e) {
-    if (e.key == ui::vk::Control) {
-        const bool sluiten = ctrlAlleen_;
-        ctrlAlleen_ = false;
-        if (sluiten) {
-            e.consumed = true;
-            ruimtebewerkingactief = false;
-            Sluit();
-        }
+    if (ctrlAlleen_.releasedAlone(e.key)) {
+        e.consumed = true;
+        ruimtebewerkingactief = false;
+        Sluit();
     } else if (e.key == ui::vk::F1) {
         e.consumed = true;
         OpenHelpPdf();

@@ -202,7 +202,7 @@ void Tinfo::FormCreate() {
 }
 
 void Tinfo::FormShow() {
-    ctrlAlleen_ = false;
+    ctrlAlleen_.reset();
     activeringVolgt_ = true;
     Button2.setVisible(Form1 != nullptr && Form1->visible());
 }
@@ -215,12 +215,8 @@ void Tinfo::FormActivate() {
 }
 
 void Tinfo::FormKeyDown(ui::KeyEvent& e) {
-    if (e.key == ui::vk::Control) {
-        ctrlAlleen_ = true;
-        return;
-    }
     // Any other key while Ctrl is down (Ctrl+V, Ctrl+C) goes on to the field and keeps the window open.
-    ctrlAlleen_ = false;
+    ctrlAlleen_.keyDown(e.key);
     if (e.key == ui::vk::Escape) {
         e.consumed = true;
         close();
@@ -228,10 +224,7 @@ void Tinfo::FormKeyDown(ui::KeyEvent& e) {
 }
 
 void Tinfo::FormKeyUp(ui::KeyEvent& e) {
-    if (e.key != ui::vk::Control) return;
-    const bool sluiten = ctrlAlleen_;
-    ctrlAlleen_ = false;
-    if (sluiten) {
+    if (ctrlAlleen_.releasedAlone(e.key)) {
         e.consumed = true;
         close();
     }

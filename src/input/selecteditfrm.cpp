@@ -254,7 +254,7 @@ void Tselecteditform::KoppelGebeurtenissen() {
     btSpiegelopeningen.onClick = [this] { btSpiegelopeningenClick(); };
     onKeyDown = [this](ui::KeyEvent& e) { FormKeyDown(e); };
     onKeyUp = [this](ui::KeyEvent& e) { FormKeyUp(e); };
-    onShow = [this] { ctrlAlleen_ = false; };
+    onShow = [this] { ctrlAlleen_.reset(); };
     onActivate = [this] { FormActivate(); };
 }
 
@@ -347,12 +347,8 @@ void Tselecteditform::ModeClick() {
 // ---- keys and closing
 
 void Tselecteditform::FormKeyDown(ui::KeyEvent& e) {
-    if (e.key == ui::vk::Control) {
-        ctrlAlleen_ = true;
-        return;
-    }
     // Any other key while Ctrl is down (Ctrl+V, Ctrl+C in a field) keeps the window open.
-    ctrlAlleen_ = false;
+    ctrlAlleen_.keyDown(e.key);
     if (e.key == ui::vk::Escape) {
         e.consumed = true;
         Sluit();
@@ -360,10 +356,7 @@ void Tselecteditform::FormKeyDown(ui::KeyEvent& e) {
 }
 
 void Tselecteditform::FormKeyUp(ui::KeyEvent& e) {
-    if (e.key != ui::vk::Control) return;
-    const bool sluiten = ctrlAlleen_;
-    ctrlAlleen_ = false;
-    if (sluiten) {
+    if (ctrlAlleen_.releasedAlone(e.key)) {
         e.consumed = true;
         Sluit();
     }
