@@ -16,63 +16,20 @@
 #include "model/declaratie.h"
 #include "model/normversie.h"
 #include "platform/os/numformat.h"
+#include "ruimteraster.h"
 #include "view3d/picking.h"
 
 namespace {
 
 using namespace qv;
 
-constexpr int kRij = 10;     // compartments per row and per column
 constexpr int kBreed = 1920; // viewer
 constexpr int kHoog = 1080;
 constexpr int kRaster = 24; // pixels between the points of the sweep
 
-void SetRow(ui::StringGrid& grid, int row, const std::vector<std::string>& cells) {
-    if (grid.rowCount() < row + 2) grid.setRowCount(row + 2);
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        grid.setCell(1 + static_cast<int>(i), row, cells[i]);
-}
-
-std::string Num(double v) {
-    return os::FormatFloat("0.0", v, '.');
-}
-
-// Compartment k: its ten facades counter-clockwise from its corner, two windows on each, then its compartment row.
-void Ruimte(int k, int& gevelrij, int& openingrij) {
-    const std::string naam = "R" + std::to_string(k);
-    const double x0 = 25.0 * (k % kRij);
-    const double z0 = 15.0 * (k / kRij);
-    std::vector<std::pair<double, double>> p;
-    for (int i = 0; i <= 4; ++i)
-        p.emplace_back(x0 + 5.0 * i, z0);
-    for (int i = 3; i >= 0; --i)
-        p.emplace_back(x0 + 5.0 * i, z0 + 10.0);
-    p.insert(p.begin() + 5, {x0 + 20.0, z0 + 10.0});
-    std::string ring;
-    for (int f = 0; f < 10; ++f) {
-        const auto& [ax, az] = p[static_cast<size_t>(f)];
-        const auto& [bx, bz] = p[static_cast<size_t>((f + 1) % 10)];
-        const std::string gevel = naam + "_" + std::to_string(f + 1);
-        SetRow(inputform->StringGrid2, gevelrij++, {gevel, Num(ax), Num(az), Num(bx), Num(bz), "3", "90", "0", "0.3"});
-        for (const char* re : {"0.5", "2.5"})
-            SetRow(inputform->StringGrid1, openingrij++,
-                   {gevel + "_O" + re, re, "0.5", "1.5", "1.5", "nee", gevel, naam, "", ""});
-        ring += (f > 0 ? " " : "") + gevel;
-    }
-    SetRow(inputform->StringGrid3, k + 1, {naam, "20", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ring});
-}
-
 // The model typed into fresh windows, converted by the 3D update, and centred in a full-HD viewer.
 void BouwModel() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    DestroyForms();
-    CreateForms();
-    InitDeclaratie();
-    os::SetDecimalSeparator('.');
-    SelectNormVersion("NEN6068_2020", false);
-    int gevelrij = 1, openingrij = 1;
-    for (int k = 0; k < kRij * kRij; ++k)
-        Ruimte(k, gevelrij, openingrij);
+    qvbench::TypRuimteRaster(true);
     invoergewijzigd = true;
     visualform->updatebtn.click();
     visualform->GLSceneViewer1.viewer().setSize(kBreed, kHoog);
@@ -100,7 +57,8 @@ void Beweeg(benchmark::State& state, const std::vector<std::pair<int, int>>& pun
         ++n;
         i = i + 1 == punten.size() ? 0 : i + 1;
     }
-    if (nrgevels != kRij * kRij * 10 || nropeningen != 2 * nrgevels) state.SkipWithError("model not converted");
+    if (nrgevels != qvbench::kRuimtenPerRij * qvbench::kRuimtenPerRij * 10 || nropeningen != 2 * nrgevels)
+        state.SkipWithError("model not converted");
     state.counters["facades"] = nrgevels;
     state.counters["openings"] = nropeningen;
     state.counters["over_facade"] = n > 0 ? static_cast<double>(gevel) / static_cast<double>(n) : 0.0;

@@ -14,55 +14,16 @@
 #include "model/declaratie.h"
 #include "model/normversie.h"
 #include "platform/os/numformat.h"
+#include "ruimteraster.h"
 
 namespace {
 
 using namespace qv;
 
-constexpr int kRij = 10; // compartments per row and per column
-
-void SetRow(ui::StringGrid& grid, int row, const std::vector<std::string>& cells) {
-    if (grid.rowCount() < row + 2) grid.setRowCount(row + 2);
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        grid.setCell(1 + static_cast<int>(i), row, cells[i]);
-}
-
-std::string Num(double v) {
-    return os::FormatFloat("0.0", v, '.');
-}
-
-// Compartment k: its ten facades counter-clockwise from its corner (x0, z0), then its compartment row.
-void Ruimte(int k, int& gevelrij) {
-    const std::string naam = "R" + std::to_string(k);
-    const double x0 = 25.0 * (k % kRij);
-    const double z0 = 15.0 * (k / kRij);
-    std::vector<std::pair<double, double>> p;
-    for (int i = 0; i <= 4; ++i)
-        p.emplace_back(x0 + 5.0 * i, z0);
-    for (int i = 3; i >= 0; --i)
-        p.emplace_back(x0 + 5.0 * i, z0 + 10.0);
-    p.insert(p.begin() + 5, {x0 + 20.0, z0 + 10.0});
-    std::string ring;
-    for (int f = 0; f < 10; ++f) {
-        const auto& [ax, az] = p[static_cast<size_t>(f)];
-        const auto& [bx, bz] = p[static_cast<size_t>((f + 1) % 10)];
-        const std::string gevel = naam + "_" + std::to_string(f + 1);
-        SetRow(inputform->StringGrid2, gevelrij++, {gevel, Num(ax), Num(az), Num(bx), Num(bz), "3", "90", "0", "0.3"});
-        ring += (f > 0 ? " " : "") + gevel;
-    }
-    SetRow(inputform->StringGrid3, k + 1, {naam, "20", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ring});
-}
+constexpr int kRij = qvbench::kRuimtenPerRij;
 
 void BM_SceneRebuildThousandFacades(benchmark::State& state) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    DestroyForms();
-    CreateForms();
-    InitDeclaratie();
-    os::SetDecimalSeparator('.');
-    SelectNormVersion("NEN6068_2020", false);
-    int gevelrij = 1;
-    for (int k = 0; k < kRij * kRij; ++k)
-        Ruimte(k, gevelrij);
+    const int gevelrij = qvbench::TypRuimteRaster(false);
     invoergewijzigd = true;
     visualform->updatebtn.click();
     bool om = false;
