@@ -316,9 +316,15 @@ void FormWindow::changeEvent(QEvent* e) {
                               : st & Qt::WindowMaximized ? ui::WindowState::Maximized
                                                          : ui::WindowState::Normal);
     }
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_ && !syncing_) {
-        const Syncing s(syncing_);
-        form_->activate();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // The tool windows this window owns come back in front of it, also on a desktop that does not keep them
+        // there itself.
+        for (FormWindow* owned : findChildren<FormWindow*>(Qt::FindDirectChildrenOnly))
+            if (owned->isVisible()) owned->raise();
+        if (form_ && !syncing_) {
+            const Syncing s(syncing_);
+            form_->activate();
+        }
     }
 }
 
