@@ -39,6 +39,19 @@ protected:
         frontEnd.reset();
         qv::ui::Application::Reset();
     }
+    // The window of a form shown, exposed and active, as a modal loop or a command leaves it; nullptr when not.
+    qv::qtfe::FormWindow* ShowActive(qv::ui::Form& f) {
+        qv::qtfe::FormWindow* w = frontEnd->windowOf(f);
+        if (w == nullptr) return nullptr;
+        f.show();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        f.activate();
+        QApplication::processEvents();
+        return w;
+    }
     std::unique_ptr<qv::qtfe::FrontEnd> frontEnd;
     TempDir data_{"qv_program_windows"};
 };

@@ -45,18 +45,6 @@ protected:
         ui::Application::SetModalLoop(nullptr);
         DemoProgramWindows::TearDown();
     }
-    // The editor's window shown, exposed and active, as the real modal loop leaves it.
-    qtfe::FormWindow* Toon(ui::Form& f) {
-        qtfe::FormWindow* w = frontEnd->windowOf(f);
-        if (w == nullptr) return nullptr;
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) return nullptr;
-        f.activate();
-        QApplication::processEvents();
-        return w;
-    }
     std::vector<std::vector<std::string>> Gevelrijen() {
         std::vector<std::vector<std::string>> t;
         for (int r = 0; r < inputform->StringGrid2.rowCount(); ++r)
@@ -112,7 +100,7 @@ TEST_F(FacadeEditorGui, OpenedFromSelectedFacadeRowsPastesAndClosesWithEsc) {
     ui::StringGrid& rijen = inputform->StringGrid2;
     ASSERT_FALSE(rijen.cell(1, 2).empty()) << "the demo model was not read";
     inputform->show();
-    qtfe::FormWindow* scherm = Toon(*inputform);
+    qtfe::FormWindow* scherm = ShowActive(*inputform);
     ASSERT_NE(scherm, nullptr);
     auto* view = qobject_cast<QTableView*>(frontEnd->widgetOf(rijen));
     ASSERT_NE(view, nullptr);
@@ -124,7 +112,7 @@ TEST_F(FacadeEditorGui, OpenedFromSelectedFacadeRowsPastesAndClosesWithEsc) {
     bool geopend = false;
     ui::Application::SetModalLoop([&](ui::Form& f) {
         ASSERT_EQ(&f, editgevel);
-        qtfe::FormWindow* w = Toon(f);
+        qtfe::FormWindow* w = ShowActive(f);
         ASSERT_NE(w, nullptr);
         geopend = true;
         EXPECT_EQ(w->windowTitle().toStdString(), "Bewerk gevel");
@@ -190,7 +178,7 @@ TEST_F(FacadeEditorGui, OpenedFromSelectedFacadeRowsPastesAndClosesWithEsc) {
 
 TEST_F(FacadeEditorGui, CloseByTheWindowManagerIsACancel) {
     ui::Application::SetModalLoop([&](ui::Form& f) {
-        qtfe::FormWindow* w = Toon(f);
+        qtfe::FormWindow* w = ShowActive(f);
         ASSERT_NE(w, nullptr);
         w->close();
         QApplication::processEvents();
@@ -211,7 +199,7 @@ TEST_F(FacadeEditorGui, OperationChosenByKeysMovesTheFacadeAndCtrlZTakesItBack) 
     ui::StringGrid& rijen = inputform->StringGrid2;
     ASSERT_FALSE(rijen.cell(1, 1).empty()) << "the demo model was not read";
     inputform->show();
-    qtfe::FormWindow* scherm = Toon(*inputform);
+    qtfe::FormWindow* scherm = ShowActive(*inputform);
     ASSERT_NE(scherm, nullptr);
     auto* view = qobject_cast<QTableView*>(frontEnd->widgetOf(rijen));
     ASSERT_NE(view, nullptr);
@@ -227,7 +215,7 @@ TEST_F(FacadeEditorGui, OperationChosenByKeysMovesTheFacadeAndCtrlZTakesItBack) 
     bool geopend = false;
     ui::Application::SetModalLoop([&](ui::Form& f) {
         ASSERT_EQ(&f, editgevel);
-        qtfe::FormWindow* w = Toon(f);
+        qtfe::FormWindow* w = ShowActive(f);
         ASSERT_NE(w, nullptr);
         geopend = true;
         // The operation combo has the focus; typing the start of an operation and Down pick it (a space would open

@@ -57,19 +57,6 @@ protected:
     std::string Melding() const {
         return meldingen_.lastMessage() != nullptr ? meldingen_.lastMessage()->text : std::string();
     }
-    // The window of a form shown, exposed and active.
-    qtfe::FormWindow* Toon(ui::Form& f) {
-        qtfe::FormWindow* w = frontEnd->windowOf(f);
-        if (w == nullptr) return nullptr;
-        f.show();
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) return nullptr;
-        f.activate();
-        QApplication::processEvents();
-        return w;
-    }
     // The menu item of a window's menu bar with this text, or nullptr.
     QAction* MenuItem(ui::Form& f, const std::string& tekst) {
         qtfe::FormWindow* w = frontEnd->windowOf(f);
@@ -98,7 +85,7 @@ protected:
 TEST_F(InputToolsGui, ReplaceThroughTheSearchWindowFromTheMenu) {
     ui::StringGrid& rijen = inputform->StringGrid1;
     ASSERT_FALSE(rijen.cell(1, 1).empty()) << "the demo model was not read";
-    qtfe::FormWindow* scherm = Toon(*inputform);
+    qtfe::FormWindow* scherm = ShowActive(*inputform);
     ASSERT_NE(scherm, nullptr);
     auto* view = qobject_cast<QTableView*>(frontEnd->widgetOf(rijen));
     ASSERT_NE(view, nullptr);
@@ -165,7 +152,7 @@ TEST_F(InputToolsGui, BlockAddedThroughNprInvoerByTypingAndEnter) {
     bool geopend = false;
     ui::Application::SetModalLoop([&](ui::Form& f) {
         ASSERT_EQ(&f, blokform);
-        qtfe::FormWindow* w = Toon(f);
+        qtfe::FormWindow* w = ShowActive(f);
         ASSERT_NE(w, nullptr);
         geopend = true;
         auto* naam = qobject_cast<QLineEdit*>(frontEnd->widgetOf(blokform->ed_naam));
@@ -231,7 +218,7 @@ TEST_F(InputToolsGui, BulkEditorByRightClickOnASelectedOpeningMovesItAndCtrlZTak
     bool geopend = false;
     ui::Application::SetModalLoop([&](ui::Form& f) {
         ASSERT_EQ(&f, selecteditform);
-        qtfe::FormWindow* w = Toon(f);
+        qtfe::FormWindow* w = ShowActive(f);
         ASSERT_NE(w, nullptr);
         geopend = true;
         auto* verschuiven = qobject_cast<QRadioButton*>(frontEnd->widgetOf(selecteditform->RadioButton5));
@@ -274,7 +261,7 @@ TEST_F(InputToolsGui, BulkEditorByRightClickOnASelectedOpeningMovesItAndCtrlZTak
     EXPECT_TRUE(bestandgewijzigd);
 
     // Ctrl+Z in the input screen takes it back.
-    qtfe::FormWindow* scherm = Toon(*inputform);
+    qtfe::FormWindow* scherm = ShowActive(*inputform);
     ASSERT_NE(scherm, nullptr);
     auto* tabel = qobject_cast<QTableView*>(frontEnd->widgetOf(rijen));
     ASSERT_NE(tabel, nullptr);
