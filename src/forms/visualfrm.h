@@ -180,6 +180,29 @@ public:
     double klik_rechts = 0.0;
     double klik_omhoog = 0.0;
 
+    // ---- click actions, dispatched by GLSceneViewer1MouseUp (viewerclick.cpp)
+    // Facade drawing by click (gevelklik.cpp): height and level of the current chain's facades and the number of rows
+    // the chain wrote; the facade click, the end of a chain, and the typed length of FormKeyPress.
+    double g_hoogte = 0.0;
+    double g_omhoog = 0.0;
+    int nr_gevelgetekend = 0;
+    void GevelKlik();
+    void EindeGevelketen();
+    void LengteToets(char32_t ch);
+    // Openings by click (openingklik.cpp): the first corner of a new opening and the compartment it goes into; the
+    // two clicks of opening drawing mode and the Ctrl-click that adds or copies openings.
+    double eerstepunt_rechts = 0.0;
+    double eerstepunt_omhoog = 0.0;
+    int bewaar_bindex = 0;
+    void OpeningKlik();
+    void OpeningenToevoegenKlik(ui::ShiftState shift);
+    // Information, editors and selection by click (klikinfo.cpp): the display options window at the pointer, and
+    // every other click on an object.
+    void OptiesBijMuis(const ui::MouseEvent& e);
+    void ObjectKlik(const ui::MouseEvent& e);
+    // The openings clipboard (openingklembord.cpp): Ctrl+V pastes openings onto the facade under the pointer.
+    void PlakOpeningen();
+
     // ---- keyboard commands (toetsen.cpp): the key preview handlers, what has the keys and which modes are on
     void FormKeyDown(ui::KeyEvent& e);
     void FormKeyPress(ui::KeyPressEvent& e);

@@ -356,7 +356,7 @@ void Tvisualform::FormKeyDown(ui::KeyEvent& e) {
         SpatieToets();
         break;
     case ToetsNeer::Plakken:
-        // The openings clipboard's paste comes here; it ends with the view refresh. Not built yet.
+        PlakOpeningen();
         break;
     default:
         break;
@@ -423,7 +423,7 @@ void Tvisualform::FormKeyPress(ui::KeyPressEvent& e) {
     const ToetsTeken t = BeslisToetsTeken(e.ch, ToetsFocusNu(), ToetsModiNu());
     if (t == ToetsTeken::Geen) return;
     if (t == ToetsTeken::Lengte) {
-        // The typed length of facade drawing takes the character here; not built yet.
+        LengteToets(e.ch);
         e.consumed = true;
         return;
     }
