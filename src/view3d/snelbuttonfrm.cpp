@@ -165,6 +165,11 @@ void Tsnelbuttonform::PlaatsKnoppen() {
 }
 
 void Tsnelbuttonform::PasHoogteAan() {
+    // The drawing panel is as high as the switches it shows, so that no empty band stays below them.
+    int paneel = 0;
+    for (const ui::Control* c : Panel5.children())
+        if (c->visible()) paneel = std::max(paneel, c->top() + c->height());
+    Panel5.setHeight(paneel + kRand);
     int onder = 0;
     for (const ui::Control* c : children())
         if (c->visible()) onder = std::max(onder, c->top() + c->height());
