@@ -3,7 +3,7 @@
 // camera, the keys 3, Esc and N, S selecting the opening under the pointer, Delete deleting it and Ctrl+Z restoring
 // it, and the picture export through the key P and the palette's "Print 3D".
 // Screenshots: screenshots/drawing_tools_band.png, drawing_tools_palette.png.
-#include "common/program_windows.h"
+#include "common/typed_model_windows.h"
 #include "forms/bmpfrm.h"
 #include "forms/inputfrm.h"
 #include "forms/snelbuttonfrm.h"
@@ -39,107 +39,7 @@ using namespace qv;
 
 namespace {
 
-class DrawingToolsWindow : public qvtest::ProgramWindows {
-protected:
-    void SetUp() override {
-        os::SetDecimalSeparator('.');
-        ProgramWindows::SetUp();
-        QDir().mkpath("screenshots");
-        vorige_ = &ui::GetDialogBackend();
-        ui::SetDialogBackend(&meldingen_);
-        TypModel();
-    }
-    void TearDown() override {
-        ui::SetDialogBackend(vorige_);
-        ui::Application::SetModalLoop(nullptr);
-        ProgramWindows::TearDown();
-    }
-    static void Rij(ui::StringGrid& g, int r, const std::vector<std::string>& cellen) {
-        if (g.rowCount() < r + 2) g.setRowCount(r + 2);
-        for (size_t i = 0; i < cellen.size(); ++i)
-            g.setCell(1 + static_cast<int>(i), r, cellen[i]);
-    }
-    // One compartment of 10 x 6 m bounded by four facades 3 m high, with a window of 1.20 x 1.50 m on the first.
-    static void TypModel() {
-        SelectNormVersion("NEN6068_2020", false);
-        Rij(inputform->StringGrid2, 1, {"G1", "0", "0", "10", "0", "3", "90", "0", "0.3"});
-        Rij(inputform->StringGrid2, 2, {"G2", "10", "0", "10", "6", "3", "90", "0", "0.3"});
-        Rij(inputform->StringGrid2, 3, {"G3", "10", "6", "0", "6", "3", "90", "0", "0.3"});
-        Rij(inputform->StringGrid2, 4, {"G4", "0", "6", "0", "0", "3", "90", "0", "0.3"});
-        Rij(inputform->StringGrid1, 1, {"O1", "2", "0.5", "1.2", "1.5", "nee", "G1", "R1", "", ""});
-        Rij(inputform->StringGrid3, 1, {"R1", "10", "6", "3", "nee", "0", "brandruimte", "60", "0", "", "G1 G2 G3 G4"});
-        StoreInputStep(true);
-    }
-    std::string Melding() const {
-        return meldingen_.lastMessage() != nullptr ? meldingen_.lastMessage()->text : std::string();
-    }
-    // The 3D window with the model built and the first facade seen from 20 m in front.
-    void ToonModel() {
-        view_ = ShowViewer();
-        ASSERT_NE(view_, nullptr) << "the viewer has no OpenGL widget";
-        invoergewijzigd = true;
-        visualform->updatebtn.click();
-        QApplication::processEvents();
-        ASSERT_EQ(ZoekGevel("G1"), 1);
-        ASSERT_GT(FindOpeningByName("O1"), 0);
-        CentreerOpGevel(1, 20, 0);
-        Ververs();
-    }
-    void Ververs() {
-        visualform->GLSceneViewer1.viewer().invalidate();
-        QApplication::processEvents();
-    }
-    // The widget pixel of model point p, through the root's world matrix and the camera.
-    QPoint Pixel(const TVectorj& p) {
-        const scene::Vec3 w = visualform->DummyCube1.worldMatrix().transformPoint({p.X, p.Y, p.Z});
-        double sx = 0, sy = 0;
-        EXPECT_TRUE(visualform->GLSceneViewer1.viewer().worldToScreen(w, sx, sy));
-        const qreal r = view_->devicePixelRatioF();
-        const QPoint q(static_cast<int>(std::lround(sx / r)), static_cast<int>(std::lround(sy / r)));
-        EXPECT_TRUE(view_->rect().contains(q)) << q.x() << "," << q.y();
-        return q;
-    }
-    void Beweeg(const QPoint& q) {
-        QMouseEvent e(QEvent::MouseMove, q, view_->mapToGlobal(q), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view_, &e);
-        QApplication::processEvents();
-    }
-    // A key typed into the 3D window where the viewer has the keys.
-    void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* doel = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : view_;
-        QTest::keyClick(doel, k, m);
-        QApplication::processEvents();
-    }
-    void KlikMetMuis(ui::Control& c) {
-        auto* knop = qobject_cast<QAbstractButton*>(frontEnd->widgetOf(c));
-        ASSERT_NE(knop, nullptr);
-        ASSERT_TRUE(knop->isVisible());
-        QTest::mouseClick(knop, Qt::LeftButton, Qt::NoModifier, QPoint(6, knop->height() / 2));
-        QApplication::processEvents();
-    }
-    // The palette shown as its button in the 3D window shows it; then the 3D window has the keys again.
-    qtfe::FormWindow* ToonPalet() {
-        visualform->bt_snelbuttons.click();
-        qtfe::FormWindow* w = ShowActive(*snelbuttonform);
-        return w;
-    }
-    void DrieDActief() {
-        QCursor::setPos(view_->mapToGlobal(view_->rect().center()));
-        QApplication::processEvents();
-        ASSERT_NE(ShowActive(*visualform), nullptr);
-        visualform->Edit1.setFocus();
-        QApplication::processEvents();
-    }
-    static std::vector<std::vector<std::string>> Rijen(const ui::StringGrid& g) {
-        std::vector<std::vector<std::string>> t;
-        for (int r = 0; r < g.rowCount(); ++r)
-            t.push_back(g.rowCells(r));
-        return t;
-    }
-    qtfe::SceneViewWidget* view_ = nullptr;
-    ui::HeadlessDialogBackend meldingen_;
-    ui::DialogBackend* vorige_ = nullptr;
-};
+class DrawingToolsWindow : public qvtest::TypedModelWindows {};
 
 TEST_F(DrawingToolsWindow, BandEndOnAFacadeCornerAndResizeCursorOverAWindowEdge) {
     ToonModel();
