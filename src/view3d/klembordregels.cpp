@@ -86,8 +86,10 @@ KlembordFout LeesKlembordRegel(std::string_view regel, KlembordOpening& o, std::
     o.omhoogTekst = std::string(w[3]);
     o.breedTekst = std::string(w[5]);
     o.hoogteTekst = std::string(w[7]);
-    const std::pair<const std::string*, double*> getallen[] = {
-        {&o.rechtsTekst, &o.rechts}, {&o.omhoogTekst, &o.omhoog}, {&o.breedTekst, &o.breed}, {&o.hoogteTekst, &o.hoogte}};
+    const std::pair<const std::string*, double*> getallen[] = {{&o.rechtsTekst, &o.rechts},
+                                                               {&o.omhoogTekst, &o.omhoog},
+                                                               {&o.breedTekst, &o.breed},
+                                                               {&o.hoogteTekst, &o.hoogte}};
     for (const auto& [tekst, waarde] : getallen) {
         if (!LeesGetal(*tekst, *waarde)) {
             foutwoord = *tekst;

@@ -91,8 +91,9 @@ void Tvisualform::PlakOpeningen() {
     bindex = 0;
     const int c = g > 0 ? KlembordBrandruimte(g, muisomhoog) : 0;
     if (c == 0) {
-        ui::ShowMessage("De geselecteerde gevel " + gekozengevel + " is op dit nivo niet aan een brandruimte gekoppeld." +
-                        "\r" + "Koppel eerst deze gevel aan de gewenste brandruimte op dit nivo, en voeg daarna ramen toe !");
+        ui::ShowMessage("De geselecteerde gevel " + gekozengevel +
+                        " is op dit nivo niet aan een brandruimte gekoppeld." + "\r" +
+                        "Koppel eerst deze gevel aan de gewenste brandruimte op dit nivo, en voeg daarna ramen toe !");
         return;
     }
     bindex = c;
