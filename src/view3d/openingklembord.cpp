@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "check/openingplacement.h"
+#include "forms/form1.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
@@ -80,6 +81,11 @@ void Weiger(Tvisualform& v, const std::string& status, const std::string& meldin
 } // namespace
 
 void Tvisualform::PlakOpeningen() {
+    // The grid conversion rebuilds the tables that a running calculation reads.
+    if (rekenthreadactief || (Form1 != nullptr && Form1->RekenenBezig())) {
+        Weiger(*this, "  Plakken is niet mogelijk zolang een berekening loopt !!", "");
+        return;
+    }
     invoergewijzigd = true;
     GridsToModel();
     const std::string tekst = ui::Clipboard::asText();

@@ -408,4 +408,18 @@ TEST_F(OpeningsClipboard, NoTextOrNoCompartmentAtThePointerWritesNothing) {
     EXPECT_EQ(Rij(3)[7], "L");
 }
 
+TEST_F(OpeningsClipboard, NothingIsConvertedOrWrittenWhileACalculationRuns) {
+    const auto grid = Grid();
+    inputform->StringGrid1.setCell(1, 1, "Q1"); // typed, not yet converted
+    rekenthreadactief = true;
+    CtrlV(kPart);
+    rekenthreadactief = false;
+    EXPECT_EQ(V().Panel1.caption(), "  Plakken is niet mogelijk zolang een berekening loopt !!");
+    EXPECT_EQ(ui::Clipboard::asText(), kPart);
+    EXPECT_NE(Opening("O1"), nullptr);
+    EXPECT_EQ(Opening("Q1"), nullptr);
+    inputform->StringGrid1.setCell(1, 1, "O1");
+    EXPECT_EQ(Grid(), grid);
+}
+
 } // namespace
