@@ -422,4 +422,16 @@ TEST_F(OpeningsClipboard, NothingIsConvertedOrWrittenWhileACalculationRuns) {
     EXPECT_EQ(Grid(), grid);
 }
 
+TEST_F(OpeningsClipboard, OnlyLinesBeyondTheFacadeWriteNoRowsAndNoUndoStep) {
+    const auto grid = Grid();
+    const int stap = undopositie;
+    bestandgewijzigd = false;
+    CtrlV("re 6.5 omh 0 breed 1 hoog 1");
+    EXPECT_EQ(ui::Clipboard::asText(), " re 0.500 omh 0 breed 1 hoog 1");
+    EXPECT_EQ(Grid(), grid);
+    EXPECT_EQ(undopositie, stap);
+    EXPECT_FALSE(bestandgewijzigd);
+    EXPECT_NE(V().Panel1.color(), ui::clRed);
+}
+
 } // namespace
