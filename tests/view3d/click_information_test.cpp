@@ -3,6 +3,7 @@
 // a left click (never openings and facades together) with "Afstanden", and the display options at the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,23 @@ TEST_F(ClickInformation, FlamingRoofOpeningTexts) {
     EXPECT_EQ(inputform->StringGrid2.selection(), (ui::GridRect{1, 1, 1, 1}));
     EXPECT_EQ(inputform->StringGrid3.selection(), (ui::GridRect{1, 1, 1, 1}));
     EXPECT_EQ(inputform->activeControl(), &inputform->StringGrid1);
+}
+
+// The texts of a flaming wall opening stand side by side in the tool window, each label tall enough for all its
+// lines in the 12 pt fixed font (20 pixels a line on the desktop).
+TEST_F(ClickInformation, TextsFitTheToolWindow) {
+    Model();
+    Rechts("OK", true);
+    ASSERT_EQ(modaal.size(), 1u);
+    const ui::Label& l1 = info->Label1;
+    const ui::Label& l2 = info->Label2;
+    for (const ui::Label* l : {&l1, &l2}) {
+        const int regels = 1 + static_cast<int>(std::count(l->caption().begin(), l->caption().end(), '\r'));
+        EXPECT_GT(regels, 25) << l->name();
+        EXPECT_GE(l->height(), regels * 20) << l->name();
+        EXPECT_LE(l->top() + l->height(), info->height()) << l->name();
+    }
+    EXPECT_GE(l2.left(), l1.left() + l1.width());
 }
 
 // The compartment text's surfaces: "n.v.t." without a depth, the effective depth only outside industry and the
