@@ -390,6 +390,85 @@ TEST_F(ClickInformation, OpeningTextFlowValues) {
     }
 }
 
+// The compartment of the texts: a flaming opening's fire (with several fires the first whose main compartment is
+// the opening's, leaving actievebrand at the last one examined), else the opening's own compartment.
+TEST_F(ClickInformation, CompartmentOfTheTexts) {
+    Model();
+    TOpening& o = Opening("OK");
+    struct Geval {
+        const char* wat;
+        bool flaming;
+        Namen branden;
+        const char* combo;
+        int b;
+        const char* actief;
+    };
+    const Geval gevallen[] = {
+        {"one fire", true, {"K#a"}, "K#a", 3, "-"},
+        {"several fires", true, {"L", "K#a", "K"}, "L", 3, "K"},
+        {"several, none of its own", true, {"L", "L"}, "L", 1, "L"},
+        {"not flaming", false, {"L", "K#a"}, "K#a", 1, "-"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        o.flaming = g.flaming;
+        actievebranden = {""};
+        for (const std::string& n : g.branden)
+            actievebranden.push_back(n);
+        nractievebranden = static_cast<int>(g.branden.size());
+        actievebrand = "-";
+        EXPECT_EQ(InfoBrandruimte(o, g.combo), g.b);
+        EXPECT_EQ(actievebrand, g.actief);
+    }
+}
+
+// The fire chooser: the opening's compartment, a sub-compartment whose wall spans the opening (a void by its main
+// compartment), multi-storey compartments on the facade with their aliases, for a roof opening of a sub-compartment
+// its sibling sub-compartments other than patios and roof openings; the compartment's alias last, each once.
+TEST_F(ClickInformation, FireChooserItems) {
+    Model();
+    TOpening& o = Opening("OK");
+    brandruimtes[1].alias = "KA";
+    Tbrandruimte& sub = brandruimtes[3];
+    Tbrandruimte& l = brandruimtes[2];
+    l.alias = "LA";
+    struct Geval {
+        const char* wat;
+        const char* subSoort;
+        double subLinks; // left cut of K#a's wall on K1, as a fraction
+        const char* lSoort;
+        Namen verwacht;
+    };
+    const Geval gevallen[] = {
+        {"sub spanning the opening", "brandruimte", 0.0, "brandruimte", {"-", "K", "K#a", "KA"}},
+        {"sub wall beside the opening", "brandruimte", 0.5, "brandruimte", {"-", "K", "KA"}},
+        {"void sub", "vide", 0.0, "brandruimte", {"-", "K", "KA"}},
+        {"multi-storey on the facade", "brandruimte", 0.5, "brandruimte(2/3laags)", {"-", "K", "L", "LA", "KA"}},
+    };
+    // L takes facade K1 into its ring too.
+    l.blokgevels.resize(static_cast<size_t>(l.nrblokgevels) + 2);
+    l.blokgevels[static_cast<size_t>(++l.nrblokgevels)] = o.g_index;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        sub.soort = g.subSoort;
+        sub.wanden[1].snijlinks = g.subLinks;
+        l.soort = g.lSoort;
+        EXPECT_EQ(BrandkeuzeItems(o), g.verwacht);
+    }
+    l.soort = "brandruimte";
+    Tbrandruimte zus = sub;
+    brandruimtes.resize(std::max(brandruimtes.size(), size_t{6}));
+    for (const char* soort : {"brandruimte", "patio", "dakopening"}) {
+        zus.naam = "K#" + std::string(soort);
+        zus.soort = soort;
+        brandruimtes[static_cast<size_t>(++nrbrandruimten)] = zus;
+    }
+    o.dakopening = true;
+    o.b_name = "K#a";
+    EXPECT_EQ(BrandkeuzeItems(o), (Namen{"-", "K#a", "K#brandruimte"}));
+    EXPECT_EQ(OpeningKoppelingen(o).keuze.back(), "K");
+}
+
 // A facade's text, and its compartment list: the empty item, the compartments on it in reverse order of finding
 // ("#" ones found first), "-", then every compartment sorted; the memo lists them as found.
 TEST_F(ClickInformation, FacadeTextAndCompartmentList) {
@@ -408,8 +487,11 @@ TEST_F(ClickInformation, FacadeTextAndCompartmentList) {
     EXPECT_EQ(inputform->StringGrid2.selection(), (ui::GridRect{1, 2, 1, 2}));
     EXPECT_EQ(inputform->activeControl(), &inputform->StringGrid2);
 
-    // The next opening's list holds only its own compartments.
+    // The next opening's list holds only its own compartments; without sub-compartments on its facade the model
+    // stays marked as outside the standard.
+    ernstbuitennorm = true;
     Rechts("OL", true);
+    EXPECT_TRUE(ernstbuitennorm);
     ASSERT_EQ(modaal.size(), 2u);
     EXPECT_EQ(modaal[1].memo, (Namen{"L"}));
     EXPECT_EQ(modaal[1].cbbranden, (Namen{"", "L", "-", "K", "K#a", "L"}));
