@@ -40,6 +40,10 @@ protected:
         QDir().mkpath("screenshots");
         vorige_ = &qv::ui::GetDialogBackend();
         qv::ui::SetDialogBackend(&meldingen_);
+        // The drawing state is global: a test starts with no drawing mode on, whatever the test before left.
+        qv::tekenopties.geveltekenen = false;
+        qv::tekenopties.ramentekenen = false;
+        qv::tekenactief = 0;
         TypModel();
     }
     void TearDown() override {
