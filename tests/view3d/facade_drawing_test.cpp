@@ -213,13 +213,19 @@ TEST_F(FacadeDrawing, TwoPixelsAClickThreeADrag) {
         ASSERT_EQ(tekenactief, 1);
         const int positie = undopositie;
         updates = 0;
+        // Every mouse-up, click or drag, clears the information window's line and the found compartment.
+        info->Label2.setCaption("oud");
+        V().bindex = 9;
         KlikPlan(6, -4, g.dx, g.dy);
+        EXPECT_EQ(info->Label2.caption(), "");
+        EXPECT_EQ(V().bindex, 0);
         EXPECT_EQ(NieuweRijen().size(), voor.size() + (g.klik ? 1 : 0));
         EXPECT_EQ(undopositie, positie + (g.klik ? 1 : 0));
         EXPECT_EQ(updates, g.klik ? 1 : 0);
         EXPECT_EQ(tekenactief, 1);
         ExpectNode(V().sel_line.node(0), g.klik ? 6.0 : 2.0, 0.0, 4.0);
         ModelVolgtRijen();
+        if (g.klik) EenHerstelGeeft(voor);
         V().EindeGevelketen();
     }
 }
@@ -229,7 +235,6 @@ TEST_F(FacadeDrawing, FirstClickWritesNothingButShowsTheDrawingAids) {
     for (scene::Lines* l : {&V().x_as, &V().x_as2, &V().y_as, &V().y_as2, &V().loodlijn, &V().sel_line})
         l->setVisible(false);
     V().nr_gevelgetekend = 7;
-    info->Label2.setCaption("oud");
     const int positie = undopositie;
     KlikPlan(3, -2);
     EXPECT_TRUE(NieuweRijen().empty());
@@ -238,7 +243,6 @@ TEST_F(FacadeDrawing, FirstClickWritesNothingButShowsTheDrawingAids) {
     EXPECT_EQ(ui::Headless().messageCount(), 0);
     EXPECT_EQ(tekenactief, 1);
     EXPECT_EQ(V().nr_gevelgetekend, 0);
-    EXPECT_EQ(info->Label2.caption(), "");
     for (scene::Lines* l : {&V().x_as, &V().x_as2, &V().y_as, &V().y_as2, &V().loodlijn, &V().sel_line})
         EXPECT_TRUE(l->visible());
     ExpectNode(V().sel_line.node(0), 3.0, 0.0, 2.0);
@@ -365,6 +369,7 @@ TEST_F(FacadeDrawing, ALetterEmptiesTheTypedText) {
     Enter();
     EXPECT_EQ(NieuweRijen(), (Rijen{R{"tg_5", "2.000", "-4.000", "2.000", "-5.000", "3.000", "0.000"}}));
     ModelVolgtRijen();
+    EenHerstelGeeft({});
 }
 
 // Enter before the first click writes nothing (it would draw from the model's origin) and clears the text.
@@ -433,18 +438,21 @@ TEST_F(FacadeDrawing, TypedLengthUnderFiveCentimetresWritesNothing) {
 }
 
 // A right click on empty space ends a running facade chain; otherwise it goes to the display options window, and
-// the chain is left alone. On a facade it is a click on that object.
+// the chain is left alone. On a facade it is a click on that object; the middle button on empty space does nothing.
 TEST_F(FacadeDrawing, RightClickOnEmptySpaceEndsAChainOrOpensTheOptions) {
+    using B = ui::MouseButton;
     struct Geval {
         const char* wat;
         bool gevels, ramen, opGevel;
+        B knop;
         bool einde;
     };
     const Geval gevallen[] = {
-        {"facade mode, chain running", true, false, false, true},
-        {"opening mode, edit running", false, true, false, false},
-        {"no mode", false, false, false, false},
-        {"facade mode, on a facade", true, false, true, false},
+        {"facade mode, chain running", true, false, false, B::Right, true},
+        {"opening mode, edit running", false, true, false, B::Right, false},
+        {"no mode", false, false, false, B::Right, false},
+        {"facade mode, on a facade", true, false, true, B::Right, false},
+        {"facade mode, middle button", true, false, false, B::Middle, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -455,10 +463,10 @@ TEST_F(FacadeDrawing, RightClickOnEmptySpaceEndsAChainOrOpensTheOptions) {
         const Rijen voor = NieuweRijen();
         int x = 0, y = 0;
         Pixel(g.opGevel ? scene::Vec3{6, 2, 0} : scene::Vec3{6, 0, 5}, x, y);
-        V().GLSceneViewer1.mouseMove({ui::MouseButton::Right, 0, x, y});
+        V().GLSceneViewer1.mouseMove({g.knop, 0, x, y});
         V().x_as.setVisible(true);
-        V().GLSceneViewer1.mouseDown({ui::MouseButton::Right, ui::ssRight, x, y});
-        V().GLSceneViewer1.mouseUp({ui::MouseButton::Right, 0, x, y});
+        V().GLSceneViewer1.mouseDown({g.knop, 0, x, y});
+        V().GLSceneViewer1.mouseUp({g.knop, 0, x, y});
         EXPECT_EQ(gekozengevel.empty(), !g.opGevel);
         EXPECT_EQ(tekenactief, g.einde ? 0 : 1);
         EXPECT_EQ(V().sel_line.visible(), !g.einde);
