@@ -170,6 +170,7 @@ TEST_F(NewOpenings, SecondCorner) {
         {1.23, 1.07, 0.51, 0.40, 0.53, 0.37, "also to the left and down"},
         {1.20, 1.00, 2.00, 1.04, 2.00, 0.90, "less than a step up: a step below"},
         {1.20, 1.00, 2.00, 0.96, 2.00, 0.90, "less than a step down: a step below"},
+        {1.20, 0.70, 2.00, 0.80, 2.00, 0.80, "a step up, short of it by rounding, stays"},
         {1.20, 2.50, 2.00, 4.00, 2.00, 3.00, "above the storey: its top"},
         {1.20, 1.00, 2.00, -1.0, 2.00, 0.00, "below the storey: its floor"},
         {1.20, 0.00, 2.00, 0.04, 2.00, 0.10, "started at the floor: a step up"},
