@@ -221,6 +221,13 @@ TEST_F(NewOpenings, DragPreviewsTheOpeningOnTheGrid) {
     EXPECT_NEAR(v().raamselectie.node(0).z, -0.3125, 1e-9);
 }
 
+// The preview is see-through over the facade, and shows only once an opening is drawn.
+TEST_F(NewOpenings, PreviewIsSeeThrough) {
+    EXPECT_FALSE(v().raamselectie.visible());
+    EXPECT_TRUE(v().raamselectie.material().transparent());
+    EXPECT_GT(v().raamselectie.material().flatColor().a, 0.0f);
+}
+
 TEST_F(NewOpenings, DragStopsAtTheStoreyOfTheFirstClick) {
     TweeVerdiepingen();
     EersteHoek(1.0, 2.0, 1);
