@@ -32,6 +32,8 @@ double muisomhoog = 0.0;
 int muisscenario = -1;
 int tekenbrandruimte = 0;
 double muisomhoogexact = 0.0;
+// click information and selection (klikinfo.cpp)
+std::string objecttekst;
 
 namespace {
 

@@ -35,6 +35,10 @@ extern int muisscenario;
 extern int tekenbrandruimte;
 extern double muisomhoogexact;
 
+// ---- click information and selection (klikinfo.cpp)
+// The facade that openings were last copied into by Shift+Ctrl-click; a plain left click on an object clears it.
+extern std::string objecttekst;
+
 // The result of a hit test.
 struct TGeraakt {
     bool isopening = false;
