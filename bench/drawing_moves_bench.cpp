@@ -124,4 +124,77 @@ void BM_OpeningModeDragMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_OpeningModeDragMoves)->Unit(benchmark::kMicrosecond);
 
+// ---- a new opening on a bare facade (zone 6): hovering searches the 100 compartments for the one behind the pointer
+// on every move over a bare facade; dragging snaps and limits the second corner and draws the preview. Both sweep the
+// screen box of the facade that lies under the pointer most often, every other pixel.
+
+// The facade most often under the pointer in the full sweep, and the pixels of its box on the screen.
+std::vector<std::pair<int, int>> NieuweOpeningGevelSweep(int& gevel) {
+    std::vector<int> treffers(static_cast<size_t>(nrgevels) + 1, 0);
+    for (const auto& [x, y] : Sweep()) {
+        visualform->GLSceneViewer1.mouseMove({ui::MouseButton::Left, 0, x, y});
+        ++treffers[static_cast<size_t>(muisgevel)];
+    }
+    treffers[0] = 0;
+    gevel = static_cast<int>(std::max_element(treffers.begin(), treffers.end()) - treffers.begin());
+    const Tgevel& g = gevels[static_cast<size_t>(gevel)];
+    double x0 = kBreed, y0 = kHoog, x1 = 0, y1 = 0;
+    for (const TVectorj& c : {g.a, g.b, g.c, g.d}) {
+        const scene::Vec3 w = visualform->DummyCube1.worldMatrix().transformPoint({c.X, c.Y, c.Z});
+        double px = 0, py = 0;
+        if (!visualform->GLSceneViewer1.viewer().worldToScreen(w, px, py)) continue;
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+    }
+    std::vector<std::pair<int, int>> punten;
+    for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); y += 2)
+        for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); x += 2)
+            punten.emplace_back(x, y);
+    return punten.empty() ? Sweep() : punten;
+}
+
+void BM_NewOpeningHoverMoves(benchmark::State& state) {
+    BouwModel();
+    tekenopties.ramentekenen = true;
+    tekenopties.hulplijnen = true;
+    gridstap = 0.05;
+    tekenactief = 0;
+    int gevel = 0;
+    const std::vector<std::pair<int, int>> punten = NieuweOpeningGevelSweep(gevel);
+    long zone6 = 0, n = 0;
+    for (const auto& [x, y] : punten) {
+        visualform->GLSceneViewer1.mouseMove({ui::MouseButton::Left, 0, x, y});
+        zone6 += muiszone == 6 ? 1 : 0;
+        ++n;
+    }
+    state.counters["zone6"] = n > 0 ? static_cast<double>(zone6) / static_cast<double>(n) : 0.0;
+    state.counters["compartments"] = nrbrandruimten;
+    if (zone6 == 0) state.SkipWithError("no move over a bare facade");
+    Beweeg(state, punten);
+}
+BENCHMARK(BM_NewOpeningHoverMoves)->Unit(benchmark::kMicrosecond);
+
+// The second corner of a new opening started 1 m along and 1 m up the facade, in the compartment behind it.
+void BM_NewOpeningDragMoves(benchmark::State& state) {
+    BouwModel();
+    tekenopties.ramentekenen = true;
+    tekenopties.hulplijnen = true;
+    gridstap = 0.05;
+    int gevel = 0;
+    const std::vector<std::pair<int, int>> punten = NieuweOpeningGevelSweep(gevel);
+    tekenactief = 1;
+    muiszone = 6;
+    bewerkopening = 0;
+    bewerkgevel = gevel;
+    tekenbrandruimte = 0;
+    for (int i = 1; i <= nrbrandruimten && tekenbrandruimte == 0; ++i)
+        if ((" " + brandruimtes[static_cast<size_t>(i)].bloknaam + " ")
+                .find(" " + gevels[static_cast<size_t>(gevel)].name + " ") != std::string::npos)
+            tekenbrandruimte = i;
+    visualform->eerstepunt_rechts = 1.0;
+    visualform->eerstepunt_omhoog = 1.0;
+    if (tekenbrandruimte == 0) state.SkipWithError("the facade lies in no compartment");
+    Beweeg(state, punten);
+}
+BENCHMARK(BM_NewOpeningDragMoves)->Unit(benchmark::kMicrosecond);
+
 } // namespace

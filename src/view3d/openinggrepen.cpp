@@ -14,11 +14,12 @@
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
+#include "view3d/nieuweopening.h"
 #include "view3d/picking.h"
 
 namespace qv {
 
-NieuweOpeningStap nieuweopeningstap = nullptr;
+NieuweOpeningStap nieuweopeningstap = NieuweOpeningStappen;
 
 bool GreepZone(const TOpening& o, double r, double h, int& zone, ui::Cursor& cursor) {
     if (o.dakopening) return false;

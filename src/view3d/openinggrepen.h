@@ -72,7 +72,8 @@ const char* TweeDecimalen(char* buf, double x, bool blankVoor, bool blankNa);
 const std::string& OpeningGrepenNaBeweging(Tvisualform& v, ui::ShiftState shift);
 
 // The steps of zone 6 (a new opening on a bare facade), run after the handle steps: `slepen` tells the drag of the
-// second corner from a hover. They may append to the status text. None until the drawing of new openings sets it.
+// second corner from a hover. They may append to the status text. NieuweOpeningStappen (nieuweopening.h) unless a
+// test puts another in its place.
 using NieuweOpeningStap = void (*)(Tvisualform& v, ui::ShiftState shift, bool slepen, std::string& status);
 extern NieuweOpeningStap nieuweopeningstap;
 

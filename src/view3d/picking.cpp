@@ -30,6 +30,8 @@ double muisrechts = 0.0;
 double muisrechtsexact = 0.0;
 double muisomhoog = 0.0;
 int muisscenario = -1;
+int tekenbrandruimte = 0;
+double muisomhoogexact = 0.0;
 // click information and selection (klikinfo.cpp)
 std::string objecttekst;
 
@@ -227,9 +229,8 @@ void Tvisualform::GLSceneViewer1MouseMove(const ui::MouseEvent& e) {
                         std::cos(AngleBetween2Pi(VecSub(p, v2), gevels[static_cast<size_t>(muisgevel)].normaal)) > 0.0;
     // Facade drawing: the rubber band, its markers and dimensions (their status line is written directly).
     GevelTekenStappen(*this, p, (e.shift & ui::ssCtrl) != 0);
-    // Opening drawing: the handles compose the status text.
+    // Opening drawing: the handles, and a new opening on a bare facade, compose the status text.
     const std::string& grepen = OpeningGrepenNaBeweging(*this, e.shift);
-    // Zone 6, drawing a new opening on a bare facade, comes here (not built yet).
     StatusNaBeweging(*this, grepen);
     NavigeerNaBeweging(*this, e);
 }

@@ -144,6 +144,13 @@ void Tvisualform::BouwScene() {
     }
     raamselectie.setName("raamselectie");
     raamselectie.setNodeCount(4);
+    // The preview of an opening is see-through, so that the facade and the dimension texts show through it; it
+    // appears only while an opening is drawn or edited.
+    raamselectie.editMaterial([](scene::Material& m) {
+        m.front.emission = {0.55f, 0.75f, 1.0f, 1.0f};
+        m.front.diffuse.a = 0.4f;
+    });
+    raamselectie.setVisible(false);
     bol.setName("bol");
     bol.setRadius(0.01);
     bol.setVisible(false);
