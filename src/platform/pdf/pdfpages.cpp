@@ -72,7 +72,8 @@ bool PdfPages::isOpen() const {
 }
 
 bool PdfPages::encrypted() const {
-    return d_->doc && d_->doc->is_encrypted();
+    // poppler tells encryption only once the document is open; a locked one is encrypted by definition.
+    return d_->doc && (d_->doc->is_locked() || d_->doc->is_encrypted());
 }
 
 int PdfPages::pageCount() const {
