@@ -72,14 +72,8 @@ bool LeesPdf(const std::string& naam, int dpi, Resultaat& r) {
     if (!doc.pageSizeMm(1, w, h)) return Fout(MeldingPdfNietGeopend);
     const int resolutie = OnderleggerResolutie(w, h, dpi);
     const std::string jpeg = OnderleggerJpegNaam(naam);
-    {
-        pdf::RgbPicture beeld;
-        if (!doc.renderPage(1, resolutie, beeld)) return Fout(MeldingPdfNietGeopend);
-        std::string waarom;
-        if (!picture::WriteJpeg(beeld.pixels.data(), beeld.width, beeld.height, beeld.stride, jpeg, kJpegKwaliteit,
-                                &waarom))
-            return Fout("Het JPEG-bestand " + jpeg + " kan niet worden geschreven (" + waarom + ").");
-    }
+    std::string waarom;
+    if (!OnderleggerPaginaNaarJpeg(doc, resolutie, jpeg, waarom)) return Fout(waarom);
     int pw = 0, ph = 0;
     if (!picture::PictureSize(jpeg, pw, ph)) return Fout(picture::UnreadablePictureMessage(jpeg));
     r.bitmapnaam = jpeg;
@@ -96,6 +90,21 @@ bool LeesPdf(const std::string& naam, int dpi, Resultaat& r) {
 }
 
 } // namespace
+
+bool OnderleggerPaginaNaarJpeg(const pdf::PdfPages& doc, int resolutie, const std::string& jpeg, std::string& waarom) {
+    pdf::RgbPicture beeld;
+    if (!doc.renderPage(1, resolutie, beeld)) {
+        waarom = MeldingPdfNietGeopend;
+        return false;
+    }
+    std::string fout;
+    if (!picture::WriteJpeg(beeld.pixels.data(), beeld.width, beeld.height, beeld.stride, jpeg, kJpegKwaliteit,
+                            &fout)) {
+        waarom = "Het JPEG-bestand " + jpeg + " kan niet worden geschreven (" + fout + ").";
+        return false;
+    }
+    return true;
+}
 
 bool IsPdfNaam(const std::string& naam) {
     if (naam.size() < 4) return false;

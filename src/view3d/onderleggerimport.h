@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/pdf/pdfpages.h"
+
 namespace qv {
 
 // The user's messages of the import.
@@ -16,6 +18,10 @@ inline const std::string MeldingPdfSchaal = "Pas op: Schaalinformatie in pdf is 
 // is rendered at `dpi` (less for large sheets) to a JPEG beside it. False, with figuren, pdfdiagonaal and the label
 // as they were, when nothing usable was chosen.
 bool OnderleggerImporteren(int dpi);
+
+// Renders page 1 of the open document at `resolutie` dpi to the JPEG file `jpeg`: one RGB buffer, written from its
+// rows. False with `waarom` (the user's message) when the page cannot be rendered or the file cannot be written.
+bool OnderleggerPaginaNaarJpeg(const pdf::PdfPages& doc, int resolutie, const std::string& jpeg, std::string& waarom);
 
 // The name is a PDF's: its extension is ".pdf" in any case.
 bool IsPdfNaam(const std::string& naam);
