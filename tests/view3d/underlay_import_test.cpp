@@ -130,7 +130,7 @@ TEST_F(UnderlayImport, OnlyANameEndingInPdfIsAPdfAndItsJpegReplacesTheTextAfterT
     EXPECT_EQ(OnderleggerJpegNaam("/werk.v2/PLAN.PDF"), "/werk.v2/PLAN.jpg");
     EXPECT_EQ(OnderleggerJpegNaam("/werk.v2/plan"), "/werk.v2/plan.jpg");
     const std::pair<const char*, bool> namen[] = {
-        {"/a/plan.pdf", true},      {"/a/PLAN.Pdf", true},         {"/a/plan.pdf.png", false},
+        {"/a/plan.pdf", true},      {"/a/PLAN.Pdf", true},     {"/a/plan.pdf.png", false},
         {"/a.pdf/plan.jpg", false}, {"/a/pdfplan.jpg", false},
     };
     for (const auto& [naam, pdf] : namen)

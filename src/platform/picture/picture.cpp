@@ -38,8 +38,8 @@ bool WriteJpeg(const scene::Image& image, const std::string& path, int quality, 
     return true;
 }
 
-bool WriteJpeg(const std::uint8_t* rgb, int width, int height, std::size_t stride, const std::string& path,
-               int quality, std::string* error) {
+bool WriteJpeg(const std::uint8_t* rgb, int width, int height, std::size_t stride, const std::string& path, int quality,
+               std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error != nullptr) *error = why;
         return false;
@@ -99,7 +99,8 @@ bool JpegResolution(const std::string& b, double& dx, double& dy) {
         if (marker == 0xDA || marker == 0xD9) return false; // image data or end: no density before it
         const size_t len = Be16(b, i + 2);
         if (len < 2) return false;
-        if (marker == 0xE0 && len >= 16 && i + 4 + 12 <= b.size() && b.compare(i + 4, 5, std::string("JFIF\0", 5)) == 0) {
+        if (marker == 0xE0 && len >= 16 && i + 4 + 12 <= b.size() &&
+            b.compare(i + 4, 5, std::string("JFIF\0", 5)) == 0) {
             const unsigned units = static_cast<unsigned char>(b[i + 11]);
             const double x = Be16(b, i + 12), y = Be16(b, i + 14);
             if ((units != 1 && units != 2) || x <= 0 || y <= 0) return false;

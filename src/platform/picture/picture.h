@@ -17,8 +17,8 @@ bool WriteJpeg(const scene::Image& image, const std::string& path, int quality, 
 
 // The same for an RGB picture held by the caller (3 bytes a pixel, rows `stride` bytes apart): written row by row
 // from the caller's buffer, without a copy of the whole picture.
-bool WriteJpeg(const std::uint8_t* rgb, int width, int height, std::size_t stride, const std::string& path,
-               int quality, std::string* error = nullptr);
+bool WriteJpeg(const std::uint8_t* rgb, int width, int height, std::size_t stride, const std::string& path, int quality,
+               std::string* error = nullptr);
 
 // Reads a picture file into `out` (RGBA, rows from the top). False, with `out` emptied, when the file is missing
 // or is no picture the platform can decode.

@@ -25,8 +25,8 @@ std::string Le32(std::uint32_t v) {
 }
 // A JPEG's start with a JFIF segment of the given density unit and densities.
 std::string Jfif(int units, unsigned x, unsigned y) {
-    return std::string("\xFF\xD8\xFF\xE0", 4) + Be16(16) + std::string("JFIF\0\x01\x02", 7) +
-           static_cast<char>(units) + Be16(x) + Be16(y) + std::string(2, '\0') + "\xFF\xDA";
+    return std::string("\xFF\xD8\xFF\xE0", 4) + Be16(16) + std::string("JFIF\0\x01\x02", 7) + static_cast<char>(units) +
+           Be16(x) + Be16(y) + std::string(2, '\0') + "\xFF\xDA";
 }
 // A PNG's start with a pHYs chunk (unit 1: metre) before its data.
 std::string Png(std::uint32_t ppmX, std::uint32_t ppmY, int unit) {
@@ -54,7 +54,8 @@ TEST(PictureMeasure, TheRecordedResolutionOfJpegPngAndBmpHeaders) {
         {"JPEG cut inside its segment", Jfif(1, 300, 300).substr(0, 12), false, 0, 0},
         {"PNG pHYs in metres", Png(11811, 5906, 1), true, 299.9994, 150.0124},
         {"PNG pHYs without unit", Png(11811, 11811, 0), false, 0, 0},
-        {"PNG chunk longer than the file", std::string("\x89PNG\r\n\x1a\n", 8) + Be32(0xFFFFFFF0) + "tEXtabc", false, 0, 0},
+        {"PNG chunk longer than the file", std::string("\x89PNG\r\n\x1a\n", 8) + Be32(0xFFFFFFF0) + "tEXtabc", false, 0,
+         0},
         {"BMP", Bmp(3780, 3780), true, 96.012, 96.012},
         {"BMP without resolution", Bmp(0, 0), false, 0, 0},
         {"BMP of negative resolution", Bmp(-5, 3780), false, 0, 0},
@@ -113,7 +114,8 @@ TEST(PictureMeasure, MetafilesAreKnownByNameAndBytesAndGetTheirOwnMessage) {
     }
     std::ofstream(dir.file("e.png"), std::ios::binary) << "\x89PNG";
     EXPECT_FALSE(IsMetafile(dir.file("e.png")));
-    EXPECT_EQ(UnreadablePictureMessage(dir.file("e.png")), "Afbeelding " + dir.file("e.png") + " kan niet worden ingelezen.");
+    EXPECT_EQ(UnreadablePictureMessage(dir.file("e.png")),
+              "Afbeelding " + dir.file("e.png") + " kan niet worden ingelezen.");
     PictureInfo info;
     std::string message;
     EXPECT_FALSE(MeasurePicture(dir.file("c.dat"), info, &message));

@@ -45,8 +45,8 @@ QLineEdit::EchoMode TypeInto(const std::function<bool(std::string&)>& ask, std::
 TEST(PasswordBox, HidesWhatIsTypedAndGivesItBack) {
     std::string value;
     bool ok = false;
-    const auto mode = TypeInto([](std::string& v) { return ui::PasswordQuery("PDF Security", "Password:", v); },
-                               value, ok);
+    const auto mode =
+        TypeInto([](std::string& v) { return ui::PasswordQuery("PDF Security", "Password:", v); }, value, ok);
     EXPECT_EQ(mode, QLineEdit::Password);
     ASSERT_TRUE(ok);
     EXPECT_EQ(value, "geheim");
