@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/morecontrols.h"
 
@@ -58,6 +59,11 @@ public:
     ui::Panel schaalpanel{this, "schaalpanel"};
     // Underlay chooser: "" , "nieuwe plattegrond", "nieuw gevelaanzicht", then the underlay names.
     ui::ComboBox combo_plattegrond{this, "combo_plattegrond"};
+
+    // Underlay file import: the file dialog of a new underlay ("PDF (*.pdf)|*.pdf", pictures after it) and the label
+    // that tells the resolution the drawing was taken at (hidden; the placement panel shows it).
+    ui::OpenPictureDialog OpenplattegrondDialog1;
+    ui::Label DPIlabel{this, "DPIlabel"};
 
     // What the opening mode changes and gives back when it ends.
     ui::Color oudekleur{};

@@ -49,6 +49,9 @@ Tsnelbuttonform::Tsnelbuttonform() : ui::Form("snelbuttonform", "Sneltoets") {
     combo_plattegrond.setStyle(ui::ComboStyle::DropDownList);
     combo_plattegrond.setItems({"", "nieuwe plattegrond", "nieuw gevelaanzicht"});
     combo_plattegrond.setItemIndex(0);
+    // Underlay file import: PDF drawings first, then the pictures the platform reads.
+    OpenplattegrondDialog1.filter = "PDF (*.pdf)|*.pdf|" + OpenplattegrondDialog1.filter;
+    DPIlabel.setVisible(false);
     PlaatsKnoppen();
     PlaatsTekenpaneel();
     PasHoogteAan();

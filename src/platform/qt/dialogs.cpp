@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -136,6 +137,7 @@ bool QtDialogBackend::input(const ui::InputRequest& r, std::string& value) {
     KeepAbove(dlg);
     dlg.setWindowTitle(Q(r.caption));
     dlg.setLabelText(Q(r.prompt));
+    if (r.password) dlg.setTextEchoMode(QLineEdit::Password);
     dlg.setTextValue(Q(value));
     const bool ok = dlg.exec() == QDialog::Accepted;
     if (ok) value = dlg.textValue().toStdString();

@@ -179,9 +179,9 @@ GLuint UploadPicture(const scene::Image& pic) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     QImage img(pic.rgba.data(), pic.width, pic.height, pic.width * 4, QImage::Format_RGBA8888);
-    if (maxSize > 0 && (pic.width > maxSize || pic.height > maxSize))
-        img = img.scaled(std::min(pic.width, maxSize), std::min(pic.height, maxSize), Qt::KeepAspectRatio,
-                         Qt::SmoothTransformation);
+    const TextureSize fit = FitTextureSize(pic.width, pic.height, maxSize);
+    if (fit.width != pic.width || fit.height != pic.height)
+        img = img.scaled(fit.width, fit.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -777,6 +777,14 @@ struct SceneRenderer::Impl {
         glEnable(GL_NORMALIZE);
     }
 };
+
+TextureSize FitTextureSize(int width, int height, int limit) {
+    if (limit <= 0 || (width <= limit && height <= limit)) return {width, height};
+    // The longer side becomes the limit; the shorter keeps the proportion, rounded, and never vanishes.
+    const double f = static_cast<double>(limit) / std::max(width, height);
+    const auto side = [&](int s) { return std::clamp(static_cast<int>(std::lround(s * f)), 1, limit); };
+    return {side(width), side(height)};
+}
 
 SceneRenderer::SceneRenderer() : d_(std::make_unique<Impl>()) {}
 

@@ -19,6 +19,15 @@ struct FrameStats {
     double farZ = 0.0;
 };
 
+// Texture size of a width x height picture under the GL's size limit: unchanged when both sides fit, else scaled
+// down with its proportions kept so that the longer side equals the limit (each side at least 1 pixel). A limit of
+// 0 or less means none.
+struct TextureSize {
+    int width = 0;
+    int height = 0;
+};
+TextureSize FitTextureSize(int width, int height, int limit);
+
 class SceneRenderer {
 public:
     SceneRenderer();

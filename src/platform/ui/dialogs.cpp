@@ -114,6 +114,14 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
     return ok;
 }
 
+bool PasswordQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+    InputRequest r{caption, prompt, value, true};
+    std::string typed = value;
+    const bool ok = OnUiThread([&] { return GetDialogBackend().input(r, typed); });
+    if (ok) value = typed;
+    return ok;
+}
+
 std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) {
     std::string value = defaultText;
     if (!InputQuery(caption, prompt, value)) return defaultText;
@@ -141,8 +149,9 @@ bool OpenDialog::run(FileDialogKind kind) {
 }
 
 OpenPictureDialog::OpenPictureDialog() {
-    filter = "Alle afbeeldingen (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-             "Bitmaps (*.bmp)|*.bmp|PNG (*.png)|*.png";
+    filter = "Alle afbeeldingen (*.jpg;*.jpeg;*.bmp;*.png;*.tga;*.tif;*.tiff;*.gif;*.webp)|"
+             "*.jpg;*.jpeg;*.bmp;*.png;*.tga;*.tif;*.tiff;*.gif;*.webp|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+             "Bitmaps (*.bmp)|*.bmp|PNG (*.png)|*.png|Targa (*.tga)|*.tga|TIFF (*.tif;*.tiff)|*.tif;*.tiff";
     fileMustExist = true;
 }
 

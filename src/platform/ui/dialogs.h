@@ -45,6 +45,9 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
 // Like InputBox; returns whether OK was chosen; `value` in: default, out: the typed text.
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 
+// Like InputQuery in a box that hides what is typed (passwords).
+bool PasswordQuery(const std::string& caption, const std::string& prompt, std::string& value);
+
 // Message boxes show nothing while this returns true (the program wires it to its batch-run flag).
 void SetMessageSuppressed(std::function<bool()> suppressed);
 bool MessageSuppressed();
@@ -62,6 +65,7 @@ struct InputRequest {
     std::string caption;
     std::string prompt;
     std::string defaultText;
+    bool password = false; // the box hides what is typed
 };
 
 // OpenPicture: an open dialog for pictures, which shows a preview of the chosen picture.
