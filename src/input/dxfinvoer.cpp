@@ -95,14 +95,17 @@ bool DxfBruikbaar(const std::string& pad) {
 }
 
 // Reads the drawing's polylines into `perPolylijn`, with the running count in the status field; the limit on the
-// number of polylines and any read error end the reading with their message. False after a read error.
-bool LeesPolylijnen(const std::string& pad, ui::Edit& status, const DxfPolylijnHandler& perPolylijn) {
+// number of polylines and any read error end the reading with their message (the limit's only when `limietMelden`).
+// False after a read error.
+bool LeesPolylijnen(const std::string& pad, ui::Edit& status, const DxfPolylijnHandler& perPolylijn,
+                    bool limietMelden = true) {
     try {
         ReadDxfPolylijnen(pad, [&](const DxfPolylijn& p) {
             status.setText(std::to_string(nrdxfobjecten));
             if (nrdxfobjecten - 1 > MaxDxfObjecten) {
-                ui::ShowMessage("meer dan " + std::to_string(MaxDxfObjecten) +
-                                " objecten ingevoerd; invoer afgebroken");
+                if (limietMelden)
+                    ui::ShowMessage("meer dan " + std::to_string(MaxDxfObjecten) +
+                                    " objecten ingevoerd; invoer afgebroken");
                 return false;
             }
             return perPolylijn(p);
@@ -190,16 +193,20 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
     StringGrid1.setFocus();
     invoergewijzigd = true;
     RijSchrijver rijen(StringGrid1);
-    // First the origin of the elevation: the lowest left corner over all openings; then the rows.
+    // First the origin of the elevation: the lowest left corner over all openings; then the rows. The limit on
+    // the number of polylines is told once, by the second reading.
     double ox = 1e99, oy = 1e99;
     Rechthoek r;
-    const bool gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
-        if (OpeningRechthoek(p, r)) {
-            ox = std::min(ox, r.minx);
-            oy = std::min(oy, r.miny);
-        }
-        return true;
-    });
+    const bool gelezen = LeesPolylijnen(
+        pad, status,
+        [&](const DxfPolylijn& p) {
+            if (OpeningRechthoek(p, r)) {
+                ox = std::min(ox, r.minx);
+                oy = std::min(oy, r.miny);
+            }
+            return true;
+        },
+        false);
     if (gelezen) {
         LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
             if (!OpeningRechthoek(p, r)) return true;

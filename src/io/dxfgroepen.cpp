@@ -331,9 +331,12 @@ void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPoly
         [&](bool gesloten, int) {
             p.gesloten = gesloten;
             p.punten = dxfallepunten;
-            if (gespiegeld(dxfextrusie))
-                for (punt& q : p.punten)
-                    q.x = -q.x;
+            const bool spiegel = gespiegeld(dxfextrusie);
+            for (punt& q : p.punten) {
+                if (!(std::abs(q.x) <= MaxDxfCoordinaat && std::abs(q.y) <= MaxDxfCoordinaat))
+                    throw DxfError("a coordinate of the DXF file is out of range");
+                if (spiegel) q.x = -q.x;
+            }
             return perPolylijn(p);
         },
         true, true);

@@ -92,11 +92,15 @@ struct DxfPolylijn {
 };
 using DxfPolylijnHandler = std::function<bool(const DxfPolylijn&)>;
 
+// The largest x or y (drawing units) the imports take; sums and differences of such coordinates stay finite.
+constexpr double MaxDxfCoordinaat = 1e12;
+
 // Reads the polylines of a drawing for the imports. As ReadDxfTekening (LINE entities passed over), but each
 // polyline comes with all its vertices (dxfallepunten), and one whose extrusion is (0, 0, -1), as CAD programs
 // write a mirrored polyline, has its x negated. The reading ends at the ENTITIES section's ENDSEC. A file that ends
 // inside a polyline or inside the section, or without any ENTITIES section or EOF, is cut short: DxfError, and the
-// polyline it cut is not handed over. A byte-order mark before the first group is passed over.
+// polyline it cut is not handed over. A polyline with an x or y beyond MaxDxfCoordinaat (or no number) too. A
+// byte-order mark before the first group is passed over.
 void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPolylijn);
 
 // What the first bytes of a file say it is: DXF text, empty (nothing but blanks and line ends), binary DXF, a DWG

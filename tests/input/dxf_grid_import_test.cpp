@@ -280,6 +280,8 @@ TEST_F(DxfGridImport, BrokenFilesKeepTheRowsBeforeTheFaultAndOneUndoRemovesThem)
         {"cut after a polyline", heel},
         {"coordinate no number", goed + " 0\r\nLWPOLYLINE\r\n 10\r\n1,5.5\r\n"},
         {"group code no number", goed + "  0\r\nLINE\r\nXX\r\n0\r\n"},
+        {"coordinate out of range", goed + "  0\r\nLWPOLYLINE\r\n 10\r\n1e300\r\n 20\r\n0\r\n 10\r\n-1e300\r\n"
+                                           " 20\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wat);
@@ -324,6 +326,15 @@ TEST_F(DxfGridImport, The5000thPolylineStopsTheImport) {
     EXPECT_EQ(Facades().cell(2, 4999), "4998,000");
     EXPECT_EQ(Facades().cell(3, 1), "0,500");
     EXPECT_EQ(os::DecimalSeparator(), ',');
+    // The opening import reads the file twice and tells the limit once.
+    Empty(Openings(), 2);
+    ui::Headless().reset();
+    Importeer(dir_.file("t.dxf"), true, "m", "M", "ONBEKEND");
+    int limieten = 0;
+    for (const auto& c : ui::Headless().calls())
+        limieten += c.message.text == "meer dan 4999 objecten ingevoerd; invoer afgebroken";
+    EXPECT_EQ(limieten, 1);
+    EXPECT_EQ(LastFilledGridRow(1, Openings()), 4999);
     os::SetDecimalSeparator('.');
 }
 
