@@ -22,6 +22,7 @@ int nrdxfobjecten = 1;
 std::vector<punt> dxfpunten;
 std::vector<punt> dxfallepunten;
 punt dxfextrusie{0.0, 0.0, 1.0};
+int dxfpolylijnvlag = 0;
 
 namespace {
 
@@ -63,6 +64,7 @@ void readGroup() {
 void beginPolylijn() {
     dxfallepunten.clear();
     dxfextrusie = punt{0.0, 0.0, 1.0};
+    dxfpolylijnvlag = 0;
 }
 
 void voegPuntToe(const punt& p) {
@@ -88,7 +90,8 @@ bool leesExtrusie() {
 }
 
 bool geslotenVlag(const std::string& waarde) {
-    return (dxfGeheel(waarde) & 1) != 0;
+    dxfpolylijnvlag = dxfGeheel(waarde);
+    return (dxfpolylijnvlag & 1) != 0;
 }
 
 // True when the current group starts an entity (or section) of that name: only a group 0 does; a text or layer
@@ -329,6 +332,8 @@ void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPoly
     leesTekening(
         pad,
         [&](bool gesloten, int) {
+            constexpr int Netten = 16 | 64;
+            if ((dxfpolylijnvlag & Netten) != 0) return true;
             p.gesloten = gesloten;
             p.punten = dxfallepunten;
             const bool spiegel = gespiegeld(dxfextrusie);

@@ -48,6 +48,8 @@ extern std::vector<punt> dxfpunten;
 extern std::vector<punt> dxfallepunten;
 // The extrusion direction of the polyline read last (groups 210, 220, 230); (0, 0, 1) when it gives none.
 extern punt dxfextrusie;
+// The group 70 of the polyline read last (0 when it gives none).
+extern int dxfpolylijnvlag;
 // A polyline with more vertices than this ends the reading with a DxfError.
 constexpr std::size_t MaxDxfAllePunten = 1000000;
 
@@ -99,7 +101,8 @@ constexpr double MaxDxfCoordinaat = 1e12;
 // polyline comes with all its vertices (dxfallepunten), and one whose extrusion is (0, 0, -1), as CAD programs
 // write a mirrored polyline, has its x negated. The reading ends at the ENTITIES section's ENDSEC. A file that ends
 // inside a polyline or inside the section, or without any ENTITIES section or EOF, is cut short: DxfError, and the
-// polyline it cut is not handed over. A polyline with an x or y beyond MaxDxfCoordinaat (or no number) too. A
+// polyline it cut is not handed over. Polygon and polyface meshes (POLYLINE flags 16 and 64) are surfaces, no
+// outlines: they are read and not handed over. A polyline with an x or y beyond MaxDxfCoordinaat (or no number) too. A
 // byte-order mark before the first group is passed over.
 void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPolylijn);
 

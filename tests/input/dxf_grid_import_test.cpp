@@ -167,6 +167,27 @@ TEST_F(DxfGridImport, OnePlanInEveryVersionGivesTheSameRows) {
     }
 }
 
+// A polyface mesh (its face records carry zero coordinates) and a polygon mesh are surfaces: no facades; the
+// plain polyline after them still is one.
+TEST_F(DxfGridImport, MeshesMakeNoFacades) {
+    Empty(Facades(), 2);
+    DxfTekst d;
+    d.kop();
+    d.g(0, "POLYLINE").g(8, "0").g(66, "1").g(10, "0").g(20, "0").g(30, "0").g(70, "64").g(71, "4").g(72, "1");
+    for (auto [x, y] : {std::pair{2, 2}, {6, 2}, {6, 6}, {2, 6}})
+        d.g(0, "VERTEX").g(8, "0").g(10, std::to_string(x)).g(20, std::to_string(y)).g(30, "0").g(70, "192");
+    d.g(0, "VERTEX").g(8, "0").g(10, "0").g(20, "0").g(30, "0").g(70, "128").g(71, "1").g(72, "2").g(73, "3");
+    d.g(0, "SEQEND");
+    d.g(0, "POLYLINE").g(8, "0").g(66, "1").g(10, "0").g(20, "0").g(30, "0").g(70, "16").g(71, "2").g(72, "2");
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        d.g(0, "VERTEX").g(8, "0").g(10, std::to_string(x)).g(20, std::to_string(y)).g(30, "0").g(70, "64");
+    d.g(0, "SEQEND");
+    d.polylijn(0, {{0, 0}, {3, 0}}).eind();
+    Importeer(Schrijf(d.str()), false, "m", "M");
+    EXPECT_EQ(Rijen(Facades(), 1, LastFilledGridRow(1, Facades()), 5),
+              (Tabel{{"M_1", "0.000", "0.000", "3.000", "0.000"}}));
+}
+
 // A drawing of lines only: nothing written, 0 facades reported, the grid as it was and no undo step.
 TEST_F(DxfGridImport, LinesOnlyImportNothing) {
     BewaarInvoerStap(false);
