@@ -70,6 +70,7 @@ void CreateForms() {
     Maak(inputform);
     inputform->KoppelRijtools();
     inputform->KoppelInvoertools();
+    inputform->KoppelDxfInvoer();
     inputform->edit.onClick = [] { inputform->editClick(); };
     EnsureFoutform();
     Maak(bitmapform);

@@ -122,6 +122,20 @@ public:
     void read_staal_gegevens(bool& gelukt);
     void LeesStaalResultaat(bool& gelukt);
 
+    // DXF import
+    // ---------------------------------------------------------------------------------------------------------
+    ui::MenuItem Invoerdxffile1{this, "Invoerdxffile1", "Invoer dxf-bestand"}; // in "Invoer"
+    // Places "Invoer dxf-bestand" in "Invoer"; the program's window creation calls it after KoppelInvoertools.
+    void KoppelDxfInvoer();
+    // Runs the input check; with unsaved changes refuses, otherwise opens the DXF import window modally.
+    void Invoerdxffile1Click();
+    // The imports of the DXF window's drawing: every polyline segment of 1 mm or more a facade row, every polyline
+    // of two distinct points or more an opening row (its bounding rectangle) of the named compartment when it lies
+    // within the compartment's storey. The rows go below the grid's last named row; rows written before a read
+    // error stay. Return the number of rows written; -1 when the file was refused before anything changed.
+    int dxfread_blokken(ui::Edit& status);
+    int dxfread_openingen(ui::Edit& status, const std::string& brandruimte);
+
     // Input screen: grids, keys, clipboard
     // ---------------------------------------------------------------------------------------------------------
     // Limit of the compartment grid's row count (head row included).

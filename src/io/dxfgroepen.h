@@ -1,5 +1,6 @@
 // Reading DXF drawings group by group: the shared reader state, the polyline, vertex and line readers, a driver
-// that walks the ENTITIES section and hands every polyline to its caller, and four small comparisons.
+// that walks the ENTITIES section and hands every polyline to its caller, the strict driver of the imports, the
+// recognition of files that are no DXF text, the drawing unit of the header, and four small comparisons.
 #pragma once
 
 #include "platform/os/textreader.h"
@@ -43,17 +44,26 @@ extern int nrdxflijnen;
 extern int nrdxfobjecten;
 // Points 1..aantal of the polyline read last; element 0 stays empty.
 extern std::vector<punt> dxfpunten;
+// Every vertex of the polyline read last, from index 0, however many there are (the buffer above keeps 250).
+extern std::vector<punt> dxfallepunten;
+// The extrusion direction of the polyline read last (groups 210, 220, 230); (0, 0, 1) when it gives none.
+extern punt dxfextrusie;
+// The group 70 of the polyline read last (0 when it gives none).
+extern int dxfpolylijnvlag;
+// A polyline with more vertices than this ends the reading with a DxfError.
+constexpr std::size_t MaxDxfAllePunten = 1000000;
 
 // Reads one group: the group code (blanks and line ends before it skipped, the rest of its line skipped), then the
 // whole next line as the value. At the end of the file the group is code 0 with an empty value.
 void ReadDxfGroup(int& code, std::string& waarde);
 
 // Reads an LWPOLYLINE whose name group is current; ends on the group 0 after it (or at the end of the file).
+// Closed when bit 1 of its first group 70 is set (1 and 129 alike).
 void ReadDxfLwPolyline(bool& gesloten, int& aantal);
 // Reads a POLYLINE whose name group is current, up to its SEQEND group (current on return); without SEQEND it
-// ends on the next entity's group 0. VERTEX and SEQEND count only as the value of a group 0. The closed flag is not
-// reported (the first argument is not written).
-void ReadDxfPolylineVertices(bool& ongebruikt, int& aantal);
+// ends on the next entity's group 0. VERTEX and SEQEND count only as the value of a group 0. Closed when bit 1 of
+// the group 70 before its first VERTEX is set.
+void ReadDxfPolylineVertices(bool& gesloten, int& aantal);
 // Steps over a LINE whose name group is current: counts it and reads up to its group 31, or up to the next
 // entity's group 0.
 void ReadDxfLine();
@@ -76,5 +86,41 @@ using DxfPolylineHandler = std::function<bool(bool gesloten, int aantal)>;
 // over when `lijnenOverslaan`; only a group 0 starts an entity), with "." as the decimal separator for the time it
 // reads. The file is always closed again. Throws DxfError.
 void ReadDxfTekening(const std::string& pad, const DxfPolylineHandler& perPolyline, bool lijnenOverslaan = false);
+
+// A polyline as the imports take it: every vertex in drawing units, in the drawing's own coordinates.
+struct DxfPolylijn {
+    bool gesloten = false;
+    std::vector<punt> punten;
+};
+using DxfPolylijnHandler = std::function<bool(const DxfPolylijn&)>;
+
+// The largest x or y (drawing units) the imports take; sums and differences of such coordinates stay finite.
+constexpr double MaxDxfCoordinaat = 1e12;
+
+// Reads the polylines of a drawing for the imports. As ReadDxfTekening (LINE entities passed over), but each
+// polyline comes with all its vertices (dxfallepunten), and one whose extrusion is (0, 0, -1), as CAD programs
+// write a mirrored polyline, has its x negated. The reading ends at the ENTITIES section's ENDSEC. A file that ends
+// inside a polyline or inside the section, or without any ENTITIES section or EOF, is cut short: DxfError, and the
+// polyline it cut is not handed over. Polygon and polyface meshes (POLYLINE flags 16 and 64) are surfaces, no
+// outlines: they are read and not handed over. A polyline with an x or y beyond MaxDxfCoordinaat (or no number) too. A
+// byte-order mark before the first group is passed over.
+void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPolylijn);
+
+// What the first bytes of a file say it is: DXF text, empty (nothing but blanks and line ends), binary DXF, a DWG
+// drawing, or something else that holds no text.
+enum class DxfSoort { Tekst, Leeg, Binair, Dwg, GeenTekst };
+// Throws DxfError when the file cannot be opened or read.
+DxfSoort HerkenDxfSoort(const std::string& pad);
+
+inline constexpr const char* DxfLeegMelding = "Het dxf-bestand is leeg; er is niets ingevoerd.";
+inline constexpr const char* DxfBinairMelding =
+    "Dit is een binair dxf-bestand; dat kan niet worden ingelezen. Sla de tekening op als dxf-tekstbestand "
+    "(ASCII) en lees dat in.";
+inline constexpr const char* DxfDwgMelding =
+    "Dit is een dwg-tekening, geen dxf-bestand; dat kan niet worden ingelezen. Sla de tekening in het "
+    "tekenprogramma op als dxf-bestand (ASCII) en lees dat in.";
+
+// The value of $INSUNITS in the drawing's HEADER section; 0 when it has none or the file cannot be read.
+int LeesDxfInsunits(const std::string& pad);
 
 } // namespace qv

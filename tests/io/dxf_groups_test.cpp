@@ -91,11 +91,24 @@ TEST_F(DxfGroups, ClosedLwPolylineWithAndWithoutBulges) {
     }
 }
 
-TEST_F(DxfGroups, FlagOtherThanOneIsOpen) {
-    const auto p = readAll(Dxf().begin().lw(129, {{0, 0}, {1, 0}}).lw(0, {{0, 0}, {1, 0}}).end().str());
-    ASSERT_EQ(p.size(), 2u);
-    EXPECT_FALSE(p[0].gesloten);
-    EXPECT_FALSE(p[1].gesloten);
+// Closed is bit 1 of group 70 (128 marks a linetype pattern), in an LWPOLYLINE and a POLYLINE alike; a vertex's
+// own group 70 does not count.
+TEST_F(DxfGroups, ClosedIsBitOneOfTheFlag) {
+    const struct {
+        int vlag;
+        bool gesloten;
+    } cases[] = {{0, false}, {1, true}, {128, false}, {129, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vlag);
+        Dxf d;
+        d.begin().lw(c.vlag, {{0, 0}, {1, 0}}).g(0, "POLYLINE").g(66, "1").g(70, std::to_string(c.vlag));
+        d.g(0, "VERTEX").g(10, "0").g(20, "0").g(30, "0").g(70, "1").g(0, "VERTEX").g(10, "1").g(20, "0").g(30, "0");
+        const auto p = readAll(d.g(0, "SEQEND").end().str());
+        ASSERT_EQ(p.size(), 2u);
+        EXPECT_EQ(p[0].gesloten, c.gesloten);
+        EXPECT_EQ(p[1].gesloten, c.gesloten);
+        EXPECT_EQ(p[1].pts.size(), 2u);
+    }
 }
 
 TEST_F(DxfGroups, LwPolylineKeepsFirst250AndReaderReachesNextEntity) {
@@ -340,7 +353,7 @@ TEST_F(DxfGroups, R12AndR2013Drawings) {
     ReadDxfTekening(std::string(QV_FIXTURES) + "/io/plattegrond_r12.dxf", neem, true);
     EXPECT_EQ(nrdxflijnen, 1);
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_FALSE(p[0].gesloten); // a POLYLINE reports no closed flag
+    EXPECT_TRUE(p[0].gesloten); // its group 70 is 1
     ASSERT_EQ(p[0].pts.size(), 4u);
     EXPECT_DOUBLE_EQ(p[0].pts[2].x, 10);
     EXPECT_DOUBLE_EQ(p[0].pts[2].y, 5);

@@ -1,0 +1,97 @@
+// libFuzzer target of the DXF imports into the input grids: each input is written to this process's own drawing
+// file and imported as facades and as openings, in millimetres and with the comma as the user's separator. The
+// target aborts when an import writes outside the rows below the grid's last named row, changes a row it found,
+// or leaves the grids touched after refusing the file.
+#include "forms/dxfin_frm.h"
+#include "forms/inputfrm.h"
+#include "io/dxfgroepen.h"
+#include "model/declaratie.h"
+#include "platform/os/folders.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/dialogs.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+int dxffd = -1;
+std::string dxfpad;
+
+constexpr int StartRijen = 4; // named rows the grids start with
+
+void Vul(qv::ui::StringGrid& g) {
+    g.setRowCount(StartRijen + 2);
+    for (int r = 1; r < g.rowCount(); ++r)
+        for (int c = 1; c < g.colCount(); ++c)
+            g.setCell(c, r, r <= StartRijen ? "v" + std::to_string(r) + "_" + std::to_string(c) : "");
+}
+
+// The grid as text, rows 0 .. StartRijen, and its row count.
+std::string Kop(const qv::ui::StringGrid& g) {
+    std::string t;
+    for (int r = 0; r <= StartRijen; ++r)
+        for (int c = 0; c < g.colCount(); ++c)
+            t += g.cell(c, r) + "\t";
+    return t;
+}
+
+void Importeer(qv::ui::StringGrid& g, bool openingen) {
+    Vul(g);
+    const std::string kop = Kop(g);
+    const int rijen = g.rowCount();
+    qv::ui::Headless().reset();
+    const int geschreven = openingen ? qv::inputform->dxfread_openingen(qv::dxfin_form->statusedit, "K")
+                                     : qv::inputform->dxfread_blokken(qv::dxfin_form->statusedit);
+    if (Kop(g) != kop) std::abort();
+    if (geschreven <= 0 && g.rowCount() != rijen) std::abort();
+    if (geschreven > 0 && g.rowCount() < StartRijen + 1 + geschreven) std::abort();
+    // The rows written are the ones right below the named rows, each named.
+    for (int r = StartRijen + 1; r <= StartRijen + geschreven; ++r)
+        if (g.cell(1, r).empty()) std::abort();
+    if (geschreven >= 0 && !g.cell(1, StartRijen + geschreven + 1).empty()) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string naam = (std::filesystem::path(qv::os::tempFolder()) / "qv_fuzz_dxfimport_XXXXXX").string();
+    dxffd = ::mkstemp(naam.data());
+    if (dxffd < 0) std::abort();
+    ::unlink(naam.c_str());
+    dxfpad = "/proc/self/fd/" + std::to_string(dxffd);
+    qv::os::SetDecimalSeparator(',');
+    qv::InitDeclaratie();
+    qv::inputform = new qv::Tinputform();
+    qv::dxfin_form = new qv::Tdxfin_form();
+    qv::dxfin_form->Edit1.setText(dxfpad);
+    qv::dxfin_form->naam.setText("F");
+    qv::dxfin_form->eenheidcombo.setItemIndex(0);
+    // Compartment K: level 2, 3 high.
+    qv::brandruimtes.assign(2, {});
+    qv::nrbrandruimten = 1;
+    qv::brandruimtes[1].naam = "K";
+    qv::brandruimtes[1].nivo = 2.0;
+    qv::brandruimtes[1].bH = 3.0;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (::ftruncate(dxffd, 0) != 0) std::abort();
+    for (std::size_t gedaan = 0; gedaan < size;) {
+        const ssize_t n = ::pwrite(dxffd, data + gedaan, size - gedaan, static_cast<off_t>(gedaan));
+        if (n <= 0) std::abort();
+        gedaan += static_cast<std::size_t>(n);
+    }
+    Importeer(qv::inputform->StringGrid2, false);
+    Importeer(qv::inputform->StringGrid1, true);
+    if (qv::dxfbestand.isOpen()) std::abort();
+    if (qv::os::DecimalSeparator() != ',') std::abort();
+    return 0;
+}
