@@ -248,6 +248,19 @@ extern double ctrl_rechts;
 extern double ctrl_omhoog;
 extern TVectorj ctrlpunt;
 
+// ---- 3D view: openings by click ------------------------------------------------------------------------------------
+
+// The second corner of a new opening along and up the facade, left by the pointer moves for the committing click.
+extern double muisomhoogexact;
+// The compartment of a new opening, fixed at its first click (0: none).
+extern int tekenbrandruimte;
+// Target facade and compartment of the last Ctrl-click copy of openings; the names of the openings it added, each
+// followed by a blank; the number of openings selected at that copy.
+extern std::string objecttekst;
+extern std::string gekozenobject;
+extern std::string objectomschrijving;
+extern int selectieaantal;
+
 // ---- Picture export and report -----------------------------------------------------------------------------------
 
 extern std::string jpgbestand;
