@@ -48,6 +48,56 @@ TEST(OpeningClickRules, NewOpeningTakesTheSmallerCornerAndAtLeastFiveCentimetres
     }
 }
 
+// The compartment behind a clicked facade G (bottom at 1 m): the first click takes the last compartment listing G
+// whose storey holds the point, combined ones left out; the Ctrl-click the first fire compartment, patio or
+// industrial hall, a sub-compartment standing for its main compartment.
+TEST(OpeningClickRules, CompartmentBehindTheClickedFacade) {
+    InitDeclaratie();
+    gevels.assign(2, Tgevel{});
+    gevels[1].name = "G";
+    gevels[1].omhoog = 1.0;
+    nrgevels = 1;
+    const auto ruimte = [](std::string naam, std::string soort, std::string samenstelling, std::string bloknaam,
+                           double nivo) {
+        Tbrandruimte b;
+        b.naam = std::move(naam);
+        b.soort = std::move(soort);
+        b.samenstelling = std::move(samenstelling);
+        b.bloknaam = std::move(bloknaam);
+        b.nivo = nivo;
+        b.bH = 3.0;
+        return b;
+    };
+    brandruimtes = {Tbrandruimte{},
+                    ruimte("A", "brandruimte", "", "F G", 1.0), // 1: storey 1..4
+                    ruimte("W", "brandruimte", "", "g", 1.0),   // 2: another facade (case counts)
+                    ruimte("V", "vide", "", "G", 1.0),          // 3: a void, not for Ctrl-clicks
+                    ruimte("S", "gestapeld", "A B", "G", 1.0),  // 4: combined, not for the first click
+                    ruimte("B#1", "industrie", "", "G", 4.0),   // 5: stands for B with Ctrl
+                    ruimte("B", "brandruimte", "", "H", 4.0),   // 6: storey 4..7
+                    ruimte("P", "patio", "", "G", 7.0)};        // 7: storey 7..10
+    nrbrandruimten = 7;
+    struct Geval {
+        double omhoog; // up the facade from its bottom
+        int eerste, ctrl;
+        double h; // above the Ctrl-click compartment's floor
+    };
+    const Geval gevallen[] = {
+        {1.0, 3, 1, 1.0},  // A, V and S hold it: the last one not combined for the first click; A for Ctrl
+        {4.5, 5, 6, 1.5},  // the sub-compartment B#1; for Ctrl its main compartment B, listing G only through it
+        {7.5, 7, 7, 1.5},  // the patio
+        {-0.5, 0, 0, 0.0}, // below every floor
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.omhoog);
+        EXPECT_EQ(BrandruimteAchterGevel(1, "G", g.omhoog), g.eerste);
+        double h = -1.0;
+        EXPECT_EQ(BrandruimteOpNivo(1, "G", g.omhoog, h), g.ctrl);
+        EXPECT_NEAR(h, g.h, Eps);
+    }
+    InitDeclaratie();
+}
+
 // Model: compartment K (floor 0, 3 m) with facades K1..K4 and opening OK on K1 (Re 2, Omh 0.5, 2 x 1.5 m);
 // compartment L stacked on it (floor 3 m) on the same facades; facade V belongs to no compartment.
 class OpeningClicks : public qvtest::SceneTest {
