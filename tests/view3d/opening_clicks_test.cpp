@@ -111,6 +111,7 @@ protected:
         const std::function<void()> update = V().updatebtn.onClick;
         V().updatebtn.onClick = [this, update] {
             ++updates;
+            selectieBijUpdate = selectieactief;
             update();
         };
         tekenopties.ramentekenen = true;
@@ -204,6 +205,7 @@ protected:
     }
 
     int updates = 0;
+    bool selectieBijUpdate = false; // the update was asked to keep the selection
     int positie = 0;
     Rijen voor;
 };
@@ -552,6 +554,7 @@ TEST_F(OpeningClicks, CtrlClicksAddOrCopyOpenings) {
         EXPECT_EQ(gekozenobject, g.rijen[0][7]);
         EXPECT_EQ(objectomschrijving, omschrijving);
         EXPECT_EQ(selectieaantal, static_cast<int>(g.selectie.size()));
+        EXPECT_TRUE(selectieBijUpdate);
         const TOpening& o = openingen[static_cast<size_t>(Index(g.rijen[0][0]))];
         EXPECT_EQ(o.g_name, g.rijen[0][6]);
         EXPECT_NEAR(o.rechts, std::stod(g.rijen[0][1]), Eps);
