@@ -67,6 +67,10 @@ public:
     // Form events.
     void FormActivate();
     void FormKeyDown(ui::KeyEvent& e);
+    // Keys typed while the palette has the keyboard act in the 3D view, except in the grid field.
+    void FormKeyPress(ui::KeyPressEvent& e);
+    void FormKeyUp(ui::KeyEvent& e);
+    bool HoudtToetsen() const;
     void FormClose();
 
     // Facade quick buttons.

@@ -88,25 +88,28 @@ Tinfo::Tinfo() : ui::Form("info", "Info") {
 }
 
 void Tinfo::PlaatsBesturing() {
-    constexpr int breed = 560;
-    setClientSize(breed, 610);
+    // The two information texts (up to about 35 lines each) stand side by side on the left at their full height;
+    // the actions form a column to the right of them.
+    constexpr int x = 750;
+    constexpr int hoog = 696;
+    setClientSize(x + 560, hoog);
     setPosition(ui::Position::MainFormCenter);
     setBorderStyle(ui::BorderStyle::Dialog);
     setKeyPreview(true);
 
-    Label1.setBounds(12, 8, 536, 56);
-    Label2.setBounds(12, 68, 536, 56);
+    Label1.setBounds(12, 8, 330, hoog - 16);
+    Label2.setBounds(350, 8, 390, hoog - 16);
     foutlabel.setCaption("Resultaten kunnen fouten bevatten !!");
     foutlabel.setFont(ui::BoldFont(ui::clRed));
-    foutlabel.setBounds(12, 128, 536, 18);
+    foutlabel.setBounds(x + 12, 128, 536, 18);
     labelbrand.setCaption("Gekoppeld aan brandruimten:");
-    labelbrand.setBounds(12, 152, 536, 16);
+    labelbrand.setBounds(x + 12, 152, 536, 16);
     Memo1.setReadOnly(true);
-    Memo1.setBounds(12, 170, 536, 56);
+    Memo1.setBounds(x + 12, 170, 536, 56);
 
     Panel1.setCaption("");
     Panel1.setBevel(ui::Bevel::Lowered);
-    Panel1.setBounds(12, 234, 536, 142);
+    Panel1.setBounds(x + 12, 234, 536, 142);
     Panel1.setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Button4, &Button2, &Label4, &ComboBox1, &Label3, &Edit1,
                                                               &bt_suggestie, &brandbtn, &brandbox})
@@ -135,27 +138,27 @@ void Tinfo::PlaatsBesturing() {
     brandbox.setBounds(272, 110, 256, 22);
 
     Button3.setCaption("Zichtbare gevel(s) selecteren");
-    Button3.setBounds(12, 386, 264, 26);
+    Button3.setBounds(x + 12, 386, 264, 26);
     Button5.setCaption("Huidige gevel verbergen");
-    Button5.setBounds(284, 386, 264, 26);
+    Button5.setBounds(x + 284, 386, 264, 26);
     Button6.setCaption("Zichtbare ramen met dit kozijntype selecteren");
-    Button6.setBounds(12, 418, 536, 26);
+    Button6.setBounds(x + 12, 418, 536, 26);
 
     Label5.setCaption("Actie op geselcteerde ruimte:");
-    Label5.setBounds(12, 460, 190, 16);
+    Label5.setBounds(x + 12, 460, 190, 16);
     cbbranden.setStyle(ui::ComboStyle::DropDownList);
-    cbbranden.setBounds(206, 456, 342, 22);
+    cbbranden.setBounds(x + 206, 456, 342, 22);
     Button7.setCaption("bewerken");
-    Button7.setBounds(12, 488, 124, 26);
+    Button7.setBounds(x + 12, 488, 124, 26);
     btnHernoem.setCaption("hernoemen");
-    btnHernoem.setBounds(144, 488, 124, 26);
+    btnHernoem.setBounds(x + 144, 488, 124, 26);
     btnSelecteergevels.setCaption("Selecteer gevels actieve ruimte");
-    btnSelecteergevels.setBounds(276, 488, 272, 26);
+    btnSelecteergevels.setBounds(x + 276, 488, 272, 26);
     cbInclSubs.setCaption("Incl. subs/vides/patio voor copieren");
-    cbInclSubs.setBounds(12, 522, 330, 20);
+    cbInclSubs.setBounds(x + 12, 522, 330, 20);
 
     Button1.setCaption("Terug");
-    Button1.setBounds(448, 570, 100, 30);
+    Button1.setBounds(x + 448, hoog - 40, 100, 30);
 }
 
 void Tinfo::KoppelGebeurtenissen() {

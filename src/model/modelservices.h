@@ -20,11 +20,11 @@ class NaamIndexAz {
 public:
     // naamVan(i) gives a reference to the i-th name. Empty names are never found.
     template <class NaamVan> NaamIndexAz(int last, NaamVan naamVan) {
-        size_t slots = 16;
-        while (slots < 2 * static_cast<size_t>(last > 0 ? last : 0))
-            slots *= 2;
-        slots_.assign(slots, Slot{});
-        mask_ = slots - 1;
+        size_t aantal = 16;
+        while (aantal < 2 * static_cast<size_t>(last > 0 ? last : 0))
+            aantal *= 2;
+        slots_.assign(aantal, Slot{});
+        mask_ = aantal - 1;
         // The first of equal names takes the slot; a later one is never found, as in a scan from 1.
         for (int i = 1; i <= last; ++i) {
             const std::string& naam = naamVan(i);

@@ -30,6 +30,8 @@ double muisrechts = 0.0;
 double muisrechtsexact = 0.0;
 double muisomhoog = 0.0;
 int muisscenario = -1;
+// click information and selection (klikinfo.cpp)
+std::string objecttekst;
 
 namespace {
 

@@ -30,6 +30,10 @@ extern double muisomhoog;
 // The hovered scenario cone (-1: none); every move resets it.
 extern int muisscenario;
 
+// ---- click information and selection (klikinfo.cpp)
+// The facade that openings were last copied into by Shift+Ctrl-click; a plain left click on an object clears it.
+extern std::string objecttekst;
+
 // The result of a hit test.
 struct TGeraakt {
     bool isopening = false;

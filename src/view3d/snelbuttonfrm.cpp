@@ -54,6 +54,8 @@ Tsnelbuttonform::Tsnelbuttonform() : ui::Form("snelbuttonform", "Sneltoets") {
     PasHoogteAan();
     onActivate = [this] { FormActivate(); };
     onKeyDown = [this](ui::KeyEvent& e) { FormKeyDown(e); };
+    onKeyPress = [this](ui::KeyPressEvent& e) { FormKeyPress(e); };
+    onKeyUp = [this](ui::KeyEvent& e) { FormKeyUp(e); };
     onClose = [this](ui::CloseAction&) { FormClose(); };
 }
 
@@ -163,6 +165,11 @@ void Tsnelbuttonform::PlaatsKnoppen() {
 }
 
 void Tsnelbuttonform::PasHoogteAan() {
+    // The drawing panel is as high as the switches it shows, so that no empty band stays below them.
+    int paneel = 0;
+    for (const ui::Control* c : Panel5.children())
+        if (c->visible()) paneel = std::max(paneel, c->top() + c->height());
+    Panel5.setHeight(paneel + kRand);
     int onder = 0;
     for (const ui::Control* c : children())
         if (c->visible()) onder = std::max(onder, c->top() + c->height());
@@ -174,12 +181,44 @@ void Tsnelbuttonform::FormActivate() {
     PasHoogteAan();
 }
 
+bool Tsnelbuttonform::HoudtToetsen() const {
+    // While an underlay is being placed its keys turn it; what is typed into the grid field stays there.
+    return schalingactief || activeControl() == &cb_plakafstand;
+}
+
 void Tsnelbuttonform::FormKeyDown(ui::KeyEvent& e) {
-    // While an underlay is being placed its keys turn it (they come with the underlays); otherwise the palette
-    // never keeps the keyboard.
-    if (schalingactief) return;
-    e.consumed = true;
+    // Otherwise the palette never keeps the keyboard: the 3D view gets the focus and the key itself, so that a key
+    // typed right after a click on the palette is not lost.
+    if (HoudtToetsen()) return;
     FocusOpDrieD();
+    if (visualform == nullptr) {
+        e.consumed = true;
+        return;
+    }
+    ui::KeyEvent k = e;
+    k.consumed = false;
+    visualform->dispatchKeyDown(k);
+    // Space and Enter would also press the palette's focused button; Enter's character is the typed length's end.
+    const bool knoptoets = e.key == ui::vk::Space || e.key == ui::vk::Return;
+    if (k.handled() || knoptoets) {
+        e.consumed = true;
+        if (!k.handled() && e.key == ui::vk::Return) {
+            ui::KeyPressEvent p{U'\r', false};
+            visualform->dispatchKeyPress(p);
+        }
+    }
+}
+
+void Tsnelbuttonform::FormKeyPress(ui::KeyPressEvent& e) {
+    if (HoudtToetsen()) return;
+    if (visualform != nullptr) visualform->dispatchKeyPress(e);
+    e.consumed = true;
+}
+
+void Tsnelbuttonform::FormKeyUp(ui::KeyEvent& e) {
+    if (HoudtToetsen()) return;
+    if (visualform != nullptr) visualform->dispatchKeyUp(e);
+    e.consumed = true;
 }
 
 void Tsnelbuttonform::FormClose() {

@@ -195,6 +195,7 @@ void Tsnelbuttonform::cb_tekengevelClick() {
         Zichtbaar({&v.xtekst, &v.ytekst}, true);
         BandOpnieuw(v);
     }
+    PasHoogteAan();
     v.updatebtn.click();
     FocusOpDrieD();
 }
@@ -250,6 +251,7 @@ void Tsnelbuttonform::cb_tekenraamClick() {
             false);
         Zichtbaar({&Panel1, &Panel2, &Panel3}, true);
     }
+    PasHoogteAan();
     v.updatebtn.click();
     FocusOpDrieD();
 }

@@ -52,6 +52,17 @@ protected:
         QApplication::processEvents();
         return w;
     }
+    // The 3D window shown and its viewer widget drawing; nullptr when the window or the first frame does not come.
+    qv::qtfe::SceneViewWidget* ShowViewer() {
+        qv::qtfe::FormWindow* window = frontEnd->windowOf(*qv::visualform);
+        if (window == nullptr) return nullptr;
+        qv::visualform->show();
+        QApplication::processEvents();
+        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+        auto* view = dynamic_cast<qv::qtfe::SceneViewWidget*>(frontEnd->widgetOf(qv::visualform->GLSceneViewer1));
+        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
+        return view;
+    }
     std::unique_ptr<qv::qtfe::FrontEnd> frontEnd;
     TempDir data_{"qv_program_windows"};
 };
@@ -65,17 +76,6 @@ protected:
         std::filesystem::copy_file(std::string(QV_FIXTURES) + "/../../examples/demoV7.npr",
                                    data_.path().string() + "/dezerezoduro/demoV7.npr");
         ProgramWindows::SetUp();
-    }
-    // The 3D window shown and its viewer widget drawing; nullptr when the window or the first frame does not come.
-    qv::qtfe::SceneViewWidget* ShowViewer() {
-        qv::qtfe::FormWindow* window = frontEnd->windowOf(*qv::visualform);
-        if (window == nullptr) return nullptr;
-        qv::visualform->show();
-        QApplication::processEvents();
-        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
-        auto* view = dynamic_cast<qv::qtfe::SceneViewWidget*>(frontEnd->widgetOf(qv::visualform->GLSceneViewer1));
-        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
-        return view;
     }
 };
 

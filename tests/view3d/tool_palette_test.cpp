@@ -10,6 +10,7 @@
 #include "forms/blokfrm.h"
 #include "forms/bmpfrm.h"
 #include "forms/editgevel.h"
+#include "forms/form1.h"
 #include "forms/selecteditfrm.h"
 #include "forms/snelbuttonfrm.h"
 #include "model/services.h"
@@ -442,7 +443,8 @@ TEST_F(ToolPalette, AnyKeyGoesBackToThe3DView) {
         ASSERT_EQ(ui::Application::ActiveForm(), &P());
         ui::KeyEvent e{key, 0};
         P().dispatchKeyDown(e);
-        EXPECT_EQ(ui::Application::ActiveForm(), visualform);
+        // F5 then acts as in the 3D view: it brings the main window.
+        EXPECT_EQ(ui::Application::ActiveForm(), key == ui::vk::F5 ? static_cast<ui::Form*>(Form1) : visualform);
     }
     schalingactief = true;
     P().show();
@@ -450,6 +452,33 @@ TEST_F(ToolPalette, AnyKeyGoesBackToThe3DView) {
     P().dispatchKeyDown(e);
     EXPECT_EQ(ui::Application::ActiveForm(), &P());
     schalingactief = false;
+}
+
+// The key itself acts in the 3D view too, so that a key typed right after a click on the palette is not lost; what
+// is typed into the grid field stays there.
+TEST_F(ToolPalette, KeysTypedInThePaletteActInThe3DViewExceptInTheGridField) {
+    V().show();
+    P().show();
+    P().cb_tekengevel.setChecked(false);
+    P().cb_tekenraam.setChecked(false);
+    ui::KeyEvent neer{'3', 0};
+    P().dispatchKeyDown(neer);
+    ui::KeyPressEvent drie{U'3', false};
+    P().dispatchKeyPress(drie);
+    EXPECT_TRUE(drie.consumed);
+    EXPECT_TRUE(P().cb_tekengevel.checked()) << "key 3 did not reach the 3D view";
+    P().cb_tekengevel.setChecked(false);
+
+    P().show();
+    P().cb_plakafstand.setVisible(true);
+    P().cb_plakafstand.setFocus();
+    ASSERT_EQ(P().activeControl(), &P().cb_plakafstand);
+    ui::KeyEvent twee{'2', 0};
+    P().dispatchKeyDown(twee);
+    ui::KeyPressEvent t{U'2', false};
+    P().dispatchKeyPress(t);
+    EXPECT_EQ(ui::Application::ActiveForm(), &P());
+    EXPECT_FALSE(P().cb_tekengevel.checked());
 }
 
 TEST_F(ToolPalette, ActivationShowsTheDrawingPanelAndClosingLeavesTheDrawingModes) {
