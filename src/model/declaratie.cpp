@@ -165,7 +165,6 @@ TVectorj ctrlpunt;
 // Openings by click.
 double muisomhoogexact = 0.0;
 int tekenbrandruimte = 0;
-std::string objecttekst;
 std::string gekozenobject;
 std::string objectomschrijving;
 int selectieaantal = 0;
@@ -282,7 +281,6 @@ void ResetOtherState() {
     // Openings by click.
     muisomhoogexact = 0.0;
     tekenbrandruimte = 0;
-    objecttekst.clear();
     gekozenobject.clear();
     objectomschrijving.clear();
     selectieaantal = 0;

@@ -254,9 +254,8 @@ extern TVectorj ctrlpunt;
 extern double muisomhoogexact;
 // The compartment of a new opening, fixed at its first click (0: none).
 extern int tekenbrandruimte;
-// Target facade and compartment of the last Ctrl-click copy of openings; the names of the openings it added, each
-// followed by a blank; the number of openings selected at that copy.
-extern std::string objecttekst;
+// Target compartment of the last Ctrl-click copy of openings (its facade is `objecttekst`, with the pick state); the
+// names of the openings the copies added, each followed by a blank; the number of openings selected at that copy.
 extern std::string gekozenobject;
 extern std::string objectomschrijving;
 extern int selectieaantal;

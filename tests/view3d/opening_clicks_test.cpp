@@ -116,6 +116,7 @@ protected:
         };
         tekenopties.ramentekenen = true;
         gridstap = 0.1;
+        objecttekst.clear();
     }
 
     // Stores the typed grids as the first undo step and builds the model from them.
