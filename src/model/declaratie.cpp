@@ -162,6 +162,12 @@ bool ctrlvast = false;
 double ctrl_rechts = 0.0;
 double ctrl_omhoog = 0.0;
 TVectorj ctrlpunt;
+// Openings by click.
+double muisomhoogexact = 0.0;
+int tekenbrandruimte = 0;
+std::string gekozenobject;
+std::string objectomschrijving;
+int selectieaantal = 0;
 std::string toetsgetal;
 double tekenniveau = 0.0;
 int actievefiguur = 0;
@@ -272,6 +278,12 @@ void ResetOtherState() {
     ctrl_rechts = 0.0;
     ctrl_omhoog = 0.0;
     ctrlpunt = TVectorj{};
+    // Openings by click.
+    muisomhoogexact = 0.0;
+    tekenbrandruimte = 0;
+    gekozenobject.clear();
+    objectomschrijving.clear();
+    selectieaantal = 0;
     toetsgetal.clear();
     tekenniveau = 0.0;
     schaalstap = 0;

@@ -248,6 +248,18 @@ extern double ctrl_rechts;
 extern double ctrl_omhoog;
 extern TVectorj ctrlpunt;
 
+// ---- 3D view: openings by click ------------------------------------------------------------------------------------
+
+// The second corner of a new opening along and up the facade, left by the pointer moves for the committing click.
+extern double muisomhoogexact;
+// The compartment of a new opening, fixed at its first click (0: none).
+extern int tekenbrandruimte;
+// Target compartment of the last Ctrl-click copy of openings (its facade is `objecttekst`, with the pick state); the
+// names of the openings the copies added, each followed by a blank; the number of openings selected at that copy.
+extern std::string gekozenobject;
+extern std::string objectomschrijving;
+extern int selectieaantal;
+
 // ---- Picture export and report -----------------------------------------------------------------------------------
 
 extern std::string jpgbestand;
