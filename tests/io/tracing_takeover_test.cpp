@@ -4,6 +4,8 @@
 
 #include "input/undo.h"
 #include "io/overtrekgeometrie.h"
+#include "model/gridstomodel.h"
+#include "forms/foutfrm.h"
 #include "io/tracing_fixture.h"
 
 using namespace qvtest;
@@ -30,6 +32,7 @@ protected:
         qv::brandruimtes.resize(2);
         qv::brandruimtes[1].naam = naam;
         qv::brandruimtes[1].nivo = nivo;
+        qv::brandruimtes[1].bH = 3.0;
         qv::nrbrandruimten = 1;
     }
     static void ModelFacade(const std::string& naam) {
@@ -133,6 +136,29 @@ TEST_F(TracingTakeOver, OpeningFromTwoCornersOnAFacadeElevation) {
         EXPECT_EQ(Row(Openings(), 2, 9), (Cells{"O1", "2.00", "1.00", "1.20", "2.10", "ja", "g1", "K1", ""}));
         EXPECT_EQ(qv::laatstegrid, "stringgrid1");
     }
+}
+
+TEST_F(TracingTakeOver, SecondOpeningTakeOverGoesOnAfterTheGridsNames) {
+    // A compartment K1 inside the facades g1 g2 g3, in the grids and the model.
+    const auto row = [](qv::ui::StringGrid& g, int r, const Cells& cells) {
+        for (size_t c = 0; c < cells.size(); ++c)
+            g.setCell(static_cast<int>(c) + 1, r, cells[c]);
+    };
+    Facades().setRowCount(5);
+    row(Facades(), 1, {"g1", "0", "0", "10", "0", "3", "90", "0"});
+    row(Facades(), 2, {"g2", "10", "0", "10", "10", "3", "90", "0"});
+    row(Facades(), 3, {"g3", "10", "10", "0", "0", "3", "90", "0"});
+    row(qv::inputform->StringGrid3, 1, {"K1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "g1 g2 g3"});
+    qv::GridsToModel();
+    for (int keer = 1; keer <= 2; ++keer) {
+        OpeningMode("g1", "K1");
+        Trace(1, 1);
+        Trace(2, 2);
+        TakeOver();
+        ASSERT_FALSE(qv::ernstfout) << qv::foutform->ListBox1.item(qv::foutform->ListBox1.count() - 1);
+    }
+    EXPECT_EQ(Openings().cell(1, 2), "O1");
+    EXPECT_EQ(Openings().cell(1, 4), "O2");
 }
 
 TEST_F(TracingTakeOver, RightAngleTracingSnapsToTheLastPoint) {
