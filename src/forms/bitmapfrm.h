@@ -35,20 +35,20 @@ public:
 
     // The tool strip above the picture.
     ui::Panel Panel1{this, "Panel1"};
-    ui::Label busylabel{this, "busylabel"};             // "busy", red; shown while the window works
+    ui::Label busylabel{this, "busylabel"};                // "busy", red; shown while the window works
     ui::ComboBox elementcombobox{this, "elementcombobox"}; // "gevels", "openingen(aanzicht)"
-    ui::Label Label4{this, "Label4"};                   // "Afronden"
-    ui::Edit Edit3{this, "Edit3"};                      // rounding step
-    ui::CheckBox orthocheckbox{this, "orthocheckbox"};  // "Loodrecht"
-    ui::Label Label1{this, "Label1"};                   // "Naam gevel"
-    ui::Edit Edit1{this, "Edit1"};                      // facade name prefix, "gb"
-    ui::ComboBox gevelcombobox{this, "gevelcombobox"};  // facade of traced openings
-    ui::Label Label2{this, "Label2"};                   // "" / "naam brandruimte"
-    ui::ComboBox brandcombobox{this, "brandcombobox"};  // compartment of traced openings
-    ui::Button bt_overnemen{this, "bt_overnemen"};      // "gegevens -> tabel"
-    ui::ListBox ListBox1{this, "ListBox1"};             // hidden: the traced points, newest first
-    ui::Button Button1{this, "Button1"};                // hidden: a DXF drawing as the picture
-    ui::Edit status{this, "status"};                    // hidden: progress of the DXF drawing
+    ui::Label Label4{this, "Label4"};                      // "Afronden"
+    ui::Edit Edit3{this, "Edit3"};                         // rounding step
+    ui::CheckBox orthocheckbox{this, "orthocheckbox"};     // "Loodrecht"
+    ui::Label Label1{this, "Label1"};                      // "Naam gevel"
+    ui::Edit Edit1{this, "Edit1"};                         // facade name prefix, "gb"
+    ui::ComboBox gevelcombobox{this, "gevelcombobox"};     // facade of traced openings
+    ui::Label Label2{this, "Label2"};                      // "" / "naam brandruimte"
+    ui::ComboBox brandcombobox{this, "brandcombobox"};     // compartment of traced openings
+    ui::Button bt_overnemen{this, "bt_overnemen"};         // "gegevens -> tabel"
+    ui::ListBox ListBox1{this, "ListBox1"};                // hidden: the traced points, newest first
+    ui::Button Button1{this, "Button1"};                   // hidden: a DXF drawing as the picture
+    ui::Edit status{this, "status"};                       // hidden: progress of the DXF drawing
     ui::ScrollBox ScrollBox1{this, "ScrollBox1"};
     ui::Image sgImage1{this, "sgImage1"}; // the picture, stretched to the zoom; traced lines on its overlay
     ui::StatusBar StatusBar1{this, "StatusBar1"};

@@ -29,8 +29,7 @@ std::string NietOndersteund(const std::string& pad) {
     if (groot.find(".DWG") != std::string::npos) return "Bestandsformaat DWG wordt niet ondersteund....";
     const size_t punt = groot.rfind('.');
     const std::string ext = punt == std::string::npos ? std::string() : groot.substr(punt);
-    if (ext == ".EMF" || ext == ".WMF")
-        return "Bestandsformaat " + ext.substr(1) + " wordt niet ondersteund....";
+    if (ext == ".EMF" || ext == ".WMF") return "Bestandsformaat " + ext.substr(1) + " wordt niet ondersteund....";
     return {};
 }
 } // namespace
@@ -76,11 +75,11 @@ Tbitmapform::Tbitmapform() : ui::Form("bitmapform", "bitmapform") {
         ui::Control* c;
         int x, w;
     };
-    for (const Plaats& p : {Plaats{&elementcombobox, 6, 150}, Plaats{&Label4, 166, 56}, Plaats{&Edit3, 222, 56},
-                            Plaats{&orthocheckbox, 290, 90}, Plaats{&Label1, 388, 80}, Plaats{&Edit1, 468, 90},
-                            Plaats{&gevelcombobox, 468, 120}, Plaats{&Label2, 598, 120},
-                            Plaats{&brandcombobox, 718, 140}, Plaats{&bt_overnemen, 870, 130},
-                            Plaats{&busylabel, 1010, 50}}) {
+    for (const Plaats& p :
+         {Plaats{&elementcombobox, 6, 150}, Plaats{&Label4, 166, 60}, Plaats{&Edit3, 228, 56},
+          Plaats{&orthocheckbox, 290, 90}, Plaats{&Label1, 388, 80}, Plaats{&Edit1, 468, 90},
+          Plaats{&gevelcombobox, 468, 120}, Plaats{&Label2, 598, 120}, Plaats{&brandcombobox, 718, 140},
+          Plaats{&bt_overnemen, 870, 130}, Plaats{&busylabel, 1010, 50}}) {
         p.c->setParentControl(&Panel1);
         p.c->setBounds(p.x, 6, p.w, 24);
     }

@@ -158,10 +158,14 @@ int SchrijfGevels(Tbitmapform& f, ui::StringGrid& g, const std::vector<Lijnstuk>
     int k = 1;
     for (const Lijnstuk& l : stukken) {
         k = VolgendVrijNummer(prefix, k, bezet);
-        const std::vector<std::string> cellen = {prefix + std::to_string(k), FormatFloat("0.000", l.a.x),
-                                                 FormatFloat("0.000", l.a.y),  FormatFloat("0.000", l.b.x),
-                                                 FormatFloat("0.000", l.b.y),  "4",
-                                                 "90",                         "0"};
+        const std::vector<std::string> cellen = {prefix + std::to_string(k),
+                                                 FormatFloat("0.000", l.a.x),
+                                                 FormatFloat("0.000", l.a.y),
+                                                 FormatFloat("0.000", l.b.x),
+                                                 FormatFloat("0.000", l.b.y),
+                                                 "4",
+                                                 "90",
+                                                 "0"};
         for (size_t c = 0; c < cellen.size(); ++c)
             g.setCell(static_cast<int>(c) + 1, rij, cellen[c]);
         ++k;
@@ -182,15 +186,10 @@ int SchrijfOpeningen(Tbitmapform& f, ui::StringGrid& g, const std::vector<Openin
     int k = 1;
     for (const OpeningRechthoek& o : openingen) {
         k = VolgendVrijNummer("O", k, bezet);
-        const std::vector<std::string> cellen = {"O" + std::to_string(k),
-                                                 FormatFloat("0.00", o.x),
-                                                 FormatFloat("0.00", o.y - nivo),
-                                                 FormatFloat("0.00", o.breed),
-                                                 FormatFloat("0.00", o.hoog),
-                                                 "ja",
-                                                 f.gevelcombobox.text(),
-                                                 f.brandcombobox.text(),
-                                                 ""};
+        const std::vector<std::string> cellen = {
+            "O" + std::to_string(k),      FormatFloat("0.00", o.x),    FormatFloat("0.00", o.y - nivo),
+            FormatFloat("0.00", o.breed), FormatFloat("0.00", o.hoog), "ja",
+            f.gevelcombobox.text(),       f.brandcombobox.text(),      ""};
         for (size_t c = 0; c < cellen.size(); ++c)
             g.setCell(static_cast<int>(c) + 1, rij, cellen[c]);
         ++k;

@@ -126,8 +126,7 @@ int VolgendVrijNummer(const std::string& prefix, int k, const std::function<bool
 }
 
 bool BepaalDxfPasvorm(double minx, double maxx, double miny, double maxy, DxfPasvorm& out) {
-    if (!(maxx >= minx) || !(maxy >= miny) || !std::isfinite(maxx - minx) || !std::isfinite(maxy - miny))
-        return false;
+    if (!(maxx >= minx) || !(maxy >= miny) || !std::isfinite(maxx - minx) || !std::isfinite(maxy - miny)) return false;
     DxfPasvorm v;
     v.minx = minx;
     v.maxx = maxx;
@@ -197,8 +196,7 @@ void TekenLijn(ui::Bitmap& b, ui::Point a, ui::Point c, int breedte) {
         }
         return true;
     };
-    if (!klip(-dx, x0 + lim) || !klip(dx, lim + b.width - x0) || !klip(-dy, y0 + lim) ||
-        !klip(dy, lim + b.height - y0))
+    if (!klip(-dx, x0 + lim) || !klip(dx, lim + b.width - x0) || !klip(-dy, y0 + lim) || !klip(dy, lim + b.height - y0))
         return;
     const int xa = static_cast<int>(std::lround(x0 + t0 * dx)), ya = static_cast<int>(std::lround(y0 + t0 * dy));
     const int xb = static_cast<int>(std::lround(x0 + t1 * dx)), yb = static_cast<int>(std::lround(y0 + t1 * dy));

@@ -85,7 +85,7 @@ int VolgendVrijNummer(const std::string& prefix, int k, const std::function<bool
 
 // The fit of a DXF drawing into the 2000 x 1200 tracing picture with a margin of 25 pixels.
 struct DxfPasvorm {
-    double f = 1.0; // drawing unit factor: 1, or 1000 for a drawing under a unit wide or high
+    double f = 1.0;            // drawing unit factor: 1, or 1000 for a drawing under a unit wide or high
     double dx = 0.0, dy = 0.0; // rounded width and height times f
     double k = 0.0;            // picture pixels per model unit
     double minx = 0.0, maxy = 0.0, miny = 0.0, maxx = 0.0;

@@ -32,8 +32,8 @@ protected:
         qv::ui::Headless().reset();
         qv::ui::Clipboard::clear();
         // Empty input grids instead of the example model.
-        for (qv::ui::StringGrid* g : {&qv::inputform->StringGrid1, &qv::inputform->StringGrid2,
-                                      &qv::inputform->StringGrid3}) {
+        for (qv::ui::StringGrid* g :
+             {&qv::inputform->StringGrid1, &qv::inputform->StringGrid2, &qv::inputform->StringGrid3}) {
             for (int r = 1; r < g->rowCount(); ++r)
                 for (int c = 1; c < g->colCount(); ++c)
                     g->setCell(c, r, {});

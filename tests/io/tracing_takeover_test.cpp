@@ -2,11 +2,11 @@
 // their names, the right-angle snap, Ctrl+Z, the clipboard copy, the refusals and the one undo step.
 #include <functional>
 
+#include "forms/foutfrm.h"
 #include "input/undo.h"
 #include "io/overtrekgeometrie.h"
-#include "model/gridstomodel.h"
-#include "forms/foutfrm.h"
 #include "io/tracing_fixture.h"
+#include "model/gridstomodel.h"
 
 using namespace qvtest;
 

@@ -82,8 +82,10 @@ TEST_F(TracingWindow, FailedScalingsStartAgainOrWaitForTheSecondClick) {
         qv::ui::Headless().scriptText(c.vert);
         Click(c.x, c.y);
         EXPECT_EQ(schaalstap, c.stap);
-        if (!c.melding.empty()) EXPECT_EQ(LastMessage(), c.melding);
-        else EXPECT_EQ(qv::ui::Headless().messageCount(), 1); // the conversion error
+        if (!c.melding.empty())
+            EXPECT_EQ(LastMessage(), c.melding);
+        else
+            EXPECT_EQ(qv::ui::Headless().messageCount(), 1); // the conversion error
     }
     // After the refused number the second click is made again and succeeds.
     qv::ui::Headless().scriptText("10");
@@ -101,8 +103,7 @@ TEST_F(TracingWindow, RoundingStepFromTheField) {
         const char* veld;
         const char* punt;
     };
-    const Case cases[] = {{"0.5", "5.0000 4.0000"}, {"", "5.2000 3.9000"},
-                          {"geen getal", "5.2000 3.9000"}};
+    const Case cases[] = {{"0.5", "5.0000 4.0000"}, {"", "5.2000 3.9000"}, {"geen getal", "5.2000 3.9000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.veld);
         W().Edit3.setText(c.veld);
@@ -252,7 +253,8 @@ TEST_F(TracingWindow, SmallDxfDrawingGetsTheFactor1000) {
     W().Button1.click();
     const auto& calls = qv::ui::Headless().calls();
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[calls.size() - 2].message.text, "Schaal in het dxf bestand is te klein, tekeneenheid aangepast *1000");
+    EXPECT_EQ(calls[calls.size() - 2].message.text,
+              "Schaal in het dxf bestand is te klein, tekeneenheid aangepast *1000");
     qv::DxfPasvorm v;
     ASSERT_TRUE(qv::BepaalDxfPasvorm(0, 0.3, 0, 0.2, v));
     EXPECT_DOUBLE_EQ(v.f, 1000.0);
@@ -270,7 +272,9 @@ TEST_F(TracingWindow, DxfDrawingWithoutExtentLoadsNothing) {
         const char* wat;
         std::vector<std::vector<std::pair<double, double>>> lijnen;
     };
-    const Case cases[] = {{"no polylines", {}}, {"no height", {{{0, 0}, {20, 0}}}}, {"no width", {{{4, 1}, {4, 9}}}},
+    const Case cases[] = {{"no polylines", {}},
+                          {"no height", {{{0, 0}, {20, 0}}}},
+                          {"no width", {{{4, 1}, {4, 9}}}},
                           {"one point", {{{4, 1}}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wat);
@@ -287,13 +291,25 @@ TEST_F(TracingWindow, DxfDrawingWithoutExtentLoadsNothing) {
     EXPECT_EQ(W().plaatjebreed, 300);
 }
 
+TEST_F(TracingWindow, DxfDrawingOfMoreThan4999PolylinesIsRefused) {
+    std::vector<std::vector<std::pair<double, double>>> lijnen(5001, {{0, 0}, {1, 1}});
+    W().OpenPictureDialog1.fileName = Dxf("veel.dxf", lijnen);
+    W().Button1.click();
+    EXPECT_EQ(LastMessage(), "meer dan 4999 objecten ingevoerd; invoer afgebroken");
+    EXPECT_FALSE(W().plaatjegeladen);
+    EXPECT_EQ(W().status.text(), "5001");
+    lijnen.resize(5000);
+    W().OpenPictureDialog1.fileName = Dxf("veel.dxf", lijnen);
+    W().Button1.click();
+    EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r5000 POLYLINES gevonden ");
+}
+
 TEST_F(TracingWindow, ScreenKeysShowTheOtherWindowAndCloseThisOne) {
     struct Case {
         int key;
         qv::ui::Form* doel;
     };
-    const Case cases[] = {{qv::ui::vk::F5, qv::Form1},
-                          {qv::ui::vk::F6, qv::inputform}};
+    const Case cases[] = {{qv::ui::vk::F5, qv::Form1}, {qv::ui::vk::F6, qv::inputform}};
     for (const Case& c : cases) {
         W().show();
         c.doel->hide();

@@ -13,7 +13,10 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint8_t> rgba; // width * height * 4 bytes
 
-    bool empty() const { return width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+    bool empty() const {
+        return width <= 0 || height <= 0 ||
+               rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
 };
 
 } // namespace qv::ui
