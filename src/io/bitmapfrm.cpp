@@ -106,6 +106,7 @@ Tbitmapform::Tbitmapform() : ui::Form("bitmapform", "bitmapform") {
     ScrollBox1.setAlign(ui::Align::Client);
     sgImage1.setParentControl(&ScrollBox1);
     sgImage1.setBounds(0, 0, 0, 0);
+    sgImage1.hide(); // shown with the first picture
     sgImage1.setStretch(true);
     sgImage1.setCursor(ui::Cursor::Arrow);
     OpenPictureDialog1.filter = PictureFilter;
@@ -187,6 +188,7 @@ void Tbitmapform::ToonPlaatje(std::shared_ptr<const ui::Bitmap> plaatje) {
     plaatjebreed = onderleggerplaatje->width;
     plaatjehoog = onderleggerplaatje->height;
     sgImage1.setBounds(0, 0, plaatjebreed, plaatjehoog);
+    sgImage1.show();
     HerberekenZoom();
     ScrollBox1.setHorzPosition(0);
     ScrollBox1.setVertPosition(0);
