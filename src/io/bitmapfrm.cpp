@@ -52,7 +52,7 @@ double PlaatjeY(const Tbitmapform& f, int y) {
 }
 
 Tbitmapform::Tbitmapform() : ui::Form("bitmapform", "bitmapform") {
-    setClientSize(1000, 700);
+    setClientSize(1080, 700);
     setPosition(ui::Position::ScreenCenter);
     setKeyPreview(true);
 
