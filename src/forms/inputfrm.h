@@ -218,6 +218,11 @@ public:
     int celkolom[4] = {0, 0, 0, 0};
     int celrij[4] = {0, 0, 0, 0};
 
+    // Tracing window
+    // ---------------------------------------------------------------------------------------------------------
+    // Runs the input check and shows the tracing window when it left no input error; no menu item calls it.
+    void Invoerbitmap1Click();
+
 private:
     void MaakMenus();
     void KoppelGrids();

@@ -9,10 +9,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/timer.h"
 
+#include <cstring>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -384,6 +387,28 @@ FrontEnd::FrontEnd() : dialogs_(std::make_unique<QtDialogBackend>()) {
                     QGuiApplication::clipboard()->setText(Q(t));
             });
         });
+    // The clipboard's picture, as RGBA.
+    ui::Clipboard::SetPictureBackend(
+        [](ui::Bitmap& out) {
+            ui::Application::Synchronize([&] {
+                const QImage img = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGBA8888);
+                if (img.isNull()) return;
+                out.width = img.width();
+                out.height = img.height();
+                out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+                for (int y = 0; y < out.height; ++y)
+                    std::memcpy(out.rgba.data() + static_cast<size_t>(y) * out.width * 4, img.constScanLine(y),
+                                static_cast<size_t>(out.width) * 4);
+            });
+            return !out.empty();
+        },
+        [](const ui::Bitmap& b) {
+            ui::Application::Synchronize([&] {
+                if (b.empty()) return;
+                const QImage view(b.rgba.data(), b.width, b.height, b.width * 4, QImage::Format_RGBA8888);
+                QGuiApplication::clipboard()->setImage(view.copy());
+            });
+        });
     // Anything queued before the front end existed is served once the loop runs.
     if (ui::Application::HasPending()) ui::Application::Queue([] {});
     armTimers();
@@ -397,6 +422,7 @@ FrontEnd::~FrontEnd() {
     ui::Application::SetModalLoop(nullptr);
     ui::SetDialogBackend(nullptr);
     ui::Clipboard::SetBackend(nullptr, nullptr);
+    ui::Clipboard::SetPictureBackend(nullptr, nullptr);
     for (auto& [form, w] : windows_)
         delete w.data();
 }

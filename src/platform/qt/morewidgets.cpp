@@ -7,10 +7,12 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace qv::qtfe {
@@ -209,17 +211,31 @@ public:
         area_->setWidgetResizable(false);
         inner_->installEventFilter(this);
         watchViewport(area_->viewport());
+        area_->viewport()->installEventFilter(this);
         clickOnRelease_ = true;
+        // The user's scrolling goes back into the box.
+        for (QScrollBar* bar : {area_->horizontalScrollBar(), area_->verticalScrollBar()})
+            QObject::connect(bar, &QScrollBar::valueChanged, this, [this] {
+                if (!control() || syncing_) return;
+                box_.userScroll(area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value());
+            });
         refresh();
     }
     QWidget* childArea() const override { return inner_; }
     void refresh() override {
         Binding::refresh();
         fitContent();
+        applyPosition();
     }
 
 protected:
+    void changed(const ui::Change& c) override {
+        Binding::changed(c);
+        if (c.prop == ui::Prop::Position) applyPosition();
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == area_->viewport() && event->type() == QEvent::Resize && control())
+            box_.setVisibleSize(area_->viewport()->width(), area_->viewport()->height());
         // The scrolled area covers the children: follow them as they come, go, move and resize.
         if (watched == inner_ && event->type() == QEvent::ChildAdded)
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
@@ -245,6 +261,12 @@ private:
         if (!control()) return;
         inner_->resize(std::max(1, box_.contentWidth()), std::max(1, box_.contentHeight()));
     }
+    void applyPosition() {
+        if (!control()) return;
+        const Syncing s(syncing_);
+        area_->horizontalScrollBar()->setValue(box_.horzPosition());
+        area_->verticalScrollBar()->setValue(box_.vertPosition());
+    }
     ui::ScrollBox& box_;
     QScrollArea* area_;
     QWidget* inner_;
@@ -257,23 +279,40 @@ public:
     ImageWidget(ui::Image& image, QWidget* parent) : QWidget(parent), image_(&image) { reload(); }
     void detach() { image_ = nullptr; }
     void reload() {
-        picture_ = image_ && !image_->empty() ? QImage(Q(image_->fileName())) : QImage();
+        bitmap_ = image_ ? image_->bitmap() : nullptr;
+        if (bitmap_)
+            // A view on the control's pixels (no copy); bitmap_ keeps them alive.
+            picture_ = QImage(bitmap_->rgba.data(), bitmap_->width, bitmap_->height, bitmap_->width * 4,
+                              QImage::Format_RGBA8888);
+        else
+            picture_ = image_ && !image_->empty() ? QImage(Q(image_->fileName())) : QImage();
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         if (!image_ || picture_.isNull()) return;
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (image_->stretch())
-            p.drawImage(rect(), picture_);
-        else
-            p.drawImage(QPoint(0, 0), picture_);
+        const bool stretched = image_->stretch();
+        const double sx = stretched ? static_cast<double>(width()) / picture_.width() : 1.0;
+        const double sy = stretched ? static_cast<double>(height()) / picture_.height() : 1.0;
+        // Only the exposed part is scaled and drawn: a picture zoomed to thousands of pixels stays cheap to show.
+        const QRect target = e->rect().intersected(stretched ? rect() : QRect(QPoint(0, 0), picture_.size()));
+        if (!target.isEmpty()) {
+            const QRectF source(target.x() / sx, target.y() / sy, target.width() / sx, target.height() / sy);
+            p.drawImage(QRectF(target), picture_, source);
+        }
+        if (image_->overlay.ops().empty()) return;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(sx, sy);
+        for (const ui::DrawOp& op : image_->overlay.ops())
+            Replay(p, op);
     }
 
 private:
     ui::Image* image_;
+    std::shared_ptr<const ui::Bitmap> bitmap_;
     QImage picture_;
 };
 
@@ -288,6 +327,7 @@ protected:
     void changed(const ui::Change& c) override {
         Binding::changed(c);
         if (c.prop == ui::Prop::Style) w_->reload();
+        if (c.prop == ui::Prop::Items) w_->update();
     }
     void controlGone() override { w_->detach(); }
 

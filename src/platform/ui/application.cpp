@@ -405,6 +405,9 @@ struct ClipState {
     std::string text;
     std::function<std::string()> get;
     std::function<void(const std::string&)> set;
+    Bitmap picture;
+    std::function<bool(Bitmap&)> getPicture;
+    std::function<void(const Bitmap&)> setPicture;
 };
 ClipState& ClipboardStateOf() {
     static ClipState c;
@@ -428,6 +431,7 @@ void Clipboard::setAsText(const std::string& text) {
         std::lock_guard lock(ClipboardStateOf().mutex);
         if (!ClipboardStateOf().set) {
             ClipboardStateOf().text = text;
+            ClipboardStateOf().picture = Bitmap{};
             return;
         }
         set = ClipboardStateOf().set;
@@ -447,6 +451,47 @@ void Clipboard::SetBackend(std::function<std::string()> get, std::function<void(
     std::lock_guard lock(ClipboardStateOf().mutex);
     ClipboardStateOf().get = std::move(get);
     ClipboardStateOf().set = std::move(set);
+}
+
+bool Clipboard::hasPicture() {
+    Bitmap b;
+    return asPicture(b);
+}
+
+bool Clipboard::asPicture(Bitmap& out) {
+    std::function<bool(Bitmap&)> get;
+    {
+        std::lock_guard lock(ClipboardStateOf().mutex);
+        if (!ClipboardStateOf().getPicture) {
+            out = ClipboardStateOf().picture;
+            return !out.empty();
+        }
+        get = ClipboardStateOf().getPicture;
+    }
+    out = Bitmap{};
+    if (get(out) && !out.empty()) return true;
+    out = Bitmap{};
+    return false;
+}
+
+void Clipboard::setPicture(const Bitmap& picture) {
+    std::function<void(const Bitmap&)> set;
+    {
+        std::lock_guard lock(ClipboardStateOf().mutex);
+        if (!ClipboardStateOf().setPicture) {
+            ClipboardStateOf().picture = picture;
+            ClipboardStateOf().text.clear();
+            return;
+        }
+        set = ClipboardStateOf().setPicture;
+    }
+    set(picture);
+}
+
+void Clipboard::SetPictureBackend(std::function<bool(Bitmap&)> get, std::function<void(const Bitmap&)> set) {
+    std::lock_guard lock(ClipboardStateOf().mutex);
+    ClipboardStateOf().getPicture = std::move(get);
+    ClipboardStateOf().setPicture = std::move(set);
 }
 
 } // namespace qv::ui

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/bitmap.h"
+
 namespace qv::ui {
 
 class Form;
@@ -105,6 +107,13 @@ public:
     static void clear();
     static bool hasText();
     static void SetBackend(std::function<std::string()> get, std::function<void(const std::string&)> set);
+
+    // Picture on the clipboard. Headless it is a process-wide picture that a text put on the clipboard removes.
+    static bool hasPicture();
+    // False (and `out` emptied) when the clipboard holds no picture.
+    static bool asPicture(Bitmap& out);
+    static void setPicture(const Bitmap& picture);
+    static void SetPictureBackend(std::function<bool(Bitmap&)> get, std::function<void(const Bitmap&)> set);
 };
 
 } // namespace qv::ui

@@ -140,6 +140,36 @@ int ScrollBox::contentHeight() const {
     return h;
 }
 
+int ScrollBox::clampPos(int v, int content, int visible) const {
+    return std::max(0, std::min(v, content - visible));
+}
+
+void ScrollBox::setHorzPosition(int x) {
+    x = clampPos(x, contentWidth(), visibleWidth());
+    if (x == horzPos_) return;
+    horzPos_ = x;
+    notify(Prop::Position);
+}
+
+void ScrollBox::setVertPosition(int y) {
+    y = clampPos(y, contentHeight(), visibleHeight());
+    if (y == vertPos_) return;
+    vertPos_ = y;
+    notify(Prop::Position);
+}
+
+void ScrollBox::setVisibleSize(int w, int h) {
+    visibleWidth_ = w;
+    visibleHeight_ = h;
+}
+
+void ScrollBox::userScroll(int x, int y) {
+    if (x == horzPos_ && y == vertPos_) return;
+    horzPos_ = std::max(0, x);
+    vertPos_ = std::max(0, y);
+    if (onScroll) onScroll();
+}
+
 // ---- image ----
 
 bool Image::loadFromFile(const std::string& path) {
@@ -150,6 +180,7 @@ bool Image::loadFromFile(const std::string& path) {
         return false;
     }
     fileName_ = path;
+    bitmap_.reset();
     pictureWidth_ = size.width();
     pictureHeight_ = size.height();
     notify(Prop::Style);
@@ -158,10 +189,21 @@ bool Image::loadFromFile(const std::string& path) {
 }
 
 void Image::clear() {
-    if (fileName_.empty()) return;
+    if (fileName_.empty() && !bitmap_) return;
     fileName_.clear();
+    bitmap_.reset();
     pictureWidth_ = pictureHeight_ = 0;
     notify(Prop::Style);
+}
+
+void Image::setBitmap(std::shared_ptr<const Bitmap> b) {
+    if (b && b->empty()) b.reset();
+    fileName_.clear();
+    bitmap_ = std::move(b);
+    pictureWidth_ = bitmap_ ? bitmap_->width : 0;
+    pictureHeight_ = bitmap_ ? bitmap_->height : 0;
+    notify(Prop::Style);
+    if (autoSize_ && bitmap_) setBounds(left(), top(), pictureWidth_, pictureHeight_);
 }
 
 void Image::setStretch(bool s) {

@@ -2,8 +2,10 @@
 // picture (Image) and a paintable surface (PaintBox) whose drawing is recorded as calls on its Canvas.
 #pragma once
 
+#include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,25 @@ public:
     // Width and height of the area its children cover (from 0, 0).
     int contentWidth() const;
     int contentHeight() const;
+
+    // Scroll positions: the content point shown at the box's top-left corner. Set from code they are kept within
+    // 0 .. content size - visible size; the front end reports the user's scrolling through userScroll.
+    int horzPosition() const { return horzPos_; }
+    int vertPosition() const { return vertPos_; }
+    void setHorzPosition(int x);
+    void setVertPosition(int y);
+    // The size of the part that shows the content (the box less its scroll bars; the box itself until the front
+    // end reports it).
+    int visibleWidth() const { return visibleWidth_ >= 0 ? visibleWidth_ : width(); }
+    int visibleHeight() const { return visibleHeight_ >= 0 ? visibleHeight_ : height(); }
+    void setVisibleSize(int w, int h);
+    void userScroll(int x, int y);
+    std::function<void()> onScroll;
+
+private:
+    int clampPos(int v, int content, int visible) const;
+    int horzPos_ = 0, vertPos_ = 0;
+    int visibleWidth_ = -1, visibleHeight_ = -1;
 };
 
 // A picture from a file. With stretch the picture fills the control's bounds; otherwise it is drawn at its own
@@ -166,7 +187,7 @@ public:
     bool loadFromFile(const std::string& path);
     void clear();
     const std::string& fileName() const { return fileName_; }
-    bool empty() const { return fileName_.empty(); }
+    bool empty() const { return fileName_.empty() && !bitmap_; }
     int pictureWidth() const { return pictureWidth_; }
     int pictureHeight() const { return pictureHeight_; }
     bool stretch() const { return stretch_; }
@@ -174,7 +195,17 @@ public:
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool a);
 
+    // An in-memory picture shown instead of a file (nullptr: none); its size becomes the picture size. clear()
+    // removes it too.
+    void setBitmap(std::shared_ptr<const Bitmap> b);
+    const std::shared_ptr<const Bitmap>& bitmap() const { return bitmap_; }
+    // Lines and shapes drawn over the picture, in picture pixels (scaled with the picture when it is stretched).
+    // The picture's own pixels are never touched; call overlayChanged() after drawing.
+    Canvas overlay;
+    void overlayChanged() { notify(Prop::Items); }
+
 private:
+    std::shared_ptr<const Bitmap> bitmap_;
     std::string fileName_;
     int pictureWidth_ = 0, pictureHeight_ = 0;
     bool stretch_ = false;
