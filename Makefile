@@ -23,7 +23,8 @@ endif
 # FUZZ_ARGS: options for the libFuzzer run of `make fuzz`, e.g. FUZZ_ARGS="-max_total_time=1800 -jobs=4 -workers=4".
 FUZZ_ARGS ?=
 # FUZZ_TARGETS: the libFuzzer targets `make fuzz` runs, one after the other.
-FUZZ_TARGETS ?= npr_reader_fuzz dxf_reader_fuzz ifc_reader_fuzz tool_files_fuzz
+FUZZ_TARGETS ?= npr_reader_fuzz dxf_reader_fuzz ifc_reader_fuzz tool_files_fuzz dxf_import_fuzz \
+                openings_clipboard_fuzz tracing_dxf_fuzz pdf_pages_fuzz
 
 .PHONY: deps configure build test run bench fuzz format clean
 

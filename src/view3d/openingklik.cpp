@@ -103,8 +103,7 @@ void GreepVastleggen(Tvisualform& v) {
 
 // Zone 6: the new opening between the two corners, in the compartment of the first click.
 void NieuweOpeningVastleggen(Tvisualform& v) {
-    const TNieuweOpening n = NieuweOpening(v.eerstepunt_rechts, v.eerstepunt_omhoog, muisrechts, muisomhoog,
-                                           muisrechtsexact, muisomhoogexact);
+    const TNieuweOpening n = NieuweOpening(v.eerstepunt_rechts, v.eerstepunt_omhoog, muisrechtsexact, muisomhoogexact);
     tekenactief = 0;
     if (!GeldigeIndex(v.bewaar_bindex, nrbrandruimten, brandruimtes) || !GeldigeIndex(bewerkgevel, nrgevels, gevels)) {
         VerbergHulplijnen(v);

@@ -2,6 +2,7 @@
 // clicked facade and the rows of an added or copied group of openings.
 #include "view3d/openingkliks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/declaratie.h"
@@ -65,23 +66,12 @@ std::vector<TOpeningCel> GreepCellen(int zone, const TOpening& o, double sleepre
     }
 }
 
-TNieuweOpening NieuweOpening(double eersteRechts, double eersteOmhoog, double muisRechts, double muisOmhoog,
-                             double exactRechts, double exactOmhoog) {
+TNieuweOpening NieuweOpening(double eersteRechts, double eersteOmhoog, double tweedeRechts, double tweedeOmhoog) {
     TNieuweOpening n;
-    if (muisRechts < eersteRechts) {
-        n.rechts = exactRechts;
-        n.breed = eersteRechts - exactRechts;
-    } else {
-        n.rechts = eersteRechts;
-        n.breed = exactRechts - eersteRechts;
-    }
-    if (muisOmhoog < eersteOmhoog) {
-        n.omhoog = exactOmhoog;
-        n.hoogte = eersteOmhoog - exactOmhoog;
-    } else {
-        n.omhoog = eersteOmhoog;
-        n.hoogte = exactOmhoog - eersteOmhoog;
-    }
+    n.rechts = std::min(eersteRechts, tweedeRechts);
+    n.breed = std::abs(tweedeRechts - eersteRechts);
+    n.omhoog = std::min(eersteOmhoog, tweedeOmhoog);
+    n.hoogte = std::abs(tweedeOmhoog - eersteOmhoog);
     if (n.breed < KleinsteMaat) n.breed = KleinsteMaat;
     if (n.hoogte < KleinsteMaat) n.hoogte = KleinsteMaat;
     return n;

@@ -35,11 +35,11 @@ struct TNieuweOpening {
     double hoogte = 0.0;
 };
 
-// The new opening between the first corner (eersteRechts, eersteOmhoog) and the second (exactRechts, exactOmhoog);
-// muisRechts and muisOmhoog, the pointer as the preview shows it, tell on which side of the first corner the second
-// lies. The smaller coordinates give the position; width and height are at least 0.05 m.
-TNieuweOpening NieuweOpening(double eersteRechts, double eersteOmhoog, double muisRechts, double muisOmhoog,
-                             double exactRechts, double exactOmhoog);
+// The new opening between the first corner (eersteRechts, eersteOmhoog) and the second (tweedeRechts, tweedeOmhoog),
+// the corner the pointer moves left snapped and limited. The smaller coordinates give the position, whichever corner
+// holds them (the minimum-height rule can put the second corner below the first while the pointer is above it);
+// width and height are at least 0.05 m.
+TNieuweOpening NieuweOpening(double eersteRechts, double eersteOmhoog, double tweedeRechts, double tweedeOmhoog);
 
 // True when naam is a blank-separated word of lijst (names compared with case).
 bool NaamInLijst(const std::string& naam, const std::string& lijst);

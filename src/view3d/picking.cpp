@@ -30,8 +30,6 @@ double muisrechts = 0.0;
 double muisrechtsexact = 0.0;
 double muisomhoog = 0.0;
 int muisscenario = -1;
-int tekenbrandruimte = 0;
-double muisomhoogexact = 0.0;
 // click information and selection (klikinfo.cpp)
 std::string objecttekst;
 
@@ -209,7 +207,12 @@ void Tvisualform::GLSceneViewer1MouseDown(const ui::MouseEvent& e) {
     TVectorj p, q;
     TGeraakt geraakt;
     if (Zichtlijn(GLSceneViewer1.viewer(), DummyCube1, e.x, e.y, p, q)) ZoekGeraaktObject(p, q, geraakt);
+    // While a new opening is drawn, the pointer moves keep its second corner, snapped and limited, in
+    // muisrechtsexact; the press that commits it picks again and must not put the raw pointer position there.
+    const bool hoekVast = tekenopties.ramentekenen && tekenactief == 1 && muiszone == ZoneGevel;
+    const double hoek = muisrechtsexact;
     BewaarKeuze(geraakt);
+    if (hoekVast) muisrechtsexact = hoek;
     mdx = e.x;
     mdy = e.y;
     gdx = e.x;

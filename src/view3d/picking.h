@@ -30,11 +30,6 @@ extern double muisomhoog;
 // The hovered scenario cone (-1: none); every move resets it.
 extern int muisscenario;
 
-// ---- a new opening on a bare facade: the compartment of the first click and the second corner (up the facade) of
-// the opening the second click writes; muisrechtsexact holds its position along the facade meanwhile.
-extern int tekenbrandruimte;
-extern double muisomhoogexact;
-
 // ---- click information and selection (klikinfo.cpp)
 // The facade that openings were last copied into by Shift+Ctrl-click; a plain left click on an object clears it.
 extern std::string objecttekst;

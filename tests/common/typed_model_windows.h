@@ -29,6 +29,7 @@
 #include "platform/qt/sceneview.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/cameracentre.h"
+#include "view3d/picking.h"
 
 namespace qvtest {
 
@@ -44,6 +45,8 @@ protected:
         qv::tekenopties.geveltekenen = false;
         qv::tekenopties.ramentekenen = false;
         qv::tekenactief = 0;
+        // The camera centring looks from the side the last pointer move saw: the front.
+        qv::voorkantzichtbaar = true;
         TypModel();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "view3d/openinggrepen.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/foutfrm.h"
+#include "model/declaratie.h"
 #include "model/modelservices.h"
 #include "model/services.h"
 #include "platform/os/numformat.h"
@@ -40,7 +41,7 @@ TEST(OpeningClickRules, NewOpeningTakesTheSmallerCornerAndAtLeastFiveCentimetres
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
-        const TNieuweOpening n = NieuweOpening(g.r1, g.h1, g.r2, g.h2, g.r2, g.h2);
+        const TNieuweOpening n = NieuweOpening(g.r1, g.h1, g.r2, g.h2);
         EXPECT_NEAR(n.rechts, g.verwacht.rechts, Eps);
         EXPECT_NEAR(n.omhoog, g.verwacht.omhoog, Eps);
         EXPECT_NEAR(n.breed, g.verwacht.breed, Eps);
@@ -269,6 +270,20 @@ TEST_F(OpeningClicks, NewOpeningDrawnInAnyDirection) {
         EXPECT_TRUE(Meldingen().empty());
         Terug({"OK"});
     }
+}
+
+// The second click writes the corner the pointer moves left, snapped and limited, also when the minimum-height rule
+// put it one grid step below the first corner while the pointer stands just above it.
+TEST_F(OpeningClicks, NewOpeningTakesTheStoredSecondCorner) {
+    Begin();
+    OpGevel("K1", 2.0, 1.0);
+    Klik();
+    ASSERT_EQ(tekenactief, 1);
+    OpGevel("K1", 3.0, 1.02);
+    muisomhoogexact = 0.9;
+    Klik();
+    EXPECT_EQ(Rij(2), (std::vector<std::string>{"to_0", "2.000", "0.900", "1.000", "0.100", "ja", "K1", "K", "0.000",
+                                                "0.000"}));
 }
 
 // A handle edit writes its columns into the opening's row; a resize clamps the fire-resistant dimension to the new
