@@ -4,9 +4,9 @@
 // or leaves the grids touched after refusing the file.
 #include "forms/dxfin_frm.h"
 #include "forms/inputfrm.h"
+#include "fuzz_file.h"
 #include "io/dxfgroepen.h"
 #include "model/declaratie.h"
-#include "platform/os/folders.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 
@@ -21,8 +21,7 @@
 
 namespace {
 
-int dxffd = -1;
-std::string dxfpad;
+qvfuzz::InputFile dxf;
 
 constexpr int StartRijen = 4; // named rows the grids start with
 
@@ -61,16 +60,12 @@ void Importeer(qv::ui::StringGrid& g, bool openingen) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string naam = (std::filesystem::path(qv::os::tempFolder()) / "qv_fuzz_dxfimport_XXXXXX").string();
-    dxffd = ::mkstemp(naam.data());
-    if (dxffd < 0) std::abort();
-    ::unlink(naam.c_str());
-    dxfpad = "/proc/self/fd/" + std::to_string(dxffd);
+    dxf.Open("qv_fuzz_dxfimport");
     qv::os::SetDecimalSeparator(',');
     qv::InitDeclaratie();
     qv::inputform = new qv::Tinputform();
     qv::dxfin_form = new qv::Tdxfin_form();
-    qv::dxfin_form->Edit1.setText(dxfpad);
+    qv::dxfin_form->Edit1.setText(dxf.path());
     qv::dxfin_form->naam.setText("F");
     qv::dxfin_form->eenheidcombo.setItemIndex(0);
     // Compartment K: level 2, 3 high.
@@ -83,12 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (::ftruncate(dxffd, 0) != 0) std::abort();
-    for (std::size_t gedaan = 0; gedaan < size;) {
-        const ssize_t n = ::pwrite(dxffd, data + gedaan, size - gedaan, static_cast<off_t>(gedaan));
-        if (n <= 0) std::abort();
-        gedaan += static_cast<std::size_t>(n);
-    }
+    dxf.Write(data, size);
     Importeer(qv::inputform->StringGrid2, false);
     Importeer(qv::inputform->StringGrid1, true);
     if (qv::dxfbestand.isOpen()) std::abort();

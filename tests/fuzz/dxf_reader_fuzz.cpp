@@ -1,7 +1,7 @@
 // libFuzzer target of the DXF reading: each input is written to this process's own drawing file and read twice by
 // the driver, once stepping over LINE entities and once not, with every polyline's points summed.
+#include "fuzz_file.h"
 #include "io/dxfgroepen.h"
-#include "platform/os/folders.h"
 
 #include <unistd.h>
 
@@ -13,32 +13,22 @@
 
 namespace {
 
-int dxffd = -1;
-std::string dxfpad;
+qvfuzz::InputFile dxf;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string naam = (std::filesystem::path(qv::os::tempFolder()) / "qv_fuzz_dxf_XXXXXX").string();
-    dxffd = ::mkstemp(naam.data());
-    if (dxffd < 0) std::abort();
-    ::unlink(naam.c_str());
-    dxfpad = "/proc/self/fd/" + std::to_string(dxffd);
+    dxf.Open("qv_fuzz_dxf");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (::ftruncate(dxffd, 0) != 0) std::abort();
-    for (std::size_t gedaan = 0; gedaan < size;) {
-        const ssize_t n = ::pwrite(dxffd, data + gedaan, size - gedaan, static_cast<off_t>(gedaan));
-        if (n <= 0) std::abort();
-        gedaan += static_cast<std::size_t>(n);
-    }
+    dxf.Write(data, size);
     for (bool lijnen : {true, false}) {
         double som = 0.0;
         try {
             qv::ReadDxfTekening(
-                dxfpad,
+                dxf.path(),
                 [&](bool, int aantal) {
                     if (aantal < 0 || aantal > qv::MaxDxfPunten) std::abort();
                     for (int i = 1; i <= aantal; ++i)

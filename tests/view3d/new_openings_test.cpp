@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "common/alloc_count.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -14,25 +15,6 @@
 #include "view3d/picking.h"
 #include "view3d/view3dstate.h"
 #include "view3d/view_fixture.h"
-
-// Allocations of this test program, counted so that a test can tell that a pointer move allocates nothing. (GCC
-// takes the free of a replaced operator delete for a mismatch with new.)
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-std::atomic<long> allocaties{0};
-
-void* operator new(std::size_t n) {
-    ++allocaties;
-    if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
