@@ -211,7 +211,8 @@ public:
         area_->setWidgetResizable(false);
         inner_->installEventFilter(this);
         watchViewport(area_->viewport());
-        area_->viewport()->installEventFilter(this);
+        viewport_ = area_->viewport();
+        viewport_->installEventFilter(this);
         clickOnRelease_ = true;
         // The user's scrolling goes back into the box.
         for (QScrollBar* bar : {area_->horizontalScrollBar(), area_->verticalScrollBar()})
@@ -234,8 +235,10 @@ protected:
         if (c.prop == ui::Prop::Position) applyPosition();
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == area_->viewport() && event->type() == QEvent::Resize && control())
-            box_.setVisibleSize(area_->viewport()->width(), area_->viewport()->height());
+        // The viewport is compared by the pointer kept at set-up: while the scroll area is taken down, its events
+        // still come here, and it can no longer be asked for its viewport.
+        if (watched == viewport_ && event->type() == QEvent::Resize && control())
+            box_.setVisibleSize(viewport_->width(), viewport_->height());
         // The scrolled area covers the children: follow them as they come, go, move and resize.
         if (watched == inner_ && event->type() == QEvent::ChildAdded)
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
@@ -270,6 +273,7 @@ private:
     ui::ScrollBox& box_;
     QScrollArea* area_;
     QWidget* inner_;
+    QWidget* viewport_ = nullptr;
 };
 
 // ---- picture ----
