@@ -89,47 +89,8 @@ void BM_OpeningModeHoverMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_OpeningModeHoverMoves)->Unit(benchmark::kMicrosecond);
 
-// A move of a window under way, on the facade that lies under the pointer most often in the full sweep; this sweep
-// covers that facade's box on the screen.
-void BM_OpeningModeDragMoves(benchmark::State& state) {
-    BouwModel();
-    tekenopties.ramentekenen = true;
-    gridstap = 0.05;
-    std::vector<int> treffers(static_cast<size_t>(nrgevels) + 1, 0);
-    for (const auto& [x, y] : Sweep()) {
-        visualform->GLSceneViewer1.mouseMove({ui::MouseButton::Left, 0, x, y});
-        ++treffers[static_cast<size_t>(muisgevel)];
-    }
-    treffers[0] = 0;
-    bewerkgevel = static_cast<int>(std::max_element(treffers.begin(), treffers.end()) - treffers.begin());
-    for (int i = 1; i <= nropeningen && bewerkopening == 0; ++i)
-        if (openingen[static_cast<size_t>(i)].g_index == bewerkgevel) bewerkopening = i;
-    tekenactief = 1;
-    muiszone = 5;
-    // The sweep over the grabbed facade's box on the screen, every other pixel.
-    const Tgevel& g = gevels[static_cast<size_t>(bewerkgevel)];
-    double x0 = kBreed, y0 = kHoog, x1 = 0, y1 = 0;
-    for (const TVectorj& c : {g.a, g.b, g.c, g.d}) {
-        const scene::Vec3 w = visualform->DummyCube1.worldMatrix().transformPoint({c.X, c.Y, c.Z});
-        double px = 0, py = 0;
-        if (!visualform->GLSceneViewer1.viewer().worldToScreen(w, px, py)) continue;
-        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
-    }
-    std::vector<std::pair<int, int>> punten;
-    for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); y += 2)
-        for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); x += 2)
-            punten.emplace_back(x, y);
-    if (punten.empty()) punten = Sweep();
-    Beweeg(state, punten);
-}
-BENCHMARK(BM_OpeningModeDragMoves)->Unit(benchmark::kMicrosecond);
-
-// ---- a new opening on a bare facade (zone 6): hovering searches the 100 compartments for the one behind the pointer
-// on every move over a bare facade; dragging snaps and limits the second corner and draws the preview. Both sweep the
-// screen box of the facade that lies under the pointer most often, every other pixel.
-
 // The facade most often under the pointer in the full sweep, and the pixels of its box on the screen.
-std::vector<std::pair<int, int>> NieuweOpeningGevelSweep(int& gevel) {
+std::vector<std::pair<int, int>> MeestGeraakteGevelSweep(int& gevel) {
     std::vector<int> treffers(static_cast<size_t>(nrgevels) + 1, 0);
     for (const auto& [x, y] : Sweep()) {
         visualform->GLSceneViewer1.mouseMove({ui::MouseButton::Left, 0, x, y});
@@ -152,6 +113,25 @@ std::vector<std::pair<int, int>> NieuweOpeningGevelSweep(int& gevel) {
     return punten.empty() ? Sweep() : punten;
 }
 
+// A move of a window under way, on the facade that lies under the pointer most often in the full sweep; this sweep
+// covers that facade's box on the screen.
+void BM_OpeningModeDragMoves(benchmark::State& state) {
+    BouwModel();
+    tekenopties.ramentekenen = true;
+    gridstap = 0.05;
+    const std::vector<std::pair<int, int>> punten = MeestGeraakteGevelSweep(bewerkgevel);
+    for (int i = 1; i <= nropeningen && bewerkopening == 0; ++i)
+        if (openingen[static_cast<size_t>(i)].g_index == bewerkgevel) bewerkopening = i;
+    tekenactief = 1;
+    muiszone = 5;
+    Beweeg(state, punten);
+}
+BENCHMARK(BM_OpeningModeDragMoves)->Unit(benchmark::kMicrosecond);
+
+// ---- a new opening on a bare facade (zone 6): hovering searches the 100 compartments for the one behind the pointer
+// on every move over a bare facade; dragging snaps and limits the second corner and draws the preview. Both sweep the
+// screen box of the facade that lies under the pointer most often, every other pixel.
+
 void BM_NewOpeningHoverMoves(benchmark::State& state) {
     BouwModel();
     tekenopties.ramentekenen = true;
@@ -159,7 +139,7 @@ void BM_NewOpeningHoverMoves(benchmark::State& state) {
     gridstap = 0.05;
     tekenactief = 0;
     int gevel = 0;
-    const std::vector<std::pair<int, int>> punten = NieuweOpeningGevelSweep(gevel);
+    const std::vector<std::pair<int, int>> punten = MeestGeraakteGevelSweep(gevel);
     long zone6 = 0, n = 0;
     for (const auto& [x, y] : punten) {
         visualform->GLSceneViewer1.mouseMove({ui::MouseButton::Left, 0, x, y});
@@ -180,7 +160,7 @@ void BM_NewOpeningDragMoves(benchmark::State& state) {
     tekenopties.hulplijnen = true;
     gridstap = 0.05;
     int gevel = 0;
-    const std::vector<std::pair<int, int>> punten = NieuweOpeningGevelSweep(gevel);
+    const std::vector<std::pair<int, int>> punten = MeestGeraakteGevelSweep(gevel);
     tekenactief = 1;
     muiszone = 6;
     bewerkopening = 0;

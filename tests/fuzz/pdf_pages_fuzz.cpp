@@ -1,7 +1,7 @@
 // libFuzzer target of the PDF page opening: each input is written to this process's own file, opened (a locked one
 // is tried with a password), and its first pages measured; a size must be a positive finite number and a render
 // size must stay under the renderer's limit.
-#include "platform/os/folders.h"
+#include "fuzz_file.h"
 #include "platform/pdf/pdfpages.h"
 
 #include <unistd.h>
@@ -16,29 +16,19 @@
 
 namespace {
 
-int pdffd = -1;
-std::string pdfpad;
+qvfuzz::InputFile pdf;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string naam = (std::filesystem::path(qv::os::tempFolder()) / "qv_fuzz_pdf_XXXXXX").string();
-    pdffd = ::mkstemp(naam.data());
-    if (pdffd < 0) std::abort();
-    ::unlink(naam.c_str());
-    pdfpad = "/proc/self/fd/" + std::to_string(pdffd);
+    pdf.Open("qv_fuzz_pdf");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (::ftruncate(pdffd, 0) != 0) std::abort();
-    for (std::size_t gedaan = 0; gedaan < size;) {
-        const ssize_t n = ::pwrite(pdffd, data + gedaan, size - gedaan, static_cast<off_t>(gedaan));
-        if (n <= 0) std::abort();
-        gedaan += static_cast<std::size_t>(n);
-    }
+    pdf.Write(data, size);
     qv::pdf::PdfPages doc;
-    const qv::pdf::OpenStatus st = doc.open(pdfpad);
+    const qv::pdf::OpenStatus st = doc.open(pdf.path());
     if (st == qv::pdf::OpenStatus::Locked && (doc.isOpen() || !doc.encrypted())) std::abort();
     if (st == qv::pdf::OpenStatus::Locked) doc.unlock("geheim");
     if (!doc.isOpen()) {
