@@ -54,6 +54,12 @@ struct TIFCObject {
     int IFCnr = 0;
     std::string VeltroGevelNaam;
     int IFCClosedShellNr = 0;
+    // A window: the opening element it fills and the wall that opening voids (entity numbers, 0 when none), and the
+    // corners of that opening's extruded rectangle in world coordinates, file units (nrOpeningHoeken 0: unknown).
+    int IFCOpeningNr = 0;
+    int IFCWandNr = 0;
+    int nrOpeningHoeken = 0;
+    TIFCcoords OpeningHoeken[8];
 };
 
 struct TIFCaxis2placement3D {
