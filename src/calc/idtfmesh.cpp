@@ -225,6 +225,25 @@ void ToonBezig(const std::string& tekst) {
     ui::Application::ProcessMessages();
 }
 
+// The compartment's own fire (burning marks, floor triangles), then its outline. The outline builder triangulates
+// the floor only while no severity flag is up, and the fire preparation raises one for a compartment without a
+// burning opening (as a flag left by an earlier compartment or by the model's checks would): that compartment, and
+// every later one, would lose its floor. So both steps start with the flags down, and the flags are what they were
+// before afterwards; the messages stay in the error table.
+void BereidVoor(int i) {
+    const bool fout = ernstfout;
+    const bool buitennorm = ernstbuitennorm;
+    const bool waarschuwing = ernstwaarschuwing;
+    const auto vlaggenNeer = [] { ernstfout = ernstbuitennorm = ernstwaarschuwing = false; };
+    vlaggenNeer();
+    CalcDiepte(brandruimtes[i].naam);
+    vlaggenNeer();
+    MaakBrandruimteGeometrie(i, false);
+    ernstfout = fout;
+    ernstbuitennorm = buitennorm;
+    ernstwaarschuwing = waarschuwing;
+}
+
 } // namespace
 
 void CountU3dFacades(int i) {
@@ -346,9 +365,7 @@ std::string IdtfMeshResources() {
         ++u3dteller;
         u3dvoortgang = "Aanmaken U3D-bestand. Bezig met brandruimte: ";
         ui::Application::ProcessMessages();
-        // The compartment's own fire: burning marks and floor triangles, then its outline.
-        CalcDiepte(brandruimtes[i].naam);
-        MaakBrandruimteGeometrie(i, false);
+        BereidVoor(i);
         CountU3dFacades(i);
         CountU3dOpenings(i);
         uit += IdtfMeshResource(i, u3dteller - 1);
