@@ -293,6 +293,7 @@ int IdtfVloerIndex(int p, int g) {
 }
 
 std::string IdtfMeshResource(int i, int k) {
+    if (!GeldigeIndex(i, nrbrandruimten, brandruimtes)) return "";
     const Tbrandruimte& b = brandruimtes[i];
     const int g = b.u3d_g_count;
     // The floor stands on the walls' bottom corners: without walls there is nothing for it to refer to.

@@ -61,8 +61,8 @@ protected:
     }
     // A drawn window 2 m wide, 1.5 m high, 2 m along and 0.5 m above the floor of facade pos of compartment k.
     static int Raam(int k, int pos = 1) {
-        const int w = AddWindow("W" + std::to_string(nropeningen + 1), brandruimtes[k].blokgevels[pos], k, 2.0, 0.5,
-                                2.0, 1.5);
+        const int w =
+            AddWindow("W" + std::to_string(nropeningen + 1), brandruimtes[k].blokgevels[pos], k, 2.0, 0.5, 2.0, 1.5);
         openingen[w].tekenen = true;
         return w;
     }
@@ -89,12 +89,12 @@ TEST_F(IdtfMesh, RectangularCompartmentIsWrittenByteForByte) {
                 L(5, std::string("SHADER_ID ") + s) + L(4, "}");
     mesh += L(3, "}") + L(3, "MESH_FACE_POSITION_LIST {");
     // The walls close the ring onto the first wall's corners; the floor stands on the bottom corners 1, 3, 5, 7.
-    for (const char* f : {"0 1 2 ", "2 1 3 ", "2 3 4 ", "4 3 5 ", "4 5 6 ", "6 5 7 ", "6 7 0 ", "0 7 1 ", "1 3 5 ",
-                          "1 5 7 "})
+    for (const char* f :
+         {"0 1 2 ", "2 1 3 ", "2 3 4 ", "4 3 5 ", "4 5 6 ", "6 5 7 ", "6 7 0 ", "0 7 1 ", "1 3 5 ", "1 5 7 "})
         mesh += L(4, f);
     mesh += L(3, "}") + L(3, "MESH_FACE_NORMAL_LIST {");
-    for (const char* f : {"0 1 2 ", "3 4 5 ", "6 7 8 ", "9 10 11 ", "12 13 14 ", "15 16 17 ", "18 19 20 ",
-                          "21 22 23 ", "24 25 26 ", "27 28 29 "})
+    for (const char* f : {"0 1 2 ", "3 4 5 ", "6 7 8 ", "9 10 11 ", "12 13 14 ", "15 16 17 ", "18 19 20 ", "21 22 23 ",
+                          "24 25 26 ", "27 28 29 "})
         mesh += L(4, f);
     mesh += L(3, "}") + L(3, "MESH_FACE_SHADING_LIST {");
     for (const char* s : {"1", "1", "1", "1", "1", "1", "1", "1", "3", "3"})
@@ -108,8 +108,8 @@ TEST_F(IdtfMesh, RectangularCompartmentIsWrittenByteForByte) {
         mesh += L(4, p);
     mesh += L(3, "}") + L(3, "MODEL_NORMAL_LIST {");
     // The facades' outward normals (south, east, north, west) six times each, then straight up.
-    for (const char* n : {"0.000000 -1.000000 0.000000 ", "1.000000 0.000000 0.000000 ",
-                          "0.000000 1.000000 0.000000 ", "-1.000000 0.000000 0.000000 "})
+    for (const char* n : {"0.000000 -1.000000 0.000000 ", "1.000000 0.000000 0.000000 ", "0.000000 1.000000 0.000000 ",
+                          "-1.000000 0.000000 0.000000 "})
         for (int r = 0; r < 6; ++r)
             mesh += L(4, n);
     for (int r = 0; r < 6; ++r)
@@ -238,10 +238,10 @@ TEST_F(IdtfMesh, DormerGivesABoxAndAWedge) {
     EXPECT_EQ(Telling(tekst, "MODEL_POSITION_COUNT"), 8 + 8 + 6);
     const std::vector<std::string> pos = Lijst(tekst, "MODEL_POSITION_LIST");
     const std::vector<std::string> wig(pos.begin() + 16, pos.end());
-    EXPECT_EQ(wig, (std::vector<std::string>{
-                       "2000.000000 0.000000 500.000000 ", "4000.000000 0.000000 500.000000 ",
-                       "2000.000000 0.000000 2000.000000 ", "4000.000000 0.000000 2000.000000 ",
-                       "2000.000000 0.000000 2500.000000 ", "4000.000000 0.000000 2500.000000 "}));
+    EXPECT_EQ(wig,
+              (std::vector<std::string>{"2000.000000 0.000000 500.000000 ", "4000.000000 0.000000 500.000000 ",
+                                        "2000.000000 0.000000 2000.000000 ", "4000.000000 0.000000 2000.000000 ",
+                                        "2000.000000 0.000000 2500.000000 ", "4000.000000 0.000000 2500.000000 "}));
     const std::vector<std::string> vlakken = Lijst(tekst, "MESH_FACE_POSITION_LIST");
     EXPECT_EQ(std::vector<std::string>(vlakken.end() - 4, vlakken.end()),
               (std::vector<std::string>{"16 20 18 ", "17 19 21 ", "20 18 19 ", "20 19 21 "}));
@@ -262,8 +262,8 @@ TEST_F(IdtfMesh, RepeatedFacadeGivesTwoWallsAndADummyNone) {
     Tbrandruimte& b = brandruimtes[k];
     const int dummy = AddFacade("D", 20.0, 0.0, 30.0, 0.0, 3.0);
     gevels[dummy].dummy = true;
-    const std::vector<int> ring = {b.blokgevels[1], b.blokgevels[2], dummy, b.blokgevels[3], b.blokgevels[4],
-                                   b.blokgevels[2]};
+    const std::vector<int> ring = {b.blokgevels[1], b.blokgevels[2], dummy,
+                                   b.blokgevels[3], b.blokgevels[4], b.blokgevels[2]};
     b.nrblokgevels = static_cast<int>(ring.size());
     for (std::size_t j = 0; j < ring.size(); ++j)
         b.blokgevels[j + 1] = ring[j];

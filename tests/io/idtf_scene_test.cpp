@@ -32,13 +32,12 @@ std::string Ouders(const std::vector<std::string>& rijen) {
     return s + L(3, "}") + L(2, "}") + L(1, "}");
 }
 
-const std::string kKop =
-    L(0, "FILE_FORMAT \"IDTF\"") + L(0, "FORMAT_VERSION 100") + L(0, "NODE \"VIEW\" {") +
-    L(1, "NODE_NAME \"DefaultView\"") +
-    Ouders({"1.000000 0.000000 0.000000  0.000000", "0.000000 1.000000 1.000000  0.000000",
-            "0.000000 0.000000 0.000000  0.000000", "0.000000 0.000000 0.000000  1.000000"}) +
-    L(1, "RESOURCE_NAME \"SceneViewResource\"") + L(1, "VIEW_DATA {") + L(2, "VIEW_TYPE \"PERSPECTIVE\"") +
-    L(2, "VIEW_PROJECTION 35") + L(1, "}") + L(0, "}");
+const std::string kKop = L(0, "FILE_FORMAT \"IDTF\"") + L(0, "FORMAT_VERSION 100") + L(0, "NODE \"VIEW\" {") +
+                         L(1, "NODE_NAME \"DefaultView\"") +
+                         Ouders({"1.000000 0.000000 0.000000  0.000000", "0.000000 1.000000 1.000000  0.000000",
+                                 "0.000000 0.000000 0.000000  0.000000", "0.000000 0.000000 0.000000  1.000000"}) +
+                         L(1, "RESOURCE_NAME \"SceneViewResource\"") + L(1, "VIEW_DATA {") +
+                         L(2, "VIEW_TYPE \"PERSPECTIVE\"") + L(2, "VIEW_PROJECTION 35") + L(1, "}") + L(0, "}");
 
 const std::string kLicht =
     L(0, "NODE \"LIGHT\" {") + L(1, "NODE_NAME \"Omni01\"") +
@@ -150,8 +149,7 @@ TEST_F(IdtfScene, CompartmentsKeepTheirOrderInEverySection) {
     const std::vector<std::string> volgorde = {
         kKop + ModelNode("A") + ModelNode("B#1") + kLicht + L(0, "") + L(0, "RESOURCE_LIST \"MODEL\" {") +
             L(1, "RESOURCE_COUNT 2") + L(1, "RESOURCE 0 {") + L(2, "RESOURCE_NAME \"A\""),
-        L(1, "RESOURCE 1 {") + L(2, "RESOURCE_NAME \"B#1\""),
-        L(0, "}") + Shaders() + Modifier("A") + Modifier("B#1")};
+        L(1, "RESOURCE 1 {") + L(2, "RESOURCE_NAME \"B#1\""), L(0, "}") + Shaders() + Modifier("A") + Modifier("B#1")};
     std::size_t vanaf = 0;
     for (const std::string& stuk : volgorde) {
         const std::size_t p = tekst.find(stuk, vanaf);
@@ -176,9 +174,13 @@ TEST_F(IdtfScene, CompartmentNotExportedAdvancesTheBusyLabelOnly) {
     const int id = visualform->Label1.addObserver(
         [&](ui::Control&, const ui::Change&) { bijschriften.push_back(visualform->Label1.caption()); });
     const std::string tekst = IdtfModelNodes();
-    visualform->Label1.removeObserver(id);
     EXPECT_EQ(bijschriften, (std::vector<std::string>{"Busy node1", "Busy node2"}));
     EXPECT_EQ(tekst, ModelNode("A"));
+    // The meshes show only the compartments they write.
+    bijschriften.clear();
+    IdtfMeshResources();
+    visualform->Label1.removeObserver(id);
+    EXPECT_EQ(bijschriften, (std::vector<std::string>{"Busy res: 1"}));
 }
 
 TEST_F(IdtfScene, NameThatWouldBreakTheFileIsRefused) {
