@@ -58,8 +58,8 @@ void verwijzingen(string_view lijst, std::vector<int>& uit) {
 struct Stelsel {
     TIFCcoords O, X{1, 0, 0, 0}, Y{0, 1, 0, 0}, Z{0, 0, 1, 0};
     TIFCcoords naar(const TIFCcoords& p) const {
-        return IFCcoordsPlus(O, IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(X, p.X), IFCcoordsMaal(Y, p.Y)),
-                                              IFCcoordsMaal(Z, p.Z)));
+        return IFCcoordsPlus(
+            O, IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(X, p.X), IFCcoordsMaal(Y, p.Y)), IFCcoordsMaal(Z, p.Z)));
     }
     TIFCcoords draai(const TIFCcoords& v) const {
         return IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(X, v.X), IFCcoordsMaal(Y, v.Y)), IFCcoordsMaal(Z, v.Z));
@@ -80,11 +80,11 @@ Stelsel stelsel3D(int nr) {
 // An extruded rectangle or other profile: what the import needs of an IfcExtrudedAreaSolid.
 struct Extrusie {
     bool gevonden = false;
-    Stelsel positie;      // the solid's own position
-    TIFCcoords richting;  // unit extrusion direction, in the solid's axes
-    double diepte = 0.0;  // millimetres
+    Stelsel positie;     // the solid's own position
+    TIFCcoords richting; // unit extrusion direction, in the solid's axes
+    double diepte = 0.0; // millimetres
     bool rechthoek = false;
-    double xDim = 0.0, yDim = 0.0; // millimetres
+    double xDim = 0.0, yDim = 0.0;             // millimetres
     TIFCcoords profielO, profielX{1, 0, 0, 0}; // the rectangle's centre and its X direction in the solid's XY plane
 };
 
@@ -210,7 +210,8 @@ Vorm vormVan(int vormNr) {
 // The sum of the layer thicknesses of a material layer set, or of the set a usage names; -1 when none.
 double laagDikte(int materiaalNr) {
     const TIFCline* m = &regelVan(materiaalNr);
-    if (m->IFCObjectType() == "ifcmateriallayersetusage") m = &regelVan(ifc::Verwijzing(ifc::StepVeld(m->IFCObjectValue(), 1)));
+    if (m->IFCObjectType() == "ifcmateriallayersetusage")
+        m = &regelVan(ifc::Verwijzing(ifc::StepVeld(m->IFCObjectValue(), 1)));
     if (m->IFCObjectType() != "ifcmateriallayerset") return -1.0;
     std::vector<int> lagen;
     verwijzingen(ifc::StepVeld(m->IFCObjectValue(), 1), lagen);
@@ -219,8 +220,7 @@ double laagDikte(int materiaalNr) {
     for (int nr : lagen) {
         const TIFCline& laag = regelVan(nr);
         double d = 0.0;
-        if (laag.IFCObjectType() != "ifcmateriallayer" || !lengte(ifc::StepVeld(laag.IFCObjectValue(), 2), d))
-            continue;
+        if (laag.IFCObjectType() != "ifcmateriallayer" || !lengte(ifc::StepVeld(laag.IFCObjectValue(), 2), d)) continue;
         som += d;
         iets = true;
     }

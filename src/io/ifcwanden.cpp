@@ -36,6 +36,12 @@ void schrijfGevel(ui::StringGrid& grid, int rij, const TVectorj& P, const TVecto
     grid.setCell(9, rij, f3(wanddikte));
 }
 
+// The row after the last named one; row 1 in a grid without names (not row 2, which would leave row 1 empty).
+int volgendeRij(const ui::StringGrid& grid) {
+    const int laatste = LastFilledGridRow(1, grid);
+    return Trim(grid.cell(1, laatste)).empty() ? laatste : laatste + 1;
+}
+
 bool eindig(const TIFCcoords& c) {
     return std::isfinite(c.X) && std::isfinite(c.Y) && std::isfinite(c.Z);
 }
@@ -145,7 +151,7 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
 
 void VoegIFCGevelToe(ui::StringGrid& gevelgrid, const TVectorj& P, const TVectorj& Q, const std::string& naam,
                      double wanddikte, double hoogte, double hoek) {
-    schrijfGevel(gevelgrid, LastFilledGridRow(1, gevelgrid) + 1, P, Q, naam, wanddikte, hoogte, hoek);
+    schrijfGevel(gevelgrid, volgendeRij(gevelgrid), P, Q, naam, wanddikte, hoogte, hoek);
 }
 
 IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant) {
@@ -166,8 +172,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         o.VeltroGevelNaam = naam;
     };
 
-    const int eersteRij = LastFilledGridRow(1, gevelgrid) + 1;
-    int rij = eersteRij;
+    int rij = volgendeRij(gevelgrid);
     double hoogste = 0.0;
     std::vector<char> geschreven(static_cast<std::size_t>(nrIFCObjects) + 1, 0);
     const auto schrijf = [&](int i, const Wandlijn& w) {
@@ -178,9 +183,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         geschreven[static_cast<std::size_t>(i)] = 1;
         ++uit.gevelrijen;
     };
-    const auto plaatsing = [](const TIFCObject& o) {
-        return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
-    };
+    const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
     const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
 
     // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body.
@@ -254,7 +257,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
     for (int i = 1; i <= nrIFCObjects; ++i)
         if (geschreven[static_cast<std::size_t>(i)])
             gekoppeld += " " + IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam;
-    const int br = LastFilledGridRow(1, brandruimtegrid) + 1;
+    const int br = volgendeRij(brandruimtegrid);
     // A full grid grows, keeping one empty row after the new one.
     if (brandruimtegrid.rowCount() < br + 2) brandruimtegrid.setRowCount(br + 2);
     uit.brandruimte = "IFC" + std::to_string(k);
