@@ -40,18 +40,28 @@ std::string ScWand(int N, double x, double y, double L, double H, double W, cons
 
 // A box-shaped plain wall of length L along the local X, thickness d along the local Y, height H, as a faceted
 // body, written through w (its units); placed by `plek`. Returns the wall's number.
-int FacetWand(qvbench::IfcSchrijver& w, int plek, double L, double d, double H, double hoogteQ = 0, double breedQ = 0) {
+int FacetWand(qvbench::IfcSchrijver& w, int plek, double L, double d, double H, double hoogteQ = 0, double breedQ = 0,
+              bool splitsEinden = false) {
     using S = qvbench::IfcSchrijver;
-    int hoek[8];
-    const double cx[4] = {0, L, L, 0}, cy[4] = {0, 0, d, d};
-    for (int k = 0; k < 8; ++k)
-        hoek[k] =
-            w.regel("IFCCARTESIANPOINT((" + w.l(cx[k % 4]) + "," + w.l(cy[k % 4]) + "," + w.l(k < 4 ? 0 : H) + "))");
-    const int zijden[6][4] = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {0, 3, 2, 1}, {4, 5, 6, 7}};
+    // Corners 0..7, then the middles of the end edges (8..11) for ends split into two narrower faces.
+    int hoek[12];
+    const double cx[6] = {0, L, L, 0, L, 0}, cy[6] = {0, 0, d, d, d / 2, d / 2};
+    const int punten[12] = {0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 4, 5};
+    for (int k = 0; k < 12; ++k)
+        hoek[k] = w.regel("IFCCARTESIANPOINT((" + w.l(cx[punten[k]]) + "," + w.l(cy[punten[k]]) + "," +
+                          w.l(k < 4 || k == 8 || k == 9 ? 0 : H) + "))");
+    std::vector<std::vector<int>> zijden = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6},
+                                            {3, 0, 4, 7}, {0, 3, 2, 1}, {4, 5, 6, 7}};
+    if (splitsEinden) {
+        zijden[1] = {1, 8, 10, 5};
+        zijden[3] = {3, 9, 11, 7};
+        zijden.push_back({8, 2, 6, 10});
+        zijden.push_back({9, 0, 4, 11});
+    }
     std::string vlakken;
     for (const auto& zijde : zijden) {
         std::string pts;
-        for (int k = 0; k < 4; ++k)
+        for (size_t k = 0; k < zijde.size(); ++k)
             pts += (k ? "," : "") + S::ref(hoek[zijde[k]]);
         const int lus = w.regel("IFCPOLYLOOP((" + pts + "))");
         const int rand = w.regel("IFCFACEOUTERBOUND(" + S::ref(lus) + ",.T.)");
@@ -73,13 +83,13 @@ int FacetWand(qvbench::IfcSchrijver& w, int plek, double L, double d, double H, 
 }
 
 // A faceted wall under #1 at the origin, its numbers from `vanaf` on.
-std::string FacetWandTekst(int vanaf, double d, double hoogteQ = 0, double breedQ = 0) {
+std::string FacetWandTekst(int vanaf, double d, double hoogteQ = 0, double breedQ = 0, bool splitsEinden = false) {
     qvbench::IfcSchrijver w(1.0);
     w.begin(vanaf);
     const int nul = w.regel("IFCCARTESIANPOINT((0.,0.,0.))");
     const int as = w.regel("IFCAXIS2PLACEMENT3D(" + qvbench::IfcSchrijver::ref(nul) + ",$,$)");
     const int plek = w.regel("IFCLOCALPLACEMENT(#1," + qvbench::IfcSchrijver::ref(as) + ")");
-    FacetWand(w, plek, 4000, d, 2700, hoogteQ, breedQ);
+    FacetWand(w, plek, 4000, d, 2700, hoogteQ, breedQ, splitsEinden);
     return w.uit;
 }
 
@@ -171,10 +181,12 @@ TEST_F(IfcWallRows, TakenNamesGetSuffixes) {
     }
 }
 
-// A faceted wall 300 mm thick runs along its centre line; 600 mm thick its faces do not pair and it is skipped, and
-// the compartment lists only the facades written.
+// A faceted wall 300 mm thick runs along its centre line; 600 mm thick its side faces do not pair and it is
+// skipped (its ends split into faces too narrow to be wall faces, so that it has just the two), and the
+// compartment lists only the facades written.
 TEST_F(IfcWallRows, FacetedWallsPairAtHalfAMetre) {
-    const IfcWandenUitkomst u = zet(FacetWandTekst(100, 300) + FacetWandTekst(200, 600));
+    const IfcWandenUitkomst u = zet(FacetWandTekst(100, 300) + FacetWandTekst(200, 600, 0, 0, true));
+    ASSERT_EQ(IFCClosedShells[2].nrIFCPolyLoops, 2);
     const int muur = IFCObjects[1].IFCnr;
     EXPECT_EQ(gevel(1), Rij({"IFC" + std::to_string(muur), "0.000", "0.150", "4.000", "0.150", "2.700", "90.000",
                              "0.000", "0.300"}));
