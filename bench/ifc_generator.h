@@ -117,6 +117,9 @@ inline void StandaardMuur(IfcSchrijver& w, const IfcGebouw& g, double ox, int m,
         const int raam = w.regel("IFCWINDOW(" + w.guid() + oh + "'Raam',$,$," + S::ref(rplek) + ",$,$," + w.l(1500) +
                                  "," + w.l(1200) + ")");
         w.regel("IFCRELFILLSELEMENT(" + w.guid() + oh + "$,$," + S::ref(opening) + "," + S::ref(raam) + ")");
+        const int dorpel = w.regel("IFCPROPERTYSINGLEVALUE('SillHeight',$,IFCLENGTHMEASURE(" + w.l(900) + "),$)");
+        const int rset = w.regel("IFCPROPERTYSET(" + w.guid() + oh + "'Pset_WindowCommon',$,(" + S::ref(dorpel) + "))");
+        w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(raam) + ")," + S::ref(rset) + ")");
     }
 }
 
