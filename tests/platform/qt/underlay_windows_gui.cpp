@@ -61,12 +61,20 @@ public:
     std::deque<std::string> bestanden;
     std::deque<std::string> teksten;
     std::vector<std::string> meldingen;
-    int vragen = 0; // input boxes answered
+    int vragen = 0;                        // input boxes answered
+    std::vector<std::string> niet_getoond; // files their dialog did not list
 
 private:
     static bool Beantwoord(QWidget* w) {
         if (w->property("qv_beantwoord").toBool()) return true;
         w->setProperty("qv_beantwoord", true);
+        return false;
+    }
+    // Whether the file dialog's list shows the file name.
+    static bool Toont(const QAbstractItemView* lijst, const QString& naam) {
+        const QModelIndex map = lijst->rootIndex();
+        for (int r = 0; r < lijst->model()->rowCount(map); ++r)
+            if (lijst->model()->index(r, 0, map).data().toString() == naam) return true;
         return false;
     }
     void kijk() {
@@ -90,8 +98,19 @@ private:
                 dlg->setDirectory(bestand.absoluteDir());
                 return;
             }
-            if (lijst->model()->rowCount(lijst->rootIndex()) == 0) return;
             if (Beantwoord(dlg)) return;
+            if (!Toont(lijst, bestand.fileName())) {
+                // Not listed within 3 s: the user cannot find it; the dialog is cancelled.
+                if (++wacht_ < 150) {
+                    dlg->setProperty("qv_beantwoord", false);
+                    return;
+                }
+                niet_getoond.push_back(bestand.fileName().toStdString());
+                bestanden.pop_front();
+                dlg->reject();
+                return;
+            }
+            wacht_ = 0;
             bestanden.pop_front();
             naam->setFocus();
             naam->clear();
@@ -113,6 +132,7 @@ private:
         }
     }
     QTimer poll_;
+    int wacht_ = 0;
 };
 
 class UnderlayWindows : public qvtest::DemoProgramWindows {
@@ -214,6 +234,7 @@ TEST_F(UnderlayWindows, DxfPlanFromTheInputScreensMenuBecomesFacadeRows) {
         ASSERT_NE(w, nullptr);
         getoond = true;
         KlikOp(Widget<QWidget>(dxfin_form->bladeren));
+        ASSERT_TRUE(antwoord.niet_getoond.empty()) << "the file dialog does not list " << antwoord.niet_getoond[0];
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dxfin_form->Edit1.text().empty(); }, 5000)) << "no file chosen";
         EXPECT_EQ(dxfin_form->Edit1.text(), pad);
         // The unit "m" from the list, by mouse.
@@ -287,6 +308,7 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
     Beantwoorder antwoord;
     antwoord.bestanden.push_back(png);
     KiesMenu(w, "Open", "Uit bestand");
+    ASSERT_TRUE(antwoord.niet_getoond.empty()) << "the picture dialog does not list " << antwoord.niet_getoond[0];
     ASSERT_TRUE(QTest::qWaitFor([&] { return bitmapform->plaatjegeladen && !antwoord.meldingen.empty(); }, 10000))
         << "no picture loaded";
     EXPECT_EQ(antwoord.meldingen.back(),
