@@ -1,8 +1,9 @@
 // The underlay windows in real windows on the demo model, driven by mouse and keys as a user does: the DXF import
 // window opened from the input screen's menu, its file dialog answered with a small R12 plan, "m" chosen and Ok; the
 // tracing window with a picture from its file dialog, two scaling clicks with the distance boxes answered, three
-// tracing clicks, Esc, a wheel step, a right-drag pan and "gegevens -> tabel". The rows are read back through the
-// grids and the model. Screenshots: screenshots/underlay_dxf_dialog.png, underlay_tracing.png.
+// tracing clicks with one taken back by Ctrl+Z, Esc, a wheel step, a right-drag pan and "gegevens -> tabel". The rows
+// are read back through the grids and the model. Screenshots: screenshots/underlay_dxf_dialog.png,
+// underlay_tracing.png.
 #include "common/program_windows.h"
 #include "forms/bitmapfrm.h"
 #include "forms/dxfin_frm.h"
@@ -22,8 +23,8 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -166,10 +167,13 @@ protected:
         ASSERT_NE(kopActie, nullptr) << kop.toStdString();
         QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, balk->actionGeometry(kopActie).center());
         QMenu* menu = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            return menu != nullptr && menu->isVisible();
-        }, 3000)) << "the menu " << kop.toStdString() << " did not open";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu != nullptr && menu->isVisible();
+            },
+            3000))
+            << "the menu " << kop.toStdString() << " did not open";
         QAction* itemActie = nullptr;
         for (QAction* a : menu->actions())
             if (a->text().remove('&').trimmed() == item) itemActie = a;
@@ -340,6 +344,13 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
     QApplication::sendEvent(beeld, &beweging);
     QApplication::processEvents();
     EXPECT_TRUE(bitmapform->rubberzichtbaar);
+    // A click beside the corner, taken back with Ctrl+Z, then the corner itself.
+    KlikOp(beeld, {650, 350});
+    EXPECT_EQ(bitmapform->getekend.size(), 2u);
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(bitmapform->getekend.size(), 1u) << "Ctrl+Z left the segment on the picture";
+    EXPECT_EQ(bitmapform->ListBox1.count(), 3);
     KlikOp(beeld, {702, 301});
     EXPECT_TRUE(bitmapform->lijnactief);
     QTest::keyClick(w, Qt::Key_Escape);
@@ -374,7 +385,8 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
     EXPECT_GT(bitmapform->ScrollBox1.vertPosition(), 0);
     EXPECT_EQ(gebied->horizontalScrollBar()->value(), bitmapform->ScrollBox1.horzPosition());
     EXPECT_EQ(gebied->verticalScrollBar()->value(), bitmapform->ScrollBox1.vertPosition());
-    EXPECT_EQ(beeld->parentWidget()->pos(), QPoint(-bitmapform->ScrollBox1.horzPosition(), -bitmapform->ScrollBox1.vertPosition()));
+    EXPECT_EQ(beeld->parentWidget()->pos(),
+              QPoint(-bitmapform->ScrollBox1.horzPosition(), -bitmapform->ScrollBox1.vertPosition()));
     // The pointer over the traced corner, zoomed and scrolled: the status text tells its model point.
     sleep(QEvent::MouseMove, beeld->mapToGlobal(QPoint(770, 330)), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(bitmapform->StatusBar1.panelText(1).rfind("10.00: 10.00 ", 0), 0u) << bitmapform->StatusBar1.panelText(1);
