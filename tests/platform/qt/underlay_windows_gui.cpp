@@ -41,6 +41,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -113,9 +114,14 @@ private:
             }
             wacht_ = 0;
             bestanden.pop_front();
+            // The dialog may still put the proposed name in the field as it selects it in the list: typed again
+            // over it until the field holds the name.
             naam->setFocus();
-            naam->clear();
-            QTest::keyClicks(naam, bestand.fileName());
+            for (int poging = 0; poging < 5 && naam->text() != bestand.fileName(); ++poging) {
+                QTest::keyClick(naam, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(naam, bestand.fileName());
+                QTest::qWait(50);
+            }
             if (naam->completer() != nullptr) naam->completer()->popup()->hide();
             QTest::keyClick(naam, Qt::Key_Return);
         } else if (auto* vraag = qobject_cast<QInputDialog*>(w)) {
@@ -156,6 +162,17 @@ protected:
         ASSERT_TRUE(w->isVisible());
         QTest::mouseClick(w, b, Qt::NoModifier, p.isNull() ? w->rect().center() : p);
         QApplication::processEvents();
+    }
+    // Opens the combo box's list by its arrow and clicks item `i`.
+    static void KiesUitLijst(QComboBox* combo, int i) {
+        ASSERT_NE(combo, nullptr);
+        KlikOp(combo, QPoint(combo->width() - 8, combo->height() / 2));
+        QAbstractItemView* lijst = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lijst->isVisible(); }, 3000));
+        // The open list takes no release sooner than a double click's time.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        KlikOp(lijst->viewport(), lijst->visualRect(lijst->model()->index(i, 0)).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lijst->isVisible(); }, 3000));
     }
     // Opens the menu `kop` of the window's menu bar with the mouse and clicks its item `item`.
     static void KiesMenu(QWidget* venster, const QString& kop, const QString& item) {
@@ -221,12 +238,40 @@ std::string PlanR12() {
     return s;
 }
 
-TEST_F(UnderlayWindows, DxfPlanFromTheInputScreensMenuBecomesFacadeRows) {
+// A door (1000, 0)-(2200, 2100) and a window (4000, 900)-(5500, 2100) in millimetres, R2000 with CR LF.
+std::string AanzichtR2000() {
+    std::string s = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+                    "0\nSECTION\n2\nENTITIES\n";
+    for (const auto& [x1, y1, x2, y2] :
+         std::vector<std::array<double, 4>>{{1000, 0, 2200, 2100}, {4000, 900, 5500, 2100}}) {
+        s += "0\nLWPOLYLINE\n5\n2A\n100\nAcDbEntity\n8\nRAMEN\n100\nAcDbPolyline\n90\n4\n70\n1\n";
+        for (const auto& [x, y] : std::vector<std::pair<double, double>>{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}})
+            s += "10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+    }
+    s += "0\nENDSEC\n0\nEOF\n";
+    std::string crlf;
+    for (char c : s)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return crlf;
+}
+
+TEST_F(UnderlayWindows, DxfPlanAndElevationFromTheInputScreensMenuBecomeRows) {
     ASSERT_GT(nrgevels, 0) << "the demo model was not read";
     const std::string pad = (dir_.path() / "plan.dxf").string();
     std::ofstream(pad, std::ios::binary) << PlanR12();
     const int stap0 = undonieuwste;
     const int rijen0 = LastFilledGridRow(1, inputform->StringGrid2);
+
+    // The elevation: a door and a window of an R2000 drawing in millimetres, as LWPOLYLINEs with CR LF.
+    const std::string aanzicht = (dir_.path() / "aanzicht.dxf").string();
+    std::ofstream(aanzicht, std::ios::binary) << AanzichtR2000();
+    int ruimte = 0;
+    for (int b = nrbrandruimten; b >= 1; --b)
+        if (brandruimtes[static_cast<size_t>(b)].nivo == 0 && brandruimtes[static_cast<size_t>(b)].bH >= 2.1)
+            ruimte = b;
+    ASSERT_GT(ruimte, 0) << "the demo model has no compartment at level 0";
+    const std::string gevel = gevels[1].name;
+    const int openingrij0 = LastFilledGridRow(1, inputform->StringGrid1);
 
     ASSERT_NE(ShowActive(*inputform), nullptr);
     Beantwoorder antwoord;
@@ -239,17 +284,11 @@ TEST_F(UnderlayWindows, DxfPlanFromTheInputScreensMenuBecomesFacadeRows) {
         getoond = true;
         KlikOp(Widget<QWidget>(dxfin_form->bladeren));
         ASSERT_TRUE(antwoord.niet_getoond.empty()) << "the file dialog does not list " << antwoord.niet_getoond[0];
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dxfin_form->Edit1.text().empty(); }, 5000)) << "no file chosen";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dxfin_form->Edit1.text().empty(); }, 5000))
+            << "no file chosen: " << dxfin_form->Edit1.text();
         EXPECT_EQ(dxfin_form->Edit1.text(), pad);
         // The unit "m" from the list, by mouse.
-        auto* eenheid = Widget<QComboBox>(dxfin_form->eenheidcombo);
-        KlikOp(eenheid);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return eenheid->view()->isVisible(); }, 3000));
-        // The open list takes no release sooner than a double click's time.
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
-        QAbstractItemView* lijst = eenheid->view();
-        KlikOp(lijst->viewport(), lijst->visualRect(lijst->model()->index(3, 0)).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !lijst->isVisible(); }, 3000));
+        KiesUitLijst(Widget<QComboBox>(dxfin_form->eenheidcombo), 3);
         EXPECT_EQ(dxfin_form->eenheidcombo.text(), "m");
         // The name prefix typed over the proposed one.
         auto* naam = Widget<QLineEdit>(dxfin_form->naam);
@@ -261,6 +300,26 @@ TEST_F(UnderlayWindows, DxfPlanFromTheInputScreensMenuBecomesFacadeRows) {
         KlikOp(Widget<QWidget>(dxfin_form->Ok));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !antwoord.meldingen.empty(); }, 5000)) << "no closing message";
         EXPECT_TRUE(dxfin_form->naam.text().empty());
+
+        // The window stays open: an elevation in millimetres (its header says so) as openings of the first facade
+        // in the compartment at level 0.
+        KiesUitLijst(Widget<QComboBox>(dxfin_form->objectcombo), 1);
+        ASSERT_EQ(dxfin_form->objectcombo.text(), "openingen");
+        EXPECT_TRUE(Widget<QWidget>(dxfin_form->gevelcombo)->isVisible());
+        EXPECT_FALSE(Widget<QWidget>(dxfin_form->bloknaam)->isVisible());
+        EXPECT_EQ(dxfin_form->Label4.caption(), "Naam opening(en)");
+        KiesUitLijst(Widget<QComboBox>(dxfin_form->brandcombo), ruimte - 1);
+        ASSERT_EQ(dxfin_form->brandcombo.text(), brandruimtes[static_cast<size_t>(ruimte)].naam);
+        antwoord.bestanden.push_back(aanzicht);
+        KlikOp(Widget<QWidget>(dxfin_form->bladeren));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dxfin_form->Edit1.text() == aanzicht; }, 5000))
+            << "no file chosen: " << dxfin_form->Edit1.text();
+        EXPECT_EQ(dxfin_form->eenheidcombo.text(), "mm");
+        KlikOp(naam);
+        QTest::keyClicks(naam, "W");
+        EXPECT_TRUE(w->grab().save("screenshots/underlay_dxf_openings.png"));
+        KlikOp(Widget<QWidget>(dxfin_form->Ok));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() == 2; }, 5000)) << "no closing message";
         KlikOp(Widget<QWidget>(dxfin_form->Annuleer));
         EXPECT_EQ(dxfin_form->modalResult(), ui::mrCancel) << "Annuleer did not end the window";
     });
@@ -268,7 +327,7 @@ TEST_F(UnderlayWindows, DxfPlanFromTheInputScreensMenuBecomesFacadeRows) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return getoond && !dxfin_form->visible(); }, 10000)) << "the window did not open";
     ui::Application::SetModalLoop(nullptr);
 
-    ASSERT_EQ(antwoord.meldingen.size(), 1u);
+    ASSERT_EQ(antwoord.meldingen.size(), 2u);
     EXPECT_NE(antwoord.meldingen[0].find("4 gevels aangemaakt"), std::string::npos) << antwoord.meldingen[0];
     EXPECT_NE(antwoord.meldingen[0].find("DX_1 .. DX_4"), std::string::npos) << antwoord.meldingen[0];
     // The closed outline gives four facades, the last one closing it; the line is no facade.
@@ -280,8 +339,19 @@ TEST_F(UnderlayWindows, DxfPlanFromTheInputScreensMenuBecomesFacadeRows) {
     };
     EXPECT_EQ(RijenMet(inputform->StringGrid2, "DX_"), verwacht);
     EXPECT_EQ(inputform->StringGrid2.cell(1, rijen0 + 1), "DX_1") << "not written below the last named row";
-    EXPECT_EQ(undonieuwste, stap0 + 1);
+    const std::string br = brandruimtes[static_cast<size_t>(ruimte)].naam;
+    EXPECT_NE(antwoord.meldingen[1].find("2 passen (vert) in brandruimte  " + br), std::string::npos)
+        << antwoord.meldingen[1];
+    const std::vector<std::vector<std::string>> openingen_ = {
+        {"W_1", "0.000", "0.000", "1.200", "2.100", "ja", gevel, br, "0", ""},
+        {"W_2", "3.000", "0.900", "1.500", "1.200", "ja", gevel, br, "0", ""},
+    };
+    EXPECT_EQ(RijenMet(inputform->StringGrid1, "W_"), openingen_);
+    EXPECT_EQ(inputform->StringGrid1.cell(1, openingrij0 + 1), "W_1");
+    EXPECT_EQ(undonieuwste, stap0 + 2);
     GridsToModel();
+    for (const char* o : {"W_1", "W_2"})
+        EXPECT_GT(FindOpeningByName(o), 0) << o;
     ExpectNear(GevelInModel("DX_1"), {100, 50, 112, 50}, 1e-9, "DX_1");
     ExpectNear(GevelInModel("DX_4"), {100, 58, 100, 50}, 1e-9, "DX_4");
 }
