@@ -1,9 +1,9 @@
 // The underlay windows in real windows on the demo model, driven by mouse and keys as a user does: the DXF import
-// window opened from the input screen's menu, its file dialog answered with a small R12 plan, "m" chosen and Ok; the
-// tracing window with a picture from its file dialog, two scaling clicks with the distance boxes answered, three
-// tracing clicks with one taken back by Ctrl+Z, Esc, a wheel step, a right-drag pan and "gegevens -> tabel". The rows
-// are read back through the grids and the model. Screenshots: screenshots/underlay_dxf_dialog.png,
-// underlay_tracing.png.
+// window opened from the input screen's menu, its file dialog answered with a small R12 plan, "m" chosen and Ok, then
+// an elevation's openings in the same showing; the tracing window with a picture from its file dialog, two scaling
+// clicks with the distance boxes answered, three tracing clicks with one taken back by Ctrl+Z, Esc, a wheel step, a
+// right-drag pan and "gegevens -> tabel". The rows are read back through the grids and the model.
+// Screenshots: screenshots/underlay_dxf_dialog.png, underlay_dxf_openings.png, underlay_tracing.png.
 #include "common/program_windows.h"
 #include "forms/bitmapfrm.h"
 #include "forms/dxfin_frm.h"
