@@ -448,11 +448,17 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
         QApplication::sendEvent(beeld, &e);
         QApplication::processEvents();
     };
+    const int horz0 = bitmapform->ScrollBox1.horzPosition();
+    const int vert0 = bitmapform->ScrollBox1.vertPosition();
+    ASSERT_GE(gebied->horizontalScrollBar()->maximum() - horz0, 60);
+    ASSERT_GE(gebied->verticalScrollBar()->maximum() - vert0, 40);
+    // In two moves: the second adds only its own distance, so the picture keeps to the hand.
     sleep(QEvent::MouseButtonPress, hand, Qt::RightButton, Qt::RightButton);
+    sleep(QEvent::MouseMove, hand - QPoint(30, 20), Qt::NoButton, Qt::RightButton);
     sleep(QEvent::MouseMove, hand - QPoint(60, 40), Qt::NoButton, Qt::RightButton);
     sleep(QEvent::MouseButtonRelease, hand - QPoint(60, 40), Qt::RightButton, Qt::NoButton);
-    EXPECT_GT(bitmapform->ScrollBox1.horzPosition(), 0);
-    EXPECT_GT(bitmapform->ScrollBox1.vertPosition(), 0);
+    EXPECT_NEAR(bitmapform->ScrollBox1.horzPosition(), horz0 + 60, 1);
+    EXPECT_NEAR(bitmapform->ScrollBox1.vertPosition(), vert0 + 40, 1);
     EXPECT_EQ(gebied->horizontalScrollBar()->value(), bitmapform->ScrollBox1.horzPosition());
     EXPECT_EQ(gebied->verticalScrollBar()->value(), bitmapform->ScrollBox1.vertPosition());
     EXPECT_EQ(beeld->parentWidget()->pos(),
