@@ -97,7 +97,7 @@ bool LeesTemperatuur(const std::string& regel, StaalTabellen& t) {
     Tstaalstaaf& s = t.staven[static_cast<size_t>(nr)];
     double gemiddeld = 0.0;
     for (size_t k = 0; k < waarden.size(); ++k) {
-        s.waarden[static_cast<size_t>(p)][k] = waarden[k];
+        s.waarden[static_cast<size_t>(p)][k + 1] = waarden[k];
         gemiddeld += waarden[k] / 8.0;
     }
     s.waardengem[static_cast<size_t>(p)] = gemiddeld;
