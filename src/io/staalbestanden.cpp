@@ -115,8 +115,8 @@ bool LeesResultaat(const std::string& regel, StaalTabellen& t) {
         if (!GetalMetEender(v[1 + k], w[k])) return false;
     Tstaalstaaf& s = t.staven[static_cast<size_t>(nr)];
     s.Tgas = w[0];
-    s.pluimtemp = w[1];
-    s.staaltemp = w[2];
+    s.Tpluim = w[1];
+    s.Tstaal = w[2];
     s.knooptemp = w[3];
     return true;
 }

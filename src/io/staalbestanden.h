@@ -45,8 +45,8 @@ void LeesStaalElementen(const std::vector<std::string>& regels, StaalTabellen& t
 // temperature per line, into the bars of t. A line that cannot be converted is reported to `fout` and changes nothing.
 void LeesStaalTemperaturen(const std::vector<std::string>& regels, StaalTabellen& t, const StaalRegelFout& fout);
 
-// Result file: from line 3 on, bar number and the flame, plume, steel and node temperatures per line, into the bars
-// of t. A line that cannot be converted is reported to `fout` and changes nothing.
+// Result file: from line 3 on, bar number and the flame, plume, steel and node temperatures per line, into Tgas,
+// Tpluim, Tstaal and knooptemp of the bars of t. A line that cannot be converted is reported to `fout` and changes nothing.
 void LeesStaalResultaten(const std::vector<std::string>& regels, StaalTabellen& t, const StaalRegelFout& fout);
 
 } // namespace qv

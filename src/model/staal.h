@@ -20,12 +20,10 @@ struct Tstaalstaaf {
     std::array<std::array<double, 9>, 4> waarden{}; // [1..3][1..8]: per position the values of the eight angle steps
     std::array<double, 4> waardengem{};             // [1..3]: their mean
     double waardenmax = 0.0;
-    double Tgas = 0.0; // flame temperature
-    double pluimtemp = 0.0;
-    double staaltemp = 0.0;
-    double knooptemp = 0.0;
-    double Tpluim = 0.0;
-    double Tstaal = 0.0;
+    double Tgas = 0.0;      // flame (gas) temperature of the bar as a whole
+    double Tpluim = 0.0;    // largest plume temperature of the bar
+    double Tstaal = 0.0;    // steel temperature of the bar as a whole
+    double knooptemp = 0.0; // node temperature of the bar, from the result file
     double Tstaaleind1 = 0.0;
     double Tstaalmidden = 0.0;
     double Tstaaleind2 = 0.0;

@@ -156,8 +156,8 @@ TEST_F(SteelFiles, AResultFileFillsTheFourTemperaturesAfterTwoHeadLines) {
     EXPECT_EQ(os::DecimalSeparator(), ',');
     const Tstaalstaaf& s = staalstaven[1];
     EXPECT_NEAR(s.Tgas, 650.5, kTol);
-    EXPECT_NEAR(s.pluimtemp, 420.0, kTol);
-    EXPECT_NEAR(s.staaltemp, 310.25, kTol);
+    EXPECT_NEAR(s.Tpluim, 420.0, kTol);
+    EXPECT_NEAR(s.Tstaal, 310.25, kTol);
     EXPECT_NEAR(s.knooptemp, 280.0, kTol);
     EXPECT_NEAR(staalstaven[3].knooptemp, 300.0, kTol);
 }
