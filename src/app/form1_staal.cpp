@@ -134,8 +134,8 @@ TForm1::Staalkoppeling::Staalkoppeling(TForm1& f) {
     f.Button12.setCaption("eindresult2file");
     f.Button13.setCaption("Knoopuitvoer");
     f.staalrij.setCaption("staalaray");
-    for (ui::Control* c : std::vector<ui::Control*>{&f.Button10, &f.Button11, &f.Button12, &f.Button13, &f.Button14,
-                                                    &f.staalrij})
+    for (ui::Control* c :
+         std::vector<ui::Control*>{&f.Button10, &f.Button11, &f.Button12, &f.Button13, &f.Button14, &f.staalrij})
         c->setVisible(false);
     f.staalinit.onClick = [&f] { f.Init1Click(); };
     f.staalstart.onClick = [&f] { f.Start2Click(); };
@@ -289,8 +289,8 @@ void TForm1::Button13Click() {
         const double tbegin = std::max(Knooptemp(s.knoop1), kBuitenlucht);
         const double tmid = std::max(s.Tstaalmidden, kBuitenlucht);
         const double teind = std::max(Knooptemp(s.knoop2), kBuitenlucht);
-        regels.push_back(Geheel11(std::to_string(b)) + "  " + Knoopnummer(s.knoop1) + "/mid/" +
-                         Knoopnummer(s.knoop2) + Getal11("0", tbegin) + Getal11("0", tmid) + Getal11("0", teind) +
+        regels.push_back(Geheel11(std::to_string(b)) + "  " + Knoopnummer(s.knoop1) + "/mid/" + Knoopnummer(s.knoop2) +
+                         Getal11("0", tbegin) + Getal11("0", tmid) + Getal11("0", teind) +
                          Getal11("0", std::max({tbegin, tmid, teind})));
     }
     if (Schrijf(naam, regels)) ui::ShowMessage("gelukt");
@@ -304,20 +304,20 @@ void TForm1::Button14Click() {
 void TForm1::vlamdoorsnijding1Click() {
     for (int b = 1; b <= LaatsteStaaf(); ++b) {
         Tstaalstaaf& s = staalstaven[static_cast<size_t>(b)];
+        const double l = VecLength(VecSub(s.p2, s.p1));
+        // A bar without length has no line for a flame to cross (places along the line divide by the length): it
+        // is passed over and keeps its values.
+        if (!(l > 1e-9)) continue;
         s.vlamdoorsneden = false;
         s.Tgaseind1 = s.Tgasmidden = s.Tgaseind2 = kBuitenlucht;
-        const double l = VecLength(VecSub(s.p2, s.p1));
         double tmax = 0.0;
-        // A bar without length has no line for a flame to cross (its places along the line divide by the length).
-        if (l > 1e-9) {
-            for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
-                const TOpening& o = openingen[static_cast<size_t>(i)];
-                if (!o.flaming) continue;
-                const int n = Doorsnijdingen(s, l, o, tmax);
-                if (n == 1 || n > 2) {
-                    ui::ShowMessage("staaf_" + std::to_string(b) + "opening_" + std::to_string(i) +
-                                    " aantalkeer = " + std::to_string(n));
-                }
+        for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
+            const TOpening& o = openingen[static_cast<size_t>(i)];
+            if (!o.flaming) continue;
+            const int n = Doorsnijdingen(s, l, o, tmax);
+            if (n == 1 || n > 2) {
+                ui::ShowMessage("staaf_" + std::to_string(b) + "opening_" + std::to_string(i) +
+                                " aantalkeer = " + std::to_string(n));
             }
         }
         s.Tgas = tmax;
