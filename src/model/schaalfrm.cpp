@@ -28,13 +28,13 @@ bool LeesFactor(const std::string& tekst, double& f) {
 
 Tschaalform::Tschaalform() : ui::Form("schaalform", "schaalform") {
     setHint("Correctiemethode als de schaal van de pdf waarvan is overgetrokken niet correct was");
-    setClientSize(400, 176);
+    setClientSize(480, 176);
     setPosition(ui::Position::MainFormCenter);
     setBorderStyle(ui::BorderStyle::Dialog);
     Label1.setCaption("Het schalen van het gehele model (inclusief onderlinge afstanden)");
-    Label1.setBounds(12, 12, 376, 16);
+    Label1.setBounds(12, 12, 456, 16);
     Label2.setCaption("Noot: Breedte \xC3\xA9n positie worden aangepast");
-    Label2.setBounds(12, 32, 376, 16);
+    Label2.setBounds(12, 32, 456, 16);
     ui::Font schuin;
     schuin.italic = true;
     Label2.setFont(schuin);
@@ -49,10 +49,10 @@ Tschaalform::Tschaalform() : ui::Form("schaalform", "schaalform") {
     cbOpeningBreed.setBounds(236, 92, 120, 20);
     cbOpeningBreed.setChecked(true);
     btnOk.setCaption("Ok");
-    btnOk.setBounds(208, 136, 86, 26);
+    btnOk.setBounds(288, 136, 86, 26);
     btnOk.setDefault(true);
     btnCancel.setCaption("Cancel");
-    btnCancel.setBounds(302, 136, 86, 26);
+    btnCancel.setBounds(382, 136, 86, 26);
     btnCancel.setCancel(true);
     btnOk.onClick = [this] { btnOkClick(); };
     btnCancel.onClick = [this] { btnCancelClick(); };
