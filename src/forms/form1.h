@@ -42,15 +42,15 @@ public:
     ui::Memo Projectmemo{this, "Projectmemo"};
     // Hidden list of recently used model files, newest first.
     ui::ListBox ListBox2{this, "ListBox2"};
-    ui::Label Label2{this, "Label2"};                            // "Resultaten zijn niet up-to-date"
-    ui::Edit Edit2{this, "Edit2"};                               // hidden: check text of the model file read last
-    ui::Gauge Gauge1{this, "Gauge1"};                            // progress 0..100
-    ui::Edit edTime{this, "edTime"};                             // elapsed time of a run
-    ui::Edit Edit0{this, "Edit0"};                               // hidden: series position
-    ui::Button Button2{this, "Button2"};                         // start of a run
-    ui::Button Button6{this, "Button6"};                         // "Stop"
-    ui::Button Button7{this, "Button7"};                         // hidden: built-in series
-    ui::Button res2file{this, "res2file"};                       // hidden: "res_batch2csvtabel"
+    ui::Label Label2{this, "Label2"};      // "Resultaten zijn niet up-to-date"
+    ui::Edit Edit2{this, "Edit2"};         // hidden: check text of the model file read last; the steel loop's first bar
+    ui::Gauge Gauge1{this, "Gauge1"};      // progress 0..100
+    ui::Edit edTime{this, "edTime"};       // elapsed time of a run
+    ui::Edit Edit0{this, "Edit0"};         // hidden: series position
+    ui::Button Button2{this, "Button2"};   // start of a run
+    ui::Button Button6{this, "Button6"};   // "Stop"
+    ui::Button Button7{this, "Button7"};   // hidden: built-in series
+    ui::Button res2file{this, "res2file"}; // hidden: "res_batch2csvtabel"
     ui::Button res_batch2csvregels{this, "res_batch2csvregels"}; // hidden: "res_batch2csvregels"
     ui::CheckBox CheckBox2{this, "CheckBox2"};                   // hidden: "berekenstaal"
     ui::MenuItem Newcase1{this, "Newcase1", "Nieuw"};

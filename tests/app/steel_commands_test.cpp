@@ -152,7 +152,9 @@ TEST_F(SteelCommands, TheLoopWalksAnglesPositionsAndBarsAndWritesAfterEachBar) {
             EXPECT_EQ(Grid(3), "Middenmidden");
             EXPECT_EQ(Grid(7), "0.00");
         }
-        if (stap == 11) EXPECT_EQ(Grid(7), "135.00");
+        if (stap == 11) {
+            EXPECT_EQ(Grid(7), "135.00");
+        }
     }
     EXPECT_EQ(Grid(3), "Middenboven");
     EXPECT_EQ(Grid(7), "315.00");
@@ -175,6 +177,21 @@ TEST_F(SteelCommands, TheLoopWalksAnglesPositionsAndBarsAndWritesAfterEachBar) {
     Form1->StaalStapKlaar(1.0);
     EXPECT_EQ(berekeningen_, 25);
     EXPECT_TRUE(staalvariant);
+}
+
+TEST_F(SteelCommands, TheEndOfARunStartsTheNextStepOnlyInLoopMode) {
+    Staaf(1);
+    Init("1");
+    Form1->staalstart.click();
+    staalstaven[1].waarden[1][1] = 5.0;
+    Form1->CalcFinished(); // the box is not ticked
+    EXPECT_EQ(berekeningen_, 1);
+    EXPECT_EQ(staalstaven[1].waarden[1][1], 5.0);
+    Form1->staalrij.setChecked(true);
+    Form1->CalcFinished(); // no thread ran: the searched value is 0
+    EXPECT_EQ(berekeningen_, 2);
+    EXPECT_EQ(staalstaven[1].waarden[1][1], 0.0);
+    EXPECT_EQ(Grid(7), "45.00");
 }
 
 TEST_F(SteelCommands, StartWithoutBarsEndsTheLoopAtOnce) {

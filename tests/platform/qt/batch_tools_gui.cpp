@@ -67,7 +67,8 @@ TEST_F(BatchToolsGui, HerschalenModelByKeysDoublesTheWidths) {
         EXPECT_TRUE(w->grab().save("screenshots/herschalen_model.png"));
         getoond = true;
         QTest::keyClick(veld, Qt::Key_Return);
-        QTest::qWaitFor([] { return schaalform->modalResult() != ui::mrNone || !schaalform->visible(); }, 3000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return schaalform->modalResult() != ui::mrNone || !schaalform->visible(); }, 3000));
     });
     // "Extra", then its first item by the arrow key and Enter.
     QMenu* extra = SubMenu(hoofd->menuBar()->actions(), "Extra");
@@ -77,7 +78,7 @@ TEST_F(BatchToolsGui, HerschalenModelByKeysDoublesTheWidths) {
     QTest::keyClick(extra, Qt::Key_Down);
     EXPECT_EQ(extra->activeAction()->text(), "Herschalen model");
     QTest::keyClick(extra, Qt::Key_Return);
-    QTest::qWaitFor([&] { return getoond && !schaalform->visible(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return getoond && !schaalform->visible(); }, 5000));
     ui::Application::SetModalLoop(nullptr);
     EXPECT_TRUE(getoond);
     EXPECT_EQ(schaalform->modalResult(), ui::mrOk);
