@@ -18,6 +18,7 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/files.h"
+#include "platform/os/numformat.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/application.h"
 #include "view3d/activefirescene.h"
@@ -369,8 +370,9 @@ void Tvisualform::OnderleggerToets(ToetsNeer opdracht) {
     Tfiguur3D& f = figuren[static_cast<size_t>(nrfiguren)];
     if (opdracht == ToetsNeer::OnderleggerLinks) f.hoek += Figuurstap();
     if (opdracht == ToetsNeer::OnderleggerRechts) f.hoek -= Figuurstap();
-    plattegrond.setRollAngle(f.hoek);
-    // The palette's angle field shows f.hoek once the underlay fields are on the palette.
+    // The plane being placed turns: the elevation's while an elevation is placed.
+    (onderleggerbestand.empty() ? plattegrond : gevelaanzicht).setRollAngle(f.hoek);
+    if (snelbuttonform != nullptr) snelbuttonform->ed_hoek.setText(os::FormatFloat("0.000", f.hoek));
     if (opdracht != ToetsNeer::OnderleggerHoek) figuurstap = Figuurstap() + 0.005;
     GLSceneViewer1.viewer().invalidate();
 }
