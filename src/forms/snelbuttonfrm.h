@@ -68,39 +68,39 @@ public:
     ui::Label DPIlabel{this, "DPIlabel"};
 
     // ---- underlays: chooser panel, placement panel and their handlers (view3d/onderleggers.cpp)
-    ui::Label lblFiguur{this, "lblFiguur"};                            // "Selecteer 3D figuur"
-    ui::Button btn_verwijderen{this, "btn_verwijderen"};               // "Verwijderen 3DFiguur"
-    ui::CheckBox cbPlattegrond{this, "cbPlattegrond"};                 // "Plattegrond zichtbaar"
-    ui::CheckBox cbGevelaanzicht{this, "cbGevelaanzicht"};             // "Gevelaanzicht zichtbaar"
-    ui::CheckBox VerschuifAanzicht{this, "VerschuifAanzicht"};         // "Verschuif gevel aanzicht"
+    ui::Label lblFiguur{this, "lblFiguur"};                           // "Selecteer 3D figuur"
+    ui::Button btn_verwijderen{this, "btn_verwijderen"};              // "Verwijderen 3DFiguur"
+    ui::CheckBox cbPlattegrond{this, "cbPlattegrond"};                // "Plattegrond zichtbaar"
+    ui::CheckBox cbGevelaanzicht{this, "cbGevelaanzicht"};            // "Gevelaanzicht zichtbaar"
+    ui::CheckBox VerschuifAanzicht{this, "VerschuifAanzicht"};        // "Verschuif gevel aanzicht"
     ui::Label labelVerschuifAanzicht{this, "labelVerschuifAanzicht"}; // "(Alt+pijltoetsen)"
-    ui::Button btnAndereGevel{this, "btnAndereGevel"};                 // "Verplaats aanzicht (loodrecht)"
+    ui::Button btnAndereGevel{this, "btnAndereGevel"};                // "Verplaats aanzicht (loodrecht)"
     // Placement fields of a new underlay (hidden until a placement starts).
     ui::Panel panel_schaling{this, "panel_schaling"};
-    ui::Label lblSlepen{this, "lblSlepen"};   // "R_muisknop: slepen"
-    ui::Label lblZoomen{this, "lblZoomen"};   // "Scroll: in/uitzoomen"
-    ui::Label Label123{this, "Label123"};     // the click instruction
-    ui::Label Label3{this, "Label3"};         // "= Vul onderstaande gevens in"
-    ui::Label lblNaam{this, "lblNaam"};       // "Naam fig"
-    ui::Edit ed_naam{this, "ed_naam"};        // at most 15 characters
-    ui::Label lblNivo{this, "lblNivo"};       // "Nivo [m]"
-    ui::Edit ed_nivo{this, "ed_nivo"};        // level of a floor plan
+    ui::Label lblSlepen{this, "lblSlepen"};         // "R_muisknop: slepen"
+    ui::Label lblZoomen{this, "lblZoomen"};         // "Scroll: in/uitzoomen"
+    ui::Label Label123{this, "Label123"};           // the click instruction
+    ui::Label Label3{this, "Label3"};               // "= Vul onderstaande gevens in"
+    ui::Label lblNaam{this, "lblNaam"};             // "Naam fig"
+    ui::Edit ed_naam{this, "ed_naam"};              // at most 15 characters
+    ui::Label lblNivo{this, "lblNivo"};             // "Nivo [m]"
+    ui::Edit ed_nivo{this, "ed_nivo"};              // level of a floor plan
     ui::Label lblReferentie{this, "lblReferentie"}; // "Referentiepunt figuur"
-    ui::Label lblBx{this, "lblBx"};           // "X-coordinaat"
+    ui::Label lblBx{this, "lblBx"};                 // "X-coordinaat"
     ui::Edit ed_bx{this, "ed_bx"};
-    ui::Label lblBy{this, "lblBy"};           // "Y-coordinaat"
+    ui::Label lblBy{this, "lblBy"}; // "Y-coordinaat"
     ui::Edit ed_by{this, "ed_by"};
-    ui::Label Label7{this, "Label7"};         // "pdf op schaal"
-    ui::Label Label4{this, "Label4"};         // "Schaal"
-    ui::Edit ed_b2x{this, "ed_b2x"};          // the scale 1:N
+    ui::Label Label7{this, "Label7"}; // "pdf op schaal"
+    ui::Label Label4{this, "Label4"}; // "Schaal"
+    ui::Edit ed_b2x{this, "ed_b2x"};  // the scale 1:N
     ui::Label Label8{this, "Label8"};
     ui::Edit ed_b2y{this, "ed_b2y"};
-    ui::Label lblLaatst{this, "lblLaatst"};   // "Laatst"
+    ui::Label lblLaatst{this, "lblLaatst"};               // "Laatst"
     ui::Label lblGeselecteerde{this, "lblGeselecteerde"}; // "geselecteerde "
-    ui::Label lblPunt{this, "lblPunt"};       // "punt :"
-    ui::Edit Edit1{this, "Edit1"};            // number of the last clicked reference point
-    ui::Button Button3{this, "Button3"};      // "Ok" (default button)
-    ui::Button Button4{this, "Button4"};      // "Cancel"
+    ui::Label lblPunt{this, "lblPunt"};                   // "punt :"
+    ui::Edit Edit1{this, "Edit1"};                        // number of the last clicked reference point
+    ui::Button Button3{this, "Button3"};                  // "Ok" (default button)
+    ui::Button Button4{this, "Button4"};                  // "Cancel"
     // Hidden: the turn, the facade name, the placement method and the last clicked point.
     ui::Edit ed_hoek{this, "ed_hoek"};
     ui::Edit gevelnaam{this, "gevelnaam"};

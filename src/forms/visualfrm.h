@@ -213,6 +213,8 @@ public:
     ToetsFocus ToetsFocusNu() const;
     ToetsModi ToetsModiNu() const;
     void OnderleggerToets(ToetsNeer opdracht);
+    // Alt + arrow: the shown elevation 0.01 m along or up its facade.
+    void AanzichtToets(ToetsNeer opdracht);
     void WisSelectieToets();
     void SpatieToets();
     void BewerkToets();

@@ -24,9 +24,9 @@ void Tsnelbuttonform::PlaatsOnderleggerpanelen() {
     vet.bold = true;
 
     // The chooser panel: the chooser under its caption, removal, the visibility boxes and moving an elevation.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblFiguur, &btn_verwijderen, &cbPlattegrond,
-                                                               &cbGevelaanzicht, &VerschuifAanzicht,
-                                                               &labelVerschuifAanzicht, &btnAndereGevel}) {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&lblFiguur, &btn_verwijderen, &cbPlattegrond, &cbGevelaanzicht,
+                                             &VerschuifAanzicht, &labelVerschuifAanzicht, &btnAndereGevel}) {
         c->setParentControl(&schaalpanel);
         c->setFont(klein);
     }
@@ -78,10 +78,10 @@ void Tsnelbuttonform::PlaatsOnderleggerpanelen() {
         {&ed_b2x, kVeldLinks, 212, veld, kVeld},
         {&Label8, kRand, 239, label, kRegel},
         {&ed_b2y, kVeldLinks, 236, veld, kVeld},
-        {&lblLaatst, kRand, 239, 34, kRegel},
-        {&lblGeselecteerde, kRand + 34, 239, 76, kRegel},
-        {&lblPunt, kRand + 110, 239, 36, kRegel},
-        {&Edit1, kRand + 150, 236, breed - 150, kVeld},
+        {&lblLaatst, kRand, 239, 38, kRegel},
+        {&lblGeselecteerde, kRand + 40, 239, 80, kRegel},
+        {&lblPunt, kRand + 120, 239, 36, kRegel},
+        {&Edit1, kRand + 160, 236, breed - 160, kVeld},
         {&DPIlabel, kRand, 262, breed, kRegel},
         {&Button3, kRand, 284, (breed - 6) / 2, kKnop},
         {&Button4, kRand + (breed - 6) / 2 + 6, 284, (breed - 6) / 2, kKnop},
@@ -101,7 +101,7 @@ void Tsnelbuttonform::PlaatsOnderleggerpanelen() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lblSlepen, &lblZoomen, &lblReferentie, &Label7})
         c->setFont(vet);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ed_hoek, &gevelnaam, &cb_schaalwijze, &Edit2, &Edit3,
-                                                               &Button5, &Label8, &ed_b2y})
+                                                              &Button5, &Label8, &ed_b2y})
         c->setVisible(false);
     lblSlepen.setCaption("R_muisknop: slepen");
     lblZoomen.setCaption("Scroll: in/uitzoomen");

@@ -3,8 +3,8 @@
 // another facade.
 #include <cmath>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "forms/informatiefrm.h"
 #include "forms/snelbuttonfrm.h"
@@ -416,8 +416,7 @@ void Tsnelbuttonform::Button3Click() {
     f.b1x = bx;
     f.b1y = by;
     const scene::Vec3 p0 = vlak.position();
-    const OnderleggerMaat m =
-        BerekenOnderleggerMaat(W, H, pdfdiagonaal, n, f.w1x, f.w1y, bx, by, cosAlfa, p0.x, p0.z);
+    const OnderleggerMaat m = BerekenOnderleggerMaat(W, H, pdfdiagonaal, n, f.w1x, f.w1y, bx, by, cosAlfa, p0.x, p0.z);
     f.scx = m.scx;
     f.scy = m.scy;
     f.Ox = m.Ox;

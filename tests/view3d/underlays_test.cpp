@@ -12,9 +12,9 @@
 #include "forms/snelbuttonfrm.h"
 #include "model/declaratie.h"
 #include "model/modelservices.h"
-#include "model/vectors.h"
 #include "model/nprreader.h"
 #include "model/nprwriter.h"
+#include "model/vectors.h"
 #include "platform/os/numformat.h"
 #include "platform/picture/picture.h"
 #include "platform/ui/dialogs.h"
@@ -281,6 +281,34 @@ TEST_F(Underlays, AnElevationStandsEightMillimetresBeforeItsFacade) {
     EXPECT_TRUE(P().cbGevelaanzicht.checked());
 }
 
+TEST_F(Underlays, AltArrowsMoveTheShownElevationAlongAndUpItsFacadeOnlyWithTheOptionOn) {
+    SelecteerGevel("K1");
+    Start(true);
+    OnderleggerReferentieKlik({0.0, 0.0, 0.0});
+    Ok("aanzicht");
+    const Tgevel& g = gevels[static_cast<size_t>(ZoekGevel("K1"))];
+    const TVectorj r = VecNormalize(g.v_rechts), up = VecNormalize(g.v_omhoog);
+    const TVectorj voor = figuren[1].pos;
+    const auto alt = [&](int key) {
+        ui::KeyEvent e{key, ui::ssAlt, false};
+        V().dispatchKeyDown(e);
+    };
+    alt(ui::vk::Right); // the option is off: nothing moves
+    EXPECT_EQ(figuren[1].pos.X, voor.X);
+    P().VerschuifAanzicht.setChecked(true);
+    EXPECT_TRUE(P().btnAndereGevel.visible());
+    bestandgewijzigd = false;
+    alt(ui::vk::Right);
+    alt(ui::vk::Right);
+    alt(ui::vk::Up);
+    const TVectorj na = figuren[1].pos;
+    EXPECT_NEAR(na.X, voor.X + 0.02 * r.X + 0.01 * up.X, 1e-12);
+    EXPECT_NEAR(na.Y, voor.Y + 0.02 * r.Y + 0.01 * up.Y, 1e-12);
+    EXPECT_NEAR(na.Z, voor.Z + 0.02 * r.Z + 0.01 * up.Z, 1e-12);
+    EXPECT_NEAR(V().gevelaanzicht.position().x, na.X, 1e-12);
+    EXPECT_TRUE(bestandgewijzigd);
+}
+
 TEST_F(Underlays, AnElevationNeedsExactlyOneSelectedFacade) {
     V().ListBox2.clear();
     Start(true);
@@ -408,8 +436,13 @@ TEST_F(Underlays, PlacedUnderlaysAreSavedAndReadBack) {
         EXPECT_EQ(b.bitmapnaam, a.bitmapnaam);
         EXPECT_EQ(b.gevelnaam, a.gevelnaam);
         EXPECT_EQ(b.IsPlattegrond, a.IsPlattegrond);
-        for (const auto& [x, y] : {std::pair{a.width, b.width}, {a.height, b.height}, {a.pos.X, b.pos.X},
-                                   {a.pos.Y, b.pos.Y}, {a.pos.Z, b.pos.Z}, {a.hoek, b.hoek}, {a.nivo, b.nivo}})
+        for (const auto& [x, y] : {std::pair{a.width, b.width},
+                                   {a.height, b.height},
+                                   {a.pos.X, b.pos.X},
+                                   {a.pos.Y, b.pos.Y},
+                                   {a.pos.Z, b.pos.Z},
+                                   {a.hoek, b.hoek},
+                                   {a.nivo, b.nivo}})
             EXPECT_NEAR(y, x, 1e-9);
     }
     EXPECT_EQ(P().combo_plattegrond.items(),

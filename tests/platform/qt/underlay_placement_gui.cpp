@@ -153,8 +153,8 @@ TEST_F(UnderlayWindows, APdfPlanIsPlacedFromThePaletteAndDrawnWhereItsReferenceP
     EXPECT_NEAR(figuren[1].w1x, gedrukt.x, 2 * pixelbreedte);
     EXPECT_NEAR(figuren[1].w1y, -gedrukt.z, 2 * pixelbreedte);
 
-    // The reference point goes to the middle of the model, in grid coordinates.
-    const std::string bx = os::FormatFloat("0.00", modelmidden.X), by = os::FormatFloat("0.00", -modelmidden.Z);
+    // The reference point goes to a grid point near the middle of the model's plan.
+    const std::string bx = "1.5", by = "-2";
     Typ(snelbuttonform->ed_naam, "BG plan");
     Typ(snelbuttonform->ed_nivo, "0");
     Typ(snelbuttonform->ed_bx, bx);
