@@ -102,6 +102,13 @@ void VerbergVlakken() {
     visualform->gevelaanzicht.setVisible(false);
 }
 
+// The placement's status line and crosshair go when it ends.
+void EindeStatus() {
+    visualform->verbergpanel_schaling.setVisible(false);
+    visualform->x_as.setVisible(false);
+    visualform->y_as.setVisible(false);
+}
+
 void ToonStatus(const std::string& tekst) {
     visualform->verbergpanel_schaling.setCaption(tekst);
     visualform->verbergpanel_schaling.setVisible(true);
@@ -458,7 +465,7 @@ void Tsnelbuttonform::Button3Click() {
 
     schalingactief = false;
     v.verbergpanel_schaling.setCaption("");
-    v.verbergpanel_schaling.setVisible(false);
+    EindeStatus();
     panel_schaling.setVisible(false);
     PasHoogteAan();
     btn_zichtbaar.click();
@@ -479,7 +486,7 @@ void Tsnelbuttonform::Button3Click() {
 void Tsnelbuttonform::Button4Click() {
     Tvisualform& v = *visualform;
     v.plattegrond.setVisible(false);
-    v.verbergpanel_schaling.setVisible(false);
+    EindeStatus();
     combo_plattegrond.setItemIndex(0);
     panel_schaling.setVisible(false);
     PasHoogteAan();
