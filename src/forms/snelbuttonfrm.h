@@ -2,6 +2,8 @@
 // drawing modes with their snapping, and the underlay chooser.
 #pragma once
 
+#include <string>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -64,6 +66,69 @@ public:
     // that tells the resolution the drawing was taken at (hidden; the placement panel shows it).
     ui::OpenPictureDialog OpenplattegrondDialog1;
     ui::Label DPIlabel{this, "DPIlabel"};
+
+    // ---- underlays: chooser panel, placement panel and their handlers (view3d/onderleggers.cpp)
+    ui::Label lblFiguur{this, "lblFiguur"};                           // "Selecteer 3D figuur"
+    ui::Button btn_verwijderen{this, "btn_verwijderen"};              // "Verwijderen 3DFiguur"
+    ui::CheckBox cbPlattegrond{this, "cbPlattegrond"};                // "Plattegrond zichtbaar"
+    ui::CheckBox cbGevelaanzicht{this, "cbGevelaanzicht"};            // "Gevelaanzicht zichtbaar"
+    ui::CheckBox VerschuifAanzicht{this, "VerschuifAanzicht"};        // "Verschuif gevel aanzicht"
+    ui::Label labelVerschuifAanzicht{this, "labelVerschuifAanzicht"}; // "(Alt+pijltoetsen)"
+    ui::Button btnAndereGevel{this, "btnAndereGevel"};                // "Verplaats aanzicht (loodrecht)"
+    // Placement fields of a new underlay (hidden until a placement starts).
+    ui::Panel panel_schaling{this, "panel_schaling"};
+    ui::Label lblSlepen{this, "lblSlepen"};         // "R_muisknop: slepen"
+    ui::Label lblZoomen{this, "lblZoomen"};         // "Scroll: in/uitzoomen"
+    ui::Label Label123{this, "Label123"};           // the click instruction
+    ui::Label Label3{this, "Label3"};               // "= Vul onderstaande gevens in"
+    ui::Label lblNaam{this, "lblNaam"};             // "Naam fig"
+    ui::Edit ed_naam{this, "ed_naam"};              // at most 15 characters
+    ui::Label lblNivo{this, "lblNivo"};             // "Nivo [m]"
+    ui::Edit ed_nivo{this, "ed_nivo"};              // level of a floor plan
+    ui::Label lblReferentie{this, "lblReferentie"}; // "Referentiepunt figuur"
+    ui::Label lblBx{this, "lblBx"};                 // "X-coordinaat"
+    ui::Edit ed_bx{this, "ed_bx"};
+    ui::Label lblBy{this, "lblBy"}; // "Y-coordinaat"
+    ui::Edit ed_by{this, "ed_by"};
+    ui::Label Label7{this, "Label7"}; // "pdf op schaal"
+    ui::Label Label4{this, "Label4"}; // "Schaal"
+    ui::Edit ed_b2x{this, "ed_b2x"};  // the scale 1:N
+    ui::Label Label8{this, "Label8"};
+    ui::Edit ed_b2y{this, "ed_b2y"};
+    ui::Label lblLaatst{this, "lblLaatst"};               // "Laatst"
+    ui::Label lblGeselecteerde{this, "lblGeselecteerde"}; // "geselecteerde "
+    ui::Label lblPunt{this, "lblPunt"};                   // "punt :"
+    ui::Edit Edit1{this, "Edit1"};                        // number of the last clicked reference point
+    ui::Button Button3{this, "Button3"};                  // "Ok" (default button)
+    ui::Button Button4{this, "Button4"};                  // "Cancel"
+    // Hidden: the turn, the facade name, the placement method and the last clicked point.
+    ui::Edit ed_hoek{this, "ed_hoek"};
+    ui::Edit gevelnaam{this, "gevelnaam"};
+    ui::ComboBox cb_schaalwijze{this, "cb_schaalwijze"};
+    ui::Edit Edit2{this, "Edit2"};
+    ui::Edit Edit3{this, "Edit3"};
+    // Hidden: import and set-up of a new underlay, pressed by the chooser.
+    ui::Button Button5{this, "Button5"};
+
+    void combo_plattegrondClick();
+    void Button5Click();
+    void Button3Click();
+    void Button4Click();
+    void btn_weghalenplattegrondClick();
+    void cbPlattegrondClick();
+    void cbGevelaanzichtClick();
+    void VerschuifAanzichtClick();
+    void btnAndereGevelClick();
+    void cb_schaalwijzeChange();
+    // Shows the underlay of that name (A.4 of the chooser) or starts a new floor plan or elevation.
+    void ToonOnderlegger(const std::string& naam);
+    void NieuweOnderlegger(bool aanzicht);
+    // The turning keys while an underlay is placed.
+    void OnderleggerToetsNeer(ui::KeyEvent& e);
+    void OnderleggerToetsLos();
+    // Layout, texts and events of the two underlay panels (and the 3D window's placement status panel).
+    void PlaatsOnderleggerpanelen();
+    // ---- end of the underlay block
 
     // What the opening mode changes and gives back when it ends.
     ui::Color oudekleur{};

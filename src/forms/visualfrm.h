@@ -106,6 +106,9 @@ public:
     scene::Light& GLLightSource2 = GLCamera1.addNew<scene::Light>();
     scene::Custom& GLDirectOpenGL1 = GLScene1.root().addNew<scene::Custom>();
 
+    // Status and instruction panel while an underlay is being placed (thin, captioned "H"; hidden otherwise).
+    ui::Panel verbergpanel_schaling{this, "verbergpanel_schaling"};
+
     // Index of the compartment of the chosen fire (set by the update).
     int bindex = 0;
     // The edits of the top panel: drawing level with its label.
@@ -210,6 +213,8 @@ public:
     ToetsFocus ToetsFocusNu() const;
     ToetsModi ToetsModiNu() const;
     void OnderleggerToets(ToetsNeer opdracht);
+    // Alt + arrow: the shown elevation 0.01 m along or up its facade.
+    void AanzichtToets(ToetsNeer opdracht);
     void WisSelectieToets();
     void SpatieToets();
     void BewerkToets();

@@ -83,7 +83,19 @@ void StatusNaBeweging(Tvisualform& v, std::string samengesteld) {
                                static_cast<scene::Node*>(&v.y_as2), static_cast<scene::Node*>(&v.sel_line)})
             n->setVisible(false);
     }
-    v.Label6.setVisible(true);
+    if (v.verbergpanel_schaling.visible()) {
+        // While an underlay is placed, a long crosshair through the end marker shows where a click lands.
+        const scene::Vec3 b = v.bol.position();
+        v.x_as.setNodes({{-1000.0, b.y + 0.002, b.z}, {1000.0, b.y + 0.002, b.z}});
+        v.y_as.setNodes({{b.x, b.y + 0.002, b.z - 100.0}, {b.x, b.y + 0.002, b.z + 100.0}});
+        v.x_as.setVisible(true);
+        v.y_as.setVisible(true);
+        v.sel_line.setVisible(false);
+        v.Label1.setVisible(false);
+        v.Label6.setVisible(false);
+    } else {
+        v.Label6.setVisible(true);
+    }
     const bool tekenmodus = tekenopties.geveltekenen || tekenopties.ramentekenen;
     if (!gekozengevel.empty()) {
         if (!muisisopening) {

@@ -15,6 +15,7 @@
 #include "platform/scene/viewer.h"
 #include "view3d/hoverstatus.h"
 #include "view3d/navigation.h"
+#include "view3d/onderleggers.h"
 #include "view3d/openinggrepen.h"
 #include "view3d/rubberband.h"
 #include "view3d/view3dstate.h"
@@ -206,7 +207,8 @@ void Tvisualform::GLSceneViewer1MouseDown(const ui::MouseEvent& e) {
     if (Enkel_blok.text() != gekozennaam2 || edit_zichthoogte.text() != gekozennaam) updatebtn.click();
     TVectorj p, q;
     TGeraakt geraakt;
-    if (Zichtlijn(GLSceneViewer1.viewer(), DummyCube1, e.x, e.y, p, q)) ZoekGeraaktObject(p, q, geraakt);
+    const bool zicht = Zichtlijn(GLSceneViewer1.viewer(), DummyCube1, e.x, e.y, p, q);
+    if (zicht) ZoekGeraaktObject(p, q, geraakt);
     // While a new opening is drawn, the pointer moves keep its second corner, snapped and limited, in
     // muisrechtsexact; the press that commits it picks again and must not put the raw pointer position there.
     const bool hoekVast = tekenopties.ramentekenen && tekenactief == 1 && muiszone == ZoneGevel;
@@ -217,6 +219,11 @@ void Tvisualform::GLSceneViewer1MouseDown(const ui::MouseEvent& e) {
     mdy = e.y;
     gdx = e.x;
     gdy = e.y;
+    // While an underlay is placed, a left press records its reference point on the drawing plane.
+    if (zicht && schalingactief && e.button == ui::MouseButton::Left) {
+        const TVectorj r = SnijSegmentMetHulpvlak(p, q);
+        OnderleggerReferentieKlik({r.Y, tekenniveau, r.Z});
+    }
 }
 
 void Tvisualform::GLSceneViewer1MouseMove(const ui::MouseEvent& e) {

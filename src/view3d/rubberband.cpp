@@ -288,7 +288,8 @@ bool SnijTekenvlak(const TVectorj& p, const TVectorj& q, double niveau, TVectorj
 }
 
 void GevelTekenStappen(Tvisualform& v, const TVectorj& oog, bool ctrl) {
-    if (!tekenopties.geveltekenen) return;
+    // The same steps guide the pointer while an underlay is placed.
+    if (!tekenopties.geveltekenen && !v.verbergpanel_schaling.visible()) return;
     const bool opGevel = !gekozengevel.empty() && muisgevel >= 1 && muisgevel <= nrgevels &&
                          static_cast<size_t>(muisgevel) < gevels.size();
     if (opGevel) {

@@ -51,9 +51,9 @@ Tsnelbuttonform::Tsnelbuttonform() : ui::Form("snelbuttonform", "Sneltoets") {
     combo_plattegrond.setItemIndex(0);
     // Underlay file import: PDF drawings first, then the pictures the platform reads.
     OpenplattegrondDialog1.filter = "PDF (*.pdf)|*.pdf|" + OpenplattegrondDialog1.filter;
-    DPIlabel.setVisible(false);
     PlaatsKnoppen();
     PlaatsTekenpaneel();
+    PlaatsOnderleggerpanelen();
     PasHoogteAan();
     onActivate = [this] { FormActivate(); };
     onKeyDown = [this](ui::KeyEvent& e) { FormKeyDown(e); };
@@ -168,11 +168,13 @@ void Tsnelbuttonform::PlaatsKnoppen() {
 }
 
 void Tsnelbuttonform::PasHoogteAan() {
-    // The drawing panel is as high as the switches it shows, so that no empty band stays below them.
-    int paneel = 0;
-    for (const ui::Control* c : Panel5.children())
-        if (c->visible()) paneel = std::max(paneel, c->top() + c->height());
-    Panel5.setHeight(paneel + kRand);
+    // The drawing and underlay panels are as high as the controls they show, so that no empty band stays below them.
+    for (ui::Panel* p : {&Panel5, &schaalpanel, &panel_schaling}) {
+        int paneel = 0;
+        for (const ui::Control* c : p->children())
+            if (c->visible()) paneel = std::max(paneel, c->top() + c->height());
+        p->setHeight(paneel + kRand);
+    }
     int onder = 0;
     for (const ui::Control* c : children())
         if (c->visible()) onder = std::max(onder, c->top() + c->height());
@@ -190,6 +192,10 @@ bool Tsnelbuttonform::HoudtToetsen() const {
 }
 
 void Tsnelbuttonform::FormKeyDown(ui::KeyEvent& e) {
+    if (schalingactief) {
+        OnderleggerToetsNeer(e);
+        return;
+    }
     // Otherwise the palette never keeps the keyboard: the 3D view gets the focus and the key itself, so that a key
     // typed right after a click on the palette is not lost.
     if (HoudtToetsen()) return;
@@ -219,6 +225,10 @@ void Tsnelbuttonform::FormKeyPress(ui::KeyPressEvent& e) {
 }
 
 void Tsnelbuttonform::FormKeyUp(ui::KeyEvent& e) {
+    if (schalingactief) {
+        OnderleggerToetsLos();
+        return;
+    }
     if (HoudtToetsen()) return;
     if (visualform != nullptr) visualform->dispatchKeyUp(e);
     e.consumed = true;
@@ -229,11 +239,8 @@ void Tsnelbuttonform::FormClose() {
     cb_tekenraam.setChecked(false);
     cb_tekengevel.setChecked(false);
     if (schalingactief) {
-        // An underlay placement is abandoned as by its Cancel; the placement panels come with the underlays.
-        schalingactief = false;
-        combo_plattegrond.setItemIndex(0);
-        visualform->plattegrond.setVisible(false);
-        visualform->btn_showall.click();
+        // An underlay placement is abandoned as by its Cancel.
+        Button4Click();
     } else {
         snelbuttonszichtbaar = false;
     }
@@ -242,7 +249,9 @@ void Tsnelbuttonform::FormClose() {
 void Tsnelbuttonform::btn_zichtbaarClick() {
     selectieactief = false;
     gevelsverborgen = false;
-    // Tvisualform.verbergpanel_schaling and panel_schaling (hidden here) come with the underlays.
+    visualform->verbergpanel_schaling.setVisible(false);
+    panel_schaling.setVisible(false);
+    PasHoogteAan();
     schalingactief = false;
     if (visualform->visible()) {
         visualform->ListBox1.clear();

@@ -18,6 +18,8 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/files.h"
+#include "model/vectors.h"
+#include "platform/os/numformat.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/application.h"
 #include "view3d/activefirescene.h"
@@ -98,8 +100,13 @@ ToetsNeerBesluit BeslisToetsNeer(int key, ui::ShiftState shift, ToetsFocus focus
                                             : ToetsNeer::OnderleggerHoek;
         return b;
     }
-    // Alt with the arrows moves a facade elevation underlay; that option is not on the palette yet.
-    if ((mods & ui::ssAlt) != 0) return b;
+    // Alt with the arrows moves the shown facade elevation while the palette's option is on; nothing else.
+    if ((mods & ui::ssAlt) != 0) {
+        if (IsPijl(key) && modi.aanzichtschuiven)
+            b.opdracht = PijlOpdracht(key, ToetsNeer::AanzichtOmhoog, ToetsNeer::AanzichtOmlaag,
+                                      ToetsNeer::AanzichtLinks, ToetsNeer::AanzichtRechts);
+        return b;
+    }
     b.ctrlAnker = (mods & ui::ssCtrl) != 0 && (modi.geveltekenen || modi.ramentekenen);
     if (mods == ui::ssCtrl && key == ToetsBackslash)
         b.opdracht = ToetsNeer::KleurAlleGevels;
@@ -289,7 +296,8 @@ ToetsFocus Tvisualform::ToetsFocusNu() const {
 }
 
 ToetsModi Tvisualform::ToetsModiNu() const {
-    return {schalingactief, tekenopties.geveltekenen, tekenopties.ramentekenen};
+    const bool schuiven = snelbuttonform != nullptr && snelbuttonform->VerschuifAanzicht.checked() && actievefiguur > 0;
+    return {schalingactief, tekenopties.geveltekenen, tekenopties.ramentekenen, schuiven};
 }
 
 void Tvisualform::FormKeyDown(ui::KeyEvent& e) {
@@ -318,6 +326,13 @@ void Tvisualform::FormKeyDown(ui::KeyEvent& e) {
     case ToetsNeer::OnderleggerRechts:
     case ToetsNeer::OnderleggerHoek:
         OnderleggerToets(b.opdracht);
+        return;
+    case ToetsNeer::AanzichtOmhoog:
+    case ToetsNeer::AanzichtOmlaag:
+    case ToetsNeer::AanzichtLinks:
+    case ToetsNeer::AanzichtRechts:
+        AanzichtToets(b.opdracht);
+        e.consumed = true;
         return;
     default:
         break;
@@ -369,9 +384,26 @@ void Tvisualform::OnderleggerToets(ToetsNeer opdracht) {
     Tfiguur3D& f = figuren[static_cast<size_t>(nrfiguren)];
     if (opdracht == ToetsNeer::OnderleggerLinks) f.hoek += Figuurstap();
     if (opdracht == ToetsNeer::OnderleggerRechts) f.hoek -= Figuurstap();
-    plattegrond.setRollAngle(f.hoek);
-    // The palette's angle field shows f.hoek once the underlay fields are on the palette.
+    // The plane being placed turns: the elevation's while an elevation is placed.
+    (onderleggerbestand.empty() ? plattegrond : gevelaanzicht).setRollAngle(f.hoek);
+    if (snelbuttonform != nullptr) snelbuttonform->ed_hoek.setText(os::FormatFloat("0.000", f.hoek));
     if (opdracht != ToetsNeer::OnderleggerHoek) figuurstap = Figuurstap() + 0.005;
+    GLSceneViewer1.viewer().invalidate();
+}
+
+void Tvisualform::AanzichtToets(ToetsNeer opdracht) {
+    if (!GeldigeIndex(actievefiguur, nrfiguren, figuren)) return;
+    Tfiguur3D& f = figuren[static_cast<size_t>(actievefiguur)];
+    if (f.IsPlattegrond || !GeldigeIndex(f.gevelIndex, nrgevels, gevels)) return;
+    const Tgevel& g = gevels[static_cast<size_t>(f.gevelIndex)];
+    const TVectorj rechts = VecNormalize(g.v_rechts), omhoog = VecNormalize(g.v_omhoog);
+    const TVectorj stap = opdracht == ToetsNeer::AanzichtRechts   ? rechts
+                          : opdracht == ToetsNeer::AanzichtLinks  ? VecScale(rechts, -1.0)
+                          : opdracht == ToetsNeer::AanzichtOmhoog ? omhoog
+                                                                  : VecScale(omhoog, -1.0);
+    f.pos = VecAdd(f.pos, VecScale(stap, 0.01));
+    gevelaanzicht.setPosition({f.pos.X, f.pos.Y, f.pos.Z});
+    bestandgewijzigd = true;
     GLSceneViewer1.viewer().invalidate();
 }
 

@@ -22,9 +22,10 @@ constexpr char32_t CtrlZ = 26;
 enum class ToetsFocus { Beeld, Tekstveld };
 
 struct ToetsModi {
-    bool schaling = false;     // an underlay is being placed
-    bool geveltekenen = false; // facade-drawing mode
-    bool ramentekenen = false; // opening-drawing mode
+    bool schaling = false;         // an underlay is being placed
+    bool geveltekenen = false;     // facade-drawing mode
+    bool ramentekenen = false;     // opening-drawing mode
+    bool aanzichtschuiven = false; // the palette's "Verschuif gevel aanzicht" is on and an underlay is shown
 };
 
 // ---- key down
@@ -38,6 +39,11 @@ enum class ToetsNeer {
     OnderleggerLinks,
     OnderleggerRechts,
     OnderleggerHoek,
+    // Alt + arrows move the shown elevation in the plane of its facade.
+    AanzichtOmhoog,
+    AanzichtOmlaag,
+    AanzichtLinks,
+    AanzichtRechts,
     KleurAlleGevels, // Ctrl + backslash
     SchuifOmhoog,    // Shift + arrows pan the model
     SchuifOmlaag,

@@ -1,0 +1,610 @@
+// Underlays of the tool palette: the chooser that shows or starts one, the placement of a new one (import, the
+// reference click, Ok and Cancel, turning keys), removal, the visibility boxes and moving a shown elevation onto
+// another facade.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/informatiefrm.h"
+#include "forms/snelbuttonfrm.h"
+#include "forms/visualfrm.h"
+#include "model/declaratie.h"
+#include "model/files.h"
+#include "model/intersect.h"
+#include "model/modelservices.h"
+#include "model/texthelpers.h"
+#include "model/vectors.h"
+#include "platform/os/numformat.h"
+#include "platform/picture/picture.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "view3d/cameracentre.h"
+#include "view3d/onderleggerimport.h"
+#include "view3d/onderleggerplaatsing.h"
+#include "view3d/onderleggers.h"
+#include "view3d/palet.h"
+
+namespace qv {
+
+namespace {
+
+// The placement in progress: the count and the entry it replaces, given back by Cancel, and whether the reference
+// point was clicked.
+struct Plaatsing {
+    int oudAantal = 0;
+    Tfiguur3D oudeFiguur;
+    bool puntGeklikt = false;
+};
+Plaatsing plaatsing;
+
+constexpr double kKlein = 0.001; // a facade sloping more than this (radians) scales its elevation
+
+bool GeldigeFiguur(int i) {
+    return i >= 1 && i <= nrfiguren && static_cast<size_t>(i) < figuren.size();
+}
+
+bool GeldigeGevel(int i) {
+    return i >= 1 && i <= nrgevels && static_cast<size_t>(i) < gevels.size();
+}
+
+scene::Vec3 Vec(const TVectorj& v) {
+    return {v.X, v.Y, v.Z};
+}
+
+TVectorj Vec(const scene::Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+
+std::string Getal(double x, const char* patroon = "0.000") {
+    return os::FormatFloat(patroon, x);
+}
+
+// Lays a plane along `up` and `richting` and turns it by `hoek` degrees about its direction.
+void Richt(scene::Plane& vlak, const TVectorj& up, const TVectorj& richting, double hoek) {
+    vlak.setRollAngle(0.0);
+    vlak.setUp(Vec(up));
+    vlak.setDirection(Vec(richting));
+    vlak.setRollAngle(hoek);
+}
+
+// The picture of an underlay as the plane's texture; a picture that cannot be read leaves the plane bare.
+void LaadTextuur(scene::Plane& vlak, const std::string& bestand) {
+    auto beeld = std::make_shared<scene::Image>();
+    if (picture::ReadPicture(bestand, *beeld))
+        vlak.setTexture(std::move(beeld));
+    else
+        vlak.setTexture(nullptr);
+}
+
+// The selected facade when exactly one is selected in the 3D view; 0 otherwise.
+int EnigeGeselecteerdeGevel() {
+    const ui::ListBox& lijst = visualform->ListBox2;
+    if (lijst.count() != 1) return 0;
+    int i = 0;
+    if (!TryParseInt(Trim(lijst.item(0)), i) || !GeldigeGevel(i)) return 0;
+    return i;
+}
+
+void Herteken() {
+    visualform->GLSceneViewer1.viewer().invalidate();
+}
+
+// Shows the floor-plan and elevation planes as the palette's boxes say.
+void VlakkenVolgensVakjes(Tsnelbuttonform& p) {
+    visualform->plattegrond.setVisible(p.cbPlattegrond.checked());
+    visualform->gevelaanzicht.setVisible(p.cbGevelaanzicht.checked());
+    Herteken();
+}
+
+void VerbergVlakken() {
+    visualform->plattegrond.setVisible(false);
+    visualform->gevelaanzicht.setVisible(false);
+}
+
+// The placement's status line and crosshair go when it ends.
+void EindeStatus() {
+    visualform->verbergpanel_schaling.setVisible(false);
+    visualform->x_as.setVisible(false);
+    visualform->y_as.setVisible(false);
+}
+
+void ToonStatus(const std::string& tekst) {
+    visualform->verbergpanel_schaling.setCaption(tekst);
+    visualform->verbergpanel_schaling.setVisible(true);
+}
+
+void Informatie(const std::vector<std::string>& regels) {
+    if (Informatiefrm == nullptr) return;
+    Informatiefrm->Memo1.clear();
+    for (const std::string& r : regels)
+        Informatiefrm->Memo1.addLine(r);
+    Informatiefrm->show();
+}
+
+} // namespace
+
+std::string MeldingHellendeGevel(const std::string& gevel) {
+    return "Pas op: gevel " + gevel + " is hellend, dus (hor.) gevelaanzicht is geschaald!";
+}
+
+bool OnderleggerPuntGeklikt() {
+    return plaatsing.puntGeklikt;
+}
+
+void OnderleggerReferentieKlik(const TVectorj& punt) {
+    if (!GeldigeFiguur(nrfiguren) || snelbuttonform == nullptr) return;
+    Tfiguur3D& f = figuren[static_cast<size_t>(nrfiguren)];
+    Tsnelbuttonform& p = *snelbuttonform;
+    const double x = punt.X, y = -punt.Z;
+    const int wijze = p.cb_schaalwijze.itemIndex();
+    switch (schaalstap) {
+    case 1:
+        f.w1x = x, f.w1y = y;
+        schaalstap = wijze == 2 ? 1 : 2;
+        p.Edit1.setText("1");
+        break;
+    case 2:
+        f.w2x = x, f.w2y = y;
+        schaalstap = wijze == 0 ? 1 : 3;
+        p.Edit1.setText("2");
+        break;
+    case 3:
+        f.w3x = x, f.w3y = y;
+        schaalstap = 1;
+        p.Edit1.setText("3");
+        break;
+    default:
+        return;
+    }
+    p.Edit2.setText(Getal(x));
+    p.Edit3.setText(Getal(y));
+    plaatsing.puntGeklikt = true;
+}
+
+void Tsnelbuttonform::combo_plattegrondClick() {
+    Tvisualform& v = *visualform;
+    // Choosing ends the drawing modes and shows no fire while underlays are handled.
+    cb_tekenraam.setChecked(false);
+    cb_tekengevel.setChecked(false);
+    v.bol.setVisible(false);
+    VerschuifAanzicht.setChecked(false);
+    VerbergVlakken();
+    brandcomboindex = v.vfBrandcombo.itemIndex();
+    v.vfBrandcombo.setItemIndex(0);
+    btn_verwijderen.setVisible(combo_plattegrond.count() > 3);
+
+    const int keuze = combo_plattegrond.itemIndex();
+    const std::string tekst = combo_plattegrond.text();
+    if (keuze <= 0) {
+        cbPlattegrond.setChecked(false);
+        cbGevelaanzicht.setChecked(false);
+        actievefiguur = 0;
+        if (v.edit_zichthoogte.text().empty()) tekenniveau = 0.0;
+        return;
+    }
+    if (keuze == 1 || keuze == 2) {
+        NieuweOnderlegger(keuze == 2);
+        return;
+    }
+    ToonOnderlegger(tekst);
+}
+
+void Tsnelbuttonform::ToonOnderlegger(const std::string& naam) {
+    Tvisualform& v = *visualform;
+    int d = 0;
+    for (int i = 1; i <= nrfiguren && static_cast<size_t>(i) < figuren.size(); ++i)
+        if (Trim(figuren[static_cast<size_t>(i)].naam) == naam) d = i;
+    if (d == 0) {
+        ui::ShowMessage("Geselecteerde plattegrond niet aangetroffen");
+        return;
+    }
+    Tfiguur3D& f = figuren[static_cast<size_t>(d)];
+    scene::Plane& vlak = f.IsPlattegrond ? v.plattegrond : v.gevelaanzicht;
+    ui::CheckBox& vakje = f.IsPlattegrond ? cbPlattegrond : cbGevelaanzicht;
+    if (f.IsPlattegrond) {
+        v.edit_zichthoogte.setText("");
+        vlak.setPosition({f.pos.X, f.nivo - 0.01, f.pos.Z});
+        tekenniveau = f.nivo;
+        v.edtekenNivo.setText(Getal(f.nivo, "0.00"));
+    } else {
+        vlak.setPosition(Vec(f.pos));
+        vlak.editMaterial([](scene::Material& m) { m.front.diffuse.a = 0.5f; });
+        gevelnaam.setText(f.gevelnaam);
+    }
+    vlak.setWidth(f.width);
+    vlak.setHeight(f.height);
+    Richt(vlak, f.up, f.normaal, f.hoek);
+    vlak.setVisible(true);
+    vakje.setChecked(true);
+    Herteken();
+    if (d != actievefiguur || !vlak.texture()) {
+        // A picture moved into the model's folder is found there.
+        std::string bestand = f.bitmapnaam;
+        if (!CanOpenFile(bestand)) bestand = ExtractFolder(invoerbestand) + ExtractFileNamePart(f.bitmapnaam);
+        if (!CanOpenFile(bestand)) {
+            vakje.setChecked(false);
+            v.btn_showall.click();
+            ui::ShowMessage("Bestand " + f.bitmapnaam + " van figuur " + f.naam + " is niet gevonden");
+            return;
+        }
+        f.bitmapnaam = bestand;
+        LaadTextuur(vlak, bestand);
+    }
+    actievefiguur = d;
+    v.updatebtn.click();
+    if (f.gevelIndex < 1 || !GeldigeGevel(f.gevelIndex)) {
+        v.btn_herstelpositie.click();
+    } else {
+        const Tgevel& g = gevels[static_cast<size_t>(f.gevelIndex)];
+        CentreerOpGevel(f.gevelIndex, 2.0 * g.breed, 0.0);
+        if (std::abs(g.alfa) > kKlein) ui::ShowMessage(MeldingHellendeGevel(g.name));
+    }
+    VlakkenVolgensVakjes(*this);
+    FocusOpViewer();
+}
+
+void Tsnelbuttonform::NieuweOnderlegger(bool aanzicht) {
+    Tvisualform& v = *visualform;
+    if (!aanzicht) {
+        gevelnaam.setText("");
+        onderleggerbestand.clear();
+    } else {
+        const int g = EnigeGeselecteerdeGevel();
+        if (g == 0) {
+            ui::ShowMessage("Selecteer eerst alleen de gevel waarop de figuur geprojecteerd moet worden");
+            combo_plattegrond.setItemIndex(0);
+            return;
+        }
+        gevelnaam.setText(gevels[static_cast<size_t>(g)].name);
+        onderleggerbestand = gevels[static_cast<size_t>(g)].name;
+    }
+    // The plane of the new underlay lies flat for the placement.
+    scene::Plane& vlak = aanzicht ? v.gevelaanzicht : v.plattegrond;
+    Richt(vlak, {0.0, 0.0, -1.0}, {0.0, 1.0, 0.0}, 0.0);
+    (aanzicht ? v.plattegrond : v.gevelaanzicht).setVisible(false);
+    cbGevelaanzicht.setChecked(aanzicht);
+    cbPlattegrond.setChecked(!aanzicht);
+    lblNivo.setVisible(!aanzicht);
+    ed_nivo.setVisible(!aanzicht);
+
+    // At most 200 underlays: with 200 present the new one takes the place of the last.
+    plaatsing = Plaatsing{};
+    plaatsing.oudAantal = nrfiguren;
+    if (nrfiguren > 199) nrfiguren = 199;
+    actievefiguur = nrfiguren + 1;
+    if (figuren.size() < static_cast<size_t>(nrfiguren) + 10) figuren.resize(static_cast<size_t>(nrfiguren) + 10);
+    plaatsing.oudeFiguur = figuren[static_cast<size_t>(actievefiguur)];
+    figuren[static_cast<size_t>(actievefiguur)] = Tfiguur3D{};
+
+    ToonStatus("");
+    vlak.setVisible(true);
+    schalingactief = true;
+    Button5.click();
+    if (!schalingactief) return; // the import was abandoned
+    schaalstap = 1;
+    btn_verwijderen.setVisible(true);
+    if (!aanzicht) v.edit_zichthoogte.setText("");
+    figuren[static_cast<size_t>(actievefiguur)].gevelnaam = onderleggerbestand;
+}
+
+void Tsnelbuttonform::Button5Click() {
+    Tvisualform& v = *visualform;
+    v.Label1.setVisible(true);
+    panel_schaling.setVisible(true);
+    PasHoogteAan();
+    ToonStatus("Tekenomgeving voorbereiden. Even geduld aub...");
+    ed_naam.setText("");
+    ed_nivo.setText("");
+    ed_hoek.setText(Getal(0.0));
+    Edit1.setText("");
+    Edit2.setText("");
+    Edit3.setText("");
+    plaatsing.puntGeklikt = false;
+    // No facade shows while the drawing is placed.
+    for (int i = 1; i <= nrgevels && static_cast<size_t>(i) < gevels.size(); ++i) {
+        Tgevel& g = gevels[static_cast<size_t>(i)];
+        g.onzichtbaar = true;
+        g.selected = false;
+        g.changed = true;
+    }
+    v.ListBox2.clear();
+    gevelsverborgen = true;
+    VerbergVlakken();
+    ui::Application::ProcessMessages();
+    v.updatebtn.click();
+
+    if (!OnderleggerImporteren(150)) {
+        // Nothing usable chosen: the placement is abandoned and the table left as it was.
+        schalingactief = false;
+        if (static_cast<size_t>(actievefiguur) < figuren.size())
+            figuren[static_cast<size_t>(actievefiguur)] = plaatsing.oudeFiguur;
+        nrfiguren = plaatsing.oudAantal;
+        actievefiguur = 0;
+        combo_plattegrond.setItemIndex(0);
+        panel_schaling.setVisible(false);
+        PasHoogteAan();
+        v.verbergpanel_schaling.setVisible(false);
+        v.Label1.setVisible(false);
+        v.btn_showall.click();
+        show();
+        FocusOpViewer();
+        return;
+    }
+    Tfiguur3D& f = figuren[static_cast<size_t>(actievefiguur)];
+    const bool aanzicht = !onderleggerbestand.empty();
+    scene::Plane& vlak = aanzicht ? v.gevelaanzicht : v.plattegrond;
+    LaadTextuur(vlak, f.bitmapnaam);
+    nrfiguren = actievefiguur;
+    // Every drawing is placed by its paper size and a scale (a picture's paper size comes from its resolution).
+    cb_schaalwijze.setItemIndex(2);
+    cb_schaalwijzeChange();
+    const double verhouding = f.bitmap_xsize > 0 ? f.bitmap_ysize / f.bitmap_xsize : 1.0;
+    vlak.setWidth(20.0);
+    vlak.setHeight(20.0 * verhouding);
+    vlak.setPosition({0.0, 0.0, 0.0});
+    f.IsPlattegrond = !aanzicht;
+    VlakkenVolgensVakjes(*this);
+    v.btn_herstelpositie.click();
+    // Straight down onto the drawing.
+    v.GLCamera1.moveAroundTarget(-45.0, 0.0);
+    tekenniveau = 0.0;
+    v.Label1.setVisible(false);
+    ToonStatus("Klik op het referentiepunt in de figuur, en vul vervolgens de gegevens in....");
+    FocusOpViewer();
+}
+
+void Tsnelbuttonform::cb_schaalwijzeChange() {
+    Label7.setCaption("pdf op schaal");
+    Label4.setCaption("Schaal");
+    Label8.setVisible(false);
+    ed_b2y.setVisible(false);
+    Label123.setCaption("klik op 1 punt in de fig.");
+    Label123.setHint("Klik op één punt in de figuur om de pos linksonder van de gevel aan te geven ");
+    cb_schaalwijze.setHint("Kies deze optie voor een pdf (op schaal)");
+    const bool plattegrondNivo = gevelnaam.text().empty();
+    lblNivo.setVisible(plattegrondNivo);
+    ed_nivo.setVisible(plattegrondNivo);
+}
+
+// Refuses the Ok with `melding` and the focus on `veld`.
+static void Weiger(const std::string& melding, ui::Edit& veld) {
+    ui::ShowMessage(melding);
+    veld.setFocus();
+}
+
+void Tsnelbuttonform::Button3Click() {
+    Tvisualform& v = *visualform;
+    if (!schalingactief || !GeldigeFiguur(nrfiguren)) return;
+    Tfiguur3D& f = figuren[static_cast<size_t>(nrfiguren)];
+    const bool aanzicht = !f.IsPlattegrond;
+    // The reference point is asked for when none was clicked for this underlay; the Ok goes on.
+    if (!plaatsing.puntGeklikt) ui::ShowMessage(MeldingKlikOorsprong);
+    double bx = 0, by = 0;
+    try {
+        bx = ParseFloatOrZero(ed_bx.text());
+        by = ParseFloatOrZero(ed_by.text());
+    } catch (const std::exception&) {
+        return Weiger("Kies numerieke waarden voor de lokatie", ed_bx);
+    }
+    double n = 0;
+    try {
+        n = ParseFloatOrZero(ed_b2x.text());
+    } catch (const std::exception&) {
+        return Weiger(" Ingevulde waarde is niet numeriek", ed_b2x);
+    }
+    if (!SchaalToegestaan(n)) return Weiger("Gekozen waarde moet tussen 10 en 1000 liggen", ed_b2x);
+    scene::Plane& vlak = aanzicht ? v.gevelaanzicht : v.plattegrond;
+    const double W = vlak.width(), H = vlak.height();
+    if (std::abs(std::sqrt(W * W + H * H)) < 1.0) {
+        ui::ShowMessage("Schaal is niet correct ingevuld; schaal opnieuw");
+        return;
+    }
+    const std::string naam = ed_naam.text();
+    for (int i = 1; i < combo_plattegrond.count(); ++i)
+        if (combo_plattegrond.item(i) == naam)
+            return Weiger("Figuurnaam " + naam + " bestaat al; kies een andere naam...", ed_naam);
+    if (naam.empty()) return Weiger("Vul een naam in voor de figuur", ed_naam);
+    if (!aanzicht && ed_nivo.text().empty()) return Weiger("Vul een plattegrond nivo in... ", ed_nivo);
+    if (ed_bx.text().empty()) return Weiger("Vul een x coordinaat in... ", ed_bx);
+    if (ed_by.text().empty()) return Weiger("Vul een y-coordinaat in... ", ed_by);
+    if (ed_b2x.text().empty()) return Weiger("Vul de schaal van de pdf", ed_b2x);
+    double nivo = 0, hoek = 0;
+    if (!TryParseFloat(ed_nivo.text(), nivo) && !aanzicht) return Weiger("Vul een plattegrond nivo in... ", ed_nivo);
+    if (!TryParseFloat(ed_hoek.text(), hoek)) hoek = f.hoek;
+
+    const int g = ZoekGevel(onderleggerbestand);
+    double cosAlfa = 1.0;
+    if (aanzicht && GeldigeGevel(g)) {
+        const Tgevel& G = gevels[static_cast<size_t>(g)];
+        if (std::abs(G.alfa) > kKlein) ui::ShowMessage(MeldingHellendeGevel(G.name));
+        cosAlfa = std::cos(G.alfa);
+    }
+    f.b1x = bx;
+    f.b1y = by;
+    const scene::Vec3 p0 = vlak.position();
+    const OnderleggerMaat m = BerekenOnderleggerMaat(W, H, pdfdiagonaal, n, f.w1x, f.w1y, bx, by, cosAlfa, p0.x, p0.z);
+    f.scx = m.scx;
+    f.scy = m.scy;
+    f.Ox = m.Ox;
+    f.Oy = m.Oy;
+    f.hoek = hoek;
+    f.nivo = aanzicht ? 0.0 : nivo;
+    f.width = m.width;
+    f.height = m.height;
+    f.pos.X = m.posX;
+    f.pos.Z = m.posZ;
+    vlak.setWidth(f.width);
+    vlak.setHeight(f.height);
+    const int facade = aanzicht ? ZoekGevel(gevelnaam.text()) : 0;
+    if (!aanzicht) {
+        f.pos.Y = 0.0;
+        f.up = {0.0, 0.0, -1.0};
+        f.normaal = {0.0, 1.0, 0.0};
+        f.gevelIndex = 0;
+        vlak.setPosition({f.pos.X, f.nivo - 0.01, f.pos.Z});
+        tekenniveau = f.nivo;
+    } else if (GeldigeGevel(facade)) {
+        const Tgevel& F = gevels[static_cast<size_t>(facade)];
+        f.up = VecNormalize(F.v_omhoog);
+        f.normaal = VecNormalize(F.normaal);
+        f.gevelIndex = facade;
+        Richt(vlak, f.up, f.normaal, f.hoek);
+        vlak.setPosition(Vec(AanzichtPositie(F.a, F.v_rechts, f.up, F.normaal, f.pos.X, f.pos.Z)));
+        f.pos = Vec(vlak.position());
+    }
+    f.naam = naam;
+    // An entry that the new one replaced leaves the chooser.
+    const int oudItem = 2 + nrfiguren;
+    if (!plaatsing.oudeFiguur.naam.empty() && oudItem < combo_plattegrond.count() &&
+        combo_plattegrond.item(oudItem) == Trim(plaatsing.oudeFiguur.naam))
+        combo_plattegrond.remove(oudItem);
+    combo_plattegrond.add(naam);
+    combo_plattegrond.setItemIndex(combo_plattegrond.count() - 1);
+    bestandgewijzigd = true;
+
+    schalingactief = false;
+    v.verbergpanel_schaling.setCaption("");
+    EindeStatus();
+    panel_schaling.setVisible(false);
+    PasHoogteAan();
+    btn_zichtbaar.click();
+    if (!aanzicht) v.edit_zichthoogte.setText("");
+    v.updatebtn.click();
+    if (aanzicht && GeldigeGevel(facade)) {
+        CentreerOpGevel(facade, 2.0 * gevels[static_cast<size_t>(facade)].breed, 0.0);
+        cbGevelaanzicht.setChecked(true);
+    } else {
+        v.btn_herstelpositie.click();
+        cbPlattegrond.setChecked(true);
+    }
+    VlakkenVolgensVakjes(*this);
+    show();
+    FocusOpViewer();
+}
+
+void Tsnelbuttonform::Button4Click() {
+    Tvisualform& v = *visualform;
+    v.plattegrond.setVisible(false);
+    EindeStatus();
+    combo_plattegrond.setItemIndex(0);
+    panel_schaling.setVisible(false);
+    PasHoogteAan();
+    if (schalingactief) {
+        // The new entry goes again; an entry it replaced comes back.
+        if (static_cast<size_t>(actievefiguur) < figuren.size())
+            figuren[static_cast<size_t>(actievefiguur)] = plaatsing.oudeFiguur;
+        nrfiguren = plaatsing.oudAantal;
+        actievefiguur = 0;
+    }
+    schalingactief = false;
+    v.btn_showall.click();
+}
+
+void Tsnelbuttonform::btn_weghalenplattegrondClick() {
+    const int index = combo_plattegrond.itemIndex();
+    if (index < 3) return;
+    const int k = index - 2;
+    if (ui::MessageDlg("Figuur: " + combo_plattegrond.text() + " verwijderen?", ui::MsgDlgType::Confirmation,
+                       ui::mbOKCancel) != ui::mrOk)
+        return;
+    if (GeldigeFiguur(k)) {
+        for (int i = k; i < nrfiguren; ++i)
+            figuren[static_cast<size_t>(i)] = figuren[static_cast<size_t>(i) + 1];
+        figuren[static_cast<size_t>(nrfiguren)] = Tfiguur3D{};
+        --nrfiguren;
+        if (actievefiguur == k)
+            actievefiguur = 0;
+        else if (actievefiguur > k)
+            --actievefiguur;
+        bestandgewijzigd = true;
+    }
+    combo_plattegrond.remove(index);
+    combo_plattegrond.setItemIndex(0);
+    VerbergVlakken();
+    btn_verwijderen.setVisible(combo_plattegrond.count() > 3);
+    Herteken();
+}
+
+void Tsnelbuttonform::cbPlattegrondClick() {
+    visualform->plattegrond.setVisible(cbPlattegrond.checked());
+    Herteken();
+}
+
+void Tsnelbuttonform::cbGevelaanzichtClick() {
+    visualform->gevelaanzicht.setVisible(cbGevelaanzicht.checked());
+    visualform->updatebtn.click();
+}
+
+void Tsnelbuttonform::VerschuifAanzichtClick() {
+    labelVerschuifAanzicht.setVisible(VerschuifAanzicht.checked());
+    btnAndereGevel.setVisible(VerschuifAanzicht.checked());
+    PasHoogteAan();
+}
+
+void Tsnelbuttonform::btnAndereGevelClick() {
+    if (!GeldigeFiguur(actievefiguur)) return;
+    Tvisualform& v = *visualform;
+    const Tfiguur3D& fig = figuren[static_cast<size_t>(actievefiguur)];
+    scene::Plane& vlak = v.gevelaanzicht;
+    const int f = fig.gevelIndex;
+    if (!GeldigeGevel(f)) return;
+    const Tgevel& F = gevels[static_cast<size_t>(f)];
+    vlak.setHeight(fig.height);
+    vlak.setUp(Vec(VecNormalize(F.v_omhoog)));
+    vlak.setPosition(Vec(fig.pos));
+    const int k = EnigeGeselecteerdeGevel();
+    if (k == 0) {
+        Informatie({"Selecteer één gevel waar het aanzicht naar wordt overgebracht"});
+        return;
+    }
+    const Tgevel& K = gevels[static_cast<size_t>(k)];
+    if (AngleBetween2Pi(VecNormalize(K.normaal), VecNormalize(F.normaal)) > 1e-12) {
+        Informatie({"Geselecteerde gevel staat niet parallel aan gevelaanzicht", "Bewerking afgebroken"});
+        return;
+    }
+    const double t = IntersectRayGevel(K.a, VecNormalize(K.normaal), F).X;
+    vlak.setPosition(Vec(VecAdd(fig.pos, VecScale(F.normaal, -t))));
+    if (std::abs(std::sin(K.alfa)) > 1e-4) {
+        const double dy = K.a.Y - vlak.position().y;
+        std::vector<std::string> regels{"Getekende dakkapellen in schuine gevels moet u nog handmatig schalen (hoogte)",
+                                        "",
+                                        "Bij schuine gevels is het belangrijk om het peil-nivo zo nauwkeurig "
+                                        "mogelijk in te stellen"};
+        if (std::abs(dy) > 10.0) {
+            regels.push_back("De pdf die u gebruikt lijkt een overzichtplattegrond:");
+            regels.push_back("Gebruik voor de grootste nauwkeurigheid een pdf met uitsluitend het gevelaanzicht ");
+        }
+        Informatie(regels);
+        const scene::Vec3 p = vlak.position();
+        vlak.setPosition({p.x, K.a.Y, p.z});
+        const TVectorj op = VecNormalize(K.v_omhoog);
+        vlak.setUp(Vec(op));
+        vlak.setHeight(fig.height / std::cos(K.alfa));
+        vlak.translate(Vec(VecScale(op, -dy / std::cos(K.alfa))));
+    }
+    Herteken();
+}
+
+void Tsnelbuttonform::OnderleggerToetsNeer(ui::KeyEvent& e) {
+    // Arrows typed into a field of the placement panel move its caret; elsewhere they turn the underlay.
+    if (dynamic_cast<const ui::Edit*>(activeControl()) != nullptr) return;
+    if (!GeldigeFiguur(nrfiguren)) return;
+    Tfiguur3D& f = figuren[static_cast<size_t>(nrfiguren)];
+    const double stap = figuurstap > 0.0 ? figuurstap : 0.01;
+    if (e.key == ui::vk::Left) f.hoek += stap;
+    if (e.key == ui::vk::Right) f.hoek -= stap;
+    (onderleggerbestand.empty() ? visualform->plattegrond : visualform->gevelaanzicht).setRollAngle(f.hoek);
+    ed_hoek.setText(Getal(f.hoek));
+    if (e.key == ui::vk::Left || e.key == ui::vk::Right) {
+        figuurstap = stap + 0.005;
+        e.consumed = true;
+    }
+    Herteken();
+}
+
+void Tsnelbuttonform::OnderleggerToetsLos() {
+    figuurstap = FiguurstapNaLos(figuurstap > 0.0 ? figuurstap : 0.01);
+}
+
+} // namespace qv
