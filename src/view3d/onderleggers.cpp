@@ -326,6 +326,7 @@ void Tsnelbuttonform::Button5Click() {
         PasHoogteAan();
         v.verbergpanel_schaling.setVisible(false);
         v.Label1.setVisible(false);
+        v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
         v.btn_showall.click();
         show();
         FocusOpViewer();
@@ -340,6 +341,7 @@ void Tsnelbuttonform::Button5Click() {
     cb_schaalwijze.setItemIndex(2);
     cb_schaalwijzeChange();
     const double verhouding = f.bitmap_xsize > 0 ? f.bitmap_ysize / f.bitmap_xsize : 1.0;
+    v.GLSceneViewer1.setCursor(ui::Cursor::Cross);
     vlak.setWidth(20.0);
     vlak.setHeight(20.0 * verhouding);
     vlak.setPosition({0.0, 0.0, 0.0});
@@ -466,6 +468,7 @@ void Tsnelbuttonform::Button3Click() {
     schalingactief = false;
     v.verbergpanel_schaling.setCaption("");
     EindeStatus();
+    v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
     panel_schaling.setVisible(false);
     PasHoogteAan();
     btn_zichtbaar.click();
@@ -498,6 +501,7 @@ void Tsnelbuttonform::Button4Click() {
         actievefiguur = 0;
     }
     schalingactief = false;
+    v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
     v.btn_showall.click();
 }
 

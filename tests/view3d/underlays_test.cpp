@@ -175,6 +175,7 @@ TEST_F(Underlays, CancelRemovesTheNewEntryAndOkMarksTheModelChanged) {
     EXPECT_EQ(nrfiguren, 1);
     EXPECT_TRUE(P().panel_schaling.visible());
     EXPECT_TRUE(V().verbergpanel_schaling.visible());
+    EXPECT_EQ(V().GLSceneViewer1.cursor(), ui::Cursor::Cross); // the viewer waits for the reference click
     // A pointer move draws the crosshair of the placement; Cancel takes it away with the status line.
     V().GLSceneViewer1.mouseMove({ui::MouseButton::Left, 0, 60, 30});
     EXPECT_TRUE(V().x_as.visible());
@@ -183,6 +184,7 @@ TEST_F(Underlays, CancelRemovesTheNewEntryAndOkMarksTheModelChanged) {
     EXPECT_FALSE(P().panel_schaling.visible());
     EXPECT_FALSE(V().verbergpanel_schaling.visible());
     EXPECT_FALSE(V().x_as.visible());
+    EXPECT_EQ(V().GLSceneViewer1.cursor(), ui::Cursor::Arrow);
     EXPECT_TRUE(figuren[1].bitmapnaam.empty());
 
     bestandgewijzigd = false;

@@ -103,6 +103,9 @@ void Binding::applyCursor() {
     case ui::Cursor::SizeAll:
         target->setCursor(Qt::SizeAllCursor);
         break;
+    case ui::Cursor::Cross:
+        target->setCursor(Qt::CrossCursor);
+        break;
     }
 }
 

@@ -111,7 +111,7 @@ constexpr Anchors akRight = 4;
 constexpr Anchors akBottom = 8;
 
 // The mouse pointer shown over a control.
-enum class Cursor { Default, Arrow, SizeWE, SizeNS, SizeAll };
+enum class Cursor { Default, Arrow, SizeWE, SizeNS, SizeAll, Cross };
 
 // Font of a control: an empty name and size 0 keep the desktop's own; colour clDefault keeps the control's.
 struct Font {
