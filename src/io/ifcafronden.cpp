@@ -228,7 +228,9 @@ int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSch
     for (int k : raster.Bij(p)) {
         const Tgevel& g = gevels[static_cast<std::size_t>(k)];
         if (std::fabs(AngleBetween2Pi(d, g.normaal) - std::numbers::pi) >= 0.05) continue;
-        const TVectorj r = IntersectSegmentGevel(VecAdd(p, g.bnormaal), p, g);
+        // Measured along the facade's unit normal: the ring-facing normal exists only once the compartment's
+        // geometry was built, and points the same way or the opposite one, which |lambda| does not see.
+        const TVectorj r = IntersectSegmentGevel(VecAdd(p, g.normaal), p, g);
         if (!(std::fabs(r.X) < 0.5)) continue;
         const double s = r.Y * g.breed, t = r.Z * g.hoogte;
         if (!Binnen(s, g.breed) || !Binnen(t, g.hoogte)) continue;
