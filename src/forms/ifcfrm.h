@@ -24,6 +24,8 @@ public:
     ui::StringGrid sgIFCClosedShells{this, "sgIFCClosedShells"};
     ui::Button Button1{this, "Button1"}; // "Objecten->Quorvane"
 
+    // Places the grids in the window's client area, also after a resize.
+    void Plaats();
     // Asks for a file with the main window's IFC dialog and reads it into the entity tables. False when cancelled
     // or when the file could not be read (the reader told why); geannuleerd tells the first.
     bool ReadIFCbestand(bool& geannuleerd);

@@ -29,7 +29,7 @@ std::string Samenvatting(const IfcWandenUitkomst& u) {
 } // namespace
 
 TIFCcontrolform::TIFCcontrolform() : ui::Form("IFCcontrolform", "IFCcontrolform") {
-    setClientSize(617, 173);
+    setClientSize(680, 173); // wide enough for the first line in full
     setPosition(ui::Position::ScreenCenter);
     setStayOnTop(true);
     Panel1.setAlign(ui::Align::Client);
@@ -39,17 +39,20 @@ TIFCcontrolform::TIFCcontrolform() : ui::Form("IFCcontrolform", "IFCcontrolform"
         c->setParentControl(&Panel1);
     Label1.setCaption("Check of alle geïmporteerde buitengevels  goed staan georienteerd. ::(zijn de gevelnamen van "
                       "'buitenaf' leesbaar.");
-    Label1.setBounds(16, 12, 585, 16);
+    Label1.setBounds(8, 12, 664, 16);
+    // The window's designed font, small enough for the long first line.
+    for (ui::Label* l : {&Label1, &Label2, &Label3})
+        l->setFont(ui::Font{"Tahoma", 8});
     Label2.setCaption("Draai verkeerd geörienteeerde gevels om. Druk daarna op afronden");
-    Label2.setBounds(16, 36, 585, 16);
-    Label3.setBounds(16, 60, 585, 32);
+    Label2.setBounds(8, 36, 664, 16);
+    Label3.setBounds(8, 64, 664, 32);
     btnAfronden.setCaption("Afronden IFC import");
-    btnAfronden.setBounds(224, 112, 169, 41);
+    btnAfronden.setBounds(256, 112, 169, 41);
     Button1.setCaption("Button1");
     Button1.setBounds(16, 120, 75, 25);
     Button1.setVisible(false);
     btnopeningen.setCaption("btnopeningen");
-    btnopeningen.setBounds(520, 120, 81, 25);
+    btnopeningen.setBounds(584, 120, 81, 25);
     btnopeningen.setVisible(false);
     Button1.onClick = [this] { Button1Click(); };
     btnAfronden.onClick = [this] { btnAfrondenClick(); };

@@ -10,6 +10,7 @@
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -29,6 +30,8 @@ void Koppen(ui::StringGrid& grid, std::initializer_list<const char*> koppen) {
     grid.setColCount(static_cast<int>(koppen.size()));
     if (grid.rowCount() < 2) grid.setRowCount(2);
     grid.setFixedRows(1);
+    grid.setFixedCols(0); // the entity numbers are data, under a heading of their own
+    grid.setColWidth(0, 100);
     int c = 0;
     for (const char* k : koppen)
         grid.setCell(c++, 0, k);
@@ -48,19 +51,37 @@ TIFCform::TIFCform() : ui::Form("IFCform", "IFCform") {
     setClientSize(1200, 845);
     Button1.setCaption("Objecten->Quorvane");
     Button1.setBounds(8, 8, 161, 25);
-    sgIFC.setBounds(8, 40, 1184, 160);
-    sgIFCObjects.setBounds(8, 208, 1184, 200);
-    sgIFCLOcalPlacements.setBounds(8, 416, 590, 200);
-    sgIFCAXIS2PLACEMENT3D.setBounds(602, 416, 590, 200);
-    sgIFCDirections.setBounds(8, 624, 290, 213);
-    sgIFCcartesianpoints.setBounds(304, 624, 290, 213);
-    sgIFCPolyLoops.setBounds(600, 624, 400, 213);
-    sgIFCClosedShells.setBounds(1006, 624, 186, 213);
     sgIFC.setColCount(1);
     sgIFC.setFixedCols(0);
     Button1.onClick = [this] { Button1Click(); };
     onShow = [this] { ShowResultsInGrid(); };
+    onResize = [this] { Plaats(); };
     InitIFC();
+    Plaats();
+}
+
+void TIFCform::Plaats() {
+    // Four bands under the button, sharing the height that the window has: the lines, the products, the placements
+    // and the faces, points and directions.
+    constexpr int M = 8, boven = 40;
+    const int b = std::max(200, width()) - 2 * M;
+    const int h = std::max(200, height()) - boven - 4 * M;
+    const int h1 = h / 5, h2 = h / 4, h3 = h / 4, h4 = h - h1 - h2 - h3;
+    int y = boven;
+    sgIFC.setBounds(M, y, b, h1);
+    sgIFC.setColWidth(0, b - 24);
+    y += h1 + M;
+    sgIFCObjects.setBounds(M, y, b, h2);
+    y += h2 + M;
+    const int half = (b - M) / 2;
+    sgIFCLOcalPlacements.setBounds(M, y, half, h3);
+    sgIFCAXIS2PLACEMENT3D.setBounds(2 * M + half, y, b - half - M, h3);
+    y += h3 + M;
+    const int kwart = (b - 3 * M) / 4;
+    sgIFCDirections.setBounds(M, y, kwart, h4);
+    sgIFCcartesianpoints.setBounds(M + (kwart + M), y, kwart, h4);
+    sgIFCPolyLoops.setBounds(M + 2 * (kwart + M), y, kwart, h4);
+    sgIFCClosedShells.setBounds(M + 3 * (kwart + M), y, b - 3 * (kwart + M), h4);
 }
 
 bool TIFCform::ReadIFCbestand(bool& geannuleerd) {
