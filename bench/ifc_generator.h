@@ -1,5 +1,6 @@
 // A generated IFC2X3 building for tests and the read benchmark: a row of walls, each a box given as a faceted
-// boundary representation with its height and width as quantities, and windows placed in the walls.
+// boundary representation with its height and width as quantities, and windows placed in the walls; or standard-case
+// walls with an axis, an extruded body and a material layer set, and windows filling openings that void them.
 #pragma once
 
 #include <cmath>
@@ -15,11 +16,14 @@ struct IfcGebouw {
     double lengte = 4000; // wall length, width and height in millimetres
     double dikte = 200;
     double hoogte = 2700;
+    bool standaard = false; // standard-case walls with axis and body, windows in openings
 };
 
 class IfcSchrijver {
 public:
     explicit IfcSchrijver(double schaal) : schaal_(schaal) {}
+    // The next line gets number nr.
+    void begin(int nr) { nr_ = nr - 1; }
     int regel(const std::string& tekst) {
         uit += "#" + std::to_string(++nr_) + "=" + tekst + ";\r\n";
         return nr_;
@@ -54,6 +58,71 @@ private:
     int ids_ = 0;
 };
 
+// What every wall refers to.
+struct IfcGedeeld {
+    int context, laag, as, x, z, eigenaar;
+};
+
+// A standard-case wall along X from ox: axis polyline, extruded rectangle, material layers, quantities left out;
+// `ramen` windows, each filling an opening that voids the wall.
+inline void StandaardMuur(IfcSchrijver& w, const IfcGebouw& g, double ox, int m, int ramen, const IfcGedeeld& d) {
+    using S = IfcSchrijver;
+    const std::string oh = "," + S::ref(d.eigenaar) + ",";
+    const int p = w.regel("IFCCARTESIANPOINT((" + w.l(ox) + ",0.,0.))");
+    const int a = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(p) + "," + S::ref(d.z) + "," + S::ref(d.x) + ")");
+    const int plek = w.regel("IFCLOCALPLACEMENT(" + S::ref(d.laag) + "," + S::ref(a) + ")");
+    const int a0 = w.regel("IFCCARTESIANPOINT((0.,0.))");
+    const int a1 = w.regel("IFCCARTESIANPOINT((" + w.l(g.lengte) + ",0.))");
+    const int lijn = w.regel("IFCPOLYLINE((" + S::ref(a0) + "," + S::ref(a1) + "))");
+    const int asrep =
+        w.regel("IFCSHAPEREPRESENTATION(" + S::ref(d.context) + ",'Axis','Curve2D',(" + S::ref(lijn) + "))");
+    const int pc = w.regel("IFCCARTESIANPOINT((" + w.l(g.lengte / 2) + ",0.))");
+    const int pp = w.regel("IFCAXIS2PLACEMENT2D(" + S::ref(pc) + ",$)");
+    const int prof =
+        w.regel("IFCRECTANGLEPROFILEDEF(.AREA.,$," + S::ref(pp) + "," + w.l(g.lengte) + "," + w.l(g.dikte) + ")");
+    const int solid = w.regel("IFCEXTRUDEDAREASOLID(" + S::ref(prof) + "," + S::ref(d.as) + "," + S::ref(d.z) + "," +
+                              w.l(g.hoogte) + ")");
+    const int body =
+        w.regel("IFCSHAPEREPRESENTATION(" + S::ref(d.context) + ",'Body','SweptSolid',(" + S::ref(solid) + "))");
+    const int vorm = w.regel("IFCPRODUCTDEFINITIONSHAPE($,$,(" + S::ref(asrep) + "," + S::ref(body) + "))");
+    const int muur = w.regel("IFCWALLSTANDARDCASE(" + w.guid() + oh + "'Wand " + std::to_string(m + 1) + "',$,$," +
+                             S::ref(plek) + "," + S::ref(vorm) + ",$)");
+    const int mat = w.regel("IFCMATERIAL('Kalkzandsteen')");
+    const int laag = w.regel("IFCMATERIALLAYER(" + S::ref(mat) + "," + w.l(g.dikte) + ",$)");
+    const int set = w.regel("IFCMATERIALLAYERSET((" + S::ref(laag) + "),'Wand')");
+    const int gebruik =
+        w.regel("IFCMATERIALLAYERSETUSAGE(" + S::ref(set) + ",.AXIS2.,.POSITIVE.," + w.l(-g.dikte / 2) + ")");
+    w.regel("IFCRELASSOCIATESMATERIAL(" + w.guid() + oh + "$,$,(" + S::ref(muur) + ")," + S::ref(gebruik) + ")");
+    const int extern_ = w.regel("IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.T.),$)");
+    const int pset = w.regel("IFCPROPERTYSET(" + w.guid() + oh + "'Pset_WallCommon',$,(" + S::ref(extern_) + "))");
+    w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(muur) + ")," + S::ref(pset) + ")");
+    for (int r = 0; r < ramen; ++r) {
+        const double bx = 300 + 1500 * r;
+        const int op = w.regel("IFCCARTESIANPOINT((" + w.l(bx) + "," + w.l(-g.dikte / 2) + "," + w.l(900) + "))");
+        const int oa = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(op) + "," + S::ref(d.z) + "," + S::ref(d.x) + ")");
+        const int oplek = w.regel("IFCLOCALPLACEMENT(" + S::ref(plek) + "," + S::ref(oa) + ")");
+        const int oc = w.regel("IFCCARTESIANPOINT((" + w.l(600) + "," + w.l(g.dikte / 2) + "))");
+        const int opp = w.regel("IFCAXIS2PLACEMENT2D(" + S::ref(oc) + ",$)");
+        const int oprof =
+            w.regel("IFCRECTANGLEPROFILEDEF(.AREA.,$," + S::ref(opp) + "," + w.l(1200) + "," + w.l(g.dikte) + ")");
+        const int osolid = w.regel("IFCEXTRUDEDAREASOLID(" + S::ref(oprof) + "," + S::ref(d.as) + "," + S::ref(d.z) +
+                                   "," + w.l(1500) + ")");
+        const int orep =
+            w.regel("IFCSHAPEREPRESENTATION(" + S::ref(d.context) + ",'Body','SweptSolid',(" + S::ref(osolid) + "))");
+        const int ovorm = w.regel("IFCPRODUCTDEFINITIONSHAPE($,$,(" + S::ref(orep) + "))");
+        const int opening = w.regel("IFCOPENINGELEMENT(" + w.guid() + oh + "'Sparing',$,$," + S::ref(oplek) + "," +
+                                    S::ref(ovorm) + ",$)");
+        w.regel("IFCRELVOIDSELEMENT(" + w.guid() + oh + "$,$," + S::ref(muur) + "," + S::ref(opening) + ")");
+        const int rplek = w.regel("IFCLOCALPLACEMENT(" + S::ref(oplek) + "," + S::ref(d.as) + ")");
+        const int raam = w.regel("IFCWINDOW(" + w.guid() + oh + "'Raam',$,$," + S::ref(rplek) + ",$,$," + w.l(1500) +
+                                 "," + w.l(1200) + ")");
+        w.regel("IFCRELFILLSELEMENT(" + w.guid() + oh + "$,$," + S::ref(opening) + "," + S::ref(raam) + ")");
+        const int dorpel = w.regel("IFCPROPERTYSINGLEVALUE('SillHeight',$,IFCLENGTHMEASURE(" + w.l(900) + "),$)");
+        const int rset = w.regel("IFCPROPERTYSET(" + w.guid() + oh + "'Pset_WindowCommon',$,(" + S::ref(dorpel) + "))");
+        w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(raam) + ")," + S::ref(rset) + ")");
+    }
+}
+
 inline std::string MaakIfcGebouw(const IfcGebouw& g) {
     IfcSchrijver w(g.meters ? 0.001 : 1.0);
     using S = IfcSchrijver;
@@ -82,6 +151,12 @@ inline std::string MaakIfcGebouw(const IfcGebouw& g) {
     int raam = 0;
     for (int m = 0; m < g.muren; ++m) {
         const double ox = m * (g.lengte + 1000);
+        if (g.standaard) {
+            const int hier = m == g.muren - 1 ? g.ramen - raam : g.ramen / g.muren;
+            raam += hier;
+            StandaardMuur(w, g, ox, m, hier, {context, laag, as, x, z, eigenaar});
+            continue;
+        }
         const int p = w.regel("IFCCARTESIANPOINT((" + w.l(ox) + ",0.,0.))");
         const int a = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(p) + "," + S::ref(z) + "," + S::ref(x) + ")");
         const int plek = w.regel("IFCLOCALPLACEMENT(" + S::ref(laag) + "," + S::ref(a) + ")");

@@ -60,6 +60,11 @@ struct TIFCObject {
     int IFCWandNr = 0;
     int nrOpeningHoeken = 0;
     TIFCcoords OpeningHoeken[8];
+    // A wall with an 'Axis' curve: its ends in the wall's own placement axes, millimetres (HeeftAs false: none read).
+    bool HeeftAs = false;
+    TIFCcoords AsBegin, AsEind;
+    // Its body is an extrusion (IFCHeight then holds the extruded height).
+    bool HeeftExtrusie = false;
 };
 
 struct TIFCaxis2placement3D {
@@ -266,6 +271,9 @@ void AnalyseIFCbestand();
 // Classifies line LineIndex into the tables it matches.
 bool ReadIFCObject(int LineIndex);
 void LoadIFCObjectProps();
+// The shapes, materials and relations of walls and windows: axis ends, extruded height, thickness from the material
+// layers or the profile, window sizes, the opening a window fills and its corners, and the wall that opening voids.
+void LeesIFCVormen();
 // X, Y and Z from the first three comma fields; a field that does not read leaves its coordinate as it was.
 void IFCLeesCoords(std::string_view text, TIFCcoords& c);
 // The reference in comma field n of the text with its brackets removed ("#" dropped); 0 when it does not read.
@@ -275,10 +283,21 @@ double IFCBepaalLengteFactor();
 
 // --- placements and faces --------------------------------------------------------------------------------------
 
+// The placement's own axes, unit length and square to each other (a placement without directions keeps the file's
+// axes).
 void BepaalIFCAssen(TIFCLocalPlacement& placement);
+// Axes from an Axis (local Z) and RefDirection (local X) direction: normalised, X made square to Z, Y = Z x X; a
+// missing or zero direction gives the default axis.
+void IFCAssenUitRichtingen(const TIFCcoords& as, const TIFCcoords& ref, bool heeftAs, bool heeftRef, TIFCcoords& X,
+                           TIFCcoords& Y, TIFCcoords& Z);
+// A vector given in the placement's axes, expressed in the axes of the file.
+TIFCcoords IFCNaarOuderAssen(const TIFCLocalPlacement& ouder, const TIFCcoords& v);
+// A point given in the placement's coordinates, in world coordinates: turned by its axes, moved by its WC.
+TIFCcoords IFCNaarWereld(const TIFCLocalPlacement& plaatsing, const TIFCcoords& p);
 void BepaalIFCDeltaWC(TIFCLocalPlacement& placement);
-// World positions of all placements (each placement once along a parent chain; a chain that loops is summed
-// once round the loop, with one message per import).
+// World positions and world axes of all placements, composed along the parent chain (each placement once; the
+// outermost placement's location counts for nothing; a chain that loops is summed once round the loop, with one
+// message per import, and its placements keep their own axes).
 void BepaalIFCWCAlle();
 void BepaalIFCWC(TIFCLocalPlacement& placement);
 void LoadIFCClosedShellProps(int CSnr);

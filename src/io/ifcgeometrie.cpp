@@ -78,15 +78,32 @@ TVectorj IFCcoordsNaarModel(const TIFCcoords& a) {
 void BepaalIFCAssen(TIFCLocalPlacement& placement) {
     const TIFCaxis2placement3D& as =
         IFCAxis2Placements[static_cast<std::size_t>(ZoekIFCAxis2Placement3D(placement.IFCaxis2placement3Dnr))];
-    if (as.IFCDirectionNr1 == 0) {
-        placement.dirX = {1.0, 0.0, 0.0, 0};
-        placement.dirY = {0.0, 1.0, 0.0, 0};
-        placement.dirZ = {0.0, 0.0, 1.0, 0};
-        return;
+    placement.dirX = {1.0, 0.0, 0.0, 0};
+    placement.dirY = {0.0, 1.0, 0.0, 0};
+    placement.dirZ = {0.0, 0.0, 1.0, 0};
+    if (as.IFCDirectionNr1 == 0 && as.IFCDirectionNr2 == 0) return;
+    IFCAssenUitRichtingen(IFCDirections[static_cast<std::size_t>(ZoekIFCDirection(as.IFCDirectionNr1))],
+                          IFCDirections[static_cast<std::size_t>(ZoekIFCDirection(as.IFCDirectionNr2))],
+                          as.IFCDirectionNr1 != 0, as.IFCDirectionNr2 != 0, placement.dirX, placement.dirY,
+                          placement.dirZ);
+}
+
+void IFCAssenUitRichtingen(const TIFCcoords& as, const TIFCcoords& ref, bool heeftAs, bool heeftRef, TIFCcoords& X,
+                           TIFCcoords& Y, TIFCcoords& Z) {
+    // Directions are taken as unit vectors whatever length they are written with; a missing or degenerate one
+    // falls back to the default axis, and X is made square to Z.
+    Z = heeftAs ? IFCcoordsNormeer(begrensd(as)) : TIFCcoords{};
+    if (IFCcoordsLengte(Z) == 0.0) Z = {0.0, 0.0, 1.0, 0};
+    TIFCcoords x = heeftRef ? IFCcoordsNormeer(begrensd(ref)) : TIFCcoords{};
+    if (IFCcoordsLengte(x) == 0.0) x = {1.0, 0.0, 0.0, 0};
+    x = IFCcoordsNormeer(IFCcoordsMin(x, IFCcoordsMaal(Z, IFCcoordsInproduct(x, Z))));
+    if (IFCcoordsLengte(x) == 0.0) {
+        // X along Z: any direction square to Z serves.
+        x = std::fabs(Z.X) < 0.9 ? TIFCcoords{1.0, 0.0, 0.0, 0} : TIFCcoords{0.0, 1.0, 0.0, 0};
+        x = IFCcoordsNormeer(IFCcoordsMin(x, IFCcoordsMaal(Z, IFCcoordsInproduct(x, Z))));
     }
-    placement.dirZ = IFCDirections[static_cast<std::size_t>(ZoekIFCDirection(as.IFCDirectionNr1))];
-    placement.dirX = IFCDirections[static_cast<std::size_t>(ZoekIFCDirection(as.IFCDirectionNr2))];
-    placement.dirY = begrensd(IFCcoordsKruis(placement.dirZ, placement.dirX));
+    X = x;
+    Y = IFCcoordsKruis(Z, X);
 }
 
 void BepaalIFCDeltaWC(TIFCLocalPlacement& placement) {
@@ -117,6 +134,26 @@ void BepaalIFCWC(TIFCLocalPlacement& placement) {
     placement.WC = begrensd(som);
 }
 
+namespace {
+
+// The location of a placement's axis placement, in the parent's axes.
+const TIFCcoords& plaatsingsPunt(const TIFCLocalPlacement& pl) {
+    const TIFCaxis2placement3D& as =
+        IFCAxis2Placements[static_cast<std::size_t>(ZoekIFCAxis2Placement3D(pl.IFCaxis2placement3Dnr))];
+    return IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(as.IFCcartesianPointNr))];
+}
+
+} // namespace
+
+TIFCcoords IFCNaarOuderAssen(const TIFCLocalPlacement& ouder, const TIFCcoords& v) {
+    return IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(ouder.dirX, v.X), IFCcoordsMaal(ouder.dirY, v.Y)),
+                         IFCcoordsMaal(ouder.dirZ, v.Z));
+}
+
+TIFCcoords IFCNaarWereld(const TIFCLocalPlacement& plaatsing, const TIFCcoords& p) {
+    return IFCcoordsPlus(plaatsing.WC, IFCNaarOuderAssen(plaatsing, p));
+}
+
 void BepaalIFCWCAlle() {
     // Each placement's world position is its own displacement plus its parent's world position; one walk per
     // chain, so that long chains cost no more than their length. A chain that loops gives every placement on the
@@ -126,6 +163,8 @@ void BepaalIFCWCAlle() {
     for (int i = 1; i <= n; ++i)
         ouder[static_cast<std::size_t>(i)] = ZoekIFCLocalPlacement(plaatsing(i).IFCPrevLocalPlacementNr);
     std::vector<char> staat(static_cast<std::size_t>(n) + 1, 0); // 0 new, 1 on the current walk, 2 done
+    // Placements on a loop keep their own axes, and their children's locations stay in those.
+    std::vector<char> opKring(static_cast<std::size_t>(n) + 1, 0);
     std::vector<int> pad;
     for (int start = 1; start <= n; ++start) {
         if (staat[static_cast<std::size_t>(start)] == 2) continue;
@@ -147,6 +186,7 @@ void BepaalIFCWCAlle() {
             som = begrensd(som);
             for (std::size_t k = begin; k < pad.size(); ++k) {
                 plaatsing(pad[k]).WC = som;
+                opKring[static_cast<std::size_t>(pad[k])] = 1;
                 staat[static_cast<std::size_t>(pad[k])] = 2;
             }
             eind = begin;
@@ -155,6 +195,15 @@ void BepaalIFCWCAlle() {
             const int p = pad[k];
             const int o = ouder[static_cast<std::size_t>(p)];
             TIFCLocalPlacement& pl = plaatsing(p);
+            if (o != 0 && !opKring[static_cast<std::size_t>(o)]) {
+                // Composed with the parent's world axes: the location is turned by them, and so are the own axes.
+                const TIFCLocalPlacement& po = plaatsing(o);
+                const TIFCcoords x = pl.dirX, y = pl.dirY, z = pl.dirZ;
+                pl.DeltaWC = begrensd(IFCNaarOuderAssen(po, plaatsingsPunt(pl)));
+                pl.dirX = IFCNaarOuderAssen(po, x);
+                pl.dirY = IFCNaarOuderAssen(po, y);
+                pl.dirZ = IFCNaarOuderAssen(po, z);
+            }
             pl.WC = begrensd(o == 0 ? pl.DeltaWC : IFCcoordsPlus(pl.DeltaWC, plaatsing(o).WC));
             staat[static_cast<std::size_t>(p)] = 2;
         }

@@ -210,13 +210,27 @@ bool ReadIFCObject(int LineIndex) {
         a.IFCDirectionNr1 = ifc::Verwijzing(ifc::Veld(args, 2));
         a.IFCDirectionNr2 = ifc::Verwijzing(ifc::Veld(args, 3));
     }
-    // 7: property relations; the related objects field "(#30)" gives 30.
+    // 7: property relations; the related objects "(#30,#31)" each get the set.
     if (vind.args(regel, Relatie, args)) {
-        TIFCReldefinesByProperties& d = voegToe(IFCRelDefines, nrIFCRelDefines, 25);
-        d.IFCnr = r.IFCnr;
-        const string_view v = ifc::Veld(args, 5);
-        ifc::LeesGeheel(v.size() >= 3 ? v.substr(2, v.size() - 3) : string_view{}, d.IFCnrObject);
-        d.IFCnrPropertySet = ifc::Verwijzing(ifc::Veld(args, 6));
+        const int set = ifc::Verwijzing(ifc::StepVeld(args, 6));
+        ifc::ZonderHaakjes(ifc::StepVeld(args, 5), kladblok);
+        ifc::Velden velden(kladblok);
+        string_view v;
+        bool eentje = false;
+        while (velden.volgende(v)) {
+            int nr = 0;
+            if (!ifc::LeesVerwijzing(v, nr)) continue;
+            TIFCReldefinesByProperties& d = voegToe(IFCRelDefines, nrIFCRelDefines, 25);
+            d.IFCnr = r.IFCnr;
+            d.IFCnrObject = nr;
+            d.IFCnrPropertySet = set;
+            eentje = true;
+        }
+        if (!eentje) {
+            TIFCReldefinesByProperties& d = voegToe(IFCRelDefines, nrIFCRelDefines, 25);
+            d.IFCnr = r.IFCnr;
+            d.IFCnrPropertySet = set;
+        }
     }
     // 8: poly loops.
     if (soort == "ifcpolyloop") {
@@ -389,7 +403,7 @@ constexpr std::uint32_t KorteRegel = 256;
 // The closed shell of a representation: its first item, when that is a faceted brep; 0 when the chain breaks.
 int schilVanRepresentatie(const TIFCline& rep) {
     if (rep.IFCObjectType() != "ifcshaperepresentation") return 0;
-    const TIFCline& brep = regelVan(IFCNummerUitLijst(ifc::Veld(rep.IFCObjectValue(), 4), 1));
+    const TIFCline& brep = regelVan(IFCNummerUitLijst(ifc::StepVeld(rep.IFCObjectValue(), 4), 1));
     if (brep.IFCObjectType() != "ifcfacetedbrep") return 0;
     int schil = 0;
     const string_view v = brep.IFCObjectValue();
@@ -397,7 +411,8 @@ int schilVanRepresentatie(const TIFCline& rep) {
     return regelVan(schil).IFCObjectType() == "ifcclosedshell" ? schil : 0;
 }
 
-// The closed shell of a product definition shape: its first representation's, 0 when the chain breaks.
+// The closed shell of a product definition shape: the first of its representations that leads to one, 0 when none
+// does.
 int schilVanVorm(int vormNr, std::unordered_map<int, int>& perVorm, std::unordered_map<int, int>& perRep) {
     const TIFCline& vorm = regelVan(vormNr);
     if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return 0;
@@ -406,15 +421,21 @@ int schilVanVorm(int vormNr, std::unordered_map<int, int>& perVorm, std::unorder
         const auto gevonden = perVorm.find(vormNr);
         if (gevonden != perVorm.end()) return gevonden->second;
     }
-    const int repNr = IFCNummerUitLijst(ifc::Veld(vorm.IFCObjectValue(), 3), 1);
-    const TIFCline& rep = regelVan(repNr);
+    std::string lijst;
+    ifc::ZonderHaakjes(ifc::StepVeld(vorm.IFCObjectValue(), 3), lijst);
+    ifc::Velden velden(lijst);
+    string_view v;
     int schil = 0;
-    if (rep.lengte > KorteRegel) {
-        const auto [plek, nieuw] = perRep.try_emplace(repNr, 0);
-        if (nieuw) plek->second = schilVanRepresentatie(rep);
-        schil = plek->second;
-    } else {
-        schil = schilVanRepresentatie(rep);
+    while (schil == 0 && velden.volgende(v)) {
+        const int repNr = ifc::Verwijzing(v);
+        const TIFCline& rep = regelVan(repNr);
+        if (rep.lengte > KorteRegel) {
+            const auto [plek, nieuw] = perRep.try_emplace(repNr, 0);
+            if (nieuw) plek->second = schilVanRepresentatie(rep);
+            schil = plek->second;
+        } else {
+            schil = schilVanRepresentatie(rep);
+        }
     }
     if (langeVorm) perVorm.emplace(vormNr, schil);
     return schil;
@@ -474,6 +495,7 @@ void AnalyseIFCbestand() {
         BepaalIFCDeltaWC(IFCLocalPlacements[static_cast<std::size_t>(i)]);
     BepaalIFCWCAlle();
     LoadIFCObjectProps();
+    LeesIFCVormen();
     for (int i = 1; i <= nrIFCClosedShells; ++i)
         LoadIFCClosedShellProps(i);
     LaadIFCShellLoops();

@@ -1,10 +1,282 @@
-// Conversion of the IFC walls into facade and compartment rows.
+// Conversion of the IFC walls into facade and compartment rows: standard-case walls by their axis or placement and
+// length, plain walls by their axis and extruded body or by the two side faces of their faceted body.
 #include "io/ifcwanden.h"
+
+#include "io/ifcbestand.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/modelservices.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_set>
 
 namespace qv {
 
-IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid&, ui::StringGrid&, bool) {
-    return {};
+namespace {
+
+std::string f3(double v) {
+    return os::FormatFloat("0.000", v);
+}
+
+void schrijfGevel(ui::StringGrid& grid, int rij, const TVectorj& P, const TVectorj& Q, const std::string& naam,
+                  double wanddikte, double hoogte, double hoek) {
+    if (grid.rowCount() < rij + 10) grid.setRowCount(std::max(grid.rowCount() + 25, rij + 10));
+    grid.setCell(1, rij, naam);
+    grid.setCell(2, rij, f3(Q.X));
+    grid.setCell(3, rij, f3(Q.Y));
+    grid.setCell(4, rij, f3(P.X));
+    grid.setCell(5, rij, f3(P.Y));
+    grid.setCell(6, rij, f3(hoogte));
+    grid.setCell(7, rij, f3(hoek));
+    grid.setCell(8, rij, f3(P.Z));
+    grid.setCell(9, rij, f3(wanddikte));
+}
+
+// The row after the last named one; row 1 in a grid without names (not row 2, which would leave row 1 empty).
+int volgendeRij(const ui::StringGrid& grid) {
+    const int laatste = LastFilledGridRow(1, grid);
+    return Trim(grid.cell(1, laatste)).empty() ? laatste : laatste + 1;
+}
+
+bool eindig(const TIFCcoords& c) {
+    return std::isfinite(c.X) && std::isfinite(c.Y) && std::isfinite(c.Z);
+}
+
+const TIFCcoords& punt(int nr) {
+    return IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(nr))];
+}
+
+const TIFCPolyLoops& lus(int nr) {
+    return IFCPolyLoopTable[static_cast<std::size_t>(ZoekIFCPolyLoop(nr))];
+}
+
+// A wall's centre line (file units, world coordinates), height and thickness (metres) and slope.
+struct Wandlijn {
+    TIFCcoords P, Q;
+    double hoogte = 0.0, dikte = 0.0, hoek = 90.0;
+};
+
+// By the axis when it has one, else from the placement along its X axis over the wall's length.
+bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) {
+    if (o.HeeftAs) {
+        w.P = IFCNaarWereld(pl, o.AsBegin);
+        w.Q = IFCNaarWereld(pl, o.AsEind);
+    } else {
+        w.P = pl.WC;
+        w.Q = IFCcoordsPlus(pl.WC, IFCcoordsMaal(pl.dirX, o.IFCLength));
+    }
+    w.hoogte = o.IFCHeight / 1000.0;
+    w.dikte = o.IFCWidth / 1000.0;
+    w.hoek = 90.0;
+    // A wall without length or height makes no facade.
+    return eindig(w.P) && eindig(w.Q) && IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0 && w.hoogte > 0.0 &&
+           std::isfinite(w.hoogte) && std::isfinite(w.dikte);
+}
+
+// The wall faces of a shell in list order, and the poly loop of its first listed face (0 when none).
+void wandvlakken(const TIFCClosedShell& schil, std::vector<int>& vlakken, int& eerste) {
+    vlakken.clear();
+    eerste = 0;
+    const std::size_t n = schil.IFCPolyLoopNrs.size();
+    for (std::size_t k = 1; k < n; ++k) {
+        const int nr = schil.IFCPolyLoopNrs[k];
+        if (k == 1) eerste = nr;
+        if (nr != 0 && lus(nr).IsWall) vlakken.push_back(nr);
+    }
+}
+
+// The centre line of a faceted wall from its two wall faces, whose ground points pair at one end within 0.5 m;
+// the shell's points are turned and moved by the wall's placement. Also sets the wall's measured thickness.
+bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) {
+    const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
+    if (s == 0) return false;
+    const TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(s)];
+    static std::vector<int> vlakken;
+    int eerste = 0;
+    wandvlakken(schil, vlakken, eerste);
+    if (schil.nrIFCPolyLoops != 2 || vlakken.size() != 2) return false;
+    const TIFCPolyLoops &F1 = lus(vlakken[0]), &F2 = lus(vlakken[1]);
+    const TIFCcoords A1 = IFCNaarWereld(pl, punt(F1.CPground1IFCnr)), A2 = IFCNaarWereld(pl, punt(F1.CPground2IFCnr));
+    const TIFCcoords B1 = IFCNaarWereld(pl, punt(F2.CPground1IFCnr)), B2 = IFCNaarWereld(pl, punt(F2.CPground2IFCnr));
+    TIFCcoords M1, M2;
+    double t = IFCcoordsLengte(IFCcoordsMin(A1, B1)) / 1000.0;
+    if (t < 0.5) {
+        M1 = IFCcoordsMaal(IFCcoordsPlus(A1, B1), 0.5);
+        M2 = IFCcoordsMaal(IFCcoordsPlus(A2, B2), 0.5);
+    } else {
+        t = IFCcoordsLengte(IFCcoordsMin(A1, B2)) / 1000.0;
+        if (!(t < 0.5)) return false;
+        M1 = IFCcoordsMaal(IFCcoordsPlus(A1, B2), 0.5);
+        M2 = IFCcoordsMaal(IFCcoordsPlus(A2, B1), 0.5);
+    }
+    const double hoek = lus(eerste).HoekHor;
+    const TIFCcoords normaal = IFCNaarOuderAssen(pl, F1.normaal);
+    if (IFCcoordsKruis(normaal, IFCcoordsMin(M1, M2)).Z < 0) std::swap(M1, M2);
+    const double breedte = std::sin(hoek * std::numbers::pi / 180.0) * t * 1000.0;
+    if (!eindig(M1) || !eindig(M2) || !std::isfinite(breedte)) return false;
+    o.IFCWidth = breedte;
+    w.P = M1;
+    w.Q = M2;
+    w.hoogte = F1.Hoogte / 1000.0;
+    w.dikte = breedte / 1000.0;
+    w.hoek = hoek;
+    return true;
+}
+
+// The IFC form's reading of a faceted wall: the first listed face gives both ends, height, orientation and slope;
+// the thickness is the wall's width as read.
+bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) {
+    const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
+    if (s == 0) return false;
+    static std::vector<int> vlakken;
+    int eerste = 0;
+    wandvlakken(IFCClosedShells[static_cast<std::size_t>(s)], vlakken, eerste);
+    if (eerste == 0 || ZoekIFCPolyLoop(eerste) == 0) return false;
+    const TIFCPolyLoops& F = lus(eerste);
+    if (F.CPground1IFCnr == 0 || F.CPground2IFCnr == 0) return false;
+    w.P = IFCNaarWereld(pl, punt(F.CPground1IFCnr));
+    w.Q = IFCNaarWereld(pl, punt(F.CPground2IFCnr));
+    if (IFCcoordsKruis(IFCNaarOuderAssen(pl, F.normaal), IFCcoordsMin(w.P, w.Q)).Z < 0) std::swap(w.P, w.Q);
+    w.hoogte = F.Hoogte / 1000.0;
+    w.dikte = o.IFCWidth / 1000.0;
+    w.hoek = F.HoekHor;
+    return eindig(w.P) && eindig(w.Q) && std::isfinite(w.dikte);
+}
+
+} // namespace
+
+void VoegIFCGevelToe(ui::StringGrid& gevelgrid, const TVectorj& P, const TVectorj& Q, const std::string& naam,
+                     double wanddikte, double hoogte, double hoek) {
+    schrijfGevel(gevelgrid, volgendeRij(gevelgrid), P, Q, naam, wanddikte, hoogte, hoek);
+}
+
+IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant) {
+    IfcWandenUitkomst uit;
+    // The model's facade names, looked up through an index: without case, or exactly in the form's variant.
+    const GevelNaamIndex zonderHoofdletters;
+    std::unordered_set<std::string> exact;
+    if (formvariant)
+        for (int g = 1; g <= nrgevels; ++g)
+            exact.insert(gevels[static_cast<std::size_t>(g)].name);
+    const auto bezet = [&](const std::string& n) {
+        return formvariant ? exact.count(n) != 0 : zonderHoofdletters.Zoek(n) != 0;
+    };
+    const auto noem = [&](TIFCObject& o, int i) {
+        std::string naam = "IFC" + std::to_string(o.IFCnr);
+        for (int k = 0; bezet(naam) && k < 1000000;)
+            naam = "IFC" + std::to_string(i) + "_" + std::to_string(++k);
+        o.VeltroGevelNaam = naam;
+    };
+
+    int rij = volgendeRij(gevelgrid);
+    double hoogste = 0.0;
+    std::vector<char> geschreven(static_cast<std::size_t>(nrIFCObjects) + 1, 0);
+    const auto schrijf = [&](int i, const Wandlijn& w) {
+        const TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        schrijfGevel(gevelgrid, rij++, IFCcoordsNaarMeters(w.P), IFCcoordsNaarMeters(w.Q), o.VeltroGevelNaam, w.dikte,
+                     w.hoogte, w.hoek);
+        hoogste = std::max(hoogste, w.hoogte);
+        geschreven[static_cast<std::size_t>(i)] = 1;
+        ++uit.gevelrijen;
+    };
+    const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
+    const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
+
+    // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body.
+    const auto gewoneWand = [&](TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) {
+        if (o.HeeftAs && (o.HeeftExtrusie || o.IFCClosedShellNr == 0)) return rechteWand(o, pl, w);
+        if (o.IFCClosedShellNr == 0) return false;
+        return formvariant ? eersteVlakWand(o, pl, w) : gefacetteerdeWand(o, pl, w);
+    };
+
+    Wandlijn w;
+    if (formvariant) {
+        for (int i = 1; i <= nrIFCObjects; ++i) {
+            TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+            if (!isWand(o)) continue;
+            const int p = plaatsing(o);
+            if (p == 0) {
+                uit.overgeslagen.push_back(o.IFCnr);
+                continue;
+            }
+            noem(o, i);
+            const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(p)];
+            const bool recht = o.IFCObjectType == "ifcwallstandardcase";
+            if (!recht && o.IFCClosedShellNr != 0 && !(o.HeeftAs && o.HeeftExtrusie) && std::isfinite(o.IFCHeight))
+                hoogste = std::max(hoogste, o.IFCHeight / 1000.0);
+            if (recht ? rechteWand(o, pl, w) : gewoneWand(o, pl, w))
+                schrijf(i, w);
+            else
+                uit.overgeslagen.push_back(o.IFCnr);
+        }
+    } else {
+        // Standard-case walls first, then every other product is named and the plain walls are converted.
+        for (int i = 1; i <= nrIFCObjects; ++i) {
+            TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+            if (o.IFCObjectType != "ifcwallstandardcase") continue;
+            const int p = plaatsing(o);
+            if (p == 0) {
+                uit.overgeslagen.push_back(o.IFCnr);
+                continue;
+            }
+            noem(o, i);
+            if (rechteWand(o, IFCLocalPlacements[static_cast<std::size_t>(p)], w))
+                schrijf(i, w);
+            else
+                uit.overgeslagen.push_back(o.IFCnr);
+        }
+        for (int i = 1; i <= nrIFCObjects; ++i) {
+            TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+            if (o.IFCObjectType == "ifcwallstandardcase") continue;
+            const int p = plaatsing(o);
+            if (p == 0) {
+                if (isWand(o)) uit.overgeslagen.push_back(o.IFCnr);
+                continue;
+            }
+            noem(o, i);
+            if (o.IFCObjectType != "ifcwall") continue;
+            if (gewoneWand(o, IFCLocalPlacements[static_cast<std::size_t>(p)], w))
+                schrijf(i, w);
+            else
+                uit.overgeslagen.push_back(o.IFCnr);
+        }
+    }
+    if (uit.gevelrijen == 0) return uit;
+
+    // The compartment: the first free name IFC1, IFC2, ...; it links the facades written, in table order.
+    const NaamOpzoeker opzoeker;
+    bool viaAlias = false;
+    int k = 1;
+    while (opzoeker.Brandruimte("IFC" + std::to_string(k), viaAlias) != 0)
+        ++k;
+    std::string gekoppeld = " ";
+    for (int i = 1; i <= nrIFCObjects; ++i)
+        if (geschreven[static_cast<std::size_t>(i)])
+            gekoppeld += " " + IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam;
+    const int br = volgendeRij(brandruimtegrid);
+    // A full grid grows, keeping one empty row after the new one.
+    if (brandruimtegrid.rowCount() < br + 2) brandruimtegrid.setRowCount(br + 2);
+    uit.brandruimte = "IFC" + std::to_string(k);
+    const std::string cellen[] = {uit.brandruimte,
+                                  "1",
+                                  "1",
+                                  f3(std::min(hoogste, 15.0)),
+                                  "nee",
+                                  "0.000",
+                                  formvariant ? "nee" : "brandruimte",
+                                  "60",
+                                  "0.000",
+                                  "",
+                                  gekoppeld};
+    for (int c = 0; c < 11; ++c)
+        brandruimtegrid.setCell(c + 1, br, cellen[c]);
+    invoergewijzigd = true;
+    bestandgewijzigd = true;
+    return uit;
 }
 
 } // namespace qv

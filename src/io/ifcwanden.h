@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include "forms/vectorj.h"
 #include "platform/ui/stringgrid.h"
 
 #include <string>
@@ -16,7 +17,13 @@ struct IfcWandenUitkomst {
 };
 
 // Writes one facade row per usable wall and one compartment row linking the facades written. formvariant: the IFC
-// form's "Objecten->Quorvane" variant.
+// form's "Objecten->Quorvane" variant. When no wall gives a row, nothing is written and the flags stay as they were.
 IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant);
+
+// Writes one facade row (P the right end, Q the left end, metres) after the last row with a name (row 1 in a grid
+// without names); a grid with
+// fewer than ten rows to spare first gets 25 more.
+void VoegIFCGevelToe(ui::StringGrid& gevelgrid, const TVectorj& P, const TVectorj& Q, const std::string& naam,
+                     double wanddikte, double hoogte, double hoek);
 
 } // namespace qv

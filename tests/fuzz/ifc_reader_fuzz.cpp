@@ -1,6 +1,9 @@
 // libFuzzer target of the IFC reader: each input is written to this process's own IFC file and read into the
-// entity tables; the tables are then checked for values that must never occur.
+// entity tables; the tables are then checked for values that must never occur, and the walls are converted into
+// facade rows, which must hold no infinite or undefined number.
 #include "io/ifcbestand.h"
+#include "io/ifcwanden.h"
+#include "model/declaratie.h"
 #include "platform/os/folders.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
@@ -32,6 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::unlink(naam.c_str());
     ifcpad = "/proc/self/fd/" + std::to_string(ifcfd);
     qv::os::SetDecimalSeparator('.');
+    qv::InitDeclaratie();
     return 0;
 }
 
@@ -52,6 +56,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const qv::TIFCPolyLoops& l = qv::IFCPolyLoopTable[static_cast<std::size_t>(i)];
         if (!std::isfinite(l.HoekHor) || !std::isfinite(l.Hoogte) || !std::isfinite(l.breedte)) std::abort();
         eindig(l.normaal);
+    }
+    for (int i = 1; i <= qv::nrIFCLocalPlacements; ++i) {
+        const qv::TIFCLocalPlacement& p = qv::IFCLocalPlacements[static_cast<std::size_t>(i)];
+        eindig(p.dirX);
+        eindig(p.dirY);
+        eindig(p.dirZ);
+    }
+    for (int i = 1; i <= qv::nrIFCObjects; ++i) {
+        const qv::TIFCObject& o = qv::IFCObjects[static_cast<std::size_t>(i)];
+        if (!std::isfinite(o.IFCHeight) || !std::isfinite(o.IFCWidth) || !std::isfinite(o.IFCLength)) std::abort();
+        eindig(o.AsBegin);
+        eindig(o.AsEind);
+        if (o.nrOpeningHoeken != 0 && o.nrOpeningHoeken != 8) std::abort();
+        for (int k = 0; k < o.nrOpeningHoeken; ++k)
+            eindig(o.OpeningHoeken[k]);
+    }
+    for (const bool form : {false, true}) {
+        qv::ui::StringGrid gevelgrid, ruimtegrid;
+        gevelgrid.setColCount(12);
+        ruimtegrid.setColCount(12);
+        gevelgrid.setRowCount(2);
+        ruimtegrid.setRowCount(2);
+        const qv::IfcWandenUitkomst uit = qv::IfcWandenNaarRijen(gevelgrid, ruimtegrid, form);
+        if (uit.gevelrijen > qv::nrIFCObjects) std::abort();
+        for (int r = 1; r < gevelgrid.rowCount(); ++r)
+            for (int c = 2; c <= 9; ++c) {
+                const std::string& t = gevelgrid.cell(c, r);
+                if (t.find_first_not_of("-0123456789.,") != std::string::npos) std::abort();
+            }
     }
     if (qv::ui::Headless().messageCount() > 2) std::abort();
     qv::ui::Headless().reset();

@@ -103,21 +103,25 @@ TEST_F(IfcEntities, LargeSharedSetSetsEveryProduct) {
         EXPECT_EQ(object(p).IFCHeight, 2000.0) << p;
 }
 
-TEST_F(IfcEntities, RelationWithTwoObjectsAttachesNothing) {
+// A relation with several related objects gives its set to each of them; a name with a comma shifts nothing.
+TEST_F(IfcEntities, RelationWithTwoObjectsAttachesToBoth) {
     ASSERT_TRUE(read("#30=IFCWALL('a',$,'w',$,$,$,$,$);\r\n"
                      "#31=IFCWALL('b',$,'v',$,$,$,$,$);\r\n"
+                     "#32=IFCWALL('c',$,'u',$,$,$,$,$);\r\n"
                      "#2=IFCQUANTITYLENGTH('Height',$,$,3000.);\r\n"
                      "#5=IFCELEMENTQUANTITY('q',$,'BaseQuantities',$,$,(#2));\r\n"
-                     "#7=IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#30,#31),#5);\r\n"));
-    const TIFCReldefinesByProperties& r = IFCRelDefines[1];
-    EXPECT_EQ(r.IFCnrObject, 3);
-    EXPECT_EQ(r.IFCnrPropertySet, 0);
-    EXPECT_EQ(object(30).IFCHeight, 0.0);
-    EXPECT_EQ(object(31).IFCHeight, 0.0);
+                     "#7=IFCRELDEFINESBYPROPERTIES('r',$,'a, b',$,(#30,#31),#5);\r\n"));
+    ASSERT_EQ(nrIFCRelDefines, 2);
+    EXPECT_EQ(IFCRelDefines[1].IFCnrObject, 30);
+    EXPECT_EQ(IFCRelDefines[2].IFCnrObject, 31);
+    EXPECT_EQ(IFCRelDefines[2].IFCnrPropertySet, 5);
+    EXPECT_EQ(object(30).IFCHeight, 3000.0);
+    EXPECT_EQ(object(31).IFCHeight, 3000.0);
+    EXPECT_EQ(object(32).IFCHeight, 0.0);
 }
 
-// Shape chains: only the first representation is examined.
-TEST_F(IfcEntities, ClosedShellOnlyWhenTheBodyComesFirst) {
+// Shape chains: every representation is examined, whatever its place in the list.
+TEST_F(IfcEntities, ClosedShellFromAnyRepresentation) {
     const std::string common = "#20=IFCCLOSEDSHELL((#21));\r\n"
                                "#22=IFCFACETEDBREP(#20);\r\n"
                                "#23=IFCSHAPEREPRESENTATION(#9,'Body','Brep',(#22));\r\n"
@@ -126,7 +130,7 @@ TEST_F(IfcEntities, ClosedShellOnlyWhenTheBodyComesFirst) {
         const char* vorm;
         int schil;
     };
-    const Case cases[] = {{"$,$,(#24,#23)", 0}, {"$,$,(#23,#24)", 20}, {"$,$,(#23)", 20}};
+    const Case cases[] = {{"$,$,(#24,#23)", 20}, {"$,$,(#23,#24)", 20}, {"$,$,(#23)", 20}, {"$,$,(#24)", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vorm);
         ASSERT_TRUE(read(common + "#30=IFCPRODUCTDEFINITIONSHAPE(" + c.vorm + ");\r\n" +

@@ -149,8 +149,8 @@ const char* Keten = "#1=IFCDIRECTION((0.,0.,1.));\r\n"
                     "#22=IFCAXIS2PLACEMENT3D(#12,#1,#3);\r\n"
                     "#23=IFCAXIS2PLACEMENT3D(#13,#1,#3);\r\n";
 
-// Site -> building -> storey -> wall: the site's location is not added; the storey's location is turned by the
-// building's axes (its X along the file's Y).
+// Site -> building -> storey -> wall: the site's location is not added; the storey's location and axes are turned
+// by the building's axes (its X along the file's Y), and so the wall's location too.
 TEST_F(IfcGeometry, PlacementChainFromSiteToWall) {
     ASSERT_TRUE(read(std::string(Keten) + "#30=IFCLOCALPLACEMENT($,#20);\r\n" + "#31=IFCLOCALPLACEMENT(#30,#21);\r\n" +
                      "#32=IFCLOCALPLACEMENT(#31,#22);\r\n" + "#33=IFCLOCALPLACEMENT(#32,#23);\r\n"));
@@ -161,10 +161,12 @@ TEST_F(IfcGeometry, PlacementChainFromSiteToWall) {
     EXPECT_EQ(site.WC.X, 0);
     EXPECT_EQ(site.WC.Y, 0);
     // Building (1000, 0, 0) in the site's axes; storey (0, 0, 3000) in the building's (X = file Y); wall 500 along
-    // the storey's X.
-    EXPECT_NEAR(wand.WC.X, 1000 + 500, 1e-9);
-    EXPECT_NEAR(wand.WC.Y, 0, 1e-9);
+    // the storey's X, which the building turned onto the file's Y.
+    EXPECT_NEAR(wand.WC.X, 1000, 1e-9);
+    EXPECT_NEAR(wand.WC.Y, 500, 1e-9);
     EXPECT_NEAR(wand.WC.Z, 3000, 1e-9);
+    EXPECT_NEAR(wand.dirX.Y, 1, 1e-12);
+    EXPECT_NEAR(wand.dirY.X, -1, 1e-12);
     EXPECT_EQ(ui::Headless().messageCount(), 0);
 }
 

@@ -1,0 +1,112 @@
+// Reading a generated IFC building of 6,000 standard-case walls (axis, extruded body, material layers) and 12,000
+// windows filling openings, and converting its walls into facade rows: speed on one core and peak memory against
+// the file size.
+#include "ifc_generator.h"
+
+#include "io/ifcbestand.h"
+#include "io/ifcwanden.h"
+#include "model/declaratie.h"
+#include "platform/os/folders.h"
+#include "platform/ui/dialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::string& standaardBestand() {
+    static const std::string pad = [] {
+        qvbench::IfcGebouw g;
+        g.muren = 6000;
+        g.ramen = 12000;
+        g.standaard = true;
+        const std::string p = (std::filesystem::path(qv::os::tempFolder()) /
+                               ("qv_bench_standaard_" + std::to_string(::getpid()) + ".ifc"))
+                                  .string();
+        std::ofstream(p, std::ios::binary) << qvbench::MaakIfcGebouw(g);
+        std::atexit([] { std::filesystem::remove(standaardBestand()); });
+        return p;
+    }();
+    return pad;
+}
+
+double statusBytes(const char* naam) {
+    std::ifstream f("/proc/self/status");
+    std::string regel;
+    const std::string sleutel = std::string(naam) + ":";
+    while (std::getline(f, regel))
+        if (regel.rfind(sleutel, 0) == 0) return std::stod(regel.substr(sleutel.size())) * 1024.0;
+    return 0;
+}
+
+// Reads the file and writes its walls into fresh grids; the number of facade rows written.
+int leesEnZet(const std::string& pad) {
+    if (!qv::ReadIFCbestand(pad)) return -1;
+    qv::ui::StringGrid gevels, ruimtes;
+    gevels.setColCount(12);
+    ruimtes.setColCount(12);
+    gevels.setRowCount(2);
+    ruimtes.setRowCount(2);
+    return qv::IfcWandenNaarRijen(gevels, ruimtes, false).gevelrijen;
+}
+
+// Peak memory of one read and conversion in a process of its own, against the file size.
+void BM_IfcWandenPeakMemory(benchmark::State& state) {
+    const std::string& pad = standaardBestand();
+    const auto grootte = static_cast<double>(std::filesystem::file_size(pad));
+    double extra = 0;
+    for (auto _ : state) {
+        int pijp[2];
+        if (::pipe(pijp) != 0) state.SkipWithError("pipe");
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            qv::InitDeclaratie();
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const double voor = statusBytes("VmRSS");
+            leesEnZet(pad);
+            const long kb = static_cast<long>((statusBytes("VmHWM") - voor) / 1024.0);
+            (void)!::write(pijp[1], &kb, sizeof kb);
+            ::_exit(0);
+        }
+        ::close(pijp[1]);
+        long kb = 0;
+        (void)!::read(pijp[0], &kb, sizeof kb);
+        ::close(pijp[0]);
+        ::waitpid(kind, nullptr, 0);
+        extra = static_cast<double>(kb) * 1024.0;
+    }
+    state.counters["file_MB"] = grootte / 1e6;
+    state.counters["peak_extra_MB"] = extra / 1e6;
+    state.counters["peak_per_file_size"] = extra / grootte;
+}
+BENCHMARK(BM_IfcWandenPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Reading plus the conversion of the walls into facade rows and the compartment row.
+void BM_IfcWandenLezenEnRijen(benchmark::State& state) {
+    const std::string& pad = standaardBestand();
+    const auto grootte = static_cast<double>(std::filesystem::file_size(pad));
+    qv::InitDeclaratie();
+    int rijen = 0;
+    for (auto _ : state) {
+        rijen = leesEnZet(pad);
+        if (rijen < 0) state.SkipWithError("not read");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * grootte));
+    state.counters["facade_rows"] = rijen;
+    int ramen = 0;
+    for (int i = 1; i <= qv::nrIFCObjects; ++i)
+        ramen += qv::IFCObjects[static_cast<size_t>(i)].nrOpeningHoeken == 8;
+    state.counters["windows_in_openings"] = ramen;
+    state.counters["file_MB"] = grootte / 1e6;
+    qv::InitIFC();
+    qv::ui::Headless().reset();
+}
+BENCHMARK(BM_IfcWandenLezenEnRijen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
