@@ -224,6 +224,7 @@ int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSch
         IFCLocalPlacements[static_cast<std::size_t>(ZoekIFCLocalPlacement(raam.IFCLocalPlacementnr))];
     const TVectorj p = IFCcoordsNaarModel(plek.WC);
     const TVectorj d = VecScale(IFCcoordsNaarModel(plek.dirY), 1000.0);
+    const TVectorj x = VecScale(IFCcoordsNaarModel(plek.dirX), 1000.0);
     int n = 0;
     for (int k : raster.Bij(p)) {
         const Tgevel& g = gevels[static_cast<std::size_t>(k)];
@@ -234,7 +235,10 @@ int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSch
         if (!(std::fabs(r.X) < 0.5)) continue;
         const double s = r.Y * g.breed, t = r.Z * g.hoogte;
         if (!Binnen(s, g.breed) || !Binnen(t, g.hoogte)) continue;
-        schrijver.Schrijf(k, s - w, t, w, raam.IFCHeight / 1000);
+        // The window extends from its placement point along its own X axis: backwards along the facade when that
+        // axis runs against it (or is unknown), forwards when it runs with it.
+        const bool vooruit = VecDot(x, VecSub(g.b, g.a)) > 1e-9;
+        schrijver.Schrijf(k, vooruit ? s : s - w, t, w, raam.IFCHeight / 1000);
         ++n;
     }
     return n;

@@ -125,6 +125,31 @@ TEST_F(MainWindowIfcCommands, AnImportThatReadsNothingUsableChangesNothing) {
     }
 }
 
+TEST_F(MainWindowIfcCommands, ASuccessfulImportLeavesTheControlWindowOverTheView) {
+    qvbench::IfcGebouw g;
+    g.muren = 2;
+    g.ramen = 2;
+    g.standaard = true;
+    ui::Headless().scriptFiles({Bestand(qvbench::MaakIfcGebouw(g))});
+    const int stap = undopositie;
+    Form1->importIFC.click();
+    EXPECT_TRUE(IFCcontrolform->visible());
+    EXPECT_FALSE(ifcbezig);
+    EXPECT_TRUE(tekenopties.gevelnamen);
+    EXPECT_EQ(undopositie, stap + 1) << "one undo step after the read";
+    EXPECT_GE(updates_, 1) << "the 3D view was rebuilt";
+    EXPECT_EQ(IFCcontrolform->Label3.caption(), "2 wanden zijn gevels geworden");
+
+    IFCcontrolform->btnAfronden.click();
+    EXPECT_TRUE(ifcbezig);
+    EXPECT_FALSE(IFCcontrolform->visible());
+    EXPECT_EQ(undopositie, stap + 2);
+    int openingen = 0;
+    for (int r = 1; r < Openings().rowCount(); ++r)
+        openingen += Openings().cell(8, r) == ifcuitkomst.brandruimte && !Openings().cell(1, r).empty();
+    EXPECT_EQ(openingen, 2) << "each window one opening of the import's compartment";
+}
+
 TEST_F(MainWindowIfcCommands, MenuEntriesAndTheIfcForm) {
     EXPECT_TRUE(Form1->importIFC.visible());
     EXPECT_EQ(Form1->importIFC.parentItem(), &Form1->Bestand1);

@@ -197,6 +197,19 @@ TEST_F(IfcCompletion, AWindowOnAFacadePlaneBecomesOneOpeningOfTheImportsCompartm
     EXPECT_GE(nropeningen, 1) << "the model was rebuilt after the windows";
 }
 
+TEST_F(IfcCompletion, AWindowWhoseXAxisRunsAlongTheFacadeExtendsForwardFromItsPlacement) {
+    Gebouw();
+    GridsToModel();
+    const TVectorj n = Gevel("IFC11").normaal;
+    const TVectorj langs = VecNormalize(VecSub(Gevel("IFC11").b, Gevel("IFC11").a));
+    Raam(101, {3.0, 0.9, 0.0}, VecScale(n, -1));
+    IFCLocalPlacements[1].dirX = {langs.X, -langs.Z, langs.Y, 0};
+    Afronden();
+    ASSERT_EQ(Openingrijen(), 1);
+    const double s = Distance(Gevel("IFC11").a, TVectorj{3.0 + n.X * 0.1, 0.0, n.Z * 0.1});
+    EXPECT_NEAR(Num(Openings().cell(2, 1)), s, 1e-3);
+}
+
 TEST_F(IfcCompletion, AWindowOnOneOfTwoCollinearWallsLandsOnThatWallOnly) {
     Wand("ifcwallstandardcase", 11, 1, 0, 0, 5, 0, 200);
     Wand("ifcwallstandardcase", 15, 2, 5, 0, 10, 0, 200);
