@@ -6,6 +6,7 @@
 #include "forms/inputfrm.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
+#include "io/ifcwanden.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "platform/os/folders.h"
@@ -38,8 +39,7 @@ void Herstel(qv::ui::StringGrid& g, const Rijen& r) {
         g.setRowCells(static_cast<int>(i), r[i]);
 }
 
-// The generated building read, and its walls written as facade rows along their centre lines with the compartment
-// that links them, as the conversion leaves them.
+// The generated building read and its walls converted into facade rows and the compartment that links them.
 class Import {
 public:
     Import() {
@@ -53,31 +53,14 @@ public:
         qvbench::IfcGebouw g;
         g.muren = 6000;
         g.ramen = 12000;
+        g.standaard = true; // standard-case walls with axis and body, windows filling openings
         const std::string pad = map_ + "/gebouw.ifc";
         std::ofstream(pad, std::ios::binary) << qvbench::MaakIfcGebouw(g);
         bestandsgrootte = static_cast<double>(std::filesystem::file_size(pad));
         qv::ReadIFCbestand(pad);
         qv::ui::StringGrid& gevels = qv::inputform->StringGrid2;
         qv::ui::StringGrid& ruimten = qv::inputform->StringGrid3;
-        gevels.setRowCount(g.muren + 2);
-        std::string gekoppeld = " ";
-        int rij = 0, muur = 0;
-        for (int i = 1; i <= qv::nrIFCObjects; ++i) {
-            qv::TIFCObject& o = qv::IFCObjects[static_cast<std::size_t>(i)];
-            if (o.IFCObjectType != "ifcwall") continue;
-            o.VeltroGevelNaam = "IFC" + std::to_string(o.IFCnr);
-            o.IFCWidth = g.dikte;
-            const double x = muur++ * (g.lengte + 1000) / 1000;
-            const double y = g.dikte / 2000;
-            gevels.setRowCells(++rij, {"", o.VeltroGevelNaam, std::to_string(x), std::to_string(y),
-                                       std::to_string(x + g.lengte / 1000), std::to_string(y),
-                                       std::to_string(g.hoogte / 1000), "90", "0", std::to_string(g.dikte / 1000)});
-            gekoppeld += " " + o.VeltroGevelNaam;
-        }
-        ruimten.setRowCells(
-            1, {"", "IFC1", "1", "1", "2.700", "nee", "0.000", "brandruimte", "60", "0.000", "", gekoppeld});
-        uitkomst.gevelrijen = rij;
-        uitkomst.brandruimte = "IFC1";
+        uitkomst = qv::IfcWandenNaarRijen(gevels, ruimten, false);
         for (auto* grid : {&qv::inputform->StringGrid1, &gevels, &ruimten})
             rijen.push_back(Bewaar(*grid));
     }
