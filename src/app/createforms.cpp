@@ -13,6 +13,8 @@
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/hernoemfrm.h"
+#include "forms/ifccontrolfrm.h"
+#include "forms/ifcfrm.h"
 #include "forms/info.h"
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
@@ -95,12 +97,16 @@ void CreateForms() {
     Maak(zoekform);
     Maak(selecteditform);
     Maak(info);
+    Maak(IFCform);
+    Maak(IFCcontrolform);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(IFCcontrolform);
+    Verwijder(IFCform);
     Verwijder(info);
     Verwijder(selecteditform);
     Verwijder(zoekform);

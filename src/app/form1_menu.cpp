@@ -82,6 +82,8 @@ void TForm1::MaakMenu() {
     YT.onClick = [this] { YTClick(); };
     pfile_1.onClick = [this] { pfile_1Click(); };
     Scenarios1.onClick = [this] { Scenarios1Click(); };
+    importIFC.onClick = [this] { importIFCClick(); };
+    IFCform1.onClick = [this] { IFCform1Click(); };
 }
 
 void TForm1::E_xitClick() {

@@ -131,6 +131,12 @@ public:
     ui::MenuItem Geometry1{this, "Geometry1", "3D-view  [F7]"};
     ui::MenuItem NPRinvoer1{this, "NPRinvoer1", "NPR invoer"};
     ui::MenuItem IFCform1{this, "IFCform1", "IFC form"};
+    // "import IFC": reads an IFC file, turns its walls into facade rows and shows the IFC control window.
+    void importIFCClick();
+    // "IFC form": shows the IFC form with the tables of the file read last.
+    void IFCform1Click();
+    // The open dialog of IFC files.
+    ui::OpenDialog IFCdialog;
     ui::MenuItem herhaal{this, "herhaal", "Herhaal bewerking 3D  (F4)"};
     ui::MenuItem Scenarios1{this, "Scenarios1", "Reken scenario's  [F5]"};
     ui::MenuItem miVariantform{this, "miVariantform", "Variantformulier"};

@@ -9,6 +9,8 @@
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/hernoemfrm.h"
+#include "forms/ifccontrolfrm.h"
+#include "forms/ifcfrm.h"
 #include "forms/info.h"
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
@@ -47,6 +49,8 @@ Tselecteditform* selecteditform = nullptr;
 
 // The 3D tool window and the compartment its last click concerned.
 Tinfo* info = nullptr;
+TIFCform* IFCform = nullptr;
+TIFCcontrolform* IFCcontrolform = nullptr;
 std::string brandboxtekst;
 
 std::string laatsteformulier;

@@ -1,0 +1,397 @@
+// Completion and abort of an IFC import: the facades moved to the outer wall faces, the joins of connected and
+// touching walls, the windows as opening rows, and the removal of the import's facades.
+#include "io/ifcafronden.h"
+
+#include "io/ifcbestand.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/gevelaansluiten.h"
+#include "model/gridstomodel.h"
+#include "model/intersect.h"
+#include "model/modelservices.h"
+#include "model/openingrijen.h"
+#include "model/services.h"
+#include "model/texthelpers.h"
+#include "model/vectors.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/stringgrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace qv {
+
+bool ifcbezig = true;
+IfcWandenUitkomst ifcuitkomst;
+
+namespace {
+
+constexpr double kGraad = std::numbers::pi / 180.0;
+// A window's placement point counts as inside a facade up to this far beyond its edges (metres).
+constexpr double kRandMarge = 0.001;
+// Facade ends closer than this are joined (metres).
+constexpr double kAansluitAfstand = 0.5;
+
+std::string F3(double x) {
+    return os::FormatFloat("0.000", x);
+}
+
+bool IsWand(std::string_view soort) {
+    return soort.find("ifcwall") != std::string_view::npos;
+}
+
+const TIFCObject& Product(int i) {
+    return IFCObjects[static_cast<std::size_t>(i)];
+}
+
+// The import's walls that became rows: index in IFCObjects, in table order.
+std::vector<int> ImportWanden(const IfcWandenUitkomst& uitkomst) {
+    const std::unordered_set<int> overgeslagen(uitkomst.overgeslagen.begin(), uitkomst.overgeslagen.end());
+    std::vector<int> wanden;
+    for (int i = 1; i <= nrIFCObjects; ++i) {
+        const TIFCObject& p = Product(i);
+        if (IsWand(p.IFCObjectType) && !p.VeltroGevelNaam.empty() && overgeslagen.count(p.IFCnr) == 0)
+            wanden.push_back(i);
+    }
+    return wanden;
+}
+
+// The slope of a wall's facade in degrees: the first listed face of a faceted wall's shell, else vertical.
+double Helling(const TIFCObject& wand) {
+    if (wand.IFCObjectType != "ifcwall") return 90.0;
+    const int s = ZoekIFCClosedShell(wand.IFCClosedShellNr);
+    if (s < 1) return 90.0; // a wall read from its axis and extruded body stands upright
+    const TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(s)];
+    const int eerste = schil.IFCPolyLoopNrs.size() > 1 ? schil.IFCPolyLoopNrs[1] : 0;
+    return IFCPolyLoopTable[static_cast<std::size_t>(ZoekIFCPolyLoop(eerste))].HoekHor;
+}
+
+// The facade of a product of this import, 0 when the user removed or renamed it.
+int GevelVan(const TIFCObject& p, const GevelNaamIndex& index) {
+    return p.VeltroGevelNaam.empty() ? 0 : index.Zoek(p.VeltroGevelNaam);
+}
+
+// Connections per entity number, in table order.
+std::unordered_map<int, std::vector<int>> PartnersPerWand() {
+    std::unordered_map<int, std::vector<int>> partners;
+    for (int c = 1; c <= nrIFCRelConnects; ++c) {
+        const TIFCRelConnect& r = IFCRelConnects[static_cast<std::size_t>(c)];
+        partners[r.IFCnr1].push_back(r.IFCnr2);
+        if (r.IFCnr2 != r.IFCnr1) partners[r.IFCnr2].push_back(r.IFCnr1);
+    }
+    return partners;
+}
+
+// Facades by plan cell, so that a point finds the facades near it without a walk through all of them.
+class GevelRaster {
+public:
+    GevelRaster(const std::vector<int>& lijst, double marge) : marge_(marge) {
+        for (int g : lijst) {
+            const Tgevel& f = gevels[static_cast<std::size_t>(g)];
+            double x0 = std::min({f.a.X, f.b.X, f.c.X, f.d.X}), x1 = std::max({f.a.X, f.b.X, f.c.X, f.d.X});
+            double z0 = std::min({f.a.Z, f.b.Z, f.c.Z, f.d.Z}), z1 = std::max({f.a.Z, f.b.Z, f.c.Z, f.d.Z});
+            const long long cx0 = Cel(x0 - marge), cx1 = Cel(x1 + marge);
+            const long long cz0 = Cel(z0 - marge), cz1 = Cel(z1 + marge);
+            if (!std::isfinite(x0 + x1 + z0 + z1) || (cx1 - cx0 + 1) * (cz1 - cz0 + 1) > 4096) {
+                groot_.push_back(g); // very large (or broken) facades are tried for every point
+                continue;
+            }
+            for (long long x = cx0; x <= cx1; ++x)
+                for (long long z = cz0; z <= cz1; ++z)
+                    cellen_[Sleutel(x, z)].push_back(g);
+        }
+    }
+    // The facades near p, ascending.
+    std::vector<int> Bij(const TVectorj& p) const {
+        std::vector<int> uit = groot_;
+        if (std::isfinite(p.X) && std::isfinite(p.Z)) {
+            const auto it = cellen_.find(Sleutel(Cel(p.X), Cel(p.Z)));
+            if (it != cellen_.end()) uit.insert(uit.end(), it->second.begin(), it->second.end());
+        }
+        std::sort(uit.begin(), uit.end());
+        uit.erase(std::unique(uit.begin(), uit.end()), uit.end());
+        return uit;
+    }
+
+private:
+    static constexpr double kCel = 2.0;
+    static long long Cel(double v) {
+        const double c = std::floor(v / kCel);
+        return c > 1e9 ? 1000000000LL : (c < -1e9 ? -1000000000LL : static_cast<long long>(c));
+    }
+    static long long Sleutel(long long x, long long z) { return x * 4000000007LL + z; }
+    double marge_;
+    std::unordered_map<long long, std::vector<int>> cellen_;
+    std::vector<int> groot_;
+};
+
+// Opening rows in one pass: the free "to_" names gathered once, the compartment looked up once.
+class OpeningSchrijver {
+public:
+    OpeningSchrijver(ui::StringGrid& grid, const std::string& brandruimte) : grid_(grid) {
+        const auto sleutel = [](std::string s) {
+            for (char& c : s)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            return s;
+        };
+        const int n = LaatsteIndex(nropeningen, openingen);
+        for (int i = 1; i <= n; ++i)
+            bezet_.insert(sleutel(openingen[static_cast<std::size_t>(i)].name));
+        for (int r = 1; r < grid.rowCount(); ++r)
+            bezet_.insert(sleutel(grid.cell(1, r)));
+        bool viaAlias = false;
+        if (!brandruimte.empty()) k_ = FindBrandruimteByName(brandruimte, viaAlias);
+        if (k_ > 0) {
+            const int m = FindBrandruimteByName(
+                GetCharSeparatedField(brandruimtes[static_cast<std::size_t>(k_)].naam, 1, '#'), viaAlias);
+            if (m > 0) hoofd_ = brandruimtes[static_cast<std::size_t>(m)].naam;
+        }
+    }
+    // As AddOpeningRow: omhoog from the facade's bottom edge, converted to the compartment's floor.
+    void Schrijf(int gevel, double rechts, double omhoog, double breed, double hoogte) {
+        const Tgevel& g = gevels[static_cast<std::size_t>(gevel)];
+        if (k_ > 0) omhoog -= (brandruimtes[static_cast<std::size_t>(k_)].nivo - g.omhoog) / std::cos(g.alfa);
+        const int w = NieuweOpeningRij(grid_);
+        grid_.setCell(1, w, VrijeNaam());
+        grid_.setCell(2, w, F3(rechts));
+        grid_.setCell(3, w, F3(omhoog));
+        grid_.setCell(4, w, F3(breed));
+        grid_.setCell(5, w, F3(hoogte));
+        grid_.setCell(6, w, "ja");
+        grid_.setCell(7, w, g.name);
+        grid_.setCell(8, w, hoofd_);
+        grid_.setCell(9, w, "0.000");
+        grid_.setCell(10, w, "0.000");
+        ++geschreven_;
+    }
+    int Geschreven() const { return geschreven_; }
+
+private:
+    std::string VrijeNaam() {
+        constexpr int kMax = 100000;
+        while (volgende_ <= kMax) {
+            const int k = volgende_++;
+            if (bezet_.count("TO_" + std::to_string(k)) == 0) return "to_" + std::to_string(k);
+        }
+        if (!vol_) ui::ShowMessage(" geen correcte openingnaam meer beschikbaar to_xxxx");
+        vol_ = true;
+        return "to_" + std::to_string(kMax + 1);
+    }
+    ui::StringGrid& grid_;
+    std::unordered_set<std::string> bezet_;
+    int volgende_ = 0;
+    bool vol_ = false;
+    int k_ = 0;
+    std::string hoofd_;
+    int geschreven_ = 0;
+};
+
+bool Binnen(double v, double lengte) {
+    return v >= -kRandMarge && v <= lengte + kRandMarge;
+}
+
+// A window with the corners of the opening it fills: the corners projected onto its wall's facade give the place;
+// the window's own size (else the opening's) is centred on it. False when the place lies outside the facade.
+bool PlaatsInWand(const TIFCObject& raam, int gevel, OpeningSchrijver& schrijver) {
+    const Tgevel& g = gevels[static_cast<std::size_t>(gevel)];
+    double s0 = 1e300, s1 = -1e300, t0 = 1e300, t1 = -1e300;
+    for (int i = 0; i < raam.nrOpeningHoeken && i < 8; ++i) {
+        const TVectorj x = IFCcoordsNaarModel(raam.OpeningHoeken[i]);
+        const TVectorj st = IntersectSegmentGevel(VecAdd(x, g.normaal), x, g);
+        s0 = std::min(s0, st.Y * g.breed);
+        s1 = std::max(s1, st.Y * g.breed);
+        t0 = std::min(t0, st.Z * g.hoogte);
+        t1 = std::max(t1, st.Z * g.hoogte);
+    }
+    const double sm = (s0 + s1) / 2, tm = (t0 + t1) / 2;
+    if (!std::isfinite(sm) || !std::isfinite(tm) || !Binnen(sm, g.breed) || !Binnen(tm, g.hoogte)) return false;
+    const double breed = raam.IFCWidth > 0 ? raam.IFCWidth / 1000 : s1 - s0;
+    const double hoogte = raam.IFCHeight > 0 ? raam.IFCHeight / 1000 : t1 - t0;
+    schrijver.Schrijf(gevel, sm - breed / 2, tm - hoogte / 2, breed, hoogte);
+    return true;
+}
+
+// A window without the corners of an opening: on every facade near it whose normal its local Y axis opposes, whose
+// plane lies within 0.5 m of its placement point and whose extent holds that point.
+int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSchrijver& schrijver) {
+    const double w = raam.IFCWidth / 1000;
+    const TIFCLocalPlacement& plek =
+        IFCLocalPlacements[static_cast<std::size_t>(ZoekIFCLocalPlacement(raam.IFCLocalPlacementnr))];
+    const TVectorj p = IFCcoordsNaarModel(plek.WC);
+    const TVectorj d = VecScale(IFCcoordsNaarModel(plek.dirY), 1000.0);
+    const TVectorj x = VecScale(IFCcoordsNaarModel(plek.dirX), 1000.0);
+    int n = 0;
+    for (int k : raster.Bij(p)) {
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+        if (std::fabs(AngleBetween2Pi(d, g.normaal) - std::numbers::pi) >= 0.05) continue;
+        // Measured along the facade's unit normal: the ring-facing normal exists only once the compartment's
+        // geometry was built, and points the same way or the opposite one, which |lambda| does not see.
+        const TVectorj r = IntersectSegmentGevel(VecAdd(p, g.normaal), p, g);
+        if (!(std::fabs(r.X) < 0.5)) continue;
+        const double s = r.Y * g.breed, t = r.Z * g.hoogte;
+        if (!Binnen(s, g.breed) || !Binnen(t, g.hoogte)) continue;
+        // The window extends from its placement point along its own X axis: backwards along the facade when that
+        // axis runs against it (or is unknown), forwards when it runs with it.
+        const bool vooruit = VecDot(x, VecSub(g.b, g.a)) > 1e-9;
+        schrijver.Schrijf(k, vooruit ? s : s - w, t, w, raam.IFCHeight / 1000);
+        ++n;
+    }
+    return n;
+}
+
+void SlaStapOp() {
+    if (modelHooks.storeInputStep != nullptr) modelHooks.storeInputStep(true);
+}
+
+} // namespace
+
+std::vector<std::string> IfcImportGevelnamen(const IfcWandenUitkomst& uitkomst) {
+    std::vector<std::string> namen;
+    for (int i : ImportWanden(uitkomst))
+        namen.push_back(Product(i).VeltroGevelNaam);
+    return namen;
+}
+
+int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid) {
+    const GevelNaamIndex index;
+    int verschoven = 0;
+    for (int i : ImportWanden(uitkomst)) {
+        const TIFCObject& p = Product(i);
+        const int k = GevelVan(p, index);
+        if (k < 1) continue;
+        const double hoek = Helling(p);
+        const double w = p.IFCWidth / 1000;
+        // A slope below 1 degree would shift the facade without bound: such a wall stays where it is.
+        if (std::fabs(w) < 0.001 || !(std::fabs(hoek) >= 1.0)) continue;
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+        if (g.gridindex < 1 || g.gridindex >= gevelgrid.rowCount() || gevelgrid.cell(1, g.gridindex).empty()) continue;
+        const TVectorj n = VecNormalize(TVectorj{g.normaal.X, 0.0, g.normaal.Z});
+        const double s = (w / 2) / std::sin(hoek * kGraad);
+        const TVectorj a = VecAdd(g.a, VecScale(n, s));
+        const TVectorj b = VecAdd(g.b, VecScale(n, s));
+        gevelgrid.setCell(2, g.gridindex, F3(a.X));
+        gevelgrid.setCell(3, g.gridindex, F3(-a.Z));
+        gevelgrid.setCell(4, g.gridindex, F3(b.X));
+        gevelgrid.setCell(5, g.gridindex, F3(-b.Z));
+        ++verschoven;
+    }
+    return verschoven;
+}
+
+void IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid) {
+    const GevelNaamIndex index;
+    const std::vector<int> wanden = ImportWanden(uitkomst);
+
+    // Walls the file connects, met from both sides.
+    const auto partners = PartnersPerWand();
+    const std::unordered_set<int> vanImport = [&] {
+        std::unordered_set<int> s;
+        for (int i : wanden)
+            s.insert(Product(i).IFCnr);
+        return s;
+    }();
+    for (int i : wanden) {
+        const TIFCObject& p = Product(i);
+        if (p.IFCObjectType != "ifcwallstandardcase" || GevelVan(p, index) < 1) continue;
+        const auto it = partners.find(p.IFCnr);
+        if (it == partners.end()) continue;
+        for (int nr : it->second) {
+            const int j = ZoekIFCObject(nr);
+            if (j < 1 || vanImport.count(nr) == 0 || GevelVan(Product(j), index) < 1) continue;
+            SluitGevelsAanOpSnijpunt(p.VeltroGevelNaam, Product(j).VeltroGevelNaam, gevelgrid, openinggrid, false);
+        }
+    }
+
+    // Faceted walls by nearness of their ends, measured on the corners as they stand before these joins.
+    std::vector<int> importgevels;
+    for (int i : wanden)
+        if (const int k = GevelVan(Product(i), index); k > 0) importgevels.push_back(k);
+    std::sort(importgevels.begin(), importgevels.end());
+    importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
+    std::unordered_map<int, std::pair<TVectorj, TVectorj>> hoeken;
+    for (int k : importgevels)
+        hoeken[k] = {gevels[static_cast<std::size_t>(k)].a, gevels[static_cast<std::size_t>(k)].b};
+    const GevelRaster raster(importgevels, kAansluitAfstand);
+    for (int i : wanden) {
+        const TIFCObject& p = Product(i);
+        if (p.IFCObjectType != "ifcwall") continue;
+        const int kp = GevelVan(p, index);
+        if (kp < 1) continue;
+        const auto [pa, pb] = hoeken[kp];
+        std::vector<int> kandidaten = raster.Bij(pa);
+        const std::vector<int> bijB = raster.Bij(pb);
+        kandidaten.insert(kandidaten.end(), bijB.begin(), bijB.end());
+        std::sort(kandidaten.begin(), kandidaten.end());
+        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        for (int kq : kandidaten) {
+            if (kq == kp) continue;
+            const auto [qa, qb] = hoeken[kq];
+            if (Distance(pa, qa) < kAansluitAfstand || Distance(pb, qa) < kAansluitAfstand ||
+                Distance(pa, qb) < kAansluitAfstand || Distance(pb, qb) < kAansluitAfstand)
+                SluitGevelsAanOpSnijpunt(gevels[static_cast<std::size_t>(kp)].name,
+                                         gevels[static_cast<std::size_t>(kq)].name, gevelgrid, openinggrid, false);
+        }
+    }
+}
+
+int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid) {
+    const GevelNaamIndex index;
+    std::vector<int> importgevels;
+    for (int i : ImportWanden(uitkomst))
+        if (const int k = GevelVan(Product(i), index); k > 0) importgevels.push_back(k);
+    std::sort(importgevels.begin(), importgevels.end());
+    importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
+    const std::unordered_set<int> isImport(importgevels.begin(), importgevels.end());
+    const GevelRaster raster(importgevels, 0.5);
+    OpeningSchrijver schrijver(openinggrid, uitkomst.brandruimte);
+    const std::unordered_set<int> overgeslagen(uitkomst.overgeslagen.begin(), uitkomst.overgeslagen.end());
+    for (int i = 1; i <= nrIFCObjects; ++i) {
+        const TIFCObject& raam = Product(i);
+        if (raam.IFCObjectType != "ifcwindow") continue;
+        if (raam.nrOpeningHoeken > 0 && raam.IFCWandNr > 0) {
+            // Placed through its wall: only that wall's facade can hold it.
+            const int w = ZoekIFCObject(raam.IFCWandNr);
+            if (w < 1 || overgeslagen.count(raam.IFCWandNr) > 0) continue;
+            const int k = GevelVan(Product(w), index);
+            if (k > 0 && isImport.count(k) > 0) PlaatsInWand(raam, k, schrijver);
+            continue;
+        }
+        PlaatsBijRegel(raam, raster, schrijver);
+    }
+    return schrijver.Geschreven();
+}
+
+void IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid) {
+    IfcGevelsNaarBuitenvlak(uitkomst, gevelgrid);
+    GridsToModel();
+    IfcWandenAansluiten(uitkomst, gevelgrid, openinggrid);
+    GridsToModel();
+    IfcRamenNaarOpeningen(uitkomst, openinggrid);
+    invoergewijzigd = true;
+    resultatenverouderd = true;
+    GridsToModel(); // once, after all windows
+    SlaStapOp();
+}
+
+void IfcImportAfbreken(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid) {
+    const GevelNaamIndex index;
+    for (const std::string& naam : IfcImportGevelnamen(uitkomst)) {
+        const int k = index.Zoek(naam);
+        if (k < 1) continue;
+        const int rij = gevels[static_cast<std::size_t>(k)].gridindex;
+        if (rij < 1 || rij >= gevelgrid.rowCount()) continue;
+        for (int c = 1; c < gevelgrid.colCount(); ++c)
+            gevelgrid.setCell(c, rij, {});
+    }
+    GridsToModel();
+    invoergewijzigd = true;
+    SlaStapOp();
+    InitIFC();
+}
+
+} // namespace qv

@@ -1,0 +1,93 @@
+// The IFC control window: its layout, the conversion it runs for the import command, the completion and the abort
+// question when it is closed early.
+#include "forms/ifccontrolfrm.h"
+
+#include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
+#include "io/ifcafronden.h"
+#include "io/ifcwanden.h"
+#include "platform/ui/dialogs.h"
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+// "3 wanden zijn gevels geworden" and, when walls gave no facade, their entity numbers.
+std::string Samenvatting(const IfcWandenUitkomst& u) {
+    std::string tekst =
+        std::to_string(u.gevelrijen) + (u.gevelrijen == 1 ? " wand is gevel geworden" : " wanden zijn gevels geworden");
+    if (!u.overgeslagen.empty()) {
+        tekst += "; overgeslagen wanden:";
+        for (int nr : u.overgeslagen)
+            tekst += " #" + std::to_string(nr);
+    }
+    return tekst;
+}
+
+} // namespace
+
+TIFCcontrolform::TIFCcontrolform() : ui::Form("IFCcontrolform", "IFCcontrolform") {
+    setClientSize(680, 173); // wide enough for the first line in full
+    setPosition(ui::Position::ScreenCenter);
+    setStayOnTop(true);
+    Panel1.setAlign(ui::Align::Client);
+    for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Label2),
+                           static_cast<ui::Control*>(&Label3), static_cast<ui::Control*>(&btnAfronden),
+                           static_cast<ui::Control*>(&Button1), static_cast<ui::Control*>(&btnopeningen)})
+        c->setParentControl(&Panel1);
+    Label1.setCaption("Check of alle geïmporteerde buitengevels  goed staan georienteerd. ::(zijn de gevelnamen van "
+                      "'buitenaf' leesbaar.");
+    Label1.setBounds(8, 12, 664, 16);
+    // The window's designed font, small enough for the long first line.
+    for (ui::Label* l : {&Label1, &Label2, &Label3})
+        l->setFont(ui::Font{"Tahoma", 8});
+    Label2.setCaption("Draai verkeerd geörienteeerde gevels om. Druk daarna op afronden");
+    Label2.setBounds(8, 36, 664, 16);
+    Label3.setBounds(8, 64, 664, 32);
+    btnAfronden.setCaption("Afronden IFC import");
+    btnAfronden.setBounds(256, 112, 169, 41);
+    Button1.setCaption("Button1");
+    Button1.setBounds(16, 120, 75, 25);
+    Button1.setVisible(false);
+    btnopeningen.setCaption("btnopeningen");
+    btnopeningen.setBounds(584, 120, 81, 25);
+    btnopeningen.setVisible(false);
+    Button1.onClick = [this] { Button1Click(); };
+    btnAfronden.onClick = [this] { btnAfrondenClick(); };
+    btnopeningen.onClick = [this] { btnopeningenClick(); };
+    onClose = [this](ui::CloseAction& action) { FormClose(action); };
+}
+
+void TIFCcontrolform::Button1Click() {
+    ifcuitkomst = IfcWandenNaarRijen(inputform->StringGrid2, inputform->StringGrid3, false);
+    Label3.setCaption(Samenvatting(ifcuitkomst));
+}
+
+void TIFCcontrolform::btnopeningenClick() {
+    IfcRamenNaarOpeningen(ifcuitkomst, inputform->StringGrid1);
+}
+
+void TIFCcontrolform::btnAfrondenClick() {
+    IfcImportAfronden(ifcuitkomst, inputform->StringGrid2, inputform->StringGrid1);
+    if (visualform != nullptr) visualform->updatebtn.click();
+    ifcbezig = true;
+    if (visualform != nullptr) visualform->btn_herstelpositie.click();
+    close();
+}
+
+void TIFCcontrolform::FormClose(ui::CloseAction& action) {
+    if (ifcbezig) return;
+    if (ui::MessageDlg("Wilt u het importeren van het IFC bestand afbreken?  ", ui::MsgDlgType::Information,
+                       ui::mbYesNo) != ui::mrYes) {
+        action = ui::CloseAction::None;
+        return;
+    }
+    IfcImportAfbreken(ifcuitkomst, inputform->StringGrid2);
+    ifcuitkomst = {};
+    ifcbezig = true; // nothing is pending any more
+    if (visualform != nullptr) visualform->updatebtn.click();
+}
+
+} // namespace qv

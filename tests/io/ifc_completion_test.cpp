@@ -1,0 +1,313 @@
+// Completion and abort of an IFC import: facades moved to the outer wall faces, joins of connected and touching
+// walls, windows as openings, and the control window's close question. The wall rows are written here as the
+// conversion writes them; the IFC tables are filled directly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "forms/ifccontrolfrm.h"
+#include "io/ifcafronden.h"
+#include "io/ifcbestand.h"
+#include "model/grids_fixture.h"
+#include "model/modelservices.h"
+#include "model/vectors.h"
+
+namespace {
+
+using namespace qv;
+using qvtest::Cells;
+
+double Num(const std::string& s) {
+    return std::stod(s);
+}
+
+class IfcCompletion : public qvtest::GridsTest {
+protected:
+    void SetUp() override {
+        GridsTest::SetUp();
+        InitIFC();
+        ifcbezig = false;
+        ifcuitkomst = {};
+    }
+    void TearDown() override {
+        InitIFC();
+        ifcuitkomst = {};
+        ifcbezig = true;
+        GridsTest::TearDown();
+    }
+
+    template <class T> static T& Nieuw(TIFCTabel<T>& tabel, int& aantal) {
+        ++aantal;
+        if (tabel.size() <= static_cast<std::size_t>(aantal)) tabel.resize(static_cast<std::size_t>(aantal) + 1);
+        return tabel[static_cast<std::size_t>(aantal)];
+    }
+    // A wall product of this import with its facade row: P, Q in the grid's plan (metres), thickness in mm.
+    TIFCObject& Wand(const char* soort, int nr, int rij, double px, double py, double qx, double qy, double dikte,
+                     double hoek = 90) {
+        TIFCObject& o = Nieuw(IFCObjects, nrIFCObjects);
+        o.IFCObjectType = soort;
+        o.IFCnr = nr;
+        o.IFCWidth = dikte;
+        o.VeltroGevelNaam = "IFC" + std::to_string(nr);
+        auto f = [](double v) { return std::to_string(v); };
+        Facade(rij, {o.VeltroGevelNaam, f(px), f(py), f(qx), f(qy), "3", f(hoek), "0", f(dikte / 1000)});
+        ++ifcuitkomst.gevelrijen;
+        ifcTabellenGewijzigd();
+        return o;
+    }
+    // A faceted wall whose shell's first face slopes by hoek degrees.
+    TIFCObject& Gefacetteerd(int nr, int rij, double px, double py, double qx, double qy, double dikte,
+                             double hoek = 90) {
+        TIFCObject& o = Wand("ifcwall", nr, rij, px, py, qx, qy, dikte, hoek);
+        TIFCPolyLoops& lus = Nieuw(IFCPolyLoopTable, nrIFCPolyLoopTable);
+        lus.IFCnr = 5000 + nr;
+        lus.HoekHor = hoek;
+        TIFCClosedShell& schil = Nieuw(IFCClosedShells, nrIFCClosedShells);
+        schil.IFCnr = 6000 + nr;
+        schil.IFCPolyLoopNrs = {0, lus.IFCnr};
+        schil.nrIFCPolyLoops = 1;
+        o.IFCClosedShellNr = schil.IFCnr;
+        ifcTabellenGewijzigd();
+        return o;
+    }
+    // A window placed at the model point p (metres), its local Y axis along dirY (model axes), size in mm.
+    TIFCObject& Raam(int nr, TVectorj p, TVectorj dirY, double breed = 1200, double hoog = 1500) {
+        TIFCLocalPlacement& l = Nieuw(IFCLocalPlacements, nrIFCLocalPlacements);
+        l.IFCnr = 9000 + nr;
+        l.WC = {p.X * 1000, -p.Z * 1000, p.Y * 1000, 0};
+        l.dirY = {dirY.X, -dirY.Z, dirY.Y, 0};
+        TIFCObject& o = Nieuw(IFCObjects, nrIFCObjects);
+        o.IFCObjectType = "ifcwindow";
+        o.IFCnr = nr;
+        o.IFCLocalPlacementnr = l.IFCnr;
+        o.IFCWidth = breed;
+        o.IFCHeight = hoog;
+        ifcTabellenGewijzigd();
+        return o;
+    }
+    void Verbind(int a, int b) {
+        TIFCRelConnect& r = Nieuw(IFCRelConnects, nrIFCRelConnects);
+        r.IFCnr = 7000 + nrIFCRelConnects;
+        r.IFCnr1 = a;
+        r.IFCnr2 = b;
+        ifcTabellenGewijzigd();
+    }
+    // The import's compartment row, linking the named facades.
+    void Ruimte(int rij, const std::string& gevels) {
+        Room(rij, {"IFC1", "1", "1", "3.000", "nee", "0.000", "brandruimte", "60", "0.000", "", "  " + gevels});
+        ifcuitkomst.brandruimte = "IFC1";
+    }
+    // A 10 x 10 m building of four standard-case walls 200 mm thick, the facades as the conversion writes them
+    // (counter-clockwise), starting at facade row `rij`.
+    void Gebouw(int rij = 1, int ruimterij = 1, const char* soort = "ifcwallstandardcase") {
+        Wand(soort, 11, rij, 0, 0, 10, 0, 200);
+        Wand(soort, 12, rij + 1, 10, 0, 10, 10, 200);
+        Wand(soort, 13, rij + 2, 10, 10, 0, 10, 200);
+        Wand(soort, 14, rij + 3, 0, 10, 0, 0, 200);
+        Ruimte(ruimterij, "IFC11 IFC12 IFC13 IFC14");
+    }
+    const Tgevel& Gevel(const std::string& naam) { return gevels[static_cast<std::size_t>(ZoekGevel(naam))]; }
+    // Rows of the opening grid with a name.
+    int Openingrijen() {
+        int n = 0;
+        for (int r = 1; r < Openings().rowCount(); ++r)
+            n += !Openings().cell(1, r).empty();
+        return n;
+    }
+    void Afronden() { IfcImportAfronden(ifcuitkomst, Facades(), Openings()); }
+};
+
+TEST_F(IfcCompletion, FacadesMoveHalfTheWallThicknessAlongTheirHorizontalNormal) {
+    struct Geval {
+        const char* wat;
+        bool gefacetteerd;
+        double dikte, hoek, verschuiving;
+    } gevallen[] = {
+        {"upright wall 0.2 m", false, 200, 90, 0.1},
+        {"thinner than 1 mm stays", false, 0.5, 90, 0.0},
+        {"faceted wall sloping 60 degrees", true, 200, 60, 0.1 / std::sin(60 * std::numbers::pi / 180)},
+        {"slope below 1 degree stays", true, 200, 0.5, 0.0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        if (g.gefacetteerd)
+            Gefacetteerd(21, 1, 0, 0, 10, 0, g.dikte, g.hoek);
+        else
+            Wand("ifcwallstandardcase", 21, 1, 0, 0, 10, 0, g.dikte);
+        GridsToModel();
+        const Tgevel voor = Gevel("IFC21");
+        const TVectorj n = VecNormalize(TVectorj{voor.normaal.X, 0, voor.normaal.Z});
+        Afronden();
+        EXPECT_NEAR(Num(Facades().cell(2, 1)), voor.a.X + n.X * g.verschuiving, 0.0011);
+        EXPECT_NEAR(Num(Facades().cell(3, 1)), -(voor.a.Z + n.Z * g.verschuiving), 0.0011);
+        EXPECT_NEAR(Num(Facades().cell(4, 1)), voor.b.X + n.X * g.verschuiving, 0.0011);
+        EXPECT_NEAR(Num(Facades().cell(5, 1)), -(voor.b.Z + n.Z * g.verschuiving), 0.0011);
+    }
+}
+
+TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetre) {
+    for (double kier : {0.4, 0.6}) {
+        SCOPED_TRACE(kier);
+        TearDown();
+        SetUp();
+        Gefacetteerd(31, 1, 0, 0, 5, 0, 0); // no thickness: the facades stay where the conversion put them
+        Gefacetteerd(32, 2, 5, kier, 5, 5, 0);
+        Afronden();
+        const bool samen = kier < 0.5;
+        EXPECT_NEAR(Num(Facades().cell(4, 1)), 5.0, 1e-3);
+        EXPECT_NEAR(Num(Facades().cell(3, 2)), samen ? 0.0 : kier, 1e-3) << "the second wall's start";
+    }
+}
+
+TEST_F(IfcCompletion, ConnectedStandardCaseWallsMeetAtTheCrossingOfTheirLines) {
+    Wand("ifcwallstandardcase", 41, 1, 0, 0, 4, 0, 0);   // falls 1 m short of the corner
+    Wand("ifcwallstandardcase", 42, 2, 5, 1, 5, 5, 0);   // starts 1 m past it
+    Wand("ifcwallstandardcase", 43, 3, 20, 0, 24, 0, 0); // not connected: stays
+    Verbind(41, 42);
+    Afronden();
+    EXPECT_EQ(Facades().cell(4, 1), "5.000");
+    EXPECT_EQ(Facades().cell(5, 1), "0.000");
+    EXPECT_EQ(Facades().cell(2, 2), "5.000");
+    EXPECT_EQ(Facades().cell(3, 2), "0.000");
+    EXPECT_EQ(Facades().cell(4, 3), "24.000000");
+}
+
+TEST_F(IfcCompletion, AWindowOnAFacadePlaneBecomesOneOpeningOfTheImportsCompartment) {
+    // An earlier compartment comes first, so that linking to compartment 1 would show.
+    Room(1, {"A", "1", "1", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
+    Gebouw(1, 2);
+    GridsToModel();
+    const TVectorj n = Gevel("IFC11").normaal;
+    // On the wall's centre line, 3 m from its start, 0.9 m up; a second one 1 m in front of the wall.
+    Raam(101, {3.0, 0.9, 0.0}, VecScale(n, -1));
+    Raam(102, {6.0, 0.9, 0.0 + n.Z * 1.0}, VecScale(n, -1));
+    Afronden();
+    ASSERT_EQ(Openingrijen(), 1);
+    EXPECT_EQ(Openings().cell(7, 1), "IFC11");
+    EXPECT_EQ(Openings().cell(8, 1), "IFC1");
+    EXPECT_EQ(Openings().cell(1, 1), "to_0");
+    const double s = Distance(Gevel("IFC11").a, TVectorj{3.0 + n.X * 0.1, 0.0, n.Z * 0.1});
+    EXPECT_NEAR(Num(Openings().cell(2, 1)), s - 1.2, 1e-3);
+    EXPECT_NEAR(Num(Openings().cell(3, 1)), 0.9, 1e-3);
+    EXPECT_EQ(Openings().cell(4, 1), "1.200");
+    EXPECT_EQ(Openings().cell(5, 1), "1.500");
+    EXPECT_GE(nropeningen, 1) << "the model was rebuilt after the windows";
+}
+
+TEST_F(IfcCompletion, AWindowWhoseXAxisRunsAlongTheFacadeExtendsForwardFromItsPlacement) {
+    Gebouw();
+    GridsToModel();
+    const TVectorj n = Gevel("IFC11").normaal;
+    const TVectorj langs = VecNormalize(VecSub(Gevel("IFC11").b, Gevel("IFC11").a));
+    Raam(101, {3.0, 0.9, 0.0}, VecScale(n, -1));
+    IFCLocalPlacements[1].dirX = {langs.X, -langs.Z, langs.Y, 0};
+    Afronden();
+    ASSERT_EQ(Openingrijen(), 1);
+    const double s = Distance(Gevel("IFC11").a, TVectorj{3.0 + n.X * 0.1, 0.0, n.Z * 0.1});
+    EXPECT_NEAR(Num(Openings().cell(2, 1)), s, 1e-3);
+}
+
+TEST_F(IfcCompletion, AWindowOnOneOfTwoCollinearWallsLandsOnThatWallOnly) {
+    Wand("ifcwallstandardcase", 11, 1, 0, 0, 5, 0, 200);
+    Wand("ifcwallstandardcase", 15, 2, 5, 0, 10, 0, 200);
+    Wand("ifcwallstandardcase", 12, 3, 10, 0, 10, 10, 200);
+    Wand("ifcwallstandardcase", 13, 4, 10, 10, 0, 10, 200);
+    Wand("ifcwallstandardcase", 14, 5, 0, 10, 0, 0, 200);
+    Ruimte(1, "IFC11 IFC15 IFC12 IFC13 IFC14");
+    GridsToModel();
+    const TVectorj n = Gevel("IFC11").normaal;
+    Raam(101, {4.0, 0.9, 0.0}, VecScale(n, -1));
+    Afronden();
+    ASSERT_EQ(Openingrijen(), 1);
+    EXPECT_EQ(Openings().cell(7, 1), "IFC11");
+}
+
+TEST_F(IfcCompletion, AWindowFillingAnOpeningIsPlacedByTheOpeningsCornersOnItsWall) {
+    Gebouw();
+    GridsToModel();
+    const TVectorj n = Gevel("IFC11").normaal;
+    // The opening's box: 2..3.2 m along the wall, 0.8..2.3 m up, through the wall's thickness; the window is
+    // 1.0 x 1.2 m and sits in its middle.
+    TIFCObject& r = Raam(101, {50.0, 0.0, 50.0}, {1, 0, 0}, 1000, 1200);
+    r.IFCWandNr = 11;
+    r.nrOpeningHoeken = 8;
+    for (int i = 0; i < 8; ++i) {
+        const TVectorj m{i % 2 ? 3.2 : 2.0, i / 2 % 2 ? 2.3 : 0.8, n.Z * (i / 4 ? 0.1 : -0.1)};
+        r.OpeningHoeken[i] = {m.X * 1000, -m.Z * 1000, m.Y * 1000, 0};
+    }
+    Afronden();
+    ASSERT_EQ(Openingrijen(), 1);
+    EXPECT_EQ(Openings().cell(7, 1), "IFC11");
+    const double s = Distance(Gevel("IFC11").a, TVectorj{2.6 + n.X * 0.1, 0.0, n.Z * 0.1});
+    EXPECT_NEAR(Num(Openings().cell(2, 1)), s - 0.5, 1e-3);
+    EXPECT_NEAR(Num(Openings().cell(3, 1)), 0.95, 1e-3);
+    EXPECT_EQ(Openings().cell(4, 1), "1.000");
+    EXPECT_EQ(Openings().cell(5, 1), "1.200");
+}
+
+TEST_F(IfcCompletion, AnEarlierImportsFacadesStayUntouched) {
+    // IFC12 of an earlier import lies 0.3 m from this import's faceted wall IFC1 and in the plane of its window.
+    Facade(3, {"IFC12", "5.3", "0", "9", "0", "3", "90", "0", "0.2"});
+    Gefacetteerd(1, 1, 0, 0, 5, 0, 0);
+    Gefacetteerd(2, 2, 0, 5, 0, 0.2, 0);
+    GridsToModel();
+    const Cells voor = Facades().rowCells(3);
+    const TVectorj n = Gevel("IFC12").normaal;
+    Raam(101, {7.0, 0.9, 0.0}, VecScale(n, -1));
+    Afronden();
+    EXPECT_EQ(Facades().rowCells(3), voor);
+    EXPECT_EQ(Openingrijen(), 0);
+    EXPECT_EQ(Facades().cell(5, 2), "0.000") << "this import's own walls were joined";
+
+    // Aborting removes this import's rows only.
+    ifcbezig = false;
+    IfcImportAfbreken(ifcuitkomst, Facades());
+    EXPECT_EQ(Facades().cell(1, 1), "");
+    EXPECT_EQ(Facades().cell(1, 2), "");
+    EXPECT_EQ(Facades().rowCells(3), voor);
+}
+
+TEST_F(IfcCompletion, ClosingTheControlWindowAsksWhetherToAbort) {
+    Gebouw(2);
+    Facade(1, {"K1", "0", "20", "10", "20", "3", "90", "0", ""});
+    GridsToModel();
+    IFCcontrolform->show();
+    const int stap = undopositie;
+
+    ui::Headless().scriptResult(ui::mrNo);
+    EXPECT_FALSE(IFCcontrolform->close());
+    EXPECT_TRUE(IFCcontrolform->visible());
+    ASSERT_NE(ui::Headless().lastMessage(), nullptr);
+    EXPECT_EQ(ui::Headless().lastMessage()->text, "Wilt u het importeren van het IFC bestand afbreken?  ");
+    EXPECT_EQ(ui::Headless().lastMessage()->buttons, ui::mbYesNo);
+    EXPECT_EQ(Facades().cell(1, 2), "IFC11");
+
+    ui::Headless().scriptResult(ui::mrYes);
+    EXPECT_TRUE(IFCcontrolform->close());
+    EXPECT_FALSE(IFCcontrolform->visible());
+    for (int r = 2; r <= 5; ++r)
+        EXPECT_EQ(Facades().cell(1, r), "") << r;
+    EXPECT_EQ(Facades().cell(1, 1), "K1");
+    EXPECT_EQ(Rooms().cell(1, 1), "IFC1") << "the compartment row stays";
+    EXPECT_EQ(nrIFCObjects, 0);
+    EXPECT_EQ(nrgevels, 1);
+    EXPECT_EQ(undopositie, stap + 1) << "one undo step";
+}
+
+TEST_F(IfcCompletion, AfterCompletionTheWindowClosesWithoutAQuestion) {
+    Gebouw();
+    GridsToModel();
+    IFCcontrolform->show();
+    const int stap = undopositie;
+    IFCcontrolform->btnAfronden.click();
+    EXPECT_TRUE(ifcbezig);
+    EXPECT_FALSE(IFCcontrolform->visible());
+    EXPECT_EQ(ui::Headless().messageCount(), 0);
+    EXPECT_EQ(undopositie, stap + 1) << "the completion is one undo step";
+    EXPECT_TRUE(resultatenverouderd);
+}
+
+} // namespace

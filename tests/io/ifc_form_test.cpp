@@ -1,0 +1,101 @@
+// The IFC form: grid headings, the inspection grids filled from the tables when the form is shown (not when a file
+// is read), and the reading through the main window's IFC dialog.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "../../bench/ifc_generator.h"
+#include "common/tempdir.h"
+#include "forms/ifcfrm.h"
+#include "io/ifcbestand.h"
+#include "model/grids_fixture.h"
+
+namespace {
+
+using namespace qv;
+using qvtest::Cells;
+
+class IfcForm : public qvtest::GridsTest {
+protected:
+    void SetUp() override {
+        GridsTest::SetUp();
+        InitIFC();
+    }
+    void TearDown() override {
+        InitIFC();
+        GridsTest::TearDown();
+    }
+    qvtest::TempDir map_{"qv_ifcform"};
+    std::string Bestand(const std::string& tekst) {
+        const std::string p = map_.file("gebouw.ifc");
+        std::ofstream(p, std::ios::binary) << tekst;
+        return p;
+    }
+};
+
+TEST_F(IfcForm, GridsCarryTheirHeadings) {
+    struct Kop {
+        ui::StringGrid& grid;
+        Cells koppen;
+    } koppen[] = {
+        {IFCform->sgIFCDirections, {"directions", "X", "Y", "Z"}},
+        {IFCform->sgIFCcartesianpoints, {"coords", "X", "Y", "Z"}},
+        {IFCform->sgIFCLOcalPlacements,
+         {"localPlacement", "prevpoint#", "displace#", "dWCx", "dWCy", "dWCz", "WCx", "WCy", "WCz"}},
+        {IFCform->sgIFCAXIS2PLACEMENT3D, {"2placement3d", "point#", "zaxis", "displace#"}},
+        {IFCform->sgIFCObjects,
+         {"objects", "type", "name", "#Locplace", "height", "lenght", "width", "locateline", "Closedshell#"}},
+        {IFCform->sgIFCPolyLoops, {"polyloops", "hoek", "breed", "hoog", "CP1#", "CP2#", "iswall", "points#"}},
+        {IFCform->sgIFCClosedShells, {"closedshells", "polyloop#"}},
+    };
+    for (const auto& k : koppen)
+        EXPECT_EQ(k.grid.rowCells(0), k.koppen);
+    EXPECT_EQ(IFCform->caption(), "IFCform");
+    EXPECT_EQ(IFCform->Button1.caption(), "Objecten->Quorvane");
+    EXPECT_EQ(IFCform->width(), 1200);
+    EXPECT_EQ(IFCform->height(), 845);
+}
+
+TEST_F(IfcForm, TheGridsFillWhenTheFormIsShownNotWhenAFileIsRead) {
+    qvbench::IfcGebouw g;
+    g.muren = 2;
+    g.ramen = 1;
+    ui::Headless().scriptFiles({Bestand(qvbench::MaakIfcGebouw(g))});
+    bool geannuleerd = true;
+    ASSERT_TRUE(IFCform->ReadIFCbestand(geannuleerd));
+    EXPECT_FALSE(geannuleerd);
+    const auto& dialoog = ui::Headless().calls().front().file;
+    EXPECT_EQ(dialoog.filter, "IFC files (*.ifc)|*.ifc");
+    EXPECT_TRUE(dialoog.fileMustExist);
+    ASSERT_EQ(nrIFCObjects, 3);
+    EXPECT_FALSE(IFCform->visible()) << "reading does not show the form";
+    EXPECT_EQ(IFCform->sgIFCObjects.cell(0, 1), "");
+
+    Form1->IFCform1.click();
+    EXPECT_TRUE(IFCform->visible());
+    EXPECT_EQ(IFCform->sgIFCObjects.rowCount(), nrIFCObjects + 1);
+    const TIFCObject& wand = IFCObjects[1];
+    EXPECT_EQ(IFCform->sgIFCObjects.rowCells(1),
+              (Cells{std::to_string(wand.IFCnr), "ifcwall", "'wand 1'", std::to_string(wand.IFCLocalPlacementnr),
+                     "2700", "0", "200", "0", std::to_string(wand.IFCClosedShellNr)}));
+    EXPECT_EQ(IFCform->sgIFC.rowCount(), nrIFCLines + 1);
+    EXPECT_EQ(IFCform->sgIFC.cell(0, 1), std::string(IFCLines[1].IFSstring()));
+    EXPECT_EQ(IFCform->sgIFCcartesianpoints.rowCount(), nrIFCcartesianpoints + 1);
+    EXPECT_EQ(IFCform->sgIFCDirections.rowCells(1),
+              (Cells{std::to_string(IFCDirections[1].IFCnr), "1.000", "0.000", "0.000"}));
+    EXPECT_EQ(IFCform->sgIFCPolyLoops.rowCount(), nrIFCPolyLoopTable + 1);
+    EXPECT_EQ(IFCform->sgIFCPolyLoops.cell(6, 1), IFCPolyLoopTable[1].IsWall ? "ja" : "nee");
+    EXPECT_EQ(IFCform->sgIFCClosedShells.rowCells(1),
+              (Cells{std::to_string(IFCClosedShells[1].IFCnr), IFCClosedShells[1].IFCPolyloopSet}));
+}
+
+TEST_F(IfcForm, ACancelledDialogReadsNothing) {
+    ASSERT_TRUE(ui::Headless().calls().empty());
+    bool geannuleerd = false;
+    EXPECT_FALSE(IFCform->ReadIFCbestand(geannuleerd));
+    EXPECT_TRUE(geannuleerd);
+    EXPECT_EQ(nrIFCLines, 0);
+}
+
+} // namespace
