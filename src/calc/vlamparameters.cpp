@@ -10,7 +10,7 @@
 
 namespace qv {
 
-double vlamparameter = 0.0;
+thread_local double& vlamparameter = GebondenModel().vlamparameter;
 
 namespace {
 

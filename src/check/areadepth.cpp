@@ -20,8 +20,8 @@
 
 namespace qv {
 
-int totaalpunten = 0;
-std::string rekenlog;
+thread_local int& totaalpunten = GebondenModel().totaalpunten;
+thread_local std::string& rekenlog = GebondenModel().rekenlog;
 
 namespace {
 
@@ -103,7 +103,7 @@ struct Kandidaat {
 };
 
 // Scratch list of the flaming wall openings; keeps its capacity from call to call.
-std::vector<Kandidaat> kandidaten;
+thread_local std::vector<Kandidaat> kandidaten;
 
 TVectorj Plan(TVectorj p) {
     p.Y = 0.0;

@@ -18,10 +18,10 @@
 
 namespace qv {
 
-std::vector<int> brandendeopeningen;
-int nrbrandendeopeningen = 0;
-std::vector<int> brandendeopeningen2;
-int nrbrandendeopeningen2 = 0;
+thread_local std::vector<int>& brandendeopeningen = GebondenModel().brandendeopeningen;
+thread_local int& nrbrandendeopeningen = GebondenModel().nrbrandendeopeningen;
+thread_local std::vector<int>& brandendeopeningen2 = GebondenModel().brandendeopeningen2;
+thread_local int& nrbrandendeopeningen2 = GebondenModel().nrbrandendeopeningen2;
 
 namespace {
 

@@ -13,7 +13,11 @@
 
 namespace qv {
 
-TTesselatie tesselatie;
+thread_local TTesselatie& tesselatie = GebondenModel().tesselatie;
+thread_local std::vector<TVectorj>& tesspunten = GebondenModel().tesselatie.tesspunten;
+thread_local std::vector<Tdrieindex>& driehoeken = GebondenModel().tesselatie.driehoeken;
+thread_local int& nrdriehoeken = GebondenModel().tesselatie.nrdriehoeken;
+thread_local bool& tesselok = GebondenModel().tesselatie.tesselok;
 
 namespace {
 

@@ -2,6 +2,8 @@
 // permutations.
 #include "model/visitorder.h"
 
+#include "model/rekenmodel.h"
+
 #include "platform/ui/dialogs.h"
 
 #include <string>
@@ -9,8 +11,8 @@
 
 namespace qv {
 
-TVisitOrderTable balkonvolgorde{};
-TVisitOrderTable overstekvolgorde{};
+thread_local TVisitOrderTable& balkonvolgorde = GebondenModel().balkonvolgorde;
+thread_local TVisitOrderTable& overstekvolgorde = GebondenModel().overstekvolgorde;
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 namespace qv {
 
-TVectorj waarneemnormaal;
+thread_local TVectorj& waarneemnormaal = GebondenModel().waarneemnormaal;
 
 namespace {
 
