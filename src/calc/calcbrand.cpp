@@ -103,13 +103,15 @@ std::string StralingsOordeel(double zoekwaarde, const std::string& regels) {
 bool RekenScenarioRijen(Tmodel& m, int beginrij, int eindrij, const ui::Thread* stop, int maxpassen) {
     if (!m.werkkopie || &GebondenModel() != &m)
         throw std::logic_error("RekenScenarioRijen: het model is geen werkkopie van deze draad");
-    std::vector<std::string>* vorige = foutlijstopvang;
-    foutlijstopvang = &m.foutlijst;
+    // The error list's lines go to the model's own list for the run, also when the run ends in an exception.
+    struct Opvang {
+        std::vector<std::string>* vorige = foutlijstopvang;
+        explicit Opvang(std::vector<std::string>& lijst) { foutlijstopvang = &lijst; }
+        ~Opvang() { foutlijstopvang = vorige; }
+    } opvang(m.foutlijst);
     calcbrand rekenaar(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     rekenaar.setMaxZoekpassen(maxpassen);
-    const bool compleet = rekenaar.RekenZonderScherm(m, beginrij, eindrij, stop);
-    foutlijstopvang = vorige;
-    return compleet;
+    return rekenaar.RekenZonderScherm(m, beginrij, eindrij, stop);
 }
 
 std::string calcbrand::NietGeconvergeerd(int passen) {

@@ -15,6 +15,7 @@
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
+#include "platform/ui/thread.h"
 
 namespace qvtest {
 namespace {
@@ -44,6 +45,8 @@ protected:
     }
     void TearDown() override {
         Form1->StopRekenenEnWacht();
+        // The main window's thread is freed through the queue: no thread may outlive the test.
+        EXPECT_TRUE(ui::Application::ProcessUntil([] { return ui::Thread::Alive() == 0; }, 60000));
         ProgramForms::TearDown();
         rekenthreadactief = false;
         bestandgewijzigd = false;
@@ -82,6 +85,9 @@ TEST_F(ParallelRuns, AllWorkersGiveTheOneWorkerRowsInStepOrder) {
     constexpr int n = 6;
     std::vector<int> volgorde1, volgordeN;
     std::vector<TStaprijen> een, alle;
+    const std::string sleutel = rekensleutel;
+    const double resultaat = scenarios[1].resultaat;
+    const int nrfoutenVoor = nrfouten;
     TParallelleRun run1(1);
     ASSERT_EQ(run1.Run(Stappen(n, volgorde1, een)), n);
     TParallelleRun runN(0);
@@ -108,8 +114,11 @@ TEST_F(ParallelRuns, AllWorkersGiveTheOneWorkerRowsInStepOrder) {
             EXPECT_EQ(een[1][static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
                       hoofdrijen_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
                 << "rij " << r + 1 << " kolom " << c;
-    // The workers left the main window's model alone.
+    // The workers left the main window's model and grid alone.
     EXPECT_EQ(Form1->StringGrid0.rowCells(1), hoofdrijen_[0]);
+    EXPECT_EQ(rekensleutel, sleutel);
+    EXPECT_EQ(scenarios[1].resultaat, resultaat);
+    EXPECT_EQ(nrfouten, nrfoutenVoor);
 }
 
 TEST_F(ParallelRuns, StopKeepsEveryFinishedStepAndNoHalfStep) {
