@@ -129,7 +129,8 @@ calcbrand::calcbrand(ui::StringGrid* /*pstringgrid3*/, ui::StringGrid* pstringgr
 }
 
 void calcbrand::Execute() {
-    // The thread calculates on the main window's model, which is its thread's model too (it binds none).
+    // The thread calculates on the main window's model.
+    BindModel(*m_);
     ui::Application::Synchronize([] { rekenthreadactief = true; });
     beginrij_ = beginrij;
     eindrij_ = eindrij;

@@ -10,8 +10,6 @@
 
 namespace qv {
 
-thread_local double& vlamparameter = GebondenModel().vlamparameter;
-
 namespace {
 
 // Fixed fire temperatures of an opening of an "industrie" compartment, by the rules text (contained); a later match

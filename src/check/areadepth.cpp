@@ -20,9 +20,6 @@
 
 namespace qv {
 
-thread_local int& totaalpunten = GebondenModel().totaalpunten;
-thread_local std::string& rekenlog = GebondenModel().rekenlog;
-
 namespace {
 
 // Sample points requested for the whole floor, and at least per triangle.

@@ -18,11 +18,6 @@
 
 namespace qv {
 
-thread_local std::vector<int>& brandendeopeningen = GebondenModel().brandendeopeningen;
-thread_local int& nrbrandendeopeningen = GebondenModel().nrbrandendeopeningen;
-thread_local std::vector<int>& brandendeopeningen2 = GebondenModel().brandendeopeningen2;
-thread_local int& nrbrandendeopeningen2 = GebondenModel().nrbrandendeopeningen2;
-
 namespace {
 
 // Narrowest and lowest wall opening that is collected at all.

@@ -13,12 +13,6 @@
 
 namespace qv {
 
-thread_local TTesselatie& tesselatie = GebondenModel().tesselatie;
-thread_local std::vector<TVectorj>& tesspunten = GebondenModel().tesselatie.tesspunten;
-thread_local std::vector<Tdrieindex>& driehoeken = GebondenModel().tesselatie.driehoeken;
-thread_local int& nrdriehoeken = GebondenModel().tesselatie.nrdriehoeken;
-thread_local bool& tesselok = GebondenModel().tesselatie.tesselok;
-
 namespace {
 
 constexpr const char* geheugenmelding =

@@ -120,6 +120,40 @@ int eindrij = 0;
 int gridrij = 0;
 double rekenstarttijd = 0.0;
 thread_local std::string& rekensleutel = GebondenModel().rekensleutel;
+
+// The working values of the fire chain, declared with the code that uses them. Every name of the model is defined in
+// this file, so that one thread start-up sets them all: a thread's first touch of any of them sets every one.
+thread_local double& vlamparameter = GebondenModel().vlamparameter;
+thread_local TVectorj& waarneemnormaal = GebondenModel().waarneemnormaal;
+thread_local TTesselatie& tesselatie = GebondenModel().tesselatie;
+thread_local std::vector<TVectorj>& tesspunten = GebondenModel().tesselatie.tesspunten;
+thread_local std::vector<Tdrieindex>& driehoeken = GebondenModel().tesselatie.driehoeken;
+thread_local int& nrdriehoeken = GebondenModel().tesselatie.nrdriehoeken;
+thread_local bool& tesselok = GebondenModel().tesselatie.tesselok;
+thread_local std::vector<int>& brandendeopeningen = GebondenModel().brandendeopeningen;
+thread_local int& nrbrandendeopeningen = GebondenModel().nrbrandendeopeningen;
+thread_local std::vector<int>& brandendeopeningen2 = GebondenModel().brandendeopeningen2;
+thread_local int& nrbrandendeopeningen2 = GebondenModel().nrbrandendeopeningen2;
+thread_local TVisitOrderTable& balkonvolgorde = GebondenModel().balkonvolgorde;
+thread_local TVisitOrderTable& overstekvolgorde = GebondenModel().overstekvolgorde;
+thread_local int& totaalpunten = GebondenModel().totaalpunten;
+thread_local std::string& rekenlog = GebondenModel().rekenlog;
+
+namespace {
+
+// The main thread sets its names at program start, before any code reads one (a compiler may move a name's first read
+// above its thread start-up; worker threads do the same in BindModel).
+[[maybe_unused]] const bool hoofddraadgereed = [] {
+    static_cast<void>(nrgevels);
+    return true;
+}();
+
+} // namespace
+
+// Sets the calling thread's names (BindModel calls it once the thread's model is chosen).
+void RaakModelAan() {
+    static_cast<void>(nrgevels);
+}
 bool rekenklaar = false;
 int batchstap = 0;
 int nrbatchstappen = 0;

@@ -15,6 +15,9 @@ thread_local bool vastgelegd = false;
 
 } // namespace
 
+// Sets the calling thread's names of the model values (defined with them, in declaratie.cpp).
+void RaakModelAan();
+
 Tmodel& Hoofdmodel() {
     static Tmodel* hoofd = new Tmodel();
     return *hoofd;
@@ -26,8 +29,10 @@ Tmodel& GebondenModel() {
 }
 
 bool BindModel(Tmodel& m) {
-    if (vastgelegd) return gebonden == &m;
+    if (vastgelegd) return (gebonden != nullptr ? gebonden : &Hoofdmodel()) == &m;
     gebonden = &m;
+    // The names are set at once: a compiler may move the first read of a name above the set-up that fixes it.
+    RaakModelAan();
     return true;
 }
 

@@ -11,9 +11,6 @@
 
 namespace qv {
 
-thread_local TVisitOrderTable& balkonvolgorde = GebondenModel().balkonvolgorde;
-thread_local TVisitOrderTable& overstekvolgorde = GebondenModel().overstekvolgorde;
-
 namespace {
 
 // Rows 1..n as texts of two-digit numbers separated by single blanks; an empty text is the natural order.

@@ -16,8 +16,6 @@
 
 namespace qv {
 
-thread_local TVectorj& waarneemnormaal = GebondenModel().waarneemnormaal;
-
 namespace {
 
 constexpr double graden = std::numbers::pi / 180.0;
