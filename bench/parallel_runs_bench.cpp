@@ -1,5 +1,5 @@
 // Benchmark of a parallel run: 200 steps of the demo model's twelve scenario rows, each step moving the observation
-// points further back, on one worker and on one worker per core. Reports the time, the peak memory of the process
+// points further back, on one worker, on two and four, and on one worker per core. Reports the time, the peak memory of the process
 // (run each case in a process of its own to compare them) and a checksum of every result text, which must be equal.
 #include <benchmark/benchmark.h>
 
@@ -90,6 +90,8 @@ void BM_ParallelRuns(benchmark::State& state) {
 BENCHMARK(BM_ParallelRuns)
     ->ArgNames({"workers"})
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
     ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
