@@ -46,8 +46,9 @@ bool IsVideOfPatio(const std::string& soort) {
     return soort == "vide" || soort == "patio";
 }
 
-// Advances the 3D view's progress gauge (on the user-interface thread).
+// Advances the 3D view's progress gauge (on the user-interface thread); a worker's copy has no view.
 void VGaugeStap(int stappen) {
+    if (GebondenModel().werkkopie) return;
     ui::Application::Synchronize([stappen] {
         if (visualform != nullptr) visualform->VGauge1.setProgress(visualform->VGauge1.progress() + stappen);
     });

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "calc/afstandsregels.h"
@@ -17,6 +18,7 @@
 #include "check/scenariocheck.h"
 #include "check/vlamafstand.h"
 #include "forms/form1.h"
+#include "forms/foutfrm.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -78,9 +80,9 @@ bool IsZoekmodus(const std::string& modus) {
 }
 
 // The placeholder and the live openings 1..nropeningen of the openings table.
-std::span<const TOpening> LevendeOpeningen() {
-    const std::size_t n = static_cast<std::size_t>(std::max(nropeningen, 0)) + 1;
-    return std::span<const TOpening>(openingen).first(std::min(n, openingen.size()));
+std::span<const TOpening> LevendeOpeningen(const Tmodel& m) {
+    const std::size_t n = static_cast<std::size_t>(std::max(m.nropeningen, 0)) + 1;
+    return std::span<const TOpening>(m.openingen).first(std::min(n, m.openingen.size()));
 }
 
 } // namespace
@@ -98,6 +100,20 @@ std::string StralingsOordeel(double zoekwaarde, const std::string& regels) {
     return regels6060 ? "NEN6060 Afstandsbijdrage Ca = 0 min" : "Intensiteit te hoog!";
 }
 
+bool RekenScenarioRijen(Tmodel& m, int beginrij, int eindrij, const ui::Thread* stop, int maxpassen) {
+    if (!m.werkkopie || &GebondenModel() != &m)
+        throw std::logic_error("RekenScenarioRijen: het model is geen werkkopie van deze draad");
+    // The error list's lines go to the model's own list for the run, also when the run ends in an exception.
+    struct Opvang {
+        std::vector<std::string>* vorige = foutlijstopvang;
+        explicit Opvang(std::vector<std::string>& lijst) { foutlijstopvang = &lijst; }
+        ~Opvang() { foutlijstopvang = vorige; }
+    } opvang(m.foutlijst);
+    calcbrand rekenaar(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    rekenaar.setMaxZoekpassen(maxpassen);
+    return rekenaar.RekenZonderScherm(m, beginrij, eindrij, stop);
+}
+
 std::string calcbrand::NietGeconvergeerd(int passen) {
     return "Zoeken gestopt na " + std::to_string(passen) + " stappen: doelwaarde niet bereikt";
 }
@@ -109,28 +125,60 @@ calcbrand::calcbrand(ui::StringGrid* /*pstringgrid3*/, ui::StringGrid* pstringgr
       nprstatus(pnprstatus), gedit1(pedit1), gauge1(pgauge1) {
     SetFreeOnTerminate(true);
     stand_.straling.draad = this;
+    stand_.straling.model = m_;
 }
 
 void calcbrand::Execute() {
+    // The thread calculates on the main window's model.
+    BindModel(*m_);
     ui::Application::Synchronize([] { rekenthreadactief = true; });
+    beginrij_ = beginrij;
+    eindrij_ = eindrij;
+    if (!RekenRijen()) return;
+    ui::Application::Synchronize([] {
+        rekenklaar = true;
+        rekenthreadactief = false;
+    });
+}
+
+bool calcbrand::RekenZonderScherm(Tmodel& m, int beginrij, int eindrij, const ui::Thread* stop) {
+    zonderScherm_ = true;
+    m_ = &m;
+    stand_.straling.model = &m;
+    stopper_ = stop;
+    stand_.straling.draad = stop;
+    beginrij_ = beginrij;
+    eindrij_ = eindrij;
+    return RekenRijen();
+}
+
+void calcbrand::Uitvoer(const std::function<void()>& fn) {
+    if (zonderScherm_) {
+        fn();
+    } else {
+        Synchronize(fn);
+    }
+}
+
+bool calcbrand::RekenRijen() {
     voortgang = 0;
-    rekensleutel.clear();
+    m_->rekensleutel.clear();
     stand_.rijenklaar = 0;
     einde = 0;
     stand_.rijentotaal = 0;
     stand_.rijengestart = 0;
-    for (int rij = beginrij; rij <= eindrij; ++rij) {
+    for (int rij = beginrij_; rij <= eindrij_; ++rij) {
         const int sc = ScenarioOfGridRow(rij);
-        actievebrand = scenarios[static_cast<std::size_t>(sc)].brandruimte;
-        if (!actievebrand.empty()) {
-            einde += nropeningen;
+        m_->actievebrand = m_->scenarios[static_cast<std::size_t>(sc)].brandruimte;
+        if (!m_->actievebrand.empty()) {
+            einde += m_->nropeningen;
             ++stand_.rijentotaal;
         }
     }
     if (einde == 0) {
-        ernstbuitennorm = true;
+        m_->ernstbuitennorm = true;
         MeldTekstOnce(geenselectie, modelchecklimiet, 0, 0, 0, 0);
-        return;
+        return false;
     }
 
     StralingsContext& ctx = stand_.straling;
@@ -145,85 +193,82 @@ void calcbrand::Execute() {
 
     // Each row starts with cleared severity flags; the run ends with the worst of every row and of the checks
     // before it, so that the main window sees every error and warning of the run.
-    bool fout = ernstfout;
-    bool buitennorm = ernstbuitennorm;
-    bool waarschuwing = ernstwaarschuwing;
+    bool fout = m_->ernstfout;
+    bool buitennorm = m_->ernstbuitennorm;
+    bool waarschuwing = m_->ernstwaarschuwing;
     bool compleet = true;
-    for (int rij = beginrij; rij <= eindrij && compleet; ++rij) {
+    for (int rij = beginrij_; rij <= eindrij_ && compleet; ++rij) {
         // Between rows a stop request ends the run at once, also when the next rows have nothing to integrate.
-        compleet = !Terminated() && RekenRij(rij);
-        fout = fout || ernstfout;
-        buitennorm = buitennorm || ernstbuitennorm;
-        waarschuwing = waarschuwing || ernstwaarschuwing;
+        compleet = !Gestopt() && RekenRij(rij);
+        fout = fout || m_->ernstfout;
+        buitennorm = buitennorm || m_->ernstbuitennorm;
+        waarschuwing = waarschuwing || m_->ernstwaarschuwing;
     }
-    ernstfout = fout;
-    ernstbuitennorm = buitennorm;
-    ernstwaarschuwing = waarschuwing;
-    if (!compleet) return;
-    ui::Application::Synchronize([] {
-        rekenklaar = true;
-        rekenthreadactief = false;
-    });
+    m_->ernstfout = fout;
+    m_->ernstbuitennorm = buitennorm;
+    m_->ernstwaarschuwing = waarschuwing;
+    return compleet;
 }
 
 bool calcbrand::RekenRij(int rij) {
     stand_.scenariomelding.clear();
-    if (stand_.vlamwaarneempunt || ernstbuitennorm || ernstfout || ernstwaarschuwing) rekensleutel.clear();
+    if (stand_.vlamwaarneempunt || m_->ernstbuitennorm || m_->ernstfout || m_->ernstwaarschuwing)
+        m_->rekensleutel.clear();
     stand_.vlamwaarneempunt = false;
-    ernstbuitennorm = false;
-    ernstfout = false;
-    ernstwaarschuwing = false;
+    m_->ernstbuitennorm = false;
+    m_->ernstfout = false;
+    m_->ernstwaarschuwing = false;
 
     const int sc = ScenarioOfGridRow(rij);
-    const std::string brandnaam = scenarios[static_cast<std::size_t>(sc)].brandruimte;
+    const std::string brandnaam = m_->scenarios[static_cast<std::size_t>(sc)].brandruimte;
     bool viaAlias = false;
     if (FindBrandruimteByName(brandnaam, viaAlias) == 0 && !brandnaam.empty()) {
-        ernstfout = true;
+        m_->ernstfout = true;
         MeldRecord("Brandruimte " + aanhaling + brandnaam + aanhaling + " bestaat niet", modelchecklimiet, rij, rij, 0,
                    0, 0, 0, 0, 0);
     }
     if (sc < 1) return true;
     ++stand_.rijengestart;
-    actievebrand = brandnaam;
-    if (actievebrand.empty()) return true;
+    m_->actievebrand = brandnaam;
+    if (m_->actievebrand.empty()) return true;
 
     CheckScenario(sc);
     gpuntRij = rij;
     gpunt = sc;
     {
-        const Tbrandscenario& s = scenarios[static_cast<std::size_t>(sc)];
+        const Tbrandscenario& s = m_->scenarios[static_cast<std::size_t>(sc)];
         gstartomhoog = s.omhoog;
         gstartterug = s.terug;
         gstartrechts = s.rechts;
         gtanhoek = std::tan((s.hoek - 180.0) * 0.5 * std::numbers::pi / 180.0);
     }
-    const std::string versie = scenarios[static_cast<std::size_t>(sc)].versie;
-    SelectNormVersion(versie, scenarios[static_cast<std::size_t>(sc)].SemiDicht);
-    SetNormConstants(rekenopties.versie);
+    const std::string versie = m_->scenarios[static_cast<std::size_t>(sc)].versie;
+    SelectNormVersion(versie, m_->scenarios[static_cast<std::size_t>(sc)].SemiDicht);
+    SetNormConstants(m_->rekenopties.versie);
 
-    if (actievebrand + versie != rekensleutel) HerbouwBrandruimte(versie);
+    if (m_->actievebrand + versie != m_->rekensleutel) HerbouwBrandruimte(versie);
 
     // The compartment's figures go into the row together with its first result, so that a row whose first pass
     // a stop request cut short stays empty.
-    kolommenopen_ = nractievebranden == 1;
+    kolommenopen_ = m_->nractievebranden == 1;
     if (kolommenopen_) {
         bool alias = false;
-        gbrand = FindBrandruimteByName(actievebrand, alias);
+        gbrand = FindBrandruimteByName(m_->actievebrand, alias);
     }
-    if (ernstfout) {
+    if (m_->ernstfout) {
         FinishScenario();
         return true;
     }
 
     // The scenario's record may have been read again from the grid during the rebuild.
-    const Tbrandscenario& s = scenarios[static_cast<std::size_t>(sc)];
+    const Tbrandscenario& s = m_->scenarios[static_cast<std::size_t>(sc)];
     const std::string opname = s.opening;
     const bool achter = s.terug < -0.1;
     int opi = FindOpeningByName(opname);
     if (BevatTekst(opname, "staal")) opi = 1;
-    if (!GeldigeIndex(opi, nropeningen, openingen)) {
+    if (!GeldigeIndex(opi, m_->nropeningen, m_->openingen)) {
         // No opening to place the point at (the scenario check reports it): an input error, never a result.
-        ernstfout = true;
+        m_->ernstfout = true;
         FinishScenario();
         return true;
     }
@@ -231,10 +276,10 @@ bool calcbrand::RekenRij(int rij) {
 }
 
 void calcbrand::HerbouwBrandruimte(const std::string& versie) {
-    const int laatste = LaatsteIndex(nropeningen, openingen);
+    const int laatste = LaatsteIndex(m_->nropeningen, m_->openingen);
     for (int i = 1; i <= laatste; ++i) {
-        TOpening& o = openingen[static_cast<std::size_t>(i)];
-        if (rekenopties.jaartal >= 2020) {
+        TOpening& o = m_->openingen[static_cast<std::size_t>(i)];
+        if (m_->rekenopties.jaartal >= 2020) {
             // From 2020 on a balcony counts as an overhang.
             if (o.balkon > 1e-12) {
                 o.overstek = o.balkon;
@@ -246,26 +291,26 @@ void calcbrand::HerbouwBrandruimte(const std::string& versie) {
         }
         o.Allnodig = 0.0;
     }
-    CheckEnBereken(actievebrand, rekenopties.versie, rekenopties.semidicht);
-    rekensleutel = actievebrand + versie;
+    CheckEnBereken(m_->actievebrand, m_->rekenopties.versie, m_->rekenopties.semidicht);
+    m_->rekensleutel = m_->actievebrand + versie;
     ++stand_.herbouwingen;
 
-    for (int i = 1; i <= nractievebranden; ++i) {
+    for (int i = 1; i <= m_->nractievebranden; ++i) {
         bool alias = false;
-        const int b = FindBrandruimteByName(actievebranden[static_cast<std::size_t>(i)], alias);
-        if (!ernstfout) CheckGekoppeldeGevels(b);
-        if (!ernstfout) CheckGevelsHoogte23Laags(b);
-        if (!ernstfout) CheckOpeningVerhouding(b);
-        if (!ernstfout) CheckOpeningenBinnenGevel(b);
-        if (!ernstfout) CheckVlamAfstandGevels(b);
-        if (!ernstfout) CheckVideGevels(b);
-        if (BevatTekst(rekenopties.versie, "NEN6060")) CheckNEN6060Gevels(b);
+        const int b = FindBrandruimteByName(m_->actievebranden[static_cast<std::size_t>(i)], alias);
+        if (!m_->ernstfout) CheckGekoppeldeGevels(b);
+        if (!m_->ernstfout) CheckGevelsHoogte23Laags(b);
+        if (!m_->ernstfout) CheckOpeningVerhouding(b);
+        if (!m_->ernstfout) CheckOpeningenBinnenGevel(b);
+        if (!m_->ernstfout) CheckVlamAfstandGevels(b);
+        if (!m_->ernstfout) CheckVideGevels(b);
+        if (BevatTekst(m_->rekenopties.versie, "NEN6060")) CheckNEN6060Gevels(b);
     }
 }
 
 TVectorj calcbrand::PuntVanPas(int sc, int opi) const {
-    const TVectorj& obs = scenarios[static_cast<std::size_t>(sc)].obs;
-    const TOpening& o = openingen[static_cast<std::size_t>(opi)];
+    const TVectorj& obs = m_->scenarios[static_cast<std::size_t>(sc)].obs;
+    const TOpening& o = m_->openingen[static_cast<std::size_t>(opi)];
     const double d = stand_.zoekverschil;
     if (loopveilig == "*") return VecAdd(obs, VecScale(o.v_omhoog, d));
     if (loopveilig == "@") return VecAdd(obs, VecScale(o.normaal, d));
@@ -280,10 +325,10 @@ bool calcbrand::RekenPassen(int sc, int opi, bool achter) {
     stand_.zoekwaarde = 0.0;
     bool gevonden = false;
     BerekenWaarneempunt(sc, gevonden);
-    const std::string commentaar = scenarios[static_cast<std::size_t>(sc)].commentaar;
+    const std::string commentaar = m_->scenarios[static_cast<std::size_t>(sc)].commentaar;
     loopveilig = commentaar.empty() ? std::string() : commentaar.substr(0, 1);
     stand_.zoekdoel = Zoekdoel(commentaar);
-    ctx.waarneemnormaal = scenarios[static_cast<std::size_t>(sc)].normaal;
+    ctx.waarneemnormaal = m_->scenarios[static_cast<std::size_t>(sc)].normaal;
 
     bool go = true;
     double vorige = -10.0;
@@ -293,7 +338,7 @@ bool calcbrand::RekenPassen(int sc, int opi, bool achter) {
     double hi = 99.0;
     stand_.npreindeok = false;
     stand_.zoekverschil = 0.0;
-    const double nodig = openingen[static_cast<std::size_t>(opi)].Allnodig;
+    const double nodig = m_->openingen[static_cast<std::size_t>(opi)].Allnodig;
     double ref = 0.0;
     if (loopveilig == "@") {
         if (-gstartterug < nodig) stand_.zoekverschil = nodig + gstartterug;
@@ -305,16 +350,16 @@ bool calcbrand::RekenPassen(int sc, int opi, bool achter) {
     const char modus = loopveilig.empty() ? '\0' : loopveilig[0];
 
     for (int pas = 1; go; ++pas) {
-        voortgang =
-            stand_.rijentotaal > 1 ? stand_.rijengestart * 100 / stand_.rijentotaal : nropeningen * stand_.rijenklaar;
+        voortgang = stand_.rijentotaal > 1 ? stand_.rijengestart * 100 / stand_.rijentotaal
+                                           : m_->nropeningen * stand_.rijenklaar;
         stand_.zoekwaarde = 0.0;
         const TVectorj P0 = PuntVanPas(sc, opi);
         stand_.vlamwaarneempunt = false;
         stand_.scenariomelding.clear();
         UpdateProgress();
 
-        const StralingsSomUitkomst som =
-            StralingsSom(ctx, RegelsVoor(rekenopties), LevendeOpeningen(), P0, sc, opi, achter, zoektolerantie);
+        const StralingsSomUitkomst som = StralingsSom(ctx, RegelsVoor(m_->rekenopties), LevendeOpeningen(*m_), P0, sc,
+                                                      opi, achter, m_->zoektolerantie);
         // A stop request during the sum: the pass is dropped and the thread ends without further output.
         if (som.gestopt) return false;
         stand_.zoekwaarde = som.zoekwaarde;
@@ -358,16 +403,16 @@ bool calcbrand::RekenPassen(int sc, int opi, bool achter) {
 // ---- synchronised outputs ------------------------------------------------------------------------------------
 
 void calcbrand::UpdateProgress() {
-    Synchronize([this] { DoUpdateProgress(); });
+    Uitvoer([this] { DoUpdateProgress(); });
 }
 void calcbrand::ShowCounters() {
-    Synchronize([this] { DoShowCounters(); });
+    Uitvoer([this] { DoShowCounters(); });
 }
 void calcbrand::ShowSearchStep() {
-    Synchronize([this] { DoShowSearchStep(); });
+    Uitvoer([this] { DoShowSearchStep(); });
 }
 void calcbrand::FinishScenario() {
-    Synchronize([this] {
+    Uitvoer([this] {
         if (kolommenopen_) {
             DoWriteCompartmentColumns();
             kolommenopen_ = false;
@@ -377,6 +422,16 @@ void calcbrand::FinishScenario() {
 }
 
 void calcbrand::SetCel(int kolom, int rij, const std::string& tekst) {
+    if (zonderScherm_) {
+        // The model's own grid, grown as a grid grows: rows and cells that were not there read as empty.
+        TGridrijen& grid = m_->scenariogrid;
+        const auto r = static_cast<std::size_t>(rij);
+        const auto k = static_cast<std::size_t>(kolom);
+        if (grid.size() <= r) grid.resize(r + 1);
+        if (grid[r].size() <= k) grid[r].resize(k + 1);
+        grid[r][k] = tekst;
+        return;
+    }
     if (gstringgrid0 != nullptr) gstringgrid0->setCell(kolom, rij, tekst);
 }
 
@@ -390,7 +445,7 @@ void calcbrand::DoUpdateProgress() {
                            ? voortgang
                            : static_cast<int>(std::ceil(static_cast<double>(voortgang) * 100.0 / einde));
     if (gauge1 != nullptr) gauge1->setProgress(waarde);
-    if (batchloopt && Form1 != nullptr) Form1->setCaption(std::to_string(waarde) + "% Quorvane");
+    if (!zonderScherm_ && batchloopt && Form1 != nullptr) Form1->setCaption(std::to_string(waarde) + "% Quorvane");
 }
 
 void calcbrand::DoShowCounters() {
@@ -419,32 +474,32 @@ void calcbrand::DoShowSearchStep() {
 
 void calcbrand::DoWriteCompartmentColumns() {
     if (!GeldigeBrandruimte(gbrand)) return;
-    const Tbrandruimte& b = brandruimtes[static_cast<std::size_t>(gbrand)];
-    const bool regels6060 = BevatTekst(rekenopties.versie, "NEN6060");
+    const Tbrandruimte& b = m_->brandruimtes[static_cast<std::size_t>(gbrand)];
+    const bool regels6060 = BevatTekst(m_->rekenopties.versie, "NEN6060");
     const bool industrie = b.soort == "industrie";
     SetCel(kTf, gpuntRij, Fmt("0.0", b.Tf - 273.0));
     SetCel(kR, gpuntRij, regels6060 || industrie ? std::string() : Fmt("0.00", b.R));
-    const bool diepte = rekenopties.calc_neutraal && !regels6060 && !industrie;
+    const bool diepte = m_->rekenopties.calc_neutraal && !regels6060 && !industrie;
     SetCel(kCdiepte, gpuntRij, diepte ? Fmt("0.00", b.cdiepte) : std::string());
     SetCel(kNeutraal, gpuntRij, diepte ? Fmt("0.00", b.neutraal) : std::string());
     SetCel(kOpp, gpuntRij, Fmt("0.0", b.opp_eff));
 }
 
 void calcbrand::DoFinishScenario() {
-    Tbrandscenario& s = scenarios[static_cast<std::size_t>(gpunt)];
+    Tbrandscenario& s = m_->scenarios[static_cast<std::size_t>(gpunt)];
     const double zw = stand_.zoekwaarde;
     if (!stand_.vlamwaarneempunt) {
         SetCel(kResultaat, gpuntRij, ResultaatTekst(zw, s.versie));
         s.resultaat = zw;
-        std::string oordeel = StralingsOordeel(zw, rekenopties.versie);
-        if (ernstwaarschuwing || ernstbuitennorm) {
+        std::string oordeel = StralingsOordeel(zw, m_->rekenopties.versie);
+        if (m_->ernstwaarschuwing || m_->ernstbuitennorm) {
             oordeel = "BUITEN TOEP. NORM !";
         } else if (!stand_.scenariocommentaar.empty()) {
             oordeel = stand_.scenariocommentaar;
         }
         SetCel(kCommentaar, gpuntRij, oordeel);
         s.commentaar = oordeel;
-        if (ernstfout) {
+        if (m_->ernstfout) {
             SetCel(kResultaat, gpuntRij, "99.0");
             SetCel(kCommentaar, gpuntRij, foutentekst);
             s.resultaat = 99.0;
@@ -464,9 +519,9 @@ void calcbrand::DoFinishScenario() {
             gridrij += n;
             gstringgrid0->setTopRow(gpuntRij);
         }
-        if (gpunt == eindrij && eindrij - beginrij > n) {
-            gstringgrid0->setTopRow(beginrij);
-            gstringgrid0->setSelection({1, beginrij, 1, beginrij});
+        if (gpunt == eindrij_ && eindrij_ - beginrij_ > n) {
+            gstringgrid0->setTopRow(beginrij_);
+            gstringgrid0->setSelection({1, beginrij_, 1, beginrij_});
         }
     }
     if (loopveilig.empty()) {
@@ -474,6 +529,7 @@ void calcbrand::DoFinishScenario() {
         if (nprwaarde != nullptr) nprwaarde->setText(Fmt("0.00", zw));
     }
 
+    if (gedit1 == nullptr) return;
     const double t = (ui::Clock::now() - rekenstarttijd) * 86400.0;
     const double h = std::floor(t / 3600.0);
     const double m = std::floor((t - 3600.0 * h) / 60.0);
@@ -486,7 +542,7 @@ void calcbrand::DoFinishScenario() {
     } else {
         tijd = " t = " + Fmt("0.0", t) + "  [s]";
     }
-    if (gedit1 != nullptr) gedit1->setText(tijd);
+    gedit1->setText(tijd);
 }
 
 } // namespace qv

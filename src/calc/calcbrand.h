@@ -3,10 +3,12 @@
 // the radiation just reaches a target) and writes results, verdicts and progress to the main window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "calc/straling.h"
 #include "forms/vectorj.h"
+#include "model/rekenmodel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/ui/thread.h"
@@ -58,12 +60,23 @@ public:
     // The run state (for reading after the run; the thread writes it while it runs).
     const TRekenstand& stand() const { return stand_; }
 
+    // The rows beginrij..eindrij run at once on the calling thread, without windows: on model m (the thread's), whose
+    // scenario grid (`scenariogrid`) the rows are read from and their results written to; `stop` is the thread
+    // whose stop request ends the run (null: none). False when a stop request ended it or no row names a
+    // compartment.
+    bool RekenZonderScherm(Tmodel& m, int beginrij, int eindrij, const ui::Thread* stop);
+
 protected:
     void Execute() override;
 
 private:
+    // The rows beginrij_..eindrij_; false when a stop request ended them or no row names a compartment.
+    bool RekenRijen();
     // One row; false when a stop request ended the thread.
     bool RekenRij(int rij);
+    bool Gestopt() const { return stopper_ != nullptr && stopper_->Terminated(); }
+    // Runs an output: on the user-interface thread, waiting for it; at once when the run has no windows.
+    void Uitvoer(const std::function<void()>& fn);
     // The passes of the row: false when a stop request ended the thread.
     bool RekenPassen(int sc, int opi, bool achter);
     void HerbouwBrandruimte(const std::string& versie);
@@ -83,6 +96,11 @@ private:
     void SetCel(int kolom, int rij, const std::string& tekst);
     std::string ReeksTekst() const;
 
+    Tmodel* m_ = &Hoofdmodel();        // the model the run calculates on
+    const ui::Thread* stopper_ = this; // the thread whose stop request ends the run
+    bool zonderScherm_ = false;        // a run without windows on the thread's own model
+    int beginrij_ = 0;                 // first and last grid row of the run
+    int eindrij_ = 0;
     std::string loopveilig; // search mode: "*" height, "@" distance, "~" slanted distance
     ui::StringGrid* gstringgrid0;
     ui::Edit* gedit12;
@@ -105,5 +123,14 @@ private:
     int maxpassen_ = maxzoekpassen;
     TRekenstand stand_;
 };
+
+// The scenario rows beginrij..eindrij of worker's copy m (m.werkkopie; bound to the calling thread with BindModel)
+// calculated on the calling thread, without windows, by the same steps as the calculation thread: the rows are read
+// from m.scenariogrid and their results (columns 4-6 and 9-15) written back into it, the error list's messages go
+// to m.foutlijst, the error table and severity flags are m's. stop: the thread whose stop request ends the run (null:
+// none). False when a stop request ended it or no row names a compartment; throws std::logic_error when m is not the
+// calling thread's worker copy.
+bool RekenScenarioRijen(Tmodel& m, int beginrij, int eindrij, const ui::Thread* stop,
+                        int maxpassen = calcbrand::maxzoekpassen);
 
 } // namespace qv

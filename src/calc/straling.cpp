@@ -122,6 +122,7 @@ Facet LeesFacet(const StralingsContext& ctx, const StralingsRegels& regels, cons
 
 // Prepares the facets the path-length searches may visit and the facades listed as hiding part of the facet.
 void BereidVoor(StralingsContext& ctx, const Facet& fc, const TVectorj& punt) {
+    const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
     const int laatste = std::max(fc.nr, 25);
     for (int f = 0; f <= laatste; ++f)
         ctx.vlakkern[f] = BereidVlamvlak(fc.vlakken[f], punt);
@@ -152,6 +153,7 @@ template <bool Voorbereid> double PadParameter(StralingsContext& ctx, const Face
 
 // A facade listed in gevelstraling blocks the sight line.
 template <bool Voorbereid> bool Geblokkeerd(const StralingsContext& ctx, const Zichtlijn& z) {
+    const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
     const int nrg = std::min(ctx.nrgevelstraling, int(ctx.gevelstraling.size()) - 1);
     for (int j = 1; j <= nrg; ++j) {
         const int g = ctx.gevelstraling[j];
@@ -279,16 +281,16 @@ void LeesBeperking(const std::string& commentaar, int& opening, int& vlak) {
     vlak = GeheelVeld(rest, 2);
 }
 
-const Tgevel* GevelOf(int g) {
+const Tgevel* GevelOf(const std::vector<Tgevel>& gevels, int g) {
     return g >= 0 && g < int(gevels.size()) ? &gevels[g] : nullptr;
 }
 
 // The observation point for burning opening o: a point on or just in front of the burning plane (the facade, the
 // front of an overhang, or near a roof opening formed by a compartment) is moved a little behind it, away from the
 // flame. terug and scenarioNormaal are the scenario's; the facade is the opening's.
-TVectorj WaarneempuntVoor(const TVectorj& P0, const TOpening& o, bool vanaf2020, double terug,
-                          const TVectorj& scenarioNormaal) {
-    const Tgevel* G = GevelOf(o.g_index);
+TVectorj WaarneempuntVoor(const std::vector<Tgevel>& gevels, const TVectorj& P0, const TOpening& o, bool vanaf2020,
+                          double terug, const TVectorj& scenarioNormaal) {
+    const Tgevel* G = GevelOf(gevels, o.g_index);
     const TVectorj gevelnormaal = G != nullptr ? G->normaal : TVectorj{};
     TVectorj punt = P0;
     if (!vanaf2020) {
@@ -349,6 +351,7 @@ bool GevelDoos(const Tgevel& G, Doos& d) {
 
 // Whether P0 lies in the plane of facade g, found once per sum.
 bool InGevelvlak(StralingsContext& ctx, const TVectorj& P0, int g) {
+    const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
     signed char& in = ctx.inGevelvlak[g];
     if (in < 0) in = std::abs(IntersectRayGevel(P0, gevels[g].normaal, gevels[g]).X) < 1e-12 ? 1 : 0;
     return in != 0;
@@ -359,6 +362,7 @@ bool InGevelvlak(StralingsContext& ctx, const TVectorj& P0, int g) {
 // Facade gi (of the burning opening) never counts, nor gobs (of the scenario's opening) unless the point lies
 // behind it, nor a facade in whose plane the point lies.
 void ZoekKandidaten(StralingsContext& ctx, const TVectorj& P0, const TOpening& o, int gi, int gobs, bool achter) {
+    const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
     Doos vlam;
     Omvat(vlam, P0);
     const int nr = std::clamp(o.nrvlamvlak, 0, 100);
@@ -382,6 +386,7 @@ void ZoekKandidaten(StralingsContext& ctx, const TVectorj& P0, const TOpening& o
 // Lists in ctx.gevelstraling the facades that hide part of facet k as seen from P0; false when one hides it
 // wholly. Only the candidates of the burning opening whose box meets the box of P0 and the facet can hide any of it.
 bool ZoekGevelstraling(StralingsContext& ctx, const TVectorj& P0, const TVlamvlak& facet) {
+    const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
     ctx.nrgevelstraling = 0;
     Doos zicht;
     Omvat(zicht, P0);
@@ -419,6 +424,9 @@ double IntegrateRadiation(StralingsContext& ctx, const StralingsRegels& regels, 
 
 StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& regels, std::span<const TOpening> ops,
                                   const TVectorj& P0, int sc, int opi, bool achter, double tol) {
+    const Tmodel& model = ModelVan(ctx);
+    const std::vector<Tgevel>& gevels = model.gevels;
+    const std::vector<Tbrandscenario>& scenarios = model.scenarios;
     StralingsSomUitkomst uit;
     ctx.gestopt = false;
     const bool vanaf2020 = regels.vanaf2020;
@@ -437,7 +445,7 @@ StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& 
     const TVectorj scenarioNormaal = opiGeldig ? ops[opi].normaal : TVectorj{};
 
     // The facades of the model; whether the point lies in the plane of one is found when it is first needed.
-    const int nrg = std::clamp(nrgevels, 0, int(gevels.size()) - 1);
+    const int nrg = std::clamp(model.nrgevels, 0, int(gevels.size()) - 1);
     ctx.gevelstraling.assign(nrg + 1, 0);
     ctx.nrgevelstraling = 0;
     ctx.inGevelvlak.assign(nrg + 1, -1);
@@ -452,7 +460,7 @@ StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& 
         ctx.vlakcursor = 1;
         ctx.actual = i;
         const int gi = o.g_index;
-        ctx.waarneempunt = WaarneempuntVoor(P0, o, vanaf2020, terug, scenarioNormaal);
+        ctx.waarneempunt = WaarneempuntVoor(gevels, P0, o, vanaf2020, terug, scenarioNormaal);
         const bool balkon = o.balkon > 1e-12;
         const bool overstek = o.overstek > 1e-12;
         const int nr = std::min(o.nrvlamvlak, 100);

@@ -11,6 +11,7 @@
 
 #include "calc/vlakkern.h"
 #include "model/declaratie_type.h"
+#include "model/rekenmodel.h"
 
 namespace qv::ui {
 class Thread;
@@ -39,6 +40,8 @@ struct Doos {
 
 // State of one calculation: what the caller sets before a sum, the cursors and counters of the integration.
 struct StralingsContext {
+    // The model whose facades and scenarios the calculation reads; null: the calling thread's (GebondenModel).
+    const Tmodel* model = nullptr;
     // Normal of the observation surface (the scenario's normaal).
     TVectorj waarneemnormaal;
     // Observation point as used for the burning opening being summed.
@@ -95,6 +98,11 @@ struct StralingsContext {
     std::vector<Doos> kandidaatdozen;
     int nrkandidaten = 0;
 };
+
+// The model a calculation reads.
+inline const Tmodel& ModelVan(const StralingsContext& ctx) {
+    return ctx.model != nullptr ? *ctx.model : GebondenModel();
+}
 
 // Whether the sight line of sample g of the current strip can cross prepared facet f; when false it surely misses.
 inline bool MisschienKruisend(const StralingsContext& ctx, int f, double g) {

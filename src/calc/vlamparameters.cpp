@@ -10,8 +10,6 @@
 
 namespace qv {
 
-double vlamparameter = 0.0;
-
 namespace {
 
 // Fixed fire temperatures of an opening of an "industrie" compartment, by the rules text (contained); a later match

@@ -8,7 +8,7 @@ namespace qv {
 
 // Angle of the flame of the last BerekenVlamparameters call (radians): 0 for a dormer, else pi/2 minus the slope
 // of the opening's facade.
-extern double vlamparameter;
+extern thread_local double& vlamparameter;
 
 // Fills Zi, Pvi, Xi (m), Toi and Tf (K) of the opening from compartment brandruimtes[brandruimte] (1-based) and
 // sets vlamparameter. Nothing is written while ernstfout is set or for a compartment index outside the table.

@@ -12,7 +12,6 @@
 
 namespace qv {
 
-
 namespace {
 
 constexpr int windrichtingen = 12;
@@ -27,7 +26,7 @@ int Laatste() {
 
 // Indices of the burning openings (with and without a name); keeps its capacity from call to call, so that the
 // passes over the openings do not walk the whole, large opening table.
-std::vector<int> brandende;
+thread_local std::vector<int> brandende;
 
 void VulBrandende() {
     brandende.clear();

@@ -20,9 +20,6 @@
 
 namespace qv {
 
-int totaalpunten = 0;
-std::string rekenlog;
-
 namespace {
 
 // Sample points requested for the whole floor, and at least per triangle.
@@ -103,7 +100,7 @@ struct Kandidaat {
 };
 
 // Scratch list of the flaming wall openings; keeps its capacity from call to call.
-std::vector<Kandidaat> kandidaten;
+thread_local std::vector<Kandidaat> kandidaten;
 
 TVectorj Plan(TVectorj p) {
     p.Y = 0.0;

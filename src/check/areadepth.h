@@ -10,9 +10,9 @@
 namespace qv {
 
 // Sample points made by the depth computations since the last reset (progress figure).
-extern int totaalpunten;
+extern thread_local int& totaalpunten;
 // Progress text of the area and depth computation.
-extern std::string rekenlog;
+extern thread_local std::string& rekenlog;
 
 // A floor below this area (m2) has nothing to sample: it gets no depth.
 inline constexpr double geenvloeroppervlak = 1e-6;

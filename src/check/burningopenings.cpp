@@ -18,11 +18,6 @@
 
 namespace qv {
 
-std::vector<int> brandendeopeningen;
-int nrbrandendeopeningen = 0;
-std::vector<int> brandendeopeningen2;
-int nrbrandendeopeningen2 = 0;
-
 namespace {
 
 // Narrowest and lowest wall opening that is collected at all.

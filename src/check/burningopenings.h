@@ -8,12 +8,12 @@ namespace qv {
 
 // Opening indices of the burning openings of the compartment collected last, used from element 1; grows by 25
 // entries when full.
-extern std::vector<int> brandendeopeningen;
-extern int nrbrandendeopeningen;
+extern thread_local std::vector<int>& brandendeopeningen;
+extern thread_local int& nrbrandendeopeningen;
 // Opening indices of the flaming burning openings of every compartment collected since the count was cleared,
 // used from element 1; always sized to what it holds (count + 1).
-extern std::vector<int> brandendeopeningen2;
-extern int nrbrandendeopeningen2;
+extern thread_local std::vector<int>& brandendeopeningen2;
+extern thread_local int& nrbrandendeopeningen2;
 
 // Collects the burning openings of compartment brandruimte (1-based): a wall opening burns when both bottom
 // corners lie inside the compartment's floor plan. Openings partly inside, outside their facade or wider than

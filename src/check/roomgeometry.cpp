@@ -30,7 +30,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // The record written for a ring position without facade when the facade table is empty.
-Tgevel geenGevel;
+thread_local Tgevel geenGevel;
 
 // One build of one compartment: the ring, the reporting mode and the failure mark.
 class Bouwer {

@@ -13,8 +13,6 @@
 
 namespace qv {
 
-TTesselatie tesselatie;
-
 namespace {
 
 constexpr const char* geheugenmelding =

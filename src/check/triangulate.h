@@ -4,29 +4,18 @@
 
 #include <vector>
 
-#include "model/declaratie_type.h"
+#include "model/rekenmodel.h"
 
 namespace qv {
 
-// The shared triangulation state: one set for the whole program, overwritten by the next triangulation.
-struct TTesselatie {
-    // The polygon to triangulate, points from 1; filled by the polygon builders.
-    std::vector<TVectorj> tesspunten;
-    // The triangles, from 1; grows by 100 entries when full.
-    std::vector<Tdrieindex> driehoeken;
-    // Number of triangles; callers set it to 0 before a triangulation.
-    int nrdriehoeken = 0;
-    // Success mark; callers set it before a triangulation; cleared when the triangle list cannot grow.
-    bool tesselok = true;
-};
-
-extern TTesselatie tesselatie;
+// The triangulation of the calling thread's model (TTesselatie, model/rekenmodel.h).
+extern thread_local TTesselatie& tesselatie;
 
 // The members under the names the geometry code uses.
-inline std::vector<TVectorj>& tesspunten = tesselatie.tesspunten;
-inline std::vector<Tdrieindex>& driehoeken = tesselatie.driehoeken;
-inline int& nrdriehoeken = tesselatie.nrdriehoeken;
-inline bool& tesselok = tesselatie.tesselok;
+extern thread_local std::vector<TVectorj>& tesspunten;
+extern thread_local std::vector<Tdrieindex>& driehoeken;
+extern thread_local int& nrdriehoeken;
+extern thread_local bool& tesselok;
 
 // Empties the shared state (no polygon, no triangles, tesselok set).
 void InitTesselatie();

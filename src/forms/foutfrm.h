@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -55,11 +56,15 @@ extern Tfoutform* foutform;
 // Creates the error list window when it does not exist yet; returns it.
 Tfoutform* EnsureFoutform();
 
-// Number of lines of the raw list (0 while the window does not exist).
+// The lines a thread without windows (a worker of a parallel run) lists instead of the window's; null: the window.
+extern thread_local std::vector<std::string>* foutlijstopvang;
+
+// Number of lines of the raw list (0 while the window does not exist), or of the calling thread's own list.
 int FoutLijstAantal();
 
 // Appends a line to the raw list when it holds fewer than `limiet` lines (no limit when limiet <= 0). From another
-// thread the line is appended on the user-interface thread, which this call waits for.
+// thread the line is appended on the user-interface thread, which this call waits for; a thread with a list of its
+// own appends it there.
 void FoutLijstToevoegen(const std::string& regel, int limiet);
 
 } // namespace qv

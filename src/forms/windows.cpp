@@ -65,13 +65,20 @@ Tfoutform* EnsureFoutform() {
     return foutform;
 }
 
+thread_local std::vector<std::string>* foutlijstopvang = nullptr;
+
 int FoutLijstAantal() {
+    if (foutlijstopvang != nullptr) return static_cast<int>(foutlijstopvang->size());
     int n = 0;
     ui::Application::Synchronize([&n] { n = foutform != nullptr ? foutform->ListBox1.count() : 0; });
     return n;
 }
 
 void FoutLijstToevoegen(const std::string& regel, int limiet) {
+    if (foutlijstopvang != nullptr) {
+        if (limiet <= 0 || static_cast<int>(foutlijstopvang->size()) < limiet) foutlijstopvang->push_back(regel);
+        return;
+    }
     ui::Application::Synchronize([&regel, limiet] {
         Tfoutform* f = EnsureFoutform();
         if (limiet <= 0 || f->ListBox1.count() < limiet) {

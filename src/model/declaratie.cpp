@@ -8,43 +8,43 @@
 
 namespace qv {
 
-std::vector<Tgevel> gevels(1);
-int nrgevels = 0;
-OpeningTabel openingen(1);
-int nropeningen = 0;
-std::vector<Tbrandruimte> brandruimtes(1);
-int nrbrandruimten = 0;
-std::vector<Tbrandscenario> scenarios(1);
-int nrscenarios = 0;
-std::vector<Tfiguur3D> figuren;
-int nrfiguren = 0;
-std::vector<Tbrandruimte> brandruimtes2;
-std::vector<Tfout> invoerfouten;
-int nrinvoerfouten = 0;
-std::vector<std::string> actievebranden;
-int nractievebranden = 0;
-std::vector<std::string> woorden;
-std::vector<std::string> woorden2;
+thread_local std::vector<Tgevel>& gevels = GebondenModel().gevels;
+thread_local int& nrgevels = GebondenModel().nrgevels;
+thread_local OpeningTabel& openingen = GebondenModel().openingen;
+thread_local int& nropeningen = GebondenModel().nropeningen;
+thread_local std::vector<Tbrandruimte>& brandruimtes = GebondenModel().brandruimtes;
+thread_local int& nrbrandruimten = GebondenModel().nrbrandruimten;
+thread_local std::vector<Tbrandscenario>& scenarios = GebondenModel().scenarios;
+thread_local int& nrscenarios = GebondenModel().nrscenarios;
+thread_local std::vector<Tfiguur3D>& figuren = GebondenModel().figuren;
+thread_local int& nrfiguren = GebondenModel().nrfiguren;
+thread_local std::vector<Tbrandruimte>& brandruimtes2 = GebondenModel().brandruimtes2;
+thread_local std::vector<Tfout>& invoerfouten = GebondenModel().invoerfouten;
+thread_local int& nrinvoerfouten = GebondenModel().nrinvoerfouten;
+thread_local std::vector<std::string>& actievebranden = GebondenModel().actievebranden;
+thread_local int& nractievebranden = GebondenModel().nractievebranden;
+thread_local std::vector<std::string>& woorden = GebondenModel().woorden;
+thread_local std::vector<std::string>& woorden2 = GebondenModel().woorden2;
 std::vector<std::vector<std::string>> klembord;
 
-std::array<Tfout, foutenmax + 1> fouten;
-int nrfouten = 0;
-bool ernstwaarschuwing = false;
-bool ernstbuitennorm = false;
-bool ernstfout = false;
+thread_local std::array<Tfout, foutenmax + 1>& fouten = GebondenModel().fouten;
+thread_local int& nrfouten = GebondenModel().nrfouten;
+thread_local bool& ernstwaarschuwing = GebondenModel().ernstwaarschuwing;
+thread_local bool& ernstbuitennorm = GebondenModel().ernstbuitennorm;
+thread_local bool& ernstfout = GebondenModel().ernstfout;
 
-double maxraamhoogte = 0.0;
-double maxbrandruimtehoogte = 0.0;
-double maxbreedte = 0.0;
-double maxdiepte = 0.0;
-double maxeffdiepte = 0.0;
-double maxhoogte15 = 0.0;
-double maxgevelhelling = 0.0;
-double mingevelhelling = 0.0;
+thread_local double& maxraamhoogte = GebondenModel().maxraamhoogte;
+thread_local double& maxbrandruimtehoogte = GebondenModel().maxbrandruimtehoogte;
+thread_local double& maxbreedte = GebondenModel().maxbreedte;
+thread_local double& maxdiepte = GebondenModel().maxdiepte;
+thread_local double& maxeffdiepte = GebondenModel().maxeffdiepte;
+thread_local double& maxhoogte15 = GebondenModel().maxhoogte15;
+thread_local double& maxgevelhelling = GebondenModel().maxgevelhelling;
+thread_local double& mingevelhelling = GebondenModel().mingevelhelling;
 
 bool bestandgewijzigd = false;
 bool resultatenverouderd = true;
-bool invoergewijzigd = true;
+thread_local bool& invoergewijzigd = GebondenModel().invoergewijzigd;
 bool herstelpositienodig = false;
 bool modelgecentreerd = false;
 bool rekenthreadactief = false;
@@ -62,9 +62,9 @@ bool gevelsverborgen = false;
 bool selectieactief = false;
 bool zichthoogtegewijzigd = false;
 bool brandruimtegewijzigd = false;
-bool vlamwaarneempunt = false;
+thread_local bool& vlamwaarneempunt = GebondenModel().vlamwaarneempunt;
 bool hernoemd = false;
-bool staalvariant = false;
+thread_local bool& staalvariant = GebondenModel().staalvariant;
 bool rapportbezig = false;
 bool alleselecteren = false;
 
@@ -78,8 +78,8 @@ std::string bestandsversie;
 std::string verbodentekens;
 int nrverbodentekens = 0;
 std::array<std::string, 10> posities;
-Trekenopties rekenopties;
-Twindresultaat windresultaat;
+thread_local Trekenopties& rekenopties = GebondenModel().rekenopties;
+thread_local Twindresultaat& windresultaat = GebondenModel().windresultaat;
 TOpties tekenopties;
 TOpties tekenoptiesbewaard;
 double noordhoek = 0.0;
@@ -103,10 +103,10 @@ std::vector<TCopietjes> kopietjes2;
 std::vector<TCopietjes> kopietjes3;
 
 int vorigebrandcomboindex = 0;
-int brandcomboindex = 0;
-std::string gekozenbrand;
-std::string actievenamen;
-std::string actievebrand;
+thread_local int& brandcomboindex = GebondenModel().brandcomboindex;
+thread_local std::string& gekozenbrand = GebondenModel().gekozenbrand;
+thread_local std::string& actievenamen = GebondenModel().actievenamen;
+thread_local std::string& actievebrand = GebondenModel().actievebrand;
 
 int nrnieuwegevels = 0;
 int nrnieuweopeningen = 0;
@@ -114,12 +114,46 @@ int geselecteerdeopening = 0;
 
 std::string eindmelding;
 std::string foutbron;
-double zoektolerantie = 0.01;
+thread_local double& zoektolerantie = GebondenModel().zoektolerantie;
 int beginrij = 0;
 int eindrij = 0;
 int gridrij = 0;
 double rekenstarttijd = 0.0;
-std::string rekensleutel;
+thread_local std::string& rekensleutel = GebondenModel().rekensleutel;
+
+// The working values of the fire chain, declared with the code that uses them. Every name of the model is defined in
+// this file, so that one thread start-up sets them all: a thread's first touch of any of them sets every one.
+thread_local double& vlamparameter = GebondenModel().vlamparameter;
+thread_local TVectorj& waarneemnormaal = GebondenModel().waarneemnormaal;
+thread_local TTesselatie& tesselatie = GebondenModel().tesselatie;
+thread_local std::vector<TVectorj>& tesspunten = GebondenModel().tesselatie.tesspunten;
+thread_local std::vector<Tdrieindex>& driehoeken = GebondenModel().tesselatie.driehoeken;
+thread_local int& nrdriehoeken = GebondenModel().tesselatie.nrdriehoeken;
+thread_local bool& tesselok = GebondenModel().tesselatie.tesselok;
+thread_local std::vector<int>& brandendeopeningen = GebondenModel().brandendeopeningen;
+thread_local int& nrbrandendeopeningen = GebondenModel().nrbrandendeopeningen;
+thread_local std::vector<int>& brandendeopeningen2 = GebondenModel().brandendeopeningen2;
+thread_local int& nrbrandendeopeningen2 = GebondenModel().nrbrandendeopeningen2;
+thread_local TVisitOrderTable& balkonvolgorde = GebondenModel().balkonvolgorde;
+thread_local TVisitOrderTable& overstekvolgorde = GebondenModel().overstekvolgorde;
+thread_local int& totaalpunten = GebondenModel().totaalpunten;
+thread_local std::string& rekenlog = GebondenModel().rekenlog;
+
+namespace {
+
+// The main thread sets its names at program start, before any code reads one (a compiler may move a name's first read
+// above its thread start-up; worker threads do the same in BindModel).
+[[maybe_unused]] const bool hoofddraadgereed = [] {
+    static_cast<void>(nrgevels);
+    return true;
+}();
+
+} // namespace
+
+// Sets the calling thread's names (BindModel calls it once the thread's model is chosen).
+void RaakModelAan() {
+    static_cast<void>(nrgevels);
+}
 bool rekenklaar = false;
 int batchstap = 0;
 int nrbatchstappen = 0;

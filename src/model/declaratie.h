@@ -1,5 +1,6 @@
 // The model tables, status flags and program-wide values shared by every part of the program, and InitDeclaratie,
-// which puts them in their start-up state.
+// which puts them in their start-up state. The model's values are names for the members of the calling thread's
+// model object (rekenmodel.h): the main window's, or a worker's own copy.
 #pragma once
 
 #include <algorithm>
@@ -8,24 +9,23 @@
 #include <vector>
 
 #include "model/declaratie_type.h"
+#include "model/rekenmodel.h"
 #include "platform/os/largetable.h"
 
 namespace qv {
 
 // ---- Model tables: element 0 is an empty placeholder, live elements are 1..count -------------------------------
 
-extern std::vector<Tgevel> gevels;
-extern int nrgevels;
-// The opening table runs to tens of megabytes in large models: it lives on huge pages.
-using OpeningTabel = std::vector<TOpening, os::LargeTableAllocator<TOpening>>;
-extern OpeningTabel openingen;
-extern int nropeningen;
-extern std::vector<Tbrandruimte> brandruimtes;
-extern int nrbrandruimten;
-extern std::vector<Tbrandscenario> scenarios;
-extern int nrscenarios;
-extern std::vector<Tfiguur3D> figuren;
-extern int nrfiguren;
+extern thread_local std::vector<Tgevel>& gevels;
+extern thread_local int& nrgevels;
+extern thread_local OpeningTabel& openingen;
+extern thread_local int& nropeningen;
+extern thread_local std::vector<Tbrandruimte>& brandruimtes;
+extern thread_local int& nrbrandruimten;
+extern thread_local std::vector<Tbrandscenario>& scenarios;
+extern thread_local int& nrscenarios;
+extern thread_local std::vector<Tfiguur3D>& figuren;
+extern thread_local int& nrfiguren;
 
 // The last live index of a table: its count, but never past the table's end (element 0 is the placeholder).
 template <typename T, typename A> int LaatsteIndex(int count, const std::vector<T, A>& table) {
@@ -38,45 +38,43 @@ template <typename T, typename A> bool GeldigeIndex(int index, int count, const 
 }
 
 // Scratch compartments of the distance between flaming openings; `index` holds qualifying openings from 1.
-extern std::vector<Tbrandruimte> brandruimtes2;
+extern thread_local std::vector<Tbrandruimte>& brandruimtes2;
 // Findings of the last grid column check, 1..nrinvoerfouten.
-extern std::vector<Tfout> invoerfouten;
-extern int nrinvoerfouten;
+extern thread_local std::vector<Tfout>& invoerfouten;
+extern thread_local int& nrinvoerfouten;
 // Names of the compartments of the active fire, 1..nractievebranden.
-extern std::vector<std::string> actievebranden;
-extern int nractievebranden;
+extern thread_local std::vector<std::string>& actievebranden;
+extern thread_local int& nractievebranden;
 // Word buffers of the text splitting in the grid conversion.
-extern std::vector<std::string> woorden;
-extern std::vector<std::string> woorden2;
+extern thread_local std::vector<std::string>& woorden;
+extern thread_local std::vector<std::string>& woorden2;
 // Cells of clipboard text pasted into a grid, [line][cell] from 1; [0][0] and [0][1] the counts of the last read.
 extern std::vector<std::vector<std::string>> klembord;
 
 // ---- Error table and severity flags ------------------------------------------------------------------------------
 
-// Capacity of the error table: entries 1..foutenmax (element 0 unused).
-inline constexpr int foutenmax = 1001;
-extern std::array<Tfout, foutenmax + 1> fouten;
-extern int nrfouten;
-extern bool ernstwaarschuwing; // level 1: a size or limit of the standard is exceeded
-extern bool ernstbuitennorm;   // level 2: the model lies outside the scope of the standard
-extern bool ernstfout;         // level 3: an input error, no result
+extern thread_local std::array<Tfout, foutenmax + 1>& fouten;
+extern thread_local int& nrfouten;
+extern thread_local bool& ernstwaarschuwing; // level 1: a size or limit of the standard is exceeded
+extern thread_local bool& ernstbuitennorm;   // level 2: the model lies outside the scope of the standard
+extern thread_local bool& ernstfout;         // level 3: an input error, no result
 
 // ---- Limits of the standard edition in force (set by SetNormConstants) ------------------------------------------
 
-extern double maxraamhoogte;
-extern double maxbrandruimtehoogte;
-extern double maxbreedte;
-extern double maxdiepte;
-extern double maxeffdiepte;
-extern double maxhoogte15;
-extern double maxgevelhelling; // degrees
-extern double mingevelhelling; // degrees
+extern thread_local double& maxraamhoogte;
+extern thread_local double& maxbrandruimtehoogte;
+extern thread_local double& maxbreedte;
+extern thread_local double& maxdiepte;
+extern thread_local double& maxeffdiepte;
+extern thread_local double& maxhoogte15;
+extern thread_local double& maxgevelhelling; // degrees
+extern thread_local double& mingevelhelling; // degrees
 
 // ---- Status flags ------------------------------------------------------------------------------------------------
 
 extern bool bestandgewijzigd;
 extern bool resultatenverouderd;
-extern bool invoergewijzigd;
+extern thread_local bool& invoergewijzigd;
 extern bool herstelpositienodig;
 extern bool modelgecentreerd;
 extern bool rekenthreadactief;
@@ -95,9 +93,9 @@ extern bool gevelsverborgen;
 extern bool selectieactief;
 extern bool zichthoogtegewijzigd;
 extern bool brandruimtegewijzigd;
-extern bool vlamwaarneempunt;
+extern thread_local bool& vlamwaarneempunt;
 extern bool hernoemd;
-extern bool staalvariant;
+extern thread_local bool& staalvariant;
 extern bool rapportbezig;
 extern bool alleselecteren;
 
@@ -114,9 +112,9 @@ extern std::string verbodentekens;
 extern int nrverbodentekens;
 // Observation position names, 1..9.
 extern std::array<std::string, 10> posities;
-extern Trekenopties rekenopties;
+extern thread_local Trekenopties& rekenopties;
 // Result of the last wind analysis (forced-draught rules).
-extern Twindresultaat windresultaat;
+extern thread_local Twindresultaat& windresultaat;
 extern TOpties tekenopties;
 extern TOpties tekenoptiesbewaard;
 extern double noordhoek;
@@ -146,10 +144,10 @@ extern std::vector<TCopietjes> kopietjes3;
 // ---- Fire selection of the 3D view ------------------------------------------------------------------------------
 
 extern int vorigebrandcomboindex;
-extern int brandcomboindex;
-extern std::string gekozenbrand;
-extern std::string actievenamen; // each name with a blank before and after it
-extern std::string actievebrand;
+extern thread_local int& brandcomboindex;
+extern thread_local std::string& gekozenbrand;
+extern thread_local std::string& actievenamen; // each name with a blank before and after it
+extern thread_local std::string& actievebrand;
 
 // ---- Values kept by the editing windows and the 3D view, read by the grid conversion ----------------------------
 
@@ -164,7 +162,7 @@ extern int geselecteerdeopening; // 0 or less: none
 
 extern std::string eindmelding;
 extern std::string foutbron; // "3D", "invoerfout" or empty
-extern double zoektolerantie;
+extern thread_local double& zoektolerantie;
 // Scenario run: first and last selected grid row, the row at which the grid scrolls next, the start of the run (days,
 // as the application clock gives them), the compartment and edition of the last compartment rebuild, and whether the
 // calculation thread got through all rows.
@@ -172,7 +170,7 @@ extern int beginrij;
 extern int eindrij;
 extern int gridrij;
 extern double rekenstarttijd;
-extern std::string rekensleutel;
+extern thread_local std::string& rekensleutel;
 extern bool rekenklaar;
 extern int batchstap;
 extern int nrbatchstappen;

@@ -42,20 +42,7 @@ enum Kolom {
     kToelichting = 16
 };
 
-// The cells of the grid's rows, row 0 included, as read on the user-interface thread.
-using TRijen = std::vector<std::vector<std::string>>;
-
-TRijen LeesGrid() {
-    TRijen rijen;
-    ui::Application::Synchronize([&rijen] {
-        if (Form1 == nullptr) return;
-        const ui::StringGrid& grid = Form1->StringGrid0;
-        rijen.resize(static_cast<size_t>(grid.rowCount()));
-        for (int r = 0; r < grid.rowCount(); ++r)
-            rijen[static_cast<size_t>(r)] = grid.rowCells(r);
-    });
-    return rijen;
-}
+using TRijen = TGridrijen;
 
 const std::string& Cel(const std::vector<std::string>& rij, int kolom) {
     static const std::string leeg;
@@ -101,8 +88,20 @@ void LeesResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij) {
 
 } // namespace
 
+TGridrijen LeesScenarioGrid() {
+    TGridrijen rijen;
+    ui::Application::Synchronize([&rijen] {
+        if (Form1 == nullptr) return;
+        const ui::StringGrid& grid = Form1->StringGrid0;
+        rijen.resize(static_cast<size_t>(grid.rowCount()));
+        for (int r = 0; r < grid.rowCount(); ++r)
+            rijen[static_cast<size_t>(r)] = grid.rowCells(r);
+    });
+    return rijen;
+}
+
 void GridToScenarios() {
-    const TRijen rijen = LeesGrid();
+    const TRijen rijen = GebondenModel().werkkopie ? GebondenModel().scenariogrid : LeesScenarioGrid();
     scenarios.resize(std::max<size_t>(rijen.size(), 1));
     nrscenarios = 0;
     for (size_t r = 1; r < rijen.size(); ++r) {
@@ -132,6 +131,8 @@ void GridToScenarios() {
         bool gevonden = false;
         BerekenWaarneempunt(n, gevonden);
     }
+    // A worker's copy has no scene objects of its own.
+    if (GebondenModel().werkkopie) return;
     ui::Application::Synchronize([] {
         for (int i = 1; i <= nrscenarios; ++i)
             if (scenarios[static_cast<size_t>(i)].changed) ReleaseScenarioScene(i);

@@ -2,15 +2,14 @@
 // permutations.
 #include "model/visitorder.h"
 
+#include "model/rekenmodel.h"
+
 #include "platform/ui/dialogs.h"
 
 #include <string>
 #include <string_view>
 
 namespace qv {
-
-TVisitOrderTable balkonvolgorde{};
-TVisitOrderTable overstekvolgorde{};
 
 namespace {
 

@@ -10,9 +10,9 @@ namespace qv {
 using TVisitOrderTable = std::array<std::array<int, 26>, 26>;
 
 // Balcony flames: rows and positions 1..25.
-extern TVisitOrderTable balkonvolgorde;
+extern thread_local TVisitOrderTable& balkonvolgorde;
 // Overhang flames: rows and positions 1..21 (22..25 unused).
-extern TVisitOrderTable overstekvolgorde;
+extern thread_local TVisitOrderTable& overstekvolgorde;
 
 // Fills both tables, the overhang table with the order of the rule sets before 2020.
 void InitFacetVisitOrder();

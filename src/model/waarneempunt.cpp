@@ -16,8 +16,6 @@
 
 namespace qv {
 
-TVectorj waarneemnormaal;
-
 namespace {
 
 constexpr double graden = std::numbers::pi / 180.0;

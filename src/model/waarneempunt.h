@@ -7,7 +7,7 @@
 namespace qv {
 
 // Normal of the observation point of the scenario being calculated (run state of the calculation).
-extern TVectorj waarneemnormaal;
+extern thread_local TVectorj& waarneemnormaal;
 
 // Sets the scenario's obs and normaal (and waarneemnormaal) and, for an opening, tegenover. gevonden is true when
 // the named opening or steel bar exists or the scenario names no opening; otherwise the point is left as it was.

@@ -1,0 +1,79 @@
+// Runs of many steps (files, variants, series rows) on one worker per core: each worker calculates on its own copy
+// of the model, and the steps' results reach the user-interface thread in step order, as one worker would give them.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "model/rekenmodel.h"
+#include "platform/ui/thread.h"
+
+namespace qv {
+
+// The texts a step gives back, as rows of cells (e.g. the scenario grid rows it calculated).
+using TStaprijen = TGridrijen;
+
+// The work of a run of steps 1..stappen.
+struct TParallelleStappen {
+    int stappen = 0;
+    // On a worker: puts the model of step `stap` into m, the worker's own model (bound to the worker's thread), e.g.
+    // by copying a prepared model into it and changing what the step varies.
+    std::function<void(int stap, Tmodel& m)> voorbereiden;
+    // On a worker: calculates step `stap` on m and puts its rows into rijen. werker is the thread whose stop request
+    // must end the step (pass it on as the calculation's stop thread). False: a stop request cut the step short.
+    std::function<bool(int stap, Tmodel& m, const ui::Thread& werker, TStaprijen& rijen)> rekenen;
+    // On the user-interface thread, in step order: the rows of a step that finished.
+    std::function<void(int stap, TStaprijen& rijen)> afleveren;
+};
+
+// The number of workers of a setting: 0 or less one per core, otherwise the setting.
+int AantalWerkers(int instelling);
+
+class TParallelleRun {
+public:
+    // werkers: 0 or less one per core; 1 every step on one worker.
+    explicit TParallelleRun(int werkers);
+    ~TParallelleRun();
+    TParallelleRun(const TParallelleRun&) = delete;
+    TParallelleRun& operator=(const TParallelleRun&) = delete;
+
+    // Runs the steps on min(workers, steps) workers and delivers every finished step in step order; returns when
+    // every step has been delivered or dropped. Call on the user-interface thread, which keeps being served
+    // meanwhile. Returns the number of steps delivered.
+    int Run(const TParallelleStappen& stappen);
+
+    // Asks the running run to stop (from any thread, also from afleveren): steps not yet started are not started, a
+    // step a worker is calculating is cut short and dropped; every step that had finished is still delivered.
+    void Stop() { stop_ = true; }
+    bool StopGevraagd() const { return stop_; }
+
+    int werkers() const { return werkers_; }
+    // The steps dropped by the last run (cut short, not started or failed), in step order.
+    const std::vector<int>& vervallen() const { return vervallen_; }
+    // The messages of the steps that failed with an exception (empty when none).
+    const std::vector<std::string>& fouten() const { return fouten_; }
+
+private:
+    class Werker;
+    struct Slot {
+        bool klaar = false; // the worker has ended the step
+        bool compleet = false;
+        TStaprijen rijen;
+        std::string fout;
+    };
+
+    int werkers_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<Slot> slots_;      // 1..stappen, under mutex_
+    std::atomic<int> volgende_{1}; // next step to start
+    std::atomic<int> actief_{0};   // workers still taking steps
+    std::vector<int> vervallen_;
+    std::vector<std::string> fouten_;
+};
+
+} // namespace qv
