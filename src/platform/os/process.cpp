@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -38,8 +39,10 @@ void reapInBackground(pid_t pid) {
 }
 
 // Starts argv; the child gets the default signal handling and an empty signal mask whatever this process uses.
-// With `quietInput` its standard input is /dev/null. Returns 0 or the error number.
-int spawn(const std::vector<std::string>& argv, const std::string& folder, bool quietInput, pid_t& pid) {
+// With `quietInput` its standard input is /dev/null; with `outputFd` >= 0 its standard output and standard error
+// go to that descriptor. Returns 0 or the error number.
+int spawn(const std::vector<std::string>& argv, const std::string& folder, bool quietInput, pid_t& pid,
+          int outputFd = -1) {
     if (argv.empty() || argv[0].empty()) return ENOENT;
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
@@ -53,6 +56,10 @@ int spawn(const std::vector<std::string>& argv, const std::string& folder, bool 
     posix_spawnattr_init(&attr);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     if (quietInput) posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 2);
+    }
     sigset_t none, defaults;
     sigemptyset(&none);
     sigemptyset(&defaults);
@@ -70,6 +77,45 @@ int spawn(const std::vector<std::string>& argv, const std::string& folder, bool 
     return rc;
 }
 
+// The pipe that collects a child's output: the child writes into writeEnd, we read the other end without blocking.
+struct OutputPipe {
+    int readEnd = -1;
+    int writeEnd = -1;
+
+    bool open() {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+        readEnd = fds[0];
+        writeEnd = fds[1];
+        ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) | O_NONBLOCK);
+        return true;
+    }
+    void closeWriteEnd() {
+        if (writeEnd >= 0) ::close(writeEnd);
+        writeEnd = -1;
+    }
+    // Appends what is waiting in the pipe to `out`, keeping its last kRunOutputLimit bytes. Once the child has
+    // ended, everything it wrote is waiting (a grandchild that keeps the pipe open is not waited for).
+    void drain(std::string& out) {
+        if (readEnd < 0) return;
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = ::read(readEnd, buf, sizeof buf);
+            if (n > 0) {
+                out.append(buf, static_cast<std::size_t>(n));
+                if (out.size() > kRunOutputLimit) out.erase(0, out.size() - kRunOutputLimit);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            break; // end of file, or nothing more waiting
+        }
+    }
+    ~OutputPipe() {
+        closeWriteEnd();
+        if (readEnd >= 0) ::close(readEnd);
+    }
+};
+
 std::string spawnError(const std::vector<std::string>& argv, int err) {
     return "cannot start \"" + (argv.empty() ? std::string() : argv[0]) + "\": " + std::strerror(err);
 }
@@ -86,10 +132,19 @@ void SetStopWaitingQuery(std::function<bool()> query) {
     stopWaitingQuery = std::move(query);
 }
 
-RunResult RunProgram(const std::vector<std::string>& argv, const std::string& folder) {
+RunResult RunProgram(const std::vector<std::string>& argv, const std::string& folder, std::string* output) {
     RunResult result;
     pid_t pid = 0;
-    const int rc = spawn(argv, folder, false, pid);
+    OutputPipe pipe;
+    if (output) {
+        output->clear();
+        if (!pipe.open()) {
+            result.error = spawnError(argv, errno);
+            return result;
+        }
+    }
+    const int rc = spawn(argv, folder, output != nullptr, pid, pipe.writeEnd);
+    pipe.closeWriteEnd();
     if (rc != 0) {
         result.error = spawnError(argv, rc);
         return result;
@@ -108,13 +163,17 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& fo
         if (w == pid) {
             result.finished = true;
             result.exitCode = exitCodeOf(status);
+            if (output) pipe.drain(*output);
             return result;
         }
         if (w < 0 && errno != EINTR) {
             // Someone else reaped the child (SIGCHLD ignored): it has ended, its code is unknown.
             result.finished = true;
+            if (output) pipe.drain(*output);
             return result;
         }
+        // Read as it comes, so that a child writing much never blocks on a full pipe.
+        if (output) pipe.drain(*output);
         if (hook) hook();
         if (stopWaiting && stopWaiting()) {
             reapInBackground(pid);

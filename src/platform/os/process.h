@@ -2,6 +2,7 @@
 // hand a document or address to the desktop's opener without waiting. No shell is involved anywhere.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +27,14 @@ struct RunResult {
 // Runs argv[0] (a path; without a "/" it is looked up in $PATH) with the arguments argv[1..] in the working
 // folder `folder` (empty: the current one) and waits until it ends, calling the idle hook about every 10 ms.
 // When the stop-waiting query says so, the wait ends early.
-RunResult RunProgram(const std::vector<std::string>& argv, const std::string& folder = {});
+// With `output`, the child reads its standard input from /dev/null and what it writes to standard output and
+// standard error is collected into *output, in the order written (only the last kRunOutputLimit bytes are kept);
+// without it the child shares this process's standard files.
+RunResult RunProgram(const std::vector<std::string>& argv, const std::string& folder = {},
+                     std::string* output = nullptr);
+
+// How much of a child's output RunProgram keeps: the last 64 KiB.
+inline constexpr std::size_t kRunOutputLimit = 64 * 1024;
 
 // Starts argv without waiting; the child is reaped in the background so that no zombie remains.
 // Returns false (with `error` filled when given) when the program could not be started.

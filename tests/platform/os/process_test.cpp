@@ -67,6 +67,27 @@ TEST(RunProgram, RunsInTheGivenFolderWithArgumentsUntouched) {
     EXPECT_EQ(args, "a b|$HOME|*|");
 }
 
+TEST(RunProgram, CollectsStandardOutputAndErrorInOrderWithInputFromNull) {
+    std::string output = "left over";
+    const RunResult r =
+        RunProgram({"/bin/sh", "-c", "echo one; echo two >&2; cat; printf 'three'; exit 4"}, {}, &output);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 4);
+    // cat ends at once on /dev/null instead of waiting for a terminal.
+    EXPECT_EQ(output, "one\ntwo\nthree");
+}
+
+TEST(RunProgram, KeepsTheLastPartOfALongOutput) {
+    // More than the limit, in one burst the pipe cannot hold: the child must not block on it.
+    std::string output;
+    const RunResult r = RunProgram({"/bin/sh", "-c", "head -c 300000 /dev/zero | tr '\\0' a; printf END"}, {}, &output);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_EQ(output.size(), kRunOutputLimit);
+    EXPECT_EQ(output.substr(output.size() - 4), "aEND");
+    EXPECT_EQ(output.find_first_not_of('a'), output.size() - 3);
+}
+
 TEST(RunProgram, ReportsAProgramThatCannotStart) {
     const RunResult r = RunProgram({"/nonexistent/converter", "x"});
     EXPECT_FALSE(r.started);
