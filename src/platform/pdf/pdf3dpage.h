@@ -19,11 +19,11 @@ struct Camera3d {
 };
 
 struct Page3d {
-    std::vector<std::string> lines;  // UTF-8 text lines from the top (written in Windows-1252); "" leaves a line free
-    std::string u3dFile;             // the U3D file embedded in the annotation
-    double widthMm = 285.0;          // the 3D area
+    std::vector<std::string> lines; // UTF-8 text lines from the top (written in Windows-1252); "" leaves a line free
+    std::string u3dFile;            // the U3D file embedded in the annotation
+    double widthMm = 285.0;         // the 3D area
     double heightMm = 175.0;
-    std::string fallbackText;        // shown in the 3D area by readers that cannot show 3D
+    std::string fallbackText; // shown in the 3D area by readers that cannot show 3D
     std::string viewName = "Standaard";
     Camera3d camera;
 };
