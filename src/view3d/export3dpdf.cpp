@@ -20,6 +20,7 @@
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/gridstomodel.h"
+#include "model/texthelpers.h"
 #include "platform/os/textfile.h"
 #include "platform/os/u3dconverter.h"
 #include "platform/ui/application.h"
@@ -144,13 +145,6 @@ bool Exporteer() {
 }
 
 } // namespace
-
-std::string RemoveForbiddenNameChars(const std::string& naam) {
-    std::string uit;
-    for (const char c : naam)
-        if (std::string_view(" &%$@!()<>,.").find(c) == std::string_view::npos) uit += c;
-    return uit;
-}
 
 U3dBestanden U3dBestandsnamen(const std::string& modelbestand) {
     namespace fs = std::filesystem;

@@ -21,8 +21,8 @@ struct U3dBestanden {
     std::string pdf;      // modelmap + basis + "_3D.pdf"
 };
 
-// The name without blank, "&", "%", "$", "@", "!", "(", ")", "<", ">", "," and ".".
-std::string RemoveForbiddenNameChars(const std::string& naam);
+// The base name drops the characters of RemoveForbiddenNameChars (blank, "&", "%", "$", "@", "!", "(", ")", "<",
+// ">", "," and ".").
 U3dBestanden U3dBestandsnamen(const std::string& modelbestand);
 
 // Marks the compartments to export: those the 3D view draws that have an outline (u3d_tekenen), showing progress.

@@ -8,6 +8,9 @@
 #include <hpdf.h>
 #include <hpdf_u3d.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace qv::pdf {
 
 namespace {
@@ -72,6 +75,55 @@ std::string Code(HPDF_STATUS s) {
     return "libharu 0x" + hex;
 }
 
+// The camera as HPDF_3DView_SetCamera sets it (/C2W: the camera's x axis, y axis (up), viewing direction and
+// position; /CO: the distance to the centre of orbit), with position and distance as whole numbers.
+void SetLargeCamera(HPDF_Doc pdf, HPDF_Dict view, const Camera3d& c) {
+    const auto unit = [](double v[3]) {
+        const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        if (n > 0.0)
+            for (int i = 0; i < 3; ++i)
+                v[i] /= n;
+    };
+    double view3[3] = {-c.c2c[0], -c.c2c[1], -c.c2c[2]};
+    if (view3[0] == 0.0 && view3[1] == 0.0 && view3[2] == 0.0) view3[2] = 1.0;
+    unit(view3);
+    // Looking straight down or up the camera's up is +Y or -Y; otherwise up is the world's up (+Z) made square to
+    // the viewing direction, and left = up x view.
+    double left[3] = {-1.0, 0.0, 0.0};
+    double up[3] = {0.0, view3[2] < 0.0 ? 1.0 : -1.0, 0.0};
+    if (std::fabs(view3[0]) + std::fabs(view3[1]) != 0.0) {
+        up[0] = -view3[2] * view3[0];
+        up[1] = -view3[2] * view3[1];
+        up[2] = -view3[2] * view3[2] + 1.0;
+        unit(up);
+        left[0] = view3[2] * up[1] - view3[1] * up[2];
+        left[1] = view3[0] * up[2] - view3[2] * up[0];
+        left[2] = view3[1] * up[0] - view3[0] * up[1];
+        unit(left);
+    }
+    // The roll turns the camera about its viewing direction, as libharu turns it (both axes towards each other).
+    const double roll = c.roll * std::numbers::pi / 180.0;
+    const double cs = std::cos(roll), sn = std::sin(roll);
+    double l2[3], u2[3];
+    for (int i = 0; i < 3; ++i) {
+        l2[i] = left[i] * cs + up[i] * sn;
+        u2[i] = up[i] * cs + left[i] * sn;
+    }
+    const double roo = std::fabs(c.roo);
+    HPDF_Array m = HPDF_Array_New(pdf->mmgr);
+    if (m == nullptr) return;
+    for (int i = 0; i < 3; ++i)
+        HPDF_Array_AddReal(m, static_cast<HPDF_REAL>(l2[i]));
+    for (int i = 0; i < 3; ++i)
+        HPDF_Array_AddReal(m, static_cast<HPDF_REAL>(u2[i]));
+    for (int i = 0; i < 3; ++i)
+        HPDF_Array_AddReal(m, static_cast<HPDF_REAL>(view3[i]));
+    for (int i = 0; i < 3; ++i)
+        HPDF_Array_AddNumber(m, static_cast<HPDF_INT32>(std::lround(c.coo[i] - roo * view3[i])));
+    HPDF_Dict_Add(view, "C2W", m);
+    HPDF_Dict_AddNumber(view, "CO", static_cast<HPDF_INT32>(std::lround(roo)));
+}
+
 } // namespace
 
 bool Write3dPdf(const Page3d& p, const std::string& file, std::string* error) {
@@ -116,8 +168,15 @@ bool Write3dPdf(const Page3d& p, const std::string& file, std::string* error) {
         return Fail(error, "the 3D annotation could not be made (" + Code(doc.error()) + ")");
     const Camera3d& c = p.camera;
     const auto r = [](double v) { return static_cast<HPDF_REAL>(v); };
+    // libharu writes no real number beyond 32767, and the model is in millimetres: a camera more than 32.8 m from the
+    // origin makes it give up the camera (without calling the error handler). Such a camera gets its position and
+    // distance as whole millimetres, which the file format takes as integers of any size.
     HPDF_3DView_SetCamera(view, r(c.coo[0]), r(c.coo[1]), r(c.coo[2]), r(c.c2c[0]), r(c.c2c[1]), r(c.c2c[2]), r(c.roo),
                           r(c.roll));
+    if (HPDF_GetError(pdf) == HPDF_REAL_OUT_OF_RANGE) {
+        HPDF_ResetError(pdf);
+        SetLargeCamera(pdf, view, c);
+    }
     HPDF_3DView_SetPerspectiveProjection(view, r(c.fov));
     HPDF_U3D_Add3DView(u3d, view);
     HPDF_U3D_SetDefault3DView(u3d, p.viewName.c_str());
