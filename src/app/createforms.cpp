@@ -84,6 +84,10 @@ void CreateForms() {
     Maak(bmp_form);
     Maak(dxfin_form);
     Maak(staal_frm);
+    // The steel window reads its files through the input screen's readers.
+    staal_frm->read_staal = [](bool& gelukt) { inputform->read_staal(gelukt); };
+    staal_frm->read_staal_gegevens = [](bool& gelukt) { inputform->read_staal_gegevens(gelukt); };
+    staal_frm->LeesStaalResultaat = [](bool& gelukt) { inputform->LeesStaalResultaat(gelukt); };
     Maak(drieD_opties);
     Maak(snelbuttonform);
     Maak(printform);

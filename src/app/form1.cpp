@@ -20,6 +20,7 @@
 #include "model/nprreader.h"
 #include "model/nprwriter.h"
 #include "model/settings.h"
+#include "model/staal.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 
@@ -177,6 +178,7 @@ void TForm1::FormCreate() {
     InitDeclaratie();
     statusedit.setText(gebruikersmap);
     MRUFiles1.LoadFromFile(MruBestand());
+    staalrijmodus = false;
     staalvariant = false;
     invoergewijzigd = true;
     invoerbestand.clear();

@@ -318,6 +318,7 @@ void TForm1::Button6Click() {
     batchstap = 0;
     reeksloopt = false;
     startserieloopt = false;
+    StaalStop();
     Edit12.setText(invoerbestand);
     if (rekenthread == nullptr && rekenbezig_) {
         OpenNaRekenen();
@@ -332,6 +333,7 @@ void TForm1::StopRekenenEnWacht() {
 }
 
 void TForm1::CalcFinished() {
+    const double zoekwaarde = rekenthread != nullptr ? rekenthread->stand().zoekwaarde : 0.0;
     rekenthread = nullptr;
     if (!batchloopt) {
         ui::Application::SetTitle("Quorvane");
@@ -375,6 +377,8 @@ void TForm1::CalcFinished() {
     StringGrid0.setEnabled(true);
     StringGrid0.setFocus();
     Edit12.setText(invoerbestand);
+    // The bar loop of the steel research goes on with its next step.
+    StaalStapKlaar(zoekwaarde);
 }
 
 } // namespace qv

@@ -42,15 +42,15 @@ public:
     ui::Memo Projectmemo{this, "Projectmemo"};
     // Hidden list of recently used model files, newest first.
     ui::ListBox ListBox2{this, "ListBox2"};
-    ui::Label Label2{this, "Label2"};                            // "Resultaten zijn niet up-to-date"
-    ui::Edit Edit2{this, "Edit2"};                               // hidden: check text of the model file read last
-    ui::Gauge Gauge1{this, "Gauge1"};                            // progress 0..100
-    ui::Edit edTime{this, "edTime"};                             // elapsed time of a run
-    ui::Edit Edit0{this, "Edit0"};                               // hidden: series position
-    ui::Button Button2{this, "Button2"};                         // start of a run
-    ui::Button Button6{this, "Button6"};                         // "Stop"
-    ui::Button Button7{this, "Button7"};                         // hidden: built-in series
-    ui::Button res2file{this, "res2file"};                       // hidden: "res_batch2csvtabel"
+    ui::Label Label2{this, "Label2"};      // "Resultaten zijn niet up-to-date"
+    ui::Edit Edit2{this, "Edit2"};         // hidden: check text of the model file read last; the steel loop's first bar
+    ui::Gauge Gauge1{this, "Gauge1"};      // progress 0..100
+    ui::Edit edTime{this, "edTime"};       // elapsed time of a run
+    ui::Edit Edit0{this, "Edit0"};         // hidden: series position
+    ui::Button Button2{this, "Button2"};   // start of a run
+    ui::Button Button6{this, "Button6"};   // "Stop"
+    ui::Button Button7{this, "Button7"};   // hidden: built-in series
+    ui::Button res2file{this, "res2file"}; // hidden: "res_batch2csvtabel"
     ui::Button res_batch2csvregels{this, "res_batch2csvregels"}; // hidden: "res_batch2csvregels"
     ui::CheckBox CheckBox2{this, "CheckBox2"};                   // hidden: "berekenstaal"
     ui::MenuItem Newcase1{this, "Newcase1", "Nieuw"};
@@ -258,6 +258,42 @@ public:
     // Menus, grid and editing windows closed to input while a run is checked or calculated; open again.
     void SluitVoorRekenen();
     void OpenNaRekenen();
+
+    // ---- Steel-heating research commands (hidden: no visible way in) ----
+    ui::Button Button10{this, "Button10"}; // "straling2file"
+    ui::Button Button11{this, "Button11"};
+    ui::Button Button12{this, "Button12"}; // "eindresult2file"
+    ui::Button Button13{this, "Button13"}; // "Knoopuitvoer"
+    ui::Button Button14{this, "Button14"};
+    ui::CheckBox staalrij{this, "staalrij"}; // "staalaray": staalrijmodus
+    // "Init": the bar loop from the bar number in Edit2.
+    void Init1Click();
+    // "Start": one step of the bar loop (next angle, position or bar) and its calculation.
+    void Start2Click();
+    // "vlamdoorsnijding": where the flames of the burning openings cross each bar, and their temperature there.
+    void vlamdoorsnijding1Click();
+    // "straling2file": the radiation values and flame temperature of every bar position into the model file's name
+    // with ".out"; refused while the model has no file.
+    void Button10Click();
+    // Prepares a run of the selected rows as a run's start does, without starting a calculation.
+    void Button11Click();
+    // "eindresult2file": the temperatures of every bar into a chosen file.
+    void Button12Click();
+    // "Knoopuitvoer": the node temperatures of every bar from the loop's first bar into a chosen file.
+    void Button13Click();
+    // The two vide pressure differences of a unit flow through a unit area.
+    void Button14Click();
+    // "staalaray": staalrijmodus follows the box.
+    void staalrijClick();
+    // The end of a calculation of the bar loop: stores the searched value `zoekwaarde` of the current bar, position
+    // and angle step, and starts the next step. Nothing unless staalrijmodus is set.
+    void StaalStapKlaar(double zoekwaarde);
+    // Stop: the bar loop goes on no further.
+    void StaalStop();
+    // Runs with the form's construction, after the controls above: captions, visibility and events.
+    struct Staalkoppeling {
+        explicit Staalkoppeling(TForm1& form);
+    } staalkoppeling{*this};
 
     // ---- Report, scenario view and help commands ----
     // "pdf": the report window, the number check, the file name, the report, and the file opened on the desktop.

@@ -18,10 +18,12 @@
 namespace qv {
 
 namespace {
+// The first entry lists every kind the window reads, PNG, GIF and TIFF too, so that such a plan is seen at once.
 constexpr const char* PictureFilter =
-    "All (*.tga;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|*.tga;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|Targa "
-    "(*.tga)|*.tga|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
-    "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
+    "All (*.tga;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.gif;*.tif;*.tiff)|"
+    "*.tga;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.gif;*.tif;*.tiff|Targa "
+    "(*.tga)|*.tga|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|PNG "
+    "(*.png)|*.png|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
 
 // Metafiles have no reader on this platform; DWG is no picture at all.
 std::string NietOndersteund(const std::string& pad) {

@@ -97,7 +97,7 @@ bool LeesTemperatuur(const std::string& regel, StaalTabellen& t) {
     Tstaalstaaf& s = t.staven[static_cast<size_t>(nr)];
     double gemiddeld = 0.0;
     for (size_t k = 0; k < waarden.size(); ++k) {
-        s.waarden[static_cast<size_t>(p)][k] = waarden[k];
+        s.waarden[static_cast<size_t>(p)][k + 1] = waarden[k];
         gemiddeld += waarden[k] / 8.0;
     }
     s.waardengem[static_cast<size_t>(p)] = gemiddeld;
@@ -115,8 +115,8 @@ bool LeesResultaat(const std::string& regel, StaalTabellen& t) {
         if (!GetalMetEender(v[1 + k], w[k])) return false;
     Tstaalstaaf& s = t.staven[static_cast<size_t>(nr)];
     s.Tgas = w[0];
-    s.pluimtemp = w[1];
-    s.staaltemp = w[2];
+    s.Tpluim = w[1];
+    s.Tstaal = w[2];
     s.knooptemp = w[3];
     return true;
 }

@@ -41,12 +41,12 @@ using StaalRegelFout = std::function<void(int regel)>;
 // separator; a line that cannot be converted (a field missing, no number, a number out of range) is passed over.
 void LeesStaalElementen(const std::vector<std::string>& regels, StaalTabellen& t);
 
-// Temperature file: from line 2 on, bar number, position 1..3, eight values and the flame temperature per line, into
-// the bars of t. A line that cannot be converted is reported to `fout` and changes nothing.
+// Temperature file: from line 2 on, bar number, position 1..3, eight values (into waarden[p][1..8]) and the flame
+// temperature per line, into the bars of t. A line that cannot be converted is reported to `fout` and changes nothing.
 void LeesStaalTemperaturen(const std::vector<std::string>& regels, StaalTabellen& t, const StaalRegelFout& fout);
 
-// Result file: from line 3 on, bar number and the flame, plume, steel and node temperatures per line, into the bars
-// of t. A line that cannot be converted is reported to `fout` and changes nothing.
+// Result file: from line 3 on, bar number and the flame, plume, steel and node temperatures per line, into Tgas,
+// Tpluim, Tstaal and knooptemp of the bars of t. A line that cannot be converted is reported to `fout` and changes nothing.
 void LeesStaalResultaten(const std::vector<std::string>& regels, StaalTabellen& t, const StaalRegelFout& fout);
 
 } // namespace qv

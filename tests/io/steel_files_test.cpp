@@ -138,10 +138,12 @@ TEST_F(SteelFiles, ATemperatureLineAtPositionFourIsReportedAndLaterLinesAreRead)
     EXPECT_EQ(Meldingen(), std::vector<std::string>{"lezen temperatuur bestand mislukt...."});
     EXPECT_EQ(os::DecimalSeparator(), ',');
     const Tstaalstaaf& s = staalstaven[1];
-    for (size_t k = 0; k < 8; ++k) {
-        EXPECT_NEAR(s.waarden[1][k], k + 1.0, kTol);
-        EXPECT_NEAR(s.waarden[2][k], k < 4 ? 0.5 : 1.5, kTol);
+    // The eight values of a position go to entries 1..8.
+    for (size_t k = 1; k <= 8; ++k) {
+        EXPECT_NEAR(s.waarden[1][k], static_cast<double>(k), kTol);
+        EXPECT_NEAR(s.waarden[2][k], k <= 4 ? 0.5 : 1.5, kTol);
     }
+    EXPECT_EQ(s.waarden[1][0], 0.0);
     EXPECT_NEAR(s.waardengem[1], 4.5, kTol);
     EXPECT_NEAR(s.waardengem[2], 1.0, kTol);
     EXPECT_EQ(s.waardengem[3], 0.0);
@@ -154,8 +156,8 @@ TEST_F(SteelFiles, AResultFileFillsTheFourTemperaturesAfterTwoHeadLines) {
     EXPECT_EQ(os::DecimalSeparator(), ',');
     const Tstaalstaaf& s = staalstaven[1];
     EXPECT_NEAR(s.Tgas, 650.5, kTol);
-    EXPECT_NEAR(s.pluimtemp, 420.0, kTol);
-    EXPECT_NEAR(s.staaltemp, 310.25, kTol);
+    EXPECT_NEAR(s.Tpluim, 420.0, kTol);
+    EXPECT_NEAR(s.Tstaal, 310.25, kTol);
     EXPECT_NEAR(s.knooptemp, 280.0, kTol);
     EXPECT_NEAR(staalstaven[3].knooptemp, 300.0, kTol);
 }
@@ -230,7 +232,8 @@ TEST_F(SteelFiles, NumbersWithTheUsersSeparatorCountInTheTemperatureAndResultFil
     ASSERT_TRUE(Elementen(Bestand("e.txt", {"", "", "", "", "", "1 1,5 2 3", "2 1.5 2 3"})));
     EXPECT_EQ(nrstaalknopen, 1);
     ASSERT_TRUE(Temperaturen(Bestand("t.txt", {"kop", "1 1 1,5 1.5 1 1 1 1 1 1 20,5"})));
-    EXPECT_NEAR(staalstaven[1].waarden[1][0], 1.5, kTol);
+    EXPECT_NEAR(staalstaven[1].waarden[1][1], 1.5, kTol);
+    EXPECT_NEAR(staalstaven[1].waarden[1][2], 1.5, kTol);
     EXPECT_NEAR(staalstaven[1].Tgas, 20.5, kTol);
     EXPECT_TRUE(Meldingen().empty());
     EXPECT_EQ(os::DecimalSeparator(), ',');

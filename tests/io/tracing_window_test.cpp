@@ -217,6 +217,22 @@ TEST_F(TracingWindow, PictureFilesLoadAndRefusedOnesLeaveTheWindowAsItWas) {
     EXPECT_EQ(W().ListBox1.count(), 0);
 }
 
+// The picture dialog opens on its first entry: it lists every kind of plan the window reads.
+TEST_F(TracingWindow, PictureDialogsFirstEntryListsEveryKindItReads) {
+    qv::ui::Headless().scriptCancel();
+    W().Bestand1.click();
+    const auto& calls = qv::ui::Headless().calls();
+    ASSERT_FALSE(calls.empty());
+    ASSERT_EQ(calls.back().kind, qv::ui::HeadlessDialogBackend::Kind::File);
+    const std::string filter = calls.back().file.filter;
+    const size_t eerste = filter.find('|');
+    ASSERT_NE(eerste, std::string::npos);
+    const std::string patronen = filter.substr(eerste + 1, filter.find('|', eerste + 1) - eerste - 1) + ";";
+    for (const char* ext : {"*.png;", "*.jpg;", "*.jpeg;", "*.bmp;", "*.tga;", "*.gif;", "*.tif;", "*.tiff;"})
+        EXPECT_NE(patronen.find(ext), std::string::npos) << ext << " in " << patronen;
+    EXPECT_FALSE(W().plaatjegeladen);
+}
+
 TEST_F(TracingWindow, EmptyClipboardLoadsNothing) {
     W().Klembord1.click();
     EXPECT_FALSE(W().plaatjegeladen);
