@@ -309,6 +309,7 @@ TEST_F(Export3dPdf, DemoModelBecomesAPdfWithItsCompartmentsInAU3dAnnotation) {
     ASSERT_EQ(ui::Headless().messageCount(), 0) << Bericht();
     EXPECT_EQ(visualform->Panel1.caption(), "3D pdf aangemaakt");
     EXPECT_EQ(Geopend(), pdfFile);
+    EXPECT_FALSE(bestandgewijzigd); // the export changes nothing in the model
     EXPECT_TRUE(fs::exists(map / "x12Kantoorv2.u3d"));
     const std::string idtf = *os::ReadFileBytes((map / "x12Kantoorv2.idtf").string());
     EXPECT_NE(idtf.find("12000.000000 "), std::string::npos);
@@ -563,14 +564,20 @@ TEST_F(Export3dPdf, ASecondStartDuringAnExportIsIgnoredAndThePaletteShowsProgres
     u3dconvertermappen = {NepConverter("exit 1")};
     Demo(dir_.file("model.npr"));
     // Served by the export's first progress step: the timer runs, and both buttons are pressed again.
-    bool timerAan = false;
+    bool timerAan = false, bezigZichtbaar = false;
+    std::string bezig;
     ui::Application::Queue([&] {
         timerAan = visualform->Timer2.enabled();
+        bezig = visualform->Label1.caption();
+        bezigZichtbaar = visualform->Label1.visible();
         visualform->btn_u3d.click();
         snelbuttonform->btn_u3d.click();
     });
     snelbuttonform->btn_u3d.click();
     EXPECT_TRUE(timerAan);
+    EXPECT_EQ(bezig, "Busy B1");
+    EXPECT_TRUE(bezigZichtbaar);
+    EXPECT_FALSE(visualform->Label1.visible());
     EXPECT_FALSE(visualform->Timer2.enabled());
     EXPECT_EQ(ui::Headless().messageCount(), 1) << Bericht();
     EXPECT_EQ(*os::ReadFileBytes(Gestart()), "ja\n");
