@@ -184,6 +184,11 @@ public:
     void cb_snaphoekClick();
     void cb_plakafstandChange();
 
+    // The 3D PDF export (export3dpdf.cpp): the hidden button "U3D" and its set-up, run once by the constructor.
+    ui::Button btn_u3d{this, "btn_u3d"};
+    void btn_u3dClick();
+    void U3dOpbouw();
+
 private:
     void PlaatsKnoppen();     // layout and pictures of the quick buttons, their hints and events
     void PlaatsTekenpaneel(); // Panel5: controls, start state and events

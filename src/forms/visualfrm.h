@@ -219,6 +219,15 @@ public:
     void SpatieToets();
     void BewerkToets();
 
+    // ---- the 3D PDF export (export3dpdf.cpp): its hidden button "u3d" and the timer (100 ms) that shows the
+    // export's progress in the status line while the tool palette's button runs it.
+    ui::Button btn_u3d{this, "btn_u3d"};
+    ui::Timer Timer2{this, "Timer2"};
+    void btn_u3dClick();
+    void Timer2Timer();
+    // Sets up the two; run once by the constructor.
+    void U3dOpbouw();
+
 private:
     bool bijwerken_ = false;    // an update is running
     bool tijdNogTonen_ = false; // the object counts of the last update wait for its elapsed time

@@ -55,6 +55,7 @@ Tsnelbuttonform::Tsnelbuttonform() : ui::Form("snelbuttonform", "Sneltoets") {
     PlaatsTekenpaneel();
     PlaatsOnderleggerpanelen();
     PasHoogteAan();
+    U3dOpbouw();
     onActivate = [this] { FormActivate(); };
     onKeyDown = [this](ui::KeyEvent& e) { FormKeyDown(e); };
     onKeyPress = [this](ui::KeyPressEvent& e) { FormKeyPress(e); };

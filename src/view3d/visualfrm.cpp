@@ -33,6 +33,7 @@ Tvisualform::Tvisualform() : ui::Form("visualform", "3D scherm") {
     KoppelGebeurtenissen();
     FormCreate();
     ViewIIOpbouw();
+    U3dOpbouw();
 }
 
 void Tvisualform::KoppelGebeurtenissen() {
