@@ -83,12 +83,12 @@ TEST_F(ResultsFile, BatchOfTwoFilesWritesHeadingRowOnceAndNoHeaderBlock) {
     const std::string file = ResultatenBestandVoor(dir_.file("a.npr"));
     EXPECT_EQ(file, dir_.file("resultaten.csv"));
     batchkopschrijven = true;
-    ASSERT_TRUE(SchrijfVariantResultaat(file, batchkopschrijven, false, dir_.file("a.npr"), Form1->StringGrid0,
-                                        nullptr));
+    ASSERT_TRUE(
+        SchrijfVariantResultaat(file, batchkopschrijven, false, dir_.file("a.npr"), Form1->StringGrid0, nullptr));
     batchkopschrijven = false;
     Form1->StringGrid0.setCell(0, 1, "second");
-    ASSERT_TRUE(SchrijfVariantResultaat(file, batchkopschrijven, false, dir_.file("b.npr"), Form1->StringGrid0,
-                                        nullptr));
+    ASSERT_TRUE(
+        SchrijfVariantResultaat(file, batchkopschrijven, false, dir_.file("b.npr"), Form1->StringGrid0, nullptr));
     const std::string verwacht = "\r\nbestand: a.npr\r\n" + Rij(0) + "\r\n@1;B1;O1;;;;-2.5;;;10;;;;;;;toel1\r\n" +
                                  "@2;B2;O2;;;;-2.5;;;20;;;;;;;toel2\r\n" +
                                  "\r\nbestand: b.npr\r\nsecond;B1;O1;;;;-2.5;;;10;;;;;;;toel1\r\n" +
@@ -108,9 +108,15 @@ TEST_F(ResultsFile, StudyWritesHeaderBlockOnceThenOneBlockPerStep) {
     const std::string file = dir_.file("resultaten.csv");
     Studie(file, 3);
     const std::vector<std::string> r = Regels(file);
-    const std::vector<std::string> kop = {"Quorvane:V7.6", "bestand  :model.npr", "noBatches:3", "noSets   :1",
-                                          "noScenos :2",   "noheaders:16",        "headers  :" + Rij(0),
-                                          "Variantentabel", ";setnr;object;aspect;beginwaarde;eindwaarde;fixeren;nrvarianten",
+    const std::vector<std::string> kop = {"Quorvane:V7.6",
+                                          "bestand  :model.npr",
+                                          "noBatches:3",
+                                          "noSets   :1",
+                                          "noScenos :2",
+                                          "noheaders:16",
+                                          "headers  :" + Rij(0),
+                                          "Variantentabel",
+                                          ";setnr;object;aspect;beginwaarde;eindwaarde;fixeren;nrvarianten",
                                           ";1;O1;breed;1;max;center;3"};
     ASSERT_EQ(r.size(), kop.size() + 3 * 4);
     for (size_t i = 0; i < kop.size(); ++i)
@@ -196,6 +202,39 @@ TEST_F(ResultsFile, ReaderTakesSixteenHeadingsAndEveryDataLine) {
     EXPECT_EQ(variantmap, dir_.path().string() + "/");
 }
 
+// A study file of two sets as a user's run leaves it: the typed fields of the data lines and their steps.
+TEST_F(ResultsFile, ReaderFillsTheTypedFieldsOfEachLine) {
+    const std::string file = dir_.file("studie.csv");
+    fs::copy_file(std::string(QV_FIXTURES) + "/resultaten/studie.csv", file);
+    os::SetDecimalSeparator(',');
+    ASSERT_TRUE(LeesVariantResultaat(file, varianten_, GeenModel));
+    os::SetDecimalSeparator('.');
+    ASSERT_EQ(nrdataregels, 4);
+    const Tdataregel& a = variantdata.dataregels[1];
+    EXPECT_EQ(a.calc_nr, "@1");
+    EXPECT_EQ(a.BrandruimteNaam, "B1");
+    EXPECT_EQ(a.openingNaam, "O1");
+    EXPECT_EQ(a.Observatie_pos, "Tegenover");
+    EXPECT_DOUBLE_EQ(a.terug, -2.5);
+    EXPECT_TRUE(a.semidicht);
+    EXPECT_DOUBLE_EQ(a.kWm2, 12.5);
+    EXPECT_EQ(a.Commentaar, "ok");
+    EXPECT_DOUBLE_EQ(a.Tf, 800);
+    EXPECT_DOUBLE_EQ(a.R, 0.5);
+    EXPECT_DOUBLE_EQ(a.Deff, 3);
+    EXPECT_DOUBLE_EQ(a.Hn, 1.2);
+    EXPECT_DOUBLE_EQ(a.Opp, 10);
+    const Tdataregel& d = variantdata.dataregels[4];
+    EXPECT_FALSE(d.semidicht);
+    EXPECT_DOUBLE_EQ(d.omhoog, 2.5);
+    EXPECT_EQ(d.signalen[6], "2.5");
+    EXPECT_EQ(d.setpunten[1], 1);
+    EXPECT_EQ(d.setpunten[2], 1);
+    EXPECT_EQ(variantdata.dataregels[2].setpunten[2], 0);
+    EXPECT_EQ(varianten_.cell(3, 2), "reductie");
+    EXPECT_EQ(nrsets, 2);
+}
+
 // Every set's step is kept, so that a colour table on set 6 finds its lines at their own steps.
 TEST_F(ResultsFile, ReaderKeepsTheStepsOfEverySet) {
     Scenarios(1);
@@ -243,8 +282,8 @@ TEST_F(ResultsFile, CountsAreBoundedByTheLinesOfTheFile) {
         const std::string file = dir_.file("h.csv");
         ASSERT_TRUE(os::WriteTextLines(file, {"Quorvane:V7.6", "bestand  :m.npr", std::string("noBatches:") + g.batches,
                                               "noSets   :99", std::string("noScenos :") + g.scenos,
-                                              std::string("noheaders:") + g.koppen, "headers  :a;b;c",
-                                              "Variantentabel", "", "Setpunten: 1", "x;B;O", "y;B;O"}));
+                                              std::string("noheaders:") + g.koppen, "headers  :a;b;c", "Variantentabel",
+                                              "", "Setpunten: 1", "x;B;O", "y;B;O"}));
         InitResultatenState();
         ASSERT_TRUE(LeesVariantResultaat(file, varianten_, GeenModel)) << g.batches;
         EXPECT_LE(nrdataregels, 12) << g.batches;
