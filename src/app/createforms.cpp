@@ -16,6 +16,7 @@
 #include "forms/info.h"
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
+#include "forms/kleurentabelfrm.h"
 #include "forms/nprinvoer.h"
 #include "forms/printfrm.h"
 #include "forms/schaalfrm.h"
@@ -91,12 +92,14 @@ void CreateForms() {
     Maak(zoekform);
     Maak(selecteditform);
     Maak(info);
+    Maak(KleurentabelForm);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(KleurentabelForm);
     Verwijder(info);
     Verwijder(selecteditform);
     Verwijder(zoekform);
