@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/resultatenbestand.h"
+#include "model/variantregels.h"
 #include "platform/os/folders.h"
 
 namespace qv {
@@ -382,6 +383,7 @@ void InitDeclaratie() {
     ResetLimits();
     ResetOtherState();
     InitResultatenState();
+    InitVariantRegels();
 
     programmaversie = "V7.6";
     batchloopt = false;

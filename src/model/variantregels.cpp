@@ -11,6 +11,11 @@ namespace qv {
 std::vector<Tregel> regels(1);
 int nrregels = 0;
 
+void InitVariantRegels() {
+    regels.assign(1, Tregel{});
+    nrregels = 0;
+}
+
 int GridNaarRegels(const ui::StringGrid& grid) {
     regels.assign(std::max(grid.rowCount(), 1), Tregel{});
     sets.assign(maxsets + 1, Tset{});

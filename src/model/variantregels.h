@@ -37,6 +37,9 @@ struct Tregel {
 extern std::vector<Tregel> regels; // 1..nrregels
 extern int nrregels;
 
+// No rules: the start-up state.
+void InitVariantRegels();
+
 // Reads the rules of the variant grid into `regels` and `sets` (sets 1..9; a tenth set is not read, and every set
 // starts at step 0). Stops at a row whose set number or variant count is no whole number. Returns the row that
 // stopped the reading, 0 when all rows were read.

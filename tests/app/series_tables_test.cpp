@@ -181,7 +181,7 @@ TEST_F(SeriesTables, FailedExportAsksAgainForTheCsvPlace) {
         ui::Headless().reset();
         const std::string goed = dir_.file(std::string("export_") + g.kop[0] + ".csv");
         ui::Headless().scriptFiles({dir_.file("geen/map/x.csv")});
-        ui::Headless().script(ui::HeadlessDialogBackend::Answer{ui::mrOk});
+        ui::Headless().scriptResult(ui::mrOk);
         ui::Headless().scriptFiles({goed});
         (Form1->*g.knop).click();
         std::vector<std::string> filters;
@@ -198,7 +198,7 @@ TEST_F(SeriesTables, FailedExportAsksAgainForTheCsvPlace) {
     // Cancelling the second question ends the export with nothing written.
     ui::Headless().reset();
     ui::Headless().scriptFiles({dir_.file("geen/map/x.csv")});
-    ui::Headless().script(ui::HeadlessDialogBackend::Answer{ui::mrOk});
+    ui::Headless().scriptResult(ui::mrOk);
     EXPECT_FALSE(Form1->ExporteerReeks(true));
     EXPECT_EQ(ui::Headless().calls().size(), 3u);
 }
