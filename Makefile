@@ -24,7 +24,7 @@ endif
 FUZZ_ARGS ?=
 # FUZZ_TARGETS: the libFuzzer targets `make fuzz` runs, one after the other.
 FUZZ_TARGETS ?= npr_reader_fuzz dxf_reader_fuzz ifc_reader_fuzz tool_files_fuzz dxf_import_fuzz \
-                openings_clipboard_fuzz tracing_dxf_fuzz pdf_pages_fuzz
+                openings_clipboard_fuzz tracing_dxf_fuzz pdf_pages_fuzz results_file_fuzz
 
 .PHONY: deps configure build test run bench fuzz format clean
 

@@ -18,6 +18,7 @@
 #include "forms/info.h"
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
+#include "forms/kleurentabelfrm.h"
 #include "forms/nprinvoer.h"
 #include "forms/printfrm.h"
 #include "forms/schaalfrm.h"
@@ -99,6 +100,7 @@ void CreateForms() {
     Maak(info);
     Maak(IFCform);
     Maak(IFCcontrolform);
+    Maak(KleurentabelForm);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
@@ -107,6 +109,7 @@ void CreateForms() {
 void DestroyForms() {
     Verwijder(IFCcontrolform);
     Verwijder(IFCform);
+    Verwijder(KleurentabelForm);
     Verwijder(info);
     Verwijder(selecteditform);
     Verwijder(zoekform);

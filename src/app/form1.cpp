@@ -19,6 +19,7 @@
 #include "model/normversie.h"
 #include "model/nprreader.h"
 #include "model/nprwriter.h"
+#include "model/reekstabellen.h"
 #include "model/settings.h"
 #include "model/staal.h"
 #include "model/texthelpers.h"
@@ -176,6 +177,7 @@ void StartMainWindow(std::vector<std::string> parameters) {
 
 void TForm1::FormCreate() {
     InitDeclaratie();
+    InitBatchVariants();
     statusedit.setText(gebruikersmap);
     MRUFiles1.LoadFromFile(MruBestand());
     staalrijmodus = false;

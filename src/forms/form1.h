@@ -371,6 +371,17 @@ public:
         explicit Invoerkoppeling(TForm1& form);
     } invoerkoppeling{*this};
     // ---------------------------------------------------------------------------------------------------------
+
+    // ---- Exports of the built-in series ----
+    // "res_batch2csvtabel" and "res_batch2csvregels": ask for a CSV file and write the series in its layout; a
+    // failed write says so and asks again for the CSV's place, until it is written or the dialog is cancelled.
+    void res2fileClick();
+    void res_batch2csvregelsClick();
+    // True when the file was written.
+    bool ExporteerReeks(bool tabel);
+    struct Reeksexportkoppeling {
+        explicit Reeksexportkoppeling(TForm1& form);
+    } reeksexportkoppeling{*this};
 };
 
 extern TForm1* Form1;

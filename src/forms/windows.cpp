@@ -14,6 +14,7 @@
 #include "forms/info.h"
 #include "forms/informatiefrm.h"
 #include "forms/inputfrm.h"
+#include "forms/kleurentabelfrm.h"
 #include "forms/nprinvoer.h"
 #include "forms/printfrm.h"
 #include "forms/schaalfrm.h"
@@ -31,6 +32,7 @@ Tinputform* inputform = nullptr;
 Tfoutform* foutform = nullptr;
 Tbitmapform* bitmapform = nullptr;
 Tschaalform* schaalform = nullptr;
+TKleurentabelForm* KleurentabelForm = nullptr;
 Tvisualform* visualform = nullptr;
 Teditgevel* editgevel = nullptr;
 TNPR* NPR = nullptr;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/resultatenbestand.h"
+#include "model/variantregels.h"
 #include "platform/os/folders.h"
 
 namespace qv {
@@ -414,6 +416,8 @@ void InitModel() {
 void InitDeclaratie() {
     ResetLimits();
     ResetOtherState();
+    InitResultatenState();
+    InitVariantRegels();
 
     programmaversie = "V7.6";
     batchloopt = false;
