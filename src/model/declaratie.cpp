@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/resultatenbestand.h"
 #include "platform/os/folders.h"
 
 namespace qv {
@@ -380,6 +381,7 @@ void InitModel() {
 void InitDeclaratie() {
     ResetLimits();
     ResetOtherState();
+    InitResultatenState();
 
     programmaversie = "V7.6";
     batchloopt = false;
