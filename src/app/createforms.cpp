@@ -22,6 +22,7 @@
 #include "forms/selecteditfrm.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
+#include "forms/variantenfrm.h"
 #include "forms/visualfrm.h"
 #include "forms/zoekfrm.h"
 #include "input/undo.h"
@@ -91,12 +92,14 @@ void CreateForms() {
     Maak(zoekform);
     Maak(selecteditform);
     Maak(info);
+    Maak(variantenform);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
 }
 
 void DestroyForms() {
+    Verwijder(variantenform);
     Verwijder(info);
     Verwijder(selecteditform);
     Verwijder(zoekform);

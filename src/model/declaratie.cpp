@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/resultatenbestand.h"
+#include "model/variantregels.h"
 #include "platform/os/folders.h"
 
 namespace qv {
@@ -132,6 +133,9 @@ std::array<int, 12> reekswaarden{};
 int reekspositie = 0;
 std::vector<Tbrandscenario> scenariosbewaard;
 int rijmarkering = 0;
+bool zoekveiligewaarde = false;
+int startserienr = 0;
+int startserierij = 0;
 double laatsteautosave = 0.0;
 int autosavenummer = 0;
 
@@ -264,6 +268,10 @@ void ResetOtherState() {
     reekspositie = 0;
     scenariosbewaard.clear();
     rijmarkering = 0;
+    zoekveiligewaarde = false;
+    startserienr = 0;
+    startserierij = 0;
+    InitVariantRegels();
     laatsteautosave = 0.0;
     autosavenummer = 0;
     gridstap = 0.0;
