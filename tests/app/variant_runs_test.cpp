@@ -7,12 +7,14 @@
 
 #include "app/demo_model.h"
 #include "common/program_forms.h"
+#include "common/tempdir.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
 #include "forms/variantenfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
+#include "model/nprwriter.h"
 #include "model/resultatenbestand.h"
 #include "model/variantregels.h"
 #include "platform/ui/stringgrid.h"
@@ -271,6 +273,42 @@ TEST_F(VariantRuns, ReadingRulesPutsEverySetBackAtStepZero) {
     ASSERT_EQ(GridNaarRegels(Grid()), "");
     for (int k = 1; k <= maxsets; ++k)
         EXPECT_EQ(sets[k].stap, 0) << k;
+}
+
+// A study of seven sets written to its results file and read back through "ReadResult": the rules come back into a
+// grid that grows to hold them, with their sets and sliders, and every data line keeps the step of every set.
+TEST_F(VariantRuns, ReadResultRestoresRulesSetsAndEveryStep) {
+    TempDir dir{"qv_varianten"};
+    const std::string model = (dir.path() / "demo.npr").string();
+    WriteInputFile(model, false);
+    invoerbestand = model;
+    ClearRules();
+    for (int s = 1; s <= 12; ++s)
+        Rule(s, {std::to_string(std::min(s, 7)), "R_BO1", "breed", "1", "3", "min", "2"});
+    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(nrsets, 7);
+    nrbatchstappen = 1;
+    const int stap = 1 + (1 + 32 + 64); // step 1 has every set at 0; sets 1, 6 and 7 at step 1
+    ASSERT_EQ(PasVariantStapToe(stap), "");
+    ASSERT_EQ(sets[6].stap, 1);
+    const std::string file = (dir.path() / "resultaten.csv").string();
+    batchkopschrijven = true;
+    ASSERT_TRUE(SchrijfVariantResultaat(file, true, true, model, Form1->StringGrid0, &Grid()));
+
+    Grid().setRowCount(3);
+    InitVariantTabel(Grid());
+    InitVariantRegels();
+    bestandgewijzigd = false;
+    ui::Headless().scriptFiles({file});
+    variantenform->btnReadResult.click();
+    EXPECT_EQ(Grid().rowCount(), 13);
+    EXPECT_EQ(Grid().cell(1, 12), "7");
+    EXPECT_EQ(nrregels, 12);
+    EXPECT_EQ(nrsets, 7);
+    EXPECT_TRUE(variantenform->TrackBar4.visible());
+    ASSERT_EQ(nrdataregels, 12);
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(variantdata.dataregels[12].setpunten[k], k == 1 || k >= 6 ? 1 : 0) << k;
 }
 
 TEST_F(VariantRuns, StudyWithoutModelFileIsRefused) {
