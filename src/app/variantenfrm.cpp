@@ -23,7 +23,7 @@ bool sliderszetten = false;
 
 Tvariantenform::Tvariantenform() : ui::Form("variantenform", "variantenform") {
     setStayOnTop(true);
-    setClientSize(690, 400);
+    setClientSize(690, 340);
     SessieGrid.setColCount(8);
     SessieGrid.setRowCount(10);
     SessieGrid.setFixedCols(1);
@@ -51,7 +51,7 @@ Tvariantenform::Tvariantenform() : ui::Form("variantenform", "variantenform") {
           std::pair{&Button1, "Tabel"}, std::pair{&startvars, "startBatch"}, std::pair{&btnGrid2values, "Grid2values"},
           std::pair{&Button2, "Button2"}}) {
         knop->setCaption(tekst);
-        knop->setBounds(x, 360, 96, 28);
+        knop->setBounds(x, 302, 96, 28);
         knop->setAnchors(ui::akLeft | ui::akBottom);
         x += 104;
     }

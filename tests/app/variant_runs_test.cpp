@@ -311,6 +311,36 @@ TEST_F(VariantRuns, ReadResultRestoresRulesSetsAndEveryStep) {
         EXPECT_EQ(variantdata.dataregels[12].setpunten[k], k == 1 || k >= 6 ? 1 : 0) << k;
 }
 
+// A width rule whose value is no number stops its set; the rules applied before it keep their change.
+TEST_F(VariantRuns, BadWidthStopsItsSetAndKeepsEarlierChanges) {
+    ClearRules();
+    Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
+    Rule(2, {"1", "R_BO2", "breed", "breed", "3", "min", "3"});
+    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    EXPECT_NE(ZetVariantSet(1, 2), "");
+    EXPECT_NEAR(Opening("R_BO1").breed, 3.0, 1e-9);
+    EXPECT_NEAR(Opening("R_BO2").breed, 3.0, 1e-9); // as typed in the demo model
+    EXPECT_NE(PasVariantStapToe(3), "");
+}
+
+// The hidden list of the results opposite: every read-back line whose number holds "@".
+TEST_F(VariantRuns, OppositeResultsAreListed) {
+    variantdata.dataregels.assign(4, Tdataregel{});
+    const struct {
+        const char* nr;
+        double kw;
+        const char* commentaar;
+    } regels[] = {{"@1", 5.25, "Ok"}, {"2", 9.0, "boven"}, {"@3", 12.0, "te hoog"}};
+    for (int k = 1; k <= 3; ++k) {
+        variantdata.dataregels[k].calc_nr = regels[k - 1].nr;
+        variantdata.dataregels[k].kWm2 = regels[k - 1].kw;
+        variantdata.dataregels[k].Commentaar = regels[k - 1].commentaar;
+    }
+    nrdataregels = 3;
+    variantenform->Button2.click();
+    EXPECT_EQ(LastMessage(), "05.3 Ok\r12.0 te hoog\r");
+}
+
 TEST_F(VariantRuns, StudyWithoutModelFileIsRefused) {
     invoerbestand.clear();
     bool gestart = false;
