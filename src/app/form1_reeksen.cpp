@@ -38,10 +38,11 @@ void TForm1::Go1Click() {
 
 void TForm1::Gos1Click() {
     // Rows whose marker is empty are passed; a series whose rows are all empty ends without a run.
-    while (reekspositie >= 1 && reekspositie <= reeksgrootte && reekspositie < static_cast<int>(reekstabel.size()) &&
+    if (reekspositie < 1) reekspositie = 1;
+    while (reekspositie <= reeksgrootte && reekspositie < static_cast<int>(reekstabel.size()) &&
            reekstabel[static_cast<std::size_t>(reekspositie)][1].empty())
         ++reekspositie;
-    if (reekspositie < 1 || reekspositie > reeksgrootte || reekspositie >= static_cast<int>(reekstabel.size())) {
+    if (reekspositie > reeksgrootte || reekspositie >= static_cast<int>(reekstabel.size())) {
         reeksloopt = false;
         return;
     }

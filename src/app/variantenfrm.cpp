@@ -6,6 +6,7 @@
 
 #include "app/variantresultaat.h"
 #include "forms/visualfrm.h"
+#include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/resultatenbestand.h"
@@ -83,8 +84,8 @@ void Tvariantenform::btnInitClick() {
 }
 
 bool Tvariantenform::btnGrid2valuesClick() {
-    const std::string fout = GridNaarRegels(SessieGrid);
-    if (!fout.empty()) {
+    std::string fout;
+    if (GridNaarRegels(SessieGrid, &fout) != 0) {
         ui::ShowMessage(fout);
         return false;
     }
@@ -121,6 +122,8 @@ void Tvariantenform::TrackBarChange(int k) {
     if (batchloopt || sliderszetten) return;
     const std::string fout = ZetVariantSet(k, Slider(k).position());
     VariantNaarGrids();
+    // One undo step, which marks the model changed.
+    BewaarInvoerStap(true);
     if (!fout.empty()) ui::ShowMessage(fout);
     if (visualform != nullptr) visualform->updatebtn.click();
 }

@@ -37,15 +37,12 @@ void InitVariantTabel(ui::StringGrid& grid) {
     sets.assign(maxsets + 1, Tset{});
 }
 
-namespace {
-
-std::string RijFout(int rij, const std::string& tekst) {
-    return "Variantentabel rij " + std::to_string(rij) + ": " + tekst;
-}
-
-} // namespace
-
-std::string GridNaarRegels(const ui::StringGrid& grid) {
+int GridNaarRegels(const ui::StringGrid& grid, std::string* melding) {
+    if (melding != nullptr) melding->clear();
+    const auto weiger = [melding](int rij, const std::string& tekst) {
+        if (melding != nullptr) *melding = "Variantentabel rij " + std::to_string(rij) + ": " + tekst;
+        return rij;
+    };
     // Read into staging, so that a refused row leaves the rules and sets in force as they were.
     std::vector<Tregel> nieuweregels(1);
     std::vector<Tset> nieuwesets(maxsets + 1);
@@ -59,13 +56,13 @@ std::string GridNaarRegels(const ui::StringGrid& grid) {
             regel.setnr = ParseIntOrZero(grid.cell(1, r));
             varianten = ParseIntOrZero(grid.cell(7, r));
         } catch (const EConvertError& e) {
-            return RijFout(r, e.what());
+            return weiger(r, e.what());
         }
-        if (regel.setnr < 1) return RijFout(r, "het setnummer moet minstens 1 zijn");
+        if (regel.setnr < 1) return weiger(r, "het setnummer moet minstens 1 zijn");
         // The set table holds nine sets.
-        if (regel.setnr > maxsets) return RijFout(r, "meer dan " + std::to_string(maxsets) + " sets");
+        if (regel.setnr > maxsets) return weiger(r, "meer dan " + std::to_string(maxsets) + " sets");
         // One variant has no steps (the width would divide by zero) and fewer count back.
-        if (varianten < 2) return RijFout(r, "nrvarianten moet minstens 2 zijn");
+        if (varianten < 2) return weiger(r, "nrvarianten moet minstens 2 zijn");
         regel.objectnaam = grid.cell(2, r);
         regel.aspect = grid.cell(3, r);
         regel.startvalstr = grid.cell(4, r);
@@ -75,8 +72,8 @@ std::string GridNaarRegels(const ui::StringGrid& grid) {
         if (regel.setnr != vorigset) {
             // The study finds a rule's set by its number: the sets must be numbered 1, 2, 3 ... in order.
             if (regel.setnr != aantalsets + 1)
-                return RijFout(r, "set " + std::to_string(regel.setnr) + " moet set " + std::to_string(aantalsets + 1) +
-                                      " zijn (sets oplopend nummeren, regels van een set onder elkaar)");
+                return weiger(r, "set " + std::to_string(regel.setnr) + " moet set " + std::to_string(aantalsets + 1) +
+                                     " zijn (sets oplopend nummeren, regels van een set onder elkaar)");
             ++aantalsets;
             nieuwesets[aantalsets].setNo = aantalsets;
             nieuwesets[aantalsets].nosteps = regel.noVarianten;
@@ -90,7 +87,7 @@ std::string GridNaarRegels(const ui::StringGrid& grid) {
     nrsets = aantalsets;
     for (int i = 1; i <= nrregels; ++i)
         BewaarRegelMaten(i);
-    return {};
+    return 0;
 }
 
 namespace {

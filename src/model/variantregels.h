@@ -46,9 +46,9 @@ void InitVariantTabel(ui::StringGrid& grid);
 // Reads the rules of the grid (rows from 1 whose set-number cell is not empty after trimming) into regels and sets,
 // stores every rule's opening measures and puts the steps of all sets at 0. A row that is refused (a set number or
 // variant count that is no whole number, a set number outside 1..9, a tenth set, a set not numbered next in
-// order, a variant count below 2) leaves
-// rules and sets as they were; the returned message names the row. Empty when the rules were read.
-std::string GridNaarRegels(const ui::StringGrid& grid);
+// order, a variant count below 2) leaves rules and sets as they were. Returns the refused row, 0 when the rules
+// were read; `melding` (when given) receives the message that names the row, empty when the rules were read.
+int GridNaarRegels(const ui::StringGrid& grid, std::string* melding = nullptr);
 
 // Looks up rule i's object and stores its opening's position and width as the model holds them now.
 void BewaarRegelMaten(int i);

@@ -11,6 +11,7 @@
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
 #include "forms/variantenfrm.h"
+#include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
@@ -94,7 +95,7 @@ TEST_F(VariantRuns, StepsWalkEveryCombinationOnce) {
     Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
     Rule(2, {"2", "BG_Oost", "reductie", "ja", "", "", "2"});
     Rule(3, {"3", "BG_West", "wbo-eis", "30", "", "", "4"});
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     ASSERT_EQ(AantalVariantStappen(), 3 * 2 * 4);
     for (int k = 1; k <= nrsets; ++k)
         sets[k].stap = 0;
@@ -114,7 +115,7 @@ TEST_F(VariantRuns, StepsWalkEveryCombinationOnce) {
 TEST_F(VariantRuns, HeaderOnceThenOneBlockPerStep) {
     ClearRules();
     Rule(1, {"1", "R_BO1", "breed", "1", "3", "center", "3"});
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     nrbatchstappen = AantalVariantStappen();
     ASSERT_EQ(nrbatchstappen, 3);
     std::vector<std::string> bestand;
@@ -150,7 +151,7 @@ TEST_F(VariantRuns, RulesOfOneSetShareItsSteps) {
     Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
     Rule(2, {"1", "R_BO2", "breed", "1", "5", "min", "5"}); // its count is not the set's
     Rule(3, {"2", "R_BW1", "breed", "1", "2", "min", "2"});
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     EXPECT_EQ(nrsets, 2);
     EXPECT_EQ(nrregels, 3);
     EXPECT_EQ(sets[1].nosteps, 2);
@@ -168,7 +169,7 @@ TEST_F(VariantRuns, WidthsEndsAndFixedSides) {
     gevels[g].breed = 10.0;
     gevels[g].wanddikte = 0.3;
     Rule(1, {"1", "R_BO1", "breed", "1", "3", "center", "3"});
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     for (int stap = 0; stap <= 2; ++stap) {
         PasRegelToe(1, stap);
         EXPECT_NEAR(o.breed, 1.0 + stap, 1e-9) << stap;
@@ -212,7 +213,7 @@ TEST_F(VariantRuns, ReductionAndRequirementRules) {
     for (const auto& g : gevallen) {
         ClearRules();
         Rule(1, {"1", "BG_Oost", g.aspect, g.begin, "", "", "3"});
-        ASSERT_EQ(GridNaarRegels(Grid()), "");
+        ASSERT_EQ(GridNaarRegels(Grid()), 0);
         bool via = false;
         Tbrandruimte& b = brandruimtes[FindBrandruimteByName("BG_Oost", via)];
         b.reductie = false;
@@ -228,7 +229,7 @@ TEST_F(VariantRuns, ReductionAndRequirementRules) {
 TEST_F(VariantRuns, RefusedRowsAreNamedAndChangeNothing) {
     ClearRules();
     Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     sets[1].stap = 2;
     const struct {
         std::vector<std::string> regel;
@@ -243,7 +244,9 @@ TEST_F(VariantRuns, RefusedRowsAreNamedAndChangeNothing) {
     };
     for (const auto& g : gevallen) {
         Rule(2, g.regel);
-        EXPECT_EQ(GridNaarRegels(Grid()), g.melding);
+        std::string melding;
+        EXPECT_EQ(GridNaarRegels(Grid(), &melding), 2);
+        EXPECT_EQ(melding, g.melding);
         EXPECT_EQ(nrregels, 1);
         EXPECT_EQ(nrsets, 1);
         EXPECT_EQ(sets[1].stap, 2);
@@ -252,10 +255,12 @@ TEST_F(VariantRuns, RefusedRowsAreNamedAndChangeNothing) {
     ClearRules();
     for (int s = 1; s <= 10; ++s)
         Rule(s, {std::to_string(s), "R_BO1", "breed", "1", "3", "min", "2"});
-    EXPECT_EQ(GridNaarRegels(Grid()), "Variantentabel rij 10: meer dan 9 sets");
+    std::string melding;
+    EXPECT_EQ(GridNaarRegels(Grid(), &melding), 10);
+    EXPECT_EQ(melding, "Variantentabel rij 10: meer dan 9 sets");
     EXPECT_EQ(nrsets, 1);
     Rule(10, {});
-    EXPECT_EQ(GridNaarRegels(Grid()), "");
+    EXPECT_EQ(GridNaarRegels(Grid()), 0);
     EXPECT_EQ(nrsets, 9);
     // The window shows the refusal and leaves its sliders alone.
     Rule(10, {"10", "R_BO1", "breed", "1", "3", "min", "2"});
@@ -267,10 +272,10 @@ TEST_F(VariantRuns, ReadingRulesPutsEverySetBackAtStepZero) {
     ClearRules();
     for (int s = 1; s <= 7; ++s)
         Rule(s, {std::to_string(s), "R_BO1", "breed", "1", "3", "min", "3"});
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     ZetSetStappen(AantalVariantStappen()); // an earlier study left every set at its last step
     ASSERT_EQ(sets[6].stap, 2);
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     for (int k = 1; k <= maxsets; ++k)
         EXPECT_EQ(sets[k].stap, 0) << k;
 }
@@ -285,7 +290,7 @@ TEST_F(VariantRuns, ReadResultRestoresRulesSetsAndEveryStep) {
     ClearRules();
     for (int s = 1; s <= 12; ++s)
         Rule(s, {std::to_string(std::min(s, 7)), "R_BO1", "breed", "1", "3", "min", "2"});
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     ASSERT_EQ(nrsets, 7);
     nrbatchstappen = 1;
     const int stap = 1 + (1 + 32 + 64); // step 1 has every set at 0; sets 1, 6 and 7 at step 1
@@ -316,7 +321,7 @@ TEST_F(VariantRuns, BadWidthStopsItsSetAndKeepsEarlierChanges) {
     ClearRules();
     Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
     Rule(2, {"1", "R_BO2", "breed", "breed", "3", "min", "3"});
-    ASSERT_EQ(GridNaarRegels(Grid()), "");
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
     EXPECT_NE(ZetVariantSet(1, 2), "");
     EXPECT_NEAR(Opening("R_BO1").breed, 3.0, 1e-9);
     EXPECT_NEAR(Opening("R_BO2").breed, 3.0, 1e-9); // as typed in the demo model
@@ -367,10 +372,18 @@ TEST_F(VariantRuns, SlidersMoveSetsExceptDuringABatch) {
     batchloopt = true;
     variantenform->TrackBar1.setPosition(2);
     EXPECT_EQ(Opening("R_BO1").breed, voor);
+    EXPECT_FALSE(bestandgewijzigd);
     batchloopt = false;
+    BewaarInvoerStap(true);
+    bestandgewijzigd = false;
     variantenform->TrackBar1.setPosition(1);
     EXPECT_NEAR(Opening("R_BO1").breed, 2.0, 1e-9);
     EXPECT_EQ(inputform->StringGrid1.cell(4, rij), "2.000");
+    // A slider move is one undo step that marks the model changed.
+    EXPECT_TRUE(bestandgewijzigd);
+    HerstelInvoerStap();
+    EXPECT_EQ(inputform->StringGrid1.cell(4, rij), "3");
+    BewaarInvoerStap(true);
     variantenform->TrackBar2.setPosition(1);
     bool via = false;
     EXPECT_FALSE(brandruimtes[FindBrandruimteByName("BG_Oost", via)].reductie);
