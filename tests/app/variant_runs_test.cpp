@@ -369,6 +369,7 @@ TEST_F(VariantRuns, SlidersMoveSetsExceptDuringABatch) {
 
     const int rij = FindOpeningByName("R_BO1");
     const double voor = Opening("R_BO1").breed;
+    bestandgewijzigd = false;
     batchloopt = true;
     variantenform->TrackBar1.setPosition(2);
     EXPECT_EQ(Opening("R_BO1").breed, voor);
