@@ -25,6 +25,7 @@
 #include "forms/selecteditfrm.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
+#include "forms/variantenfrm.h"
 #include "forms/visualfrm.h"
 #include "forms/zoekfrm.h"
 #include "input/undo.h"
@@ -101,6 +102,7 @@ void CreateForms() {
     Maak(IFCform);
     Maak(IFCcontrolform);
     Maak(KleurentabelForm);
+    Maak(variantenform);
     // The 3D window and the tool palette are visible from the start.
     visualform->show();
     snelbuttonform->show();
@@ -110,6 +112,7 @@ void DestroyForms() {
     Verwijder(IFCcontrolform);
     Verwijder(IFCform);
     Verwijder(KleurentabelForm);
+    Verwijder(variantenform);
     Verwijder(info);
     Verwijder(selecteditform);
     Verwijder(zoekform);

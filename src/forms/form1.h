@@ -320,6 +320,24 @@ public:
     // Repeats the last 3D editing operation on the current selection (F4 in the 3D window).
     void herhaalClick();
 
+    // ---- Variant window and series runs ----
+    ui::Button Button9{this, "Button9"}; // hidden: series rows 1..100 to the clipboard
+    ui::Button Button4{this, "Button4"}; // hidden: "startserie"
+    // "Variantformulier": shows the variant window.
+    void miVariantformClick();
+    // "Read_vals": the series from copied cells on the clipboard (tab-separated rows), started at row 1.
+    void Go1Click();
+    // "Gos": one series step: the row at reekspositie into the grids and its calculation; empty rows are passed.
+    void Gos1Click();
+    // Columns 1..12 of series rows 1..100 onto the clipboard as tab-separated rows.
+    void Button9Click();
+    // "startserie": generates the candidates and calculates the first; without a candidate a message, no run.
+    void Button4Click();
+    // Runs with the form's construction, after the controls above: connects the commands of this block.
+    struct Reekskoppeling {
+        explicit Reekskoppeling(TForm1& form);
+    } reekskoppeling{*this};
+
     // Input commands and scenario popup
     // ---------------------------------------------------------------------------------------------------------
     // Hidden buttons of small developer commands.

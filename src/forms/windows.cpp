@@ -21,6 +21,7 @@
 #include "forms/selecteditfrm.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/staal_form.h"
+#include "forms/variantenfrm.h"
 #include "forms/visualfrm.h"
 #include "forms/zoekfrm.h"
 #include "platform/ui/application.h"
@@ -48,6 +49,7 @@ Tprintform* printform = nullptr;
 Tblokform* blokform = nullptr;
 Tzoekform* zoekform = nullptr;
 Tselecteditform* selecteditform = nullptr;
+Tvariantenform* variantenform = nullptr;
 
 // The 3D tool window and the compartment its last click concerned.
 Tinfo* info = nullptr;

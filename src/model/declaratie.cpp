@@ -167,6 +167,9 @@ std::array<int, 12> reekswaarden{};
 int reekspositie = 0;
 std::vector<Tbrandscenario> scenariosbewaard;
 int rijmarkering = 0;
+bool zoekveiligewaarde = false;
+int startserienr = 0;
+int startserierij = 0;
 double laatsteautosave = 0.0;
 int autosavenummer = 0;
 
@@ -299,6 +302,10 @@ void ResetOtherState() {
     reekspositie = 0;
     scenariosbewaard.clear();
     rijmarkering = 0;
+    zoekveiligewaarde = false;
+    startserienr = 0;
+    startserierij = 0;
+    InitVariantRegels();
     laatsteautosave = 0.0;
     autosavenummer = 0;
     gridstap = 0.0;
@@ -417,7 +424,6 @@ void InitDeclaratie() {
     ResetLimits();
     ResetOtherState();
     InitResultatenState();
-    InitVariantRegels();
 
     programmaversie = "V7.6";
     batchloopt = false;

@@ -187,6 +187,11 @@ extern std::array<int, 12> reekswaarden;
 extern int reekspositie;
 extern std::vector<Tbrandscenario> scenariosbewaard;
 extern int rijmarkering;
+// Series runs: a step searches the safe height or distance instead of calculating at the single-compartment window's
+// value; the candidate series' current candidate and the scenario-grid row that receives it.
+extern bool zoekveiligewaarde;
+extern int startserienr;
+extern int startserierij;
 extern double laatsteautosave; // time of the last backup, in days
 extern int autosavenummer;
 

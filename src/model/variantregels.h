@@ -1,6 +1,5 @@
-// The rules of a variant study: each names an opening or compartment, one aspect of it, a start and an end value and
-// a number of variants; rules of one set move together. Reading them from the variant grid and applying a set at a
-// step to the model records.
+// The rules of a variant study: reading them from the variant grid into rules and sets, applying a rule or a set at
+// a step to the model records, and the study's steps (which combination of set steps step i is).
 #pragma once
 
 #include <string>
@@ -14,20 +13,21 @@ class StringGrid;
 
 namespace qv {
 
+// One rule: one row of the variant grid.
 struct Tregel {
     int setnr = 0;
     std::string objectnaam;
-    int gindex = -1;
-    int Bindex = 0;
-    int Oindex = -1;
+    int gindex = -1; // facade of that name, -1 when none
+    int Bindex = 0;  // compartment of that name or alias, 0 when none
+    int Oindex = -1; // opening of that name, -1 when none
     int SCindex = 0;
-    std::string aspect;
+    std::string aspect; // "breed", "reductie" or "wbo-eis"
     double startval = 0.0;
     double stopval = 0.0;
     std::string startvalstr;
     std::string stopvalstr;
-    std::string fixside;
-    int noVarianten = 0;
+    std::string fixside; // "min", "max" or "center"
+    int noVarianten = 0; // steps: the grid's variant count less one
     double StoreRechts = 0.0;
     double StoreBreed = 0.0;
     double StoreOmhoog = 0.0;
@@ -37,21 +37,46 @@ struct Tregel {
 extern std::vector<Tregel> regels; // 1..nrregels
 extern int nrregels;
 
-// No rules: the start-up state.
+// Puts rules and sets in their start-up state.
 void InitVariantRegels();
 
-// Reads the rules of the variant grid into `regels` and `sets` (sets 1..9; a tenth set is not read, and every set
-// starts at step 0). Stops at a row whose set number or variant count is no whole number. Returns the row that
-// stopped the reading, 0 when all rows were read.
-int GridNaarRegels(const ui::StringGrid& grid);
+// Headings and the two example rules that "Init" writes; sizes the sets.
+void InitVariantTabel(ui::StringGrid& grid);
+
+// Reads the rules of the grid (rows from 1 whose set-number cell is not empty after trimming) into regels and sets,
+// stores every rule's opening measures and puts the steps of all sets at 0. A row that is refused (a set number or
+// variant count that is no whole number, a set number outside 1..9, a tenth set, a set not numbered next in
+// order, a variant count below 2) leaves rules and sets as they were. Returns the refused row, 0 when the rules
+// were read; `melding` (when given) receives the message that names the row, empty when the rules were read.
+int GridNaarRegels(const ui::StringGrid& grid, std::string* melding = nullptr);
 
 // Looks up rule i's object and stores its opening's position and width as the model holds them now.
 void BewaarRegelMaten(int i);
 
-// Applies rule i at a step to the model records; throws EConvertError on a width value that is no number.
+// Applies rule i at a step to the model records. Throws EConvertError on a width rule whose start or end value is
+// neither a number nor "min"/"max".
 void PasRegelToe(int i, int step);
 
-// Clears ernstbuitennorm and ernstfout and applies every rule of the set at the step.
-void ZetVariantSet(int set, int step);
+// Clears ernstbuitennorm and ernstfout and applies every rule of set `set` at the step. Empty when done; else the
+// message of the bad number that stopped it (the changes made before it stay).
+std::string ZetVariantSet(int set, int step);
+
+// The number of steps of a study over the current sets: the product of (nosteps + 1) over the sets with steps.
+int AantalVariantStappen();
+
+// The set steps of study step i (1..AantalVariantStappen): an odometer with set 1 turning fastest, step 1 with every
+// set at 0. Sets without steps stay at 0.
+void ZetSetStappen(int i);
+
+// Advances the sets' steps by one, as the odometer above (after the last combination it starts again at 0).
+void VolgendeSetStappen();
+
+// Applies study step i to the model: the set steps of ZetSetStappen(i), then for every rule its set at that set's
+// step; then the records go back into the input grids and the model is rebuilt from them. Empty when done, else the
+// message of the bad number that stopped a set.
+std::string PasVariantStapToe(int i);
+
+// Writes the facade, compartment and opening records back into the input grids and rebuilds the model from them.
+void VariantNaarGrids();
 
 } // namespace qv

@@ -286,19 +286,20 @@ TEST_F(ColourTableWindow, ACellClickPutsTheModelInThatVariantAndChoosesTheFireIn
     EXPECT_NEAR(Breedte("R_BO2"), 2.0, 1e-9);
 }
 
-// The set table holds nine sets: the rules of a tenth are not read, and every set starts at step 0.
-TEST_F(ColourTableWindow, RulesBeyondTheNinthSetAreNotRead) {
+// The set table holds nine sets: a grid with a tenth is refused at that row, and the rules read before stay.
+TEST_F(ColourTableWindow, ATenthSetIsRefusedAndTheRulesStay) {
     ui::StringGrid g;
     g.setColCount(8);
     g.setRowCount(12);
     for (int r = 1; r <= 10; ++r)
         g.setRowCells(r, {"", std::to_string(r), "R_BO1", "breed", "1", "2", "min", "2"});
     sets[7].stap = 1;
+    const int regelsVoor = nrregels;
+    const int setsVoor = nrsets;
     EXPECT_EQ(GridNaarRegels(g), 10);
-    EXPECT_EQ(nrsets, 9);
-    EXPECT_EQ(nrregels, 9);
-    EXPECT_EQ(sets.size(), 10u);
-    EXPECT_EQ(sets[7].stap, 0);
+    EXPECT_EQ(nrsets, setsVoor);
+    EXPECT_EQ(nrregels, regelsVoor);
+    EXPECT_EQ(sets[7].stap, 1);
 }
 
 TEST_F(ColourTableWindow, AScaleTextThatIsNoNumberIsRefused) {

@@ -1,0 +1,206 @@
+// The series runs' building blocks: a series row as a small model in the grids, the series table as tab-separated
+// text, and the candidates of the candidate series.
+#include "model/reeksstap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "model/fouten.h"
+#include "model/texthelpers.h"
+#include "platform/os/numformat.h"
+#include "platform/ui/stringgrid.h"
+
+namespace qv {
+
+int ReeksOpeningAantal(double L, double w, double s) {
+    int n = static_cast<int>(std::ceil(L / (w + s) + 1e-12)) - 1;
+    if (L - n * (w + s) >= w) ++n;
+    return n;
+}
+
+namespace {
+
+void Rij(ui::StringGrid& grid, int rij, std::initializer_list<std::pair<int, std::string>> cellen) {
+    if (grid.rowCount() <= rij) grid.setRowCount(rij + 1);
+    for (const auto& [kolom, tekst] : cellen)
+        grid.setCell(kolom, rij, tekst);
+}
+
+} // namespace
+
+std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::string& veiligewaarde,
+                           const TReeksGrids& grids) {
+    double L = 0.0, w = 0.0, s = 0.0;
+    int v = 0;
+    try {
+        L = ParseFloatOrZero(rij[2]);
+        w = ParseFloatOrZero(rij[8]);
+        s = ParseFloatOrZero(rij[9]);
+        v = ParseIntOrZero(rij[7]);
+    } catch (const EConvertError& e) {
+        return e.what();
+    }
+    if (w <= 0.0) return "Openingbreedte moet groter dan 0 zijn";
+    if (w + s <= 0.0) return "Openingbreedte plus tussenafstand moet groter dan 0 zijn";
+    const int n = ReeksOpeningAantal(L, w, s);
+
+    // Compartment "BC1".
+    Rij(grids.brandruimten, 1,
+        {{1, "BC1"},
+         {2, rij[2]},
+         {3, rij[3]},
+         {4, rij[4]},
+         {5, rij[5]},
+         {6, "0"},
+         {7, rij[24]},
+         {8, rij[6]},
+         {9, "0"},
+         {11, "blok1"}});
+    rekenopties.calc_neutraal = IsYesText(rij[13]);
+    rekenopties.hin_max3 = rekenopties.calc_neutraal;
+
+    // Its openings: one row along gevel1, and with two-sided ventilation the same row on gevel3.
+    ui::StringGrid& og = grids.openingen;
+    og.setRowCount(std::max(1, v * n + 1));
+    auto opening = [&](int r, int nummer, int i, const char* gevel) {
+        Rij(og, r,
+            {{1, "O_" + std::to_string(nummer)},
+             {2, os::FormatFloat("0.000", (w + s) * (i - 1))},
+             {3, "0"},
+             {4, rij[8]},
+             {5, rij[10]},
+             {6, rij[11]},
+             {7, gevel},
+             {8, "BC1"}});
+    };
+    for (int i = 1; i <= n; ++i)
+        opening(i, i, i, "gevel1");
+    if (v == 2)
+        for (int i = 1; i <= n; ++i)
+            opening(n + i, n + i, i, "gevel3");
+
+    // The four facades around the compartment, width B along x and depth D along y.
+    const std::string& B = rij[2];
+    const std::string& D = rij[3];
+    const std::string hoeken[4][4] = {{"0", "0", B, "0"}, {B, "0", B, D}, {B, D, "0", D}, {"0", D, "0", "0"}};
+    for (int g = 0; g < 4; ++g)
+        Rij(grids.gevels, g + 1,
+            {{1, "gevel" + std::to_string(g + 1)},
+             {2, hoeken[g][0]},
+             {3, hoeken[g][1]},
+             {4, hoeken[g][2]},
+             {5, hoeken[g][3]},
+             {6, "20"},
+             {7, "90"},
+             {8, "0"},
+             {9, "blok1"}});
+
+    // The scenario: above the middle opening of the first facade, or opposite it.
+    ui::StringGrid& sg = grids.scenarios;
+    if (sg.rowCount() < 2) sg.setRowCount(2);
+    if (IsYesText(rij[12])) {
+        Rij(sg, 1, {{0, "@"}, {3, "Tegenover"}, {1, "BC1"}, {6, zoekveilig ? std::string() : "-" + veiligewaarde}});
+    } else {
+        Rij(sg, 1, {{0, "*"}, {1, "BC1"}, {3, "Middenboven"}, {5, zoekveilig ? std::string() : veiligewaarde}});
+    }
+    if (!zoekveilig) sg.setCell(0, 1, "");
+    sg.setCell(2, 1, "O_" + std::to_string((n + 1) / 2));
+    return {};
+}
+
+int LeesReeksTekst(const std::string& tekst) {
+    std::vector<std::string> regels;
+    std::size_t begin = 0;
+    while (begin < tekst.size()) {
+        std::size_t eind = tekst.find('\n', begin);
+        if (eind == std::string::npos) eind = tekst.size();
+        std::string regel = tekst.substr(begin, eind - begin);
+        if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+        regels.push_back(std::move(regel));
+        begin = eind + 1;
+    }
+    const int n = static_cast<int>(regels.size());
+    if (static_cast<int>(reekstabel.size()) < n + 1) reekstabel.resize(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        std::vector<std::string> cellen(1);
+        std::size_t b = 0;
+        const std::string& regel = regels[static_cast<std::size_t>(i - 1)];
+        while (true) {
+            const std::size_t t = regel.find('\t', b);
+            cellen.push_back(regel.substr(b, t == std::string::npos ? std::string::npos : t - b));
+            if (t == std::string::npos) break;
+            b = t + 1;
+        }
+        auto cel = [&](int j) { return j < static_cast<int>(cellen.size()) ? cellen[j] : std::string(); };
+        Treeksrij& rij = reekstabel[static_cast<std::size_t>(i)];
+        for (int j = 1; j <= 12; ++j)
+            rij[j] = cel(j);
+        rij[13] = cel(21);
+    }
+    reeksgrootte = n;
+    reekspositie = 1;
+    return n;
+}
+
+std::string ReeksTekst() {
+    std::string tekst;
+    for (int i = 1; i <= 100 && i < static_cast<int>(reekstabel.size()); ++i) {
+        for (int j = 1; j <= 12; ++j) {
+            if (j > 1) tekst += '\t';
+            tekst += reekstabel[static_cast<std::size_t>(i)][j];
+        }
+        tekst += "\r\n";
+    }
+    return tekst;
+}
+
+int MaakKandidaten() {
+    scenariosbewaard.assign(static_cast<std::size_t>(std::max(0, nrbrandruimten) * std::max(0, nropeningen) + 6), {});
+    int c = 0;
+    auto kandidaat = [&c](const std::string& brandruimte, const std::string& opening) {
+        ++c;
+        if (static_cast<int>(scenariosbewaard.size()) <= c) scenariosbewaard.resize(static_cast<std::size_t>(c) + 1);
+        Tbrandscenario& k = scenariosbewaard[static_cast<std::size_t>(c)];
+        k = Tbrandscenario{};
+        k.brandruimte = brandruimte;
+        k.opening = opening;
+        k.positie = "Middenonder";
+    };
+    // Single compartments above 15 m: openings of other compartments up to 4 m above their top.
+    for (int bi = 1; bi <= nrbrandruimten; ++bi) {
+        const Tbrandruimte& b = brandruimtes[static_cast<std::size_t>(bi)];
+        if (!b.alias.empty() || !(b.nivo > 15.0)) continue;
+        for (int oi = 1; oi <= nropeningen; ++oi) {
+            const TOpening& o = openingen[static_cast<std::size_t>(oi)];
+            if (o.b_name == b.naam) continue;
+            const double top = b.nivo + b.bH;
+            if (top < o.nivo && o.nivo <= top + 4.0 && o.hoogte - o.brandwerend >= 0.02) kandidaat(b.naam, o.name);
+        }
+    }
+    // Groups of combined compartments, each alias once.
+    std::set<std::string> gedaan;
+    for (int bi = 1; bi <= nrbrandruimten; ++bi) {
+        const Tbrandruimte& b = brandruimtes[static_cast<std::size_t>(bi)];
+        if (b.alias.empty() || !gedaan.insert(b.alias).second) continue;
+        double hi = -1e99, lo = 1e99;
+        for (int k = 1; k <= nrbrandruimten; ++k) {
+            const Tbrandruimte& d = brandruimtes[static_cast<std::size_t>(k)];
+            if (d.alias != b.alias) continue;
+            hi = std::max(hi, d.nivo);
+            lo = std::min(lo, d.nivo);
+        }
+        for (int oi = 1; oi <= nropeningen; ++oi) {
+            const TOpening& o = openingen[static_cast<std::size_t>(oi)];
+            if (o.b_name == b.naam) continue;
+            bool viaAlias = false;
+            const int eigen = FindBrandruimteByName(o.b_name, viaAlias);
+            if (eigen > 0 && brandruimtes[static_cast<std::size_t>(eigen)].alias == b.alias) continue;
+            if (lo < o.nivo && o.nivo <= hi + 8.0) kandidaat(b.alias, o.name);
+        }
+    }
+    rijmarkering = c;
+    return c;
+}
+
+} // namespace qv

@@ -1,0 +1,277 @@
+// Series runs: a series row turned into the small model of its step, the refused rows, the series read from copied
+// cells on the clipboard and put back there, and the candidates of the candidate series.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/program_forms.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
+#include "model/declaratie.h"
+#include "model/gridstomodel.h"
+#include "model/reeksstap.h"
+#include "platform/ui/application.h"
+#include "platform/ui/stringgrid.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+class SeriesRuns : public ProgramForms {
+protected:
+    void SetUp() override {
+        ProgramForms::SetUp();
+        InitDeclaratie();
+    }
+    void TearDown() override {
+        Form1->StopRekenenEnWacht();
+        ProgramForms::TearDown();
+    }
+    // A series row: compartment width, depth, sides, opening width, spacing, opposite.
+    static Treeksrij Row(const std::string& breed, const std::string& w, const std::string& s,
+                         const std::string& zijdig = "1", const std::string& tegenover = "nee") {
+        Treeksrij r{};
+        r[1] = "x";
+        r[2] = breed;
+        r[3] = "8";
+        r[4] = "3";
+        r[5] = "nee";
+        r[6] = "60";
+        r[7] = zijdig;
+        r[8] = w;
+        r[9] = s;
+        r[10] = "2";
+        r[11] = "nee";
+        r[12] = tegenover;
+        r[13] = "ja";
+        return r;
+    }
+    static TReeksGrids Grids() {
+        return {inputform->StringGrid3, inputform->StringGrid1, inputform->StringGrid2, Form1->StringGrid0};
+    }
+    static ui::StringGrid& Openings() { return inputform->StringGrid1; }
+    static std::string Scenario(int c) { return Form1->StringGrid0.cell(c, 1); }
+    static std::string LastMessage() {
+        const auto* m = ui::Headless().lastMessage();
+        return m ? m->text : std::string();
+    }
+};
+
+TEST_F(SeriesRuns, OpeningsAlongTheFacade) {
+    const struct {
+        const char* breed;
+        int aantal;
+        std::vector<std::string> posities;
+        const char* scenarioopening;
+    } gevallen[] = {{"10", 3, {"0.000", "3.500", "7.000"}, "O_2"},
+                    {"7", 2, {"0.000", "3.500"}, "O_1"},
+                    {"12", 4, {"0.000", "3.500", "7.000", "10.500"}, "O_2"},
+                    {"16", 5, {"0.000", "3.500", "7.000", "10.500", "14.000"}, "O_3"}};
+    for (const auto& g : gevallen) {
+        ASSERT_EQ(PasReeksrijToe(Row(g.breed, "1.5", "2"), true, "", Grids()), "");
+        EXPECT_EQ(ReeksOpeningAantal(std::stod(g.breed), 1.5, 2), g.aantal);
+        EXPECT_EQ(Openings().rowCount(), g.aantal + 1) << g.breed;
+        for (int i = 1; i <= g.aantal; ++i) {
+            EXPECT_EQ(Openings().cell(1, i), "O_" + std::to_string(i));
+            EXPECT_EQ(Openings().cell(2, i), g.posities[i - 1]) << g.breed << " " << i;
+            EXPECT_EQ(Openings().cell(4, i), "1.5");
+            EXPECT_EQ(Openings().cell(7, i), "gevel1");
+            EXPECT_EQ(Openings().cell(8, i), "BC1");
+        }
+        EXPECT_EQ(Scenario(2), g.scenarioopening) << g.breed;
+    }
+    // The compartment, its facades and the switch of the row.
+    EXPECT_EQ(inputform->StringGrid3.cell(1, 1), "BC1");
+    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "16");
+    EXPECT_EQ(inputform->StringGrid3.cell(11, 1), "blok1");
+    EXPECT_EQ(inputform->StringGrid2.cell(1, 3), "gevel3");
+    EXPECT_EQ(inputform->StringGrid2.cell(2, 3), "16");
+    EXPECT_EQ(inputform->StringGrid2.cell(3, 3), "8");
+    EXPECT_TRUE(rekenopties.calc_neutraal);
+    EXPECT_TRUE(rekenopties.hin_max3);
+}
+
+TEST_F(SeriesRuns, TwoSidedRepeatsTheOpeningsOnTheOppositeFacade) {
+    ASSERT_EQ(PasReeksrijToe(Row("10", "1.5", "2", "2"), true, "", Grids()), "");
+    ASSERT_EQ(Openings().rowCount(), 7);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(Openings().cell(1, i), "O_" + std::to_string(i));
+        EXPECT_EQ(Openings().cell(7, i), i <= 3 ? "gevel1" : "gevel3");
+        EXPECT_EQ(Openings().cell(2, i), Openings().cell(2, i <= 3 ? i : i - 3));
+    }
+    // The model built from these grids holds the six openings.
+    GridsToModel();
+    EXPECT_EQ(nropeningen, 6);
+}
+
+TEST_F(SeriesRuns, ScenarioAboveOrOpposite) {
+    const struct {
+        const char* tegenover;
+        bool zoek;
+        const char* kolom0;
+        const char* positie;
+        int offsetkolom;
+        const char* offset;
+    } gevallen[] = {{"ja", true, "@", "Tegenover", 6, ""},
+                    {"nee", true, "*", "Middenboven", 5, ""},
+                    {"ja", false, "", "Tegenover", 6, "-4.5"},
+                    {"nee", false, "", "Middenboven", 5, "4.5"}};
+    for (const auto& g : gevallen) {
+        Form1->StringGrid0.setCell(5, 1, "oud");
+        Form1->StringGrid0.setCell(6, 1, "oud");
+        ASSERT_EQ(PasReeksrijToe(Row("10", "1.5", "2", "1", g.tegenover), g.zoek, "4.5", Grids()), "");
+        EXPECT_EQ(Scenario(0), g.kolom0) << g.tegenover << g.zoek;
+        EXPECT_EQ(Scenario(1), "BC1");
+        EXPECT_EQ(Scenario(3), g.positie);
+        EXPECT_EQ(Scenario(g.offsetkolom), g.offset) << g.tegenover << g.zoek;
+        EXPECT_EQ(Scenario(g.offsetkolom == 5 ? 6 : 5), "oud"); // the other offset keeps its text
+    }
+}
+
+TEST_F(SeriesRuns, ZeroOpeningWidthAndBadNumbersAreRefused) {
+    ASSERT_EQ(PasReeksrijToe(Row("10", "1.5", "2"), true, "", Grids()), "");
+    const bool neutraal = rekenopties.calc_neutraal;
+    const struct {
+        Treeksrij rij;
+        std::string melding;
+    } gevallen[] = {{Row("10", "0", "2"), "Openingbreedte moet groter dan 0 zijn"},
+                    {Row("10", "0", "0"), "Openingbreedte moet groter dan 0 zijn"},
+                    {Row("10", "", "0"), "Openingbreedte moet groter dan 0 zijn"},
+                    {Row("10", "1", "-1"), "Openingbreedte plus tussenafstand moet groter dan 0 zijn"},
+                    {Row("tien", "1", "2"), ""},
+                    {Row("10", "1", "2", "een"), ""}};
+    for (const auto& g : gevallen) {
+        Treeksrij rij = g.rij;
+        rij[13] = "nee";
+        const std::string fout = PasReeksrijToe(rij, true, "", Grids());
+        if (g.melding.empty())
+            EXPECT_NE(fout, "");
+        else
+            EXPECT_EQ(fout, g.melding);
+        // Nothing changed: the three openings of the row before, its switch.
+        EXPECT_EQ(Openings().rowCount(), 4);
+        EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "10");
+        EXPECT_EQ(rekenopties.calc_neutraal, neutraal);
+    }
+    // A spacing of 0 is no problem: openings side by side.
+    ASSERT_EQ(PasReeksrijToe(Row("10", "2", "0"), true, "", Grids()), "");
+    EXPECT_EQ(Openings().rowCount(), 6);
+}
+
+TEST_F(SeriesRuns, ReadValsTakesClipboardRowsAndStartsAtRowOne) {
+    // An earlier series stopped at row 3.
+    reekspositie = 3;
+    reeksgrootte = 3;
+    std::string tekst;
+    for (const char* breed : {"10", "7", "12"}) {
+        const Treeksrij r = Row(breed, "1.5", "2");
+        for (int j = 1; j <= 21; ++j)
+            tekst += (j > 1 ? "\t" : "") + (j <= 12 ? r[j] : j == 21 ? std::string("ja") : std::string());
+        tekst += "\r\n";
+    }
+    ui::Clipboard::setAsText(tekst);
+    Form1->Read_vals1.click();
+    EXPECT_EQ(reeksgrootte, 3);
+    EXPECT_EQ(reekspositie, 1);
+    EXPECT_TRUE(zoekveiligewaarde);
+    EXPECT_EQ(Form1->Edit0.text(), "ingelezen");
+    EXPECT_EQ(reekstabel[2][2], "7");
+    EXPECT_EQ(reekstabel[3][13], "ja");
+    EXPECT_EQ(reekstabel[3][14], "");
+    // The first step is row 1's model, and its calculation was started.
+    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "10");
+    EXPECT_EQ(Scenario(0), "*");
+    EXPECT_TRUE(bestandgewijzigd); // set by the run start once the numbers were checked
+}
+
+TEST_F(SeriesRuns, TableGrowsPastItsStartSize) {
+    std::string tekst;
+    for (int i = 1; i <= 5000; ++i)
+        tekst += "r" + std::to_string(i) + "\t10\n";
+    EXPECT_EQ(LeesReeksTekst(tekst), 5000);
+    ASSERT_GE(reekstabel.size(), 5001u);
+    EXPECT_EQ(reekstabel[5000][1], "r5000");
+    EXPECT_EQ(reekstabel[5000][2], "10");
+    EXPECT_EQ(reekstabel[4510][1], "r4510");
+}
+
+TEST_F(SeriesRuns, EmptyRowsEndTheSeriesWithoutARun) {
+    const std::string breed = inputform->StringGrid3.cell(2, 1);
+    ui::Clipboard::setAsText("\t13\t8\r\n\t12\t8\r\n");
+    Form1->Read_vals1.click();
+    EXPECT_FALSE(reeksloopt);
+    EXPECT_FALSE(Form1->RekenenBezig());
+    EXPECT_FALSE(bestandgewijzigd);
+    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), breed);
+}
+
+TEST_F(SeriesRuns, Button9PutsRowsOneToHundredOnTheClipboard) {
+    for (int i = 1; i <= 120; ++i)
+        for (int j = 1; j <= 14; ++j)
+            reekstabel[i][j] = std::to_string(i) + "." + std::to_string(j);
+    Form1->Button9.click();
+    const std::string tekst = ui::Clipboard::asText();
+    EXPECT_EQ(tekst.substr(0, tekst.find("\r\n")), "1.1\t1.2\t1.3\t1.4\t1.5\t1.6\t1.7\t1.8\t1.9\t1.10\t1.11\t1.12");
+    EXPECT_NE(tekst.find("\r\n100.1\t"), std::string::npos);
+    EXPECT_EQ(tekst.find("101.1"), std::string::npos);
+    // Read back, the same rows and columns.
+    const auto oud = reekstabel;
+    for (int i = 1; i <= 120; ++i)
+        reekstabel[i] = {};
+    EXPECT_EQ(LeesReeksTekst(tekst), 100);
+    for (int i = 1; i <= 100; ++i)
+        for (int j = 1; j <= 12; ++j)
+            EXPECT_EQ(reekstabel[i][j], oud[i][j]);
+}
+
+TEST_F(SeriesRuns, CandidatesAboveFifteenMetres) {
+    // Compartment A at 15 m (no candidates) and B at 18 m, 3 m high; openings of compartment C at heights
+    // around B's top.
+    nrbrandruimten = 3;
+    brandruimtes.resize(4);
+    const struct {
+        const char* naam;
+        double nivo;
+    } ruimtes[] = {{"A", 15.0}, {"B", 18.0}, {"C", 0.0}};
+    for (int i = 0; i < 3; ++i) {
+        brandruimtes[i + 1].naam = ruimtes[i].naam;
+        brandruimtes[i + 1].nivo = ruimtes[i].nivo;
+        brandruimtes[i + 1].bH = 3.0;
+    }
+    const struct {
+        const char* naam;
+        const char* ruimte;
+        double nivo;
+        double brandwerend;
+    } ramen[] = {{"gelijk", "C", 21.0, 0}, {"boven", "C", 25.0, 0},   {"binnen", "C", 23.0, 0},
+                 {"eigen", "B", 22.0, 0},  {"dicht", "C", 22.0, 2.0}, {"hoger", "C", 25.5, 0}};
+    nropeningen = 6;
+    openingen.resize(7);
+    for (int i = 0; i < 6; ++i) {
+        TOpening& o = openingen[i + 1];
+        o.name = ramen[i].naam;
+        o.b_name = ramen[i].ruimte;
+        o.nivo = ramen[i].nivo;
+        o.hoogte = 2.0;
+        o.brandwerend = ramen[i].brandwerend;
+    }
+    ASSERT_EQ(MaakKandidaten(), 2);
+    EXPECT_EQ(rijmarkering, 2);
+    EXPECT_EQ(scenariosbewaard[1].brandruimte, "B");
+    EXPECT_EQ(scenariosbewaard[1].opening, "boven");
+    EXPECT_EQ(scenariosbewaard[2].opening, "binnen");
+    EXPECT_EQ(scenariosbewaard[2].positie, "Middenonder");
+}
+
+TEST_F(SeriesRuns, NoCandidateShowsAMessageAndStartsNoRun) {
+    Form1->Button4.click();
+    EXPECT_EQ(LastMessage(), "Geen kandidaat-scenario's voor de startserie gevonden");
+    EXPECT_FALSE(Form1->RekenenBezig());
+    EXPECT_FALSE(Form1->startserieloopt);
+    EXPECT_FALSE(Form1->Button6.visible());
+}
+
+} // namespace
+} // namespace qvtest
