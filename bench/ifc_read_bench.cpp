@@ -1,6 +1,7 @@
 // Reading a generated IFC building of 2,000 walls and 4,000 windows: speed of the whole import reading (lines,
 // classification, placements, properties and faces) and its peak memory against the file size.
 #include "ifc_generator.h"
+#include "procstatus.h"
 
 #include "io/ifcbestand.h"
 #include "platform/os/folders.h"
@@ -32,16 +33,6 @@ const std::string& gebouwBestand() {
     return pad;
 }
 
-// A line "Name:   123 kB" of /proc/self/status, in bytes.
-double statusBytes(const char* naam) {
-    std::ifstream f("/proc/self/status");
-    std::string regel;
-    const std::string sleutel = std::string(naam) + ":";
-    while (std::getline(f, regel))
-        if (regel.rfind(sleutel, 0) == 0) return std::stod(regel.substr(sleutel.size())) * 1024.0;
-    return 0;
-}
-
 // Peak memory of one import in a process of its own, against the file size: the child resets its peak resident
 // size, reads the file, and reports its peak minus the resident size it had before reading.
 void BM_IfcReadPeakMemory(benchmark::State& state) {
@@ -54,9 +45,9 @@ void BM_IfcReadPeakMemory(benchmark::State& state) {
         const pid_t kind = ::fork();
         if (kind == 0) {
             std::ofstream("/proc/self/clear_refs") << "5";
-            const double voor = statusBytes("VmRSS");
+            const double voor = qvbench::StatusBytes("VmRSS");
             qv::ReadIFCbestand(pad);
-            const long kb = static_cast<long>((statusBytes("VmHWM") - voor) / 1024.0);
+            const long kb = static_cast<long>((qvbench::StatusBytes("VmHWM") - voor) / 1024.0);
             (void)!::write(pijp[1], &kb, sizeof kb);
             ::_exit(0);
         }

@@ -2,6 +2,7 @@
 // windows filling openings, and converting its walls into facade rows: speed on one core and peak memory against
 // the file size.
 #include "ifc_generator.h"
+#include "procstatus.h"
 
 #include "io/ifcbestand.h"
 #include "io/ifcwanden.h"
@@ -36,15 +37,6 @@ const std::string& standaardBestand() {
     return pad;
 }
 
-double statusBytes(const char* naam) {
-    std::ifstream f("/proc/self/status");
-    std::string regel;
-    const std::string sleutel = std::string(naam) + ":";
-    while (std::getline(f, regel))
-        if (regel.rfind(sleutel, 0) == 0) return std::stod(regel.substr(sleutel.size())) * 1024.0;
-    return 0;
-}
-
 // Reads the file and writes its walls into fresh grids; the number of facade rows written.
 int leesEnZet(const std::string& pad) {
     if (!qv::ReadIFCbestand(pad)) return -1;
@@ -68,9 +60,9 @@ void BM_IfcWandenPeakMemory(benchmark::State& state) {
         if (kind == 0) {
             qv::InitDeclaratie();
             std::ofstream("/proc/self/clear_refs") << "5";
-            const double voor = statusBytes("VmRSS");
+            const double voor = qvbench::StatusBytes("VmRSS");
             leesEnZet(pad);
-            const long kb = static_cast<long>((statusBytes("VmHWM") - voor) / 1024.0);
+            const long kb = static_cast<long>((qvbench::StatusBytes("VmHWM") - voor) / 1024.0);
             (void)!::write(pijp[1], &kb, sizeof kb);
             ::_exit(0);
         }

@@ -1,7 +1,10 @@
 // Benchmark of a parallel run: 200 steps of the demo model's twelve scenario rows, each step moving the observation
-// points further back, on one worker, on two and four, and on one worker per core. Reports the time, the peak memory of the process
-// (run each case in a process of its own to compare them) and a checksum of every result text, which must be equal.
+// points further back, on one worker, on two and four, and on one worker per core. Reports the time, the peak memory of
+// the process (run each case in a process of its own to compare them) and a checksum of every result text, which must
+// be equal.
 #include <benchmark/benchmark.h>
+
+#include "procstatus.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -28,10 +31,7 @@ constexpr int kRows = 12;
 
 // Peak resident memory of the process in MB (VmHWM).
 double PiekMB() {
-    std::ifstream in("/proc/self/status");
-    for (std::string regel; std::getline(in, regel);)
-        if (regel.rfind("VmHWM:", 0) == 0) return std::strtod(regel.c_str() + 6, nullptr) / 1024.0;
-    return 0.0;
+    return qvbench::StatusBytes("VmHWM") / (1024.0 * 1024.0);
 }
 
 void BM_ParallelRuns(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <hpdf.h>
 
+#include "procstatus.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,11 +47,8 @@ std::string A0Vel() {
 
 // A line of /proc/self/status in kB ("VmRSS", "VmHWM").
 long StatusKb(const std::string& key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ":", 0) == 0) return std::atol(line.c_str() + key.size() + 1);
-    return -1;
+    const double b = qvbench::StatusBytes(key);
+    return b < 0 ? -1 : static_cast<long>(b / 1024.0);
 }
 
 // Resets the process's peak resident memory to what it holds now (Linux: clear_refs 5).
