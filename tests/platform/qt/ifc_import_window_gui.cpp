@@ -3,12 +3,15 @@
 // openings), the control window above the 3D view with the imported facades; "Afronden IFC import" clicked with the
 // mouse makes the windows openings and closes it. A second import closed by its close box: "Nee" keeps it, "Ja"
 // removes the imported facades and keeps the compartment row.
-// Screenshots: screenshots/ifc_control_window.png, ifc_import_3d.png.
+// The IFC form opened from the menu "Scherm" with the tables of the file in its grids.
+// Screenshots: screenshots/ifc_control_window.png, ifc_import_3d.png, ifc_form.png.
 #include "../../../bench/ifc_generator.h"
 #include "common/program_windows.h"
 #include "forms/ifccontrolfrm.h"
+#include "forms/ifcfrm.h"
 #include "forms/inputfrm.h"
 #include "io/ifcafronden.h"
+#include "io/ifcbestand.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
@@ -23,12 +26,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -320,6 +326,86 @@ TEST_F(IfcImportWindow, ClosedByItsCloseBoxNoKeepsYesRemovesTheFacades) {
     for (int r = 1; r < inputform->StringGrid3.rowCount(); ++r)
         if (inputform->StringGrid3.cell(1, r) == uitkomst.brandruimte) ruimte = r;
     EXPECT_GT(ruimte, 0) << "the compartment row " << uitkomst.brandruimte << " was removed";
+}
+
+// After an import the IFC form from the menu "Scherm" by mouse: within the screen, its grids side by side without
+// overlapping, each showing its table.
+TEST_F(IfcImportWindow, IfcFormShowsTheTablesOfTheImport) {
+    Beantwoorder antwoord;
+    antwoord.bestanden.push_back(pad_);
+    ImporteerMetToetsen();
+    ControleVensterBovenOp3D();
+    ASSERT_GT(nrIFCObjects, 0);
+
+    qtfe::FormWindow* hoofd = ShowActive(*Form1);
+    ASSERT_NE(hoofd, nullptr);
+    auto* balk = hoofd->findChild<QMenuBar*>();
+    ASSERT_NE(balk, nullptr);
+    QAction* scherm = nullptr;
+    for (QAction* a : balk->actions())
+        if (a->text().remove('&').trimmed() == "Scherm") scherm = a;
+    ASSERT_NE(scherm, nullptr);
+    QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, balk->actionGeometry(scherm).center());
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr && menu->isVisible();
+        },
+        3000));
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().remove('&').trimmed() == "IFC form") item = a;
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return IFCform->visible(); }, 5000)) << "the IFC form did not open";
+    qtfe::FormWindow* w = frontEnd->windowOf(*IFCform);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry())) << "the IFC form leaves the screen";
+
+    struct Tabel {
+        ui::StringGrid& grid;
+        int rijen;
+    } tabellen[] = {{IFCform->sgIFC, nrIFCLines},
+                    {IFCform->sgIFCObjects, nrIFCObjects},
+                    {IFCform->sgIFCLOcalPlacements, nrIFCLocalPlacements},
+                    {IFCform->sgIFCAXIS2PLACEMENT3D, nrIFCAxis2Placements},
+                    {IFCform->sgIFCDirections, nrIFCDirections},
+                    {IFCform->sgIFCcartesianpoints, nrIFCcartesianpoints},
+                    {IFCform->sgIFCPolyLoops, nrIFCPolyLoopTable},
+                    {IFCform->sgIFCClosedShells, nrIFCClosedShells}};
+    std::vector<QRect> vlakken;
+    for (const Tabel& t : tabellen) {
+        auto* tabel = qobject_cast<QTableView*>(frontEnd->widgetOf(t.grid));
+        ASSERT_NE(tabel, nullptr);
+        EXPECT_TRUE(tabel->isVisible());
+        EXPECT_EQ(t.grid.rowCount(), std::max(2, t.rijen + 1));
+        // The first column in view; headings and texts not cut off (the lines' grid has one wide column).
+        EXPECT_EQ(tabel->columnViewportPosition(0), 0) << t.grid.name() << ": the first column is out of view";
+        if (&t.grid != &IFCform->sgIFC) {
+            const QFontMetrics kopmaat(tabel->horizontalHeader()->font()), celmaat(tabel->font());
+            for (int c = 0; c < tabel->model()->columnCount(); ++c) {
+                const QString kop = tabel->model()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GE(tabel->columnWidth(c), kopmaat.horizontalAdvance(kop) + 8)
+                    << t.grid.name() << ": the heading " << kop.toStdString() << " is cut off";
+                for (int r = 0; r < std::min(50, tabel->model()->rowCount()); ++r) {
+                    const QString tekst = tabel->model()->index(r, c).data().toString();
+                    EXPECT_GE(tabel->columnWidth(c), celmaat.horizontalAdvance(tekst) + 6)
+                        << t.grid.name() << ": " << tekst.toStdString() << " is cut off";
+                }
+            }
+        }
+        const QRect vlak(tabel->mapTo(w, QPoint(0, 0)), tabel->size());
+        EXPECT_TRUE(w->rect().contains(vlak)) << "a grid leaves the window";
+        for (const QRect& ander : vlakken)
+            EXPECT_FALSE(vlak.intersects(ander)) << "two grids overlap";
+        vlakken.push_back(vlak);
+    }
+    EXPECT_EQ(IFCform->sgIFC.cell(0, 1), std::string(IFCLines[1].IFSstring()));
+    EXPECT_TRUE(w->grab().save("screenshots/ifc_form.png"));
+    IFCform->close();
+    IFCcontrolform->btnAfronden.click(); // nothing is left pending when the test ends
 }
 
 } // namespace
