@@ -160,10 +160,11 @@ inline std::string MaakIfcGebouw(const IfcGebouw& g) {
         const int p = w.regel("IFCCARTESIANPOINT((" + w.l(ox) + ",0.,0.))");
         const int a = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(p) + "," + S::ref(z) + "," + S::ref(x) + ")");
         const int plek = w.regel("IFCLOCALPLACEMENT(" + S::ref(laag) + "," + S::ref(a) + ")");
+        // The shell's corners relative to the wall's placement, which carries the offset along X.
         int hoek[8];
         const double cx[4] = {0, g.lengte, g.lengte, 0}, cy[4] = {0, 0, g.dikte, g.dikte};
         for (int k = 0; k < 8; ++k)
-            hoek[k] = w.regel("IFCCARTESIANPOINT((" + w.l(ox + cx[k % 4]) + "," + w.l(cy[k % 4]) + "," +
+            hoek[k] = w.regel("IFCCARTESIANPOINT((" + w.l(cx[k % 4]) + "," + w.l(cy[k % 4]) + "," +
                               w.l(k < 4 ? 0 : g.hoogte) + "))");
         const int zijden[6][4] = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {0, 3, 2, 1}, {4, 5, 6, 7}};
         std::string vlakken;

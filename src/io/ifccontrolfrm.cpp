@@ -32,6 +32,9 @@ TIFCcontrolform::TIFCcontrolform() : ui::Form("IFCcontrolform", "IFCcontrolform"
     setClientSize(680, 173); // wide enough for the first line in full
     setPosition(ui::Position::ScreenCenter);
     setStayOnTop(true);
+    // It belongs to the 3D window, so that the desktop keeps it in front of it, also when that window is shown or
+    // activated after it.
+    if (visualform != nullptr) setPopupParent(visualform);
     Panel1.setAlign(ui::Align::Client);
     for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Label2),
                            static_cast<ui::Control*>(&Label3), static_cast<ui::Control*>(&btnAfronden),

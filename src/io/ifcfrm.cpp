@@ -26,15 +26,31 @@ std::string Nr(int n) {
     return std::to_string(n);
 }
 
+// Every column at least as wide as its heading and its longest text (of the first rows, at most 300 pixels), so
+// that neither is cut off.
+void Breedtes(ui::StringGrid& grid) {
+    constexpr int teken = 8, rand = 16, minimum = 64, maximum = 300;
+    const int rijen = std::min(grid.rowCount(), 200);
+    for (int c = 0; c < grid.colCount(); ++c) {
+        std::size_t langste = 0;
+        for (int r = 0; r < rijen; ++r)
+            langste = std::max(langste, grid.cell(c, r).size());
+        const int breed = std::clamp(static_cast<int>(langste) * teken + rand, minimum, maximum);
+        if (grid.colWidth(c) < breed) grid.setColWidth(c, breed);
+    }
+}
+
 void Koppen(ui::StringGrid& grid, std::initializer_list<const char*> koppen) {
     grid.setColCount(static_cast<int>(koppen.size()));
     if (grid.rowCount() < 2) grid.setRowCount(2);
     grid.setFixedRows(1);
     grid.setFixedCols(0); // the entity numbers are data, under a heading of their own
+    grid.setLeftCol(0);   // the first column in view, also once it is no longer fixed
     grid.setColWidth(0, 100);
     int c = 0;
     for (const char* k : koppen)
         grid.setCell(c++, 0, k);
+    Breedtes(grid);
 }
 
 // Row count: the table's entries and the heading row; at least one data row, as a grid with a fixed row needs it.
@@ -147,6 +163,7 @@ void TIFCform::ShowResultsInGrid() {
                                      Nr(o.IFCLocalPlacementnr), Getal("0", o.IFCHeight), Getal("0", o.IFCLength),
                                      Getal("0", o.IFCWidth), Nr(o.IFCLocationLineType), Nr(o.IFCClosedShellNr)});
     }
+    Breedtes(sgIFCObjects);
 
     Rijen(sgIFCPolyLoops, nrIFCPolyLoopTable);
     for (int i = 1; i <= nrIFCPolyLoopTable; ++i) {
@@ -161,6 +178,9 @@ void TIFCform::ShowResultsInGrid() {
         const TIFCClosedShell& s = IFCClosedShells[static_cast<std::size_t>(i)];
         sgIFCClosedShells.setRowCells(i, {Nr(s.IFCnr), s.IFCPolyloopSet});
     }
+    for (ui::StringGrid* g : {&sgIFCDirections, &sgIFCcartesianpoints, &sgIFCLOcalPlacements, &sgIFCAXIS2PLACEMENT3D,
+                              &sgIFCPolyLoops, &sgIFCClosedShells})
+        Breedtes(*g);
 }
 
 void TIFCform::Button1Click() {

@@ -1,5 +1,6 @@
 // The IFC form: grid headings, the inspection grids filled from the tables when the form is shown (not when a file
-// is read), and the reading through the main window's IFC dialog.
+// is read), the reading through the main window's IFC dialog, and "Objecten->Quorvane" writing facade and
+// compartment rows.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +9,9 @@
 #include "../../bench/ifc_generator.h"
 #include "common/tempdir.h"
 #include "forms/ifcfrm.h"
+#include "input/undo.h"
 #include "io/ifcbestand.h"
+#include "model/declaratie.h"
 #include "model/grids_fixture.h"
 
 namespace {
@@ -96,6 +99,60 @@ TEST_F(IfcForm, ACancelledDialogReadsNothing) {
     EXPECT_FALSE(IFCform->ReadIFCbestand(geannuleerd));
     EXPECT_TRUE(geannuleerd);
     EXPECT_EQ(nrIFCLines, 0);
+}
+
+// "Objecten->Quorvane": the walls of the file read (two faceted walls, the second 5 m further along X) as facade rows
+// after the model's rows, by their first face with the quantities' height and width, and one compartment row of the
+// form's kind linking both; the model marked changed in one undo step. Without a file read it writes nothing.
+TEST_F(IfcForm, ObjectsToQuorvaneWritesFacadeRowsAndTheCompartmentRow) {
+    Facade(1, {"A1", "0", "0", "10", "0", "3", "90", "0", ""});
+    Room(1, {"A", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "A1"});
+    const auto stand = [this] {
+        std::vector<Cells> rijen;
+        for (ui::StringGrid* g : {&Facades(), &Rooms()})
+            for (int r = 0; r < g->rowCount(); ++r)
+                rijen.push_back(g->rowCells(r));
+        return rijen;
+    };
+    invoergewijzigd = false;
+    bestandgewijzigd = false;
+    const std::vector<Cells> leeg = stand();
+    const int stap0 = undonieuwste;
+    IFCform->Button1.click();
+    EXPECT_EQ(stand(), leeg) << "no file read: nothing to write";
+    EXPECT_EQ(undonieuwste, stap0);
+    EXPECT_FALSE(invoergewijzigd);
+
+    qvbench::IfcGebouw g;
+    g.muren = 2;
+    g.ramen = 0;
+    ui::Headless().scriptFiles({Bestand(qvbench::MaakIfcGebouw(g))});
+    bool geannuleerd = true;
+    ASSERT_TRUE(IFCform->ReadIFCbestand(geannuleerd));
+    ASSERT_EQ(nrIFCObjects, 2);
+    IFCform->Button1.click();
+
+    const std::string m1 = "IFC" + std::to_string(IFCObjects[1].IFCnr);
+    const std::string m2 = "IFC" + std::to_string(IFCObjects[2].IFCnr);
+    const Cells rijen[] = {
+        {"", "A1", "0", "0", "10", "0", "3", "90", "0", ""},
+        {"", m1, "0.000", "0.000", "4.000", "0.000", "2.700", "90.000", "0.000", "0.200"},
+        {"", m2, "5.000", "0.000", "9.000", "0.000", "2.700", "90.000", "0.000", "0.200"},
+    };
+    for (int r = 1; r <= 3; ++r) {
+        Cells rij = Facades().rowCells(r);
+        rij.resize(10);
+        EXPECT_EQ(rij, rijen[r - 1]) << "facade row " << r;
+    }
+    EXPECT_EQ(Facades().cell(1, 4), "");
+    Cells ruimte = Rooms().rowCells(2);
+    ruimte.resize(12);
+    EXPECT_EQ(ruimte,
+              (Cells{"", "IFC1", "1", "1", "2.700", "nee", "0.000", "nee", "60", "0.000", "", "  " + m1 + " " + m2}));
+    EXPECT_EQ(Rooms().cell(1, 1), "A") << "the model's compartment stays";
+    EXPECT_TRUE(invoergewijzigd);
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_EQ(undonieuwste, stap0 + 1);
 }
 
 } // namespace
