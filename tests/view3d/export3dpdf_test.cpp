@@ -3,6 +3,8 @@
 // started through the hidden buttons of the 3D screen and the tool palette.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 // qpdf's smart pointers as std::shared_ptr.
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
@@ -18,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -313,7 +314,13 @@ TEST_F(Export3dPdf, DemoModelBecomesAPdfWithItsCompartmentsInAU3dAnnotation) {
     EXPECT_TRUE(fs::exists(map / "x12Kantoorv2.u3d"));
     const std::string idtf = *os::ReadFileBytes((map / "x12Kantoorv2.idtf").string());
     EXPECT_NE(idtf.find("12000.000000 "), std::string::npos);
-    EXPECT_FALSE(std::regex_search(idtf, std::regex("[0-9],[0-9]")));
+    // No number is written with a decimal comma: no comma stands between two digits.
+    bool kommaTussenCijfers = false;
+    for (std::size_t i = 1; i + 1 < idtf.size(); ++i)
+        if (idtf[i] == ',' && std::isdigit(static_cast<unsigned char>(idtf[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(idtf[i + 1])))
+            kommaTussenCijfers = true;
+    EXPECT_FALSE(kommaTussenCijfers);
 
     QPDF q;
     q.processFile(pdfFile.c_str());
