@@ -90,7 +90,7 @@ std::unordered_map<int, std::vector<int>> PartnersPerWand() {
 // Facades by plan cell, so that a point finds the facades near it without a walk through all of them.
 class GevelRaster {
 public:
-    GevelRaster(const std::vector<int>& lijst, double marge) : marge_(marge) {
+    GevelRaster(const std::vector<int>& lijst, double marge) {
         for (int g : lijst) {
             const Tgevel& f = gevels[static_cast<std::size_t>(g)];
             double x0 = std::min({f.a.X, f.b.X, f.c.X, f.d.X}), x1 = std::max({f.a.X, f.b.X, f.c.X, f.d.X});
@@ -125,7 +125,6 @@ private:
         return c > 1e9 ? 1000000000LL : (c < -1e9 ? -1000000000LL : static_cast<long long>(c));
     }
     static long long Sleutel(long long x, long long z) { return x * 4000000007LL + z; }
-    double marge_;
     std::unordered_map<long long, std::vector<int>> cellen_;
     std::vector<int> groot_;
 };
