@@ -105,9 +105,9 @@ bool RekenScenarioRijen(Tmodel& m, int beginrij, int eindrij, const ui::Thread* 
         throw std::logic_error("RekenScenarioRijen: het model is geen werkkopie van deze draad");
     // The error list's lines go to the model's own list for the run, also when the run ends in an exception.
     struct Opvang {
-        std::vector<std::string>* vorige = foutlijstopvang;
-        explicit Opvang(std::vector<std::string>& lijst) { foutlijstopvang = &lijst; }
-        ~Opvang() { foutlijstopvang = vorige; }
+        std::vector<std::string>* vorige = FoutlijstOpvang();
+        explicit Opvang(std::vector<std::string>& lijst) { FoutlijstOpvang() = &lijst; }
+        ~Opvang() { FoutlijstOpvang() = vorige; }
     } opvang(m.foutlijst);
     calcbrand rekenaar(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     rekenaar.setMaxZoekpassen(maxpassen);

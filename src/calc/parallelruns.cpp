@@ -30,7 +30,7 @@ protected:
             --run_.actief_;
             return;
         }
-        foutlijstopvang = &model->foutlijst;
+        FoutlijstOpvang() = &model->foutlijst;
         for (;;) {
             if (Terminated() || run_.stop_) break;
             const int stap = run_.volgende_.fetch_add(1);
@@ -53,7 +53,7 @@ protected:
             slot.fout = std::move(fout);
             slot.klaar = true;
         }
-        foutlijstopvang = nullptr;
+        FoutlijstOpvang() = nullptr;
         --run_.actief_;
     }
 

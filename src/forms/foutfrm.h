@@ -57,7 +57,8 @@ extern Tfoutform* foutform;
 Tfoutform* EnsureFoutform();
 
 // The lines a thread without windows (a worker of a parallel run) lists instead of the window's; null: the window.
-extern thread_local std::vector<std::string>* foutlijstopvang;
+// One per thread, reached through a function so that every thread starts with its own null.
+std::vector<std::string>*& FoutlijstOpvang();
 
 // Number of lines of the raw list (0 while the window does not exist), or of the calling thread's own list.
 int FoutLijstAantal();

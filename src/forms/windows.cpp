@@ -69,18 +69,21 @@ Tfoutform* EnsureFoutform() {
     return foutform;
 }
 
-thread_local std::vector<std::string>* foutlijstopvang = nullptr;
+std::vector<std::string>*& FoutlijstOpvang() {
+    static thread_local std::vector<std::string>* opvang = nullptr;
+    return opvang;
+}
 
 int FoutLijstAantal() {
-    if (foutlijstopvang != nullptr) return static_cast<int>(foutlijstopvang->size());
+    if (FoutlijstOpvang() != nullptr) return static_cast<int>(FoutlijstOpvang()->size());
     int n = 0;
     ui::Application::Synchronize([&n] { n = foutform != nullptr ? foutform->ListBox1.count() : 0; });
     return n;
 }
 
 void FoutLijstToevoegen(const std::string& regel, int limiet) {
-    if (foutlijstopvang != nullptr) {
-        if (limiet <= 0 || static_cast<int>(foutlijstopvang->size()) < limiet) foutlijstopvang->push_back(regel);
+    if (FoutlijstOpvang() != nullptr) {
+        if (limiet <= 0 || static_cast<int>(FoutlijstOpvang()->size()) < limiet) FoutlijstOpvang()->push_back(regel);
         return;
     }
     ui::Application::Synchronize([&regel, limiet] {
