@@ -298,7 +298,7 @@ TEST_F(Export3dPdf, TheViewAndThePageComeFromTheModelBoxAndTheProjectFields) {
 }
 
 TEST_F(Export3dPdf, DemoModelBecomesAPdfWithItsCompartmentsInAU3dAnnotation) {
-    if (!ConverterAanwezig()) GTEST_SKIP() << "no IDTF-to-U3D converter: run scripts/install-deps";
+    ASSERT_TRUE(ConverterAanwezig()) << "no IDTF-to-U3D converter: run scripts/install-deps";
     const fs::path map = dir_.path() / "Project map";
     fs::create_directories(map);
     Demo((map / "12 Kantoor (v2).npr").string());
@@ -386,7 +386,7 @@ TEST_F(Export3dPdf, DemoModelBecomesAPdfWithItsCompartmentsInAU3dAnnotation) {
 }
 
 TEST_F(Export3dPdf, AFolderWithAnAccentAndA250CharacterPathExports) {
-    if (!ConverterAanwezig()) GTEST_SKIP() << "no IDTF-to-U3D converter: run scripts/install-deps";
+    ASSERT_TRUE(ConverterAanwezig()) << "no IDTF-to-U3D converter: run scripts/install-deps";
     fs::path map = dir_.path() / "Brandveiligheid é";
     const std::string naam = "Gebouw.npr";
     // Folders of 40 characters until the model file's path is 250 characters long.
@@ -426,7 +426,7 @@ TEST_F(Export3dPdf, AMissingConverterIsNamedWithTheFoldersSearchedAndTheOldPdfSt
 }
 
 TEST_F(Export3dPdf, AConverterFailingOnABrokenSceneIsReportedWithItsLastOutput) {
-    if (!ConverterAanwezig()) GTEST_SKIP() << "no IDTF-to-U3D converter: run scripts/install-deps";
+    ASSERT_TRUE(ConverterAanwezig()) << "no IDTF-to-U3D converter: run scripts/install-deps";
     // The real converter, given a scene whose first node has no name ($4 is the IDTF file).
     const std::string echt = os::FindU3dConverter(os::U3dConverterFolders());
     u3dconvertermappen = {NepConverter(
