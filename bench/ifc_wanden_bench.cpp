@@ -54,24 +54,8 @@ void BM_IfcWandenPeakMemory(benchmark::State& state) {
     const auto grootte = static_cast<double>(std::filesystem::file_size(pad));
     double extra = 0;
     for (auto _ : state) {
-        int pijp[2];
-        if (::pipe(pijp) != 0) state.SkipWithError("pipe");
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            qv::InitDeclaratie();
-            std::ofstream("/proc/self/clear_refs") << "5";
-            const double voor = qvbench::StatusBytes("VmRSS");
-            leesEnZet(pad);
-            const long kb = static_cast<long>((qvbench::StatusBytes("VmHWM") - voor) / 1024.0);
-            (void)!::write(pijp[1], &kb, sizeof kb);
-            ::_exit(0);
-        }
-        ::close(pijp[1]);
-        long kb = 0;
-        (void)!::read(pijp[0], &kb, sizeof kb);
-        ::close(pijp[0]);
-        ::waitpid(kind, nullptr, 0);
-        extra = static_cast<double>(kb) * 1024.0;
+        extra = qvbench::PiekExtraInKind([] { qv::InitDeclaratie(); }, [&] { leesEnZet(pad); });
+        if (extra < 0) state.SkipWithError("no child process");
     }
     state.counters["file_MB"] = grootte / 1e6;
     state.counters["peak_extra_MB"] = extra / 1e6;
