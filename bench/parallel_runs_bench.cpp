@@ -40,8 +40,7 @@ void BM_ParallelRuns(benchmark::State& state) {
     DestroyForms();
     CreateForms();
     os::SetDecimalSeparator('.');
-    const std::string bron = __FILE__;
-    Form1->read_inputfile(bron.substr(0, bron.rfind('/')) + "/../examples/demoV7.npr", false);
+    Form1->read_inputfile(std::string(QV_EXAMPLES) + "/demoV7.npr", false);
     Form1->Berekenallescenarios1Click();
     ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); });
     TGridrijen grid = LeesScenarioGrid();
@@ -80,6 +79,7 @@ void BM_ParallelRuns(benchmark::State& state) {
         volgende = 1;
         geleverd = run.Run(st);
     }
+    if (Hoofdmodel().nrscenarios == 0) state.SkipWithError("the demo model was not read");
     if (geleverd != kStappen || !opvolgorde) state.SkipWithError("not every step was delivered in order");
     state.counters["workers"] = run.werkers();
     state.counters["peak_MB"] = PiekMB();
