@@ -61,6 +61,16 @@ TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     Gauge1.setMaxValue(100);
     Button6.setCaption("Stop");
     Button6.setVisible(false);
+    BatchGauge.setMinValue(0);
+    BatchGauge.setMaxValue(100);
+    BatchGauge.setVisible(false);
+    edBatchVoortgang.setReadOnly(true);
+    edBatchVoortgang.setVisible(false);
+    btBatchStartRun.setVisible(false);
+    BatchTimer.setInterval(1000);
+    BatchTimer.setEnabled(false);
+    VariantTimer.setInterval(100);
+    VariantTimer.setEnabled(false);
     Button7.setVisible(false);
     res2file.setCaption("res_batch2csvtabel");
     res2file.setVisible(false);
@@ -137,8 +147,9 @@ void TForm1::PlaatsBesturing() {
     Label2.setFont(ui::BoldFont(ui::clRed));
 
     // Progress and the Stop button stay at the right edge, as far as the memo leaves room (PlaatsVoortgang).
-    for (ui::Control* c : {static_cast<ui::Control*>(&Button6), static_cast<ui::Control*>(&Gauge1),
-                           static_cast<ui::Control*>(&edTime)}) {
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&Button6), static_cast<ui::Control*>(&Gauge1), static_cast<ui::Control*>(&edTime),
+          static_cast<ui::Control*>(&BatchGauge), static_cast<ui::Control*>(&edBatchVoortgang)}) {
         c->setParentControl(&pnlProject);
     }
     Button6.setFont(ui::BoldFont(ui::clRed));
@@ -165,6 +176,8 @@ void TForm1::PlaatsVoortgang() {
     Button6.setBounds(links, 6, knopBreed, 26);
     Gauge1.setBounds(meterLinks, 10, meter, 20);
     edTime.setBounds(meterLinks, 36, meter, 22);
+    BatchGauge.setBounds(links, 38, knopBreed, 18);
+    edBatchVoortgang.setBounds(links, 64, meterLinks + meter - links, 22);
 }
 
 void StartMainWindow(std::vector<std::string> parameters) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/onbewaakt.h"
 #include "calc/calcbrand.h"
 #include "check/dimensionchecks.h"
 #include "check/openinglinks.h"
@@ -22,6 +23,7 @@
 #include "model/gridtoscenarios.h"
 #include "model/modelservices.h"
 #include "model/normversie.h"
+#include "model/rekenmodel.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -201,44 +203,13 @@ void TForm1::Button2Click() {
         return;
     }
 
-    GridToScenarios();
-    GridsToModel();
-    for (int b = 1; b <= LaatsteIndex(nrbrandruimten, brandruimtes); ++b) {
-        const Tbrandruimte& br = brandruimtes[static_cast<std::size_t>(b)];
-        if (br.PosarrNrOut == 0 || br.changed) MaakPosarrInUit(b);
-    }
-
-    if (nrscenarios == 0 || nrbrandruimten == 0 || nropeningen == 0 || nrgevels == 0) {
+    if (!ModelVoorRun()) {
         rekenthreadactief = false;
         OpenNaRekenen();
         Button6.setVisible(false);
         if (!batchloopt) ui::ShowMessage("Geen scenario\"s, ruimten openingen of gevels aanwezig. Berekening gestaakt");
         return;
     }
-
-    const int s = ScenarioOfGridRow(beginrij);
-    const Tbrandscenario& eerste = scenarios[static_cast<std::size_t>(s)];
-    bool viaAlias = false;
-    if (!eerste.brandruimte.empty() && FindBrandruimteByName(eerste.brandruimte, viaAlias) == 0) {
-        ernstfout = true;
-        MeldRecord("Brandruimte " + aanhaling + eerste.brandruimte + aanhaling + " bestaat niet", modelchecklimiet,
-                   beginrij, beginrij, 0, 0, 0, 0, 0, 0);
-    }
-    if (!eerste.versie.empty()) {
-        SelectNormVersion(eerste.versie, eerste.SemiDicht);
-    } else {
-        SelectNormVersion("NEN6068_2020", false);
-    }
-    rekensleutel.clear();
-
-    check.click();
-    foutbron = "invoerfout";
-    if (!ernstfout && !startserieloopt && inputform != nullptr) inputform->check1.click();
-    if (!ernstfout) checknum.click();
-    CheckBrandruimteMaten();
-    CheckOpeningMaten();
-    CheckGevelMaten();
-    CheckSubcompartimenten();
 
     if ((ernstfout || ernstbuitennorm) && !batchloopt) {
         OpenNaRekenen();
@@ -266,6 +237,78 @@ void TForm1::Button2Click() {
     rekenthread->OnTerminate = [this](ui::Thread&) { CalcFinished(); };
     rekenthreadactief = true;
     rekenthread->Start();
+}
+
+bool TForm1::ModelVoorRun() {
+    GridToScenarios();
+    GridsToModel();
+    for (int b = 1; b <= LaatsteIndex(nrbrandruimten, brandruimtes); ++b) {
+        const Tbrandruimte& br = brandruimtes[static_cast<std::size_t>(b)];
+        if (br.PosarrNrOut == 0 || br.changed) MaakPosarrInUit(b);
+    }
+
+    if (nrscenarios == 0 || nrbrandruimten == 0 || nropeningen == 0 || nrgevels == 0) return false;
+
+    const int s = ScenarioOfGridRow(beginrij);
+    const Tbrandscenario& eerste = scenarios[static_cast<std::size_t>(s)];
+    bool viaAlias = false;
+    if (!eerste.brandruimte.empty() && FindBrandruimteByName(eerste.brandruimte, viaAlias) == 0) {
+        ernstfout = true;
+        MeldRecord("Brandruimte " + aanhaling + eerste.brandruimte + aanhaling + " bestaat niet", modelchecklimiet,
+                   beginrij, beginrij, 0, 0, 0, 0, 0, 0);
+    }
+    if (!eerste.versie.empty()) {
+        SelectNormVersion(eerste.versie, eerste.SemiDicht);
+    } else {
+        SelectNormVersion("NEN6068_2020", false);
+    }
+    rekensleutel.clear();
+
+    check.click();
+    foutbron = "invoerfout";
+    if (!ernstfout && !startserieloopt && inputform != nullptr) inputform->check1.click();
+    if (!ernstfout) checknum.click();
+    CheckBrandruimteMaten();
+    CheckOpeningMaten();
+    CheckGevelMaten();
+    CheckSubcompartimenten();
+    return true;
+}
+
+bool TForm1::OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet) {
+    if (zet && !zet()) return false;
+    // As the hidden start of an unattended run of every row: flags cleared, the model marked for rebuilding.
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    vlamwaarneempunt = false;
+    startserieloopt = false;
+    resultatenverouderd = true;
+    invoergewijzigd = true;
+    bestandgewijzigd = true;
+    LeegFoutLijsten(true);
+    nrfouten = 0;
+    zoektolerantie = 0.01;
+    ui::StringGrid& grid = StringGrid0;
+    beginrij = 1;
+    eindrij = std::max(1, grid.rowCount() - 1);
+    for (int r = beginrij; r <= eindrij; ++r) {
+        for (int c : {11, 12, 13, 14, 15, 9})
+            grid.setCell(c, r, "");
+        if (!grid.cell(1, r).empty()) grid.setCell(10, r, "");
+    }
+    const ui::GridRect sel = grid.selection();
+    grid.setSelection({0, beginrij, 0, eindrij});
+    const bool bouwbaar = ModelVoorRun();
+    grid.setSelection(sel);
+    if (!bouwbaar) return false;
+    // Unattended runs calculate despite errors.
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    foutbron.clear();
+    m = RekenKopie(Hoofdmodel(), LeesScenarioGrid());
+    return true;
 }
 
 void TForm1::checkClick() {
@@ -313,6 +356,11 @@ void TForm1::checknumClick() {
 
 void TForm1::Button6Click() {
     Button6.setVisible(false);
+    BatchGauge.setVisible(false);
+    BatchTimer.setEnabled(false);
+    VariantTimer.setEnabled(false);
+    // An unattended run gives the window back when its finished steps are delivered.
+    const bool onbewaakt = StopOnbewaakt();
     if (rekenthread != nullptr) rekenthread->Terminate();
     batchloopt = false;
     batchstap = 0;
@@ -320,7 +368,7 @@ void TForm1::Button6Click() {
     startserieloopt = false;
     StaalStop();
     Edit12.setText(invoerbestand);
-    if (rekenthread == nullptr && rekenbezig_) {
+    if (rekenthread == nullptr && rekenbezig_ && !onbewaakt) {
         OpenNaRekenen();
         StringGrid0.setFocus();
     }

@@ -100,7 +100,8 @@ std::string StralingsOordeel(double zoekwaarde, const std::string& regels) {
     return regels6060 ? "NEN6060 Afstandsbijdrage Ca = 0 min" : "Intensiteit te hoog!";
 }
 
-bool RekenScenarioRijen(Tmodel& m, int beginrij, int eindrij, const ui::Thread* stop, int maxpassen) {
+bool RekenScenarioRijen(Tmodel& m, int beginrij, int eindrij, const ui::Thread* stop, int maxpassen,
+                        TRekenstand* stand) {
     if (!m.werkkopie || &GebondenModel() != &m)
         throw std::logic_error("RekenScenarioRijen: het model is geen werkkopie van deze draad");
     // The error list's lines go to the model's own list for the run, also when the run ends in an exception.
@@ -111,7 +112,12 @@ bool RekenScenarioRijen(Tmodel& m, int beginrij, int eindrij, const ui::Thread* 
     } opvang(m.foutlijst);
     calcbrand rekenaar(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     rekenaar.setMaxZoekpassen(maxpassen);
-    return rekenaar.RekenZonderScherm(m, beginrij, eindrij, stop);
+    const bool klaar = rekenaar.RekenZonderScherm(m, beginrij, eindrij, stop);
+    if (stand != nullptr) {
+        *stand = rekenaar.stand();
+        stand->straling = StralingsContext{}; // points into the calculator, which ends here
+    }
+    return klaar;
 }
 
 std::string calcbrand::NietGeconvergeerd(int passen) {

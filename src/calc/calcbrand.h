@@ -129,8 +129,9 @@ private:
 // from m.scenariogrid and their results (columns 4-6 and 9-15) written back into it, the error list's messages go
 // to m.foutlijst, the error table and severity flags are m's. stop: the thread whose stop request ends the run (null:
 // none). False when a stop request ended it or no row names a compartment; throws std::logic_error when m is not the
-// calling thread's worker copy.
+// calling thread's worker copy. stand (when given) receives the run's state at its end (the search values of the last
+// row), without its radiation context.
 bool RekenScenarioRijen(Tmodel& m, int beginrij, int eindrij, const ui::Thread* stop,
-                        int maxpassen = calcbrand::maxzoekpassen);
+                        int maxpassen = calcbrand::maxzoekpassen, TRekenstand* stand = nullptr);
 
 } // namespace qv

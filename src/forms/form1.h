@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/timer.h"
 
 namespace qv {
+
+struct Tmodel;
 
 class TForm1 : public ui::Form {
 public:
@@ -264,6 +268,22 @@ public:
     // Menus, grid and editing windows closed to input while a run is checked or calculated; open again.
     void SluitVoorRekenen();
     void OpenNaRekenen();
+    // The start's conversions and checks: GridToScenarios, GridsToModel, the missing compartment outlines, the rules
+    // of the scenario in row beginrij, and the scenario, number, input and dimension checks. False when the model has
+    // no scenarios, compartments, openings or facades (nothing is then checked).
+    bool ModelVoorRun();
+
+    // ---- Unattended runs: the batch of files, the variant study and the series, on one worker per core ----
+    ui::Gauge BatchGauge{this, "BatchGauge"};            // progress of an unattended mode; hidden at rest
+    ui::Edit edBatchVoortgang{this, "edBatchVoortgang"}; // its progress text; "Batch afgerond" at its end
+    ui::Button btBatchStartRun{this, "btBatchStartRun"}; // hidden
+    ui::Timer BatchTimer{this, "BatchTimer"};
+    ui::Timer VariantTimer{this, "VariantTimer"};
+    // On the user-interface thread, for a worker: zet puts one step's input into the window (reads a file, applies a
+    // variant or a series row; false: the step is refused); then what the start of a run of every row does, with the
+    // errors cleared as unattended runs calculate despite them; then the main model and the scenario grid are copied
+    // into m, the worker's own model. False when zet refused or the model has nothing to calculate.
+    bool OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet);
 
     // ---- Steel-heating research commands (hidden: no visible way in) ----
     ui::Button Button10{this, "Button10"}; // "straling2file"

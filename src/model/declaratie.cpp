@@ -159,6 +159,7 @@ void RaakModelAan() {
 bool rekenklaar = false;
 int batchstap = 0;
 int nrbatchstappen = 0;
+int rekenkernen = 0;
 bool batchkopschrijven = false;
 std::vector<Treeksrij> reekstabel(reekstabelrijen);
 int reeksgrootte = 0;

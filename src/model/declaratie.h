@@ -175,6 +175,9 @@ extern bool rekenklaar;
 extern int batchstap;
 extern int nrbatchstappen;
 extern bool batchkopschrijven;
+// Workers of the batch, variant and series runs: 0 (the default) one per core, 1 the one-core run; the settings
+// file's "Rekenkernen=".
+extern int rekenkernen;
 // Series state: the built-in parameter series, rows 1..reeksgrootte of 26 texts (columns 0..25); 4510 rows from
 // start-up, filled by the series builder. reeksafmeting: [0] the number of rows, [1] the opening width/spacing
 // pairs; reekswaarden[1..11]: the number of values of each parameter.

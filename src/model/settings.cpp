@@ -3,6 +3,7 @@
 // scale key alone writes 0 both for "off" and for "on at the first scale".
 #include "model/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -65,6 +66,8 @@ constexpr std::array<AanUitSleutel, 8> kAanUitSleutels = {{
 
 constexpr std::string_view kKleur = "KLEUR=";
 constexpr std::string_view kAutoSave = "AutoSave=";
+// Workers of the unattended runs: 0 one per core, 1 the one-core run.
+constexpr std::string_view kRekenkernen = "Rekenkernen=";
 
 std::string Bit(bool b) {
     return b ? "1" : "0";
@@ -88,6 +91,11 @@ bool Bevat(const std::string& regel, std::string_view sleutel) {
 
 // Applies one line; false when a key's value is no whole number, which ends the reading.
 bool LeesRegel(TdrieD_opties& o, const std::string& regel, std::array<bool, 4>& aanGelezen, bool& autosaveGelezen) {
+    if (Bevat(regel, kRekenkernen)) {
+        const auto v = Waarde(regel, kRekenkernen);
+        if (!v) return false;
+        rekenkernen = std::max(0, *v);
+    }
     if (Bevat(regel, kKleur)) {
         const auto v = Waarde(regel, kKleur);
         if (!v) return false;
@@ -141,6 +149,7 @@ void WriteSettings() {
     }
     for (const AanUitSleutel& s : kAanUitSleutels)
         regels.push_back(s.sleutel + Bit((o.*s.box).checked()));
+    regels.push_back(std::string(kRekenkernen) + std::to_string(rekenkernen));
     if (!os::WriteTextLines(naam, regels)) ui::ShowMessage("Opslaan settings in " + naam + " is mislukt");
 }
 

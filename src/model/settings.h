@@ -9,12 +9,12 @@ namespace qv {
 // Name of the settings file in gebruikersmap.
 inline constexpr const char* kInstellingenNaam = "quorvane_settings.ini";
 
-// Writes the settings of the 3D options window and the viewer's background colour to gebruikersmap +
+// Writes the settings of the 3D options window, the viewer's background colour and rekenkernen to gebruikersmap +
 // "/quorvane_settings.ini". A failure shows "Opslaan settings in " + file name + " is mislukt".
 void WriteSettings();
 
-// Reads the settings file into the 3D options window, the viewer's colour and autosave; the reading stops silently
-// at a line whose value is no whole number. The options window applies its controls afterwards in every case.
+// Reads the settings file into the 3D options window, the viewer's colour, autosave and rekenkernen; the reading stops
+// silently at a line whose value is no whole number. The options window applies its controls afterwards in every case.
 void ReadSettings();
 
 // The update check's download servers (addresses such as "http://host", without the "/download/" folder) and the
