@@ -155,6 +155,9 @@ TEST_F(BatchRuns, UnreadableFileIsSkippedAndListedAtTheEnd) {
     EXPECT_EQ(blokken[2].rfind("\r\nbestand: b.npr\r\n", 0), 0u);
     EXPECT_EQ(std::count(blokken[2].begin(), blokken[2].end(), '\n'), 14);
 
+    // No dialog but the batch's own: the skipped file is not "saved" through one.
+    EXPECT_EQ(ui::Headless().calls().size(), 2u);
+    EXPECT_EQ(ui::Headless().calls().front().kind, ui::HeadlessDialogBackend::Kind::File);
     ASSERT_EQ(ui::Headless().messageCount(), 1);
     const std::string tekst = ui::Headless().lastMessage()->text;
     EXPECT_NE(tekst.find("kapot.npr"), std::string::npos) << tekst;

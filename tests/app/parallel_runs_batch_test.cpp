@@ -5,9 +5,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/batch_files.h"
@@ -105,6 +107,42 @@ TEST_F(ParallelRuns, AResultsWriteFailingMidwayKeepsThePreviousFile) {
     EXPECT_NE(tekst.find("blok van b.npr"), std::string::npos) << tekst;
     EXPECT_NE(tekst.find("blok van c.npr"), std::string::npos) << tekst;
     EXPECT_EQ(tekst.find("blok van a.npr"), std::string::npos) << tekst;
+}
+
+// A step's delivery that serves messages (as a model file's save does) is not entered by the preparation of a later
+// step: on two workers, step 4 is prepared while step 1 is still delivered, and waits for it.
+TEST_F(ParallelRuns, AStepIsNotPreparedInsideADelivery) {
+    rekenkernen = 2;
+    bool bezorgen = false;
+    std::vector<int> binnen;
+    int voorbereid = 0;
+    TParallelleStappen st;
+    st.stappen = 4;
+    st.voorbereiden = [&](int stap, Tmodel& m) {
+        OnbewaaktStapModel(m, [&, stap] {
+            ++voorbereid;
+            if (bezorgen) binnen.push_back(stap);
+            return false;
+        });
+    };
+    st.rekenen = [](int stap, Tmodel&, const ui::Thread&, TStaprijen&) {
+        if (stap == 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return true;
+    };
+    st.afleveren = [&](int stap, TStaprijen&) {
+        if (stap != 1) return;
+        bezorgen = true;
+        const auto eind = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < eind) {
+            ui::Application::ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        bezorgen = false;
+    };
+    EXPECT_EQ(OnbewaaktRun(st, {}), 4);
+    EindeOnbewaakt();
+    EXPECT_EQ(voorbereid, 4);
+    EXPECT_TRUE(binnen.empty()) << binnen.front();
 }
 
 } // namespace
