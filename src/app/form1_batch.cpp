@@ -38,11 +38,12 @@ TForm1::Batchkoppeling::Batchkoppeling(TForm1& f) {
 
 void TForm1::menubatchClick() {
     if (batchloopt || OnbewaaktBezig()) return;
-    if (visualform != nullptr) visualform->close();
     batchstap = 0;
+    BatchDialog.initialDir = OpenDialog1.initialDir;
     if (!BatchDialog.execute()) return;
     // The batch replaces the model: its save question comes once, here; cancelled, nothing changes.
     if (!VraagOpslaan("Bestand opslaan ?")) return;
+    if (visualform != nullptr) visualform->close();
     batchbestanden.clear();
     for (const std::string& naam : BatchDialog.files)
         batchbestanden.push_back(ExpandFileName(naam));
