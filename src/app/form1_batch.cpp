@@ -130,6 +130,8 @@ void TForm1::btBatchStartRunClick() {
         }
     };
 
+    // Until the first file is done the progress says that none is, not what an earlier run left.
+    edBatchVoortgang.setText("Batch voortgang: 0/" + std::to_string(n));
     std::vector<std::string> rekenfouten;
     OnbewaaktRun(
         st,

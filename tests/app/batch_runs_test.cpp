@@ -58,7 +58,7 @@ TEST_F(BatchRuns, TwoFilesGiveTheFileLayoutAndAreSavedWithTheirResults) {
     Batch(bestanden);
 
     EXPECT_EQ(voortgang,
-              (std::vector<std::string>{"Batch voortgang: 1/2    Bestand: " + bestanden[0],
+              (std::vector<std::string>{"Batch voortgang: 0/2", "Batch voortgang: 1/2    Bestand: " + bestanden[0],
                                         "Batch voortgang: 2/2    Bestand: " + bestanden[1], "Batch afgerond"}));
     EXPECT_EQ(ui::Headless().messageCount(), 0);
     EXPECT_FALSE(Form1->BatchGauge.visible());
