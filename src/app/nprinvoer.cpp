@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/nprvenster.h"
 #include "calc/calcbrandnpr.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
@@ -33,7 +34,7 @@ void Vul(ui::ComboBox& box, std::vector<std::string> items, const std::string& s
 } // namespace
 
 TNPR::TNPR() : ui::Form("NPR", "NPR invoer") {
-    setClientSize(420, 400);
+    setClientSize(526, 306);
     setPosition(ui::Position::MainFormCenter);
     setBorderStyle(ui::BorderStyle::Single);
 
@@ -90,8 +91,8 @@ TNPR::TNPR() : ui::Form("NPR", "NPR invoer") {
 
     // Two columns of labelled fields: the compartment on the left, the openings and the outputs on the right.
     const auto rij = [](ui::Label& label, ui::Control& veld, int x, int y) {
-        label.setBounds(x, y + 3, 100, 16);
-        veld.setBounds(x + 104, y, 100, 22);
+        label.setBounds(x, y + 3, 116, 16);
+        veld.setBounds(x + 120, y, 130, 22);
     };
     int y = 8;
     for (auto [label, veld] : {std::pair<ui::Label*, ui::Control*>{&lblBreed, &b_breed},
@@ -114,16 +115,16 @@ TNPR::TNPR() : ui::Form("NPR", "NPR invoer") {
                                {&Label15, &veiligedit},
                                {&lblStraling, &stralingedit},
                                {&lblStatus, &statusedit}}) {
-        rij(*label, *veld, 214, y);
+        rij(*label, *veld, 268, y);
         y += 28;
     }
     stralingedit.setReadOnly(true);
     statusedit.setReadOnly(true);
-    waardebtn.setBounds(214, 212, 100, 25);
-    veiligewaardebtn.setBounds(318, 220, 9, 9);
-    stopbtn.setBounds(214, 244, 100, 25);
-    startbtn1.setBounds(214, 276, 100, 25);
-    checkvalues.setBounds(318, 276, 94, 25);
+    waardebtn.setBounds(268, 212, 116, 25);
+    veiligewaardebtn.setBounds(390, 220, 9, 9);
+    stopbtn.setBounds(268, 244, 116, 25);
+    startbtn1.setBounds(268, 276, 116, 25);
+    checkvalues.setBounds(390, 276, 128, 25);
     Button1.setBounds(8, 270, 100, 25);
 
     Button1.onClick = [this] { Button1Click(); };
@@ -144,23 +145,23 @@ TNPR::TNPR() : ui::Form("NPR", "NPR invoer") {
     onActivate = [this] { FormActivate(); };
 }
 
-TNPRinvoer TNPR::NprInvoer() const {
+TNPRinvoer NprInvoer(const TNPR& w) {
     TNPRinvoer npr;
-    npr.brandbreedte = ParseFloatAnyDecimal(b_breed.text());
-    npr.branddiepte = ParseFloatAnyDecimal(b_diep.text());
-    npr.brandhoogte = ParseFloatAnyDecimal(b_hoog.text());
-    npr.ventilatie = ventilatiebox.text() == "Eenzijdig" ? 1 : 2;
-    npr.gereduceerd = brandtypebox.text() == "Gereduceerde brand";
-    npr.omhoog = berekentypebox.text() == "Omhoog";
+    npr.brandbreedte = ParseFloatAnyDecimal(w.b_breed.text());
+    npr.branddiepte = ParseFloatAnyDecimal(w.b_diep.text());
+    npr.brandhoogte = ParseFloatAnyDecimal(w.b_hoog.text());
+    npr.ventilatie = w.ventilatiebox.text() == "Eenzijdig" ? 1 : 2;
+    npr.gereduceerd = w.brandtypebox.text() == "Gereduceerde brand";
+    npr.omhoog = w.berekentypebox.text() == "Omhoog";
     // The industrial choice decides the compartment's kind; its own text is no kind the fire models know.
-    npr.soort = Industriebox.text() == "Ja" ? "industrie" : "brandruimte";
-    npr.WBOeis = ParseIntOrZero(eisbox.text());
-    npr.NENversie = ParseIntOrZero(versiebox.text());
-    npr.openingbreedte = ParseFloatAnyDecimal(o_breed.text());
-    npr.openinghoogte = ParseFloatAnyDecimal(o_hoog.text());
-    npr.tussenafstand = ParseFloatAnyDecimal(o_tussenafstand.text());
-    npr.opgaand = opgaandbox.text() == "ja";
-    npr.obsafstand = ParseFloatAnyDecimal(veiligedit.text());
+    npr.soort = w.Industriebox.text() == "Ja" ? "industrie" : "brandruimte";
+    npr.WBOeis = ParseIntOrZero(w.eisbox.text());
+    npr.NENversie = ParseIntOrZero(w.versiebox.text());
+    npr.openingbreedte = ParseFloatAnyDecimal(w.o_breed.text());
+    npr.openinghoogte = ParseFloatAnyDecimal(w.o_hoog.text());
+    npr.tussenafstand = ParseFloatAnyDecimal(w.o_tussenafstand.text());
+    npr.opgaand = w.opgaandbox.text() == "ja";
+    npr.obsafstand = ParseFloatAnyDecimal(w.veiligedit.text());
     return npr;
 }
 
@@ -169,9 +170,11 @@ std::string TNPR::AfstandOfHoogte() const {
 }
 
 void TNPR::Button1Click() {
+    // The wait serves the queue: a second click meanwhile starts nothing.
+    if (rekent_) return;
     TNPRinvoer npr;
     try {
-        npr = NprInvoer();
+        npr = NprInvoer(*this);
     } catch (const EConvertError& e) {
         ui::ShowMessage(e.what());
         return;
@@ -185,8 +188,10 @@ void TNPR::Button1Click() {
     }
     // The thread runs on a model of its own; the wait serves the queue, through which its messages reach the error
     // list.
+    rekent_ = true;
     draad->Start();
     draad->WaitFor();
+    rekent_ = false;
     if (!draad->rekenklaar()) return;
     rekenklaar = true;
     stralingedit.setText(os::FormatFloat("00.00", draad->resultaat()));
@@ -254,11 +259,20 @@ void TNPR::startbtn1Click() {
     stopbtn.setDefault(true);
     waardebtn.setDefault(false);
 
-    // The user's model is saved when it has a name, then set aside for the small model of the row.
-    if (!Form1->Edit12.text().empty()) Form1->Saveas1Click();
-    invoerbestand.clear();
-    bestandgewijzigd = false;
-    Form1->Newcase1Click();
+    // The user's model is saved under a new name when it has one, else after the save question, and is then set
+    // aside for the small model of the row. A cancelled or failed save ends the start with the model kept.
+    const auto herstel = [this] {
+        ZetInvoerAan(true);
+        stopbtn.setVisible(false);
+        stopbtn.setDefault(false);
+        waardebtn.setDefault(true);
+    };
+    if (!Form1->Edit12.text().empty()) {
+        if (!Form1->OpslaanAls(false)) return herstel();
+        invoerbestand.clear();
+        bestandgewijzigd = false;
+    }
+    if (!Form1->NieuwModel()) return herstel();
 
     stralingedit.clear();
     if (visualform != nullptr) visualform->close();

@@ -38,7 +38,8 @@ public:
     // The thread's model, to be read after the thread ended.
     const Tmodel& model() const { return *model_; }
 
-    // Progress counters: openings done, current opening, facet and sample, evaluations.
+    // Progress counters, written by the thread (read them after its end): openings done, current opening, facet
+    // and sample, evaluations.
     int voortgang = 0;
     int actual = 0;
     int vpunt = 0;

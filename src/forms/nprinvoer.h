@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "model/declaratie_type.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -63,9 +62,6 @@ public:
     ui::MenuItem d1{this, "d1", "Ascii scherm"};
     ui::MenuItem d3{this, "d3", "3D view"};
 
-    // The fields as the input of the single-compartment calculation; throws EConvertError on a number field that
-    // holds no number.
-    TNPRinvoer NprInvoer() const;
     // Label15 by the calculation type.
     std::string AfstandOfHoogte() const;
 
@@ -92,6 +88,7 @@ public:
 private:
     // Every input field and combo box of the window.
     void ZetInvoerAan(bool aan);
+    bool rekent_ = false; // Button1's calculation runs
 };
 
 extern TNPR* NPR;

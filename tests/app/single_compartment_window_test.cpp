@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nprvenster.h"
 #include "calc/calcbrandnpr.h"
 #include "common/program_forms.h"
 #include "forms/form1.h"
@@ -110,7 +111,7 @@ TEST_F(SingleCompartmentWindow, ControlsCaptionsAndStartValues) {
 TEST_F(SingleCompartmentWindow, FieldsFillTheCalculationInput) {
     TNPR& w = *NPR;
     // The start values.
-    TNPRinvoer a = w.NprInvoer();
+    TNPRinvoer a = NprInvoer(w);
     EXPECT_EQ(a.brandbreedte, 36.0);
     EXPECT_EQ(a.branddiepte, 18.0);
     EXPECT_EQ(a.brandhoogte, 4.0);
@@ -139,7 +140,7 @@ TEST_F(SingleCompartmentWindow, FieldsFillTheCalculationInput) {
         box->setItemIndex(1);
     w.Industriebox.setItemIndex(0);
     w.eisbox.setItemIndex(4);
-    const TNPRinvoer b = w.NprInvoer();
+    const TNPRinvoer b = NprInvoer(w);
     os::SetDecimalSeparator('.');
     EXPECT_EQ(b.brandbreedte, 12.5);
     EXPECT_EQ(b.branddiepte, 7.25);
@@ -201,7 +202,9 @@ TEST_F(SingleCompartmentWindow, InputCheckReportsTheFirstWrongFieldInOrder) {
         EXPECT_EQ(ernstfout, !c.melding.empty());
         EXPECT_EQ(ui::Headless().messageCount(), c.melding.empty() ? 0 : 1);
         EXPECT_EQ(LastMessage(), c.melding);
-        if (!c.focus.empty()) EXPECT_EQ(NPR->activeControl(), Veld(c.focus));
+        if (!c.focus.empty()) {
+            EXPECT_EQ(NPR->activeControl(), Veld(c.focus));
+        }
     }
     // With an error already set the check does nothing.
     ui::Headless().reset();
@@ -232,7 +235,7 @@ TEST_F(SingleCompartmentWindow, Button1CalculatesOnAModelOfItsOwn) {
     w.b_hoog.setText("3");
     w.berekentypebox.setItemIndex(1);
     w.veiligedit.setText("5");
-    auto draad = std::make_unique<calcbrandNPR>(w.NprInvoer());
+    auto draad = std::make_unique<calcbrandNPR>(NprInvoer(w));
     draad->Start();
     draad->WaitFor();
     ASSERT_TRUE(draad->rekenklaar());
@@ -263,7 +266,20 @@ TEST_F(SingleCompartmentWindow, StartHandsOneRowToTheSeries) {
     EXPECT_TRUE(w.b_breed.enabled());
     EXPECT_FALSE(w.stopbtn.visible());
 
+    // A changed model without a name: cancelling the save question keeps it and starts nothing.
     w.o_breed.setText("2.5");
+    Form1->StringGrid0.setCell(1, 1, "mijn scenario");
+    bestandgewijzigd = true;
+    ui::Headless().scriptCancel();
+    w.waardebtn.click();
+    EXPECT_EQ(LastMessage(), "Bestand opslaan ?");
+    EXPECT_EQ(Form1->StringGrid0.cell(1, 1), "mijn scenario");
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_EQ(reekstabel[1][2], "ongewijzigd");
+    EXPECT_TRUE(w.b_breed.enabled());
+    EXPECT_FALSE(w.stopbtn.visible());
+
+    ui::Headless().scriptResult(ui::mrNo);
     w.berekentypebox.setItemIndex(1);
     w.versiebox.setItemIndex(1);
     w.brandtypebox.setItemIndex(1);
