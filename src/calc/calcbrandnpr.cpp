@@ -3,6 +3,7 @@
 #include "calc/calcbrandnpr.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "calc/afstandgeblust.h"
@@ -25,6 +26,8 @@ namespace qv {
 namespace {
 
 constexpr double kGevelhoogte = 20.0;
+// Openings per facade at most.
+constexpr int kMaxOpeningen = 1000;
 
 // Facade i (1..4) around a compartment W wide and D deep: corners a, b and c.
 void ZetGevel(Tgevel& g, int i, double W, double D) {
@@ -140,6 +143,9 @@ std::string NprWeigering(const TNPRinvoer& npr) {
     if (!(npr.openingbreedte > 0.0)) return "Openingbreedte moet groter dan 0 zijn";
     if (!(npr.openingbreedte + npr.tussenafstand > 0.0))
         return "Openingbreedte plus tussenafstand moet groter dan 0 zijn";
+    // A tiny opening along a wide compartment would make more openings than a facade can hold in memory.
+    if (npr.brandbreedte / (npr.openingbreedte + npr.tussenafstand) > kMaxOpeningen)
+        return "Meer dan " + std::to_string(kMaxOpeningen) + " gevelopeningen per gevel is niet toegestaan";
     return {};
 }
 

@@ -12,7 +12,8 @@
 namespace qv {
 
 // Why npr cannot be built: "" when it can. An opening width of 0 or less (or not a number) is refused, since the
-// opening count divides by the width plus the spacing; so is a width plus spacing of 0 or less.
+// opening count divides by the width plus the spacing; so is a width plus spacing of 0 or less, and more than 1000
+// openings along the facade.
 std::string NprWeigering(const TNPRinvoer& npr);
 
 // Replaces the tables of m by the model of npr (the grids are not touched): compartment "BC1" with the four facades

@@ -93,7 +93,8 @@ TEST(SingleCompartmentModel, OpeningWidthZeroIsRefusedAndLeavesTheModel) {
          {std::tuple{0.0, 0.0, "Openingbreedte moet groter dan 0 zijn"},
           std::tuple{0.0, 1.0, "Openingbreedte moet groter dan 0 zijn"},
           std::tuple{-1.0, 1.0, "Openingbreedte moet groter dan 0 zijn"},
-          std::tuple{1.0, -1.0, "Openingbreedte plus tussenafstand moet groter dan 0 zijn"}}) {
+          std::tuple{1.0, -1.0, "Openingbreedte plus tussenafstand moet groter dan 0 zijn"},
+          std::tuple{1e-300, 0.0, "Meer dan 1000 gevelopeningen per gevel is niet toegestaan"}}) {
         const TNPRinvoer npr = Invoer(10, w, s);
         EXPECT_EQ(NprWeigering(npr), melding);
         Tmodel m;
@@ -103,6 +104,7 @@ TEST(SingleCompartmentModel, OpeningWidthZeroIsRefusedAndLeavesTheModel) {
         EXPECT_EQ(m.nropeningen, 0);
     }
     EXPECT_EQ(NprWeigering(Invoer(10, 2, 0)), "");
+    EXPECT_EQ(NprWeigering(Invoer(10, 0.005, 0.005)), ""); // exactly 1000
 }
 
 class SingleCompartment : public RunTest {
