@@ -109,6 +109,52 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
     return {};
 }
 
+void SchrijfReeksUitkomst(Treeksrij& rij, const TReeksuitkomst& u) {
+    const bool tegenover = IsYesText(rij[12]);
+    const std::string stap = os::FormatFloat("0.00", u.zoekstap);
+    if (u.npreindeok) {
+        if (tegenover)
+            rij[13] = u.zoekverschil > 5.0 ? stap : "0.2*";
+        else
+            rij[13] = u.zoekverschil <= 0.2 ? "0.2*" : stap;
+    } else {
+        rij[13] = tegenover ? "5*" : "0.2*";
+    }
+    rij[14] = os::FormatFloat("0.0", u.zoekwaarde);
+    rij[15] = os::FormatFloat("0.00", u.Zi);
+    rij[16] = os::FormatFloat("0.00", u.R);
+    rij[17] = os::FormatFloat("0.00", u.R_fbc);
+    rij[18] = os::FormatFloat("0.0", u.Tf - 273.0);
+    rij[19] = os::FormatFloat("0.0", u.Toi - 273.0);
+}
+
+TReeksuitkomst ReeksUitkomst(const Tmodel& m, double zoekstap, double zoekverschil, double zoekwaarde,
+                             bool npreindeok) {
+    TReeksuitkomst u;
+    u.zoekstap = zoekstap;
+    u.zoekverschil = zoekverschil;
+    u.zoekwaarde = zoekwaarde;
+    u.npreindeok = npreindeok;
+    if (m.nropeningen >= 1 && m.openingen.size() > 1) {
+        u.Zi = m.openingen[1].Zi;
+        u.Toi = m.openingen[1].Toi;
+    }
+    if (m.nrbrandruimten >= 1 && m.brandruimtes.size() > 1) {
+        u.R = m.brandruimtes[1].R;
+        u.R_fbc = m.brandruimtes[1].R_fbc;
+        u.Tf = m.brandruimtes[1].Tf;
+    }
+    return u;
+}
+
+int VolgendeReeksrij(int van) {
+    int p = std::max(1, van);
+    while (p <= reeksgrootte && p < static_cast<int>(reekstabel.size()) &&
+           reekstabel[static_cast<std::size_t>(p)][1].empty())
+        ++p;
+    return p < static_cast<int>(reekstabel.size()) ? p : reeksgrootte + 1;
+}
+
 int LeesReeksTekst(const std::string& tekst) {
     std::vector<std::string> regels;
     std::size_t begin = 0;
