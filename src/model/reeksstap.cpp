@@ -3,6 +3,7 @@
 #include "model/reeksstap.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -27,6 +28,16 @@ void Rij(ui::StringGrid& grid, int rij, std::initializer_list<std::pair<int, std
         grid.setCell(kolom, rij, tekst);
 }
 
+// The compartment kind of a series row: the single-compartment window's "Ja"/"Nee" (industrial or not) as the
+// model file reader reads them; an empty cell is an ordinary compartment, as a step cannot calculate without kind.
+std::string ReeksSoort(const std::string& tekst) {
+    std::string t = Trim(tekst);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (t.empty() || t == "nee") return "brandruimte";
+    if (IsYesText(t)) return "industrie";
+    return t;
+}
+
 } // namespace
 
 std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::string& veiligewaarde,
@@ -45,7 +56,7 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
     if (w + s <= 0.0) return "Openingbreedte plus tussenafstand moet groter dan 0 zijn";
     const int n = ReeksOpeningAantal(L, w, s);
 
-    // Compartment "BC1".
+    // Compartment "BC1", linked to its four facades by name (the grids have no block column).
     Rij(grids.brandruimten, 1,
         {{1, "BC1"},
          {2, rij[2]},
@@ -53,10 +64,10 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
          {4, rij[4]},
          {5, rij[5]},
          {6, "0"},
-         {7, rij[24]},
+         {7, ReeksSoort(rij[24])},
          {8, rij[6]},
          {9, "0"},
-         {11, "blok1"}});
+         {11, "gevel1 gevel2 gevel3 gevel4"}});
     rekenopties.calc_neutraal = IsYesText(rij[13]);
     rekenopties.hin_max3 = rekenopties.calc_neutraal;
 
@@ -80,7 +91,7 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
         for (int i = 1; i <= n; ++i)
             opening(n + i, n + i, i, "gevel3");
 
-    // The four facades around the compartment, width B along x and depth D along y.
+    // The four facades around the compartment, width B along x and depth D along y, walls of no thickness.
     const std::string& B = rij[2];
     const std::string& D = rij[3];
     const std::string hoeken[4][4] = {{"0", "0", B, "0"}, {B, "0", B, D}, {B, D, "0", D}, {"0", D, "0", "0"}};
@@ -94,7 +105,7 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
              {6, "20"},
              {7, "90"},
              {8, "0"},
-             {9, "blok1"}});
+             {9, "0"}});
 
     // The scenario: above the middle opening of the first facade, or opposite it.
     ui::StringGrid& sg = grids.scenarios;
@@ -106,6 +117,8 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
     }
     if (!zoekveilig) sg.setCell(0, 1, "");
     sg.setCell(2, 1, "O_" + std::to_string((n + 1) / 2));
+    // A scenario without edition cannot be calculated: an empty cell gets the edition a run starts with.
+    if (Trim(sg.cell(8, 1)).empty()) sg.setCell(8, 1, "NEN6068_2020");
     return {};
 }
 

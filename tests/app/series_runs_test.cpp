@@ -85,7 +85,8 @@ TEST_F(SeriesRuns, OpeningsAlongTheFacade) {
     // The compartment, its facades and the switch of the row.
     EXPECT_EQ(inputform->StringGrid3.cell(1, 1), "BC1");
     EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "16");
-    EXPECT_EQ(inputform->StringGrid3.cell(11, 1), "blok1");
+    EXPECT_EQ(inputform->StringGrid3.cell(11, 1), "gevel1 gevel2 gevel3 gevel4");
+    EXPECT_EQ(inputform->StringGrid2.cell(9, 1), "0");
     EXPECT_EQ(inputform->StringGrid2.cell(1, 3), "gevel3");
     EXPECT_EQ(inputform->StringGrid2.cell(2, 3), "16");
     EXPECT_EQ(inputform->StringGrid2.cell(3, 3), "8");
@@ -174,16 +175,23 @@ TEST_F(SeriesRuns, ReadValsTakesClipboardRowsAndStartsAtRowOne) {
     ui::Clipboard::setAsText(tekst);
     Form1->Read_vals1.click();
     EXPECT_EQ(reeksgrootte, 3);
-    EXPECT_EQ(reekspositie, 1);
     EXPECT_TRUE(zoekveiligewaarde);
     EXPECT_EQ(Form1->Edit0.text(), "ingelezen");
     EXPECT_EQ(reekstabel[2][2], "7");
-    EXPECT_EQ(reekstabel[3][13], "ja");
-    EXPECT_EQ(reekstabel[3][14], "");
-    // The first step is row 1's model, and its calculation was started.
-    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "10");
+    // Every row from row 1 was calculated: the found radiation and the compartment's results in columns 14..19.
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NE(reekstabel[i][13], "ja") << i;
+        EXPECT_GT(std::stod(reekstabel[i][14]), 0.0) << i;
+        EXPECT_GT(std::stod(reekstabel[i][18]), 0.0) << i;
+    }
+    EXPECT_EQ(reekspositie, 4);
+    EXPECT_FALSE(reeksloopt);
+    // The window ends with the last row's model and its calculated scenario, the run over.
+    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "12");
     EXPECT_EQ(Scenario(0), "*");
-    EXPECT_TRUE(bestandgewijzigd); // set by the run start once the numbers were checked
+    EXPECT_EQ(Scenario(10), "Ok");
+    EXPECT_FALSE(Form1->RekenenBezig());
+    EXPECT_EQ(Form1->edBatchVoortgang.text(), "Batch afgerond");
 }
 
 TEST_F(SeriesRuns, TableGrowsPastItsStartSize) {
