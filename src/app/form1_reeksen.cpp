@@ -103,6 +103,8 @@ void TForm1::Gos1Click() {
     }
     StringGrid0.setSelection({1, 1, 1, 1});
     rekenpunt1.click();
+    // A check that kept the run from starting ends the series.
+    if (!rekenbezig_) reeksloopt = false;
 }
 
 int TForm1::ReeksRun() {
@@ -183,7 +185,7 @@ int TForm1::ReeksRun() {
         laatste = stap;
         laatsterijen = std::move(rijen);
     };
-    OnbewaaktRun(st, [&rijnummers](int stap) {
+    const int geleverd = OnbewaaktRun(st, [&rijnummers](int stap) {
         return std::to_string(rijnummers[static_cast<std::size_t>(stap)]) + " :  " + std::to_string(reeksgrootte);
     });
 
@@ -195,9 +197,11 @@ int TForm1::ReeksRun() {
         OnbewaakteStapOpUi(weg, [&zet, laatste] { return zet(laatste); });
         ToonStapRijen(laatsterijen);
     }
+    const int g = geweigerd.load();
+    // A series that went through passes its empty last rows too.
+    if (geleverd == n && g > n) reekspositie = reeksgrootte + 1;
     reeksloopt = false;
     EindeOnbewaakt();
-    const int g = geweigerd.load();
     if (g <= n) ui::ShowMessage(meldingen[static_cast<std::size_t>(g)]);
     return laatste;
 }

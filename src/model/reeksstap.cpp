@@ -110,10 +110,13 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
     // The scenario: above the middle opening of the first facade, or opposite it.
     ui::StringGrid& sg = grids.scenarios;
     if (sg.rowCount() < 2) sg.setRowCount(2);
+    // An empty safe value is 0, as the single-compartment window reads it ("-" alone is no number).
+    const std::string veilig = Trim(veiligewaarde).empty() ? std::string("0") : Trim(veiligewaarde);
+    const std::string tegen = veilig == "0" ? veilig : veilig[0] == '-' ? veilig.substr(1) : "-" + veilig;
     if (IsYesText(rij[12])) {
-        Rij(sg, 1, {{0, "@"}, {3, "Tegenover"}, {1, "BC1"}, {6, zoekveilig ? std::string() : "-" + veiligewaarde}});
+        Rij(sg, 1, {{0, "@"}, {3, "Tegenover"}, {1, "BC1"}, {6, zoekveilig ? std::string() : tegen}});
     } else {
-        Rij(sg, 1, {{0, "*"}, {1, "BC1"}, {3, "Middenboven"}, {5, zoekveilig ? std::string() : veiligewaarde}});
+        Rij(sg, 1, {{0, "*"}, {1, "BC1"}, {3, "Middenboven"}, {5, zoekveilig ? std::string() : veilig}});
     }
     if (!zoekveilig) sg.setCell(0, 1, "");
     sg.setCell(2, 1, "O_" + std::to_string((n + 1) / 2));

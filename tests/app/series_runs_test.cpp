@@ -8,6 +8,7 @@
 #include "common/program_forms.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
+#include "forms/nprinvoer.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/reeksstap.h"
@@ -24,11 +25,31 @@ protected:
     void SetUp() override {
         ProgramForms::SetUp();
         InitDeclaratie();
+        kernen_ = rekenkernen;
     }
     void TearDown() override {
         Form1->StopRekenenEnWacht();
+        rekenkernen = kernen_;
         ProgramForms::TearDown();
     }
+    // Rows 1.. of the series table from the given rows, the series at row 1.
+    static void Series(const std::vector<Treeksrij>& rijen) {
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+            reekstabel[i + 1] = rijen[i];
+        reeksgrootte = static_cast<int>(rijen.size());
+        reekspositie = 1;
+    }
+    static bool HasResults(int i) {
+        for (int j = 14; j <= 19; ++j)
+            if (reekstabel[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].empty()) return false;
+        return true;
+    }
+    static bool NoResults(int i) {
+        for (int j = 14; j <= 19; ++j)
+            if (!reekstabel[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].empty()) return false;
+        return true;
+    }
+    int kernen_ = 0;
     // A series row: compartment width, depth, sides, opening width, spacing, opposite.
     static Treeksrij Row(const std::string& breed, const std::string& w, const std::string& s,
                          const std::string& zijdig = "1", const std::string& tegenover = "nee") {
@@ -279,6 +300,148 @@ TEST_F(SeriesRuns, NoCandidateShowsAMessageAndStartsNoRun) {
     EXPECT_FALSE(Form1->RekenenBezig());
     EXPECT_FALSE(Form1->startserieloopt);
     EXPECT_FALSE(Form1->Button6.visible());
+}
+
+TEST_F(SeriesRuns, ASeriesWhoseLastRowHasNoMarkerEndsThereWithoutARun) {
+    Treeksrij leeg = Row("12", "1.5", "2");
+    leeg[1] = "";
+    Series({Row("10", "1.5", "2"), Row("7", "1.5", "2"), leeg});
+    Form1->Gos1.click();
+    EXPECT_TRUE(HasResults(1));
+    EXPECT_TRUE(HasResults(2));
+    EXPECT_TRUE(NoResults(3));
+    EXPECT_EQ(reekstabel[3][13], "ja");
+    EXPECT_EQ(reekspositie, 4);
+    EXPECT_FALSE(reeksloopt);
+    // The window holds the last calculated row's model, not the passed row's.
+    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "7");
+}
+
+TEST_F(SeriesRuns, ARefusedRowEndsTheSeriesAfterTheRowsBeforeIt) {
+    for (const int kernen : {1, 0}) {
+        SCOPED_TRACE(kernen);
+        rekenkernen = kernen;
+        ui::Headless().reset();
+        Series({Row("10", "1.5", "2"), Row("7", "1.5", "2"), Row("12", "0", "2"), Row("16", "1.5", "2"),
+                Row("9", "1.5", "2")});
+        Form1->Gos1.click();
+        EXPECT_TRUE(HasResults(1));
+        EXPECT_TRUE(HasResults(2));
+        for (int i = 3; i <= 5; ++i) {
+            EXPECT_TRUE(NoResults(i)) << i;
+            EXPECT_EQ(reekstabel[static_cast<std::size_t>(i)][13], "ja") << i;
+        }
+        EXPECT_EQ(LastMessage(), "Openingbreedte moet groter dan 0 zijn");
+        EXPECT_EQ(reekspositie, 3); // "Gos" would go on at the refused row
+        EXPECT_FALSE(reeksloopt);
+        EXPECT_FALSE(Form1->RekenenBezig());
+        EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "7");
+        EXPECT_EQ(inputform->StringGrid1.cell(4, 1), "1.5");
+    }
+}
+
+TEST_F(SeriesRuns, ASeriesStartsFromANewModelAfterTheSaveQuestion) {
+    const auto Mine = [] {
+        Form1->StringGrid0.setCell(1, 5, "eigen");
+        inputform->StringGrid2.setCell(1, 7, "eigengevel");
+        bestandgewijzigd = true;
+    };
+    // Cancelled: nothing runs, the table, the grids and the changed mark stay.
+    Mine();
+    Series({Row("10", "1.5", "2"), Row("7", "1.5", "2")});
+    const auto tabel = reekstabel;
+    ui::Headless().reset();
+    ui::Headless().scriptResult(ui::mrCancel);
+    Form1->Button7.click();
+    EXPECT_EQ(reekstabel, tabel);
+    EXPECT_EQ(reeksgrootte, 2);
+    ui::Headless().scriptResult(ui::mrCancel);
+    ui::Clipboard::setAsText("x\t13\t8\t3\tnee\t60\t1\t1.5\t2\t2\tnee\tnee\r\n");
+    Form1->Read_vals1.click();
+    EXPECT_EQ(reekstabel, tabel);
+    EXPECT_EQ(reeksgrootte, 2);
+    ui::Headless().scriptResult(ui::mrCancel);
+    Form1->Gos1.click();
+    EXPECT_EQ(reekstabel, tabel);
+    EXPECT_EQ(Form1->StringGrid0.cell(1, 5), "eigen");
+    EXPECT_EQ(inputform->StringGrid2.cell(1, 7), "eigengevel");
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_FALSE(Form1->RekenenBezig());
+    // Answered No: the series runs on a new model, whose other rows hide none of its flames.
+    ui::Headless().reset();
+    ui::Headless().scriptResult(ui::mrNo);
+    Form1->Gos1.click();
+    EXPECT_TRUE(HasResults(1));
+    EXPECT_TRUE(HasResults(2));
+    EXPECT_EQ(Form1->StringGrid0.cell(1, 5), "");
+    EXPECT_EQ(inputform->StringGrid2.cell(1, 7), "");
+    EXPECT_EQ(inputform->StringGrid2.cell(1, 4), "gevel4");
+}
+
+TEST_F(SeriesRuns, OneRowSeriesIsCalculatedByF9AndItsCompletionWritesTheRow) {
+    // The row on the workers, as a series of two gives it.
+    Series({Row("10", "1.5", "2"), Row("7", "1.5", "2")});
+    Form1->Gos1.click();
+    ASSERT_TRUE(HasResults(1));
+    EXPECT_GT(std::stod(reekstabel[1][14]), 1.0);
+    const Treeksrij werkers = reekstabel[1];
+    // The single-compartment window's series of one row: F9's run, whose completion writes the row.
+    Series({Row("10", "1.5", "2")});
+    reeksloopt = true;
+    Form1->Gos1.click();
+    EXPECT_TRUE(Form1->RekenenBezig());
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+    for (int j = 13; j <= 19; ++j)
+        EXPECT_EQ(reekstabel[1][static_cast<std::size_t>(j)], werkers[static_cast<std::size_t>(j)]) << j;
+    EXPECT_EQ(reekspositie, 2);
+    EXPECT_FALSE(reeksloopt);
+    EXPECT_EQ(NPR->statusedit.text(), "berekening afgelopen");
+    // An ordinary run of every row writes nothing into the series table.
+    reekstabel[1][14] = "merk";
+    reekstabel[0][14] = "merk";
+    Form1->Berekenallescenarios1.click();
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+    EXPECT_FALSE(Form1->StringGrid0.cell(9, 1).empty());
+    EXPECT_EQ(reekstabel[1][14], "merk");
+    Form1->StringGrid0.setSelection({1, 1, 1, 1});
+    Form1->rekenpunt1.click();
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+    EXPECT_EQ(reekstabel[0][14], "merk");
+    EXPECT_EQ(reekstabel[1][14], "merk");
+}
+
+TEST_F(SeriesRuns, SelectSambrandenMarksRowsOfTheirOpeningsCompartment) {
+    // Compartments A (group "G") and B; opening oa of A, ob of B.
+    nrbrandruimten = 2;
+    brandruimtes.resize(3);
+    brandruimtes[1].naam = "A";
+    brandruimtes[1].alias = "G";
+    brandruimtes[2].naam = "B";
+    nropeningen = 2;
+    openingen.resize(3);
+    openingen[1].name = "oa";
+    openingen[1].b_name = "A";
+    openingen[2].name = "ob";
+    openingen[2].b_name = "B";
+    const struct {
+        const char* ruimte;
+        const char* opening;
+        const char* merk;
+    } rijen[] = {{"A", "oa", "***"}, {"B", "oa", "x"},         {"G", "oa", "***"}, {"B", "ob", "***"},
+                 {"a", "oa", "x"},   {"A", "onbekend", "x"}, {"", "oa", "x"},    {"G", "ob", "x"}};
+    ui::StringGrid& g = Form1->StringGrid0;
+    g.setRowCount(12);
+    for (int i = 0; i < 8; ++i) {
+        g.setCell(0, i + 1, "x");
+        g.setCell(1, i + 1, rijen[i].ruimte);
+        g.setCell(2, i + 1, rijen[i].opening);
+    }
+    bestandgewijzigd = false;
+    Form1->Button8.click();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(g.cell(0, i + 1), rijen[i].merk) << i + 1;
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_FALSE(Form1->Button8.visible());
 }
 
 } // namespace
