@@ -19,6 +19,7 @@
 #include "model/reeksstap.h"
 #include "model/reekstabellen.h"
 #include "model/rekenmodel.h"
+#include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
@@ -221,14 +222,19 @@ void TForm1::Button4Click() {
     int r = StringGrid0.rowCount() - 1;
     while (r > 0 && StringGrid0.cell(1, r).empty())
         --r;
+    // A scenario without edition cannot be calculated: the candidates take the edition of the last scenario row,
+    // or the one a run starts with.
+    std::string editie = r > 0 ? Trim(StringGrid0.cell(8, r)) : std::string();
+    if (editie.empty()) editie = "NEN6068_2020";
     r += 2;
     if (StringGrid0.rowCount() <= r) StringGrid0.setRowCount(r + 1);
     const Tbrandscenario& k = scenariosbewaard[1];
     StringGrid0.setCell(1, r, k.brandruimte);
     StringGrid0.setCell(2, r, k.opening);
     StringGrid0.setCell(3, r, k.positie);
-    for (int col = 4; col <= 8; ++col)
+    for (int col = 4; col <= 7; ++col)
         StringGrid0.setCell(col, r, "");
+    StringGrid0.setCell(8, r, editie);
     allesberekenen = false;
     if (!reeksloopt) {
         reeksgrootte = 0;
@@ -281,7 +287,7 @@ void TForm1::StartserieRun(int r) {
         rij[2] = k.opening;
         rij[3] = k.positie;
         for (int col = 4; col <= 15; ++col)
-            rij[static_cast<std::size_t>(col)].clear();
+            if (col != 8) rij[static_cast<std::size_t>(col)].clear();
         GridToScenarios();
     };
     st.rekenen = [r](int, Tmodel& m, const ui::Thread& werker, TStaprijen& rijen) {

@@ -444,5 +444,101 @@ TEST_F(SeriesRuns, SelectSambrandenMarksRowsOfTheirOpeningsCompartment) {
     EXPECT_FALSE(Form1->Button8.visible());
 }
 
+TEST_F(SeriesRuns, KindEditionAndSafeValueOfTheSeriesModel) {
+    const struct {
+        const char* soort;
+        const char* veilig;
+        const char* verwacht;
+        const char* terug;
+    } gevallen[] = {{"", "", "brandruimte", "0"},
+                    {"Nee", "2", "brandruimte", "-2"},
+                    {"Ja", "-1.5", "industrie", "1.5"},
+                    {"brandruimte(2/3laags)", "0", "brandruimte(2/3laags)", "0"}};
+    for (const auto& g : gevallen) {
+        Treeksrij rij = Row("10", "1.5", "2", "1", "ja");
+        rij[24] = g.soort;
+        Form1->StringGrid0.setCell(8, 1, "");
+        ASSERT_EQ(PasReeksrijToe(rij, false, g.veilig, Grids()), "");
+        EXPECT_EQ(inputform->StringGrid3.cell(7, 1), g.verwacht) << g.soort;
+        EXPECT_EQ(Scenario(6), g.terug) << g.veilig;
+        EXPECT_EQ(Scenario(8), "NEN6068_2020");
+    }
+    // An edition typed in the scenario row stays.
+    Form1->StringGrid0.setCell(8, 1, "NEN6060_OVERIG");
+    ASSERT_EQ(PasReeksrijToe(Row("10", "1.5", "2"), false, "", Grids()), "");
+    EXPECT_EQ(Scenario(8), "NEN6060_OVERIG");
+    EXPECT_EQ(Scenario(5), "0");
+}
+
+TEST_F(SeriesRuns, AOneRowSeriesWhoseRunDoesNotStartEnds) {
+    NPR->veiligedit.setText("abc");
+    Series({Row("10", "1.5", "2")});
+    reeksloopt = true;
+    Form1->Gos1.click();
+    EXPECT_FALSE(Form1->RekenenBezig());
+    EXPECT_FALSE(reeksloopt);
+    EXPECT_TRUE(NoResults(1));
+}
+
+TEST_F(SeriesRuns, CandidatesAboveFifteenAreKeptTheOthersOverwritten) {
+    // Compartment "Laag" at 18 m with a window L1 in its front facade; "Hoog" on top of it with a window H1 right
+    // above L1 and windows H2 and H3 at the back.
+    const auto Rij = [](ui::StringGrid& g, int r, const std::vector<std::string>& cellen) {
+        if (g.rowCount() <= r + 1) g.setRowCount(r + 2);
+        for (std::size_t c = 0; c < cellen.size(); ++c)
+            g.setCell(static_cast<int>(c) + 1, r, cellen[c]);
+    };
+    ui::StringGrid& gevels = inputform->StringGrid2;
+    int r = 1;
+    for (const auto& [k, nivo] : {std::pair{"f", "18"}, std::pair{"g", "21"}}) {
+        const std::string p = k;
+        Rij(gevels, r++, {p + "1", "0", "0", "10", "0", "3", "90", nivo, "0.2"});
+        Rij(gevels, r++, {p + "2", "10", "0", "10", "8", "3", "90", nivo, "0.2"});
+        Rij(gevels, r++, {p + "3", "10", "8", "0", "8", "3", "90", nivo, "0.2"});
+        Rij(gevels, r++, {p + "4", "0", "8", "0", "0", "3", "90", nivo, "0.2"});
+    }
+    Rij(inputform->StringGrid3, 1, {"Laag", "10", "8", "3", "nee", "18", "brandruimte", "60", "0", "", "f1 f2 f3 f4"});
+    Rij(inputform->StringGrid3, 2, {"Hoog", "10", "8", "3", "nee", "21", "brandruimte", "60", "0", "", "g1 g2 g3 g4"});
+    ui::StringGrid& ramen = inputform->StringGrid1;
+    Rij(ramen, 1, {"L1", "3", "0.5", "2", "2", "nee", "f1", "Laag"});
+    Rij(ramen, 2, {"H2", "3", "0.5", "2", "2", "nee", "g3", "Hoog"});
+    Rij(ramen, 3, {"H1", "3", "0.5", "2", "2", "nee", "g1", "Hoog"});
+    Rij(ramen, 4, {"H3", "6", "0.5", "1", "1", "nee", "g3", "Hoog"});
+    GridsToModel();
+    std::string eerste;
+    for (const int kernen : {1, 0}) {
+        SCOPED_TRACE(kernen);
+        rekenkernen = kernen;
+        for (int rij = 1; rij < Form1->StringGrid0.rowCount(); ++rij)
+            for (int c = 0; c < Form1->StringGrid0.colCount(); ++c)
+                Form1->StringGrid0.setCell(c, rij, "");
+        bestandgewijzigd = false;
+        Form1->Button4.click();
+        ASSERT_EQ(rijmarkering, 3);
+        // H2 (value 15 or less) overwritten by H1, which is kept; H3 not kept, its row emptied.
+        ui::StringGrid& g = Form1->StringGrid0;
+        EXPECT_EQ(g.cell(1, 2), "Laag");
+        EXPECT_EQ(g.cell(2, 2), "H1");
+        EXPECT_EQ(g.cell(3, 2), "Middenonder");
+        EXPECT_EQ(g.cell(8, 2), "NEN6068_2020");
+        EXPECT_GT(std::stod(g.cell(9, 2)), 15.0);
+        for (int c = 0; c < g.colCount(); ++c)
+            EXPECT_EQ(g.cell(c, 3), "") << c;
+        EXPECT_EQ(startserienr, 4);
+        EXPECT_EQ(startserierij, 3);
+        EXPECT_FALSE(Form1->startserieloopt);
+        EXPECT_FALSE(Form1->RekenenBezig());
+        EXPECT_TRUE(bestandgewijzigd);
+        std::string tekst;
+        for (int rij = 0; rij < g.rowCount(); ++rij)
+            for (const std::string& c : g.rowCells(rij))
+                tekst += c + "\t";
+        if (kernen == 1)
+            eerste = tekst;
+        else
+            EXPECT_EQ(tekst, eerste);
+    }
+}
+
 } // namespace
 } // namespace qvtest
