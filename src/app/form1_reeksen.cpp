@@ -133,9 +133,9 @@ int TForm1::ReeksRun() {
 
     // On the user-interface thread: step i's row into the grids; a refused row keeps its message.
     auto zet = [&](int stap) {
-        const std::string fout = PasReeksrijToe(invoer[static_cast<std::size_t>(stap)], zoek, veilig,
-                                                {inputform->StringGrid3, inputform->StringGrid1,
-                                                 inputform->StringGrid2, StringGrid0});
+        const std::string fout =
+            PasReeksrijToe(invoer[static_cast<std::size_t>(stap)], zoek, veilig,
+                           {inputform->StringGrid3, inputform->StringGrid1, inputform->StringGrid2, StringGrid0});
         if (fout.empty()) {
             StringGrid0.setSelection({1, 1, 1, 1});
             return true;
@@ -162,8 +162,8 @@ int TForm1::ReeksRun() {
         if (rijen.empty()) return true;
         // What the completion of a step writes into its row, taken from the worker's model; the extra last row.
         Treeksrij rij = invoer[static_cast<std::size_t>(stap)];
-        SchrijfReeksUitkomst(rij, ReeksUitkomst(m, stand.zoekstap, stand.zoekverschil, stand.zoekwaarde,
-                                                stand.npreindeok));
+        SchrijfReeksUitkomst(rij,
+                             ReeksUitkomst(m, stand.zoekstap, stand.zoekverschil, stand.zoekwaarde, stand.npreindeok));
         rijen.emplace_back(rij.begin() + 13, rij.begin() + 20);
         return true;
     };

@@ -417,9 +417,9 @@ void TForm1::CalcFinished() {
     // The row of a running series gets the results of its step. Only a series writes: an ordinary run would put
     // its values over a series' results.
     if (reeksloopt && reekspositie >= 0 && reekspositie < static_cast<int>(reekstabel.size())) {
-        SchrijfReeksUitkomst(reekstabel[static_cast<std::size_t>(reekspositie)],
-                             ReeksUitkomst(Hoofdmodel(), stand.zoekstap, stand.zoekverschil, stand.zoekwaarde,
-                                           stand.npreindeok));
+        SchrijfReeksUitkomst(
+            reekstabel[static_cast<std::size_t>(reekspositie)],
+            ReeksUitkomst(Hoofdmodel(), stand.zoekstap, stand.zoekverschil, stand.zoekwaarde, stand.npreindeok));
         ++reekspositie;
     }
     // The series goes on with its next row, or ends.

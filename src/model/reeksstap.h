@@ -41,8 +41,8 @@ struct TReeksuitkomst {
     double zoekverschil = 0.0;
     double zoekwaarde = 0.0;
     bool npreindeok = false;
-    double Zi = 0.0;  // opening 1
-    double R = 0.0;   // compartment 1
+    double Zi = 0.0; // opening 1
+    double R = 0.0;  // compartment 1
     double R_fbc = 0.0;
     double Tf = 0.0;  // compartment 1, K
     double Toi = 0.0; // opening 1, K
@@ -55,8 +55,7 @@ void SchrijfReeksUitkomst(Treeksrij& rij, const TReeksuitkomst& u);
 
 // The outcome of a series step: the given search values with the results of opening 1 and compartment 1 of m (0
 // where m has none).
-TReeksuitkomst ReeksUitkomst(const Tmodel& m, double zoekstap, double zoekverschil, double zoekwaarde,
-                             bool npreindeok);
+TReeksuitkomst ReeksUitkomst(const Tmodel& m, double zoekstap, double zoekverschil, double zoekwaarde, bool npreindeok);
 
 // The first row from `van` to reeksgrootte whose column 1 is not empty; reeksgrootte + 1 when none.
 int VolgendeReeksrij(int van);

@@ -427,7 +427,7 @@ TEST_F(SeriesRuns, SelectSambrandenMarksRowsOfTheirOpeningsCompartment) {
         const char* ruimte;
         const char* opening;
         const char* merk;
-    } rijen[] = {{"A", "oa", "***"}, {"B", "oa", "x"},         {"G", "oa", "***"}, {"B", "ob", "***"},
+    } rijen[] = {{"A", "oa", "***"}, {"B", "oa", "x"},       {"G", "oa", "***"}, {"B", "ob", "***"},
                  {"a", "oa", "x"},   {"A", "onbekend", "x"}, {"", "oa", "x"},    {"G", "ob", "x"}};
     ui::StringGrid& g = Form1->StringGrid0;
     g.setRowCount(12);
