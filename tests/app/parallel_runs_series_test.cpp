@@ -100,14 +100,17 @@ TEST_F(ParallelRuns, StopKeepsEveryFinishedSeriesRowAndNoHalfRow) {
         while (klaar < kRijen && !reekstabel[static_cast<std::size_t>(klaar) + 1][14].empty())
             ++klaar;
         EXPECT_GE(klaar, 3);
-        if (kernen == 1) EXPECT_LT(klaar, kRijen);
+        if (kernen == 1) {
+            EXPECT_LT(klaar, kRijen);
+        }
         // The rows that finished are whole and as a full run gives them; none after them has a result.
         for (int i = 1; i <= kRijen; ++i) {
-            if (i <= klaar)
+            if (i <= klaar) {
                 EXPECT_EQ(TableRow(i), volledig[i]) << i;
-            else
+            } else {
                 for (int j = 14; j <= 19; ++j)
                     EXPECT_EQ(reekstabel[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], "") << i;
+            }
         }
         EXPECT_EQ(reekspositie, klaar + 1);
         EXPECT_FALSE(reeksloopt);
