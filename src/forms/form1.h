@@ -368,7 +368,8 @@ public:
     void StartserieRun(int rij);
     // Columns 1..12 of series rows 1..100 onto the clipboard as tab-separated rows.
     void Button9Click();
-    // "startserie": generates the candidates and calculates the first; without a candidate a message, no run.
+    // "startserie": generates the candidates and calculates them on the workers (StartserieRun) from two rows below
+    // the last scenario row; without a candidate a message, no run.
     void Button4Click();
     // Runs with the form's construction, after the controls above: connects the commands of this block.
     struct Reekskoppeling {
