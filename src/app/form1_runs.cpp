@@ -23,6 +23,7 @@
 #include "model/gridtoscenarios.h"
 #include "model/modelservices.h"
 #include "model/normversie.h"
+#include "model/reeksstap.h"
 #include "model/rekenmodel.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -381,7 +382,7 @@ void TForm1::StopRekenenEnWacht() {
 }
 
 void TForm1::CalcFinished() {
-    const double zoekwaarde = rekenthread != nullptr ? rekenthread->stand().zoekwaarde : 0.0;
+    const TRekenstand stand = rekenthread != nullptr ? rekenthread->stand() : TRekenstand{};
     rekenthread = nullptr;
     if (!batchloopt) {
         ui::Application::SetTitle("Quorvane");
@@ -413,20 +414,36 @@ void TForm1::CalcFinished() {
     const double seconden = static_cast<double>(ui::Clock::tickCount() - rekenstarttick_) / 1000.0;
     edTime.setText(VerstrekenTijd(seconden));
 
-    reeksloopt = false;
-    if (NPR != nullptr) NPR->statusedit.setText("berekening afgelopen");
-    if (allesberekenen) {
-        if (volledig) {
-            Label2.setVisible(false);
-            resultatenverouderd = false;
-        }
-        allesberekenen = false;
+    // The row of a running series gets the results of its step. Only a series writes: an ordinary run would put
+    // its values over a series' results.
+    if (reeksloopt && reekspositie >= 0 && reekspositie < static_cast<int>(reekstabel.size())) {
+        SchrijfReeksUitkomst(
+            reekstabel[static_cast<std::size_t>(reekspositie)],
+            ReeksUitkomst(Hoofdmodel(), stand.zoekstap, stand.zoekverschil, stand.zoekwaarde, stand.npreindeok));
+        ++reekspositie;
     }
-    StringGrid0.setEnabled(true);
-    StringGrid0.setFocus();
+    // The series goes on with its next row, or ends.
+    const bool volgendereeksstap = reeksloopt && reekspositie <= reeksgrootte;
+    if (!volgendereeksstap) {
+        reeksloopt = false;
+        if (NPR != nullptr) NPR->statusedit.setText("berekening afgelopen");
+    }
+    if (!reeksloopt) {
+        if (allesberekenen) {
+            if (volledig) {
+                Label2.setVisible(false);
+                resultatenverouderd = false;
+            }
+            allesberekenen = false;
+        }
+        StringGrid0.setEnabled(true);
+        StringGrid0.setFocus();
+    }
     Edit12.setText(invoerbestand);
-    // The bar loop of the steel research goes on with its next step.
-    StaalStapKlaar(zoekwaarde);
+    // What starts the next run comes last, after the window was given back: the bar loop of the steel research
+    // goes on with its next step, a series with its next row.
+    StaalStapKlaar(stand.zoekwaarde);
+    if (volgendereeksstap) Gos1.click();
 }
 
 } // namespace qv

@@ -362,15 +362,33 @@ public:
     // ---- Variant window and series runs ----
     ui::Button Button9{this, "Button9"}; // hidden: series rows 1..100 to the clipboard
     ui::Button Button4{this, "Button4"}; // hidden: "startserie"
+    ui::Button Button8{this, "Button8"}; // hidden: "selectsambranden"
     // "Variantformulier": shows the variant window.
     void miVariantformClick();
     // "Read_vals": the series from copied cells on the clipboard (tab-separated rows), started at row 1.
     void Go1Click();
-    // "Gos": one series step: the row at reekspositie into the grids and its calculation; empty rows are passed.
+    // "Gos": a series of more than one row runs from reekspositie to its end on the workers, from a new model after
+    // the save question; a series of one row (the single-compartment window's) is one step calculated by F9, whose
+    // completion writes the row's results. Empty rows are passed.
     void Gos1Click();
+    // "start_batch": the built-in table as the series, from a new model after the save question.
+    void Button7Click();
+    // "selectsambranden": marks with "***" the scenario rows whose compartment is the one (or the group) of their
+    // opening.
+    void Button8Click();
+    // The series rows from reekspositie to reeksgrootte on the workers, each row's model put into the grids and
+    // calculated, its results written into columns 13..19 in row order; a refused row ends the series with its
+    // message after the rows before it. The window ends with the last calculated row's model. Returns the number of
+    // rows calculated.
+    int ReeksRun();
+    // The candidates scenariosbewaard[1..rijmarkering] calculated on the workers in the model as the window holds
+    // it, placed from scenario-grid row `rij` on in candidate order: a candidate whose value exceeds 15 keeps its
+    // row, another one is overwritten by the next (and the last one emptied).
+    void StartserieRun(int rij);
     // Columns 1..12 of series rows 1..100 onto the clipboard as tab-separated rows.
     void Button9Click();
-    // "startserie": generates the candidates and calculates the first; without a candidate a message, no run.
+    // "startserie": generates the candidates and calculates them on the workers (StartserieRun) from two rows below
+    // the last scenario row; without a candidate a message, no run.
     void Button4Click();
     // Runs with the form's construction, after the controls above: connects the commands of this block.
     struct Reekskoppeling {

@@ -3,6 +3,7 @@
 #include "model/reeksstap.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -27,6 +28,16 @@ void Rij(ui::StringGrid& grid, int rij, std::initializer_list<std::pair<int, std
         grid.setCell(kolom, rij, tekst);
 }
 
+// The compartment kind of a series row: the single-compartment window's "Ja"/"Nee" (industrial or not) as the
+// model file reader reads them; an empty cell is an ordinary compartment, as a step cannot calculate without kind.
+std::string ReeksSoort(const std::string& tekst) {
+    std::string t = Trim(tekst);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (t.empty() || t == "nee") return "brandruimte";
+    if (IsYesText(t)) return "industrie";
+    return t;
+}
+
 } // namespace
 
 std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::string& veiligewaarde,
@@ -45,7 +56,7 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
     if (w + s <= 0.0) return "Openingbreedte plus tussenafstand moet groter dan 0 zijn";
     const int n = ReeksOpeningAantal(L, w, s);
 
-    // Compartment "BC1".
+    // Compartment "BC1", linked to its four facades by name (the grids have no block column).
     Rij(grids.brandruimten, 1,
         {{1, "BC1"},
          {2, rij[2]},
@@ -53,10 +64,10 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
          {4, rij[4]},
          {5, rij[5]},
          {6, "0"},
-         {7, rij[24]},
+         {7, ReeksSoort(rij[24])},
          {8, rij[6]},
          {9, "0"},
-         {11, "blok1"}});
+         {11, "gevel1 gevel2 gevel3 gevel4"}});
     rekenopties.calc_neutraal = IsYesText(rij[13]);
     rekenopties.hin_max3 = rekenopties.calc_neutraal;
 
@@ -80,7 +91,7 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
         for (int i = 1; i <= n; ++i)
             opening(n + i, n + i, i, "gevel3");
 
-    // The four facades around the compartment, width B along x and depth D along y.
+    // The four facades around the compartment, width B along x and depth D along y, walls of no thickness.
     const std::string& B = rij[2];
     const std::string& D = rij[3];
     const std::string hoeken[4][4] = {{"0", "0", B, "0"}, {B, "0", B, D}, {B, D, "0", D}, {"0", D, "0", "0"}};
@@ -94,19 +105,70 @@ std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::str
              {6, "20"},
              {7, "90"},
              {8, "0"},
-             {9, "blok1"}});
+             {9, "0"}});
 
     // The scenario: above the middle opening of the first facade, or opposite it.
     ui::StringGrid& sg = grids.scenarios;
     if (sg.rowCount() < 2) sg.setRowCount(2);
+    // An empty safe value is 0, as the single-compartment window reads it ("-" alone is no number).
+    const std::string veilig = Trim(veiligewaarde).empty() ? std::string("0") : Trim(veiligewaarde);
+    const std::string tegen = veilig == "0" ? veilig : veilig[0] == '-' ? veilig.substr(1) : "-" + veilig;
     if (IsYesText(rij[12])) {
-        Rij(sg, 1, {{0, "@"}, {3, "Tegenover"}, {1, "BC1"}, {6, zoekveilig ? std::string() : "-" + veiligewaarde}});
+        Rij(sg, 1, {{0, "@"}, {3, "Tegenover"}, {1, "BC1"}, {6, zoekveilig ? std::string() : tegen}});
     } else {
-        Rij(sg, 1, {{0, "*"}, {1, "BC1"}, {3, "Middenboven"}, {5, zoekveilig ? std::string() : veiligewaarde}});
+        Rij(sg, 1, {{0, "*"}, {1, "BC1"}, {3, "Middenboven"}, {5, zoekveilig ? std::string() : veilig}});
     }
     if (!zoekveilig) sg.setCell(0, 1, "");
     sg.setCell(2, 1, "O_" + std::to_string((n + 1) / 2));
+    // A scenario without edition cannot be calculated: an empty cell gets the edition a run starts with.
+    if (Trim(sg.cell(8, 1)).empty()) sg.setCell(8, 1, "NEN6068_2020");
     return {};
+}
+
+void SchrijfReeksUitkomst(Treeksrij& rij, const TReeksuitkomst& u) {
+    const bool tegenover = IsYesText(rij[12]);
+    const std::string stap = os::FormatFloat("0.00", u.zoekstap);
+    if (u.npreindeok) {
+        if (tegenover)
+            rij[13] = u.zoekverschil > 5.0 ? stap : "0.2*";
+        else
+            rij[13] = u.zoekverschil <= 0.2 ? "0.2*" : stap;
+    } else {
+        rij[13] = tegenover ? "5*" : "0.2*";
+    }
+    rij[14] = os::FormatFloat("0.0", u.zoekwaarde);
+    rij[15] = os::FormatFloat("0.00", u.Zi);
+    rij[16] = os::FormatFloat("0.00", u.R);
+    rij[17] = os::FormatFloat("0.00", u.R_fbc);
+    rij[18] = os::FormatFloat("0.0", u.Tf - 273.0);
+    rij[19] = os::FormatFloat("0.0", u.Toi - 273.0);
+}
+
+TReeksuitkomst ReeksUitkomst(const Tmodel& m, double zoekstap, double zoekverschil, double zoekwaarde,
+                             bool npreindeok) {
+    TReeksuitkomst u;
+    u.zoekstap = zoekstap;
+    u.zoekverschil = zoekverschil;
+    u.zoekwaarde = zoekwaarde;
+    u.npreindeok = npreindeok;
+    if (m.nropeningen >= 1 && m.openingen.size() > 1) {
+        u.Zi = m.openingen[1].Zi;
+        u.Toi = m.openingen[1].Toi;
+    }
+    if (m.nrbrandruimten >= 1 && m.brandruimtes.size() > 1) {
+        u.R = m.brandruimtes[1].R;
+        u.R_fbc = m.brandruimtes[1].R_fbc;
+        u.Tf = m.brandruimtes[1].Tf;
+    }
+    return u;
+}
+
+int VolgendeReeksrij(int van) {
+    int p = std::max(1, van);
+    while (p <= reeksgrootte && p < static_cast<int>(reekstabel.size()) &&
+           reekstabel[static_cast<std::size_t>(p)][1].empty())
+        ++p;
+    return p < static_cast<int>(reekstabel.size()) ? p : reeksgrootte + 1;
 }
 
 int LeesReeksTekst(const std::string& tekst) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/declaratie.h"
+#include "model/rekenmodel.h"
 
 namespace qv::ui {
 class StringGrid;
@@ -32,6 +33,32 @@ int ReeksOpeningAantal(double L, double w, double s);
 // Empty when the row was applied.
 std::string PasReeksrijToe(const Treeksrij& rij, bool zoekveilig, const std::string& veiligewaarde,
                            const TReeksGrids& grids);
+
+// What the completion of a series step's run writes into its row: the search of the last scenario row and the
+// results of opening 1 and compartment 1 of the step's model.
+struct TReeksuitkomst {
+    double zoekstap = 0.0;
+    double zoekverschil = 0.0;
+    double zoekwaarde = 0.0;
+    bool npreindeok = false;
+    double Zi = 0.0; // opening 1
+    double R = 0.0;  // compartment 1
+    double R_fbc = 0.0;
+    double Tf = 0.0;  // compartment 1, K
+    double Toi = 0.0; // opening 1, K
+};
+
+// Writes columns 13..19 of a series row from the outcome of its run: column 13 the safe value found (a "*" text
+// where the search ended at its tolerance or its limit), 14 the radiation, 15..19 Zi, R, R_fbc, Tf and Toi (the
+// temperatures in degrees Celsius).
+void SchrijfReeksUitkomst(Treeksrij& rij, const TReeksuitkomst& u);
+
+// The outcome of a series step: the given search values with the results of opening 1 and compartment 1 of m (0
+// where m has none).
+TReeksuitkomst ReeksUitkomst(const Tmodel& m, double zoekstap, double zoekverschil, double zoekwaarde, bool npreindeok);
+
+// The first row from `van` to reeksgrootte whose column 1 is not empty; reeksgrootte + 1 when none.
+int VolgendeReeksrij(int van);
 
 // Reads tab-separated rows (copied spreadsheet cells, rows ended by LF or CR LF) into the series table from row 1:
 // cells 1..12 of a row go to columns 1..12, cell 21 to column 13; a missing cell empties its column. The table grows

@@ -8,6 +8,7 @@
 #include "common/program_forms.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
+#include "forms/nprinvoer.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/reeksstap.h"
@@ -24,11 +25,31 @@ protected:
     void SetUp() override {
         ProgramForms::SetUp();
         InitDeclaratie();
+        kernen_ = rekenkernen;
     }
     void TearDown() override {
         Form1->StopRekenenEnWacht();
+        rekenkernen = kernen_;
         ProgramForms::TearDown();
     }
+    // Rows 1.. of the series table from the given rows, the series at row 1.
+    static void Series(const std::vector<Treeksrij>& rijen) {
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+            reekstabel[i + 1] = rijen[i];
+        reeksgrootte = static_cast<int>(rijen.size());
+        reekspositie = 1;
+    }
+    static bool HasResults(int i) {
+        for (int j = 14; j <= 19; ++j)
+            if (reekstabel[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].empty()) return false;
+        return true;
+    }
+    static bool NoResults(int i) {
+        for (int j = 14; j <= 19; ++j)
+            if (!reekstabel[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].empty()) return false;
+        return true;
+    }
+    int kernen_ = 0;
     // A series row: compartment width, depth, sides, opening width, spacing, opposite.
     static Treeksrij Row(const std::string& breed, const std::string& w, const std::string& s,
                          const std::string& zijdig = "1", const std::string& tegenover = "nee") {
@@ -85,7 +106,8 @@ TEST_F(SeriesRuns, OpeningsAlongTheFacade) {
     // The compartment, its facades and the switch of the row.
     EXPECT_EQ(inputform->StringGrid3.cell(1, 1), "BC1");
     EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "16");
-    EXPECT_EQ(inputform->StringGrid3.cell(11, 1), "blok1");
+    EXPECT_EQ(inputform->StringGrid3.cell(11, 1), "gevel1 gevel2 gevel3 gevel4");
+    EXPECT_EQ(inputform->StringGrid2.cell(9, 1), "0");
     EXPECT_EQ(inputform->StringGrid2.cell(1, 3), "gevel3");
     EXPECT_EQ(inputform->StringGrid2.cell(2, 3), "16");
     EXPECT_EQ(inputform->StringGrid2.cell(3, 3), "8");
@@ -174,16 +196,23 @@ TEST_F(SeriesRuns, ReadValsTakesClipboardRowsAndStartsAtRowOne) {
     ui::Clipboard::setAsText(tekst);
     Form1->Read_vals1.click();
     EXPECT_EQ(reeksgrootte, 3);
-    EXPECT_EQ(reekspositie, 1);
     EXPECT_TRUE(zoekveiligewaarde);
     EXPECT_EQ(Form1->Edit0.text(), "ingelezen");
     EXPECT_EQ(reekstabel[2][2], "7");
-    EXPECT_EQ(reekstabel[3][13], "ja");
-    EXPECT_EQ(reekstabel[3][14], "");
-    // The first step is row 1's model, and its calculation was started.
-    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "10");
+    // Every row from row 1 was calculated: the found radiation and the compartment's results in columns 14..19.
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NE(reekstabel[i][13], "ja") << i;
+        EXPECT_GT(std::stod(reekstabel[i][14]), 0.0) << i;
+        EXPECT_GT(std::stod(reekstabel[i][18]), 0.0) << i;
+    }
+    EXPECT_EQ(reekspositie, 4);
+    EXPECT_FALSE(reeksloopt);
+    // The window ends with the last row's model and its calculated scenario, the run over.
+    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "12");
     EXPECT_EQ(Scenario(0), "*");
-    EXPECT_TRUE(bestandgewijzigd); // set by the run start once the numbers were checked
+    EXPECT_EQ(Scenario(10), "Ok");
+    EXPECT_FALSE(Form1->RekenenBezig());
+    EXPECT_EQ(Form1->edBatchVoortgang.text(), "Batch afgerond");
 }
 
 TEST_F(SeriesRuns, TableGrowsPastItsStartSize) {
@@ -271,6 +300,244 @@ TEST_F(SeriesRuns, NoCandidateShowsAMessageAndStartsNoRun) {
     EXPECT_FALSE(Form1->RekenenBezig());
     EXPECT_FALSE(Form1->startserieloopt);
     EXPECT_FALSE(Form1->Button6.visible());
+}
+
+TEST_F(SeriesRuns, ASeriesWhoseLastRowHasNoMarkerEndsThereWithoutARun) {
+    Treeksrij leeg = Row("12", "1.5", "2");
+    leeg[1] = "";
+    Series({Row("10", "1.5", "2"), Row("7", "1.5", "2"), leeg});
+    Form1->Gos1.click();
+    EXPECT_TRUE(HasResults(1));
+    EXPECT_TRUE(HasResults(2));
+    EXPECT_TRUE(NoResults(3));
+    EXPECT_EQ(reekstabel[3][13], "ja");
+    EXPECT_EQ(reekspositie, 4);
+    EXPECT_FALSE(reeksloopt);
+    // The window holds the last calculated row's model, not the passed row's.
+    EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "7");
+}
+
+TEST_F(SeriesRuns, ARefusedRowEndsTheSeriesAfterTheRowsBeforeIt) {
+    for (const int kernen : {1, 0}) {
+        SCOPED_TRACE(kernen);
+        rekenkernen = kernen;
+        ui::Headless().reset();
+        Series({Row("10", "1.5", "2"), Row("7", "1.5", "2"), Row("12", "0", "2"), Row("16", "1.5", "2"),
+                Row("9", "1.5", "2")});
+        Form1->Gos1.click();
+        EXPECT_TRUE(HasResults(1));
+        EXPECT_TRUE(HasResults(2));
+        for (int i = 3; i <= 5; ++i) {
+            EXPECT_TRUE(NoResults(i)) << i;
+            EXPECT_EQ(reekstabel[static_cast<std::size_t>(i)][13], "ja") << i;
+        }
+        EXPECT_EQ(LastMessage(), "Openingbreedte moet groter dan 0 zijn");
+        EXPECT_EQ(reekspositie, 3); // "Gos" would go on at the refused row
+        EXPECT_FALSE(reeksloopt);
+        EXPECT_FALSE(Form1->RekenenBezig());
+        EXPECT_EQ(inputform->StringGrid3.cell(2, 1), "7");
+        EXPECT_EQ(inputform->StringGrid1.cell(4, 1), "1.5");
+    }
+}
+
+TEST_F(SeriesRuns, ASeriesStartsFromANewModelAfterTheSaveQuestion) {
+    const auto Mine = [] {
+        Form1->StringGrid0.setCell(1, 5, "eigen");
+        inputform->StringGrid2.setCell(1, 7, "eigengevel");
+        bestandgewijzigd = true;
+    };
+    // Cancelled: nothing runs, the table, the grids and the changed mark stay.
+    Mine();
+    Series({Row("10", "1.5", "2"), Row("7", "1.5", "2")});
+    const auto tabel = reekstabel;
+    ui::Headless().reset();
+    ui::Headless().scriptResult(ui::mrCancel);
+    Form1->Button7.click();
+    EXPECT_EQ(reekstabel, tabel);
+    EXPECT_EQ(reeksgrootte, 2);
+    ui::Headless().scriptResult(ui::mrCancel);
+    ui::Clipboard::setAsText("x\t13\t8\t3\tnee\t60\t1\t1.5\t2\t2\tnee\tnee\r\n");
+    Form1->Read_vals1.click();
+    EXPECT_EQ(reekstabel, tabel);
+    EXPECT_EQ(reeksgrootte, 2);
+    ui::Headless().scriptResult(ui::mrCancel);
+    Form1->Gos1.click();
+    EXPECT_EQ(reekstabel, tabel);
+    EXPECT_EQ(Form1->StringGrid0.cell(1, 5), "eigen");
+    EXPECT_EQ(inputform->StringGrid2.cell(1, 7), "eigengevel");
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_FALSE(Form1->RekenenBezig());
+    // Answered No: the series runs on a new model, whose other rows hide none of its flames.
+    ui::Headless().reset();
+    ui::Headless().scriptResult(ui::mrNo);
+    Form1->Gos1.click();
+    EXPECT_TRUE(HasResults(1));
+    EXPECT_TRUE(HasResults(2));
+    EXPECT_EQ(Form1->StringGrid0.cell(1, 5), "");
+    EXPECT_EQ(inputform->StringGrid2.cell(1, 7), "");
+    EXPECT_EQ(inputform->StringGrid2.cell(1, 4), "gevel4");
+}
+
+TEST_F(SeriesRuns, OneRowSeriesIsCalculatedByF9AndItsCompletionWritesTheRow) {
+    // The row on the workers, as a series of two gives it.
+    Series({Row("10", "1.5", "2"), Row("7", "1.5", "2")});
+    Form1->Gos1.click();
+    ASSERT_TRUE(HasResults(1));
+    EXPECT_GT(std::stod(reekstabel[1][14]), 1.0);
+    const Treeksrij werkers = reekstabel[1];
+    // The single-compartment window's series of one row: F9's run, whose completion writes the row.
+    Series({Row("10", "1.5", "2")});
+    reeksloopt = true;
+    Form1->Gos1.click();
+    EXPECT_TRUE(Form1->RekenenBezig());
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+    for (int j = 13; j <= 19; ++j)
+        EXPECT_EQ(reekstabel[1][static_cast<std::size_t>(j)], werkers[static_cast<std::size_t>(j)]) << j;
+    EXPECT_EQ(reekspositie, 2);
+    EXPECT_FALSE(reeksloopt);
+    EXPECT_EQ(NPR->statusedit.text(), "berekening afgelopen");
+    // An ordinary run of every row writes nothing into the series table.
+    reekstabel[1][14] = "merk";
+    reekstabel[0][14] = "merk";
+    Form1->Berekenallescenarios1.click();
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+    EXPECT_FALSE(Form1->StringGrid0.cell(9, 1).empty());
+    EXPECT_EQ(reekstabel[1][14], "merk");
+    Form1->StringGrid0.setSelection({1, 1, 1, 1});
+    Form1->rekenpunt1.click();
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+    EXPECT_EQ(reekstabel[0][14], "merk");
+    EXPECT_EQ(reekstabel[1][14], "merk");
+}
+
+TEST_F(SeriesRuns, SelectSambrandenMarksRowsOfTheirOpeningsCompartment) {
+    // Compartments A (group "G") and B; opening oa of A, ob of B.
+    nrbrandruimten = 2;
+    brandruimtes.resize(3);
+    brandruimtes[1].naam = "A";
+    brandruimtes[1].alias = "G";
+    brandruimtes[2].naam = "B";
+    nropeningen = 2;
+    openingen.resize(3);
+    openingen[1].name = "oa";
+    openingen[1].b_name = "A";
+    openingen[2].name = "ob";
+    openingen[2].b_name = "B";
+    const struct {
+        const char* ruimte;
+        const char* opening;
+        const char* merk;
+    } rijen[] = {{"A", "oa", "***"}, {"B", "oa", "x"},       {"G", "oa", "***"}, {"B", "ob", "***"},
+                 {"a", "oa", "x"},   {"A", "onbekend", "x"}, {"", "oa", "x"},    {"G", "ob", "x"}};
+    ui::StringGrid& g = Form1->StringGrid0;
+    g.setRowCount(12);
+    for (int i = 0; i < 8; ++i) {
+        g.setCell(0, i + 1, "x");
+        g.setCell(1, i + 1, rijen[i].ruimte);
+        g.setCell(2, i + 1, rijen[i].opening);
+    }
+    bestandgewijzigd = false;
+    Form1->Button8.click();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(g.cell(0, i + 1), rijen[i].merk) << i + 1;
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_FALSE(Form1->Button8.visible());
+}
+
+TEST_F(SeriesRuns, KindEditionAndSafeValueOfTheSeriesModel) {
+    const struct {
+        const char* soort;
+        const char* veilig;
+        const char* verwacht;
+        const char* terug;
+    } gevallen[] = {{"", "", "brandruimte", "0"},
+                    {"Nee", "2", "brandruimte", "-2"},
+                    {"Ja", "-1.5", "industrie", "1.5"},
+                    {"brandruimte(2/3laags)", "0", "brandruimte(2/3laags)", "0"}};
+    for (const auto& g : gevallen) {
+        Treeksrij rij = Row("10", "1.5", "2", "1", "ja");
+        rij[24] = g.soort;
+        Form1->StringGrid0.setCell(8, 1, "");
+        ASSERT_EQ(PasReeksrijToe(rij, false, g.veilig, Grids()), "");
+        EXPECT_EQ(inputform->StringGrid3.cell(7, 1), g.verwacht) << g.soort;
+        EXPECT_EQ(Scenario(6), g.terug) << g.veilig;
+        EXPECT_EQ(Scenario(8), "NEN6068_2020");
+    }
+    // An edition typed in the scenario row stays.
+    Form1->StringGrid0.setCell(8, 1, "NEN6060_OVERIG");
+    ASSERT_EQ(PasReeksrijToe(Row("10", "1.5", "2"), false, "", Grids()), "");
+    EXPECT_EQ(Scenario(8), "NEN6060_OVERIG");
+    EXPECT_EQ(Scenario(5), "0");
+}
+
+TEST_F(SeriesRuns, AOneRowSeriesWhoseRunDoesNotStartEnds) {
+    NPR->veiligedit.setText("abc");
+    Series({Row("10", "1.5", "2")});
+    reeksloopt = true;
+    Form1->Gos1.click();
+    EXPECT_FALSE(Form1->RekenenBezig());
+    EXPECT_FALSE(reeksloopt);
+    EXPECT_TRUE(NoResults(1));
+}
+
+TEST_F(SeriesRuns, CandidatesAboveFifteenAreKeptTheOthersOverwritten) {
+    // Compartment "Laag" at 18 m with a window L1 in its front facade; "Hoog" on top of it with a window H1 right
+    // above L1 and windows H2 and H3 at the back.
+    const auto Rij = [](ui::StringGrid& g, int r, const std::vector<std::string>& cellen) {
+        if (g.rowCount() <= r + 1) g.setRowCount(r + 2);
+        for (std::size_t c = 0; c < cellen.size(); ++c)
+            g.setCell(static_cast<int>(c) + 1, r, cellen[c]);
+    };
+    ui::StringGrid& gevels = inputform->StringGrid2;
+    int r = 1;
+    for (const auto& [k, nivo] : {std::pair{"f", "18"}, std::pair{"g", "21"}}) {
+        const std::string p = k;
+        Rij(gevels, r++, {p + "1", "0", "0", "10", "0", "3", "90", nivo, "0.2"});
+        Rij(gevels, r++, {p + "2", "10", "0", "10", "8", "3", "90", nivo, "0.2"});
+        Rij(gevels, r++, {p + "3", "10", "8", "0", "8", "3", "90", nivo, "0.2"});
+        Rij(gevels, r++, {p + "4", "0", "8", "0", "0", "3", "90", nivo, "0.2"});
+    }
+    Rij(inputform->StringGrid3, 1, {"Laag", "10", "8", "3", "nee", "18", "brandruimte", "60", "0", "", "f1 f2 f3 f4"});
+    Rij(inputform->StringGrid3, 2, {"Hoog", "10", "8", "3", "nee", "21", "brandruimte", "60", "0", "", "g1 g2 g3 g4"});
+    ui::StringGrid& ramen = inputform->StringGrid1;
+    Rij(ramen, 1, {"L1", "3", "0.5", "2", "2", "nee", "f1", "Laag"});
+    Rij(ramen, 2, {"H2", "3", "0.5", "2", "2", "nee", "g3", "Hoog"});
+    Rij(ramen, 3, {"H1", "3", "0.5", "2", "2", "nee", "g1", "Hoog"});
+    Rij(ramen, 4, {"H3", "6", "0.5", "1", "1", "nee", "g3", "Hoog"});
+    GridsToModel();
+    std::string eerste;
+    for (const int kernen : {1, 0}) {
+        SCOPED_TRACE(kernen);
+        rekenkernen = kernen;
+        for (int rij = 1; rij < Form1->StringGrid0.rowCount(); ++rij)
+            for (int c = 0; c < Form1->StringGrid0.colCount(); ++c)
+                Form1->StringGrid0.setCell(c, rij, "");
+        bestandgewijzigd = false;
+        Form1->Button4.click();
+        ASSERT_EQ(rijmarkering, 3);
+        // H2 (value 15 or less) overwritten by H1, which is kept; H3 not kept, its row emptied.
+        ui::StringGrid& g = Form1->StringGrid0;
+        EXPECT_EQ(g.cell(1, 2), "Laag");
+        EXPECT_EQ(g.cell(2, 2), "H1");
+        EXPECT_EQ(g.cell(3, 2), "Middenonder");
+        EXPECT_EQ(g.cell(8, 2), "NEN6068_2020");
+        EXPECT_GT(std::stod(g.cell(9, 2)), 15.0);
+        for (int c = 0; c < g.colCount(); ++c)
+            EXPECT_EQ(g.cell(c, 3), "") << c;
+        EXPECT_EQ(startserienr, 4);
+        EXPECT_EQ(startserierij, 3);
+        EXPECT_FALSE(Form1->startserieloopt);
+        EXPECT_FALSE(Form1->RekenenBezig());
+        EXPECT_TRUE(bestandgewijzigd);
+        std::string tekst;
+        for (int rij = 0; rij < g.rowCount(); ++rij)
+            for (const std::string& c : g.rowCells(rij))
+                tekst += c + "\t";
+        if (kernen == 1)
+            eerste = tekst;
+        else
+            EXPECT_EQ(tekst, eerste);
+    }
 }
 
 } // namespace
