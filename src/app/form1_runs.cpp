@@ -308,7 +308,11 @@ bool TForm1::OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet) {
     ernstbuitennorm = false;
     ernstwaarschuwing = false;
     foutbron.clear();
-    m = RekenKopie(Hoofdmodel(), LeesScenarioGrid());
+    // Copied over the worker's model of its previous step, whose buffers take the new tables without allocating.
+    m = Hoofdmodel();
+    m.werkkopie = true;
+    m.scenariogrid = LeesScenarioGrid();
+    m.foutlijst.clear();
     return true;
 }
 
