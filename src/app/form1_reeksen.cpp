@@ -129,6 +129,8 @@ int TForm1::ReeksRun() {
     std::vector<std::string> meldingen(static_cast<std::size_t>(n) + 1);
     std::atomic<int> geweigerd{n + 1}; // the first refused step
     int laatste = 0;                   // the last step whose results were written
+    int verwacht = 1;                  // the step that follows the last one delivered
+    int eerstegat = 0;                 // the row of the first step a Stop dropped before later ones finished
     TStaprijen laatsterijen;
 
     // On the user-interface thread: step i's row into the grids; a refused row keeps its message.
@@ -169,6 +171,10 @@ int TForm1::ReeksRun() {
     };
     st.afleveren = [&](int stap, TStaprijen& rijen) {
         const int rij = rijnummers[static_cast<std::size_t>(stap)];
+        // A Stop may drop a step that a worker was calculating while later ones had finished: those are kept, and
+        // the series goes on at the dropped row.
+        if (stap != verwacht && eerstegat == 0) eerstegat = rijnummers[static_cast<std::size_t>(verwacht)];
+        verwacht = stap + 1;
         const int g = geweigerd.load();
         if (stap >= g) {
             // The refused row: every row before it has been delivered; the series stops here, at this row.
@@ -201,6 +207,7 @@ int TForm1::ReeksRun() {
     const int g = geweigerd.load();
     // A series that went through passes its empty last rows too.
     if (geleverd == n && g > n) reekspositie = reeksgrootte + 1;
+    if (eerstegat > 0) reekspositie = std::min(reekspositie, eerstegat);
     reeksloopt = false;
     EindeOnbewaakt();
     if (g <= n) ui::ShowMessage(meldingen[static_cast<std::size_t>(g)]);

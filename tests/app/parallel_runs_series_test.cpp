@@ -96,23 +96,29 @@ TEST_F(ParallelRuns, StopKeepsEveryFinishedSeriesRowAndNoHalfRow) {
             if (!reekstabel[3][14].empty() && Form1->Button6.visible()) Form1->Button6.click();
         };
         RunSeries(kernen, kRijen, &stopper);
+        // A Stop keeps every row that finished, whole and as a full run gives it, and no half one: a row a worker
+        // was still calculating stays empty, also when a later row had finished. The series goes on at the first
+        // empty row.
         int klaar = 0;
-        while (klaar < kRijen && !reekstabel[static_cast<std::size_t>(klaar) + 1][14].empty())
-            ++klaar;
-        EXPECT_GE(klaar, 3);
-        if (kernen == 1) {
-            EXPECT_LT(klaar, kRijen);
-        }
-        // The rows that finished are whole and as a full run gives them; none after them has a result.
+        int eersteleeg = 0;
         for (int i = 1; i <= kRijen; ++i) {
-            if (i <= klaar) {
+            if (!reekstabel[static_cast<std::size_t>(i)][14].empty()) {
                 EXPECT_EQ(TableRow(i), volledig[i]) << i;
+                klaar = i;
             } else {
+                if (eersteleeg == 0) eersteleeg = i;
                 for (int j = 14; j <= 19; ++j)
                     EXPECT_EQ(reekstabel[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], "") << i;
             }
         }
-        EXPECT_EQ(reekspositie, klaar + 1);
+        EXPECT_GE(klaar, 3);
+        // On one worker the rows finish in order and the Stop comes before the last; on all, every row may have
+        // finished by the time it comes.
+        if (kernen == 1) {
+            EXPECT_GT(eersteleeg, 3);
+            EXPECT_EQ(klaar, eersteleeg - 1);
+        }
+        EXPECT_EQ(reekspositie, eersteleeg > 0 ? eersteleeg : reeksgrootte + 1);
         EXPECT_FALSE(reeksloopt);
         EXPECT_FALSE(Form1->RekenenBezig());
         // The window holds the last finished row's model.
