@@ -90,7 +90,12 @@ void TForm1::VariantTimerTimer() {
     // The window shows the last delivered step: its variant in the grids and model, its rows in the scenario grid.
     PasVariantStapToe(laatste > 0 ? laatste : 1);
     vf.ToonSetStappen();
-    if (laatste > 0) ToonStapRijen(laatsterijen);
+    if (laatste > 0) {
+        // The rows shown are those calculated for the variant shown.
+        ToonStapRijen(laatsterijen);
+        resultatenverouderd = false;
+        Label2.setVisible(false);
+    }
     EindeOnbewaakt();
     // The study leaves another variant in the model than the file holds: one undo step, the model marked changed.
     BewaarInvoerStap(true);

@@ -434,6 +434,32 @@ TEST_F(VariantRuns, StudyWritesHeaderOnceAndEveryStepsOwnBlock) {
     EXPECT_EQ(inputform->StringGrid1.cell(4, rij), "3");
 }
 
+// A step with input errors gives rows whose comment holds the file's separator ("Fouten in invoer; zie 3Dschermp"):
+// its lines keep one field per column, so the whole study reads back, the blocks after it too.
+TEST_F(VariantRuns, StepWithInputErrorsReadsBackWhole) {
+    TempDir dir{"qv_studie"};
+    invoerbestand = dir.file("demo.npr");
+    const int werkers = rekenkernen;
+    rekenkernen = 1;
+    ClearRules();
+    Rule(1, {"1", "R_VO1", "breed", "1", "max", "center", "3"});
+    variantenform->startvars.click();
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !batchloopt && !OnbewaaktBezig(); }, 120000));
+    rekenkernen = werkers;
+    ui::StringGrid regels(nullptr);
+    ASSERT_TRUE(LeesVariantResultaat(dir.file("resultaten.csv"), regels, [](const std::string&) { return true; }));
+    ASSERT_EQ(nrdataregels, 3 * 12);
+    int fouten = 0;
+    for (int k = 1; k <= nrdataregels; ++k) {
+        const Tdataregel& d = variantdata.dataregels[static_cast<std::size_t>(k)];
+        EXPECT_EQ(static_cast<int>(Velden(d.tekst).size()), nrvariantkoppen + 1) << d.tekst; // noheaders counts from 0
+        EXPECT_GT(d.Tf, 0.0) << k << ": " << d.tekst;
+        EXPECT_EQ(d.setpunten[1], (k - 1) / 12) << k;
+        fouten += d.Commentaar == "Fouten in invoer, zie 3Dschermp";
+    }
+    EXPECT_GT(fouten, 0);
+}
+
 // Refused at the start, naming the row: a tenth set and a width that is no number. Nothing runs and nothing changes.
 TEST_F(VariantRuns, RefusedStudyStartChangesNothing) {
     TempDir dir{"qv_studie"};
