@@ -16,6 +16,7 @@
 #include "model/fouten.h"
 #include "platform/ui/application.h"
 #include "platform/ui/thread.h"
+#include "platform/ui/timer.h"
 
 namespace qvtest {
 namespace {
@@ -23,6 +24,17 @@ namespace {
 using namespace qv;
 
 const std::string kDemoFile = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
+
+// A scenario grid row as the results file writes it: ";" between the cells, a ";" inside a cell as ",".
+std::string RijRegel(const std::vector<std::string>& cellen) {
+    std::string regel;
+    for (std::size_t c = 0; c < cellen.size(); ++c) {
+        if (c > 0) regel += ';';
+        for (char ch : cellen[c])
+            regel += ch == ';' ? ',' : ch;
+    }
+    return regel;
+}
 
 class ParallelRuns : public ProgramForms {
 protected:
@@ -52,9 +64,20 @@ protected:
         variantenform->btnInit.click();
         g.setCell(2, 1, "R_BO1");
         g.setCell(2, 2, "R_VO1");
+        // The model's name changes once the first block is written: the study keeps the file it started with.
+        TempDir elders{"qv_elders"};
+        ui::Timer hernoem;
+        hernoem.setInterval(1);
+        hernoem.onTimer = [&] {
+            if (batchstap < 1) return;
+            hernoem.setEnabled(false);
+            invoerbestand = elders.file("demo.npr");
+        };
+        hernoem.setEnabled(true);
         variantenform->startvars.click();
         EXPECT_TRUE(batchloopt);
         EXPECT_TRUE(ui::Application::ProcessUntil([] { return !batchloopt && !OnbewaaktBezig(); }, 300000));
+        EXPECT_FALSE(std::filesystem::exists(elders.file("resultaten.csv")));
         Uitkomst u;
         u.bestand = ReadAll(dir.file("resultaten.csv"));
         for (int r = 1; r <= 12; ++r)
@@ -94,14 +117,61 @@ TEST_F(ParallelRuns, NineStepStudyOnAllWorkersWritesTheOneWorkerFile) {
         EXPECT_EQ(u->breedte, "11.390");
         const std::string laatste = u->bestand.substr(u->bestand.rfind("Setpunten: "));
         for (const auto& rij : u->rijen) {
-            std::string regel;
-            for (std::size_t c = 0; c < rij.size(); ++c)
-                regel += (c > 0 ? ";" : "") + rij[c];
+            const std::string regel = RijRegel(rij);
             EXPECT_NE(laatste.find(regel), std::string::npos) << regel;
             EXPECT_FALSE(rij[10].empty());
         }
     }
     EXPECT_EQ(alle.rijen, een.rijen);
+    EXPECT_EQ(Form1->edBatchVoortgang.text(), "Batch afgerond");
+}
+
+// Stop during a study on one worker, pressed once the first block is written: the finished blocks stay whole, no
+// half block follows, and the window shows the variant and rows of the last block written.
+TEST_F(ParallelRuns, StopDuringAStudyKeepsTheFinishedBlocks) {
+    TempDir dir{"qv_studie"};
+    const std::string model = dir.file("demo.npr");
+    std::filesystem::copy_file(kDemoFile, model);
+    Form1->read_inputfile(model, false);
+    rekenkernen = 1;
+    ui::StringGrid& g = variantenform->SessieGrid;
+    variantenform->btnInit.click();
+    g.setCell(2, 1, "R_BO1");
+    g.setCell(2, 2, "R_VO1");
+    ui::Timer stop;
+    stop.setInterval(1);
+    stop.onTimer = [&stop] {
+        if (batchstap < 1) return;
+        stop.setEnabled(false);
+        Form1->Button6.click();
+    };
+    stop.setEnabled(true);
+    variantenform->startvars.click();
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !batchloopt && !OnbewaaktBezig(); }, 300000));
+    EXPECT_FALSE(stop.enabled()) << "Stop was not pressed";
+
+    const std::string bestand = ReadAll(dir.file("resultaten.csv"));
+    std::vector<std::string> regels;
+    std::size_t begin = 0;
+    for (std::size_t p = bestand.find("\r\n"); p != std::string::npos; p = bestand.find("\r\n", begin)) {
+        regels.push_back(bestand.substr(begin, p - begin));
+        begin = p + 2;
+    }
+    int blokken = 0;
+    for (const std::string& r : regels)
+        blokken += r.rfind("Setpunten: ", 0) == 0;
+    ASSERT_GE(blokken, 1);
+    EXPECT_LT(blokken, 9);
+    // Header (11 lines with both rules), then per block an empty line, the steps line and the 12 rows.
+    EXPECT_EQ(regels.size(), 11u + static_cast<std::size_t>(blokken) * 14u);
+    const std::vector<std::string> stappen = {"0;0", "1;0", "2;0"};
+    EXPECT_EQ(regels[regels.size() - 13], "Setpunten: " + stappen[static_cast<std::size_t>(blokken - 1)]);
+    // The window: the last block's rows and variant (R_BO1 at step blokken - 1 of 1 to 11.39 m).
+    for (int r = 1; r <= 12; ++r)
+        EXPECT_EQ(RijRegel(Form1->StringGrid0.rowCells(r)), regels[regels.size() - 13 + static_cast<std::size_t>(r)])
+            << r;
+    const double breed = 1 + (blokken - 1) * (11.39 - 1) / 2;
+    EXPECT_NEAR(openingen[FindOpeningByName("R_BO1")].breed, breed, 1e-9);
     EXPECT_EQ(Form1->edBatchVoortgang.text(), "Batch afgerond");
 }
 
