@@ -12,6 +12,7 @@
 #include "common/tempdir.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
+#include "forms/kleurentabelfrm.h"
 #include "forms/variantenfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
@@ -545,6 +546,43 @@ TEST_F(VariantRuns, SlidersMoveSetsExceptDuringABatch) {
     bool via = false;
     EXPECT_FALSE(brandruimtes[FindBrandruimteByName("BG_Oost", via)].reductie);
     EXPECT_EQ(inputform->StringGrid3.cell(5, FindBrandruimteByName("BG_Oost", via)), "nee");
+}
+
+// "Tabel": the colour scale 0 to 1200 and the colour table shown; "ReadResult" makes the table initialise itself
+// again, even when its dialog is cancelled.
+TEST_F(VariantRuns, TabelShowsTheColourTableAndReadResultResetsIt) {
+    KleurentabelForm->kleurtabelklaar = true; // shown before: the activation leaves the scale alone
+    KleurentabelForm->kleurmin = 5;
+    KleurentabelForm->kleurmax = 50;
+    variantenform->Button1.click();
+    EXPECT_TRUE(KleurentabelForm->visible());
+    EXPECT_EQ(KleurentabelForm->kleurmin, 0.0);
+    EXPECT_EQ(KleurentabelForm->kleurmax, 1200.0);
+    ui::Headless().scriptCancel();
+    variantenform->btnReadResult.click();
+    EXPECT_FALSE(KleurentabelForm->kleurtabelklaar);
+}
+
+// While a study runs, the window's commands that would replace its rules, sets or model do nothing.
+TEST_F(VariantRuns, CommandsWaitWhileAStudyRuns) {
+    ClearRules();
+    Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
+    Rule(1, {"1", "R_BO2", "breed", "1", "3", "min", "4"});
+    invoerbestand = "/tmp/model.npr";
+    batchloopt = true;
+    nrbatchstappen = 3;
+    for (ui::Button* knop : {&variantenform->btnInit, &variantenform->btnGrid2values, &variantenform->startvars,
+                             &variantenform->btnReadResult, &variantenform->btnReload}) {
+        knop->click();
+        EXPECT_EQ(Grid().cell(2, 1), "R_BO2") << knop->caption();
+        EXPECT_EQ(regels[1].objectnaam, "R_BO1") << knop->caption();
+        EXPECT_EQ(sets[1].nosteps, 2) << knop->caption();
+        EXPECT_EQ(nrbatchstappen, 3) << knop->caption();
+        EXPECT_FALSE(Form1->VariantTimer.enabled()) << knop->caption();
+    }
+    EXPECT_TRUE(ui::Headless().calls().empty());
+    batchloopt = false;
 }
 
 TEST_F(VariantRuns, ReloadBeforeReadingAsksForTheFile) {
