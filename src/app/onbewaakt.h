@@ -20,7 +20,8 @@ bool OnbewaaktStapModel(Tmodel& m, const std::function<bool()>& zet);
 // False when a stop request cut the step short. A step without a scenario grid gives no rows and true.
 bool OnbewaaktStapRekenen(Tmodel& m, const ui::Thread& werker, TStaprijen& rijen, TRekenstand* stand = nullptr);
 
-// Puts rows 1.. of a step's scenario grid into the main window's scenario grid, every cell.
+// Puts rows 1.. of a step's scenario grid into the main window's scenario grid, every cell. For the end of a mode:
+// while the run goes on, the window's grids belong to the preparation of the steps ahead.
 void ToonStapRijen(const TStaprijen& rijen);
 
 // Runs the steps of an unattended mode on `rekenkernen` workers: batchloopt set, menus and scenario grid closed, Stop

@@ -4,6 +4,7 @@
 // clicks with the distance boxes answered, three tracing clicks with one taken back by Ctrl+Z, Esc, a wheel step, a
 // right-drag pan and "gegevens -> tabel". The rows are read back through the grids and the model.
 // Screenshots: screenshots/underlay_dxf_dialog.png, underlay_dxf_openings.png, underlay_tracing.png.
+#include "common/dialog_answerer.h"
 #include "common/program_windows.h"
 #include "forms/bitmapfrm.h"
 #include "forms/dxfin_frm.h"
@@ -52,95 +53,7 @@ using namespace qv;
 
 namespace {
 
-// Answers the program's Qt dialogs as they open: a file dialog with the next file typed and Enter, an input box
-// with the next text typed and Enter, a message box (its text kept) with a click on its first button.
-class Beantwoorder {
-public:
-    Beantwoorder() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { kijk(); });
-        poll_.start(20);
-    }
-    std::deque<std::string> bestanden;
-    std::deque<std::string> teksten;
-    std::vector<std::string> meldingen;
-    int vragen = 0;                        // input boxes answered
-    std::vector<std::string> niet_getoond; // files their dialog did not list
-
-private:
-    static bool Beantwoord(QWidget* w) {
-        if (w->property("qv_beantwoord").toBool()) return true;
-        w->setProperty("qv_beantwoord", true);
-        return false;
-    }
-    // Whether the file dialog's list shows the file name.
-    static bool Toont(const QAbstractItemView* lijst, const QString& naam) {
-        const QModelIndex map = lijst->rootIndex();
-        for (int r = 0; r < lijst->model()->rowCount(map); ++r)
-            if (lijst->model()->index(r, 0, map).data().toString() == naam) return true;
-        return false;
-    }
-    void kijk() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr || !w->isVisible()) return;
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            if (Beantwoord(box)) return;
-            meldingen.push_back(box->text().toStdString());
-            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-        } else if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
-            // The user goes to the file's folder, waits until the dialog lists it, types the file's name and Enter.
-            auto* naam = dlg->findChild<QLineEdit*>("fileNameEdit");
-            auto* lijst = dlg->findChild<QAbstractItemView*>("listView");
-            if (naam == nullptr || lijst == nullptr) return;
-            if (bestanden.empty()) {
-                if (!Beantwoord(dlg)) dlg->reject();
-                return;
-            }
-            const QFileInfo bestand(QString::fromStdString(bestanden.front()));
-            if (dlg->directory() != bestand.absoluteDir()) {
-                dlg->setDirectory(bestand.absoluteDir());
-                return;
-            }
-            if (Beantwoord(dlg)) return;
-            if (!Toont(lijst, bestand.fileName())) {
-                // Not listed within 3 s: the user cannot find it; the dialog is cancelled.
-                if (++wacht_ < 150) {
-                    dlg->setProperty("qv_beantwoord", false);
-                    return;
-                }
-                niet_getoond.push_back(bestand.fileName().toStdString());
-                bestanden.pop_front();
-                dlg->reject();
-                return;
-            }
-            wacht_ = 0;
-            bestanden.pop_front();
-            // The dialog may still put the proposed name in the field as it selects it in the list: typed again
-            // over it until the field holds the name.
-            naam->setFocus();
-            for (int poging = 0; poging < 5 && naam->text() != bestand.fileName(); ++poging) {
-                QTest::keyClick(naam, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(naam, bestand.fileName());
-                QTest::qWait(50);
-            }
-            if (naam->completer() != nullptr) naam->completer()->popup()->hide();
-            QTest::keyClick(naam, Qt::Key_Return);
-        } else if (auto* vraag = qobject_cast<QInputDialog*>(w)) {
-            auto* veld = vraag->findChild<QLineEdit*>();
-            if (veld == nullptr || Beantwoord(vraag)) return;
-            ++vragen;
-            if (teksten.empty()) {
-                vraag->reject();
-                return;
-            }
-            veld->selectAll();
-            QTest::keyClicks(veld, QString::fromStdString(teksten.front()));
-            teksten.pop_front();
-            QTest::keyClick(veld, Qt::Key_Return);
-        }
-    }
-    QTimer poll_;
-    int wacht_ = 0;
-};
+using qvtest::Beantwoorder;
 
 class UnderlayWindows : public qvtest::DemoProgramWindows {
 protected:
