@@ -3,7 +3,7 @@
 // mouse, its results read back and a cell of the colour table clicked, which shows that variant's fire in 3D.
 // Screenshots: screenshots/herschalen_model.png, variantenform.png, variant_study_main.png, kleurentabel.png.
 #include "app/createforms.h"
-#include "common/dialog_answers.h"
+#include "common/dialog_answerer.h"
 #include "common/program_windows.h"
 #include "common/tempdir.h"
 #include "forms/form1.h"
