@@ -91,6 +91,19 @@ int GridNaarRegels(const ui::StringGrid& grid, std::string* melding) {
     return 0;
 }
 
+void RegelNaarGrid(int i, ui::StringGrid& grid) {
+    if (i < 1 || i > nrregels) return;
+    const Tregel& r = regels[static_cast<size_t>(i)];
+    if (r.setnr <= 0) return;
+    if (i >= grid.rowCount()) grid.setRowCount(i + 10);
+    if (grid.colCount() < 8) grid.setColCount(8);
+    const std::string cellen[] = {
+        std::to_string(r.setnr),          r.objectnaam, r.aspect, r.startvalstr, r.stopvalstr, r.fixside,
+        std::to_string(r.noVarianten + 1)};
+    for (int c = 1; c <= 7; ++c)
+        grid.setCell(c, i, cellen[c - 1]);
+}
+
 namespace {
 
 void ZoekObject(Tregel& r) {

@@ -55,6 +55,11 @@ int GridNaarRegels(const ui::StringGrid& grid, std::string* melding = nullptr);
 // names its row ("Variantentabel rij N: ..."); empty when every rule can be applied at every step.
 std::string ControleerVariantWaarden();
 
+// Writes rule i into row i of the grid, columns 1..7; the variant count is written as the grid holds it (steps + 1),
+// so that the rule reads back the same. A rule with set number 0 or less is skipped. A grid without row i grows to
+// i + 10 rows.
+void RegelNaarGrid(int i, ui::StringGrid& grid);
+
 // Looks up rule i's object and stores its opening's position and width as the model holds them now.
 void BewaarRegelMaten(int i);
 

@@ -585,6 +585,29 @@ TEST_F(VariantRuns, CommandsWaitWhileAStudyRuns) {
     batchloopt = false;
 }
 
+// Rules written back into a grid read back as the same rules: the variant count, not the step count, in column 7;
+// a grid too short grows to the rule's row + 10.
+TEST_F(VariantRuns, RulesWrittenBackReadTheSame) {
+    ClearRules();
+    Rule(1, {"1", "R_BO1", "breed", "min", "max", "center", "3"});
+    Rule(2, {"1", "R_BO2", "breed", "1", "2", "max", "3"});
+    Rule(3, {"2", "BG_Oost", "reductie", "ja", "nee", "", "2"});
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
+    ui::StringGrid terug(nullptr);
+    terug.setColCount(8);
+    terug.setRowCount(2);
+    for (int i = 1; i <= nrregels; ++i)
+        RegelNaarGrid(i, terug);
+    EXPECT_EQ(terug.rowCount(), 12);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 7; ++c)
+            EXPECT_EQ(terug.cell(c, r), Grid().cell(c, r)) << c << "," << r;
+    ASSERT_EQ(GridNaarRegels(terug), 0);
+    EXPECT_EQ(nrregels, 3);
+    EXPECT_EQ(sets[1].nosteps, 2);
+    EXPECT_EQ(sets[2].nosteps, 1);
+}
+
 TEST_F(VariantRuns, ReloadBeforeReadingAsksForTheFile) {
     variantenform->btnReload.click();
     EXPECT_EQ(LastMessage(), "Open eerst het variantBestand");
