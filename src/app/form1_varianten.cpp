@@ -90,15 +90,15 @@ void TForm1::VariantTimerTimer() {
     // The window shows the last delivered step: its variant in the grids and model, its rows in the scenario grid.
     PasVariantStapToe(laatste > 0 ? laatste : 1);
     vf.ToonSetStappen();
-    if (laatste > 0) {
-        // The rows shown are those calculated for the variant shown.
-        ToonStapRijen(laatsterijen);
-        resultatenverouderd = false;
-        Label2.setVisible(false);
-    }
+    if (laatste > 0) ToonStapRijen(laatsterijen);
     EindeOnbewaakt();
     // The study leaves another variant in the model than the file holds: one undo step, the model marked changed.
     BewaarInvoerStap(true);
+    if (laatste > 0) {
+        // The rows shown are those calculated for the variant shown.
+        resultatenverouderd = false;
+        Label2.setVisible(false);
+    }
     meldingen.insert(meldingen.end(), fouten.begin(), fouten.end());
     if (!meldingen.empty()) {
         std::string tekst = "Variantenstudie:";

@@ -430,6 +430,9 @@ TEST_F(VariantRuns, StudyWritesHeaderOnceAndEveryStepsOwnBlock) {
     for (int r = 1; r <= 12; ++r)
         EXPECT_EQ(Join(Form1->StringGrid0.rowCells(r)), blokken[2][static_cast<std::size_t>(r - 1)]) << r;
     EXPECT_EQ(variantenform->TrackBar1.position(), 2);
+    // The rows shown are the results of the variant shown.
+    EXPECT_FALSE(resultatenverouderd);
+    EXPECT_FALSE(Form1->Label2.visible());
     EXPECT_TRUE(bestandgewijzigd);
     HerstelInvoerStap();
     EXPECT_EQ(inputform->StringGrid1.cell(4, rij), "3");

@@ -1,7 +1,8 @@
 // The batch and tool windows in real windows under a display: "Herschalen model" chosen from the "Extra" menu by
 // keys, the factor typed and confirmed with Enter; a variant study typed into the variant window and started with the
 // mouse, its results read back and a cell of the colour table clicked, which shows that variant's fire in 3D.
-// Screenshots: screenshots/herschalen_model.png, variantenform.png, variant_study_main.png, kleurentabel.png.
+// Screenshots: screenshots/herschalen_model.png, variantenform.png, variant_study_main.png, kleurentabel.png,
+// kleurentabel_3d.png.
 #include "app/createforms.h"
 #include "common/dialog_answerer.h"
 #include "common/program_windows.h"
@@ -170,6 +171,9 @@ TEST_F(BatchToolsGui, VariantStudyTypedAndStartedThenAColourTableCellChoosesItsF
     KlikKnop(variantenform->startvars);
     ASSERT_TRUE(QTest::qWaitFor([] { return Form1->edBatchVoortgang.text() == "Batch afgerond"; }, 120000));
     EXPECT_FALSE(batchloopt);
+    QApplication::processEvents();
+    EXPECT_FALSE(resultatenverouderd);
+    EXPECT_FALSE(Form1->Label2.visible());
     const std::string resultaten = dir.file("resultaten.csv");
     ASSERT_TRUE(std::filesystem::exists(resultaten));
     EXPECT_EQ(inputform->StringGrid1.cell(4, FindOpeningByName("R_BO1")), "11.390");
