@@ -2,6 +2,8 @@
 #include "app/onbewaakt.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "forms/form1.h"
 #include "model/declaratie.h"
@@ -13,12 +15,33 @@ namespace qv {
 namespace {
 
 TParallelleRun* lopenderun = nullptr;
+// Set while a step is delivered or prepared on the user-interface thread. Both may serve messages (a model file's
+// save does), and a step prepared inside them would change the window under their feet: it waits until they end.
+bool vensterbezet = false;
+
+struct Bezet {
+    Bezet() { vensterbezet = true; }
+    ~Bezet() { vensterbezet = false; }
+    Bezet(const Bezet&) = delete;
+    Bezet& operator=(const Bezet&) = delete;
+};
 
 } // namespace
 
 bool OnbewaaktStapModel(Tmodel& m, const std::function<bool()>& zet) {
     bool klaar = false;
-    ui::Application::Synchronize([&] { klaar = Form1 != nullptr && Form1->OnbewaakteStapOpUi(m, zet); });
+    for (bool uitgesteld = true; uitgesteld;) {
+        uitgesteld = false;
+        ui::Application::Synchronize([&] {
+            if (vensterbezet) {
+                uitgesteld = true;
+                return;
+            }
+            const Bezet bezet;
+            klaar = Form1 != nullptr && Form1->OnbewaakteStapOpUi(m, zet);
+        });
+        if (uitgesteld) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     if (!klaar) m.scenariogrid.clear();
     return klaar;
 }
@@ -58,7 +81,10 @@ int OnbewaaktRun(const TParallelleStappen& st, const std::function<std::string(i
     TParallelleStappen stappen = st;
     stappen.afleveren = [&st, &voortgang, &f](int stap, TStaprijen& rijen) {
         batchstap = stap;
-        if (st.afleveren) st.afleveren(stap, rijen);
+        if (st.afleveren) {
+            const Bezet bezet;
+            st.afleveren(stap, rijen);
+        }
         f.BatchGauge.setProgress(st.stappen > 0 ? stap * 100 / st.stappen : 0);
         if (voortgang) f.edBatchVoortgang.setText(voortgang(stap));
     };

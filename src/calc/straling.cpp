@@ -38,13 +38,16 @@ bool Bevat(const std::string& tekst, const char* deel) {
 // (n < 6000 and the relative change of the mean exceeds tol) or n < 80, and stops early from n = 27 on when the
 // mean is tiny. start(n) runs before each refinement with the previous n; monster(j, x, value) gives the value at
 // x = (j - 0.5)/n and returns false to abandon the rule, which then returns false.
+// With `npr` (the single-compartment calculation's rule) it refines while n < 7000, never stops early, and a mean
+// of at most 1e-12 is kept as it is with its change counted as 1e-12.
 template <typename Start, typename Monster, typename Klein>
-bool Middelpuntregel(double tol, double& S, Start&& start, Monster&& monster, Klein&& klein) {
+bool Middelpuntregel(double tol, double& S, Start&& start, Monster&& monster, Klein&& klein, bool npr = false) {
     S = 0.0;
     int n = 0;
     double verandering = 100.0;
-    while ((n < 6000 && verandering > tol) || n < 80) {
-        if (n > 26 && klein(S)) break;
+    const int grens = npr ? 7000 : 6000;
+    while ((n < grens && verandering > tol) || n < 80) {
+        if (!npr && n > 26 && klein(S)) break;
         start(n);
         const double vorige = S;
         n = n == 0 ? 1 : 3 * n;
@@ -55,6 +58,10 @@ bool Middelpuntregel(double tol, double& S, Start&& start, Monster&& monster, Kl
             double waarde = 0.0;
             if (!monster(j, (j - 0.5) * cel, waarde)) return false;
             S += waarde * cel;
+        }
+        if (npr) {
+            verandering = std::abs(S) <= 1e-12 ? 1e-12 : std::abs(vorige - S) / std::abs(S);
+            continue;
         }
         if (std::abs(S) < 1e-12) S = 1e-12;
         verandering = std::abs(vorige - S) / std::abs(S);
@@ -227,7 +234,7 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
 
 template <bool Voorbereid>
 double Integreer(StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k, double tol,
-                 const TVectorj& punt) {
+                 const TVectorj& punt, bool npr = false) {
     if (k < 0 || k > 100) return 0.0;
     const Facet fc = LeesFacet(ctx, regels, o, k);
     if (Voorbereid) BereidVoor(ctx, fc, punt);
@@ -253,7 +260,7 @@ double Integreer(StralingsContext& ctx, const StralingsRegels& regels, const TOp
     };
     double S = 0.0;
     if (!Middelpuntregel(
-            tol, S, [&](int n) { ctx.kpunt = n; }, monster, [h](double s) { return s * h < 0.1; })) {
+            tol, S, [&](int n) { ctx.kpunt = n; }, monster, [h](double s) { return s * h < 0.1; }, npr)) {
         ctx.gestopt = true;
         return 0.0;
     }
@@ -420,6 +427,13 @@ double IntegrateRadiation(StralingsContext& ctx, const StralingsRegels& regels, 
     ctx.gestopt = false;
     return ctx.onvoorbereid ? Integreer<false>(ctx, regels, o, k, tol, punt)
                             : Integreer<true>(ctx, regels, o, k, tol, punt);
+}
+
+double NprFacetRadiation(StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k, double tol,
+                         const TVectorj& punt) {
+    ctx.gestopt = false;
+    return ctx.onvoorbereid ? Integreer<false>(ctx, regels, o, k, tol, punt, true)
+                            : Integreer<true>(ctx, regels, o, k, tol, punt, true);
 }
 
 StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& regels, std::span<const TOpening> ops,

@@ -118,6 +118,12 @@ inline bool MisschienKruisend(const StralingsContext& ctx, int f, double g) {
 double IntegrateRadiation(StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k, double tol,
                           const TVectorj& punt);
 
+// IntegrateRadiation as the single-compartment calculation integrates across the facet: refined while (n < 7000 and
+// the change exceeds tol) or n < 80, without the early stop for a tiny sum and without raising the sum to 1e-12 (a
+// sum of at most 1e-12 counts as a change of 1e-12). W/m2; 0 with ctx.gestopt set when a stop request came.
+double NprFacetRadiation(StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k, double tol,
+                         const TVectorj& punt);
+
 // What the sum at one observation point reports besides its value.
 struct StralingsSomUitkomst {
     double zoekwaarde = 0.0;       // kW/m2

@@ -285,6 +285,25 @@ public:
     // into m, the worker's own model. False when zet refused or the model has nothing to calculate.
     bool OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet);
 
+    // ---- Batch of model files ----
+    ui::OpenDialog BatchDialog; // "case files (*.npr)|*.npr", several files
+    // "Bereken batch bestanden" (hidden): chooses the files, asks once to save the current model (cancelled: nothing
+    // changes), fixes the results file in the current model's folder (without a file name: the first chosen file's)
+    // and starts BatchTimer.
+    void menubatchClick();
+    // The batch's tick: waits while a calculation holds the window, else starts the files' run.
+    void BatchTimerTimer();
+    // Runs the chosen files on the workers: each read, calculated, saved with its results and written as a block of
+    // the results file, in file order. Then the mode ends with a new, empty model; read, save and write failures are
+    // listed in one message.
+    void btBatchStartRunClick();
+    std::vector<std::string> batchbestanden; // the chosen files, full names
+    std::string batchresultaten;             // the results file of the running batch
+    // Runs with the form's construction, after the controls above: dialog, captions and events of this block.
+    struct Batchkoppeling {
+        explicit Batchkoppeling(TForm1& form);
+    } batchkoppeling{*this};
+
     // ---- Steel-heating research commands (hidden: no visible way in) ----
     ui::Button Button10{this, "Button10"}; // "straling2file"
     ui::Button Button11{this, "Button11"};

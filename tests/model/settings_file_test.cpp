@@ -48,14 +48,16 @@ TEST_F(SettingsFile, EveryKeyReadsBackAsWrittenIncludingASwitchOnAtTheFirstScale
     for (int i = 0; i < 8; ++i)
         aanUit[i]->setChecked(waarden[i]);
 
+    rekenkernen = 1;
     WriteSettings();
     EXPECT_EQ(ui::Headless().messageCount(), 0);
     EXPECT_EQ(Lees(), "[SETTINGS]\r\nKLEUR=12648430\r\nGevelnaam=0\r\nGevelnaamAan=1\r\nOpeningnaam=0\r\n"
                       "OpeningnaamAan=0\r\nScennaam=3\r\nScennaamAan=1\r\nScenpunt=8\r\nScenpuntAan=1\r\n"
                       "Plafondactief=1\r\nPlafondall=0\r\nBrandwand=1\r\nBinnenwand=0\r\nStatusregel=1\r\n"
-                      "Assenkruis=1\r\nScrollreverse=0\r\nAutoSave=1\r\n");
+                      "Assenkruis=1\r\nScrollreverse=0\r\nAutoSave=1\r\nRekenkernen=1\r\n");
 
     // A fresh start: every control back at its start value, then the file read.
+    rekenkernen = 0;
     DestroyForms();
     CreateForms();
     TdrieD_opties& n = *drieD_opties;
@@ -76,6 +78,8 @@ TEST_F(SettingsFile, EveryKeyReadsBackAsWrittenIncludingASwitchOnAtTheFirstScale
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(gelezen[i]->checked(), waarden[i]) << gelezen[i]->name();
     EXPECT_TRUE(autosave);
+    EXPECT_EQ(rekenkernen, 1);
+    rekenkernen = 0;
     // The options window applied its controls to the display options.
     EXPECT_TRUE(tekenopties.gevelnamen);
     EXPECT_TRUE(tekenopties.brandplafond);

@@ -4,6 +4,7 @@
 #include "app/createforms.h"
 #include "common/program_windows.h"
 #include "forms/form1.h"
+#include "forms/nprinvoer.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/visualfrm.h"
 #include "platform/qt/frontend.h"
@@ -92,6 +93,8 @@ TEST_F(DesktopWindows, EveryWindowShowsItsControlsInsideItAndApartWithAScreensho
     const std::vector<ui::Form*> forms = ui::Application::Forms();
     for (ui::Form* f : forms) {
         SCOPED_TRACE(f->name());
+        // The single-compartment window closes itself whenever it is activated; its layout is checked all the same.
+        if (f == NPR) NPR->onActivate = nullptr;
         f->show(); // the windows the program keeps hidden at start are shown as a command shows them
         qtfe::FormWindow* w = frontEnd->windowOf(*f);
         ASSERT_NE(w, nullptr);
