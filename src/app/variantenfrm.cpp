@@ -2,9 +2,13 @@
 // start of a study, the read-back of a study's results file and the row keys of its grid.
 #include "forms/variantenfrm.h"
 
+#include <algorithm>
 #include <string>
 
+#include "app/onbewaakt.h"
 #include "app/variantresultaat.h"
+#include "forms/form1.h"
+#include "forms/kleurentabelfrm.h"
 #include "forms/visualfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
@@ -63,6 +67,7 @@ Tvariantenform::Tvariantenform() : ui::Form("variantenform", "variantenform") {
     btnInit.onClick = [this] { btnInitClick(); };
     btnGrid2values.onClick = [this] { btnGrid2valuesClick(); };
     startvars.onClick = [this] { startvarsClick(); };
+    Button1.onClick = [this] { Button1Click(); };
     btnReadResult.onClick = [this] { btnReadResultClick(); };
     btnReload.onClick = [this] { btnReloadClick(); };
     Button2.onClick = [this] { Button2Click(); };
@@ -80,10 +85,13 @@ void Tvariantenform::FormCreate() {
 }
 
 void Tvariantenform::btnInitClick() {
+    // The rules and sets belong to a running study.
+    if (batchloopt) return;
     InitVariantTabel(SessieGrid);
 }
 
 bool Tvariantenform::btnGrid2valuesClick() {
+    if (batchloopt) return false;
     std::string fout;
     if (GridNaarRegels(SessieGrid, &fout) != 0) {
         ui::ShowMessage(fout);
@@ -100,7 +108,15 @@ bool Tvariantenform::btnGrid2valuesClick() {
     return true;
 }
 
+void Tvariantenform::ToonSetStappen() {
+    sliderszetten = true;
+    for (int k = 1; k <= std::min(nrsets, 4); ++k)
+        Slider(k).setPosition(sets[static_cast<std::size_t>(k)].stap);
+    sliderszetten = false;
+}
+
 void Tvariantenform::startvarsClick() {
+    if (batchloopt || OnbewaaktBezig() || (Form1 != nullptr && Form1->RekenenBezig())) return;
     // The results file goes beside the model file: without one there is no place for it.
     if (invoerbestand.empty()) {
         ui::ShowMessage("Sla eerst het invoerbestand op (xxxx.npr) ");
@@ -110,12 +126,24 @@ void Tvariantenform::startvarsClick() {
     GridsToModel();
     for (int i = 1; i <= nrregels; ++i)
         BewaarRegelMaten(i);
+    // A width that cannot be read would stop its set at every step: refused here, before anything runs.
+    const std::string fout = ControleerVariantWaarden();
+    if (!fout.empty()) {
+        ui::ShowMessage(fout);
+        return;
+    }
+    studiemodel = invoerbestand;
+    studiebestand = ResultatenBestandVoor(invoerbestand);
     batchstap = 0;
     nrbatchstappen = AantalVariantStappen();
     batchkopschrijven = true;
     rekenthreadactief = false;
     batchloopt = true;
-    if (onStudieGestart) onStudieGestart();
+    if (Form1 != nullptr) Form1->VariantTimer.setEnabled(true);
+}
+
+void Tvariantenform::Button1Click() {
+    if (KleurentabelForm != nullptr) KleurentabelForm->ToonTabel();
 }
 
 void Tvariantenform::TrackBarChange(int k) {
@@ -129,6 +157,10 @@ void Tvariantenform::TrackBarChange(int k) {
 }
 
 void Tvariantenform::btnReadResultClick() {
+    // Reading back replaces the model, the rules and the sets a running study works with.
+    if (batchloopt) return;
+    // The colour table initialises itself again on the file read now.
+    if (KleurentabelForm != nullptr) KleurentabelForm->kleurtabelklaar = false;
     if (!OpenVarDialog.execute()) return;
     const std::string bestand = OpenVarDialog.fileName;
     if (!LeesVariantResultaatInVenster(bestand, SessieGrid)) return;
@@ -136,6 +168,7 @@ void Tvariantenform::btnReadResultClick() {
 }
 
 void Tvariantenform::btnReloadClick() {
+    if (batchloopt) return;
     if (variantbestand.empty()) {
         ui::ShowMessage("Open eerst het variantBestand");
         return;

@@ -359,6 +359,17 @@ public:
     // Repeats the last 3D editing operation on the current selection (F4 in the 3D window).
     void herhaalClick();
 
+    // ---- Variant study ----
+    // One tick of the study that the variant window's "startBatch" prepared: the timer stops and the study's steps
+    // run on the unattended runner (each step's variant applied here, calculated on a worker); every delivered step
+    // appends its run block to the results file fixed at the start. At the end the window shows the last delivered
+    // step's variant and rows, as one undo step; failed steps and writes are listed in one message.
+    void VariantTimerTimer();
+    // Runs with the form's construction, after the controls above: connects VariantTimer.
+    struct Variantkoppeling {
+        explicit Variantkoppeling(TForm1& form);
+    } variantkoppeling{*this};
+
     // ---- Variant window and series runs ----
     ui::Button Button9{this, "Button9"}; // hidden: series rows 1..100 to the clipboard
     ui::Button Button4{this, "Button4"}; // hidden: "startserie"

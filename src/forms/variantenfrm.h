@@ -2,7 +2,7 @@
 // reading its results back. It has no visible way in (the main window's menu item is hidden).
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -34,6 +34,10 @@ public:
     ui::Button Button2{this, "Button2"};               // hidden: lists the "@" results
     ui::OpenDialog OpenVarDialog;
 
+    // Fixed by "startBatch" for the study it starts: the model file and the results file beside it.
+    std::string studiemodel;
+    std::string studiebestand;
+
     // The slider of set k (1..4).
     ui::TrackBar& Slider(int k);
 
@@ -41,8 +45,14 @@ public:
     void btnInitClick();
     // "Grid2values": the grid's rules into rules and sets; sliders sized to the sets. False when refused.
     bool btnGrid2valuesClick();
-    // "startBatch": prepares the study and hands it to the runner.
+    // "startBatch": prepares the study (rules read, results file fixed, batchloopt set, nrbatchstappen known) and
+    // starts the main window's VariantTimer, whose tick runs it. Refused without a model file, on a rule row or
+    // width value that cannot be read, and while an unattended run or a calculation runs.
     void startvarsClick();
+    // "Tabel": the colour scale 0 to 1200, then the colour table.
+    void Button1Click();
+    // The sliders of sets 1..4 at the sets' current steps, without applying them.
+    void ToonSetStappen();
     // Slider k moved: set k to its position, shown in 3D (not while a batch runs).
     void TrackBarChange(int k);
     // "ReadResult" and "Reload": a results file read back.
@@ -53,10 +63,6 @@ public:
     // Insert: the selected row doubled; Ctrl+Delete: the selected row removed.
     void SessieGridKeyUp(ui::KeyEvent& key);
     void FormCreate();
-
-    // Started by "startBatch" once the study is prepared (batchloopt set, nrbatchstappen known): the runner that
-    // applies and calculates the steps. Empty: the study is only prepared.
-    std::function<void()> onStudieGestart;
 };
 
 extern Tvariantenform* variantenform;

@@ -55,11 +55,14 @@ std::string Veld(const std::vector<std::string>& velden, int n) {
     return n >= 1 && n <= static_cast<int>(velden.size()) ? velden[n - 1] : std::string();
 }
 
+// A grid row as one line of ";"-separated fields. A ";" inside a cell (the comment of a scenario with input errors
+// holds one) is written as ",", so that every line keeps one field per column and reads back whole.
 std::string RijTekst(const ui::StringGrid& grid, int rij, int kolommen) {
     std::string regel;
     for (int c = 0; c < kolommen; ++c) {
         if (c > 0) regel += ';';
-        regel += grid.cell(c, rij);
+        for (char ch : grid.cell(c, rij))
+            regel += ch == ';' ? ',' : ch;
     }
     return regel;
 }

@@ -69,6 +69,7 @@ int GridNaarRegels(const ui::StringGrid& grid, std::string* melding) {
         regel.stopvalstr = grid.cell(5, r);
         regel.fixside = grid.cell(6, r);
         regel.noVarianten = varianten - 1;
+        regel.rij = r;
         if (regel.setnr != vorigset) {
             // The study finds a rule's set by its number: the sets must be numbered 1, 2, 3 ... in order.
             if (regel.setnr != aantalsets + 1)
@@ -90,6 +91,19 @@ int GridNaarRegels(const ui::StringGrid& grid, std::string* melding) {
     return 0;
 }
 
+void RegelNaarGrid(int i, ui::StringGrid& grid) {
+    if (i < 1 || i > nrregels) return;
+    const Tregel& r = regels[static_cast<size_t>(i)];
+    if (r.setnr <= 0) return;
+    if (i >= grid.rowCount()) grid.setRowCount(i + 10);
+    if (grid.colCount() < 8) grid.setColCount(8);
+    const std::string cellen[] = {
+        std::to_string(r.setnr),          r.objectnaam, r.aspect, r.startvalstr, r.stopvalstr, r.fixside,
+        std::to_string(r.noVarianten + 1)};
+    for (int c = 1; c <= 7; ++c)
+        grid.setCell(c, i, cellen[c - 1]);
+}
+
 namespace {
 
 void ZoekObject(Tregel& r) {
@@ -100,6 +114,21 @@ void ZoekObject(Tregel& r) {
 }
 
 } // namespace
+
+std::string ControleerVariantWaarden() {
+    for (int i = 1; i <= nrregels; ++i) {
+        Tregel& r = regels[static_cast<size_t>(i)];
+        ZoekObject(r);
+        if (r.Oindex <= 0 || r.aspect != "breed") continue;
+        try {
+            if (r.startvalstr != "min") ParseFloatOrZero(r.startvalstr);
+            if (r.stopvalstr != "max") ParseFloatOrZero(r.stopvalstr);
+        } catch (const EConvertError& e) {
+            return "Variantentabel rij " + std::to_string(r.rij) + ": " + e.what();
+        }
+    }
+    return {};
+}
 
 void BewaarRegelMaten(int i) {
     Tregel& r = regels[static_cast<size_t>(i)];

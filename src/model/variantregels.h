@@ -32,6 +32,7 @@ struct Tregel {
     double StoreBreed = 0.0;
     double StoreOmhoog = 0.0;
     double StoreHoog = 0.0;
+    int rij = 0; // the variant grid's row the rule was read from
 };
 
 extern std::vector<Tregel> regels; // 1..nrregels
@@ -49,6 +50,15 @@ void InitVariantTabel(ui::StringGrid& grid);
 // order, a variant count below 2) leaves rules and sets as they were. Returns the refused row, 0 when the rules
 // were read; `melding` (when given) receives the message that names the row, empty when the rules were read.
 int GridNaarRegels(const ui::StringGrid& grid, std::string* melding = nullptr);
+
+// The first width rule on an opening whose start or end value is neither a number nor "min"/"max": the message that
+// names its row ("Variantentabel rij N: ..."); empty when every rule can be applied at every step.
+std::string ControleerVariantWaarden();
+
+// Writes rule i into row i of the grid, columns 1..7; the variant count is written as the grid holds it (steps + 1),
+// so that the rule reads back the same. A rule with set number 0 or less is skipped. A grid without row i grows to
+// i + 10 rows.
+void RegelNaarGrid(int i, ui::StringGrid& grid);
 
 // Looks up rule i's object and stores its opening's position and width as the model holds them now.
 void BewaarRegelMaten(int i);

@@ -2,14 +2,17 @@
 // the steps of a study and the blocks they write, the sliders, the start of a study and the grid's row keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/demo_model.h"
+#include "app/onbewaakt.h"
 #include "common/program_forms.h"
 #include "common/tempdir.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
+#include "forms/kleurentabelfrm.h"
 #include "forms/variantenfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
@@ -18,12 +21,32 @@
 #include "model/nprwriter.h"
 #include "model/resultatenbestand.h"
 #include "model/variantregels.h"
+#include "platform/os/textfile.h"
+#include "platform/ui/application.h"
 #include "platform/ui/stringgrid.h"
 
 namespace qvtest {
 namespace {
 
 using namespace qv;
+
+// The fields of a results line, and a grid row as such a line.
+std::vector<std::string> Velden(const std::string& regel) {
+    std::vector<std::string> velden(1);
+    for (char ch : regel)
+        if (ch == ';')
+            velden.emplace_back();
+        else
+            velden.back() += ch;
+    return velden;
+}
+
+std::string Join(const std::vector<std::string>& cellen) {
+    std::string regel;
+    for (std::size_t i = 0; i < cellen.size(); ++i)
+        regel += (i > 0 ? ";" : "") + cellen[i];
+    return regel;
+}
 
 class VariantRuns : public ProgramForms {
 protected:
@@ -63,10 +86,9 @@ TEST_F(VariantRuns, InitAndStartGiveNineStepsInOdometerOrder) {
     Grid().setCell(2, 1, "R_BO1");
     Grid().setCell(2, 2, "R_VO1");
     invoerbestand = "/tmp/model.npr";
-    int gestart = 0;
-    variantenform->onStudieGestart = [&gestart] { ++gestart; };
     variantenform->startvars.click();
-    EXPECT_EQ(gestart, 1);
+    EXPECT_TRUE(Form1->VariantTimer.enabled());
+    Form1->VariantTimer.setEnabled(false); // this test walks the steps itself
     EXPECT_EQ(nrsets, 2);
     EXPECT_EQ(nrbatchstappen, 9);
     EXPECT_TRUE(batchloopt);
@@ -348,12 +370,150 @@ TEST_F(VariantRuns, OppositeResultsAreListed) {
 
 TEST_F(VariantRuns, StudyWithoutModelFileIsRefused) {
     invoerbestand.clear();
-    bool gestart = false;
-    variantenform->onStudieGestart = [&gestart] { gestart = true; };
     variantenform->startvars.click();
     EXPECT_EQ(LastMessage(), "Sla eerst het invoerbestand op (xxxx.npr) ");
-    EXPECT_FALSE(gestart);
+    EXPECT_FALSE(Form1->VariantTimer.enabled());
     EXPECT_FALSE(batchloopt);
+}
+
+// A study on one set of three variants, run by the main window's timer on one worker: the results file beside the
+// model holds the header block once and one block per step, each with the step's own set step and its calculated
+// rows; the window ends on the last variant with its rows, as one undo step.
+TEST_F(VariantRuns, StudyWritesHeaderOnceAndEveryStepsOwnBlock) {
+    TempDir dir{"qv_studie"};
+    const std::string model = dir.file("demo.npr");
+    WriteInputFile(model, false);
+    invoerbestand = model;
+    const int werkers = rekenkernen;
+    rekenkernen = 1;
+    ClearRules();
+    Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
+    const int rij = FindOpeningByName("R_BO1");
+    BewaarInvoerStap(true);
+    bestandgewijzigd = false;
+    variantenform->startvars.click();
+    ASSERT_TRUE(batchloopt);
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !batchloopt && !OnbewaaktBezig(); }, 120000));
+    rekenkernen = werkers;
+    EXPECT_EQ(LastMessage(), "");
+    EXPECT_EQ(Form1->edBatchVoortgang.text(), "Batch afgerond");
+
+    const auto regels = os::DecodeTextLines(ReadAll(dir.file("resultaten.csv")));
+    std::vector<std::string> punten;
+    int koppen = 0;
+    std::vector<std::vector<std::string>> blokken;
+    for (const std::string& r : regels) {
+        koppen += r == "Variantentabel";
+        if (r.rfind("Setpunten: ", 0) == 0) {
+            punten.push_back(r.substr(11));
+            blokken.emplace_back();
+        } else if (!blokken.empty() && !r.empty()) {
+            blokken.back().push_back(r);
+        }
+    }
+    EXPECT_EQ(koppen, 1);
+    EXPECT_EQ(regels[2], "noBatches:3");
+    EXPECT_EQ(punten, (std::vector<std::string>{"0", "1", "2"}));
+    ASSERT_EQ(blokken.size(), 3u);
+    for (const auto& blok : blokken) {
+        ASSERT_EQ(blok.size(), 12u);
+        // Calculated: the result column (10) of each row holds a value.
+        for (const std::string& r : blok)
+            EXPECT_FALSE(Velden(r)[10].empty()) << r;
+    }
+    // Widening the opening changes what its scenarios receive: the blocks differ.
+    EXPECT_NE(blokken[0], blokken[2]);
+
+    // The window: the last variant (width 3), its rows, the slider at its step, one undo step back to the start.
+    EXPECT_NEAR(Opening("R_BO1").breed, 3.0, 1e-9);
+    EXPECT_EQ(inputform->StringGrid1.cell(4, rij), "3.000");
+    for (int r = 1; r <= 12; ++r)
+        EXPECT_EQ(Join(Form1->StringGrid0.rowCells(r)), blokken[2][static_cast<std::size_t>(r - 1)]) << r;
+    EXPECT_EQ(variantenform->TrackBar1.position(), 2);
+    // The rows shown are the results of the variant shown.
+    EXPECT_FALSE(resultatenverouderd);
+    EXPECT_FALSE(Form1->Label2.visible());
+    EXPECT_TRUE(bestandgewijzigd);
+    HerstelInvoerStap();
+    EXPECT_EQ(inputform->StringGrid1.cell(4, rij), "3");
+}
+
+// A step with input errors gives rows whose comment holds the file's separator ("Fouten in invoer; zie 3Dschermp"):
+// its lines keep one field per column, so the whole study reads back, the blocks after it too.
+TEST_F(VariantRuns, StepWithInputErrorsReadsBackWhole) {
+    TempDir dir{"qv_studie"};
+    invoerbestand = dir.file("demo.npr");
+    const int werkers = rekenkernen;
+    rekenkernen = 1;
+    ClearRules();
+    Rule(1, {"1", "R_VO1", "breed", "1", "max", "center", "3"});
+    variantenform->startvars.click();
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !batchloopt && !OnbewaaktBezig(); }, 120000));
+    rekenkernen = werkers;
+    ui::StringGrid regels(nullptr);
+    ASSERT_TRUE(LeesVariantResultaat(dir.file("resultaten.csv"), regels, [](const std::string&) { return true; }));
+    ASSERT_EQ(nrdataregels, 3 * 12);
+    int fouten = 0;
+    for (int k = 1; k <= nrdataregels; ++k) {
+        const Tdataregel& d = variantdata.dataregels[static_cast<std::size_t>(k)];
+        EXPECT_EQ(static_cast<int>(Velden(d.tekst).size()), nrvariantkoppen + 1) << d.tekst; // noheaders counts from 0
+        EXPECT_GT(d.Tf, 0.0) << k << ": " << d.tekst;
+        EXPECT_EQ(d.setpunten[1], (k - 1) / 12) << k;
+        fouten += d.Commentaar == "Fouten in invoer, zie 3Dschermp";
+    }
+    EXPECT_GT(fouten, 0);
+}
+
+// Refused at the start, naming the row: a tenth set and a width that is no number. Nothing runs and nothing changes.
+TEST_F(VariantRuns, RefusedStudyStartChangesNothing) {
+    TempDir dir{"qv_studie"};
+    invoerbestand = dir.file("demo.npr");
+    const struct {
+        std::vector<std::vector<std::string>> regels;
+        std::string melding;
+    } gevallen[] = {
+        {{{"1", "R_BO1", "breed", "1", "3", "min", "2"},
+          {"2", "R_BO2", "breed", "1", "3", "min", "2"},
+          {"3", "R_BO1", "breed", "1", "3", "min", "2"},
+          {"4", "R_BO1", "breed", "1", "3", "min", "2"},
+          {"5", "R_BO1", "breed", "1", "3", "min", "2"},
+          {"6", "R_BO1", "breed", "1", "3", "min", "2"},
+          {"7", "R_BO1", "breed", "1", "3", "min", "2"},
+          {"8", "R_BO1", "breed", "1", "3", "min", "2"},
+          {"9", "R_BO1", "breed", "1", "3", "min", "2"},
+          {"10", "R_BO1", "breed", "1", "3", "min", "2"}},
+         "Variantentabel rij 10: meer dan 9 sets"},
+        {{{"1", "R_BO1", "breed", "1", "3", "min", "2"}, {"2", "R_BO2", "breed", "1", "drie", "min", "2"}}, ""},
+        {{{"1", "R_BO1", "breed", "1", "3", "min", "1"}}, "Variantentabel rij 1: nrvarianten moet minstens 2 zijn"},
+    };
+    for (const auto& g : gevallen) {
+        ClearRules();
+        Rule(1, {"1", "R_VO1", "breed", "1", "2", "min", "4"});
+        ASSERT_EQ(GridNaarRegels(Grid()), 0);
+        ClearRules();
+        for (std::size_t i = 0; i < g.regels.size(); ++i)
+            Rule(static_cast<int>(i) + 1, g.regels[i]);
+        const std::vector<std::string> openingrijen = inputform->StringGrid1.rowCells(FindOpeningByName("R_BO2"));
+        const double breed = Opening("R_BO2").breed;
+        ui::Headless().reset();
+        bestandgewijzigd = false;
+        variantenform->startvars.click();
+        if (g.melding.empty())
+            EXPECT_EQ(LastMessage().rfind("Variantentabel rij 2: ", 0), 0u) << LastMessage();
+        else
+            EXPECT_EQ(LastMessage(), g.melding);
+        EXPECT_FALSE(batchloopt);
+        EXPECT_FALSE(Form1->VariantTimer.enabled());
+        EXPECT_FALSE(bestandgewijzigd);
+        EXPECT_EQ(inputform->StringGrid1.rowCells(FindOpeningByName("R_BO2")), openingrijen);
+        EXPECT_EQ(Opening("R_BO2").breed, breed);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("resultaten.csv")));
+        // The rules read before stay in force, unless the refusal came after reading them (a bad width).
+        if (!g.melding.empty()) {
+            EXPECT_EQ(nrregels, 1);
+            EXPECT_EQ(sets[1].nosteps, 3);
+        }
+    }
 }
 
 TEST_F(VariantRuns, SlidersMoveSetsExceptDuringABatch) {
@@ -389,6 +549,66 @@ TEST_F(VariantRuns, SlidersMoveSetsExceptDuringABatch) {
     bool via = false;
     EXPECT_FALSE(brandruimtes[FindBrandruimteByName("BG_Oost", via)].reductie);
     EXPECT_EQ(inputform->StringGrid3.cell(5, FindBrandruimteByName("BG_Oost", via)), "nee");
+}
+
+// "Tabel": the colour scale 0 to 1200 and the colour table shown; "ReadResult" makes the table initialise itself
+// again, even when its dialog is cancelled.
+TEST_F(VariantRuns, TabelShowsTheColourTableAndReadResultResetsIt) {
+    KleurentabelForm->kleurtabelklaar = true; // shown before: the activation leaves the scale alone
+    KleurentabelForm->kleurmin = 5;
+    KleurentabelForm->kleurmax = 50;
+    variantenform->Button1.click();
+    EXPECT_TRUE(KleurentabelForm->visible());
+    EXPECT_EQ(KleurentabelForm->kleurmin, 0.0);
+    EXPECT_EQ(KleurentabelForm->kleurmax, 1200.0);
+    ui::Headless().scriptCancel();
+    variantenform->btnReadResult.click();
+    EXPECT_FALSE(KleurentabelForm->kleurtabelklaar);
+}
+
+// While a study runs, the window's commands that would replace its rules, sets or model do nothing.
+TEST_F(VariantRuns, CommandsWaitWhileAStudyRuns) {
+    ClearRules();
+    Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
+    Rule(1, {"1", "R_BO2", "breed", "1", "3", "min", "4"});
+    invoerbestand = "/tmp/model.npr";
+    batchloopt = true;
+    nrbatchstappen = 3;
+    for (ui::Button* knop : {&variantenform->btnInit, &variantenform->btnGrid2values, &variantenform->startvars,
+                             &variantenform->btnReadResult, &variantenform->btnReload}) {
+        knop->click();
+        EXPECT_EQ(Grid().cell(2, 1), "R_BO2") << knop->caption();
+        EXPECT_EQ(regels[1].objectnaam, "R_BO1") << knop->caption();
+        EXPECT_EQ(sets[1].nosteps, 2) << knop->caption();
+        EXPECT_EQ(nrbatchstappen, 3) << knop->caption();
+        EXPECT_FALSE(Form1->VariantTimer.enabled()) << knop->caption();
+    }
+    EXPECT_TRUE(ui::Headless().calls().empty());
+    batchloopt = false;
+}
+
+// Rules written back into a grid read back as the same rules: the variant count, not the step count, in column 7;
+// a grid too short grows to the rule's row + 10.
+TEST_F(VariantRuns, RulesWrittenBackReadTheSame) {
+    ClearRules();
+    Rule(1, {"1", "R_BO1", "breed", "min", "max", "center", "3"});
+    Rule(2, {"1", "R_BO2", "breed", "1", "2", "max", "3"});
+    Rule(3, {"2", "BG_Oost", "reductie", "ja", "nee", "", "2"});
+    ASSERT_EQ(GridNaarRegels(Grid()), 0);
+    ui::StringGrid terug(nullptr);
+    terug.setColCount(8);
+    terug.setRowCount(2);
+    for (int i = 1; i <= nrregels; ++i)
+        RegelNaarGrid(i, terug);
+    EXPECT_EQ(terug.rowCount(), 12);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 7; ++c)
+            EXPECT_EQ(terug.cell(c, r), Grid().cell(c, r)) << c << "," << r;
+    ASSERT_EQ(GridNaarRegels(terug), 0);
+    EXPECT_EQ(nrregels, 3);
+    EXPECT_EQ(sets[1].nosteps, 2);
+    EXPECT_EQ(sets[2].nosteps, 1);
 }
 
 TEST_F(VariantRuns, ReloadBeforeReadingAsksForTheFile) {
