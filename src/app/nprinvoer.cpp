@@ -199,7 +199,7 @@ void TNPR::Button1Click() {
 
 void TNPR::checkvaluesClick() {
     if (ernstfout) return;
-    const auto fout = [this](const std::string& melding, ui::Control& veld) {
+    const auto fout = [](const std::string& melding, ui::Control& veld) {
         ui::ShowMessage(melding);
         ernstfout = true;
         veld.setFocus();
