@@ -1,7 +1,6 @@
 // The main window's part of a variant study: its timer's tick runs the study's steps on the unattended runner and
 // appends each delivered step's run block to the results file; the end shows the last delivered step.
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,12 +44,12 @@ void TForm1::VariantTimerTimer() {
     const std::string modelbestand = vf.studiemodel;
     const int n = nrbatchstappen;
     // The rules as the study read them: the header block lists them, whatever the grid holds by then.
-    auto regels = std::make_shared<ui::StringGrid>(nullptr);
-    regels->setColCount(8);
-    regels->setRowCount(vf.SessieGrid.rowCount());
+    ui::StringGrid regels(nullptr);
+    regels.setColCount(8);
+    regels.setRowCount(vf.SessieGrid.rowCount());
     for (int r = 0; r < vf.SessieGrid.rowCount(); ++r)
         for (int c = 0; c < 8; ++c)
-            regels->setCell(c, r, vf.SessieGrid.cell(c, r));
+            regels.setCell(c, r, vf.SessieGrid.cell(c, r));
 
     std::vector<std::string> meldingen;
     int laatste = 0;
@@ -75,7 +74,7 @@ void TForm1::VariantTimerTimer() {
         ui::StringGrid scenarios(nullptr);
         VulGrid(scenarios, rijen);
         std::string fout;
-        if (SchrijfVariantResultaat(bestand, batchkopschrijven, true, modelbestand, scenarios, regels.get(), &fout))
+        if (SchrijfVariantResultaat(bestand, batchkopschrijven, true, modelbestand, scenarios, &regels, &fout))
             batchkopschrijven = false; // a failed first block leaves the header to the next one
         else
             meldingen.push_back(bestand + ": " + fout);
