@@ -1,5 +1,5 @@
-// Benchmark of the parameter series: the built-in table's first 200 rows calculated on one worker and on one worker
-// per core ("Gos", as "start_batch" runs the whole table). Reports the time, the peak memory the
+// Benchmark of the parameter series: the built-in table's first 200 rows calculated on one, two and four workers and
+// on one worker per core ("Gos", as "start_batch" runs the whole table). Reports the time, the peak memory the
 // series adds (measured in a forked child) and a checksum of the table's texts, which must be equal for both.
 #include <benchmark/benchmark.h>
 
@@ -62,6 +62,8 @@ void BM_SeriesRuns(benchmark::State& state) {
 BENCHMARK(BM_SeriesRuns)
     ->ArgNames({"rekenkernen"})
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
     ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
