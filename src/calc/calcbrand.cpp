@@ -331,7 +331,12 @@ bool calcbrand::RekenPassen(int sc, int opi, bool achter) {
     stand_.zoekwaarde = 0.0;
     bool gevonden = false;
     BerekenWaarneempunt(sc, gevonden);
-    const std::string commentaar = m_->scenarios[static_cast<std::size_t>(sc)].commentaar;
+    // The search mode: a "*" or "@" alone in the row's first column, as a series step and the single-compartment
+    // step write it, asks for the safe height or distance at 15 kW/m2; otherwise the comment's first character
+    // and the target after it.
+    const Tbrandscenario& scenario = m_->scenarios[static_cast<std::size_t>(sc)];
+    const std::string merk = Trim(scenario.naam);
+    const std::string commentaar = merk == "*" || merk == "@" ? merk : scenario.commentaar;
     loopveilig = commentaar.empty() ? std::string() : commentaar.substr(0, 1);
     stand_.zoekdoel = Zoekdoel(commentaar);
     ctx.waarneemnormaal = m_->scenarios[static_cast<std::size_t>(sc)].normaal;

@@ -215,6 +215,30 @@ TEST_F(SeriesRuns, ReadValsTakesClipboardRowsAndStartsAtRowOne) {
     EXPECT_EQ(Form1->edBatchVoortgang.text(), "Batch afgerond");
 }
 
+TEST_F(SeriesRuns, MarkedRowsSearchTheSafeHeightAndDistance) {
+    // The same two rows, above ("*") and opposite ("@"), with and without the search of the safe value.
+    for (const bool zoek : {false, true}) {
+        Series({Row("10", "4", "1"), Row("10", "4", "1", "1", "ja")});
+        zoekveiligewaarde = zoek;
+        NPR->veiligedit.setText("0");
+        Form1->Gos1.click();
+        ASSERT_EQ(reekspositie, 3) << zoek;
+        for (int i = 1; i <= 2; ++i) {
+            const auto& r = reekstabel[static_cast<std::size_t>(i)];
+            if (!zoek) {
+                // Only the given offset was calculated: the safe value column holds its marker.
+                EXPECT_EQ(r[13], i == 1 ? "0.2*" : "5*");
+                continue;
+            }
+            // The search found the place where the radiation comes down to the limit.
+            ASSERT_EQ(r[13].find('*'), std::string::npos) << r[13];
+            EXPECT_GT(std::stod(r[13]), 0.2) << i;
+            EXPECT_NEAR(std::stod(r[14]), 15.0, 0.05) << i;
+        }
+    }
+    EXPECT_EQ(Scenario(0), "@");
+}
+
 TEST_F(SeriesRuns, TableGrowsPastItsStartSize) {
     std::string tekst;
     for (int i = 1; i <= 5000; ++i)
