@@ -15,11 +15,13 @@
 #include "check/outline.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gridtoopenings.h"
 #include "model/intersect.h"
 #include "model/links.h"
 #include "model/reeksstap.h"
 #include "model/vectors.h"
 #include "model/visitorder.h"
+#include "model/waarneempunt.h"
 
 namespace qv {
 
@@ -94,44 +96,8 @@ void ZetOpening(TOpening& o, int nummer, int i, const Tgevel& F, int gi, const T
     o.rnivo = 0.0;
     o.rtopnivo = h;
 
-    o.LO = VecAdd(F.a, VecScale(F.v_rechts, o.rechts));
-    o.LO.Y = 0.0;
-    o.RO = VecAdd(o.LO, VecScale(F.v_rechts, o.breed));
-    o.MO = VecScale(VecAdd(o.LO, o.RO), 0.5);
-    o.LB = VecAdd(o.LO, VecScale(F.v_omhoog, o.hi));
-    o.RB = VecAdd(o.RO, VecScale(F.v_omhoog, o.hi));
-    o.MM = VecAdd(o.MO, VecScale(F.v_omhoog, o.hi / 2.0));
-    o.normaal = VecNormalize(VecCross(VecSub(o.RO, o.LO), VecSub(o.LB, o.LO)));
-    o.normaalHor = VecNormalize(TVectorj{o.normaal.X, 0.0, o.normaal.Z});
-    o.v_omhoog = VecNormalize(VecSub(o.LB, o.LO));
-    o.v_rechts = VecNormalize(VecSub(o.RO, o.LO));
-    o.rLO = o.LO;
-    o.rRO = o.RO;
-    o.rLB = o.LB;
-    o.rRB = o.RB;
-}
-
-// The reference point of positie on opening o; false for a position that names none.
-bool Referentiepunt(const std::string& positie, const TOpening& o, TVectorj& P) {
-    const TVectorj midden = VecScale(VecAdd(VecScale(VecAdd(o.LO, o.RO), 0.5), VecScale(VecAdd(o.LB, o.RB), 0.5)), 0.5);
-    if (positie == "Linksonder" || positie == "User") {
-        P = o.LO;
-    } else if (positie == "Rechtsonder") {
-        P = o.RO;
-    } else if (positie == "Middenonder") {
-        P = VecScale(VecAdd(o.LO, o.RO), 0.5);
-    } else if (positie == "Linksboven") {
-        P = o.LB;
-    } else if (positie == "Middenboven") {
-        P = VecScale(VecAdd(o.LB, o.RB), 0.5);
-    } else if (positie == "Rechtsboven") {
-        P = o.RB;
-    } else if (positie == "Middenmidden" || positie == "Tegenover") {
-        P = midden;
-    } else {
-        return false;
-    }
-    return true;
+    Hoeken(o, F, 0.0);
+    HeleOpening(o);
 }
 
 } // namespace
@@ -276,7 +242,7 @@ bool calcbrandNPR::Reken(Tmodel& m) {
     if (h < 1 || h > m.nropeningen) return false;
     const TOpening& H = m.openingen[static_cast<std::size_t>(h)];
     TVectorj P;
-    if (!Referentiepunt(s.positie, H, P)) return false;
+    if (!PositieReferentiepunt(s.positie, H, false, P)) return false;
     const TVectorj u = VecNormalize(VecSub(H.RO, H.LO));
     const TVectorj v = VecNormalize(VecSub(H.LB, H.LO));
     const TVectorj Q =

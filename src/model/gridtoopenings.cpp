@@ -102,7 +102,8 @@ double NivosEnStrook(TOpening& o, const Tgevel& G, const Tbrandruimte& B, int g,
     return h0;
 }
 
-// Corner points of the burning part on the facade, the opening's normal and direction vectors.
+} // namespace
+
 void Hoeken(TOpening& o, const Tgevel& G, double h0) {
     if (o.dakopening) {
         o.normaal = {0.0, 1.0, 0.0};
@@ -137,7 +138,6 @@ void Hoeken(TOpening& o, const Tgevel& G, double h0) {
     o.v_rechts = VecNormalize(VecSub(o.RO, o.LO));
 }
 
-// Corners of the whole opening, the fire-resistant strip included.
 void HeleOpening(TOpening& o) {
     o.rLO = o.LO;
     o.rRO = o.RO;
@@ -162,6 +162,8 @@ void HeleOpening(TOpening& o) {
         }
     }
 }
+
+namespace {
 
 // ParseFloatAnyDecimal without its copies for the common case of a number written with the "." the locale also uses;
 // every other text (blank, another separator, no number) goes through ParseFloatAnyDecimal itself.

@@ -4,6 +4,9 @@
 
 namespace qv {
 
+struct TOpening;
+struct Tgevel;
+
 // Rebuilds `openingen` / `nropeningen` from rows 1..RowCount-1 of the input screen's openings grid and writes each
 // record number into column 0. Runs after the compartment rows. The first row that cannot be read ends the step
 // (`ernstfout`, reported); `nropeningen` then includes that row.
@@ -12,5 +15,12 @@ void ConvertOpeningRows();
 // Looks up each opening's facade, compartment and roof compartment again; an opening whose facade column names a
 // compartment becomes a roof opening and gets its outline from that compartment.
 void LinkOpenings();
+
+// Corner points of the burning part of o on facade G, h0 above its bottom edge, with the opening's normal and
+// direction vectors; a roof opening gets only its upward normal.
+void Hoeken(TOpening& o, const Tgevel& G, double h0);
+
+// Corners of the whole opening, the fire-resistant strip included, from the corners Hoeken set.
+void HeleOpening(TOpening& o);
 
 } // namespace qv

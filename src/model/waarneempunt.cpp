@@ -125,6 +125,15 @@ bool WaarneempuntOpStaaf(Tbrandscenario& sc) {
 
 } // namespace
 
+bool PositieReferentiepunt(const std::string& positie, const TOpening& o, bool semidicht, TVectorj& P) {
+    for (const Positie& p : posities_tabel)
+        if (positie == p.naam) {
+            P = Referentiepunt(o, semidicht ? p.semi : p.normaal);
+            return true;
+        }
+    return false;
+}
+
 void BerekenWaarneempunt(int scenario, bool& gevonden) {
     gevonden = false;
     if (scenario < 1 || scenario > nrscenarios || scenario >= static_cast<int>(scenarios.size())) return;

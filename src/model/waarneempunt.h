@@ -2,9 +2,13 @@
 // the reference points of the scenario's opening (or a steel bar) with its offsets and angle.
 #pragma once
 
+#include <string>
+
 #include "forms/vectorj.h"
 
 namespace qv {
+
+struct TOpening;
 
 // Normal of the observation point of the scenario being calculated (run state of the calculation).
 extern thread_local TVectorj& waarneemnormaal;
@@ -16,5 +20,9 @@ void BerekenWaarneempunt(int scenario, bool& gevonden);
 // For a scenario at "Tegenover" in front of its opening or flame: the observation distance -terug minus the
 // distance the flame needs (Allnodig, at most 5); 0.01 when the rule does not apply.
 double TegenoverMarge(int scenario, double terug);
+
+// The point of opening o that position positie ("Linksonder" .. "Rechtsboven", "User", "Tegenover", "Hellend")
+// starts from; semidicht for a semi-open opening calculated as semi-closed. False for a name that is no position.
+bool PositieReferentiepunt(const std::string& positie, const TOpening& o, bool semidicht, TVectorj& P);
 
 } // namespace qv
