@@ -34,6 +34,16 @@ namespace qv {
 
 namespace {
 
+// A run's rows before their calculation: results and the compartment's columns emptied, and the comment of a row
+// that names a compartment.
+void WisResultaten(ui::StringGrid& grid, int van, int tot) {
+    for (int r = van; r <= tot; ++r) {
+        for (int c : {11, 12, 13, 14, 15, 9})
+            grid.setCell(c, r, "");
+        if (!grid.cell(1, r).empty()) grid.setCell(10, r, "");
+    }
+}
+
 // The thread of the current run; it frees itself after CalcFinished, which forgets it.
 calcbrand* rekenthread = nullptr;
 
@@ -192,11 +202,7 @@ void TForm1::Button2Click() {
     eindrij = std::max(beginrij, sel.bottom);
     if (beginrij < grid.topRow()) grid.setTopRow(beginrij);
     gridrij = beginrij + grid.visibleRowCount();
-    for (int r = beginrij; r <= eindrij; ++r) {
-        for (int c : {11, 12, 13, 14, 15, 9})
-            grid.setCell(c, r, "");
-        if (!grid.cell(1, r).empty()) grid.setCell(10, r, "");
-    }
+    WisResultaten(grid, beginrij, eindrij);
     ui::Application::ProcessMessages();
     if (!rekenbezig_) {
         // Stop was pressed while the cleared cells were shown: the run does not start.
@@ -293,11 +299,7 @@ bool TForm1::OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet) {
     ui::StringGrid& grid = StringGrid0;
     beginrij = 1;
     eindrij = std::max(1, grid.rowCount() - 1);
-    for (int r = beginrij; r <= eindrij; ++r) {
-        for (int c : {11, 12, 13, 14, 15, 9})
-            grid.setCell(c, r, "");
-        if (!grid.cell(1, r).empty()) grid.setCell(10, r, "");
-    }
+    WisResultaten(grid, beginrij, eindrij);
     const ui::GridRect sel = grid.selection();
     grid.setSelection({0, beginrij, 0, eindrij});
     const bool bouwbaar = ModelVoorRun();
