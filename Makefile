@@ -2,13 +2,15 @@
 # STRICT=1 (used by CI) builds with AddressSanitizer and UndefinedBehaviorSanitizer and warnings as errors.
 # TSAN=1 builds with ThreadSanitizer (dir build-tsan, without the libFuzzer targets); TESTS=REGEX runs only the test
 # suites whose names match, e.g. `make test TSAN=1 TESTS=ScenarioRun`; TARGETS=NAMES builds only those targets
-# (e.g. the test executables of the TESTS run) instead of the whole tree.
+# (e.g. the test executables of the TESTS run) instead of the whole tree; TEST_FILES=REGEX builds only the test files
+# whose paths below tests/ match into their folders' executables (CI's ThreadSanitizer run, scripts/ci-tsan).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 STRICT ?= 0
 TSAN ?= 0
 TESTS ?=
 TARGETS ?=
+TEST_FILES ?=
 
 ifeq ($(STRICT),1)
 CMAKE_FLAGS := -DQV_SANITIZE=ON -DQV_WERROR=ON
@@ -32,7 +34,8 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_JOBS=$(JOBS) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_JOBS=$(JOBS) $(CMAKE_FLAGS) \
+	        '-DQV_TEST_ONLY=$(TEST_FILES)' >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS) $(if $(strip $(TARGETS)),--target $(TARGETS))

@@ -48,7 +48,7 @@ void BeginKolomCommando() {
     BewaarInvoerStap(true);
 }
 
-double Graden(double g) {
+double GradenForm1Popup(double g) {
     return g * std::numbers::pi / 180.0;
 }
 
@@ -189,7 +189,7 @@ void TForm1::halveafstand1Click() {
             return;
         }
         const double e = (hoek - 180.0) * 0.5;
-        const double t = std::tan(Graden(e));
+        const double t = std::tan(GradenForm1Popup(e));
         if (std::fabs(hoek) <= 0.001) {
             g.setCell(kRechts, r, Getal3(rechts));
             g.setCell(kTerug, r, Getal3(terug / 2.0));
@@ -231,7 +231,7 @@ void TForm1::uitlijnenerfgrens1Click() {
             ui::ShowMessage(melding);
             return;
         }
-        const double phi = Graden(hoek - 180.0);
+        const double phi = GradenForm1Popup(hoek - 180.0);
         x.push_back(-terug / std::cos(phi) - (rechts - terug * std::tan(phi)) * std::sin(phi));
         if (!g.cell(kCalcNr, r).empty()) {
             m = std::max(m, x.back());
@@ -249,7 +249,7 @@ void TForm1::uitlijnenerfgrens1Click() {
             HerstelHuidigeInvoerStap();
             return;
         }
-        const double phi = Graden(hoek - 180.0);
+        const double phi = GradenForm1Popup(hoek - 180.0);
         const double schuif = m - x[static_cast<size_t>(r - sel.top)];
         g.setCell(kTerug, r, Getal3(terug - schuif * std::cos(phi)));
         g.setCell(kRechts, r, Getal3(rechts - schuif * std::sin(phi)));

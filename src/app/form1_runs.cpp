@@ -52,7 +52,8 @@ const char* const positienamen[] = {"Linksboven",   "Linksonder",  "Linksmidden"
                                     "Rechtsmidden", "Tegenover",   "Hellend"};
 const char* const versienamen[] = {"NEN6068_2020",   "NEN6068_2016", "NEN6060_INDUSTRIE",
                                    "NEN6060_OVERIG", "NEN6058",      "NEN6058_COMPACT"};
-const std::string versielijst = " NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE NEN6060_OVERIG NEN6058 NEN6058_COMPACT";
+const std::string versielijstForm1Runs =
+    " NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE NEN6060_OVERIG NEN6058 NEN6058_COMPACT";
 
 template <std::size_t N> bool IsEenVan(const std::string& tekst, const char* const (&namen)[N]) {
     return std::any_of(std::begin(namen), std::end(namen), [&tekst](const char* n) { return tekst == n; });
@@ -332,8 +333,8 @@ void TForm1::checkClick() {
         if (!IsEenVan(sc.positie, positienamen))
             MeldScenario("Positie  " + StringGrid0.cell(3, r) + "  bestaat niet ..", r);
         if (!IsEenVan(ReplaceAllText(UpperCase(sc.versie), "SEMI", ""), versienamen)) {
-            MeldScenario("Versie  " + StringGrid0.cell(8, r) + "  bestaat niet. Maak een keuze uit " + versielijst +
-                             " evt. aangevuld met SEMI",
+            MeldScenario("Versie  " + StringGrid0.cell(8, r) + "  bestaat niet. Maak een keuze uit " +
+                             versielijstForm1Runs + " evt. aangevuld met SEMI",
                          r);
         }
         bool viaAlias = false;

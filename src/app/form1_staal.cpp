@@ -22,7 +22,7 @@ namespace qv {
 namespace {
 
 // The outside air: no temperature written to the result files lies below it.
-constexpr double kBuitenlucht = 20.0;
+constexpr double kBuitenluchtForm1Staal = 20.0;
 
 // An integer right-aligned in 11 characters (a longer one whole).
 std::string Geheel11(const std::string& tekst) {
@@ -250,7 +250,7 @@ void TForm1::Button11Click() {
 void TForm1::Button12Click() {
     const std::string naam = KiesUitvoer({});
     if (naam.empty()) return;
-    const auto minstens20 = [](double t) { return std::max(t, kBuitenlucht); };
+    const auto minstens20 = [](double t) { return std::max(t, kBuitenluchtForm1Staal); };
     std::vector<std::string> regels{"staafnr  pos  knoopnr  vlamtemp  pluimtemp straling  staaltemp  knooptemp"};
     for (int b = 1; b <= LaatsteStaaf(); ++b) {
         const Tstaalstaaf& s = staalstaven[static_cast<size_t>(b)];
@@ -286,9 +286,9 @@ void TForm1::Button13Click() {
     std::vector<std::string> regels{" staafnr  knoopnummers:begin/mid/eind Tbegin Tmid Teind Tmax"};
     for (int b = std::max(staallus.eerstestaaf, 0); b <= LaatsteStaaf(); ++b) {
         const Tstaalstaaf& s = staalstaven[static_cast<size_t>(b)];
-        const double tbegin = std::max(Knooptemp(s.knoop1), kBuitenlucht);
-        const double tmid = std::max(s.Tstaalmidden, kBuitenlucht);
-        const double teind = std::max(Knooptemp(s.knoop2), kBuitenlucht);
+        const double tbegin = std::max(Knooptemp(s.knoop1), kBuitenluchtForm1Staal);
+        const double tmid = std::max(s.Tstaalmidden, kBuitenluchtForm1Staal);
+        const double teind = std::max(Knooptemp(s.knoop2), kBuitenluchtForm1Staal);
         regels.push_back(Geheel11(std::to_string(b)) + "  " + Knoopnummer(s.knoop1) + "/mid/" + Knoopnummer(s.knoop2) +
                          Getal11("0", tbegin) + Getal11("0", tmid) + Getal11("0", teind) +
                          Getal11("0", std::max({tbegin, tmid, teind})));
@@ -309,7 +309,7 @@ void TForm1::vlamdoorsnijding1Click() {
         // is passed over and keeps its values.
         if (!(l > 1e-9)) continue;
         s.vlamdoorsneden = false;
-        s.Tgaseind1 = s.Tgasmidden = s.Tgaseind2 = kBuitenlucht;
+        s.Tgaseind1 = s.Tgasmidden = s.Tgaseind2 = kBuitenluchtForm1Staal;
         double tmax = 0.0;
         for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
             const TOpening& o = openingen[static_cast<size_t>(i)];

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kAfstand = "Afstand [m]";
 constexpr const char* kHoogte = "Hoogte  [m]"; // two blanks, as the window always had
 
-void Vul(ui::ComboBox& box, std::vector<std::string> items, const std::string& start) {
+void VulNprinvoer(ui::ComboBox& box, std::vector<std::string> items, const std::string& start) {
     box.setStyle(ui::ComboStyle::DropDownList);
     box.setItems(std::move(items));
     box.setItemIndex(box.indexOf(start));
@@ -70,13 +70,13 @@ TNPR::TNPR() : ui::Form("NPR", "NPR invoer") {
     o_hoog.setText(os::FloatToStr(2));
     o_tussenafstand.setText(os::FloatToStr(2));
     veiligedit.setText(os::FloatToStr(1));
-    Vul(ventilatiebox, {"Eenzijdig", "Tweezijdig"}, "Eenzijdig");
-    Vul(brandtypebox, {"Volledige brand", "Gereduceerde brand"}, "Volledige brand");
-    Vul(eisbox, {"20", "30", "60", "120", "240"}, "60");
-    Vul(berekentypebox, {"Omhoog", "Tegenover"}, "Omhoog");
-    Vul(versiebox, {"1997", "2003"}, "1997");
-    Vul(Industriebox, {"Ja", "Nee"}, "Nee");
-    Vul(opgaandbox, {"ja", "nee"}, "ja");
+    VulNprinvoer(ventilatiebox, {"Eenzijdig", "Tweezijdig"}, "Eenzijdig");
+    VulNprinvoer(brandtypebox, {"Volledige brand", "Gereduceerde brand"}, "Volledige brand");
+    VulNprinvoer(eisbox, {"20", "30", "60", "120", "240"}, "60");
+    VulNprinvoer(berekentypebox, {"Omhoog", "Tegenover"}, "Omhoog");
+    VulNprinvoer(versiebox, {"1997", "2003"}, "1997");
+    VulNprinvoer(Industriebox, {"Ja", "Nee"}, "Nee");
+    VulNprinvoer(opgaandbox, {"ja", "nee"}, "ja");
 
     waardebtn.setCaption("Rekenwaarde");
     waardebtn.setDefault(true);

@@ -35,7 +35,7 @@ constexpr const char* kKopregel = "Quorvane versies:";
 std::atomic<int> lopendeChecks{0};
 
 // A server address without its trailing "/", with "http://" when it names no scheme.
-std::string Basis(std::string server) {
+std::string BasisUpdatecheck(std::string server) {
     while (!server.empty() && (server.back() == '/' || server.back() == ' '))
         server.pop_back();
     while (!server.empty() && server.front() == ' ')
@@ -70,12 +70,12 @@ std::vector<long> Versienummers(const std::string& tekst) {
 } // namespace
 
 std::string VersiebestandUrl(const std::string& server) {
-    const std::string b = Basis(server);
+    const std::string b = BasisUpdatecheck(server);
     return b.empty() ? b : b + "/download/" + kVersiebestand;
 }
 
 std::string DownloadmapUrl(const std::string& server) {
-    const std::string b = Basis(server);
+    const std::string b = BasisUpdatecheck(server);
     return b.empty() ? b : b + "/download/";
 }
 
@@ -134,7 +134,7 @@ void test_internet::Execute() {
 void ControleerNieuweVersie() {
     versiecheckresultaat.clear();
     // A build that names no server makes no network call.
-    if (Basis(updateserver1).empty() && Basis(updateserver2).empty()) return;
+    if (BasisUpdatecheck(updateserver1).empty() && BasisUpdatecheck(updateserver2).empty()) return;
     auto result = std::make_shared<VersieCheck>();
     auto* thread = new test_internet(result, updateserver1, updateserver2);
     thread->SetFreeOnTerminate(true);

@@ -147,7 +147,7 @@ bool ControleerActieveBrandruimte(int b, const std::string& versie) {
 }
 
 // Storey m (1-based) of compartment b, 0 when it has no such storey.
-int Verdieping(const Tbrandruimte& B, int m) {
+int VerdiepingBerekenbc(const Tbrandruimte& B, int m) {
     if (m > LaatsteIndex(B.nrCombiBranden, B.CombiBranden)) return 0;
     const int s = B.CombiBranden[m];
     return GeldigeBrandruimte(s) ? s : 0;
@@ -165,7 +165,7 @@ bool BerekenMeerlaags(int b, const std::string& versie, bool semidicht) {
     nrbrandendeopeningen2 = 0;
     const int nrVerdiepingen = LaatsteIndex(B.nrCombiBranden, B.CombiBranden);
     for (int m = 1; m <= nrVerdiepingen; ++m) {
-        const int s = Verdieping(brandruimtes[b], m);
+        const int s = VerdiepingBerekenbc(brandruimtes[b], m);
         if (s == 0) continue;
         brandruimtes[s].combibrandend = true;
         brandruimtes[s].combibrandnr = m;
@@ -186,9 +186,9 @@ bool BerekenMeerlaags(int b, const std::string& versie, bool semidicht) {
     }
 
     const Tbrandruimte& Bc = brandruimtes[b];
-    const int s1 = Verdieping(Bc, 1);
-    const int s2 = Verdieping(Bc, 2);
-    const int s3 = Bc.nrCombiBranden >= 3 ? Verdieping(Bc, 3) : 0;
+    const int s1 = VerdiepingBerekenbc(Bc, 1);
+    const int s2 = VerdiepingBerekenbc(Bc, 2);
+    const int s3 = Bc.nrCombiBranden >= 3 ? VerdiepingBerekenbc(Bc, 3) : 0;
     double amax = 0.0;
     for (const int s : {s1, s2, s3})
         if (s > 0) amax = std::max(amax, brandruimtes[s].opp_eff);
@@ -257,7 +257,7 @@ void CombineerVerdiepingen(int b) {
     double amax = 0.0;
     double gewogen = 0.0;
     for (int m = 1; m <= nrVerdiepingen; ++m) {
-        const int s = Verdieping(B, m);
+        const int s = VerdiepingBerekenbc(B, m);
         if (s == 0 || s == b) continue;
         const Tbrandruimte& S = brandruimtes[s];
         B.opp_eff += S.opp_eff;
@@ -270,7 +270,7 @@ void CombineerVerdiepingen(int b) {
         amax = std::max(amax, S.opp_eff);
         gewogen += S.opp_eff * S.cdiepte;
     }
-    const int s1 = Verdieping(B, 1);
+    const int s1 = VerdiepingBerekenbc(B, 1);
     if (s1 > 0) B.omtrek = brandruimtes[s1].omtrek;
     // Storeys without floor area give no depth (rather than a division by zero).
     B.cdiepte = B.opp_eff > 0.0 && amax > 0.0 ? std::sqrt(B.opp_eff / amax) * gewogen / B.opp_eff : 0.0;

@@ -35,7 +35,7 @@ namespace qv {
 namespace {
 
 // Grid columns of the scenario grid written by the run.
-enum Kolom {
+enum KolomCalcbrand {
     kRechts = 4,
     kOmhoog = 5,
     kTerug = 6,

@@ -35,7 +35,7 @@ constexpr double kMinBalkon = 0.001;
 constexpr double kBoxVoor = 0.05;
 constexpr double kBoxAchter = 0.025;
 
-const TVectorj kOmhoog{0.0, 1.0, 0.0};
+const TVectorj kOmhoogIdtfmesh{0.0, 1.0, 0.0};
 
 // The facade at ring position j of compartment b, 0 when the entry names no facade of the table.
 int RingFacade(const Tbrandruimte& b, int j) {
@@ -144,15 +144,15 @@ void Muren(int i, int g, Mesh& m) {
     }
 }
 
-void Vloer(int t, int g, Mesh& m) {
+void VloerIdtfmesh(int t, int g, Mesh& m) {
     for (int d = 1; d <= t; ++d) {
         const Tdrieindex& h = driehoeken[d];
         m.Vlak(IdtfVloerIndex(h.p1, g), IdtfVloerIndex(h.p2, g), IdtfVloerIndex(h.p3, g), kVloerKleur);
-        m.Normaal(kOmhoog, 3);
+        m.Normaal(kOmhoogIdtfmesh, 3);
     }
 }
 
-void Openingen(const std::vector<int>& lijst, int basis, Mesh& m) {
+void OpeningenIdtfmesh(const std::vector<int>& lijst, int basis, Mesh& m) {
     for (std::size_t k = 0; k < lijst.size(); ++k) {
         const TOpening& o = openingen[lijst[k]];
         for (const double afstand : {kBoxVoor, kBoxAchter})
@@ -209,7 +209,7 @@ void Dakkapellen(const std::vector<int>& lijst, int basis, Mesh& m) {
         m.Vlak(b + 4, b + 3, b + 5, kDakkapelKleur);
         m.Normaal(o.v_rechts, 3);
         m.Normaal(VecScale(o.v_rechts, -1.0), 3);
-        m.Normaal(kOmhoog, 6);
+        m.Normaal(kOmhoogIdtfmesh, 6);
         ++nr;
     }
 }
@@ -230,7 +230,7 @@ void ToonBezig(const std::string& tekst) {
 // burning opening (as a flag left by an earlier compartment or by the model's checks would): that compartment, and
 // every later one, would lose its floor. So both steps start with the flags down, and the flags are what they were
 // before afterwards; the messages stay in the error table.
-void BereidVoor(int i) {
+void BereidVoorIdtfmesh(int i) {
     const bool fout = ernstfout;
     const bool buitennorm = ernstbuitennorm;
     const bool waarschuwing = ernstwaarschuwing;
@@ -332,8 +332,8 @@ std::string IdtfMeshResource(int i, int k) {
     ++idtfniveau;
     const std::vector<int> lijst = GemarkeerdeOpeningen();
     Muren(i, g, m);
-    Vloer(t, g, m);
-    Openingen(lijst, 2 * g, m);
+    VloerIdtfmesh(t, g, m);
+    OpeningenIdtfmesh(lijst, 2 * g, m);
     Balkons(i, lijst, 2 * g + 8 * o, m);
     Dakkapellen(lijst, 2 * g + 8 * o + 8 * bk, m);
     --idtfniveau;
@@ -366,7 +366,7 @@ std::string IdtfMeshResources() {
         ++u3dteller;
         u3dvoortgang = "Aanmaken U3D-bestand. Bezig met brandruimte: ";
         ui::Application::ProcessMessages();
-        BereidVoor(i);
+        BereidVoorIdtfmesh(i);
         CountU3dFacades(i);
         CountU3dOpenings(i);
         uit += IdtfMeshResource(i, u3dteller - 1);

@@ -41,7 +41,7 @@ Vlamsoort SoortVlam(const TOpening& o) {
 }
 
 // The opening belongs to the fire compartment e, or to one of its storeys.
-bool HoortBijBrand(const TOpening& o, int e) {
+bool HoortBijBrandRoofopeningchecks(const TOpening& o, int e) {
     if (o.b_index == e) return true;
     const Tbrandruimte& E = brandruimtes[e];
     if (E.soort.find("2/3") == std::string::npos) return false;
@@ -51,7 +51,7 @@ bool HoortBijBrand(const TOpening& o, int e) {
     return false;
 }
 
-bool InWintertuin(const Tbrandruimte& j, const TVectorj& p1, const TVectorj& p2) {
+bool InWintertuinRoofopeningchecks(const Tbrandruimte& j, const TVectorj& p1, const TVectorj& p2) {
     const int n = LaatsteIndex(j.nrWintertuinen, j.wintertuinen);
     for (int w = 1; w <= n; ++w) {
         const int tuin = j.wintertuinen[w];
@@ -148,7 +148,7 @@ void CheckOpeningOnderBrandruimte(const std::string& naam) {
     for (int i = 1; i <= laatste; ++i) {
         const TOpening& o = openingen[i];
         // Only a burning opening has a flame of this fire to test.
-        if (o.dakopening || !o.brandend || !HoortBijBrand(o, e)) continue;
+        if (o.dakopening || !o.brandend || !HoortBijBrandRoofopeningchecks(o, e)) continue;
         const int d = o.b_index;
         if (!GeldigeBrandruimte(d)) continue;
         int rechts = 0;
@@ -162,7 +162,7 @@ void CheckOpeningOnderBrandruimte(const std::string& naam) {
             if (j == d || J.soort != "brandruimte") continue;
             if (!(J.nivo < P1.Y && brandruimtes[d].nivo < J.nivo && BuitenOmtrekGesloten(J))) continue;
             if (!PointInBrandruimteOutline(P1, j, true) && !PointInBrandruimteOutline(P2, j, true)) continue;
-            if (InWintertuin(J, P1, P2)) continue;
+            if (InWintertuinRoofopeningchecks(J, P1, P2)) continue;
             ernstfout = true;
             MeldRecord("Opening " + o.name + " ligt onder brandruimte " + J.naam + " pas balkon/overstek van raam aan!",
                        modelchecklimiet, 0, 0, i, 0, 0, 0, e, 0);

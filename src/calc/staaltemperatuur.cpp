@@ -21,7 +21,7 @@ constexpr double kVirtueelNiveau = 1.45;
 constexpr double kBuitenlucht = 20.0;
 
 // Facade n of the model; a facade the model lacks counts as one at the origin.
-const Tgevel& Gevel(int n) {
+const Tgevel& GevelStaaltemperatuur(int n) {
     static const Tgevel leeg{};
     return n >= 1 && n <= nrgevels && n < static_cast<int>(gevels.size()) ? gevels[static_cast<size_t>(n)] : leeg;
 }
@@ -72,8 +72,8 @@ double BerekenStaaltemperatuur(int staaf, int soort) {
 
 double BerekenPluimtemperatuur(int staaf) {
     Tstaalstaaf& s = staalstaven[static_cast<size_t>(staaf)];
-    const Tgevel& g1 = Gevel(1);
-    const Tgevel& g3 = Gevel(3);
+    const Tgevel& g1 = GevelStaaltemperatuur(1);
+    const Tgevel& g3 = GevelStaaltemperatuur(3);
     const bool ernaast = (s.p1.X < g1.a.X && s.p2.X < g1.a.X) || (s.p1.X > g1.b.X && s.p2.X > g1.b.X);
     const double z1 = s.p1.Y - kBrandniveau;
     const double z2 = s.p2.Y - kBrandniveau;

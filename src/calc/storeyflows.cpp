@@ -21,7 +21,7 @@ namespace {
 
 constexpr double maxDrukverschil = 100.0;
 constexpr int maxIteraties = 500;
-constexpr double tolerantie = 1e-4;
+constexpr double tolerantieStoreyflows = 1e-4;
 constexpr double minVideAandeel = 25.0;
 
 void Bericht(const std::string& tekst) {
@@ -91,7 +91,7 @@ void Meerlaags(int index, int n) {
     double in1 = 0, out1 = 0, in2 = 0, out2 = 0, in3 = 0, out3 = 0;
     double m1 = 0.0;
     double m2 = 0.0;
-    while (crit > tolerantie && k < maxIteraties) {
+    while (crit > tolerantieStoreyflows && k < maxIteraties) {
         BerekenOpeningDebieten(c[1], true, z, in1, out1);
         m1 = std::max(0.0, in1 - out1);
         const double z2 = VolgendVlak(z, m1, c1.VideOpp, c2.nivo, bodem, top);
@@ -104,7 +104,7 @@ void Meerlaags(int index, int n) {
         }
         const double net = (out1 + out2 + out3) - (in1 + in2 + in3);
         crit = std::abs(net) / std::max(in1 + in2 + in3 + out1 + out2 + out3, 1e-12);
-        if (crit > tolerantie) {
+        if (crit > tolerantieStoreyflows) {
             if (net < 0) {
                 zHi = z;
             } else {

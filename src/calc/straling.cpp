@@ -29,7 +29,7 @@ double Emissie(double T) {
     return kStefanBoltzmann * T2 * T2;
 }
 
-bool Bevat(const std::string& tekst, const char* deel) {
+bool BevatStraling(const std::string& tekst, const char* deel) {
     return tekst.find(deel) != std::string::npos;
 }
 
@@ -128,7 +128,7 @@ Facet LeesFacet(const StralingsContext& ctx, const StralingsRegels& regels, cons
 }
 
 // Prepares the facets the path-length searches may visit and the facades listed as hiding part of the facet.
-void BereidVoor(StralingsContext& ctx, const Facet& fc, const TVectorj& punt) {
+void BereidVoorStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& punt) {
     const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
     const int laatste = std::max(fc.nr, 25);
     for (int f = 0; f <= laatste; ++f)
@@ -237,7 +237,7 @@ double Integreer(StralingsContext& ctx, const StralingsRegels& regels, const TOp
                  const TVectorj& punt, bool npr = false) {
     if (k < 0 || k > 100) return 0.0;
     const Facet fc = LeesFacet(ctx, regels, o, k);
-    if (Voorbereid) BereidVoor(ctx, fc, punt);
+    if (Voorbereid) BereidVoorStraling(ctx, fc, punt);
     const TVlamvlak& v = o.Vlamvlakken[k];
     const TVectorj a = v.a;
     const TVectorj b = v.b;
@@ -413,8 +413,8 @@ bool ZoekGevelstraling(StralingsContext& ctx, const TVectorj& P0, const TVlamvla
 StralingsRegels RegelsVoor(const std::string& versie, int jaartal) {
     StralingsRegels r;
     r.vanaf2020 = jaartal >= 2020;
-    r.transmissieregels = Bevat(versie, "6058") || Bevat(versie, "INFO");
-    r.dakopeningNaar6068 = Bevat(versie, "6068");
+    r.transmissieregels = BevatStraling(versie, "6058") || BevatStraling(versie, "INFO");
+    r.dakopeningNaar6068 = BevatStraling(versie, "6068");
     return r;
 }
 

@@ -29,7 +29,7 @@ struct Vlak {
 };
 
 // Corners and temperatures of facets 0 to 25; facet 7, the end face, is moved by the flame length.
-constexpr Vlak vlakken[26] = {
+constexpr Vlak vlakkenVlambalkon[26] = {
     {1, 15, 2, Tbrand, Tbrand}, // opening below the neutral plane
     {2, 16, 3, Tbrand, Tbrand}, // opening above the neutral plane
     {17, 3, 18, Tkoud, Tkoud},  // inner face, stretch 0
@@ -192,7 +192,7 @@ void MaakVlamBalkon(int brandruimte, TOpening& o) {
     }
 
     for (int k = 0; k <= 25; ++k) {
-        const Vlak& v = vlakken[k];
+        const Vlak& v = vlakkenVlambalkon[k];
         TVlamvlak& f = o.Vlamvlakken[k];
         ZetVlak(f, o, {v.a, v.b, v.c}, Temperatuur(o, v.ta, Tc), Temperatuur(o, v.tc, Tc));
         f.vierkant = true;
@@ -200,7 +200,7 @@ void MaakVlamBalkon(int brandruimte, TOpening& o) {
     }
 
     // The end face closes the flame where it ends.
-    Vlak eind = vlakken[7];
+    Vlak eind = vlakkenVlambalkon[7];
     if (Xi >= s4) {
         eind = {14, 28, 4, P2, P3};
     } else if (Xi >= s3) {

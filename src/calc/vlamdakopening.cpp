@@ -109,7 +109,7 @@ int OpeningIndex(const TOpening& o) {
     return static_cast<int>(&o - &openingen.front());
 }
 
-void MeldFout(const std::string& tekst, const TOpening& o, int brandruimte) {
+void MeldFoutVlamdakopening(const std::string& tekst, const TOpening& o, int brandruimte) {
     ernstfout = true;
     MeldRecord(tekst, modelchecklimiet, 0, 0, OpeningIndex(o), 0, 0, 0, brandruimte, 0);
 }
@@ -191,9 +191,10 @@ void MaakVlamDakopening(int brandruimte, TOpening& o) {
         o.Zi = 0.0;
         o.Xi = 0.0;
         o.Pvi = 0.0;
-        MeldFout("Dakopening " + o.name + ": de rekenregels " + aanhaling + rekenopties.versie + aanhaling +
-                     " geven geen vlamhoogte en vlamtemperatuur voor een dakopening; kies andere rekenregels",
-                 o, brandruimte);
+        MeldFoutVlamdakopening(
+            "Dakopening " + o.name + ": de rekenregels " + aanhaling + rekenopties.versie + aanhaling +
+                " geven geen vlamhoogte en vlamtemperatuur voor een dakopening; kies andere rekenregels",
+            o, brandruimte);
         return;
     }
 
@@ -204,9 +205,9 @@ void MaakVlamDakopening(int brandruimte, TOpening& o) {
     o.Pvi = o.Zi;
     if (o.DakopeningB_index > 0) {
         if (!PrismaOpOmtrek(o, v)) {
-            MeldFout("Dakopening " + o.name + " heeft meer dan 51 hoekpunten; de vlam is onvolledig. " +
-                         "Vereenvoudig de omtrek van de dakopening",
-                     o, brandruimte);
+            MeldFoutVlamdakopening("Dakopening " + o.name + " heeft meer dan 51 hoekpunten; de vlam is onvolledig. " +
+                                       "Vereenvoudig de omtrek van de dakopening",
+                                   o, brandruimte);
         }
     } else {
         KistOpRechthoek(o, v);

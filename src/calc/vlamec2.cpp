@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 
-constexpr double windsnelheid = 6.0;
+constexpr double windsnelheidVlamec2 = 6.0;
 // From this ratio on 1 - 0.3325 f is no longer positive.
 constexpr double maxVerhouding = 1.0 / 0.3325;
 constexpr int laatsteEC2Vlak = 10;
@@ -41,14 +41,14 @@ double Macht(double x, double y) {
 }
 
 // Zi, Pvi and Xi from the flame length above the opening's top, Zi + hi, of the heat release per square root of area.
-void Afmetingen(TOpening& o, double Zi) {
+void AfmetingenVlamec2(TOpening& o, double Zi) {
     o.Zi = Zi;
-    o.Pvi = 0.605 * Macht(windsnelheid * windsnelheid / o.hi, 0.22) * (o.Zi + o.hi);
+    o.Pvi = 0.605 * Macht(windsnelheidVlamec2 * windsnelheidVlamec2 / o.hi, 0.22) * (o.Zi + o.hi);
     o.Xi = std::sqrt(o.Zi * o.Zi + o.Pvi * o.Pvi);
 }
 
 double HoogteFactor() {
-    return 1.366 * Macht(1.0 / windsnelheid, 0.43);
+    return 1.366 * Macht(1.0 / windsnelheidVlamec2, 0.43);
 }
 
 // Corner points 1..12 and facets 0..10 of the flame with temperature Toi.
@@ -111,7 +111,7 @@ void MaakVlamEC2F(int brandruimte, TOpening& o) {
     o.Tf = b.Tf;
     const double Q = 19.0 * b.opp_eff * b.Vref / 1200.0;
     const double Av = b.aw;
-    Afmetingen(o, HoogteFactor() * Q / std::sqrt(Av) - o.hi);
+    AfmetingenVlamec2(o, HoogteFactor() * Q / std::sqrt(Av) - o.hi);
     const double f = std::sqrt(Av) * o.Xi / Q;
     if (!(f < maxVerhouding)) {
         MeldVlamfout("Opening " + o.name + ": tussenfactor Lf sqrt[Av]/Q = " + os::FormatFloat("0.00", f, '.') +
@@ -136,7 +136,7 @@ void MaakVlamEC2G(int brandruimte, TOpening& o) {
     if (ernstfout || !OpeningHeeftAfmetingen(o, brandruimte, laatsteEC2Vlak)) return;
     o.Tf = b.Tf;
     o.Ri = o.EC2Muitmax / windresultaat.maxinstroom * b.R;
-    Afmetingen(o, HoogteFactor() * 19.0 * o.Ri / std::sqrt(o.wi * o.hi) - o.hi);
+    AfmetingenVlamec2(o, HoogteFactor() * 19.0 * o.Ri / std::sqrt(o.wi * o.hi) - o.hi);
     double f = std::sqrt(b.aw) * o.Xi / (19.0 * b.R);
     if (!(f <= 1.0)) f = 1.0;
     ZetTemperatuur(o, f);

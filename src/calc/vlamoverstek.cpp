@@ -17,7 +17,7 @@ namespace qv {
 
 namespace {
 
-constexpr double wortel2 = std::numbers::sqrt2;
+constexpr double wortel2Vlamoverstek = std::numbers::sqrt2;
 
 // A corner point as (up, out) in the facade's frame; its right twin lies the opening's width along.
 struct Punt {
@@ -85,14 +85,14 @@ double Profieltemperatuur(const TOpening& o, double y) {
 
 // ---- The earlier path ----
 
-enum Bron { Tbrand, Tkoud, T2, T3, T6 };
+enum BronVlamoverstek { Tbrand, Tkoud, T2, T3, T6 };
 
-struct Vlak {
+struct VlakVlamoverstek {
     int a, b, c;
-    Bron ta, tc;
+    BronVlamoverstek ta, tc;
 };
 
-constexpr Vlak vlakken[18] = {
+constexpr VlakVlamoverstek vlakkenVlamoverstek[18] = {
     {1, 11, 2, Tbrand, Tbrand}, // opening below the neutral plane
     {2, 12, 3, Tbrand, Tbrand}, // opening above the neutral plane
     {13, 3, 14, Tkoud, Tkoud},  // inner face, stretch 0
@@ -109,7 +109,7 @@ constexpr Vlak vlakken[18] = {
     {19, 20, 15, T2, T3},       {15, 18, 19, T3, T2}, {18, 15, 17, T3, T6},
 };
 
-double Temperatuur(const TOpening& o, Bron bron) {
+double TemperatuurVlamoverstek(const TOpening& o, BronVlamoverstek bron) {
     switch (bron) {
     case Tbrand:
         return o.Tf;
@@ -125,8 +125,8 @@ double Temperatuur(const TOpening& o, Bron bron) {
     return Tomgeving;
 }
 
-void ZetVlakEerder(TOpening& o, int k, const Vlak& v) {
-    ZetVlak(o.Vlamvlakken[k], o, {v.a, v.b, v.c}, Temperatuur(o, v.ta), Temperatuur(o, v.tc));
+void ZetVlakEerder(TOpening& o, int k, const VlakVlamoverstek& v) {
+    ZetVlak(o.Vlamvlakken[k], o, {v.a, v.b, v.c}, TemperatuurVlamoverstek(o, v.ta), TemperatuurVlamoverstek(o, v.tc));
 }
 
 // Flame height, length and temperature of the earlier path; returns the temperature quotient m.
@@ -148,7 +148,7 @@ double AfmetingenEerder(const Tbrandruimte& c, TOpening& o, double g) {
     if (Zi < 0.0) Zi = o.AwH < 1e-12 ? 0.01 : 0.1;
     o.Zi = Zi;
     o.Pvi = 2.0 * g / 3.0;
-    o.Xi = std::abs(Zi) + wortel2 * g / 3.0;
+    o.Xi = std::abs(Zi) + wortel2Vlamoverstek * g / 3.0;
 
     return ZetOpeningtemperatuur(c, o);
 }
@@ -169,9 +169,9 @@ void MaakVlamOverstek2020(int brandruimte, TOpening& o) {
     const double bal = std::min(hb, OV);
     const double t = (1.0 - o.nfrac) * o.hi;
 
-    const double s0 = wortel2 * bal;
+    const double s0 = wortel2Vlamoverstek * bal;
     const double s1 = s0 + OV - bal;
-    const double s2 = s1 + wortel2 * t / 2.0;
+    const double s2 = s1 + wortel2Vlamoverstek * t / 2.0;
     const double s3 = s2 + o.dplafond;
     const double s4 = s3 + 5.0;
     o.stap[0] = s0;
@@ -278,9 +278,9 @@ void MaakVlamOverstek(int brandruimte, TOpening& o) {
     const double bal = std::min(hb, OV);
     const double t = (1.0 - o.nfrac) * o.hi;
 
-    const double s0 = wortel2 * bal;
+    const double s0 = wortel2Vlamoverstek * bal;
     const double s1 = s0 + OV - bal;
-    const double s2 = s1 + wortel2 * t / 2.0;
+    const double s2 = s1 + wortel2Vlamoverstek * t / 2.0;
     const double s3 = s2 + 5.0;
     o.stap[0] = s0;
     o.stap[1] = s1;
@@ -310,11 +310,11 @@ void MaakVlamOverstek(int brandruimte, TOpening& o) {
     PlaatsPlaatpunten(o, hb, hb, d, OV);
 
     o.hoekpunten[2].temp = o.Toi;
-    o.hoekpunten[3].temp = Tomgeving + (o.Toi - Tomgeving) * (1.0 - 0.027 * (wortel2 * g / 3.0) * m / Xi);
+    o.hoekpunten[3].temp = Tomgeving + (o.Toi - Tomgeving) * (1.0 - 0.027 * (wortel2Vlamoverstek * g / 3.0) * m / Xi);
     if (Xi >= s2) o.hoekpunten[6].temp = Tvlamtip;
 
     for (int k = 0; k <= 17; ++k) {
-        ZetVlakEerder(o, k, vlakken[k]);
+        ZetVlakEerder(o, k, vlakkenVlamoverstek[k]);
         o.Vlamvlakken[k].vierkant = true;
         o.Vlamvlakken[k].active = true;
     }

@@ -14,12 +14,12 @@ namespace {
 
 // Fixed fire temperatures of an opening of an "industrie" compartment, by the rules text (contained); a later match
 // overrides an earlier one.
-struct IndustrieRegel {
+struct IndustrieRegelVlamparameters {
     const char* tekst;
     double T;
 };
 
-constexpr IndustrieRegel industrieRegels[] = {
+constexpr IndustrieRegelVlamparameters industrieRegelsVlamparameters[] = {
     {"INFOMIL_NC", 1085.0}, {"INFOMIL_C", 950.0}, {"BVB2007", 944.0}, {"NEN6079", 944.0},
     {"HESKESTAD", 1085.0},  {"NEN6068", 944.0},   {"NEN6060", 944.0},
 };
@@ -72,7 +72,7 @@ void BerekenVlamparameters(int brandruimte, TOpening& opening) {
 
     opening.Tf = b.Tf;
     if (industrie) {
-        for (const IndustrieRegel& regel : industrieRegels) {
+        for (const IndustrieRegelVlamparameters& regel : industrieRegelsVlamparameters) {
             if (BevatTekst(rekenopties.versie, regel.tekst)) opening.Tf = regel.T;
         }
     }

@@ -50,7 +50,7 @@ double NettoStroom(int richting, double q, double pi, double rho, double rho2) {
     return net;
 }
 
-void Resultaat() {
+void ResultaatWindflow() {
     Twindresultaat& r = windresultaat;
     r.maxinstroom = 0.0;
     r.maxstroomafstand = 0.0;
@@ -131,7 +131,7 @@ void BerekenWindStroming() {
             }
         }
     }
-    Resultaat();
+    ResultaatWindflow();
 }
 
 double WindNettoStroom(int richting, double q, double pi, double rho, double rho2) {
@@ -142,7 +142,7 @@ double WindNettoStroom(int richting, double q, double pi, double rho, double rho
 
 void BerekenWindResultaat() {
     VulBrandende();
-    Resultaat();
+    ResultaatWindflow();
 }
 
 } // namespace qv

@@ -23,7 +23,7 @@ namespace {
 // Narrowest and lowest wall opening that is collected at all.
 constexpr double minmaat = 0.02001;
 
-bool GeldigeGevel(int g) {
+bool GeldigeGevelBurningopenings(int g) {
     return g >= 1 && g < static_cast<int>(gevels.size());
 }
 
@@ -80,7 +80,7 @@ void ControleerBreedte(int b, int k) {
 // Decides brandend of wall opening k from its bottom corners, with the findings. False when the opening is skipped.
 bool BeoordeelWandopening(int b, int k, const std::string& hoofdnaam) {
     TOpening& o = openingen[k];
-    if (!GeldigeGevel(o.g_index) || !gevels[o.g_index].flaming) return false;
+    if (!GeldigeGevelBurningopenings(o.g_index) || !gevels[o.g_index].flaming) return false;
     if (!(o.wi >= minmaat) || !(o.hi >= minmaat) || o.b_name != hoofdnaam) return false;
     const bool inLO = InVloer(o.LO);
     const bool inRO = InVloer(o.RO);
@@ -116,7 +116,7 @@ void VerzamelBrandendeOpeningen(int brandruimte) {
         const Tbrandruimte& r = brandruimtes[b];
         const int n = LaatsteIndex(r.nrblokgevels, r.blokgevels);
         for (int i = 1; i <= n; ++i)
-            if (GeldigeGevel(r.blokgevels[i])) gevels[r.blokgevels[i]].flaming = true;
+            if (GeldigeGevelBurningopenings(r.blokgevels[i])) gevels[r.blokgevels[i]].flaming = true;
     }
     const std::string hoofdnaam = TrimSpaces(brandruimtes[b].naam.substr(0, brandruimtes[b].naam.find('#')));
     BouwVloer(b);

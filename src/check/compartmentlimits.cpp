@@ -15,23 +15,23 @@ namespace qv {
 
 namespace {
 
-void Meld(const std::string& tekst, int opening, int gevel, int brandruimte) {
+void MeldCompartmentlimits(const std::string& tekst, int opening, int gevel, int brandruimte) {
     MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
 }
 
 void Waarschuwing(const std::string& tekst, int brandruimte) {
     ernstwaarschuwing = true;
-    Meld(tekst, 0, 0, brandruimte);
+    MeldCompartmentlimits(tekst, 0, 0, brandruimte);
 }
 
 void BuitenNorm(const std::string& tekst, int brandruimte) {
     ernstbuitennorm = true;
-    Meld(tekst, 0, 0, brandruimte);
+    MeldCompartmentlimits(tekst, 0, 0, brandruimte);
 }
 
-void Fout(const std::string& tekst, int opening, int gevel, int brandruimte) {
+void FoutCompartmentlimits(const std::string& tekst, int opening, int gevel, int brandruimte) {
     ernstfout = true;
-    Meld(tekst, opening, gevel, brandruimte);
+    MeldCompartmentlimits(tekst, opening, gevel, brandruimte);
 }
 
 // The height test, which depends on the kind and the edition.
@@ -132,22 +132,24 @@ void LeesSamenstelling(int brandruimte) {
             break;
         }
         if (n > 3) {
-            Fout("maximaal 3laags brandruimte kan worden berekend! \nVerwijder extra combibrandruimten van "
-                 "brandruimte: " +
-                     b.naam,
-                 0, 0, 0);
+            FoutCompartmentlimits(
+                "maximaal 3laags brandruimte kan worden berekend! \nVerwijder extra combibrandruimten van "
+                "brandruimte: " +
+                    b.naam,
+                0, 0, 0);
         }
         bool viaAlias = false;
         const int k = FindBrandruimteByName(veld, viaAlias);
         if (k < 1) {
-            Fout("De 2/3laags brandruimte " + b.naam + " bevat niet-bestaande ruimte : (" + veld + ") pas model aan.",
-                 0, 0, 0);
+            FoutCompartmentlimits("De 2/3laags brandruimte " + b.naam + " bevat niet-bestaande ruimte : (" + veld +
+                                      ") pas model aan.",
+                                  0, 0, 0);
             continue;
         }
         if (brandruimtes[k].soort != "brandruimte") {
-            Fout("De 2/3laags brandruimte " + b.naam + " mag geen ruimten van de soort " + brandruimtes[k].soort +
-                     " bevatten: (" + brandruimtes[k].naam + ")",
-                 0, 0, 0);
+            FoutCompartmentlimits("De 2/3laags brandruimte " + b.naam + " mag geen ruimten van de soort " +
+                                      brandruimtes[k].soort + " bevatten: (" + brandruimtes[k].naam + ")",
+                                  0, 0, 0);
         }
         ++gevonden;
         if (static_cast<int>(b.CombiBranden.size()) <= gevonden) {
@@ -199,15 +201,16 @@ void CheckGevelsHoogte23Laags(int brandruimte) {
         const double geveltop = g.omhoog + g.hoogte;
         if (b.soort == soortMeerlaags) {
             if (b.nivo > geveltop || g.omhoog > ruimtetop) {
-                Fout("Gevel " + g.name + " valt vertikaal buiten brandruimte " + b.naam, 0, i, brandruimte);
+                FoutCompartmentlimits("Gevel " + g.name + " valt vertikaal buiten brandruimte " + b.naam, 0, i,
+                                      brandruimte);
             }
             continue;
         }
         if (ruimtetop - geveltop > 0.01) {
-            Fout("Brandruimte " + b.naam + " steekt uit boven " + g.name, 0, i, brandruimte);
+            FoutCompartmentlimits("Brandruimte " + b.naam + " steekt uit boven " + g.name, 0, i, brandruimte);
         }
         if (b.nivo - g.omhoog < -0.01) {
-            Fout("Brandruimte " + b.naam + " steekt uit onder " + g.name, 0, i, brandruimte);
+            FoutCompartmentlimits("Brandruimte " + b.naam + " steekt uit onder " + g.name, 0, i, brandruimte);
         }
     }
 }
@@ -236,16 +239,17 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
             }
             const Tbrandruimte& S = brandruimtes[s];
             if (std::fabs(S.Vref - c.Vref) > 1e-12) {
-                Fout("De samenstellende delen van 2/3brandruimte " + aanhaling + c.naam + aanhaling +
-                         " moeten dezelfde wbo-eis hebben. Brandruimte " + aanhaling + S.naam + aanhaling +
-                         " wijkt af. Pas het model aan",
-                     0, 0, s);
+                FoutCompartmentlimits("De samenstellende delen van 2/3brandruimte " + aanhaling + c.naam + aanhaling +
+                                          " moeten dezelfde wbo-eis hebben. Brandruimte " + aanhaling + S.naam +
+                                          aanhaling + " wijkt af. Pas het model aan",
+                                      0, 0, s);
             }
             if (S.reductie != c.reductie) {
-                Fout("De samenstellende delen van 2/3brandruimte " + aanhaling + c.naam + aanhaling +
-                         " moeten allemaal identiek qua " + aanhaling + "gereduceerde brand" + aanhaling +
-                         " zijn. Brandruimte " + aanhaling + S.naam + aanhaling + " wijkt af. Pas het model aan",
-                     0, 0, s);
+                FoutCompartmentlimits("De samenstellende delen van 2/3brandruimte " + aanhaling + c.naam + aanhaling +
+                                          " moeten allemaal identiek qua " + aanhaling + "gereduceerde brand" +
+                                          aanhaling + " zijn. Brandruimte " + aanhaling + S.naam + aanhaling +
+                                          " wijkt af. Pas het model aan",
+                                      0, 0, s);
             }
         }
     }
@@ -259,14 +263,15 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
     for (int k = 1; k <= last; ++k) {
         const Tbrandruimte& K = brandruimtes[k];
         if (SameNameAz(b.alias, K.naam)) {
-            Fout("Aliasnaam " + b.alias + " van brandruimte " + b.naam + "  " +
-                     "is gelijk aan de naam van brandruimte  " + K.naam + " pas het model aan",
-                 0, 0, brandruimte);
+            FoutCompartmentlimits("Aliasnaam " + b.alias + " van brandruimte " + b.naam + "  " +
+                                      "is gelijk aan de naam van brandruimte  " + K.naam + " pas het model aan",
+                                  0, 0, brandruimte);
         }
         if (BevatTekst(K.alias, b.alias) && BevatTekst(K.samenstelling, b.naam)) {
-            Fout("Aliasnaam: " + b.alias + " van brandruimte " + b.naam +
-                     " komt voor in de verdiepingen van brandruimte  " + K.naam + ". Pas het model aan ",
-                 0, 0, brandruimte);
+            FoutCompartmentlimits("Aliasnaam: " + b.alias + " van brandruimte " + b.naam +
+                                      " komt voor in de verdiepingen van brandruimte  " + K.naam +
+                                      ". Pas het model aan ",
+                                  0, 0, brandruimte);
         }
     }
 }

@@ -27,7 +27,7 @@ bool HeeftGevel(const std::string& bloknaam, const std::string& gevelnaam) {
     return (" " + bloknaam + " ").find(" " + gevelnaam + " ") != std::string::npos;
 }
 
-void BuitenNorm(const std::string& tekst, int opening, int gevel, int brandruimte) {
+void BuitenNormFacaderings(const std::string& tekst, int opening, int gevel, int brandruimte) {
     ernstbuitennorm = true;
     MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
 }
@@ -39,10 +39,10 @@ void CheckVerticaalZonderDikte(int ruimte, const std::string& wie) {
         const int gi = RingGevelIndex(r, p);
         const Tgevel& f = RingGevel(r, p);
         if (f.wanddikte > 1e-12) {
-            BuitenNorm("Wanddikte van gevel : " + f.name + wie + " moet gelijk aan 0 zijn", 0, gi, ruimte);
+            BuitenNormFacaderings("Wanddikte van gevel : " + f.name + wie + " moet gelijk aan 0 zijn", 0, gi, ruimte);
         }
         if (f.alfa > 1e-12) {
-            BuitenNorm("Helling van gevel : " + f.name + wie + " moet gelijk aan 90 zijn", 0, gi, ruimte);
+            BuitenNormFacaderings("Helling van gevel : " + f.name + wie + " moet gelijk aan 90 zijn", 0, gi, ruimte);
         }
     }
 }
@@ -129,10 +129,10 @@ void CheckGekoppeldeGevels(int brandruimte) {
             }
         }
         if (!gekoppeld) {
-            BuitenNorm("Gevel " + o.g_name + " hoort via opening " + o.name + " bij brandruimte " + K.naam +
-                           " maar is niet in bijbehorende " + aanhaling + "Gekoppelde gevels" + aanhaling +
-                           " opgenomen",
-                       i, o.g_index, k);
+            BuitenNormFacaderings("Gevel " + o.g_name + " hoort via opening " + o.name + " bij brandruimte " + K.naam +
+                                      " maar is niet in bijbehorende " + aanhaling + "Gekoppelde gevels" + aanhaling +
+                                      " opgenomen",
+                                  i, o.g_index, k);
         }
     }
 }

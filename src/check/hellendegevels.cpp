@@ -19,7 +19,7 @@ namespace {
 
 // Reports a join problem of the facades r and s: ernstbuitennorm, the error table and, unless told otherwise, the
 // raw error list (without a line limit).
-void Meld(const std::string& tekst, int r, int s, bool naarLijst = true) {
+void MeldHellendegevels(const std::string& tekst, int r, int s, bool naarLijst = true) {
     ernstbuitennorm = true;
     if (naarLijst) FoutLijstToevoegen(tekst, 0);
     AddFoutRecord(tekst, 0, 0, 0, 0, r, s, 0, 0);
@@ -70,14 +70,14 @@ void SluitPaarAan(int r, int s) {
     const bool inS = 0.1 < u && u < 0.9;
 
     if (inR && R.alfa > 0.0 && !GevelZonderOpeningen(s)) {
-        Meld("Aansluiting aan hellende gevel " + R.name + " mag alleen als er geen gevelopeningen in " + S.name +
-                 " zitten. Pas het model aan!",
-             r, s);
+        MeldHellendegevels("Aansluiting aan hellende gevel " + R.name + " mag alleen als er geen gevelopeningen in " +
+                               S.name + " zitten. Pas het model aan!",
+                           r, s);
     }
     if (inS && S.alfa > 0.0 && !GevelZonderOpeningen(r)) {
-        Meld("Aansluiting aan hellende gevel " + S.name + " mag alleen als er geen gevelopeningen in " + R.name +
-                 " zitten. Pas het model aan!",
-             r, s);
+        MeldHellendegevels("Aansluiting aan hellende gevel " + S.name + " mag alleen als er geen gevelopeningen in " +
+                               R.name + " zitten. Pas het model aan!",
+                           r, s);
     }
 
     // Where the line of r's entered top edge meets the plane of s, taken on s's entered top edge.
@@ -91,10 +91,10 @@ void SluitPaarAan(int r, int s) {
 
     // A corner that an earlier pair moved cannot be joined again.
     if (inR && ((KIn(k, 1, 5, 6) && Distance(R.c, R.c2) > 0.001) || (KIn(k, 2, 7, 8) && Distance(R.d, R.d2) > 0.001))) {
-        Meld(Mislukt(R, S) + "Pas de indeling in compartimenten aan1!", r, s, false);
+        MeldHellendegevels(Mislukt(R, S) + "Pas de indeling in compartimenten aan1!", r, s, false);
     }
     if (inS && ((KIn(k, 3, 5, 7) && Distance(S.c, S.c2) > 1e-12) || (KIn(k, 4, 6, 8) && Distance(S.d, S.d2) > 1e-12))) {
-        Meld(Mislukt(R, S) + "Pas de indeling in compartimenten aan2!", r, s);
+        MeldHellendegevels(Mislukt(R, S) + "Pas de indeling in compartimenten aan2!", r, s);
     }
 
     if (KIn(k, 1, 5, 6) && !inR) R.c = P;
@@ -116,9 +116,10 @@ void ControleerBovenranden(int brandruimte) {
         const double phi = AngleBetween2Pi(VecSub(R.a, R.b), VecSub(R.c, R.d));
         if (std::cos(phi) >= -0.1 && Distance(R.c, R.d) >= 1e-4) continue;
         const Tgevel& S = RingGevel(B, RingNext(i, n));
-        Meld("Aansluiting van achteroverhellende gevel(s) " + R.name + " en " + S.name + " in brandruimte " + B.naam +
-                 " is niet gelukt. Bovenzijde van gevel " + R.name + "  te smal",
-             r, RingGevelIndex(B, RingNext(i, n)));
+        MeldHellendegevels("Aansluiting van achteroverhellende gevel(s) " + R.name + " en " + S.name +
+                               " in brandruimte " + B.naam + " is niet gelukt. Bovenzijde van gevel " + R.name +
+                               "  te smal",
+                           r, RingGevelIndex(B, RingNext(i, n)));
     }
 }
 

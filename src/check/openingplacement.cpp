@@ -34,7 +34,7 @@ const Tgevel& GevelOfLeeg(int i) {
 }
 
 // Sets the flag; while the error list has room, appends the line and records it once in the error table.
-void Meld(bool& flag, const std::string& tekst, int opening, int gevel, int brandruimte) {
+void MeldOpeningplacement(bool& flag, const std::string& tekst, int opening, int gevel, int brandruimte) {
     flag = true;
     MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
 }
@@ -91,57 +91,62 @@ std::string Basisnaam(const std::string& naam) {
 // Tests 1 to 5: balconies on tilted facades, dormers, and the NEN 6060 opening heights.
 void CheckAlgemeen(const TOpening& o, int oi, const Tgevel& f, int fi, const Tbrandruimte& b, int bi, bool nen6060) {
     if ((o.balkon > 1e-12 || o.overstek > 1e-12) && f.alfa > 1e-12)
-        Meld(ernstfout, "Opening " + o.name + " : balkon/overstek is bij een achteroverhellende gevel niet toegestaan",
-             oi, fi, 0);
+        MeldOpeningplacement(
+            ernstfout, "Opening " + o.name + " : balkon/overstek is bij een achteroverhellende gevel niet toegestaan",
+            oi, fi, 0);
     if (o.dakkapel && f.alfa < 1e-12)
-        Meld(ernstfout, "Dakkapel van opening " + o.name + " mag alleen in een hellende gevel", oi, fi, 0);
+        MeldOpeningplacement(ernstfout, "Dakkapel van opening " + o.name + " mag alleen in een hellende gevel", oi, fi,
+                             0);
     if (!nen6060) return;
     // The differences are taken as |hoogte / X - 1| * X, which is false for a height X of 0 or less.
     const bool nietBrandwerend = o.hoogte > 0.001 && o.hoogte - o.brandwerend > 0.01;
     if (std::abs(o.hoogte / f.hoogte - 1.0) * f.hoogte > 0.01 && nietBrandwerend)
-        Meld(ernstwaarschuwing,
-             "NEN6060 brandruimte: hoogte van opening " + o.name + " moet gelijk zijn aan de hoogte van de gevel " +
-                 f.name + " Pas evt. brandwerendheid gevelopening aan!",
-             oi, fi, bi);
+        MeldOpeningplacement(ernstwaarschuwing,
+                             "NEN6060 brandruimte: hoogte van opening " + o.name +
+                                 " moet gelijk zijn aan de hoogte van de gevel " + f.name +
+                                 " Pas evt. brandwerendheid gevelopening aan!",
+                             oi, fi, bi);
     if (std::abs(o.hoogte / b.bH - 1.0) * b.bH > 0.01 && nietBrandwerend)
-        Meld(ernstwaarschuwing,
-             "NEN6060 brandruimte: hoogte van opening " + o.name +
-                 " moet gelijk zijn aan de hoogte van de brandruimte " + b.naam +
-                 " Pas evt. brandwerendheid gevelopening aan!",
-             oi, fi, bi);
+        MeldOpeningplacement(ernstwaarschuwing,
+                             "NEN6060 brandruimte: hoogte van opening " + o.name +
+                                 " moet gelijk zijn aan de hoogte van de brandruimte " + b.naam +
+                                 " Pas evt. brandwerendheid gevelopening aan!",
+                             oi, fi, bi);
     if (o.hoogte > 15)
-        Meld(ernstwaarschuwing, "NEN6060 brandruimte: hoogte van opening " + o.name + " mag niet groter zijn dan 15 m",
-             oi, fi, bi);
+        MeldOpeningplacement(ernstwaarschuwing,
+                             "NEN6060 brandruimte: hoogte van opening " + o.name + " mag niet groter zijn dan 15 m", oi,
+                             fi, bi);
 }
 
 // Tests 6 to 9: a wall opening of an "industrie" compartment spans its facade and half or all of its height.
 void CheckIndustrie(const TOpening& o, int oi, const Tgevel& f, int fi, const Tbrandruimte& b, int bi, double H) {
     const std::string& versie = rekenopties.versie;
     if (std::abs(Distance(f.cutb, f.cuta) - o.breed) > 0.01 && o.hoogte - o.brandwerend > 0.01)
-        Meld(ernstwaarschuwing,
-             "Opening " + o.name + ": breedte moet gelijk zijn aan de gevelbreedte voor industriefuncties", oi, fi, 0);
+        MeldOpeningplacement(
+            ernstwaarschuwing,
+            "Opening " + o.name + ": breedte moet gelijk zijn aan de gevelbreedte voor industriefuncties", oi, fi, 0);
     if (BevatTekst(versie, "6068")) {
         if (std::abs(o.hoogte / H - 0.5) * H > 0.01 && o.hoogte > 0.001 && o.hoogte - o.brandwerend > 0.01)
-            Meld(ernstwaarschuwing,
-                 "Industriefunctie: effectieve hoogte van opening " + o.name +
-                     " moet gelijk zijn aan de halve hoogte van de brandruimte " + b.naam,
-                 oi, 0, bi);
+            MeldOpeningplacement(ernstwaarschuwing,
+                                 "Industriefunctie: effectieve hoogte van opening " + o.name +
+                                     " moet gelijk zijn aan de halve hoogte van de brandruimte " + b.naam,
+                                 oi, 0, bi);
     } else if (std::abs(o.hoogte / H - 1.0) * H > 0.01 && o.hoogte > 0.001) {
-        Meld(ernstwaarschuwing,
-             "Industriefunctie " + versie + " : effectieve hoogte van opening " + o.name +
-                 " moet gelijk zijn aan de hoogte van de brandruimte " + b.naam,
-             oi, 0, bi);
+        MeldOpeningplacement(ernstwaarschuwing,
+                             "Industriefunctie " + versie + " : effectieve hoogte van opening " + o.name +
+                                 " moet gelijk zijn aan de hoogte van de brandruimte " + b.naam,
+                             oi, 0, bi);
     }
     if (o.omhoog > 1e-12)
-        Meld(ernstwaarschuwing,
-             "Industriefunctie: " + aanhaling + "omhoog" + aanhaling + " van opening " + o.name +
-                 " moet gelijk zijn aan 0 !",
-             oi, 0, 0);
+        MeldOpeningplacement(ernstwaarschuwing,
+                             "Industriefunctie: " + aanhaling + "omhoog" + aanhaling + " van opening " + o.name +
+                                 " moet gelijk zijn aan 0 !",
+                             oi, 0, 0);
     if (std::abs(f.hoogte / H - 1.0) > 0.01)
-        Meld(ernstwaarschuwing,
-             "Industriefunctie: hoogte van gevel " + f.name + " moet gelijk zijn aan de hoogte van de brandruimte " +
-                 b.naam,
-             0, fi, bi);
+        MeldOpeningplacement(ernstwaarschuwing,
+                             "Industriefunctie: hoogte van gevel " + f.name +
+                                 " moet gelijk zijn aan de hoogte van de brandruimte " + b.naam,
+                             0, fi, bi);
 }
 
 // Tests 10 and 11: window height of other compartments (and of roof openings of "industrie" ones).
@@ -149,24 +154,29 @@ void CheckRaamhoogte(const TOpening& o, int oi, bool nen6060) {
     if (!nen6060) {
         const Tgevel& g = GevelOfLeeg(ZoekGevel(o.g_name));
         if (std::cos(g.alfa) * o.hoogte > maxraamhoogte && !o.dakopening)
-            Meld(ernstwaarschuwing,
-                 "Opening " + o.name + " raamhoogte groter dan " + os::FloatToStr(maxraamhoogte) + "  m", oi, 0, 0);
+            MeldOpeningplacement(
+                ernstwaarschuwing,
+                "Opening " + o.name + " raamhoogte groter dan " + os::FloatToStr(maxraamhoogte) + "  m", oi, 0, 0);
     } else if (o.hoogte > 15) {
-        Meld(ernstwaarschuwing, "NEN 6060 Industriefunctie opening " + o.name + " mag niet groter zijn dan 15 m!", oi,
-             0, 0);
+        MeldOpeningplacement(ernstwaarschuwing,
+                             "NEN 6060 Industriefunctie opening " + o.name + " mag niet groter zijn dan 15 m!", oi, 0,
+                             0);
     }
 }
 
 // Tests 12 to 14: the top of a wall opening against the ceiling, and the least balcony and overhang depths.
 void CheckPlafond(const TOpening& o, int oi, const Tbrandruimte& b, int bi) {
     const double vrij = b.nivo + b.bH - o.topnivo;
-    if (vrij < -0.001) Meld(ernstfout, "Opening " + o.name + " steekt boven " + b.naam + "  uit", oi, 0, bi);
+    if (vrij < -0.001)
+        MeldOpeningplacement(ernstfout, "Opening " + o.name + " steekt boven " + b.naam + "  uit", oi, 0, bi);
     if (vrij >= o.balkon && o.balkon > 1e-12 && o.balkon < 0.2)
-        Meld(ernstfout, "Opening " + o.name + " diepte balkon te klein. ( <  " + os::FormatFloat("0.0", 0.2) + " m )",
-             oi, 0, 0);
+        MeldOpeningplacement(
+            ernstfout, "Opening " + o.name + " diepte balkon te klein. ( <  " + os::FormatFloat("0.0", 0.2) + " m )",
+            oi, 0, 0);
     if (vrij >= o.overstek && o.overstek > 1e-12 && o.overstek < 0.1)
-        Meld(ernstfout, "Opening " + o.name + " diepte overstek te klein. ( <  " + os::FormatFloat("0.0", 0.1) + " m )",
-             oi, 0, 0);
+        MeldOpeningplacement(
+            ernstfout, "Opening " + o.name + " diepte overstek te klein. ( <  " + os::FormatFloat("0.0", 0.1) + " m )",
+            oi, 0, 0);
 }
 
 // Part B: every overlapping pair of openings of the model.
@@ -260,9 +270,10 @@ void CheckOpeningenBinnenGevel(int brandruimte) {
         const Tgevel& gevel = GevelOfLeeg(f);
         VoorPositiesVanGevel(b, f, [&](const TWand& wand) {
             if (HoekenInWand(o, wand, gevel.normaal) == 4) return;
-            Meld(ernstbuitennorm,
-                 "Opening " + o.name + " valt (gedeeltelijk) buiten gevel " + gevel.name + "van brandruimte " + b.naam,
-                 oi, f, brandruimte);
+            MeldOpeningplacement(ernstbuitennorm,
+                                 "Opening " + o.name + " valt (gedeeltelijk) buiten gevel " + gevel.name +
+                                     "van brandruimte " + b.naam,
+                                 oi, f, brandruimte);
         });
     }
 }

@@ -16,7 +16,7 @@ const std::string positielijst = "Linksboven Linksonder Linksmidden Middenmidden
                                  "Rechtsonder Rechtsmidden Tegenover Hellend ";
 const std::string versielijst = " NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE NEN6060_OVERIG NEN6058 NEN6058_COMPACT";
 
-void Meld(const std::string& tekst, int scenario) {
+void MeldScenariocheck(const std::string& tekst, int scenario) {
     MeldTekstOnce(tekst, scenariochecklimiet, scenario, 0, 0, 0);
 }
 
@@ -33,25 +33,26 @@ void CheckScenario(int scenario) {
 
     if (s.positie.empty() || !BevatTekst(positielijst, s.positie + " ")) {
         ernstfout = true;
-        Meld("Positie  " + s.positie + "  bestaat niet ..", scenario);
+        MeldScenariocheck("Positie  " + s.positie + "  bestaat niet ..", scenario);
     }
 
     const std::string versie = ReplaceAllText(UpperCase(s.versie), "SEMI", "");
     if (!BevatTekst(versielijst + " ", " " + versie + " ")) {
         ernstbuitennorm = true;
-        Meld("Versie  " + s.versie + "  bestaat niet. Maak een keuze uit " + versielijst + " evt. aangevuld met SEMI",
-             scenario);
+        MeldScenariocheck("Versie  " + s.versie + "  bestaat niet. Maak een keuze uit " + versielijst +
+                              " evt. aangevuld met SEMI",
+                          scenario);
     }
 
     bool viaAlias = false;
     if (!s.brandruimte.empty() && FindBrandruimteByName(s.brandruimte, viaAlias) == 0) {
         ernstbuitennorm = true;
-        Meld("Brandruimte  " + s.brandruimte + "  bestaat niet ..", scenario);
+        MeldScenariocheck("Brandruimte  " + s.brandruimte + "  bestaat niet ..", scenario);
     }
 
     if (FindOpeningByName(s.opening) < 1 && !BevatTekst(s.opening, "staal")) {
         ernstfout = true;
-        Meld("Opening  " + s.opening + "  bestaat niet ..", scenario);
+        MeldScenariocheck("Opening  " + s.opening + "  bestaat niet ..", scenario);
     }
 }
 

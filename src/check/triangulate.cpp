@@ -32,12 +32,12 @@ bool RuimteVoorDriehoek() {
     return false;
 }
 
-TVectorj Plan(const TVectorj& v) {
+TVectorj PlanTriangulate(const TVectorj& v) {
     return {v.X, 0.0, v.Z};
 }
 
 // The diagonal d1->d2 crosses the edge e1->e2: strictly inside the diagonal, on the edge with its ends.
-bool Kruist(const TVectorj& d1, const TVectorj& d2, const TVectorj& e1, const TVectorj& e2) {
+bool KruistTriangulate(const TVectorj& d1, const TVectorj& d2, const TVectorj& e1, const TVectorj& e2) {
     double t = 0.0;
     double u = 0.0;
     bool parallel = false;
@@ -62,9 +62,9 @@ public:
         for (int w = 3; w <= s_; ++w)
             L_[w].i = eerste + w - 2;
         L_[s_ + 1].i = L_[1].i;
-        const TVectorj basis = Plan(VecSub(Pt(2), Pt(1)));
+        const TVectorj basis = PlanTriangulate(VecSub(Pt(2), Pt(1)));
         for (int w = 3; w <= s_; ++w)
-            L_[w].hoek = AngleBetween2Pi(basis, Plan(VecSub(Pt(w), Pt(1))));
+            L_[w].hoek = AngleBetween2Pi(basis, PlanTriangulate(VecSub(Pt(w), Pt(1))));
         int k = 3;
         while (k < s_ && !Aanvaard(k))
             ++k;
@@ -85,7 +85,7 @@ private:
     bool DiagonaalKruist(int van, int k, int vanaf) const {
         for (int w = vanaf; w <= s_; ++w) {
             if (w == k - 1 || w == k) continue;
-            if (Kruist(Pt(van), Pt(k), Pt(w), Pt(w + 1))) return true;
+            if (KruistTriangulate(Pt(van), Pt(k), Pt(w), Pt(w + 1))) return true;
         }
         return false;
     }

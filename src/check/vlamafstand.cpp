@@ -46,7 +46,7 @@ bool VlamRaakt(const TOpening& o, const Tbrandruimte& B, const Tgevel& g, double
     return VlamRaaktGevel(E1, E2, E4, E3, o.normaal, g.a, g.b, g.c, g.d, o.Pvi, 0.1);
 }
 
-std::string Melding(const TOpening& o, const Tgevel& g, bool industrie, double D) {
+std::string MeldingVlamafstand(const TOpening& o, const Tgevel& g, bool industrie, double D) {
     const std::string begin = "Afstand tussen opening " + o.name + " en gevel " + g.name;
     if (industrie) return begin + " is te klein (< 5 m ) ";
     return begin + " is te klein voor vlamafmetingen (<  " + os::FormatFloat("0.0", D) + " [m] )";
@@ -63,7 +63,7 @@ bool RandInRechthoek(const std::array<TVectorj, 4>& r, const TVectorj& e1, const
     return beyond > 0 && before > 0;
 }
 
-TVectorj Plan(const TVectorj& p) {
+TVectorj PlanVlamafstand(const TVectorj& p) {
     return {p.X, 0.0, p.Z};
 }
 
@@ -123,12 +123,15 @@ bool VlamRaaktGevel(TVectorj LO, TVectorj RO, TVectorj RB, TVectorj LB, const TV
     const TVectorj e = VecSub(LB, LO);
     const TVectorj onder = VecScale(e, t3);
     const TVectorj boven = VecScale(e, t4);
-    const std::array<TVectorj, 4> bodem{Plan(VecAdd(LO, onder)), Plan(VecAdd(RO, onder)),
-                                        Plan(VecAdd(VecAdd(RO, w), onder)), Plan(VecAdd(VecAdd(LO, w), onder))};
-    const std::array<TVectorj, 4> top{Plan(VecSub(LB, boven)), Plan(VecSub(RB, boven)),
-                                      Plan(VecSub(VecAdd(RB, w), boven)), Plan(VecSub(VecAdd(LB, w), boven))};
+    const std::array<TVectorj, 4> bodem{PlanVlamafstand(VecAdd(LO, onder)), PlanVlamafstand(VecAdd(RO, onder)),
+                                        PlanVlamafstand(VecAdd(VecAdd(RO, w), onder)),
+                                        PlanVlamafstand(VecAdd(VecAdd(LO, w), onder))};
+    const std::array<TVectorj, 4> top{PlanVlamafstand(VecSub(LB, boven)), PlanVlamafstand(VecSub(RB, boven)),
+                                      PlanVlamafstand(VecSub(VecAdd(RB, w), boven)),
+                                      PlanVlamafstand(VecSub(VecAdd(LB, w), boven))};
 
-    return RandInRechthoek(bodem, Plan(a), Plan(b)) || RandInRechthoek(top, Plan(c), Plan(d));
+    return RandInRechthoek(bodem, PlanVlamafstand(a), PlanVlamafstand(b)) ||
+           RandInRechthoek(top, PlanVlamafstand(c), PlanVlamafstand(d));
 }
 
 void CheckVlamAfstandGevels(int brandruimte) {
@@ -149,7 +152,7 @@ void CheckVlamAfstandGevels(int brandruimte) {
             const Tgevel& g = gevels[j];
             if (g.name == o.g_name || !VlamRaakt(o, B, g, D)) continue;
             ernstwaarschuwing = true;
-            AddFoutTextOnce(Melding(o, g, industrie, D), 0, i, j, 0);
+            AddFoutTextOnce(MeldingVlamafstand(o, g, industrie, D), 0, i, j, 0);
             ernstbuitennorm = true;
         }
     }

@@ -26,7 +26,7 @@ bool BegintMet(const std::string& tekst, const std::string& begin) {
 }
 
 // Appends index to a 1-based room list, growing it by 10 entries when full.
-void VoegToe(std::vector<int>& lijst, int& aantal, int index) {
+void VoegToeVoidchecks(std::vector<int>& lijst, int& aantal, int index) {
     while (static_cast<int>(lijst.size()) <= aantal + 1) {
         lijst.resize(lijst.size() + 10);
     }
@@ -141,13 +141,13 @@ void CheckVidesEnPatios(const std::string& naam, int b) {
         }
         if (soort == "vide") {
             if (VideTeltMee(b, i)) {
-                VoegToe(brandruimtes[b].vides, brandruimtes[b].nrVides, i);
+                VoegToeVoidchecks(brandruimtes[b].vides, brandruimtes[b].nrVides, i);
             }
         } else if (soort == "patio") {
             if (!PatioBinnenRuimte(i, b)) {
                 continue;
             }
-            VoegToe(brandruimtes[b].wintertuinen, brandruimtes[b].nrWintertuinen, i);
+            VoegToeVoidchecks(brandruimtes[b].wintertuinen, brandruimtes[b].nrWintertuinen, i);
             if (!IsLinksom(i) && brandruimtes[i].concaaf) {
                 MeldRuimte("Gevels van patio " + brandruimtes[i].naam +
                                " staan omgekeerd; Selecteer de gevels van patios (van boven gezien) tegen de klok in, "

@@ -27,12 +27,12 @@ namespace {
 constexpr int kMaxBrandruimten = 5000;
 const std::string kKiesAnder = "Kies een andere naam voor de brandruimte...";
 
-std::string F3(double x) {
+std::string F3Blokfrm(double x) {
     return os::FormatFloat("0.000", x);
 }
 
 // The value of a checked number field; an empty field reads as 0.
-double Waarde(const ui::Edit& e) {
+double WaardeBlokfrm(const ui::Edit& e) {
     double v = 0.0;
     if (!Trim(e.text()).empty()) os::StrToFloat(Trim(e.text()), v);
     return v;
@@ -266,15 +266,15 @@ void Tblokform::Button1Click() {
         }
     }
 
-    const double B = Waarde(ed_breedte);
-    const double D = Waarde(ed_diepte);
-    double H = Waarde(ed_hoogte);
-    double t = Waarde(edwandDikte);
-    const double nivo = Waarde(ed_nivo);
-    const double x = Waarde(ed_x);
-    const double y = Waarde(ed_y);
-    double w = Waarde(ed_obreed);
-    double s = Waarde(ed_herhaalafstand);
+    const double B = WaardeBlokfrm(ed_breedte);
+    const double D = WaardeBlokfrm(ed_diepte);
+    double H = WaardeBlokfrm(ed_hoogte);
+    double t = WaardeBlokfrm(edwandDikte);
+    const double nivo = WaardeBlokfrm(ed_nivo);
+    const double x = WaardeBlokfrm(ed_x);
+    const double y = WaardeBlokfrm(ed_y);
+    double w = WaardeBlokfrm(ed_obreed);
+    double s = WaardeBlokfrm(ed_herhaalafstand);
 
     const std::array<double, 4> L{B, D, B, D};
     const std::array<ui::CheckBox*, 4> autos{&auto1, &auto2, &auto3, &auto4};
@@ -285,13 +285,13 @@ void Tblokform::Button1Click() {
             n[k] = static_cast<int>(std::ceil(L[k] / s + 1e-12)) - 1;
             if (n[k] * s + w < L[k]) ++n[k];
         } else {
-            n[k] = static_cast<int>(std::lround(Waarde(*aantalvelden[k])));
+            n[k] = static_cast<int>(std::lround(WaardeBlokfrm(*aantalvelden[k])));
         }
     }
 
     const bool industrieel = IsIndustrieel(functie);
-    double ohoog = Waarde(ed_ohoog);
-    double oomhoog = Waarde(ed_oomhoog);
+    double ohoog = WaardeBlokfrm(ed_ohoog);
+    double oomhoog = WaardeBlokfrm(ed_oomhoog);
     if (industrieel) {
         if (H > 15) {
             H = 15;
@@ -365,21 +365,21 @@ void Tblokform::Button1Click() {
         const int r = gevelrij + k;
         gevelgrid.setCell(1, r, naam + "_g" + std::to_string(k + 1));
         for (int c = 0; c < 4; ++c)
-            gevelgrid.setCell(2 + c, r, F3(hoeken[static_cast<size_t>(k)][static_cast<size_t>(c)]));
-        gevelgrid.setCell(6, r, F3(H));
+            gevelgrid.setCell(2 + c, r, F3Blokfrm(hoeken[static_cast<size_t>(k)][static_cast<size_t>(c)]));
+        gevelgrid.setCell(6, r, F3Blokfrm(H));
         gevelgrid.setCell(7, r, "90");
-        gevelgrid.setCell(8, r, F3(nivo));
-        gevelgrid.setCell(9, r, F3(t));
+        gevelgrid.setCell(8, r, F3Blokfrm(nivo));
+        gevelgrid.setCell(9, r, F3Blokfrm(t));
     }
     gevelgrid.setTopRow(std::max(1, gevelrij - gevelgrid.visibleRowCount() + 5));
 
     if (ruimterij >= ruimtegrid.rowCount()) ruimtegrid.setRowCount(ruimterij + 1);
     ruimtegrid.setCell(1, ruimterij, naam);
-    ruimtegrid.setCell(2, ruimterij, F3(B));
-    ruimtegrid.setCell(3, ruimterij, F3(D));
-    ruimtegrid.setCell(4, ruimterij, F3(H));
+    ruimtegrid.setCell(2, ruimterij, F3Blokfrm(B));
+    ruimtegrid.setCell(3, ruimterij, F3Blokfrm(D));
+    ruimtegrid.setCell(4, ruimterij, F3Blokfrm(H));
     ruimtegrid.setCell(5, ruimterij, industrieel ? std::string("nee") : cb_gereduceerd.text());
-    ruimtegrid.setCell(6, ruimterij, F3(nivo));
+    ruimtegrid.setCell(6, ruimterij, F3Blokfrm(nivo));
     ruimtegrid.setCell(7, ruimterij, functie);
     ruimtegrid.setCell(8, ruimterij, cb_wbdbo.text());
     ruimtegrid.setCell(9, ruimterij, industrieel ? std::string("0.0") : ed_plafond.text());
@@ -400,10 +400,10 @@ void Tblokform::Button1Click() {
                 re = (L[k] - ((n[k] - 1) * (s - w) + n[k] * w)) / 2 + (i - 1) * s;
             }
             openinggrid.setCell(1, r, naam + "-o" + std::to_string(j));
-            openinggrid.setCell(2, r, F3(re));
-            openinggrid.setCell(3, r, F3(oomhoog));
-            openinggrid.setCell(4, r, F3(b));
-            openinggrid.setCell(5, r, F3(ohoog));
+            openinggrid.setCell(2, r, F3Blokfrm(re));
+            openinggrid.setCell(3, r, F3Blokfrm(oomhoog));
+            openinggrid.setCell(4, r, F3Blokfrm(b));
+            openinggrid.setCell(5, r, F3Blokfrm(ohoog));
             openinggrid.setCell(6, r, "ja");
             openinggrid.setCell(7, r, naam + "_g" + std::to_string(k + 1));
             openinggrid.setCell(8, r, naam);

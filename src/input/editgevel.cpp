@@ -30,15 +30,15 @@ const std::string kNieuweBrandruimte = "Nieuwe brandruimte";
 const std::string kKiesGevels = "selecteer een of meer gevels voor deze bewerking";
 const std::string kEerstOpeningen = "Dé-selecteer eerst alle gevelopeningen (druk op escape) ";
 
-bool Bevat(const std::string& tekst, const std::string& deel) {
+bool BevatEditgevel(const std::string& tekst, const std::string& deel) {
     return tekst.find(deel) != std::string::npos;
 }
 
-std::string Getal(double v) {
+std::string GetalEditgevel(double v) {
     return os::FormatFloat("0.000", v);
 }
 
-bool GeldigeGevel(int i) {
+bool GeldigeGevelEditgevel(int i) {
     return i >= 1 && i <= nrgevels && i < static_cast<int>(gevels.size());
 }
 
@@ -46,7 +46,7 @@ bool GeldigeGevel(int i) {
 std::vector<int> GeldigeSelectie() {
     std::vector<int> uit;
     for (int i : SelectieIndices(visualform->ListBox2))
-        if (GeldigeGevel(i)) uit.push_back(i);
+        if (GeldigeGevelEditgevel(i)) uit.push_back(i);
     return uit;
 }
 
@@ -365,7 +365,7 @@ void Teditgevel::ComboBox1Change() {
     } else if (op == "Loggia toevoegen") {
         opschriften("Afstand tot gevel_LO [m]", "Diepte loggia [m]", "Breedte Loggia [m]");
         zesVelden();
-    } else if (Bevat(op, "Koppelen")) {
+    } else if (BevatEditgevel(op, "Koppelen")) {
         toon({&cbBrandType, &lblBrandtype, &cb_maaksubbc, &lblSamenstelling, &edSamenstelling, &Label5, &cbRuimten,
               &edAlias, &lbAlias, &cbDakopening, &cbKoppelGevels});
         VulRuimten();
@@ -378,7 +378,7 @@ void Teditgevel::ComboBox1Change() {
     } else if (op == "Splitsen (horizontaal)") {
         Label2.setCaption("Splitspositie (rechts) [m]");
         toon({&Label2, &Edit1});
-    } else if (Bevat(op, "Aansluiten")) {
+    } else if (BevatEditgevel(op, "Aansluiten")) {
         openingen_vast.setVisible(true);
     }
     cbRuimtenChange();
@@ -390,13 +390,13 @@ void Teditgevel::VulInstellen() {
     bool leeg[5] = {};
     bool eerste = true;
     for (int i : SelectieIndices(visualform->ListBox2)) {
-        if (!GeldigeGevel(i)) continue;
+        if (!GeldigeGevelEditgevel(i)) continue;
         const Tgevel& g = gevels[static_cast<size_t>(i)];
         const double w[5] = {g.hoogte, g.omhoog, 90.0 - g.alfa * 180.0 / std::numbers::pi, g.wanddikte, g.breed};
         for (int k = 0; k < 5; ++k) {
             if (eerste) {
                 waarden[k] = w[k];
-                velden[k]->setText(Getal(w[k]));
+                velden[k]->setText(GetalEditgevel(w[k]));
             } else if (!leeg[k] && (k == 2 ? std::abs(w[k] - waarden[k]) > 0.001 : w[k] != waarden[k])) {
                 leeg[k] = true;
                 velden[k]->setText("");
@@ -459,9 +459,9 @@ void Teditgevel::cbRuimtenChange() {
                 cbBrandType.setText(b.soort);
                 edAlias.setText(b.alias);
                 edSamenstelling.setText(b.samenstelling);
-                ed_brandnivo.setText(Getal(b.nivo));
-                ed_hoogtebrand.setText(Getal(b.bH + b.plafond));
-                ed_dikteplafond.setText(Getal(b.plafond));
+                ed_brandnivo.setText(GetalEditgevel(b.nivo));
+                ed_hoogtebrand.setText(GetalEditgevel(b.bH + b.plafond));
+                ed_dikteplafond.setText(GetalEditgevel(b.plafond));
             } else {
                 edSamenstelling.setText("");
                 ed_brandnivo.setText("0");
@@ -476,12 +476,12 @@ void Teditgevel::cbRuimtenChange() {
 }
 
 void Teditgevel::cbBrandTypeChange() {
-    if (!Bevat(ComboBox1.text(), "Koppelen")) {
+    if (!BevatEditgevel(ComboBox1.text(), "Koppelen")) {
         cbDakopening.setVisible(false);
         return;
     }
     const std::string t = cbBrandType.text();
-    const bool laags = Bevat(t, "2/3laags");
+    const bool laags = BevatEditgevel(t, "2/3laags");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lblSamenstelling, &edSamenstelling, &cbSamenstelling,
                                                               &lblcbSamenstelling, &edAlias, &lbAlias})
         c->setVisible(laags);
@@ -493,13 +493,13 @@ void Teditgevel::cbBrandTypeChange() {
         }
         cbSamenstelling.setItems(namen);
     }
-    const bool nivo =
-        Bevat(t, "ruimte") || Bevat(t, "vide") || Bevat(t, "industrie") || Bevat(t, "patio") || Bevat(t, "dakopening");
+    const bool nivo = BevatEditgevel(t, "ruimte") || BevatEditgevel(t, "vide") || BevatEditgevel(t, "industrie") ||
+                      BevatEditgevel(t, "patio") || BevatEditgevel(t, "dakopening");
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&ed_brandnivo, &ed_hoogtebrand, &ed_dikteplafond, &txt_nivobrandruimte,
                                              &txt_hoogtebrand, &txt_dikteplafond})
         c->setVisible(nivo);
-    if (Bevat(t, "ruimte") || Bevat(t, "industrie")) {
+    if (BevatEditgevel(t, "ruimte") || BevatEditgevel(t, "industrie")) {
         edAlias.setVisible(true);
         lbAlias.setVisible(true);
     }
@@ -549,7 +549,7 @@ void Teditgevel::ed_brandruimteChange() {
     const size_t hekje = t.find('#');
     bool viaAlias = false;
     const bool geenHoofdruimte = hekje == std::string::npos || FindBrandruimteByName(t.substr(0, hekje), viaAlias) < 1;
-    if (geenHoofdruimte && Bevat(ComboBox1.text(), "Koppelen")) {
+    if (geenHoofdruimte && BevatEditgevel(ComboBox1.text(), "Koppelen")) {
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{&ed_brandnivo, &ed_hoogtebrand, &ed_dikteplafond, &txt_nivobrandruimte,
                                                  &txt_hoogtebrand, &txt_dikteplafond})

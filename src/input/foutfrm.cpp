@@ -140,7 +140,7 @@ const Tfout* GekozenFout(const ui::ListBox& lijst, int& k) {
 }
 
 // Selects row r of the grid from column links to column rechts and scrolls it into view with five rows above it.
-bool SelecteerRij(ui::StringGrid& grid, int r, int links, int rechts) {
+bool SelecteerRijFoutfrm(ui::StringGrid& grid, int r, int links, int rechts) {
     if (r < grid.fixedRows() || r >= grid.rowCount()) {
         return false;
     }
@@ -228,16 +228,16 @@ void Tfoutform::bt_zoektabelClick() {
     // active control.
     if (inputform != nullptr) {
         if (e->opening > 0) {
-            SelecteerRij(inputform->StringGrid1, Gridrij(e->opening, nropeningen, openingen), 1, 1);
+            SelecteerRijFoutfrm(inputform->StringGrid1, Gridrij(e->opening, nropeningen, openingen), 1, 1);
         }
-        if (e->gevel > 0 && SelecteerRij(inputform->StringGrid2, Gridrij(e->gevel, nrgevels, gevels), 1, 1)) {
+        if (e->gevel > 0 && SelecteerRijFoutfrm(inputform->StringGrid2, Gridrij(e->gevel, nrgevels, gevels), 1, 1)) {
             inputform->setActiveControl(&inputform->StringGrid2);
         }
         if (e->brandruimte > 0) {
-            SelecteerRij(inputform->StringGrid3, Gridrij(e->brandruimte, nrbrandruimten, brandruimtes), 1, 1);
+            SelecteerRijFoutfrm(inputform->StringGrid3, Gridrij(e->brandruimte, nrbrandruimten, brandruimtes), 1, 1);
         }
     }
-    if (e->scenario > 0 && Form1 != nullptr && SelecteerRij(Form1->StringGrid0, e->scenario, 1, 1)) {
+    if (e->scenario > 0 && Form1 != nullptr && SelecteerRijFoutfrm(Form1->StringGrid0, e->scenario, 1, 1)) {
         Form1->setActiveControl(&Form1->StringGrid0);
         Form1->StringGrid0.invalidate();
     }
@@ -407,7 +407,7 @@ void Tfoutform::ListBox1DblClick() {
         return;
     }
     ui::StringGrid* grid = GridVanNummer(g);
-    if (grid == nullptr || !SelecteerRij(*grid, r, 1, grid->colCount() - 1)) {
+    if (grid == nullptr || !SelecteerRijFoutfrm(*grid, r, 1, grid->colCount() - 1)) {
         return;
     }
     // Rows of the input grids are shown in the input screen once its window is complete.
@@ -445,7 +445,7 @@ void Tfoutform::ListBox1Click() {
         return;
     }
     ui::StringGrid* grid = GridVanNummer(g);
-    if (grid == nullptr || !SelecteerRij(*grid, r, 1, grid->colCount() - 1)) {
+    if (grid == nullptr || !SelecteerRijFoutfrm(*grid, r, 1, grid->colCount() - 1)) {
         return;
     }
     grid->owner()->setActiveControl(grid);

@@ -101,7 +101,7 @@ std::vector<GevelBewerkingRegel> IngebouwdeBewerkingen() {
 
 using GridTekst = std::vector<std::vector<std::string>>;
 
-GridTekst Tekst(const ui::StringGrid& g) {
+GridTekst TekstGevelbewerking(const ui::StringGrid& g) {
     GridTekst t(static_cast<size_t>(g.rowCount()));
     for (int r = 0; r < g.rowCount(); ++r)
         for (int c = 0; c < g.colCount(); ++c)
@@ -111,11 +111,11 @@ GridTekst Tekst(const ui::StringGrid& g) {
 
 // The text of the four model grids, to tell whether a refused operation had written cells.
 std::vector<GridTekst> GridsTekst() {
-    return {Tekst(Form1->StringGrid0), Tekst(inputform->StringGrid1), Tekst(inputform->StringGrid2),
-            Tekst(inputform->StringGrid3)};
+    return {TekstGevelbewerking(Form1->StringGrid0), TekstGevelbewerking(inputform->StringGrid1),
+            TekstGevelbewerking(inputform->StringGrid2), TekstGevelbewerking(inputform->StringGrid3)};
 }
 
-bool Bevat(const std::string& tekst, const std::string& deel) {
+bool BevatGevelbewerking(const std::string& tekst, const std::string& deel) {
     return tekst.find(deel) != std::string::npos;
 }
 
@@ -143,7 +143,7 @@ void RegistreerGevelBewerking(const std::string& tekst, bool bevat, bool heeftge
 
 const GevelBewerkingRegel* ZoekGevelBewerking(const std::string& bewerking) {
     for (const GevelBewerkingRegel& r : GevelBewerkingen()) {
-        if (r.bevat ? Bevat(bewerking, r.tekst) : bewerking == r.tekst) return &r;
+        if (r.bevat ? BevatGevelbewerking(bewerking, r.tekst) : bewerking == r.tekst) return &r;
     }
     return nullptr;
 }
@@ -170,8 +170,8 @@ void Teditgevel::Button1Click() {
     klik.bewerking = ComboBox1.text();
     klik.aansluiten = aansluitbox.checked() && aansluitbox.visible();
     klik.openingenVast = openingen_vast.checked() && openingen_vast.visible();
-    klik.nieuweBrandruimte =
-        Bevat(klik.bewerking, "Koppelen") && (cbRuimten.text() == "Nieuwe brandruimte" || cb_maaksubbc.checked());
+    klik.nieuweBrandruimte = BevatGevelbewerking(klik.bewerking, "Koppelen") &&
+                             (cbRuimten.text() == "Nieuwe brandruimte" || cb_maaksubbc.checked());
     klik.openingenMee = cb_openingenmee.checked();
     if (CheckBox1.checked()) selectieactief = true;
     klik.selectie = SelectieIndices(visualform->ListBox2);
@@ -191,7 +191,7 @@ void Teditgevel::Button1Click() {
     }
     // 6: under the rules of 2020 on a facade may occur only once in a compartment's selection.
     bool sluiten = false;
-    if (Bevat(klik.bewerking, "Koppelen") && !klik.selectie.empty() && rekenopties.jaartal >= 2020) {
+    if (BevatGevelbewerking(klik.bewerking, "Koppelen") && !klik.selectie.empty() && rekenopties.jaartal >= 2020) {
         for (size_t i = 0; i < klik.selectie.size() && !sluiten; ++i) {
             for (size_t j = 0; j < i; ++j) {
                 if (klik.selectie[i] != klik.selectie[j]) continue;
@@ -246,7 +246,7 @@ void Teditgevel::Button1Click() {
     for (ui::Edit* e : {&Edit1, &Edit2, &Edit3})
         if (e->text() == "-999") e->setText("");
     if (sluiten) Sluit();
-    if (Bevat(klik.bewerking, "Koppelen"))
+    if (BevatGevelbewerking(klik.bewerking, "Koppelen"))
         OrdenBlokgevels(ed_brandruimte.visible() ? ed_brandruimte.text() : cbRuimten.text());
     if (!klik.wijziging.empty()) {
         BewaarInvoerStap(true);
@@ -255,8 +255,8 @@ void Teditgevel::Button1Click() {
     }
     gevelsverborgen = true;
     visualform->updatebtn.click();
-    if (Bevat(klik.wijziging, "brand")) FillRoomCombo();
-    if (Bevat(klik.bewerking, "Verwijderen")) {
+    if (BevatGevelbewerking(klik.wijziging, "brand")) FillRoomCombo();
+    if (BevatGevelbewerking(klik.bewerking, "Verwijderen")) {
         visualform->ListBox1.clear();
         visualform->ListBox2.clear();
     }

@@ -23,7 +23,7 @@ namespace {
 constexpr int kMaxRuimteRijen = 5000;
 const std::string kQ = "\"";
 
-bool Bevat(const std::string& tekst, const std::string& deel) {
+bool BevatGevelkoppelen(const std::string& tekst, const std::string& deel) {
     return tekst.find(deel) != std::string::npos;
 }
 
@@ -34,14 +34,14 @@ const Tbrandruimte* Ruimte(const std::string& naam) {
     return &brandruimtes[static_cast<size_t>(k)];
 }
 
-const Tgevel* Gevel(int i) {
+const Tgevel* GevelGevelkoppelen(int i) {
     if (i < 1 || i > nrgevels || i >= static_cast<int>(gevels.size())) return nullptr;
     return &gevels[static_cast<size_t>(i)];
 }
 
 // The width of the k-th selected facade (from 0); 0 when the selection holds fewer facades.
 double SelectieBreedte(const GevelKlik& klik, size_t k) {
-    const Tgevel* g = k < klik.selectie.size() ? Gevel(klik.selectie[k]) : nullptr;
+    const Tgevel* g = k < klik.selectie.size() ? GevelGevelkoppelen(klik.selectie[k]) : nullptr;
     return g != nullptr ? g->breed : 0.0;
 }
 
@@ -67,7 +67,7 @@ bool VeldenGetallen(Teditgevel& e) {
 
 // Height and level of a facade's grid row.
 void GevelHoogteNivo(int gevel, const std::string& hoogte, const std::string& nivo) {
-    const Tgevel* g = Gevel(gevel);
+    const Tgevel* g = GevelGevelkoppelen(gevel);
     ui::StringGrid& grid = inputform->StringGrid2;
     if (g == nullptr || g->gridindex < 1 || g->gridindex >= grid.rowCount()) return;
     grid.setCell(6, g->gridindex, hoogte);
@@ -167,7 +167,7 @@ bool KoppelenGevelsRuimte(GevelKlik& klik) {
     // The facade list in selection order, each name followed by a blank.
     std::string lijst;
     for (int i : klik.selectie)
-        if (const Tgevel* g = Gevel(i)) lijst += g->name + " ";
+        if (const Tgevel* g = GevelGevelkoppelen(i)) lijst += g->name + " ";
     if (nieuw) {
         grid.setCell(2, rij, os::FormatFloat("0.000", SelectieBreedte(klik, 0)));
         grid.setCell(3, rij, os::FormatFloat("0.000", SelectieBreedte(klik, 1)));
@@ -185,8 +185,8 @@ bool KoppelenGevelsRuimte(GevelKlik& klik) {
                 GevelHoogteNivo(b->blokgevels[static_cast<size_t>(j)], hoogte, nivo);
     }
     grid.setCell(7, rij, soort);
-    if (!Bevat(" vide patio ", " " + soort + " ")) {
-        if (!e.edSamenstelling.text().empty() && Bevat(soort, "2/3")) {
+    if (!BevatGevelkoppelen(" vide patio ", " " + soort + " ")) {
+        if (!e.edSamenstelling.text().empty() && BevatGevelkoppelen(soort, "2/3")) {
             std::string samenstelling;
             SamenstellingOpmaken(e.edSamenstelling.text(), samenstelling);
             grid.setCell(10, rij, samenstelling + " : " + e.edAlias.text());
@@ -207,7 +207,7 @@ bool KoppelenGevelsRuimte(GevelKlik& klik) {
         } else if (nieuw) {
             const std::string nieuwe = e.ed_brandruimte.text();
             if (const Tbrandruimte* h = Ruimte(GetCharSeparatedField(nieuwe, 1, '#')); h != nullptr) {
-                if (Bevat(h->soort, "2/3"))
+                if (BevatGevelkoppelen(h->soort, "2/3"))
                     ui::ShowMessage("dakopening mag niet aan brandruimte2/3 " + h->naam + kQ + " woren gekoppeld");
                 else
                     AddRoofOpeningRow(nieuwe, h->naam, nul, nul, nul, nul);

@@ -24,36 +24,36 @@ namespace qv {
 
 namespace {
 
-ui::StringGrid& Gevelgrid() {
+ui::StringGrid& GevelgridGevelsplitsen() {
     return inputform->StringGrid2;
 }
 ui::StringGrid& Openinggrid() {
     return inputform->StringGrid1;
 }
 
-std::string F3(double x) {
+std::string F3Gevelsplitsen(double x) {
     return os::FormatFloat("0.000", x);
 }
 
-double Getal(const ui::StringGrid& g, int c, int r) {
+double GetalGevelsplitsen(const ui::StringGrid& g, int c, int r) {
     return ParseFloatSafe(g.cell(c, r));
 }
 
 // A plan point of the grid: X and grid Y (the model's -Z).
-struct Punt {
+struct PuntGevelsplitsen {
     double x = 0.0, y = 0.0;
 };
 
-Punt Plan(const TVectorj& v) {
+PuntGevelsplitsen PlanGevelsplitsen(const TVectorj& v) {
     return {v.X, -v.Z};
 }
 
-void SchrijfPunt(ui::StringGrid& g, int rij, int kolomX, Punt p) {
-    g.setCell(kolomX, rij, F3(p.x));
-    g.setCell(kolomX + 1, rij, F3(p.y));
+void SchrijfPuntGevelsplitsen(ui::StringGrid& g, int rij, int kolomX, PuntGevelsplitsen p) {
+    g.setCell(kolomX, rij, F3Gevelsplitsen(p.x));
+    g.setCell(kolomX + 1, rij, F3Gevelsplitsen(p.y));
 }
 
-void KopieerRij(ui::StringGrid& g, int van, int naar) {
+void KopieerRijGevelsplitsen(ui::StringGrid& g, int van, int naar) {
     for (int c = 1; c < g.colCount(); ++c)
         g.setCell(c, naar, g.cell(c, van));
 }
@@ -93,7 +93,7 @@ bool FacadeInModel(const std::string& naam) {
 }
 
 bool RijInGevelgrid(const std::string& naam) {
-    return ZoekRijInGrid(naam, Gevelgrid()) > 0;
+    return ZoekRijInGrid(naam, GevelgridGevelsplitsen()) > 0;
 }
 
 // Position of naam as a whole word in ring (0-based); npos when absent.
@@ -175,7 +175,7 @@ bool RingVerwijderen(const std::string& ring, const std::string& naam, std::stri
 
 bool SplitsenHorizontaal(GevelKlik& klik) {
     if (!GevelSelectieGeldig(klik)) return false;
-    ui::StringGrid& gg = Gevelgrid();
+    ui::StringGrid& gg = GevelgridGevelsplitsen();
     const double s = klik.waarde[1];
     const bool kruisend = s < 0;
     const int n = static_cast<int>(klik.selectie.size());
@@ -206,7 +206,7 @@ bool SplitsenHorizontaal(GevelKlik& klik) {
         }
         const int rij = LaatsteBenoemdeRij(gg) + 1;
         if (rij >= gg.rowCount()) gg.setRowCount(rij + 1);
-        KopieerRij(gg, g.gridindex, rij);
+        KopieerRijGevelsplitsen(gg, g.gridindex, rij);
         int teller = 1;
         const std::string nieuw = VolgendeAfgeleideNaam(naam, teller, RijInGevelgrid);
         gg.setCell(1, rij, nieuw);
@@ -215,8 +215,9 @@ bool SplitsenHorizontaal(GevelKlik& klik) {
         const int fi = ZoekGevel(naam);
         const Tgevel& f = gevels[fi > 0 ? fi : *it];
         const TVectorj P = VecAdd(f.a, VecScale(f.v_rechts, positie));
-        SchrijfPunt(gg, rij, 2, Plan(P));
-        SchrijfPunt(gg, g.gridindex, 4, Plan(VecAdd(f.b, VecScale(f.v_rechts, positie - f.breed))));
+        SchrijfPuntGevelsplitsen(gg, rij, 2, PlanGevelsplitsen(P));
+        SchrijfPuntGevelsplitsen(gg, g.gridindex, 4,
+                                 PlanGevelsplitsen(VecAdd(f.b, VecScale(f.v_rechts, positie - f.breed))));
         for (int orij : OpeningRijenVan(naam)) {
             const int o = FindOpeningByName(Openinggrid().cell(1, orij));
             if (!GeldigeOpening(o)) {
@@ -225,7 +226,7 @@ bool SplitsenHorizontaal(GevelKlik& klik) {
             }
             if (openingen[o].rechts > positie) {
                 Openinggrid().setCell(7, orij, nieuw);
-                Openinggrid().setCell(2, orij, F3(openingen[o].rechts - positie));
+                Openinggrid().setCell(2, orij, F3Gevelsplitsen(openingen[o].rechts - positie));
             }
         }
     }
@@ -236,7 +237,7 @@ bool SplitsenHorizontaal(GevelKlik& klik) {
 
 bool SplitsenVerticaal(GevelKlik& klik) {
     if (!GevelSelectieGeldig(klik)) return false;
-    ui::StringGrid& gg = Gevelgrid();
+    ui::StringGrid& gg = GevelgridGevelsplitsen();
     const double h = klik.waarde[1];
     const int n = static_cast<int>(klik.selectie.size());
     const std::vector<int> lijst = GesorteerdeSelectie(klik);
@@ -252,14 +253,14 @@ bool SplitsenVerticaal(GevelKlik& klik) {
         const std::string naam = gg.cell(1, grij);
         if (grij < 1 || naam.empty()) continue;
         const double hs = h >= 0 ? h : h + g.hoogte;
-        const double H = Getal(gg, 6, grij), O = Getal(gg, 8, grij);
+        const double H = GetalGevelsplitsen(gg, 6, grij), O = GetalGevelsplitsen(gg, 8, grij);
         if (!(hs > O && hs < O + H)) {
             ui::ShowMessage("splits-hoogte valt niet binnen afmetingen van gevel " + naam);
             continue;
         }
         const int rij = LaatsteBenoemdeRij(gg) + 1;
         if (rij >= gg.rowCount()) gg.setRowCount(rij + 1);
-        KopieerRij(gg, grij, rij);
+        KopieerRijGevelsplitsen(gg, grij, rij);
         int teller = 1;
         const std::string nieuw = VolgendeAfgeleideNaam(naam, teller, FacadeInModel);
         gg.setCell(1, rij, nieuw);
@@ -267,9 +268,9 @@ bool SplitsenVerticaal(GevelKlik& klik) {
             if (!(hs <= br.nivo || br.soort.find("2/3") != std::string::npos)) return false;
             return RingVervangen(br.bloknaam, naam, nieuw, uit);
         });
-        gg.setCell(8, rij, F3(hs));
-        gg.setCell(6, rij, F3(O + H - hs));
-        gg.setCell(6, grij, F3(hs - O));
+        gg.setCell(8, rij, F3Gevelsplitsen(hs));
+        gg.setCell(6, rij, F3Gevelsplitsen(O + H - hs));
+        gg.setCell(6, grij, F3Gevelsplitsen(hs - O));
         for (int orij : OpeningRijenVan(naam)) {
             const int o = FindOpeningByName(Openinggrid().cell(1, orij));
             if (!GeldigeOpening(o)) {
@@ -287,7 +288,7 @@ bool SplitsenVerticaal(GevelKlik& klik) {
 bool SamenvoegenHorizontaal(GevelKlik& klik) {
     if (!GevelSelectieGeldig(klik)) return false;
     selectieactief = false;
-    ui::StringGrid& gg = Gevelgrid();
+    ui::StringGrid& gg = GevelgridGevelsplitsen();
     Tgevel& m = gevels[klik.eerste];
     for (int i : klik.selectie) {
         if (i == klik.eerste) continue;
@@ -334,7 +335,7 @@ bool SamenvoegenHorizontaal(GevelKlik& klik) {
         if (op.gridindex < 1 || std::find(namen.begin(), namen.end(), op.g_name) == namen.end()) continue;
         Openinggrid().setCell(7, op.gridindex, m.name);
         const double t = LineIntersectParam2D(op.LO, VecAdd(op.LO, nl), m.a, m.b);
-        Openinggrid().setCell(2, op.gridindex, F3(std::fabs(t - 1) < 1e-12 ? op.rechts : t * lengte));
+        Openinggrid().setCell(2, op.gridindex, F3Gevelsplitsen(std::fabs(t - 1) < 1e-12 ? op.rechts : t * lengte));
     }
     klik.wijziging = "gevel+brand+opening";
     return true;
@@ -343,7 +344,7 @@ bool SamenvoegenHorizontaal(GevelKlik& klik) {
 bool SamenvoegenVerticaal(GevelKlik& klik) {
     if (!GevelSelectieGeldig(klik)) return false;
     selectieactief = false;
-    ui::StringGrid& gg = Gevelgrid();
+    ui::StringGrid& gg = GevelgridGevelsplitsen();
     const Tgevel& m = gevels[klik.eerste];
     double top = m.omhoog + m.hoogte, bodem = m.omhoog;
     for (int i : klik.selectie) {
@@ -359,8 +360,8 @@ bool SamenvoegenVerticaal(GevelKlik& klik) {
             return false;
         }
     }
-    gg.setCell(8, m.gridindex, F3(bodem));
-    gg.setCell(6, m.gridindex, F3(top - bodem));
+    gg.setCell(8, m.gridindex, F3Gevelsplitsen(bodem));
+    gg.setCell(6, m.gridindex, F3Gevelsplitsen(top - bodem));
     for (int i : klik.selectie) {
         if (i == klik.eerste) continue;
         const Tgevel& h = gevels[i];
@@ -379,7 +380,7 @@ bool SamenvoegenVerticaal(GevelKlik& klik) {
             if (op.gridindex < 1 || op.g_name != naam) continue;
             Openinggrid().setCell(7, op.gridindex, m.name);
             const double re = omgekeerd ? m.breed - op.rechts - op.breed : op.rechts;
-            Openinggrid().setCell(2, op.gridindex, F3(re));
+            Openinggrid().setCell(2, op.gridindex, F3Gevelsplitsen(re));
         }
     }
     klik.wijziging = "gevel+brand+opening";
@@ -402,15 +403,15 @@ bool TussenplaatsenExtraGevel(GevelKlik& klik) {
         klik.sluiten = true;
         return false;
     }
-    ui::StringGrid& gg = Gevelgrid();
+    ui::StringGrid& gg = GevelgridGevelsplitsen();
     const int bron = f1.gridindex;
     int teller = 1;
     const std::string nieuw = VolgendeAfgeleideNaam(gg.cell(1, bron), teller, FacadeInModel);
     RijenInvoegen(gg, bron, 1);
-    KopieerRij(gg, bron, bron + 1);
+    KopieerRijGevelsplitsen(gg, bron, bron + 1);
     gg.setCell(1, bron + 1, nieuw);
-    SchrijfPunt(gg, bron + 1, 2, Plan(f1.b));
-    SchrijfPunt(gg, bron + 1, 4, Plan(d1 >= d2 ? f2.b : f2.a));
+    SchrijfPuntGevelsplitsen(gg, bron + 1, 2, PlanGevelsplitsen(f1.b));
+    SchrijfPuntGevelsplitsen(gg, bron + 1, 4, PlanGevelsplitsen(d1 >= d2 ? f2.b : f2.a));
     selectieactief = false;
     klik.wijziging = "gevel";
     return true;
@@ -432,7 +433,7 @@ bool LoggiaToevoegen(GevelKlik& klik) {
         ui::ShowMessage("Loggia past niet in geselecteerde gevel; loggia niet toegevoegd.....");
         return false;
     }
-    ui::StringGrid& gg = Gevelgrid();
+    ui::StringGrid& gg = GevelgridGevelsplitsen();
     const int fr = f.gridindex;
     const std::string naam = gg.cell(1, fr);
     std::string N[4];
@@ -441,39 +442,42 @@ bool LoggiaToevoegen(GevelKlik& klik) {
         N[k] = VolgendeAfgeleideNaam(naam, teller, FacadeInModel);
     RijenInvoegen(gg, fr, 4);
     for (int k = 0; k < 4; ++k) {
-        KopieerRij(gg, fr, fr + 1 + k);
+        KopieerRijGevelsplitsen(gg, fr, fr + 1 + k);
         gg.setCell(1, fr + 1 + k, N[k]);
     }
     RingenBewerken([&](const Tbrandruimte& br, std::string& uit) {
         return RingInvoegenNa(br.bloknaam, naam, N[0] + " " + N[1] + " " + N[2] + " " + N[3], uit);
     });
-    const Punt p0{Getal(gg, 2, fr), Getal(gg, 3, fr)}, p1{Getal(gg, 4, fr), Getal(gg, 5, fr)};
+    const PuntGevelsplitsen p0{GetalGevelsplitsen(gg, 2, fr), GetalGevelsplitsen(gg, 3, fr)},
+        p1{GetalGevelsplitsen(gg, 4, fr), GetalGevelsplitsen(gg, 5, fr)};
     const double lengte = std::hypot(p1.x - p0.x, p1.y - p0.y);
-    const Punt u{(p1.x - p0.x) / lengte, (p1.y - p0.y) / lengte};
-    const Punt w{u.y, -u.x};
-    const auto plus = [](Punt p, Punt v, double k) { return Punt{p.x + k * v.x, p.y + k * v.y}; };
-    const Punt q = plus(p0, u, afstand);
-    const Punt q2 = plus(q, w, -diepte);
-    const Punt q3 = plus(q2, u, breedte);
-    const Punt q4 = plus(q3, w, diepte);
-    SchrijfPunt(gg, fr, 4, q);
-    SchrijfPunt(gg, fr + 1, 2, q);
-    SchrijfPunt(gg, fr + 1, 4, q2);
-    SchrijfPunt(gg, fr + 2, 2, q2);
-    SchrijfPunt(gg, fr + 2, 4, q3);
-    SchrijfPunt(gg, fr + 3, 2, q3);
-    SchrijfPunt(gg, fr + 3, 4, q4);
-    SchrijfPunt(gg, fr + 4, 2, q4);
+    const PuntGevelsplitsen u{(p1.x - p0.x) / lengte, (p1.y - p0.y) / lengte};
+    const PuntGevelsplitsen w{u.y, -u.x};
+    const auto plus = [](PuntGevelsplitsen p, PuntGevelsplitsen v, double k) {
+        return PuntGevelsplitsen{p.x + k * v.x, p.y + k * v.y};
+    };
+    const PuntGevelsplitsen q = plus(p0, u, afstand);
+    const PuntGevelsplitsen q2 = plus(q, w, -diepte);
+    const PuntGevelsplitsen q3 = plus(q2, u, breedte);
+    const PuntGevelsplitsen q4 = plus(q3, w, diepte);
+    SchrijfPuntGevelsplitsen(gg, fr, 4, q);
+    SchrijfPuntGevelsplitsen(gg, fr + 1, 2, q);
+    SchrijfPuntGevelsplitsen(gg, fr + 1, 4, q2);
+    SchrijfPuntGevelsplitsen(gg, fr + 2, 2, q2);
+    SchrijfPuntGevelsplitsen(gg, fr + 2, 4, q3);
+    SchrijfPuntGevelsplitsen(gg, fr + 3, 2, q3);
+    SchrijfPuntGevelsplitsen(gg, fr + 3, 4, q4);
+    SchrijfPuntGevelsplitsen(gg, fr + 4, 2, q4);
     for (int orij : OpeningRijenVan(naam)) {
         const int o = FindOpeningByName(Openinggrid().cell(1, orij));
         if (!GeldigeOpening(o)) continue;
         const double re = openingen[o].rechts;
         if (re > afstand && re <= afstand + breedte) {
             Openinggrid().setCell(7, orij, N[1]);
-            Openinggrid().setCell(2, orij, F3(re - afstand));
+            Openinggrid().setCell(2, orij, F3Gevelsplitsen(re - afstand));
         } else if (re > afstand + breedte) {
             Openinggrid().setCell(7, orij, N[3]);
-            Openinggrid().setCell(2, orij, F3(re - afstand - breedte));
+            Openinggrid().setCell(2, orij, F3Gevelsplitsen(re - afstand - breedte));
         }
     }
     selectieactief = false;

@@ -49,7 +49,7 @@ void OpeningenVanWissen(const OpeningenPerNaam& perNaam, const std::string& naam
 }
 
 // naam occurs in the blank-separated ring as a whole word.
-bool BevatWoord(const std::string& ring, const std::string& naam) {
+bool BevatWoordGevelverwijderen(const std::string& ring, const std::string& naam) {
     for (size_t p = ring.find(naam); p != std::string::npos; p = ring.find(naam, p + 1)) {
         const size_t e = p + naam.size();
         if ((p == 0 || ring[p - 1] == ' ') && (e == ring.size() || ring[e] == ' ')) return true;
@@ -98,7 +98,7 @@ bool GevelsVerwijderen(GevelKlik& klik) {
         RijLeegmaken(inputform->StringGrid2, g.gridindex);
         for (int b = 1; b <= nrbrandruimten && b < static_cast<int>(brandruimtes.size()); ++b) {
             Tbrandruimte& br = brandruimtes[b];
-            if (!BevatWoord(br.bloknaam, naam)) continue;
+            if (!BevatWoordGevelverwijderen(br.bloknaam, naam)) continue;
             OpeningenVanWissen(perNaam, br.naam, gewist);
             br.bloknaam = WoordVerwijderen(br.bloknaam, naam);
             if (br.gridindex > 0) inputform->StringGrid3.setCell(11, br.gridindex, br.bloknaam);

@@ -28,7 +28,7 @@ constexpr double Pi = std::numbers::pi;
 
 using namespace gevelcellen;
 
-double Helling(const Tgevel& g) {
+double HellingGevelvormen(const Tgevel& g) {
     return 90.0 - g.alfa * 180.0 / Pi;
 }
 
@@ -140,7 +140,7 @@ bool InstellenGegevens(GevelKlik& klik) {
         const int rij = g.gridindex;
         const double hoogte = Veldwaarde(klik, 1, g.hoogte, eerste.hoogte);
         const double nivo = Veldwaarde(klik, 2, g.omhoog, eerste.omhoog);
-        const double helling = Veldwaarde(klik, 3, Helling(g), Helling(eerste));
+        const double helling = Veldwaarde(klik, 3, HellingGevelvormen(g), HellingGevelvormen(eerste));
         double dikte = Veldwaarde(klik, 4, g.wanddikte, eerste.wanddikte);
         const double breed = Veldwaarde(klik, 5, -1.0, eerste.breed);
 

@@ -20,7 +20,7 @@ constexpr const char* kLimietTekst =
     "Maximaal aantal toegestane brandruimten is bereikt! Geen extra brandruimten aangemaakt";
 
 // The results no longer match the input.
-void MarkeerVerouderd() {
+void MarkeerVerouderdGridkeys() {
     resultatenverouderd = true;
     invoergewijzigd = true;
     if (Form1 != nullptr) {
@@ -63,7 +63,7 @@ std::string Gridnaam(int n) {
 }
 
 // Copies the data columns of row `van` into row `naar`.
-void KopieerRij(ui::StringGrid& g, int van, int naar) {
+void KopieerRijGridkeys(ui::StringGrid& g, int van, int naar) {
     for (int c = 1; c < g.colCount(); ++c) {
         g.setCell(c, naar, g.cell(c, van));
     }
@@ -74,7 +74,7 @@ void VoegRijIn(ui::StringGrid& g, int rij) {
     g.beginUpdate();
     g.setRowCount(g.rowCount() + 1);
     for (int r = g.rowCount() - 1; r > rij; --r) {
-        KopieerRij(g, r - 1, r);
+        KopieerRijGridkeys(g, r - 1, r);
     }
     for (int c = 1; c < g.colCount(); ++c) {
         g.setCell(c, rij, {});
@@ -163,7 +163,7 @@ bool Tinputform::NaamGekoppeld(ui::StringGrid& grid) {
 
 void Tinputform::WisSelectie(ui::StringGrid& grid) {
     const int n = GridNummer(grid);
-    MarkeerVerouderd();
+    MarkeerVerouderdGridkeys();
     const ui::GridRect sel = grid.selection();
     grid.beginUpdate();
     for (int r = sel.top; r <= sel.bottom; ++r) {
@@ -173,7 +173,7 @@ void Tinputform::WisSelectie(ui::StringGrid& grid) {
     }
     grid.endUpdate();
     // Rows gone are a change of the model file, whatever edit came before.
-    MarkeerVerouderd();
+    MarkeerVerouderdGridkeys();
     bestandgewijzigd = true;
     laatstegrid = Gridnaam(n);
     if (n == 3) {
@@ -268,7 +268,7 @@ void Tinputform::GridKeyDown(ui::StringGrid& grid, ui::KeyEvent& e) {
 
 void Tinputform::EnterVerder(ui::StringGrid& grid) {
     const int n = GridNummer(grid);
-    MarkeerVerouderd();
+    MarkeerVerouderdGridkeys();
     if (n == 3) {
         bestandgewijzigd = true;
     }
@@ -308,7 +308,7 @@ void Tinputform::GridKeyPress(ui::StringGrid& grid, ui::KeyPressEvent& e) {
         if (n == 3 && editor) {
             break;
         }
-        MarkeerVerouderd();
+        MarkeerVerouderdGridkeys();
         if (n == 3) {
             bestandgewijzigd = true;
         }
@@ -316,7 +316,7 @@ void Tinputform::GridKeyPress(ui::StringGrid& grid, ui::KeyPressEvent& e) {
         break;
     case 25: // Ctrl+Y
         if (n == 3 && !editor) {
-            MarkeerVerouderd();
+            MarkeerVerouderdGridkeys();
             bestandgewijzigd = true;
             Redo1Click();
         }
@@ -354,7 +354,7 @@ void Tinputform::GridSelectCell(ui::StringGrid& grid, int col, int row, bool& /*
 }
 
 void Tinputform::GridSetEditText(ui::StringGrid& /*grid*/, int /*col*/, int /*row*/, const std::string& /*value*/) {
-    MarkeerVerouderd();
+    MarkeerVerouderdGridkeys();
     bestandgewijzigd = true;
 }
 
@@ -459,12 +459,12 @@ void Tinputform::Verwijderen1Click() {
     }
     grid.beginUpdate();
     for (int r = sel.top; r <= grid.rowCount() - 1; ++r) {
-        KopieerRij(grid, r + n, r); // reading past the end gives empty texts
+        KopieerRijGridkeys(grid, r + n, r); // reading past the end gives empty texts
     }
     grid.setRowCount(grid.rowCount() + 1 - n);
     grid.endUpdate();
     // Rows gone are a change of the model file, whatever edit came before.
-    MarkeerVerouderd();
+    MarkeerVerouderdGridkeys();
     bestandgewijzigd = true;
     laatstegrid = Gridnaam(GridNummer(grid));
     BewaarInvoerStap(true);

@@ -19,7 +19,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kBrandruimte = 0;
+constexpr int kBrandruimteHernoemfrm = 0;
 constexpr int kGevel = 1;
 
 // True when naam holds a character of verbodentekens that is not in `toegestaan`.
@@ -84,7 +84,7 @@ Thernoembrandform::Thernoembrandform() : ui::Form("hernoembrandform", "Hernoemen
     cbotype.setStyle(ui::ComboStyle::DropDownList);
     cbotype.add("brandruimte");
     cbotype.add("gevel");
-    cbotype.setItemIndex(kBrandruimte);
+    cbotype.setItemIndex(kBrandruimteHernoemfrm);
     cbotype.setBounds(12, 84, 90, 22);
     cbotype.setVisible(false);
     Button1.setCaption("Ok");

@@ -45,7 +45,7 @@ constexpr int kKolOmhoog = 5;
 constexpr int kKolTerug = 6;
 constexpr int kKolVersie = 8;
 
-bool Bevat(const std::string& tekst, const std::string& deel) {
+bool BevatInfo(const std::string& tekst, const std::string& deel) {
     return tekst.find(deel) != std::string::npos;
 }
 
@@ -300,7 +300,7 @@ void Tinfo::Button2Click() {
 
     const std::string offset = Trim(Edit1.text());
     if (!offset.empty()) grid.setCell(positie == kTegenover ? kKolTerug : kKolRechts, q, Edit1.text());
-    if (Bevat(rekenopties.versie, "NEN6060") && positie == kTegenover)
+    if (BevatInfo(rekenopties.versie, "NEN6060") && positie == kTegenover)
         grid.setCell(kKolOmhoog, q, os::FormatFloat("0.000", (o->nfrac * o->hi) / 2 - o->hi / 2));
     grid.setCell(kKolBrand, q, brand);
     grid.setCell(kKolOpening, q, o->name);
@@ -443,7 +443,7 @@ void Tinfo::Button6Click() {
                 TOpening& o = openingen[static_cast<size_t>(i)];
                 const bool geschilderd =
                     GeldigeIndex(o.g_index, nrgevels, gevels) && gevels[static_cast<size_t>(o.g_index)].schilderen;
-                if (geschilderd && Bevat(o.name, "/" + k)) {
+                if (geschilderd && BevatInfo(o.name, "/" + k)) {
                     if (!o.selected) SelecteerOpening3D(i);
                 } else {
                     o.selected = false;
@@ -511,7 +511,7 @@ void Tinfo::Button7Click() {
     const std::string bewerking = metSubs ? "Copieren" : "Koppelen";
     for (int i = 0; i < e.ComboBox1.count(); ++i) {
         e.ComboBox1.setItemIndex(i);
-        if (Bevat(e.ComboBox1.text(), bewerking)) break;
+        if (BevatInfo(e.ComboBox1.text(), bewerking)) break;
     }
     e.ComboBox1Change();
     // The compartment itself when listed, else the first item that holds its name.
@@ -519,7 +519,7 @@ void Tinfo::Button7Click() {
     for (int i = 0; i < e.cbRuimten.count() && keuze < 0; ++i)
         if (e.cbRuimten.item(i) == naam) keuze = i;
     for (int i = 0; i < e.cbRuimten.count() && keuze < 0; ++i)
-        if (Bevat(e.cbRuimten.item(i), naam)) keuze = i;
+        if (BevatInfo(e.cbRuimten.item(i), naam)) keuze = i;
     if (keuze >= 0) e.cbRuimten.setItemIndex(keuze);
     e.showModal();
 }

@@ -55,9 +55,9 @@ constexpr ui::Color kMetFocus = ui::clWhite;
 constexpr ui::Color kZonderFocus = ui::RGB(240, 240, 240); // button face
 
 // Web page of the instruction videos.
-constexpr const char* kInstructieVideos = "https://www.quorvane.nl/instructievideos";
+constexpr const char* kInstructieVideosInputfrm = "https://www.quorvane.nl/instructievideos";
 
-void Rij(ui::StringGrid& grid, int rij, std::initializer_list<std::string> cellen) {
+void RijInputfrm(ui::StringGrid& grid, int rij, std::initializer_list<std::string> cellen) {
     int c = 1;
     for (const std::string& tekst : cellen) {
         grid.setCell(c++, rij, tekst);
@@ -111,13 +111,16 @@ void Tinputform::FormCreate() {
     for (const auto& [rij, naam, x1, y1, x2, y2] :
          {std::tuple{1, "gevel1", "0", "0", "20", "0"}, std::tuple{2, "gevel2", "20", "0", "20", "20"},
           std::tuple{3, "gevel3", "20", "20", "0", "20"}, std::tuple{4, "gevel4", "0", "20", "0", "0"}}) {
-        Rij(StringGrid2, rij, {naam, x1, y1, x2, y2, "8", "90", "0", ""});
+        RijInputfrm(StringGrid2, rij, {naam, x1, y1, x2, y2, "8", "90", "0", ""});
     }
-    Rij(StringGrid3, 1, {"BC1", "20", "20", "4", "nee", "0", "nee", "60", "0", "", "gevel1 gevel2 gevel3 gevel4"});
-    Rij(StringGrid3, 2, {"BC2", "20", "20", "4", "nee", "4", "nee", "60", "0", "", "gevel1 gevel2 gevel3 gevel4"});
+    RijInputfrm(StringGrid3, 1,
+                {"BC1", "20", "20", "4", "nee", "0", "nee", "60", "0", "", "gevel1 gevel2 gevel3 gevel4"});
+    RijInputfrm(StringGrid3, 2,
+                {"BC2", "20", "20", "4", "nee", "4", "nee", "60", "0", "", "gevel1 gevel2 gevel3 gevel4"});
     for (int i = 1; i <= 8; ++i) {
         const std::string re = os::FloatToStr(0.5 + 5.0 * ((i - 1) % 4));
-        Rij(StringGrid1, i,
+        RijInputfrm(
+            StringGrid1, i,
             {"opening" + std::to_string(i), re, "1", "4", "2", "ja", "gevel1", i <= 4 ? "BC1" : "BC2", "0", ""});
     }
     laatstegrid = "stringgrid2";
@@ -208,7 +211,7 @@ void Tinputform::MaakMenus() {
     Reken1.onClick = [this] { Reken1Click(); };
     Geometrie1.onClick = [this] { Geometrie1Click(); };
     helpbestand1.onClick = [] { OpenHelpPdf(); };
-    YT.onClick = [] { ExecuteFile(kInstructieVideos, "", "", SW_SHOW); };
+    YT.onClick = [] { ExecuteFile(kInstructieVideosInputfrm, "", "", SW_SHOW); };
 }
 
 void Tinputform::KoppelGrids() {

@@ -48,7 +48,7 @@ std::string RadianceHoek(const TVectorj& p) {
 }
 
 // A number of a layout message: a part of a whole in percent, "0.0".
-std::string Procent(int deel, int geheel) {
+std::string ProcentInvoertools(int deel, int geheel) {
     return os::FormatFloat("0.0", geheel > 0 ? 100.0 * deel / geheel : 0.0);
 }
 
@@ -179,10 +179,10 @@ void Tinputform::Button1Click() {
     const ui::StringGrid& g = StringGrid1;
     std::string kolommen = "stringgrid1  ";
     for (int c = 0; c < g.colCount(); ++c)
-        kolommen += Procent(g.colWidth(c), g.width()) + " ";
+        kolommen += ProcentInvoertools(g.colWidth(c), g.width()) + " ";
     ui::ShowMessage(kolommen);
-    ui::ShowMessage(Procent(g.left(), width()) + " " + Procent(g.width(), width()) + " " + Procent(g.top(), height()) +
-                    " " + Procent(g.height(), height()));
+    ui::ShowMessage(ProcentInvoertools(g.left(), width()) + " " + ProcentInvoertools(g.width(), width()) + " " +
+                    ProcentInvoertools(g.top(), height()) + " " + ProcentInvoertools(g.height(), height()));
     ui::ShowMessage(std::to_string(width()) + " " + std::to_string(height()));
 }
 

@@ -67,7 +67,7 @@ bool IsInvoerGrid(const ui::StringGrid& g) {
            (&g == &inputform->StringGrid1 || &g == &inputform->StringGrid2 || &g == &inputform->StringGrid3);
 }
 
-int Getal(const std::string& tekst) {
+int GetalKlembord(const std::string& tekst) {
     try {
         return std::stoi(tekst);
     } catch (...) {
@@ -108,7 +108,7 @@ namespace {
 // Reads the clipboard into the table and gives its size: cells per line and lines.
 std::pair<int, int> LeesKlembordMaat() {
     LeesKlembord();
-    return {Getal(klembord[0][0]), Getal(klembord[0][1])};
+    return {GetalKlembord(klembord[0][0]), GetalKlembord(klembord[0][1])};
 }
 
 } // namespace

@@ -25,11 +25,11 @@ namespace qv {
 
 namespace {
 
-bool GeldigeOpening(int i) {
+bool GeldigeOpeningOpeningtools(int i) {
     return i >= 1 && i <= LaatsteIndex(nropeningen, openingen);
 }
 
-bool GeldigeGevel(int i) {
+bool GeldigeGevelOpeningtools(int i) {
     return i >= 1 && i <= LaatsteIndex(nrgevels, gevels);
 }
 
@@ -41,7 +41,7 @@ int GridRij(const TOpening& o) {
     return ZoekRijInGrid(o.name, grid);
 }
 
-std::string Getal(double x) {
+std::string GetalOpeningtools(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -56,7 +56,7 @@ void Afronden(bool gewijzigd) {
     visualform->updatebtn.click();
 }
 
-void Schrijf(int rij, int kolom, const std::string& tekst, bool& gewijzigd) {
+void SchrijfOpeningtools(int rij, int kolom, const std::string& tekst, bool& gewijzigd) {
     ui::StringGrid& grid = inputform->StringGrid1;
     if (grid.cell(kolom, rij) == tekst) return;
     grid.setCell(kolom, rij, tekst);
@@ -79,7 +79,7 @@ void OpeningenGevelvullend(bool alleenbreed, bool selectieHandhaven) {
     std::string onbekend;
     bool gewijzigd = false;
     for (const int i : SelectieIndices(visualform->ListBox1)) {
-        if (!GeldigeOpening(i)) continue;
+        if (!GeldigeOpeningOpeningtools(i)) continue;
         const TOpening& o = openingen[static_cast<size_t>(i)];
         if (o.dakopening) continue;
         bool alleen = true;
@@ -92,19 +92,19 @@ void OpeningenGevelvullend(bool alleenbreed, bool selectieHandhaven) {
         bool viaAlias = false;
         const int c = FindBrandruimteByName(o.b_name, viaAlias);
         const int rij = GridRij(o);
-        const Tgevel* f = GeldigeGevel(o.g_index) ? &gevels[static_cast<size_t>(o.g_index)] : nullptr;
+        const Tgevel* f = GeldigeGevelOpeningtools(o.g_index) ? &gevels[static_cast<size_t>(o.g_index)] : nullptr;
         // A facade whose corner points were never computed has no width to fill.
         if (c <= 0 || f == nullptr || rij < 1 || Distance(f->cutb, f->cuta) <= 0.002) {
             onbekend += (onbekend.empty() ? "" : ", ") + o.name;
             continue;
         }
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(c)];
-        Schrijf(rij, 2, Getal(Distance(f->cuta, f->a) + 0.001), gewijzigd);
-        Schrijf(rij, 4, Getal(Distance(f->cutb, f->cuta) - 0.002), gewijzigd);
+        SchrijfOpeningtools(rij, 2, GetalOpeningtools(Distance(f->cuta, f->a) + 0.001), gewijzigd);
+        SchrijfOpeningtools(rij, 4, GetalOpeningtools(Distance(f->cutb, f->cuta) - 0.002), gewijzigd);
         if (!alleenbreed) {
             const bool half = b.soort == "industrie" && industrieRegels;
-            Schrijf(rij, 3, Getal(0.0), gewijzigd);
-            Schrijf(rij, 5, Getal(half ? (b.bH + b.plafond) / 2.0 : b.bH), gewijzigd);
+            SchrijfOpeningtools(rij, 3, GetalOpeningtools(0.0), gewijzigd);
+            SchrijfOpeningtools(rij, 5, GetalOpeningtools(half ? (b.bH + b.plafond) / 2.0 : b.bH), gewijzigd);
         }
     }
     std::string bericht;
@@ -122,19 +122,21 @@ void OpeningenSpiegelen(bool selectieHandhaven) {
     selectieactief = selectieHandhaven;
     bool gewijzigd = false;
     for (const int i : SelectieIndices(visualform->ListBox1)) {
-        if (!GeldigeOpening(i)) continue;
+        if (!GeldigeOpeningOpeningtools(i)) continue;
         const TOpening& o = openingen[static_cast<size_t>(i)];
         const int rij = GridRij(o);
-        if (o.dakopening || !GeldigeGevel(o.g_index) || rij < 1) continue;
-        Schrijf(rij, 2, Getal(gevels[static_cast<size_t>(o.g_index)].breed - o.breed - o.rechts), gewijzigd);
+        if (o.dakopening || !GeldigeGevelOpeningtools(o.g_index) || rij < 1) continue;
+        SchrijfOpeningtools(
+            rij, 2, GetalOpeningtools(gevels[static_cast<size_t>(o.g_index)].breed - o.breed - o.rechts), gewijzigd);
     }
     Afronden(gewijzigd);
 }
 
 bool TussenliggendeOpeningenSelecteren() {
     std::vector<int> selectie = SelectieIndices(visualform->ListBox1);
-    selectie.erase(std::remove_if(selectie.begin(), selectie.end(), [](int i) { return !GeldigeOpening(i); }),
-                   selectie.end());
+    selectie.erase(
+        std::remove_if(selectie.begin(), selectie.end(), [](int i) { return !GeldigeOpeningOpeningtools(i); }),
+        selectie.end());
     if (selectie.size() < 2) {
         ui::ShowMessage("selecteer twee openingen voor deze bewerking");
         return false;
@@ -162,7 +164,7 @@ bool TussenliggendeOpeningenSelecteren() {
     for (int i = 1; i <= n; ++i) {
         const TOpening& x = openingen[static_cast<size_t>(i)];
         if (i == ia || i == ib || x.name.empty() || x.selected) continue;
-        if (!GeldigeGevel(x.g_index) || !gevels[static_cast<size_t>(x.g_index)].schilderen) continue;
+        if (!GeldigeGevelOpeningtools(x.g_index) || !gevels[static_cast<size_t>(x.g_index)].schilderen) continue;
         if (binnen(x.LO) || binnen(x.RB) || binnen(x.MM)) SelecteerOpening3D(i);
     }
     // The last one moves to the end of the list again.

@@ -20,7 +20,7 @@ namespace qv {
 namespace {
 
 // Which of the three input grids a name check works on; the numbers are the grids' kinds.
-enum class Soort { Opening = 1, Gevel = 2, Brandruimte = 3 };
+enum class SoortPrecheck { Opening = 1, Gevel = 2, Brandruimte = 3 };
 
 // Grid columns of the links of an opening row.
 constexpr int kolType = 6;
@@ -50,15 +50,15 @@ int Index(int gevonden) {
 
 // Reports a finding about a row of one of the grids with the index of its object: the opening or facade found by
 // name, or the compartment's grid row.
-void MeldNaam(Soort soort, const std::string& tekst, const std::string& naam, int rij) {
+void MeldNaam(SoortPrecheck soort, const std::string& tekst, const std::string& naam, int rij) {
     switch (soort) {
-    case Soort::Opening:
+    case SoortPrecheck::Opening:
         MeldTekstOnce(tekst, modelchecklimiet, 0, Index(FindOpeningByName(naam)), 0, 0);
         break;
-    case Soort::Gevel:
+    case SoortPrecheck::Gevel:
         MeldTekstOnce(tekst, modelchecklimiet, 0, 0, Index(FindGevelByName(naam)), 0);
         break;
-    case Soort::Brandruimte:
+    case SoortPrecheck::Brandruimte:
         MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, rij);
         break;
     }
@@ -70,7 +70,7 @@ bool BegintMetLetter(const std::string& naam) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || naam.starts_with("\xC3\x98");
 }
 
-void CheckBeginletters(const ui::StringGrid& grid, Soort soort) {
+void CheckBeginletters(const ui::StringGrid& grid, SoortPrecheck soort) {
     for (int rij = 1; rij < grid.rowCount(); ++rij) {
         const std::string& naam = grid.cell(1, rij);
         if (naam.empty() || BegintMetLetter(naam)) {
@@ -78,13 +78,13 @@ void CheckBeginletters(const ui::StringGrid& grid, Soort soort) {
         }
         ernstfout = true;
         switch (soort) {
-        case Soort::Opening:
+        case SoortPrecheck::Opening:
             MeldNaam(soort, "Opening " + naam + " naam moet met een letter beginnen ", naam, rij);
             break;
-        case Soort::Gevel:
+        case SoortPrecheck::Gevel:
             MeldNaam(soort, "Gevel " + naam + "    naam moet met een letter beginnen....", naam, rij);
             break;
-        case Soort::Brandruimte:
+        case SoortPrecheck::Brandruimte:
             MeldNaam(soort, "Brandruimte " + naam + "     naam moet met een letter beginnen....", naam, rij);
             break;
         }
@@ -93,13 +93,13 @@ void CheckBeginletters(const ui::StringGrid& grid, Soort soort) {
 
 // Forbidden characters (only the first one found is reported) and repeated names of one grid. Compartment names may
 // hold ","; compartments take part in the repeat test only when they have a composition.
-void CheckNamen(const ui::StringGrid& grid, Soort soort) {
-    const char* kop = soort == Soort::Opening ? "Openingnaam "
-                      : soort == Soort::Gevel ? "Gevelnaam "
-                                              : "Brandruimtenaam ";
-    const char* dubbel = soort == Soort::Opening ? " komt meer dan één keer voor. Pas model aan"
-                         : soort == Soort::Gevel ? " komt meer dan één keer voor. Pas model aan (F6)"
-                                                 : " komt meer dan één keer voor. Pas model aan (F6) ";
+void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
+    const char* kop = soort == SoortPrecheck::Opening ? "Openingnaam "
+                      : soort == SoortPrecheck::Gevel ? "Gevelnaam "
+                                                      : "Brandruimtenaam ";
+    const char* dubbel = soort == SoortPrecheck::Opening ? " komt meer dan één keer voor. Pas model aan"
+                         : soort == SoortPrecheck::Gevel ? " komt meer dan één keer voor. Pas model aan (F6)"
+                                                         : " komt meer dan één keer voor. Pas model aan (F6) ";
     std::string gezien = " ";
     for (int rij = 1; rij < grid.rowCount(); ++rij) {
         const std::string& naam = grid.cell(1, rij);
@@ -107,7 +107,7 @@ void CheckNamen(const ui::StringGrid& grid, Soort soort) {
             continue;
         }
         for (char teken : verbodentekens) {
-            if (soort == Soort::Brandruimte && teken == ',') {
+            if (soort == SoortPrecheck::Brandruimte && teken == ',') {
                 continue;
             }
             if (naam.find(teken) != std::string::npos) {
@@ -116,7 +116,7 @@ void CheckNamen(const ui::StringGrid& grid, Soort soort) {
                 break;
             }
         }
-        if (soort == Soort::Brandruimte && Trim(grid.cell(kolSamenstelling, rij)).empty()) {
+        if (soort == SoortPrecheck::Brandruimte && Trim(grid.cell(kolSamenstelling, rij)).empty()) {
             continue;
         }
         if (BevatTekst(gezien, " " + naam + " ")) {
@@ -137,7 +137,7 @@ std::string SleutelAz(const std::string& naam) {
 }
 
 // The non-empty names of column 1 of a grid, as they are (facades: exact case) or by their compartment key.
-std::unordered_set<std::string> Namen(const ui::StringGrid& grid, bool hoofdletterongevoelig) {
+std::unordered_set<std::string> NamenPrecheck(const ui::StringGrid& grid, bool hoofdletterongevoelig) {
     std::unordered_set<std::string> namen;
     for (int rij = 1; rij < grid.rowCount(); ++rij) {
         const std::string& naam = grid.cell(1, rij);
@@ -159,8 +159,8 @@ bool IsBrandruimtenaam(const std::unordered_set<std::string>& namen, const std::
 // Every opening on an existing facade (or on a compartment, or a roof opening), every ring facade of a compartment
 // existing, and every opening on an existing main compartment.
 void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui::StringGrid& b) {
-    const std::unordered_set<std::string> gevelnamen = Namen(g, false);
-    const std::unordered_set<std::string> brandruimtenamen = Namen(b, true);
+    const std::unordered_set<std::string> gevelnamen = NamenPrecheck(g, false);
+    const std::unordered_set<std::string> brandruimtenamen = NamenPrecheck(b, true);
     for (int rij = 1; rij < o.rowCount(); ++rij) {
         const std::string& naam = o.cell(1, rij);
         const std::string& gevel = o.cell(kolGevel, rij);
@@ -170,7 +170,8 @@ void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui
             continue;
         }
         ernstbuitennorm = true;
-        MeldNaam(Soort::Opening, "Gevel  " + gevel + "van gevelopening " + naam + " bestaat niet ..", naam, rij);
+        MeldNaam(SoortPrecheck::Opening, "Gevel  " + gevel + "van gevelopening " + naam + " bestaat niet ..", naam,
+                 rij);
     }
     std::vector<std::string> woorden;
     for (int rij = 1; rij < b.rowCount(); ++rij) {
@@ -183,8 +184,8 @@ void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui
             const std::string& woord = woorden[static_cast<size_t>(w)];
             if (!IsGevelnaam(gevelnamen, woord)) {
                 ernstbuitennorm = true;
-                MeldNaam(Soort::Brandruimte, "Brandruimte " + naam + " blokgevel  " + woord + "  bestaat niet ..", naam,
-                         rij);
+                MeldNaam(SoortPrecheck::Brandruimte,
+                         "Brandruimte " + naam + " blokgevel  " + woord + "  bestaat niet ..", naam, rij);
             }
         }
     }
@@ -198,12 +199,12 @@ void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui
         const std::string tekst = brandruimte.empty()
                                       ? "Naam brandruimte bij opening " + naam + " ontbreekt .."
                                       : "Brandruimte " + brandruimte + "van opening " + naam + "  bestaat niet ..";
-        MeldNaam(Soort::Opening, tekst, naam, rij);
+        MeldNaam(SoortPrecheck::Opening, tekst, naam, rij);
     }
     for (int rij = 1; rij < o.rowCount(); ++rij) {
         if (BevatTekst(o.cell(kolBrandruimte, rij), "#")) {
             ernstfout = true;
-            MeldNaam(Soort::Opening,
+            MeldNaam(SoortPrecheck::Opening,
                      "Gevelopening mag niet worden gekoppeld aan een SUB-branduimte; koppel aan de hoofdbrandruimte ",
                      o.cell(1, rij), rij);
         }
@@ -232,12 +233,12 @@ void Tinputform::precheckClick() {
     for (int c : {8, 9}) {
         MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
     }
-    CheckBeginletters(o, Soort::Opening);
-    CheckBeginletters(g, Soort::Gevel);
-    CheckBeginletters(b, Soort::Brandruimte);
-    CheckNamen(o, Soort::Opening);
-    CheckNamen(g, Soort::Gevel);
-    CheckNamen(b, Soort::Brandruimte);
+    CheckBeginletters(o, SoortPrecheck::Opening);
+    CheckBeginletters(g, SoortPrecheck::Gevel);
+    CheckBeginletters(b, SoortPrecheck::Brandruimte);
+    CheckNamen(o, SoortPrecheck::Opening);
+    CheckNamen(g, SoortPrecheck::Gevel);
+    CheckNamen(b, SoortPrecheck::Brandruimte);
     CheckKoppelingen(o, g, b);
 }
 

@@ -35,14 +35,14 @@ constexpr int kKolom7 = 7;
 constexpr int kRe = 2;
 constexpr int kOmh = 3;
 constexpr int kB = 4;
-constexpr int kGevel = 7;
+constexpr int kGevelRijtools = 7;
 // Columns of the facade grid: the two bottom corners.
 constexpr int kLoX = 2;
 constexpr int kLoY = 3;
 constexpr int kRoX = 4;
 constexpr int kRoY = 5;
 
-const char* const kEenKolom = "selecteer range in 1 kolom!";
+const char* const kEenKolomRijtools = "selecteer range in 1 kolom!";
 
 std::string KleineLetters(std::string s) {
     for (char& ch : s) {
@@ -55,7 +55,7 @@ bool EenKolom(const ui::GridRect& sel) {
     return sel.left == sel.right;
 }
 
-std::string Getal3(double v) {
+std::string Getal3Rijtools(double v) {
     return os::FormatFloat("0.000", v);
 }
 
@@ -172,7 +172,7 @@ void Tinputform::Oplopendnummeren1Click() {
     }
     const ui::GridRect sel = g->selection();
     if (!EenKolom(sel)) {
-        ui::ShowMessage(kEenKolom);
+        ui::ShowMessage(kEenKolomRijtools);
         BewaarInvoerStap(true);
         return;
     }
@@ -219,7 +219,7 @@ void Tinputform::Herhaal1steafstand1Click() {
     }
     const ui::GridRect sel = g->selection();
     if (!EenKolom(sel)) {
-        ui::ShowMessage(kEenKolom);
+        ui::ShowMessage(kEenKolomRijtools);
         return;
     }
     double a = 0.0;
@@ -247,7 +247,7 @@ bool TelOp(ui::StringGrid& g, int col, int row, double d) {
     if (!TryParseFloat(g.cell(col, row), v)) {
         return false;
     }
-    g.setCell(col, row, Getal3(v + d));
+    g.setCell(col, row, Getal3Rijtools(v + d));
     return true;
 }
 
@@ -335,7 +335,7 @@ void Tinputform::Automatischnummeren1Click() {
     ui::StringGrid& g = StringGrid1;
     int k = 1;
     for (int r = 1; r < g.rowCount(); ++r) {
-        if (g.cell(kGevel, r).empty()) {
+        if (g.cell(kGevelRijtools, r).empty()) {
             continue;
         }
         const std::string huidig = g.cell(1, r);
@@ -404,13 +404,13 @@ void Tinputform::Spiegelopeningen1Click() {
     GridsToModel();
     const ui::GridRect sel = g->selection();
     for (int r = sel.top; r <= sel.bottom; ++r) {
-        const int gevel = FindGevelByName(g->cell(kGevel, r));
+        const int gevel = FindGevelByName(g->cell(kGevelRijtools, r));
         if (gevel <= 0) {
             return;
         }
         const double re = ParseFloatSafe(g->cell(kRe, r));
         const double b = ParseFloatSafe(g->cell(kB, r));
-        g->setCell(kRe, r, Getal3(gevels[static_cast<size_t>(gevel)].breed - re - b));
+        g->setCell(kRe, r, Getal3Rijtools(gevels[static_cast<size_t>(gevel)].breed - re - b));
     }
 }
 

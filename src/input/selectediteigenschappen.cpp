@@ -30,13 +30,13 @@ namespace {
 
 // Columns of the opening grid.
 constexpr int kNaam = 1;
-constexpr int kRe = 2;
-constexpr int kOmh = 3;
-constexpr int kB = 4;
+constexpr int kReSelectediteigenschappen = 2;
+constexpr int kOmhSelectediteigenschappen = 3;
+constexpr int kBSelectediteigenschappen = 4;
 constexpr int kH = 5;
 constexpr int kOpgaand = 6;
-constexpr int kGevel = 7;
-constexpr int kBrandruimte = 8;
+constexpr int kGevelSelectediteigenschappen = 7;
+constexpr int kBrandruimteSelectediteigenschappen = 8;
 constexpr int kBrandwerend = 9;
 constexpr int kBalkon = 10;
 // Columns of the scenario grid.
@@ -50,9 +50,9 @@ constexpr int kPanelLinks = 278;
 constexpr int kPanelBoven = 105;
 constexpr int kPanelBreedte = 360;
 
-const char* const kGeblust = "geblust";
+const char* const kGeblustSelectediteigenschappen = "geblust";
 
-std::string F3(double x) {
+std::string F3Selectediteigenschappen(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -73,7 +73,7 @@ bool Leeg(const ui::Edit& e) {
     return Trim(e.text()).empty();
 }
 
-bool Bevat(const std::string& tekst, const std::string& deel) {
+bool BevatSelectediteigenschappen(const std::string& tekst, const std::string& deel) {
     return tekst.find(deel) != std::string::npos;
 }
 
@@ -91,7 +91,7 @@ std::vector<int> StilleSelectie() {
 }
 
 // The opening's row in the opening grid, 0 when the record points outside it.
-int GridRij(const TOpening& o, const ui::StringGrid& g) {
+int GridRijSelectediteigenschappen(const TOpening& o, const ui::StringGrid& g) {
     return o.gridindex >= 1 && o.gridindex < g.rowCount() ? o.gridindex : 0;
 }
 
@@ -123,7 +123,8 @@ std::vector<std::string> DakCompartimenten(const std::string& naam) {
     std::vector<std::string> namen;
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
         const std::string& n = brandruimtes[static_cast<size_t>(i)].naam;
-        if (n == naam || (Bevat(n, "#") && Bevat(n, naam))) namen.push_back(n);
+        if (n == naam || (BevatSelectediteigenschappen(n, "#") && BevatSelectediteigenschappen(n, naam)))
+            namen.push_back(n);
     }
     return namen;
 }
@@ -150,7 +151,7 @@ void Deel(ui::ComboBox& c, const std::string& v, bool eerste) {
         c.setText({});
 }
 
-std::string Soort(const TOpening& o) {
+std::string SoortSelectediteigenschappen(const TOpening& o) {
     if (o.dakopening) return "dakopening";
     if (o.dakkapel) return "dakkapel";
     return o.doorlopend ? "ja" : "nee";
@@ -291,7 +292,7 @@ void Tselecteditform::RadioButton6Click() {
         std::vector<std::string> namen;
         for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
             const std::string& n = brandruimtes[static_cast<size_t>(i)].naam;
-            if (Bevat(n, "#") && Bevat(n, gekozen)) namen.push_back(n);
+            if (BevatSelectediteigenschappen(n, "#") && BevatSelectediteigenschappen(n, gekozen)) namen.push_back(n);
         }
         gevel_combo.setItems(namen);
     } else {
@@ -302,14 +303,16 @@ void Tselecteditform::RadioButton6Click() {
     bool eerste = true;
     for (const int i : sel) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
-        Deel(ed_rechts, F3(o.rechts), eerste);
-        Deel(ed_omhoog, F3(o.omhoog), eerste);
-        Deel(ed_breedte, F3(o.breed), eerste);
-        Deel(ed_hoogte, F3(o.warehoogte), eerste);
+        Deel(ed_rechts, F3Selectediteigenschappen(o.rechts), eerste);
+        Deel(ed_omhoog, F3Selectediteigenschappen(o.omhoog), eerste);
+        Deel(ed_breedte, F3Selectediteigenschappen(o.breed), eerste);
+        Deel(ed_hoogte, F3Selectediteigenschappen(o.warehoogte), eerste);
         Deel(ed_brandwerend,
-             std::string(o.enkelzijdig ? "#" : "") + (o.rechtsbrandwerend ? "R" : "") + F3(o.brandwerend), eerste);
-        const std::string balkon = F3(o.balkon);
-        const std::string overstek = F3(o.overstek);
+             std::string(o.enkelzijdig ? "#" : "") + (o.rechtsbrandwerend ? "R" : "") +
+                 F3Selectediteigenschappen(o.brandwerend),
+             eerste);
+        const std::string balkon = F3Selectediteigenschappen(o.balkon);
+        const std::string overstek = F3Selectediteigenschappen(o.overstek);
         if (eerste || ed_balkon.text() + ed_overstek.text() == balkon + overstek) {
             ed_balkon.setText(balkon);
             ed_overstek.setText(overstek);
@@ -324,7 +327,7 @@ void Tselecteditform::RadioButton6Click() {
                         : std::string();
         Deel(gevel_combo, gevel, eerste);
         Deel(brand_combo, o.b_name, eerste);
-        Deel(opgaand_combo, Soort(o), eerste);
+        Deel(opgaand_combo, SoortSelectediteigenschappen(o), eerste);
         if (eerste)
             cb_semiopening.setChecked(o.semiopening);
         else if (o.semiopening != cb_semiopening.checked())
@@ -418,19 +421,19 @@ void Tselecteditform::InstellenToepassen(const std::vector<int>& selectie) {
     const double nieuwNivo = Nivo(nieuweRuimte);
     for (const int i : selectie) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
-        const int r = GridRij(o, g);
+        const int r = GridRijSelectediteigenschappen(o, g);
         if (r == 0) continue;
         double omh = 0.0, h = 0.0, b = 0.0;
-        if (!TryParseFloat(g.cell(kOmh, r), omh)) omh = o.omhoog;
+        if (!TryParseFloat(g.cell(kOmhSelectediteigenschappen, r), omh)) omh = o.omhoog;
         if (!TryParseFloat(g.cell(kH, r), h)) h = o.warehoogte;
-        if (!TryParseFloat(g.cell(kB, r), b)) b = o.breed;
-        if (!Leeg(ed_rechts)) g.setCell(kRe, r, ed_rechts.text());
+        if (!TryParseFloat(g.cell(kBSelectediteigenschappen, r), b)) b = o.breed;
+        if (!Leeg(ed_rechts)) g.setCell(kReSelectediteigenschappen, r, ed_rechts.text());
         if (!Leeg(ed_omhoog)) {
-            g.setCell(kOmh, r, ed_omhoog.text());
+            g.setCell(kOmhSelectediteigenschappen, r, ed_omhoog.text());
             omh = ParseFloatSafe(ed_omhoog.text());
         }
         if (!Leeg(ed_breedte)) {
-            g.setCell(kB, r, ed_breedte.text());
+            g.setCell(kBSelectediteigenschappen, r, ed_breedte.text());
             b = ParseFloatSafe(ed_breedte.text());
         }
         if (bal)
@@ -447,8 +450,8 @@ void Tselecteditform::InstellenToepassen(const std::vector<int>& selectie) {
             const bool semi = cb_semiopening.state() == ui::CheckState::Checked ||
                               (cb_semiopening.state() == ui::CheckState::Grayed && o.semiopening);
             std::string voor = semi ? "S" : "";
-            if (Bevat(bandTekst, "#")) voor += "#";
-            const bool rechts = Bevat(bandTekst, "R");
+            if (BevatSelectediteigenschappen(bandTekst, "#")) voor += "#";
+            const bool rechts = BevatSelectediteigenschappen(bandTekst, "R");
             if (rechts) voor += "R";
             double q = bandWaarde;
             if (cb_relatief.checked() && q > 0.0) q -= omh;
@@ -456,14 +459,16 @@ void Tselecteditform::InstellenToepassen(const std::vector<int>& selectie) {
                 const double grens = rechts ? b : h;
                 if (std::abs(q) > grens) q = std::copysign(grens, q);
             }
-            g.setCell(kBrandwerend, r, voor + F3(q));
+            g.setCell(kBrandwerend, r, voor + F3Selectediteigenschappen(q));
         }
         if (!nieuweRuimte.empty()) {
-            g.setCell(kBrandruimte, r, nieuweRuimte);
-            if (cb_BCrelatief.checked()) g.setCell(kOmh, r, F3(o.omhoog + Nivo(o.b_name) - nieuwNivo));
+            g.setCell(kBrandruimteSelectediteigenschappen, r, nieuweRuimte);
+            if (cb_BCrelatief.checked())
+                g.setCell(kOmhSelectediteigenschappen, r,
+                          F3Selectediteigenschappen(o.omhoog + Nivo(o.b_name) - nieuwNivo));
         }
         if (!opgaand_combo.text().empty()) g.setCell(kOpgaand, r, opgaand_combo.text());
-        if (!gevel_combo.text().empty()) g.setCell(kGevel, r, gevel_combo.text());
+        if (!gevel_combo.text().empty()) g.setCell(kGevelSelectediteigenschappen, r, gevel_combo.text());
     }
 }
 
@@ -481,7 +486,7 @@ bool Tselecteditform::ControleerKozijn(const std::vector<int>& selectie) {
     std::vector<bool> hernoemd(static_cast<size_t>(g.rowCount()), false);
     for (const int i : selectie) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
-        if (const int r = GridRij(o, g)) {
+        if (const int r = GridRijSelectediteigenschappen(o, g)) {
             nieuw[static_cast<size_t>(r)] = KozijnNaam(o.name, kozijn.name, sjabloon);
             hernoemd[static_cast<size_t>(r)] = nieuw[static_cast<size_t>(r)] != g.cell(kNaam, r);
         }
@@ -519,19 +524,20 @@ void Tselecteditform::KozijnToepassen(const std::vector<int>& selectie) {
     ui::StringGrid& g = inputform->StringGrid1;
     for (const int i : selectie) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
-        const int r = GridRij(o, g);
+        const int r = GridRijSelectediteigenschappen(o, g);
         if (r == 0) continue;
-        g.setCell(kB, r, F3(f.breed));
-        g.setCell(kH, r, F3(f.hoogte));
+        g.setCell(kBSelectediteigenschappen, r, F3Selectediteigenschappen(f.breed));
+        g.setCell(kH, r, F3Selectediteigenschappen(f.hoogte));
         if (horizontaal == "midden")
-            g.setCell(kRe, r, F3((o.breed - f.breed) / 2.0 + o.rechts));
+            g.setCell(kReSelectediteigenschappen, r, F3Selectediteigenschappen((o.breed - f.breed) / 2.0 + o.rechts));
         else if (horizontaal == "rechterzijde")
-            g.setCell(kRe, r, F3(o.rechts + o.breed - f.breed));
+            g.setCell(kReSelectediteigenschappen, r, F3Selectediteigenschappen(o.rechts + o.breed - f.breed));
         if (verticaal == "midden")
-            g.setCell(kOmh, r, F3((o.hoogte - f.hoogte) / 2.0 + o.omhoog));
+            g.setCell(kOmhSelectediteigenschappen, r,
+                      F3Selectediteigenschappen((o.hoogte - f.hoogte) / 2.0 + o.omhoog));
         else if (verticaal == "bovenzijde")
-            g.setCell(kOmh, r, F3(o.omhoog + o.hoogte - f.hoogte));
-        if (cb_omhoog.checked()) g.setCell(kOmh, r, F3(f.omhoog));
+            g.setCell(kOmhSelectediteigenschappen, r, F3Selectediteigenschappen(o.omhoog + o.hoogte - f.hoogte));
+        if (cb_omhoog.checked()) g.setCell(kOmhSelectediteigenschappen, r, F3Selectediteigenschappen(f.omhoog));
         const std::string oud = g.cell(kNaam, r);
         const std::string nieuw = KozijnNaam(o.name, f.name, sjabloon);
         g.setCell(kNaam, r, nieuw);
@@ -544,7 +550,7 @@ void Tselecteditform::KozijnToepassen(const std::vector<int>& selectie) {
 // Observation points
 
 bool Tselecteditform::ControleerObservatiepuntenToevoegen(const std::vector<int>& selectie) {
-    if (visualform->vfBrandcombo.text() == kGeblust) {
+    if (visualform->vfBrandcombo.text() == kGeblustSelectediteigenschappen) {
         ui::ShowMessage(std::string("U heeft geen brandruimte geactiveerd waaraan de observatiepunten aan moeten "
                                     "worden gekoppeld") +
                         "\r" + " Geen observatiepunten toegevoegd");
@@ -601,7 +607,7 @@ void Tselecteditform::ObservatiepuntenVerwijderen(const std::vector<int>& select
     for (const int i : selectie)
         namen.insert(openingen[static_cast<size_t>(i)].name);
     const std::string brand = visualform->vfBrandcombo.text();
-    const bool alle = brand == kGeblust;
+    const bool alle = brand == kGeblustSelectediteigenschappen;
     ui::StringGrid& g = Form1->StringGrid0;
     g.beginUpdate();
     for (int i = 1; i <= LaatsteIndex(nrscenarios, scenarios); ++i) {

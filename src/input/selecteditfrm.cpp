@@ -46,9 +46,10 @@ constexpr std::int64_t kMaxOpeningRijen = 100000;
 constexpr int kMaxFoutregels = 10000;
 
 // Grid columns of the opening grid.
-constexpr int kNaam = 1, kRe = 2, kOmh = 3, kB = 4, kH = 5;
+constexpr int kNaamSelecteditfrm = 1, kReSelecteditfrm = 2, kOmhSelecteditfrm = 3, kBSelecteditfrm = 4,
+              kHSelecteditfrm = 5;
 
-std::string Getal3(double x) {
+std::string Getal3Selecteditfrm(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -70,7 +71,7 @@ void SorteerNamen(std::vector<std::string>& namen) {
 }
 
 // The grid row of a selected opening after the rebuild of "Ok"; throws when the row is gone.
-int Rij(int opening) {
+int RijSelecteditfrm(int opening) {
     const int rij = openingen[static_cast<size_t>(opening)].gridindex;
     if (rij < 1 || rij >= Openingengrid().rowCount()) throw std::runtime_error("opening zonder rij in de tabel");
     return rij;
@@ -569,18 +570,18 @@ bool Tselecteditform::PlanUitlijnen(int zijde, const std::vector<int>& sel, std:
     Werkblad blad(plan);
     const int r = sel.front();
     const TOpening& ref = openingen[static_cast<size_t>(r)];
-    const int refRij = Rij(r);
+    const int refRij = RijSelecteditfrm(r);
     if (zijde == 1) {
-        const std::string omh = blad.Lees(refRij, kOmh);
+        const std::string omh = blad.Lees(refRij, kOmhSelecteditfrm);
         for (size_t k = 1; k < sel.size(); ++k)
-            blad.Schrijf(Rij(sel[k]), kOmh, omh);
+            blad.Schrijf(RijSelecteditfrm(sel[k]), kOmhSelecteditfrm, omh);
         return true;
     }
     if (zijde == 2) {
-        const double top = blad.Getal(refRij, kOmh) + blad.Getal(refRij, kH);
+        const double top = blad.Getal(refRij, kOmhSelecteditfrm) + blad.Getal(refRij, kHSelecteditfrm);
         for (size_t k = 1; k < sel.size(); ++k) {
-            const int rij = Rij(sel[k]);
-            blad.Schrijf(rij, kOmh, Getal2(std::max(0.0, top - blad.Getal(rij, kH))));
+            const int rij = RijSelecteditfrm(sel[k]);
+            blad.Schrijf(rij, kOmhSelecteditfrm, Getal2(std::max(0.0, top - blad.Getal(rij, kHSelecteditfrm))));
         }
         return true;
     }
@@ -596,7 +597,7 @@ bool Tselecteditform::PlanUitlijnen(int zijde, const std::vector<int>& sel, std:
     double verschuiving = 0.0;
     for (size_t k = 1; k < sel.size(); ++k) {
         const TOpening& o = openingen[static_cast<size_t>(sel[k])];
-        const int rij = Rij(sel[k]);
+        const int rij = RijSelecteditfrm(sel[k]);
         if (eerste || o.b_name != vorige) {
             eerste = false;
             if (o.g_index < 1 || o.g_index > LaatsteIndex(nrgevels, gevels)) {
@@ -616,16 +617,16 @@ bool Tselecteditform::PlanUitlijnen(int zijde, const std::vector<int>& sel, std:
             }
             const double rand = u * g.breed;
             if (rechts) {
-                blad.Schrijf(rij, kRe, Getal3(rand - o.breed));
+                blad.Schrijf(rij, kReSelecteditfrm, Getal3Selecteditfrm(rand - o.breed));
                 verschuiving = rand - o.rechts - o.breed;
             } else {
-                blad.Schrijf(rij, kRe, Getal3(rand));
+                blad.Schrijf(rij, kReSelecteditfrm, Getal3Selecteditfrm(rand));
                 verschuiving = rand - o.rechts;
             }
             vorige = o.b_name;
         } else {
             // Three decimals for both edges, so that the run keeps its spacing to the millimetre.
-            blad.Schrijf(rij, kRe, Getal3(o.rechts + verschuiving));
+            blad.Schrijf(rij, kReSelecteditfrm, Getal3Selecteditfrm(o.rechts + verschuiving));
         }
     }
     return true;
@@ -648,7 +649,7 @@ bool Tselecteditform::ControleerKopie(const std::vector<int>& sel, double dx, do
         return false;
     }
     for (const int o : sel)
-        Rij(o);
+        RijSelecteditfrm(o);
     return true;
 }
 
@@ -660,7 +661,7 @@ void Tselecteditform::KopieToepassen(const std::vector<int>& sel, double dx, dou
     const int oud = grid.rowCount();
     grid.setRowCount(oud + k * passen + 1);
     int w = grid.rowCount() - 1;
-    while (w > 0 && grid.cell(kNaam, w).empty())
+    while (w > 0 && grid.cell(kNaamSelecteditfrm, w).empty())
         --w;
     ++w;
     if (passen == 0 || k == 0) return;
@@ -674,9 +675,9 @@ void Tselecteditform::KopieToepassen(const std::vector<int>& sel, double dx, dou
             const int bron = o.gridindex;
             for (int kol = 0; kol < kolommen; ++kol)
                 grid.setCell(kol, w, grid.cell(kol, bron));
-            grid.setCell(kNaam, w, "O" + std::to_string(nr));
-            grid.setCell(kRe, w, Getal3(o.rechts + c * dx));
-            grid.setCell(kOmh, w, Getal3(o.omhoog + c * dy));
+            grid.setCell(kNaamSelecteditfrm, w, "O" + std::to_string(nr));
+            grid.setCell(kReSelecteditfrm, w, Getal3Selecteditfrm(o.rechts + c * dx));
+            grid.setCell(kOmhSelecteditfrm, w, Getal3Selecteditfrm(o.omhoog + c * dy));
             ++w;
             ++nr;
         }
@@ -688,16 +689,16 @@ void Tselecteditform::PlanVerschuiven(const std::vector<int>& sel, double dx, do
     Werkblad blad(plan);
     plan.reserve(sel.size() * 4);
     for (const int i : sel) {
-        const int rij = Rij(i);
-        blad.Schrijf(rij, kRe, Getal3(blad.Getal(rij, kRe) + dx));
-        blad.Schrijf(rij, kOmh, Getal3(blad.Getal(rij, kOmh) + dy));
+        const int rij = RijSelecteditfrm(i);
+        blad.Schrijf(rij, kReSelecteditfrm, Getal3Selecteditfrm(blad.Getal(rij, kReSelecteditfrm) + dx));
+        blad.Schrijf(rij, kOmhSelecteditfrm, Getal3Selecteditfrm(blad.Getal(rij, kOmhSelecteditfrm) + dy));
         if (CheckBox1.checked()) {
-            const double b = blad.Getal(rij, kB) - dx;
-            if (b > 0.1) blad.Schrijf(rij, kB, Getal3(b));
+            const double b = blad.Getal(rij, kBSelecteditfrm) - dx;
+            if (b > 0.1) blad.Schrijf(rij, kBSelecteditfrm, Getal3Selecteditfrm(b));
         }
         if (CheckBox2.checked()) {
-            const double h = blad.Getal(rij, kH) - dy;
-            if (h > 0.1) blad.Schrijf(rij, kH, Getal3(h));
+            const double h = blad.Getal(rij, kHSelecteditfrm) - dy;
+            if (h > 0.1) blad.Schrijf(rij, kHSelecteditfrm, Getal3Selecteditfrm(h));
         }
     }
 }
@@ -716,11 +717,11 @@ bool Tselecteditform::PlanAfmeting(const std::vector<int>& sel, std::vector<CelT
     const double s = comboWijzig.itemIndex() == 0 ? 1.0 : -1.0;
     Werkblad blad(plan);
     for (const int i : sel) {
-        const int rij = Rij(i);
-        blad.Schrijf(rij, kRe, Getal3(blad.Getal(rij, kRe) - s * l));
-        blad.Schrijf(rij, kB, Getal3(blad.Getal(rij, kB) + s * (l + r)));
-        blad.Schrijf(rij, kOmh, Getal3(blad.Getal(rij, kOmh) - s * o));
-        blad.Schrijf(rij, kH, Getal3(blad.Getal(rij, kH) + s * (o + t)));
+        const int rij = RijSelecteditfrm(i);
+        blad.Schrijf(rij, kReSelecteditfrm, Getal3Selecteditfrm(blad.Getal(rij, kReSelecteditfrm) - s * l));
+        blad.Schrijf(rij, kBSelecteditfrm, Getal3Selecteditfrm(blad.Getal(rij, kBSelecteditfrm) + s * (l + r)));
+        blad.Schrijf(rij, kOmhSelecteditfrm, Getal3Selecteditfrm(blad.Getal(rij, kOmhSelecteditfrm) - s * o));
+        blad.Schrijf(rij, kHSelecteditfrm, Getal3Selecteditfrm(blad.Getal(rij, kHSelecteditfrm) + s * (o + t)));
     }
     return true;
 }

@@ -121,7 +121,7 @@ void SorteerScenariosOpCommentaar() {
 namespace {
 
 // "BUSY" on screen at once, before the long work starts.
-void ToonBezig(Tinputform& f, bool aan) {
+void ToonBezigSorteren(Tinputform& f, bool aan) {
     f.Label4.setVisible(aan);
     ui::Application::ProcessMessages();
 }
@@ -130,40 +130,40 @@ void ToonBezig(Tinputform& f, bool aan) {
 bool ModelUitGrids(Tinputform& f) {
     GridsToModel();
     if (InvoerHeelGelezen()) return true;
-    ToonBezig(f, false);
+    ToonBezigSorteren(f, false);
     return false;
 }
 
 } // namespace
 
 void Tinputform::sorteergevelClick() {
-    ToonBezig(*this, true);
+    ToonBezigSorteren(*this, true);
     if (!ModelUitGrids(*this)) return;
     SorteerGevels();
     FacadesToGrid();
-    ToonBezig(*this, false);
+    ToonBezigSorteren(*this, false);
     StringGrid2.setFocus();
     BewaarInvoerStap(true);
 }
 
 void Tinputform::sort_brandClick() {
-    ToonBezig(*this, true);
+    ToonBezigSorteren(*this, true);
     if (!ModelUitGrids(*this)) return;
     SorteerBrandruimten();
     RoomsToGrid();
-    ToonBezig(*this, false);
+    ToonBezigSorteren(*this, false);
     StringGrid3.setFocus();
     BewaarInvoerStap(true);
 }
 
 void Tinputform::Button2Click() {
-    ToonBezig(*this, true);
+    ToonBezigSorteren(*this, true);
     if (!ModelUitGrids(*this)) return;
     SorteerOpeningen();
     OpeningsToGrid();
     StringGrid1.setFocus();
     Automatischnummeren1.click();
-    ToonBezig(*this, false);
+    ToonBezigSorteren(*this, false);
 }
 
 void Tinputform::sortopeningClick() {

@@ -142,7 +142,7 @@ void HerstelSlot(int p, int extraRijen) {
     undoherstelbezig = bezig;
 }
 
-void MarkeerVerouderd() {
+void MarkeerVerouderdUndo() {
     resultatenverouderd = true;
     invoergewijzigd = true;
     if (Form1 != nullptr) {
@@ -188,7 +188,7 @@ void BewaarInvoerStap(bool advance) {
     }
     if (!stapbron.empty() && stapbron != "form1") {
         bestandgewijzigd = true;
-        MarkeerVerouderd();
+        MarkeerVerouderdUndo();
     }
     invoergewijzigd = true;
     const auto p = static_cast<size_t>(undopositie);
@@ -204,7 +204,7 @@ void BewaarInvoerStap(bool advance) {
 }
 
 void HerstelInvoerStap() {
-    MarkeerVerouderd();
+    MarkeerVerouderdUndo();
     if (!GeldigePositie(undopositie) || undopositie == undooudste) {
         ui::ShowMessage("geen herstel (meer) mogelijk...");
         return;
@@ -226,7 +226,7 @@ void HerhaalInvoerStap() {
     celnieuw0 = celnieuw1 = celnieuw2 = celnieuw3 = "error";
     HerstelSlot(undopositie, 1);
     GridsToModel();
-    MarkeerVerouderd();
+    MarkeerVerouderdUndo();
     ScenariogridActief();
 }
 

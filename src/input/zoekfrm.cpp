@@ -17,7 +17,7 @@ namespace qv {
 
 namespace {
 
-bool Bevat(const std::string& tekst, const char* woord) {
+bool BevatZoekfrm(const std::string& tekst, const char* woord) {
     return tekst.find(woord) != std::string::npos;
 }
 
@@ -85,7 +85,7 @@ void Tzoekform::FormCreate() {
 
 void Tzoekform::ComboBox1Change() {
     const std::string op = ComboBox1.text();
-    if (Bevat(op, "vervangen")) {
+    if (BevatZoekfrm(op, "vervangen")) {
         for (ui::Control* c :
              {static_cast<ui::Control*>(&Edit1), static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Label2),
               static_cast<ui::Control*>(&Edit2), static_cast<ui::Control*>(&CheckBox1)}) {
@@ -95,7 +95,7 @@ void Tzoekform::ComboBox1Change() {
         Label2.setCaption("Tekst nieuw");
         Label3.setCaption("Vervangen van tekst in het geselecteerde deel van de actieve tabel");
     }
-    if (Bevat(op, "toevoegen")) {
+    if (BevatZoekfrm(op, "toevoegen")) {
         for (ui::Control* c : {static_cast<ui::Control*>(&Edit1), static_cast<ui::Control*>(&Label1),
                                static_cast<ui::Control*>(&Label2), static_cast<ui::Control*>(&Edit2)}) {
             c->setVisible(true);
@@ -104,7 +104,7 @@ void Tzoekform::ComboBox1Change() {
         Label2.setCaption("Toevoeg tekst");
         Label3.setCaption("Toevoegen aan alle cellen in het geselecteerde deel van de actieve tabel");
     }
-    if (Bevat(op, "zoeken")) {
+    if (BevatZoekfrm(op, "zoeken")) {
         Edit1.setVisible(true);
         Label1.setVisible(true);
         Label1.setCaption("Zoektekst");
@@ -177,9 +177,9 @@ void Tzoekform::Button1Click() {
             for (int c = selectie.left; c <= selectie.right; ++c) {
                 const std::string& cel = g->cell(c, r);
                 std::string uit = cel;
-                if (Bevat(op, "toevoegen")) {
+                if (BevatZoekfrm(op, "toevoegen")) {
                     if (!cel.empty()) {
-                        uit = Bevat(op, "voor") ? nieuw + cel : cel + nieuw;
+                        uit = BevatZoekfrm(op, "voor") ? nieuw + cel : cel + nieuw;
                     }
                 } else if (op == "verwijderen") {
                     const size_t p = nieuw.empty() ? std::string::npos : cel.find(nieuw);

@@ -21,13 +21,13 @@ constexpr std::string_view kRegeleinde = "\r\n";
 
 // One number of a position or normal line: six decimals, "." always; a value that is no number gives 0 so that
 // the file stays readable.
-std::string Getal(double x) {
+std::string GetalIdtfscene(double x) {
     if (!std::isfinite(x)) x = 0.0;
     return os::FormatFloat("0.000000", x, '.') + " ";
 }
 
 std::string Drie(double x, double y, double z) {
-    return Getal(x) + Getal(y) + Getal(z);
+    return GetalIdtfscene(x) + GetalIdtfscene(y) + GetalIdtfscene(z);
 }
 
 // The exported compartments' indices in table order.
@@ -51,7 +51,7 @@ void OuderLijst(std::string& uit, const std::array<std::string_view, 4>& rijen) 
     IdtfSluit(uit);
 }
 
-void ToonBezig(const std::string& tekst) {
+void ToonBezigIdtfscene(const std::string& tekst) {
     if (visualform != nullptr) visualform->Label1.setCaption(tekst);
     ui::Application::ProcessMessages();
 }
@@ -114,7 +114,7 @@ std::string IdtfModelNodes() {
     std::string uit;
     const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
     for (int n = 1; n <= laatste; ++n) {
-        ToonBezig("Busy node" + std::to_string(n));
+        ToonBezigIdtfscene("Busy node" + std::to_string(n));
         const Tbrandruimte& b = brandruimtes[n];
         if (!b.u3d_tekenen) continue;
         IdtfOpen(uit, "NODE \"MODEL\" {");

@@ -64,13 +64,13 @@ int MemoRegels() {
     return Form1 != nullptr ? std::min(Form1->Projectmemo.lineCount(), 25) : 0;
 }
 
-void Tekst(double x, double y, const std::string& tekst, TextAlign uitlijning = TextAlign::Left) {
+void TekstPdfreport(double x, double y, const std::string& tekst, TextAlign uitlijning = TextAlign::Left) {
     rapport->setTextAlign(uitlijning);
     rapport->drawText(x, y, tekst);
 }
 
-void Getal(double x, double y, const char* patroon, double waarde) {
-    Tekst(x, y, os::FormatFloat(patroon, waarde), TextAlign::Right);
+void GetalPdfreport(double x, double y, const char* patroon, double waarde) {
+    TekstPdfreport(x, y, os::FormatFloat(patroon, waarde), TextAlign::Right);
 }
 
 void Gewoon() {
@@ -88,7 +88,7 @@ void MemoRegel(const std::string& regel, double y) {
         std::string veld = regel.substr(begin, tab == std::string::npos ? std::string::npos : tab - begin);
         veld.erase(0, veld.find_first_not_of(' ') == std::string::npos ? veld.size() : veld.find_first_not_of(' '));
         if (veld.empty()) return;
-        Tekst(15 + 11.0 * (j - 1), y, veld);
+        TekstPdfreport(15 + 11.0 * (j - 1), y, veld);
         if (tab == std::string::npos) return;
         begin = tab + 1;
     }
@@ -96,21 +96,21 @@ void MemoRegel(const std::string& regel, double y) {
 
 void PdfPageHeader(int pagina) {
     Gewoon();
-    Tekst(5, 10, "Resultaten en invoergegevens brandoverslagberekeningen conform NEN 6068 (Quorvane)");
-    Tekst(5, 14, "Projectnr  : " + ProjectVeld(&TForm1::Edit14));
-    Tekst(5, 18, "Project     : " + ProjectVeld(&TForm1::Edit13));
-    Tekst(5, 22, "Variant     : " + Variant());
+    TekstPdfreport(5, 10, "Resultaten en invoergegevens brandoverslagberekeningen conform NEN 6068 (Quorvane)");
+    TekstPdfreport(5, 14, "Projectnr  : " + ProjectVeld(&TForm1::Edit14));
+    TekstPdfreport(5, 18, "Project     : " + ProjectVeld(&TForm1::Edit13));
+    TekstPdfreport(5, 22, "Variant     : " + Variant());
     if (pagina == 1) {
-        Tekst(5, 26, "Memo       : ");
+        TekstPdfreport(5, 26, "Memo       : ");
         const int m = MemoRegels();
         for (int n = 0; n <= m; ++n)
             MemoRegel(Form1 != nullptr ? Form1->Projectmemo.line(n) : std::string(), 30 + 3.0 * n);
     }
-    Tekst(5, 200, "Quorvane versie : " + programmaversie);
-    Tekst(kRechterrand, 14, "Bestand   : " + ProjectVeld(&TForm1::Edit12), TextAlign::Right);
-    Tekst(kRechterrand, 18, "Bestandsdatum : " + Bestandsdatum(), TextAlign::Right);
-    Tekst(kRechterrand, 22, "Print datum : " + RapportDatumTijd(std::time(nullptr)), TextAlign::Right);
-    Tekst(kRechterrand, 204, Variant() + " : " + std::to_string(pagina), TextAlign::Right);
+    TekstPdfreport(5, 200, "Quorvane versie : " + programmaversie);
+    TekstPdfreport(kRechterrand, 14, "Bestand   : " + ProjectVeld(&TForm1::Edit12), TextAlign::Right);
+    TekstPdfreport(kRechterrand, 18, "Bestandsdatum : " + Bestandsdatum(), TextAlign::Right);
+    TekstPdfreport(kRechterrand, 22, "Print datum : " + RapportDatumTijd(std::time(nullptr)), TextAlign::Right);
+    TekstPdfreport(kRechterrand, 204, Variant() + " : " + std::to_string(pagina), TextAlign::Right);
     rapport->setTextAlign(TextAlign::Left);
 }
 
@@ -121,13 +121,13 @@ struct Kop {
     bool vet = false; // bold and two points larger
 };
 
-void Koppen(const char* titel, double a, const std::vector<Kop>& koppen) {
+void KoppenPdfreport(const char* titel, double a, const std::vector<Kop>& koppen) {
     Gewoon();
-    Tekst(5, a - 5, titel);
+    TekstPdfreport(5, a - 5, titel);
     for (const Kop& k : koppen) {
         rapport->setBold(k.vet);
         rapport->setTextSize(k.vet ? rapporttekstgrootte + 2 : rapporttekstgrootte);
-        Tekst(k.x, a, k.tekst, k.uitlijning);
+        TekstPdfreport(k.x, a, k.tekst, k.uitlijning);
     }
     Gewoon();
     rapport->setLineColor(0, 0, 0);
@@ -138,66 +138,66 @@ void Koppen(const char* titel, double a, const std::vector<Kop>& koppen) {
 void PdfScenarioHeadings(bool eerstePagina) {
     const double a = eerstePagina ? 3.0 * MemoRegels() + 41 : 35;
     constexpr TextAlign L = TextAlign::Left, R = TextAlign::Right;
-    Koppen("BRANDSCENARIO\"S", a,
-           {{"Naam", 5, L},
-            {"Brand", 25, L},
-            {"Opening", 50, L},
-            {"Positie", 70, L},
-            {"Rechts", 100, R},
-            {"Omhoog", 115, R},
-            {"Terug", 126, R},
-            {"Hoek", 135, R},
-            {"Versie", 160, R},
-            {"kW/m2", 175, R, true},
-            {"Beoordeling", 180, L},
-            {"Tf", 250, R},
-            {"R", 260, R},
-            {"Deff", 270, R},
-            {"Hn", 280, R},
-            {"Opp", 290, R}});
+    KoppenPdfreport("BRANDSCENARIO\"S", a,
+                    {{"Naam", 5, L},
+                     {"Brand", 25, L},
+                     {"Opening", 50, L},
+                     {"Positie", 70, L},
+                     {"Rechts", 100, R},
+                     {"Omhoog", 115, R},
+                     {"Terug", 126, R},
+                     {"Hoek", 135, R},
+                     {"Versie", 160, R},
+                     {"kW/m2", 175, R, true},
+                     {"Beoordeling", 180, L},
+                     {"Tf", 250, R},
+                     {"R", 260, R},
+                     {"Deff", 270, R},
+                     {"Hn", 280, R},
+                     {"Opp", 290, R}});
 }
 
 void PdfBrandruimteHeadings() {
     constexpr TextAlign L = TextAlign::Left, R = TextAlign::Right;
-    Koppen("BRANDRUIMTEN", 35,
-           {{"Naam", 5, L},
-            {"Hoog", 55, R},
-            {"Gereduceerd", 80, R},
-            {"Nivo", 95, R},
-            {"Ruimtesoort", 127, R},
-            {"WBDBO", 140, R},
-            {"Plafond", 150, R},
-            {"Samen", 190, R},
-            {"Blok", 195, L}});
+    KoppenPdfreport("BRANDRUIMTEN", 35,
+                    {{"Naam", 5, L},
+                     {"Hoog", 55, R},
+                     {"Gereduceerd", 80, R},
+                     {"Nivo", 95, R},
+                     {"Ruimtesoort", 127, R},
+                     {"WBDBO", 140, R},
+                     {"Plafond", 150, R},
+                     {"Samen", 190, R},
+                     {"Blok", 195, L}});
 }
 
 void PdfGevelHeadings() {
     constexpr TextAlign L = TextAlign::Left, R = TextAlign::Right;
-    Koppen("GEVELS", 35,
-           {{"Naam", 5, L},
-            {"LO_x", 60, R},
-            {"LO_y", 85, R},
-            {"RO_x", 110, R},
-            {"RO_y", 135, R},
-            {"Hoogte", 160, R},
-            {"Hoek", 185, R},
-            {"Omhoog", 210, R},
-            {"Wanddikte", 235, R}});
+    KoppenPdfreport("GEVELS", 35,
+                    {{"Naam", 5, L},
+                     {"LO_x", 60, R},
+                     {"LO_y", 85, R},
+                     {"RO_x", 110, R},
+                     {"RO_y", 135, R},
+                     {"Hoogte", 160, R},
+                     {"Hoek", 185, R},
+                     {"Omhoog", 210, R},
+                     {"Wanddikte", 235, R}});
 }
 
 void PdfOpeningHeadings() {
     constexpr TextAlign L = TextAlign::Left, R = TextAlign::Right;
-    Koppen("OPENINGEN", 35,
-           {{"Naam", 5, L},
-            {"Rechts", 50, R},
-            {"Omhoog", 70, R},
-            {"Breedte", 90, R},
-            {"Hoogte", 110, R},
-            {"Brandwerend", 130, R},
-            {"Balkon/Overstek", 150, R},
-            {"Opgaand/type", 165, L},
-            {"Gevel(s)", 200, L},
-            {"Brandruimte", 240, L}});
+    KoppenPdfreport("OPENINGEN", 35,
+                    {{"Naam", 5, L},
+                     {"Rechts", 50, R},
+                     {"Omhoog", 70, R},
+                     {"Breedte", 90, R},
+                     {"Hoogte", 110, R},
+                     {"Brandwerend", 130, R},
+                     {"Balkon/Overstek", 150, R},
+                     {"Opgaand/type", 165, L},
+                     {"Gevel(s)", 200, L},
+                     {"Brandruimte", 240, L}});
 }
 
 // Appends a table page (the size of the page before it) with its header and the table's headings.
@@ -238,27 +238,27 @@ void PdfScenarioTable() {
         }
         y += Rijstap(i);
         Gewoon();
-        Tekst(5, y, s.naam);
-        Tekst(25, y, s.brandruimte);
-        Tekst(50, y, s.opening);
-        Tekst(70, y, s.positie);
-        Getal(100, y, "##0.00", s.rechts);
-        Getal(115, y, "##0.00", s.omhoog);
-        Getal(126, y, "##0.00", s.terug);
-        Getal(135, y, "##0.0", s.hoek);
+        TekstPdfreport(5, y, s.naam);
+        TekstPdfreport(25, y, s.brandruimte);
+        TekstPdfreport(50, y, s.opening);
+        TekstPdfreport(70, y, s.positie);
+        GetalPdfreport(100, y, "##0.00", s.rechts);
+        GetalPdfreport(115, y, "##0.00", s.omhoog);
+        GetalPdfreport(126, y, "##0.00", s.terug);
+        GetalPdfreport(135, y, "##0.0", s.hoek);
         rapport->setBold(true);
         rapport->setTextSize(rapporttekstgrootte + 2);
         if (s.resultaat > 15.049) rapport->setTextColor(255, 0, 0);
-        Getal(175, y, "##0.0", s.resultaat);
+        GetalPdfreport(175, y, "##0.0", s.resultaat);
         Gewoon();
-        Tekst(160, y, s.versie, TextAlign::Right);
-        Tekst(180, y, s.commentaar);
+        TekstPdfreport(160, y, s.versie, TextAlign::Right);
+        TekstPdfreport(180, y, s.commentaar);
         if (s.versie.find("2001") == std::string::npos && s.Tf >= 1e-12) {
-            Getal(250, y, "##0.0", s.Tf);
-            Getal(260, y, "##0.00", s.R);
-            Getal(270, y, "##0.00", s.cdiepte);
-            Getal(280, y, "##0.00", s.neutraal);
-            Getal(290, y, "##0.0", s.opp_eff);
+            GetalPdfreport(250, y, "##0.0", s.Tf);
+            GetalPdfreport(260, y, "##0.00", s.R);
+            GetalPdfreport(270, y, "##0.00", s.cdiepte);
+            GetalPdfreport(280, y, "##0.00", s.neutraal);
+            GetalPdfreport(290, y, "##0.0", s.opp_eff);
         }
     }
 }
@@ -290,16 +290,16 @@ void PdfBrandruimteTable() {
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
         y += 4;
         Gewoon();
-        Tekst(5, y, b.naam);
-        Getal(55, y, "0.00", b.bH);
-        Tekst(80, y, b.reductie ? "Ja" : "Nee", TextAlign::Right);
-        Getal(95, y, "0.00", b.nivo);
-        Tekst(127, y, b.soort, TextAlign::Right);
-        Getal(140, y, "##", b.Vref);
-        Getal(150, y, "0.00", b.plafond);
-        Tekst(190, y, b.samenstelling + " " + b.alias, TextAlign::Right);
+        TekstPdfreport(5, y, b.naam);
+        GetalPdfreport(55, y, "0.00", b.bH);
+        TekstPdfreport(80, y, b.reductie ? "Ja" : "Nee", TextAlign::Right);
+        GetalPdfreport(95, y, "0.00", b.nivo);
+        TekstPdfreport(127, y, b.soort, TextAlign::Right);
+        GetalPdfreport(140, y, "##", b.Vref);
+        GetalPdfreport(150, y, "0.00", b.plafond);
+        TekstPdfreport(190, y, b.samenstelling + " " + b.alias, TextAlign::Right);
         const std::vector<std::string> stukken = Stukken(b.bloknaam, kBlokRegel);
-        Tekst(195, y, stukken[0]);
+        TekstPdfreport(195, y, stukken[0]);
         for (size_t k = 1; k < stukken.size(); ++k) {
             y += 4;
             // A long list of facades goes on over the page break, the name repeated on every line.
@@ -307,8 +307,8 @@ void PdfBrandruimteTable() {
                 NieuweTabelPagina(Tabel::Brandruimten);
                 y = 37 + 4;
             }
-            Tekst(195, y, stukken[k]);
-            Tekst(5, y, b.naam);
+            TekstPdfreport(195, y, stukken[k]);
+            TekstPdfreport(5, y, b.naam);
         }
         y += 2;
         if (y > kTabelEinde && !Trim(b.naam).empty() && i < nrbrandruimten) {
@@ -330,19 +330,19 @@ void PdfGevelTable() {
         }
         y += Rijstap(i);
         Gewoon();
-        Tekst(5, y, g.name);
-        Getal(60, y, "##.00", g.a.X);
-        Getal(85, y, "##.00", -g.a.Z);
-        Getal(110, y, "##.00", g.b.X);
-        Getal(135, y, "##.00", -g.b.Z);
-        Getal(160, y, "##.00", g.hoogte);
-        Getal(185, y, "##.00", 90 - g.alfa * 180 / kPi);
-        Getal(210, y, "##.00", g.omhoog);
-        Getal(235, y, "##.000", g.wanddikte);
+        TekstPdfreport(5, y, g.name);
+        GetalPdfreport(60, y, "##.00", g.a.X);
+        GetalPdfreport(85, y, "##.00", -g.a.Z);
+        GetalPdfreport(110, y, "##.00", g.b.X);
+        GetalPdfreport(135, y, "##.00", -g.b.Z);
+        GetalPdfreport(160, y, "##.00", g.hoogte);
+        GetalPdfreport(185, y, "##.00", 90 - g.alfa * 180 / kPi);
+        GetalPdfreport(210, y, "##.00", g.omhoog);
+        GetalPdfreport(235, y, "##.000", g.wanddikte);
     }
 }
 
-const char* OpeningSoort(const TOpening& o) {
+const char* OpeningSoortPdfreport(const TOpening& o) {
     if (o.dakopening) return "Dakopening";
     if (o.dakkapel) return "Dakkapel";
     if (o.doorlopend) return "Opgaand";
@@ -369,27 +369,27 @@ void PdfOpeningTable() {
         }
         y += Rijstap(i);
         Gewoon();
-        Tekst(5, y, o.name);
-        Getal(50, y, "##.00", o.rechts);
-        Getal(70, y, "##.00", o.nivo);
-        Getal(90, y, "##.00", o.breed);
-        Getal(110, y, "##.00", o.hoogte);
-        Getal(130, y, "##.00", o.brandwerend);
-        Getal(150, y, "##.00", Plaatdiepte(o));
-        Tekst(165, y, OpeningSoort(o));
-        Tekst(200, y, o.g_name);
-        Tekst(240, y, o.b_name);
+        TekstPdfreport(5, y, o.name);
+        GetalPdfreport(50, y, "##.00", o.rechts);
+        GetalPdfreport(70, y, "##.00", o.nivo);
+        GetalPdfreport(90, y, "##.00", o.breed);
+        GetalPdfreport(110, y, "##.00", o.hoogte);
+        GetalPdfreport(130, y, "##.00", o.brandwerend);
+        GetalPdfreport(150, y, "##.00", Plaatdiepte(o));
+        TekstPdfreport(165, y, OpeningSoortPdfreport(o));
+        TekstPdfreport(200, y, o.g_name);
+        TekstPdfreport(240, y, o.b_name);
     }
 }
 
 void PdfFigurePageHeader(int pagina, bool liggend) {
     const double w = liggend ? 297 : 210, h = liggend ? 210 : 297;
     Gewoon();
-    Tekst(5, 5, "Figuren rekenmodel brandoverslag NEN 6068");
-    Tekst(w - 4, 10, "Bestand   : " + ProjectVeld(&TForm1::Edit12), TextAlign::Right);
-    Tekst(w - 4, 14, "Print datum : " + RapportDatumTijd(std::time(nullptr)), TextAlign::Right);
-    Tekst(5, h - rapport->textHeight() - 2, "Quorvane versie : " + programmaversie);
-    Tekst(w - 4, h - 4, Variant() + " : " + std::to_string(pagina), TextAlign::Right);
+    TekstPdfreport(5, 5, "Figuren rekenmodel brandoverslag NEN 6068");
+    TekstPdfreport(w - 4, 10, "Bestand   : " + ProjectVeld(&TForm1::Edit12), TextAlign::Right);
+    TekstPdfreport(w - 4, 14, "Print datum : " + RapportDatumTijd(std::time(nullptr)), TextAlign::Right);
+    TekstPdfreport(5, h - rapport->textHeight() - 2, "Quorvane versie : " + programmaversie);
+    TekstPdfreport(w - 4, h - 4, Variant() + " : " + std::to_string(pagina), TextAlign::Right);
     rapport->setTextAlign(TextAlign::Left);
 }
 
@@ -451,7 +451,7 @@ void PdfFigurePages() {
         if (bijschriften && !boven) onderrand -= kBijschriftOnder;
         if (!rapport->drawJpeg(bestand, x0, onderrand, cw - t, onderrand - bovenrand) && figuurfout.empty())
             figuurfout = bestand;
-        if (bijschriften) Tekst(x0, boven ? y0 + kBijschriftBoven : y0 + ch + t / 2, f.bijschrift);
+        if (bijschriften) TekstPdfreport(x0, boven ? y0 + kBijschriftBoven : y0 + ch + t / 2, f.bijschrift);
         if (lijnen) {
             const double yl = boven ? y0 + ch : y0 + ch + t - 0.6;
             rapport->drawLine(0, yl, W, yl);

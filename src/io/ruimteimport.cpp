@@ -16,7 +16,7 @@ namespace qv {
 namespace {
 
 // Columns of the compartment grid that the import fills.
-constexpr int kNaam = 1;
+constexpr int kNaamRuimteimport = 1;
 constexpr int kBreed = 2;
 constexpr int kDiep = 3;
 constexpr int kSamenstelling = 10;
@@ -51,7 +51,7 @@ int ZetRuimteImport(ui::StringGrid& grid, const std::vector<RuimteImportRegel>& 
         const auto gevonden = rijen.find(r.naam);
         if (r.naam.empty() || gevonden == rijen.end() || gevonden->second >= rijenNa) continue;
         const int rij = gevonden->second;
-        cellen[{kNaam, rij}] = r.naam;
+        cellen[{kNaamRuimteimport, rij}] = r.naam;
         cellen[{kBreed, rij}] = r.breed;
         cellen[{kDiep, rij}] = r.diep;
         cellen[{kSamenstelling, rij}] = r.samenstelling;

@@ -13,7 +13,7 @@ namespace {
 
 // The fields of a line: the texts between runs of blanks, leading and trailing blanks ignored (a tab is no
 // separator).
-std::vector<std::string_view> Velden(std::string_view regel) {
+std::vector<std::string_view> VeldenStaalbestanden(std::string_view regel) {
     std::vector<std::string_view> velden;
     size_t i = 0;
     while (i < regel.size()) {
@@ -46,13 +46,13 @@ bool GetalMetEender(std::string_view veld, double& waarde) {
     return !veld.empty() && TryParseFloat(std::string(veld), waarde);
 }
 
-bool Bevat(const std::string& regel, std::string_view tekst) {
+bool BevatStaalbestanden(const std::string& regel, std::string_view tekst) {
     return regel.find(tekst) != std::string::npos;
 }
 
 // A node line: number, X, minus Z, Y.
 void LeesKnoop(const std::string& regel, StaalTabellen& t) {
-    const std::vector<std::string_view> v = Velden(regel);
+    const std::vector<std::string_view> v = VeldenStaalbestanden(regel);
     int nr = 0;
     double x = 0.0;
     double minz = 0.0;
@@ -67,7 +67,7 @@ void LeesKnoop(const std::string& regel, StaalTabellen& t) {
 
 // A bar line: a field of its own, the bar number and the node numbers of its two ends.
 void LeesStaaf(const std::string& regel, StaalTabellen& t) {
-    const std::vector<std::string_view> v = Velden(regel);
+    const std::vector<std::string_view> v = VeldenStaalbestanden(regel);
     int nr = 0;
     int k1 = 0;
     int k2 = 0;
@@ -85,7 +85,7 @@ void LeesStaaf(const std::string& regel, StaalTabellen& t) {
 
 // A temperature line: bar, position, eight values, flame temperature. Everything is read before anything is written.
 bool LeesTemperatuur(const std::string& regel, StaalTabellen& t) {
-    const std::vector<std::string_view> v = Velden(regel);
+    const std::vector<std::string_view> v = VeldenStaalbestanden(regel);
     int nr = 0;
     int p = 0;
     if (v.size() < 11 || !Geheel(v[0], 0, maxstaalstaaf, nr) || !Geheel(v[1], 1, 3, p)) return false;
@@ -107,7 +107,7 @@ bool LeesTemperatuur(const std::string& regel, StaalTabellen& t) {
 
 // A result line: bar, flame, plume, steel and node temperature.
 bool LeesResultaat(const std::string& regel, StaalTabellen& t) {
-    const std::vector<std::string_view> v = Velden(regel);
+    const std::vector<std::string_view> v = VeldenStaalbestanden(regel);
     int nr = 0;
     std::array<double, 4> w{};
     if (v.size() < 5 || !Geheel(v[0], 0, maxstaalstaaf, nr)) return false;
@@ -144,10 +144,10 @@ void LeesStaalElementen(const std::vector<std::string>& regels, StaalTabellen& t
     t.nrregels = 0;
     // Lines 1 to 5 are a heading; the nodes follow up to the "Staven" line.
     size_t i = 5;
-    for (; i < regels.size() && !Bevat(regels[i], "Staven"); ++i)
+    for (; i < regels.size() && !BevatStaalbestanden(regels[i], "Staven"); ++i)
         LeesKnoop(regels[i], t);
     // The "Staven" line and the three lines after it head the bars, which run up to the "Excent" line.
-    for (i += 4; i < regels.size() && !Bevat(regels[i], "Excent"); ++i)
+    for (i += 4; i < regels.size() && !BevatStaalbestanden(regels[i], "Excent"); ++i)
         LeesStaaf(regels[i], t);
 }
 

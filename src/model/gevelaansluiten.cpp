@@ -15,7 +15,7 @@ namespace {
 
 enum class Soort { Snap, Snijpunt, Enkelzijdig };
 
-std::string F3(double x) {
+std::string F3Gevelaansluiten(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -68,16 +68,16 @@ void OpeningenBijLinkerEind(const Tgevel& g, ui::StringGrid& openinggrid) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         if (o.name.empty() || o.g_name != g.name) continue;
         o.rechts += diff;
-        if (o.gridindex >= 1) openinggrid.setCell(2, o.gridindex, F3(o.rechts));
+        if (o.gridindex >= 1) openinggrid.setCell(2, o.gridindex, F3Gevelaansluiten(o.rechts));
     }
 }
 
 void HoekenSchrijven(const Tgevel& g, ui::StringGrid& gevelgrid) {
     if (g.gridindex < 1) return;
-    gevelgrid.setCell(2, g.gridindex, F3(g.a.X));
-    gevelgrid.setCell(3, g.gridindex, F3(-g.a.Z));
-    gevelgrid.setCell(4, g.gridindex, F3(g.b.X));
-    gevelgrid.setCell(5, g.gridindex, F3(-g.b.Z));
+    gevelgrid.setCell(2, g.gridindex, F3Gevelaansluiten(g.a.X));
+    gevelgrid.setCell(3, g.gridindex, F3Gevelaansluiten(-g.a.Z));
+    gevelgrid.setCell(4, g.gridindex, F3Gevelaansluiten(g.b.X));
+    gevelgrid.setCell(5, g.gridindex, F3Gevelaansluiten(-g.b.Z));
 }
 
 void SluitAan(Soort soort, const std::string& naamA, const std::string& naamB, ui::StringGrid& gevelgrid,
@@ -136,7 +136,7 @@ void OpeningenInGevelVerschuiven(int gevel, ui::StringGrid& openinggrid, double 
     for (int i = 1; i <= n; ++i) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
         if (o.name.empty() || o.g_name != naam || o.gridindex < 1) continue;
-        openinggrid.setCell(2, o.gridindex, F3(o.rechts + afstand));
+        openinggrid.setCell(2, o.gridindex, F3Gevelaansluiten(o.rechts + afstand));
     }
 }
 

@@ -25,12 +25,12 @@ namespace qv {
 
 namespace {
 
-constexpr int kLijstGrens = 500;
+constexpr int kLijstGrensGridtoopenings = 500;
 // A window in a facade more than 15 degrees from the vertical is a roof window.
 constexpr double kDakraamHelling = 0.26179938780014944;
 
 void Meld(const std::string& tekst, int opening) {
-    FoutLijstToevoegen(tekst, kLijstGrens);
+    FoutLijstToevoegen(tekst, kLijstGrensGridtoopenings);
     AddFoutTextOnce(tekst, 0, opening, 0, 0);
 }
 
@@ -167,7 +167,7 @@ namespace {
 
 // ParseFloatAnyDecimal without its copies for the common case of a number written with the "." the locale also uses;
 // every other text (blank, another separator, no number) goes through ParseFloatAnyDecimal itself.
-double Getal(const std::string& text) {
+double GetalGridtoopenings(const std::string& text) {
     double value = 0.0;
     if (os::DecimalSeparator() == '.' && os::StrToFloat(text, value, '.')) return value;
     return ParseFloatAnyDecimal(text);
@@ -182,7 +182,7 @@ TBrandwerendTekst ParseBrandwerend(const std::string& cell) {
     std::string rest = upper;
     while (!rest.empty() && (rest[0] == '#' || rest[0] == 'S' || rest[0] == 'R'))
         rest = FirstChars(rest.substr(1), 99);
-    r.brandwerend = Getal(rest);
+    r.brandwerend = GetalGridtoopenings(rest);
     r.gridbrandwerend = RemoveChar(upper, 'S');
     return r;
 }
@@ -268,7 +268,7 @@ void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
     std::array<bool, 11> gelezen{};
     const auto v = [&grid, row, &getallen, &gelezen](int col) {
         if (!gelezen[static_cast<size_t>(col)]) {
-            getallen[static_cast<size_t>(col)] = Getal(grid.cell(col, row));
+            getallen[static_cast<size_t>(col)] = GetalGridtoopenings(grid.cell(col, row));
             gelezen[static_cast<size_t>(col)] = true;
         }
         return getallen[static_cast<size_t>(col)];

@@ -21,7 +21,7 @@ namespace qv {
 namespace {
 
 // Lines the conversion of the input grids adds to the error list at most.
-constexpr int kLijstGrens = 500;
+constexpr int kLijstGrensGridtorooms = 500;
 
 std::string LowerAscii(std::string s) {
     for (char& c : s)
@@ -29,8 +29,8 @@ std::string LowerAscii(std::string s) {
     return s;
 }
 
-void Meld(const std::string& tekst, int brandruimte) {
-    FoutLijstToevoegen(tekst, kLijstGrens);
+void MeldGridtorooms(const std::string& tekst, int brandruimte) {
+    FoutLijstToevoegen(tekst, kLijstGrensGridtorooms);
     AddFoutTextOnce(tekst, 0, 0, 0, brandruimte);
 }
 
@@ -138,7 +138,7 @@ void ConvertRoomRows() {
             ConvertRoomRow(grid, row, n, gevelnamen);
         } catch (const std::exception&) {
             ernstfout = true;
-            Meld("Verkeerd getal ingevuld gegevens van brandruimte " + grid.cell(1, row), n);
+            MeldGridtorooms("Verkeerd getal ingevuld gegevens van brandruimte " + grid.cell(1, row), n);
             MeldOngelezenRij("brandruimte " + grid.cell(1, row));
         }
     }

@@ -19,7 +19,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kLijstGrens = 10000;
+constexpr int kLijstGrensGridtoscenarios = 10000;
 
 // Column of the scenario grid.
 enum Kolom {
@@ -59,7 +59,7 @@ void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& rij,
     } catch (const std::exception&) {
         ernstfout = true;
         const std::string tekst = "Brandscenario bevat fouten";
-        FoutLijstToevoegen(tekst, kLijstGrens);
+        FoutLijstToevoegen(tekst, kLijstGrensGridtoscenarios);
         AddFoutTextOnce(tekst, n, 0, 0, 0);
     }
 }

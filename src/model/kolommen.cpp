@@ -24,33 +24,33 @@ const std::array<const char*, 11> koppenbrandruimten = {
 
 namespace {
 
-using Namen = std::initializer_list<const char*>;
+using NamenKolommen = std::initializer_list<const char*>;
 
-const Namen kBrandruimten = {
+const NamenKolommen kBrandruimten = {
     "naam", "breed", "diep", "hoog", "gered", "nivo", "a_vert", "vuurb", "d.plafond", "samen", "Gekoppelde gevels"};
-const Namen kGevels = {"naam", "lo_x", "lo_y", "ro_x", "ro_y", "hoogte", "hoek hor", "omhoog", "blok"};
-const Namen kOpeningen = {"naam",    "rechts", "omhoog",      "breedte",  "hoogte",
-                          "opgaand", "gevel",  "brandruimte", "blokkade", "balkon"};
-const Namen kScenarios = {"calc_nr",
-                          "brandruimte",
-                          "gevelopening",
-                          "Observatie_pos",
-                          "rechts",
-                          "omhoog",
-                          "terug",
-                          "hoek",
-                          "Versie NEN6068",
-                          "kW/m2",
-                          "Commentaar",
-                          "Tf",
-                          "R",
-                          "Deff",
-                          "Hn",
-                          "Opp",
-                          "Toelichting"};
+const NamenKolommen kGevelsKolommen = {"naam", "lo_x", "lo_y", "ro_x", "ro_y", "hoogte", "hoek hor", "omhoog", "blok"};
+const NamenKolommen kOpeningenKolommen = {"naam",    "rechts", "omhoog",      "breedte",  "hoogte",
+                                          "opgaand", "gevel",  "brandruimte", "blokkade", "balkon"};
+const NamenKolommen kScenarios = {"calc_nr",
+                                  "brandruimte",
+                                  "gevelopening",
+                                  "Observatie_pos",
+                                  "rechts",
+                                  "omhoog",
+                                  "terug",
+                                  "hoek",
+                                  "Versie NEN6068",
+                                  "kW/m2",
+                                  "Commentaar",
+                                  "Tf",
+                                  "R",
+                                  "Deff",
+                                  "Hn",
+                                  "Opp",
+                                  "Toelichting"};
 
 // Writes the names into the table from index `eerste` on and clears every later place.
-void Vul(std::array<std::string, 26>& tabel, int eerste, Namen namen) {
+void Vul(std::array<std::string, 26>& tabel, int eerste, NamenKolommen namen) {
     for (auto& t : tabel) {
         t.clear();
     }
@@ -61,15 +61,16 @@ void Vul(std::array<std::string, 26>& tabel, int eerste, Namen namen) {
 }
 
 // The scenario value positions of a model file with the given version line.
-Namen ScenarioBestandsKolommen(const std::string& versie) {
-    static const Namen kVoorV33 = {"calc_nr", "brandruimte", "gevelopening", "Observatie_pos",
-                                   "rechts",  "omhoog",      "kW/m2"};
-    static const Namen kV33 = {"calc_nr", "brandruimte", "gevelopening", "Observatie_pos", "rechts",
-                               "omhoog",  "terug",       "kW/m2",        "Commentaar"};
-    static const Namen kV33j = {"calc_nr", "brandruimte", "gevelopening", "Observatie_pos", "rechts",
-                                "omhoog",  "terug",       "hoek",         "kW/m2"};
-    static const Namen kV33s = {"calc_nr", "brandruimte", "gevelopening",   "Observatie_pos", "rechts",    "omhoog",
-                                "terug",   "hoek",        "Versie NEN6068", "kW/m2",          "Commentaar"};
+NamenKolommen ScenarioBestandsKolommen(const std::string& versie) {
+    static const NamenKolommen kVoorV33 = {"calc_nr", "brandruimte", "gevelopening", "Observatie_pos",
+                                           "rechts",  "omhoog",      "kW/m2"};
+    static const NamenKolommen kV33 = {"calc_nr", "brandruimte", "gevelopening", "Observatie_pos", "rechts",
+                                       "omhoog",  "terug",       "kW/m2",        "Commentaar"};
+    static const NamenKolommen kV33j = {"calc_nr", "brandruimte", "gevelopening", "Observatie_pos", "rechts",
+                                        "omhoog",  "terug",       "hoek",         "kW/m2"};
+    static const NamenKolommen kV33s = {"calc_nr",        "brandruimte", "gevelopening", "Observatie_pos",
+                                        "rechts",         "omhoog",      "terug",        "hoek",
+                                        "Versie NEN6068", "kW/m2",       "Commentaar"};
     // Plain code-unit comparison, as the version texts are ASCII.
     if (versie >= "versie:V33z") {
         return kScenarios;
@@ -110,14 +111,14 @@ void MaakIndex(std::array<int, 26>& index, const std::array<std::string, 26>& be
 
 void InitGridColumnHeaders() {
     Vul(kolomkoppen[0], 1, kBrandruimten);
-    Vul(kolomkoppen[1], 1, kGevels);
-    Vul(kolomkoppen[2], 1, kOpeningen);
+    Vul(kolomkoppen[1], 1, kGevelsKolommen);
+    Vul(kolomkoppen[2], 1, kOpeningenKolommen);
     Vul(kolomkoppen[3], 0, kScenarios);
 
     Vul(kolomkoppen[7], 1, ScenarioBestandsKolommen(bestandsversie));
     Vul(kolomkoppen[4], 1, kBrandruimten);
-    Vul(kolomkoppen[5], 1, kGevels);
-    Vul(kolomkoppen[6], 1, kOpeningen);
+    Vul(kolomkoppen[5], 1, kGevelsKolommen);
+    Vul(kolomkoppen[6], 1, kOpeningenKolommen);
 
     for (int k = 1; k < 26; ++k) {
         kolomindex0[k] = 26;

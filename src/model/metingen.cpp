@@ -12,7 +12,7 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kRegel = "\r\n";
+constexpr const char* kRegelMetingen = "\r\n";
 
 double Graden(double radialen) {
     return radialen * 180.0 / std::numbers::pi;
@@ -57,19 +57,21 @@ std::string RapporteerHoekGevels(int ia, int ib) {
     const double dH = IntersectRayVlamvlak(A.a, VecNormalize(Plat(A.normaal)), vlak).X;
 
     std::string tekst =
-        "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  " + F8(Graden(phi1)) + kRegel +
-        kRegel;
+        "Hoek (graden) tussen de normalen op de gevels (0 = evenwijdige gevels) :  " + F8(Graden(phi1)) +
+        kRegelMetingen + kRegelMetingen;
     tekst += "Hoek (graden) in horizontaal vlak tussen de gevels (0 = evenwijdige gevels) :  " + F8(Graden(phi2)) +
-             kRegel + kRegel;
+             kRegelMetingen + kRegelMetingen;
     if (parallel) {
-        tekst += "Afstand (loodrecht) van " + A.name + " tot " + B.name + " bedraagt (m) : " + F7(dLO) + kRegel;
+        tekst += "Afstand (loodrecht) van " + A.name + " tot " + B.name + " bedraagt (m) : " + F7(dLO) + kRegelMetingen;
         tekst += "Afstand (horloodln) van " + A.name + " tot " + B.name + " bedraagt (m) : " + F7(dH);
     } else {
-        tekst += "Snijpunt op " + A.name + ": rechts van linker gevelzijde : " + F4((1.0 + t) * A.breed) + kRegel;
-        tekst += "Snijpunt op " + B.name + ": rechts van linker gevelzijde : " + F4(s * B.breed) + kRegel + kRegel;
+        tekst +=
+            "Snijpunt op " + A.name + ": rechts van linker gevelzijde : " + F4((1.0 + t) * A.breed) + kRegelMetingen;
+        tekst += "Snijpunt op " + B.name + ": rechts van linker gevelzijde : " + F4(s * B.breed) + kRegelMetingen +
+                 kRegelMetingen;
         if (std::abs(std::cos(phi2)) > 1e-12) {
             tekst += "Afstand (loodrecht) van " + A.name + " LO (linksonder)  tot " + B.name +
-                     " bedraagt (m) : " + F4(dLO) + kRegel;
+                     " bedraagt (m) : " + F4(dLO) + kRegelMetingen;
             tekst +=
                 "Afstand (loodrecht) van " + A.name + " RO (rechtsonder) tot " + B.name + " bedraagt (m) : " + F4(dRO);
         }
@@ -87,9 +89,10 @@ std::string RapporteerAfstandOpeningen(int ia, int ib) {
         {9999.0, PlatAfstand(A.LO, B.LO), PlatAfstand(A.LO, B.RO), PlatAfstand(A.RO, B.LO), PlatAfstand(A.RO, B.RO)});
     double v = A.LO.Y - B.LB.Y; // from B's top up to A's bottom
     if (v <= 0.0) v = B.LO.Y - A.LB.Y;
-    std::string tekst = "Hoek (graden) tussen de normalen op de openingen :  " + F3(Graden(phi)) + kRegel + kRegel;
-    tekst += "Afstanden tussen " + A.name + " en " + B.name + kRegel + kRegel;
-    tekst += "Horizontaal [m]                   " + F3(h) + kRegel;
+    std::string tekst =
+        "Hoek (graden) tussen de normalen op de openingen :  " + F3(Graden(phi)) + kRegelMetingen + kRegelMetingen;
+    tekst += "Afstanden tussen " + A.name + " en " + B.name + kRegelMetingen + kRegelMetingen;
+    tekst += "Horizontaal [m]                   " + F3(h) + kRegelMetingen;
     tekst +=
         v <= 0.0 ? std::string("Verticaal [m] (borstwering) : overlappend ") : "Verticaal [m] (borstwering)  " + F3(v);
     return tekst;

@@ -17,7 +17,7 @@ namespace qv {
 
 namespace {
 
-std::string F3(double x) {
+std::string F3Modeltogrids(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -55,7 +55,7 @@ std::string OpeningBrandwerend(const TOpening& o) {
         if (std::fabs(o.brandwerend) <= 1e-12)
             t = "0";
         else
-            t = (o.rechtsbrandwerend ? "r" : "") + F3(o.brandwerend);
+            t = (o.rechtsbrandwerend ? "r" : "") + F3Modeltogrids(o.brandwerend);
     }
     return o.semiopening ? "S" + t : t;
 }
@@ -64,9 +64,9 @@ std::string OpeningBrandwerend(const TOpening& o) {
 // neither. A balcony that the newer rules count as an overhang (balkonMem kept) stays a balcony.
 std::string OpeningBalkon(const TOpening& o) {
     if (KeepsRowText(o, o.gridbalkon)) return o.gridbalkon;
-    if (o.balkonMem > 0.0) return F3(o.balkonMem);
-    if (o.overstek > 0.0) return F3(-o.overstek);
-    if (o.balkon > 0.0) return F3(o.balkon);
+    if (o.balkonMem > 0.0) return F3Modeltogrids(o.balkonMem);
+    if (o.overstek > 0.0) return F3Modeltogrids(-o.overstek);
+    if (o.balkon > 0.0) return F3Modeltogrids(o.balkon);
     return "0";
 }
 
@@ -83,26 +83,26 @@ void FacadeToRow(const Tgevel& g, ui::StringGrid& grid, int row, double factorHo
     const double h = factorHorizontal;
     const double v = factorVertical;
     grid.setCell(1, row, g.name);
-    grid.setCell(2, row, F3(h * g.a.X));
-    grid.setCell(3, row, F3(-h * g.a.Z));
-    grid.setCell(4, row, F3(h * g.b.X));
-    grid.setCell(5, row, F3(-h * g.b.Z));
-    grid.setCell(6, row, F3(v * g.hoogte));
-    grid.setCell(7, row, F3(90.0 - g.alfa * 180.0 / std::numbers::pi));
-    grid.setCell(8, row, F3(v * g.omhoog));
+    grid.setCell(2, row, F3Modeltogrids(h * g.a.X));
+    grid.setCell(3, row, F3Modeltogrids(-h * g.a.Z));
+    grid.setCell(4, row, F3Modeltogrids(h * g.b.X));
+    grid.setCell(5, row, F3Modeltogrids(-h * g.b.Z));
+    grid.setCell(6, row, F3Modeltogrids(v * g.hoogte));
+    grid.setCell(7, row, F3Modeltogrids(90.0 - g.alfa * 180.0 / std::numbers::pi));
+    grid.setCell(8, row, F3Modeltogrids(v * g.omhoog));
     grid.setCell(9, row, g.bloknaam);
 }
 
 void RoomToRow(const Tbrandruimte& b, ui::StringGrid& grid, int row) {
     grid.setCell(1, row, b.naam);
-    grid.setCell(2, row, F3(b.bb));
-    grid.setCell(3, row, F3(b.bd));
-    grid.setCell(4, row, F3(b.bH + b.plafond));
+    grid.setCell(2, row, F3Modeltogrids(b.bb));
+    grid.setCell(3, row, F3Modeltogrids(b.bd));
+    grid.setCell(4, row, F3Modeltogrids(b.bH + b.plafond));
     grid.setCell(5, row, JaNee(b.reductie));
-    grid.setCell(6, row, F3(b.nivo));
+    grid.setCell(6, row, F3Modeltogrids(b.nivo));
     grid.setCell(7, row, b.soort);
     grid.setCell(8, row, os::FormatFloat("0", b.Vref));
-    grid.setCell(9, row, F3(b.plafond));
+    grid.setCell(9, row, F3Modeltogrids(b.plafond));
     grid.setCell(10, row, RoomSamenstelling(b));
     grid.setCell(11, row, b.bloknaam);
 }
@@ -111,10 +111,10 @@ void OpeningToRow(const TOpening& o, ui::StringGrid& grid, int row, double facto
     const double h = factorHorizontal;
     const double v = factorVertical;
     grid.setCell(1, row, o.name);
-    grid.setCell(2, row, F3(h * o.rechts));
-    grid.setCell(3, row, F3(v * o.omhoog));
-    grid.setCell(4, row, F3(h * o.breed));
-    grid.setCell(5, row, F3(v * o.gridhoogte));
+    grid.setCell(2, row, F3Modeltogrids(h * o.rechts));
+    grid.setCell(3, row, F3Modeltogrids(v * o.omhoog));
+    grid.setCell(4, row, F3Modeltogrids(h * o.breed));
+    grid.setCell(5, row, F3Modeltogrids(v * o.gridhoogte));
     grid.setCell(6, row, OpeningSoort(o));
     grid.setCell(7, row, o.g_name);
     grid.setCell(8, row, o.b_name);
@@ -184,13 +184,13 @@ void ScenariosToGrid() {
         grid.setCell(3, row, s.positie);
         const double offsets[4] = {s.rechts, s.omhoog, s.terug, s.hoek};
         for (int c = 0; c < 4; ++c)
-            if (std::fabs(offsets[c]) > 0.001) grid.setCell(4 + c, row, F3(offsets[c]));
+            if (std::fabs(offsets[c]) > 0.001) grid.setCell(4 + c, row, F3Modeltogrids(offsets[c]));
         grid.setCell(8, row, s.versie);
         if (!(s.resultaat > 998)) grid.setCell(9, row, os::FormatFloat("0.0", s.resultaat));
         grid.setCell(10, row, s.commentaar);
         grid.setCell(11, row, os::FormatFloat("0", s.Tf));
         grid.setCell(12, row, os::FormatFloat("0.0", s.R));
-        grid.setCell(13, row, F3(s.cdiepte));
+        grid.setCell(13, row, F3Modeltogrids(s.cdiepte));
         grid.setCell(14, row, os::FormatFloat("0.0", s.neutraal));
         grid.setCell(15, row, os::FormatFloat("0", s.opp_eff));
         grid.setCell(16, row, s.toelichting);

@@ -428,7 +428,7 @@ void Melding(const std::string& tekst) {
     }
 }
 
-template <typename T, typename A> void MinstensLengte(std::vector<T, A>& table, std::size_t n) {
+template <typename T, typename A> void MinstensLengteNprreader(std::vector<T, A>& table, std::size_t n) {
     if (table.size() < n) {
         table.resize(n);
     }
@@ -437,7 +437,7 @@ template <typename T, typename A> void MinstensLengte(std::vector<T, A>& table, 
 // Puts a staged block into its grid: replacing every data row (the grid takes the block's width), or below the rows
 // the grid already has (the grid only widens).
 // The staged rows are released once they are in the grid, so that the model is built without a second copy of them.
-void ZetBlok(ui::StringGrid& grid, GridBlok& blok, bool insert) {
+void ZetBlokNprreader(ui::StringGrid& grid, GridBlok& blok, bool insert) {
     const int rijen = static_cast<int>(blok.rijen.size());
     if (insert ? grid.colCount() < blok.kolommen : grid.colCount() != blok.kolommen) {
         grid.setColCount(blok.kolommen);
@@ -490,14 +490,14 @@ void ZetVelden(const Staging& st, const std::string& fileName) {
 
 void ZetGrids(Staging& st, bool insert) {
     const auto lengte = [](const GridBlok& b) { return static_cast<std::size_t>(b.offset + b.rijen.size() + 1); };
-    MinstensLengte(scenarios, lengte(st.scenarios));
+    MinstensLengteNprreader(scenarios, lengte(st.scenarios));
     // The opening records are built in place by the conversion, each just before its row is read into it.
-    MinstensLengte(gevels, lengte(st.gevels));
-    MinstensLengte(brandruimtes, lengte(st.brandruimtes));
-    ZetBlok(Form1->StringGrid0, st.scenarios, insert);
-    ZetBlok(inputform->StringGrid1, st.openingen, insert);
-    ZetBlok(inputform->StringGrid2, st.gevels, insert);
-    ZetBlok(inputform->StringGrid3, st.brandruimtes, insert);
+    MinstensLengteNprreader(gevels, lengte(st.gevels));
+    MinstensLengteNprreader(brandruimtes, lengte(st.brandruimtes));
+    ZetBlokNprreader(Form1->StringGrid0, st.scenarios, insert);
+    ZetBlokNprreader(inputform->StringGrid1, st.openingen, insert);
+    ZetBlokNprreader(inputform->StringGrid2, st.gevels, insert);
+    ZetBlokNprreader(inputform->StringGrid3, st.brandruimtes, insert);
 }
 
 void ZetStaart(const Staging& st) {

@@ -46,7 +46,7 @@ private:
 };
 
 // A cell as the file holds it: the locale's decimal separator written as ".".
-std::string CelTekst(const std::string& cell) {
+std::string CelTekstNprwriter(const std::string& cell) {
     const char sep = os::DecimalSeparator();
     return sep == '.' ? cell : ReplaceChar(cell, sep, '.');
 }
@@ -60,7 +60,7 @@ void WriteBlock(TextFileOut& f, const ui::StringGrid& grid, int kolomregel, int 
     WriteIntChecked(f, kolomregel);
     for (int r = 1; r <= rijen; ++r) {
         for (int c = firstCol; c <= lastCol; ++c) {
-            std::string cel = CelTekst(grid.cell(c, r));
+            std::string cel = CelTekstNprwriter(grid.cell(c, r));
             // The reader turns "6068" back into "NEN6068" in the edition column only.
             if (scenarios && c == VersieKolom && cel.find("NEN6068") != std::string::npos)
                 cel = ReplaceAllTextIgnoreCase(cel, "NEN6068", "6068");

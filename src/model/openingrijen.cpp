@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMaxNummer = 100000;
 
-std::string Sleutel(const std::string& naam) {
+std::string SleutelOpeningrijen(const std::string& naam) {
     std::string s = naam;
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -43,9 +43,9 @@ std::string VrijeOpeningNaam(const ui::StringGrid& grid) {
     std::unordered_set<std::string> bezet;
     const int n = std::max(0, LaatsteIndex(nropeningen, openingen));
     for (int i = 1; i <= n; ++i)
-        bezet.insert(Sleutel(openingen[static_cast<size_t>(i)].name));
+        bezet.insert(SleutelOpeningrijen(openingen[static_cast<size_t>(i)].name));
     for (int r = 1; r < grid.rowCount(); ++r)
-        bezet.insert(Sleutel(grid.cell(1, r)));
+        bezet.insert(SleutelOpeningrijen(grid.cell(1, r)));
     for (int k = 0; k <= kMaxNummer; ++k)
         if (bezet.count("TO_" + std::to_string(k)) == 0) return "to_" + std::to_string(k);
     ui::ShowMessage(" geen correcte openingnaam meer beschikbaar to_xxxx");

@@ -51,7 +51,7 @@ std::vector<std::string> Velden(const std::string& text, char ch) {
     return velden;
 }
 
-std::string Veld(const std::vector<std::string>& velden, int n) {
+std::string VeldResultatenbestand(const std::vector<std::string>& velden, int n) {
     return n >= 1 && n <= static_cast<int>(velden.size()) ? velden[n - 1] : std::string();
 }
 
@@ -135,29 +135,29 @@ void LeesDataregel(int k) {
     const std::vector<std::string> velden = Velden(d.tekst, ';');
     if (static_cast<int>(d.signalen.size()) < nrvariantkoppen + 1) d.signalen.resize(nrvariantkoppen + 1);
     for (int i = 1; i <= nrvariantkoppen; ++i) {
-        d.signalen[i] = Veld(velden, i);
+        d.signalen[i] = VeldResultatenbestand(velden, i);
         if (variantkoppen[i] == "terug") d.signalen[i] = RemoveChar(d.signalen[i], '-');
     }
-    d.calc_nr = Veld(velden, 1);
-    d.BrandruimteNaam = Veld(velden, 2);
+    d.calc_nr = VeldResultatenbestand(velden, 1);
+    d.BrandruimteNaam = VeldResultatenbestand(velden, 2);
     bool viaAlias = false;
     d.brandId = FindBrandruimteByName(d.BrandruimteNaam, viaAlias);
-    d.openingNaam = Veld(velden, 3);
+    d.openingNaam = VeldResultatenbestand(velden, 3);
     d.openingId = FindOpeningByName(d.openingNaam);
-    d.Observatie_pos = Veld(velden, 4);
-    d.rechts = ParseFloatOrZero(Veld(velden, 5));
-    d.omhoog = ParseFloatOrZero(Veld(velden, 6));
-    d.terug = ParseFloatOrZero(Veld(velden, 7));
-    d.hoek = ParseFloatOrZero(Veld(velden, 8));
-    d.NENversie = Veld(velden, 9);
+    d.Observatie_pos = VeldResultatenbestand(velden, 4);
+    d.rechts = ParseFloatOrZero(VeldResultatenbestand(velden, 5));
+    d.omhoog = ParseFloatOrZero(VeldResultatenbestand(velden, 6));
+    d.terug = ParseFloatOrZero(VeldResultatenbestand(velden, 7));
+    d.hoek = ParseFloatOrZero(VeldResultatenbestand(velden, 8));
+    d.NENversie = VeldResultatenbestand(velden, 9);
     d.semidicht = d.NENversie.find("SEMI") != std::string::npos;
-    d.kWm2 = ParseFloatOrZero(Veld(velden, 10));
-    d.Commentaar = Veld(velden, 11);
-    d.Tf = ParseFloatOrZero(Veld(velden, 12));
-    d.R = ParseFloatOrZero(Veld(velden, 13));
-    d.Deff = ParseFloatOrZero(Veld(velden, 14));
-    d.Hn = ParseFloatOrZero(Veld(velden, 15));
-    d.Opp = ParseFloatOrZero(Veld(velden, 16));
+    d.kWm2 = ParseFloatOrZero(VeldResultatenbestand(velden, 10));
+    d.Commentaar = VeldResultatenbestand(velden, 11);
+    d.Tf = ParseFloatOrZero(VeldResultatenbestand(velden, 12));
+    d.R = ParseFloatOrZero(VeldResultatenbestand(velden, 13));
+    d.Deff = ParseFloatOrZero(VeldResultatenbestand(velden, 14));
+    d.Hn = ParseFloatOrZero(VeldResultatenbestand(velden, 15));
+    d.Opp = ParseFloatOrZero(VeldResultatenbestand(velden, 16));
 }
 
 namespace {
@@ -199,7 +199,7 @@ void LeesRest(const std::vector<std::string>& regels, ui::StringGrid& varianten)
         if (rij >= varianten.rowCount()) varianten.setRowCount(rij + 1);
         const std::vector<std::string> velden = Velden(regels[n], ';');
         for (int c = 0; c < 8; ++c)
-            varianten.setCell(c, rij, Veld(velden, c + 1));
+            varianten.setCell(c, rij, VeldResultatenbestand(velden, c + 1));
     }
     ++n; // the empty line that opens the first block
 
@@ -212,7 +212,7 @@ void LeesRest(const std::vector<std::string>& regels, ui::StringGrid& varianten)
         std::array<int, 11> punten{};
         const std::vector<std::string> stappen = Velden(GetCharSeparatedField(regels[n++], 2, ':'), ';');
         for (int s = 1; s <= maxsets; ++s)
-            punten[s] = ParseIntOrZero(Veld(stappen, s));
+            punten[s] = ParseIntOrZero(VeldResultatenbestand(stappen, s));
         for (int i = 0; i < nrscenos; ++i) {
             if (n >= aantal || k >= nrdataregels) return;
             ++k;

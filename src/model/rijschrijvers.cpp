@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMaxNaamNummer = 100000;
 
-std::string F3(double x) {
+std::string F3Rijschrijvers(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -31,7 +31,7 @@ int LaatsteGebruikteRij(const ui::StringGrid& grid) {
     return r;
 }
 
-std::vector<std::string> Woorden(const std::string& tekst) {
+std::vector<std::string> WoordenRijschrijvers(const std::string& tekst) {
     std::vector<std::string> w;
     const int n = SplitBySpaces(tekst, w);
     w.resize(static_cast<size_t>(n) + 1);
@@ -55,8 +55,8 @@ void GevelRijenHoogteZetten(int n, double hoogte, double omhoog) {
     ui::StringGrid& grid = inputform->StringGrid2;
     const int r = LaatsteGebruikteRij(grid);
     for (int i = 0; i < n && r - i >= 1; ++i) {
-        grid.setCell(6, r - i, F3(hoogte));
-        grid.setCell(8, r - i, F3(omhoog));
+        grid.setCell(6, r - i, F3Rijschrijvers(hoogte));
+        grid.setCell(8, r - i, F3Rijschrijvers(omhoog));
     }
 }
 
@@ -73,13 +73,13 @@ bool GevelRijToevoegen(double x1, double y1, double x2, double y2, double hoogte
     if (!suffix.empty()) VrijNummer(n, suffix);
 
     grid.setCell(1, r, "tg_" + std::to_string(n) + suffix);
-    grid.setCell(2, r, F3(x1));
-    grid.setCell(3, r, F3(y1));
-    grid.setCell(4, r, F3(x2));
-    grid.setCell(5, r, F3(y2));
-    grid.setCell(6, r, F3(hoogte));
+    grid.setCell(2, r, F3Rijschrijvers(x1));
+    grid.setCell(3, r, F3Rijschrijvers(y1));
+    grid.setCell(4, r, F3Rijschrijvers(x2));
+    grid.setCell(5, r, F3Rijschrijvers(y2));
+    grid.setCell(6, r, F3Rijschrijvers(hoogte));
     grid.setCell(7, r, "90");
-    grid.setCell(8, r, F3(omhoog));
+    grid.setCell(8, r, F3Rijschrijvers(omhoog));
     return true;
 }
 
@@ -128,7 +128,7 @@ void OpeningGegevensKopieren(TOpening& doel, const TOpening& bron) {
 }
 
 void WoordvolgordeOmkeren(const std::string& tekst, std::string& uit) {
-    const std::vector<std::string> w = Woorden(tekst);
+    const std::vector<std::string> w = WoordenRijschrijvers(tekst);
     std::string r;
     for (size_t i = w.size() - 1; i >= 1; --i)
         r += " " + w[i] + " ";
@@ -136,7 +136,7 @@ void WoordvolgordeOmkeren(const std::string& tekst, std::string& uit) {
 }
 
 void GemeenschappelijkeWoorden(const std::string& tekst, const std::string& lijst, std::string& uit) {
-    const std::vector<std::string> w = Woorden(tekst);
+    const std::vector<std::string> w = WoordenRijschrijvers(tekst);
     std::string r;
     for (size_t i = 1; i < w.size(); ++i)
         if (lijst.find(" " + w[i] + " ") != std::string::npos) r += w[i] + " ";
@@ -144,7 +144,7 @@ void GemeenschappelijkeWoorden(const std::string& tekst, const std::string& lijs
 }
 
 std::string WoordVerwijderen(const std::string& lijst, const std::string& woord) {
-    const std::vector<std::string> w = Woorden(lijst);
+    const std::vector<std::string> w = WoordenRijschrijvers(lijst);
     std::string r;
     for (size_t i = 1; i < w.size(); ++i) {
         if (w[i] == woord) continue;

@@ -85,25 +85,25 @@ std::optional<int> Waarde(const std::string& regel, std::string_view sleutel) {
     return v;
 }
 
-bool Bevat(const std::string& regel, std::string_view sleutel) {
+bool BevatSettings(const std::string& regel, std::string_view sleutel) {
     return regel.find(sleutel) != std::string::npos;
 }
 
 // Applies one line; false when a key's value is no whole number, which ends the reading.
 bool LeesRegel(TdrieD_opties& o, const std::string& regel, std::array<bool, 4>& aanGelezen, bool& autosaveGelezen) {
-    if (Bevat(regel, kRekenkernen)) {
+    if (BevatSettings(regel, kRekenkernen)) {
         const auto v = Waarde(regel, kRekenkernen);
         if (!v) return false;
         rekenkernen = std::max(0, *v);
     }
-    if (Bevat(regel, kKleur)) {
+    if (BevatSettings(regel, kKleur)) {
         const auto v = Waarde(regel, kKleur);
         if (!v) return false;
         if (visualform != nullptr) visualform->GLSceneViewer1.setColor(static_cast<ui::Color>(*v));
     }
     for (std::size_t i = 0; i < kSchaalSleutels.size(); ++i) {
         const SchaalSleutel& s = kSchaalSleutels[i];
-        if (Bevat(regel, s.schaal)) {
+        if (BevatSettings(regel, s.schaal)) {
             const auto v = Waarde(regel, s.schaal);
             if (!v) return false;
             // A file with the on/off key decides the switch by that key alone.
@@ -112,7 +112,7 @@ bool LeesRegel(TdrieD_opties& o, const std::string& regel, std::array<bool, 4>& 
         }
     }
     for (const AanUitSleutel& s : kAanUitSleutels) {
-        if (Bevat(regel, s.sleutel)) {
+        if (BevatSettings(regel, s.sleutel)) {
             const auto v = Waarde(regel, s.sleutel);
             if (!v) return false;
             (o.*s.box).setChecked(*v == 1);
@@ -124,7 +124,7 @@ bool LeesRegel(TdrieD_opties& o, const std::string& regel, std::array<bool, 4>& 
     }
     for (std::size_t i = 0; i < kSchaalSleutels.size(); ++i) {
         const SchaalSleutel& s = kSchaalSleutels[i];
-        if (Bevat(regel, s.aan)) {
+        if (BevatSettings(regel, s.aan)) {
             const auto v = Waarde(regel, s.aan);
             if (!v) return false;
             (o.*s.box).setChecked(*v == 1);

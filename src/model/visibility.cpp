@@ -18,7 +18,7 @@ namespace qv {
 namespace {
 
 // Lines the conversion of the input grids adds to the error list at most.
-constexpr int kLijstGrens = 500;
+constexpr int kLijstGrensVisibility = 500;
 const std::string kNivoFout = "Verkeerd getal ingevuld in invulveld \"zichtbare gevels (nivo)\" ";
 
 // Grows a shared word buffer to the text length + 100 entries when it is not longer than the text.
@@ -26,7 +26,7 @@ void GrowWordBuffer(std::vector<std::string>& buffer, const std::string& text) {
     if (buffer.size() <= text.size()) buffer.resize(text.size() + 100);
 }
 
-bool Contains(const std::string& text, const std::string& part) {
+bool ContainsVisibility(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -45,12 +45,12 @@ bool GevelInBlok(const Tgevel& gevel, const TZichtFilter& filter, const std::vec
     if (filter.blokken.empty()) return true;
     const std::string gezocht = " " + gevel.name + " ";
     for (const std::string& w : filter.blokken) {
-        if (Contains(gevel.name, w)) return true;
+        if (ContainsVisibility(gevel.name, w)) return true;
         const std::string hoofd = w + "#";
         for (int k = 1; k <= nrbrandruimten; ++k) {
             const Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(k)];
-            if (!Contains(ringen[static_cast<size_t>(k)], gezocht)) continue;
-            if (Contains(ruimte.naam, hoofd) || ruimte.naam == w) return true;
+            if (!ContainsVisibility(ringen[static_cast<size_t>(k)], gezocht)) continue;
+            if (ContainsVisibility(ruimte.naam, hoofd) || ruimte.naam == w) return true;
         }
     }
     return false;
@@ -103,7 +103,7 @@ void NivoBand(Tgevel& gevel, const TZichtFilter& filter) {
         if (h < gevel.a.Y || h > gevel.c.Y) continue;
         for (int k = 1; k <= nrbrandruimten; ++k) {
             const Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(k)];
-            if (!ruimte.schilderen || !Contains(ruimte.bloknaam, gevel.name)) continue;
+            if (!ruimte.schilderen || !ContainsVisibility(ruimte.bloknaam, gevel.name)) continue;
             vmax = std::max(vmax, ruimte.topnivo);
             vmin = std::min(vmin, ruimte.nivo);
             gevonden = true;
@@ -162,7 +162,7 @@ TZichtFilter ParseZichtFilter(const std::string& blokken, const std::string& niv
             filter.nivos.clear();
             if (melden) {
                 ernstbuitennorm = true;
-                FoutLijstToevoegen(kNivoFout, kLijstGrens);
+                FoutLijstToevoegen(kNivoFout, kLijstGrensVisibility);
                 AddFoutTextOnce(kNivoFout, 0, 0, 0, 0);
             }
             break;

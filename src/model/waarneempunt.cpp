@@ -42,7 +42,7 @@ TVectorj Midpoint(const TVectorj& a, const TVectorj& b) {
     return VecScale(VecAdd(a, b), 0.5);
 }
 
-TVectorj Referentiepunt(const TOpening& o, Ref ref) {
+TVectorj ReferentiepuntWaarneempunt(const TOpening& o, Ref ref) {
     const TVectorj onder = Midpoint(o.LO, o.RO);
     const TVectorj boven = Midpoint(o.LB, o.RB);
     switch (ref) {
@@ -128,7 +128,7 @@ bool WaarneempuntOpStaaf(Tbrandscenario& sc) {
 bool PositieReferentiepunt(const std::string& positie, const TOpening& o, bool semidicht, TVectorj& P) {
     for (const Positie& p : posities_tabel)
         if (positie == p.naam) {
-            P = Referentiepunt(o, semidicht ? p.semi : p.normaal);
+            P = ReferentiepuntWaarneempunt(o, semidicht ? p.semi : p.normaal);
             return true;
         }
     return false;
@@ -149,7 +149,7 @@ void BerekenWaarneempunt(int scenario, bool& gevonden) {
     gevonden = true;
     const TOpening& o = openingen[oi];
     const bool semidicht = o.semiopening && rekenopties.semidicht;
-    const TVectorj R = Referentiepunt(o, KiesReferentie(sc.positie, semidicht));
+    const TVectorj R = ReferentiepuntWaarneempunt(o, KiesReferentie(sc.positie, semidicht));
     const TVectorj ur = VecNormalize(VecSub(o.RO, o.LO));
     const TVectorj uo = VecNormalize(VecSub(o.LB, o.LO));
     sc.obs = VecSub(VecAdd(VecAdd(R, VecScale(ur, sc.rechts)), VecScale(uo, sc.omhoog)), VecScale(o.normaal, sc.terug));

@@ -13,12 +13,12 @@ namespace qv {
 
 namespace {
 
-bool Bevat(const std::string& tekst, const std::string& deel) {
+bool BevatActivefirescene(const std::string& tekst, const std::string& deel) {
     return tekst.find(deel) != std::string::npos;
 }
 
 // The facade list of a compartment as `actievenamen` holds it.
-std::string Lijst(const Tbrandruimte& c) {
+std::string LijstActivefirescene(const Tbrandruimte& c) {
     return " " + c.bloknaam + " ";
 }
 
@@ -29,10 +29,11 @@ void VoegVideToe(const Tbrandruimte& c, const std::string& g) {
     const int m = FindBrandruimteByName(GetCharSeparatedField(c.naam, 1, '#'), alias);
     if (m < 1 || static_cast<size_t>(m) >= brandruimtes.size()) return;
     const std::string& samenstelling = brandruimtes[static_cast<size_t>(m)].samenstelling;
-    if (Bevat(samenstelling, g)) actievenamen += Lijst(c);
+    if (BevatActivefirescene(samenstelling, g)) actievenamen += LijstActivefirescene(c);
     VulActieveBrandruimten(gekozenbrand);
     for (int k = 1; k <= nractievebranden && static_cast<size_t>(k) < actievebranden.size(); ++k)
-        if (Bevat(samenstelling, " " + actievebranden[static_cast<size_t>(k)] + " ")) actievenamen += Lijst(c);
+        if (BevatActivefirescene(samenstelling, " " + actievebranden[static_cast<size_t>(k)] + " "))
+            actievenamen += LijstActivefirescene(c);
 }
 
 } // namespace
@@ -51,9 +52,9 @@ void kies_actieve_brand(int index, bool /*gereserveerd*/, bool herteken) {
         const std::string g = " " + gekozenbrand + " ";
         for (int i = 1; i <= nrbrandruimten && static_cast<size_t>(i) < brandruimtes.size(); ++i) {
             const Tbrandruimte& c = brandruimtes[static_cast<size_t>(i)];
-            if (NaamHoortBijBrand(c.naam, gekozenbrand)) actievenamen += Lijst(c);
-            if (Bevat(c.samenstelling, g)) actievenamen += Lijst(c);
-            if (Bevat(c.alias, g)) actievenamen += Lijst(c);
+            if (NaamHoortBijBrand(c.naam, gekozenbrand)) actievenamen += LijstActivefirescene(c);
+            if (BevatActivefirescene(c.samenstelling, g)) actievenamen += LijstActivefirescene(c);
+            if (BevatActivefirescene(c.alias, g)) actievenamen += LijstActivefirescene(c);
             if (c.soort == "vide" || c.soort == "dakopening") VoegVideToe(c, g);
         }
     }

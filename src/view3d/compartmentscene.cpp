@@ -28,7 +28,7 @@ struct Buren {
     int pPos = 0, gPos = 0, nPos = 0; // ring positions (for the walls' draai flags)
 };
 
-const Tgevel& Gevel(int i) {
+const Tgevel& GevelCompartmentscene(int i) {
     return gevels[i >= 1 && i < static_cast<int>(gevels.size()) ? static_cast<size_t>(i) : 0];
 }
 
@@ -36,8 +36,8 @@ const Tgevel& Gevel(int i) {
 // planes moved inwards by the wall thickness plus marge.
 bool Hoek(const Tbrandruimte& b, int A, int posA, int B, int posB, bool binnen, double y, double marge,
           TVectorj& punt) {
-    return SnijpuntGevelsMetMarge(Gevel(A), Gevel(B), binnen, y, marge, binnen, RingDraai(b, posA), RingDraai(b, posB),
-                                  punt);
+    return SnijpuntGevelsMetMarge(GevelCompartmentscene(A), GevelCompartmentscene(B), binnen, y, marge, binnen,
+                                  RingDraai(b, posA), RingDraai(b, posB), punt);
 }
 
 void ZetLijn(scene::Lines& l, double breedte, std::uint16_t patroon) {
@@ -67,11 +67,11 @@ bool TekenWand(Tbrandruimte& b, int brandruimte, int i, bool vide) {
     z.g = RingGevelIndex(b, i);
     z.n = RingGevelIndex(b, z.nPos);
     z.p = RingGevelIndex(b, z.pPos);
-    const Tgevel& g = Gevel(z.g);
+    const Tgevel& g = GevelCompartmentscene(z.g);
     TWand& w = b.wanden[static_cast<size_t>(i)];
     w.tekenen = true;
-    if (Gevel(z.n).dummy) z.n = VolgendeBlokgevel(i, brandruimte);
-    if (Gevel(z.p).dummy) z.p = VorigeBlokgevel(i, brandruimte);
+    if (GevelCompartmentscene(z.n).dummy) z.n = VolgendeBlokgevel(i, brandruimte);
+    if (GevelCompartmentscene(z.p).dummy) z.p = VorigeBlokgevel(i, brandruimte);
 
     const double topNivo = b.nivo + b.bH;
     TVectorj OL, OR;
@@ -139,7 +139,7 @@ bool TekenWand(Tbrandruimte& b, int brandruimte, int i, bool vide) {
     TVectorj SL, SR;
     Hoek(b, z.p, z.pPos, z.g, z.gPos, false, h, 0.0, SL);
     Hoek(b, z.g, z.gPos, z.n, z.nPos, false, h, 0.0, SR);
-    const Tgevel& wandgevel = Gevel(w.gevelnr);
+    const Tgevel& wandgevel = GevelCompartmentscene(w.gevelnr);
     if (scene::Lines* l = PoolLijn(w.verdiepingslijnGL); l != nullptr && wandgevel.schilderen) {
         ZetLijn(*l, 0.5, 0xFFFF);
         const TVectorj voor = VecScale(wandgevel.normaal, 0.02);
@@ -153,7 +153,7 @@ bool BeginMet(const std::string& tekst, const std::string& begin) {
     return tekst.size() >= begin.size() && tekst.compare(0, begin.size(), begin) == 0;
 }
 
-Tbrandruimte* Ruimte(int i) {
+Tbrandruimte* RuimteCompartmentscene(int i) {
     if (i < 1 || i >= static_cast<int>(brandruimtes.size())) return nullptr;
     return &brandruimtes[static_cast<size_t>(i)];
 }
@@ -162,11 +162,11 @@ Tbrandruimte* Ruimte(int i) {
 void MaakGaten(const Tbrandruimte& b, int actief, bool vloer) {
     for (int w = 1; w <= b.nrWintertuinen && w < static_cast<int>(b.wintertuinen.size()); ++w)
         MaakVlakPolygoon(b.wintertuinen[static_cast<size_t>(w)], true, true, vloer ? "vloer" : "plafond");
-    const Tbrandruimte* a = Ruimte(actief);
+    const Tbrandruimte* a = RuimteCompartmentscene(actief);
     if (a == nullptr) return;
     for (int v = 1; v <= a->nrVides && v < static_cast<int>(a->vides.size()); ++v) {
         const int m = a->vides[static_cast<size_t>(v)];
-        const Tbrandruimte* vide = Ruimte(m);
+        const Tbrandruimte* vide = RuimteCompartmentscene(m);
         if (vide == nullptr) continue;
         if (!vloer) {
             MaakVlakPolygoon(m, true, true, "dak");
@@ -198,7 +198,7 @@ scene::Color VloerKleur(const Tbrandruimte& b) {
 } // namespace
 
 void tekenwanden(int brandruimte) {
-    Tbrandruimte* r = Ruimte(brandruimte);
+    Tbrandruimte* r = RuimteCompartmentscene(brandruimte);
     if (r == nullptr) return;
     Tbrandruimte& b = *r;
     if (b.nrblokgevels <= 0 || b.nrpos == 0 || b.soort == "brandruimte(2/3laags)" || !b.changed || b.onzichtbaar)
@@ -212,14 +212,14 @@ void tekenwanden(int brandruimte) {
         std::min({b.nrblokgevels, static_cast<int>(b.blokgevels.size()) - 1, static_cast<int>(b.wanden.size()) - 1});
     for (int i = 1; i <= laatste; ++i) {
         const int g = RingGevelIndex(b, i);
-        if (g <= 0 || !TeTekenenWand(b, Gevel(g), vide)) continue;
+        if (g <= 0 || !TeTekenenWand(b, GevelCompartmentscene(g), vide)) continue;
         if (!TekenWand(b, brandruimte, i, vide)) break;
     }
     KleurWandenVanGevels("");
 }
 
 void tekendakvloer(int brandruimte, int actief, bool vloer) {
-    Tbrandruimte* r = Ruimte(brandruimte);
+    Tbrandruimte* r = RuimteCompartmentscene(brandruimte);
     if (r == nullptr) return;
     Tbrandruimte& b = *r;
     const std::string& s = b.soort;

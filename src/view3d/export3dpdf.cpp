@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* kCr = "\r";
 
-void ToonBezig(const std::string& tekst) {
+void ToonBezigExport3dpdf(const std::string& tekst) {
     if (visualform != nullptr) visualform->Label1.setCaption(tekst);
     ui::Application::ProcessMessages();
 }
@@ -122,7 +122,7 @@ bool Exporteer() {
     }
 
     u3dvoortgang = "Aanmaken U3D-bestand (omzetten IDTF naar U3D)";
-    ToonBezig("Busy U3D");
+    ToonBezigExport3dpdf("Busy U3D");
     const os::U3dConversion omzetting = u3dconvertermappen.empty()
                                             ? os::ConvertIdtfToU3d(f.idtf, f.u3d)
                                             : os::ConvertIdtfToU3d(f.idtf, f.u3d, u3dconvertermappen);
@@ -133,7 +133,7 @@ bool Exporteer() {
     }
 
     u3dvoortgang = "Aanmaken 3D pdf";
-    ToonBezig("Busy PDF");
+    ToonBezigExport3dpdf("Busy PDF");
     std::string fout;
     if (!pdf3dschrijver(U3dPagina(f), f.pdf, &fout)) {
         ui::ShowMessage(std::string("Er is geen 3D pdf gemaakt: de stap U3D naar PDF is mislukt.") + kCr + kCr + f.pdf +
@@ -172,7 +172,7 @@ int PrepareU3dRooms() {
     for (int n = 1; n <= laatste; ++n)
         brandruimtes[n].u3d_tekenen = false;
     for (int n = 1; n <= laatste; ++n) {
-        ToonBezig("Busy B" + std::to_string(n));
+        ToonBezigExport3dpdf("Busy B" + std::to_string(n));
         Tbrandruimte& b = brandruimtes[n];
         if (!b.schilderen) continue;
         b.nrpos = 0;

@@ -17,7 +17,7 @@ namespace {
 // A facade whose height along a -> c is below this is not clipped (the band would divide by zero).
 constexpr double kMinHoogte = 1e-12;
 
-struct Hoeken {
+struct HoekenFacadescene {
     TVectorj a, b, c, d;
 };
 
@@ -27,8 +27,8 @@ TVectorj OpHoogte(const TVectorj& p, const TVectorj& q, double y) {
 }
 
 // The corners cut to the visible band zichtnivomin..zichtnivomax.
-Hoeken KnipOpBand(const Tgevel& g) {
-    Hoeken h{g.a, g.b, g.c, g.d};
+HoekenFacadescene KnipOpBand(const Tgevel& g) {
+    HoekenFacadescene h{g.a, g.b, g.c, g.d};
     const bool linksHoog = std::abs(g.c.Y - g.a.Y) > kMinHoogte;
     const bool rechtsHoog = std::abs(g.d.Y - g.b.Y) > kMinHoogte;
     if (!linksHoog || !rechtsHoog) return h;
@@ -43,7 +43,7 @@ Hoeken KnipOpBand(const Tgevel& g) {
     return h;
 }
 
-void ZetVlak(scene::Polygon& p, const Hoeken& h) {
+void ZetVlakFacadescene(scene::Polygon& p, const HoekenFacadescene& h) {
     p.setNodeCount(4);
     p.setNode(0, NaarScene(h.a));
     p.setNode(1, NaarScene(h.b));
@@ -67,7 +67,7 @@ void TekenNaam(Tgevel& g, const TVectorj& a) {
 }
 
 // Outline corners: 0.01 in front of the facade, the bottom edge 0.01 lower and the right edge 0.01 further right.
-Hoeken OmlijningHoeken(const Tgevel& g, Hoeken h) {
+HoekenFacadescene OmlijningHoeken(const Tgevel& g, HoekenFacadescene h) {
     const TVectorj voor = VecScale(g.normaal, 0.01);
     const TVectorj omlaag = VecScale(g.v_omhoog, -0.01);
     const TVectorj rechts = VecScale(g.v_rechts, -0.01);
@@ -79,7 +79,7 @@ Hoeken OmlijningHoeken(const Tgevel& g, Hoeken h) {
     return h;
 }
 
-void TekenOmlijning(Tgevel& g, const Hoeken& h) {
+void TekenOmlijning(Tgevel& g, const HoekenFacadescene& h) {
     g.omlijningGL = GLPolylijnOphalen(g.omlijningGL, 5);
     scene::Lines* l = PoolLijn(g.omlijningGL);
     if (l == nullptr) return;
@@ -96,22 +96,22 @@ void TekenOmlijning(Tgevel& g, const Hoeken& h) {
 
 void TekenGevel(int i) {
     Tgevel& g = gevels[static_cast<size_t>(i)];
-    const Hoeken h = g.VideOfDakGevel ? Hoeken{g.a, g.b, g.c, g.d} : KnipOpBand(g);
+    const HoekenFacadescene h = g.VideOfDakGevel ? HoekenFacadescene{g.a, g.b, g.c, g.d} : KnipOpBand(g);
 
     g.voorkantGL = GLPolygoonOphalen(g.voorkantGL, 4, "poly");
-    if (scene::Polygon* p = PoolPolygoon(g.voorkantGL, "poly")) ZetVlak(*p, h);
+    if (scene::Polygon* p = PoolPolygoon(g.voorkantGL, "poly")) ZetVlakFacadescene(*p, h);
 
     TekenNaam(g, h.a);
 
-    const Hoeken o = OmlijningHoeken(g, h);
+    const HoekenFacadescene o = OmlijningHoeken(g, h);
     TekenOmlijning(g, o);
 
     g.achterkantGL = GLPolygoonOphalen(g.achterkantGL, 4, "poly");
     const TVectorj terug = VecScale(g.normaal, -0.02);
-    Hoeken achter = o;
+    HoekenFacadescene achter = o;
     for (TVectorj* p : {&achter.a, &achter.b, &achter.c, &achter.d})
         *p = VecAdd(*p, terug);
-    if (scene::Polygon* p = PoolPolygoon(g.achterkantGL, "poly")) ZetVlak(*p, achter);
+    if (scene::Polygon* p = PoolPolygoon(g.achterkantGL, "poly")) ZetVlakFacadescene(*p, achter);
 
     KleurGevel3D(i, 0);
 }

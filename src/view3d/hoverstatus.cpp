@@ -14,7 +14,7 @@ namespace qv {
 
 namespace {
 
-bool Geldig(int i, int n, size_t size) {
+bool GeldigHoverstatus(int i, int n, size_t size) {
     return i >= 1 && i <= n && static_cast<size_t>(i) < size;
 }
 
@@ -48,7 +48,7 @@ std::string Kolom(const std::string& tekst, int n) {
 }
 
 std::string GevelStatusTekst(int gevel, double omhoog) {
-    if (!Geldig(gevel, nrgevels, gevels.size())) return {};
+    if (!GeldigHoverstatus(gevel, nrgevels, gevels.size())) return {};
     const Tgevel& g = gevels[static_cast<size_t>(gevel)];
     std::string ruimten;
     const double niveau = std::cos(g.alfa) * omhoog + g.omhoog;
@@ -62,9 +62,10 @@ std::string GevelStatusTekst(int gevel, double omhoog) {
 }
 
 std::string OpeningStatusTekst(int gevel, int opening, const std::string& naam) {
-    if (!Geldig(opening, nropeningen, openingen.size())) return {};
+    if (!GeldigHoverstatus(opening, nropeningen, openingen.size())) return {};
     const TOpening& o = openingen[static_cast<size_t>(opening)];
-    std::string tekst = Geldig(gevel, nrgevels, gevels.size()) ? GevelKop(gevels[static_cast<size_t>(gevel)]) : "";
+    std::string tekst =
+        GeldigHoverstatus(gevel, nrgevels, gevels.size()) ? GevelKop(gevels[static_cast<size_t>(gevel)]) : "";
     tekst += "  <=\u00b6=>  " + Kolom(naam, 20);
     tekst += " B=" + StatusGetal(o.breed) + " H=" + StatusGetal(o.gridhoogte) + " Re=" + StatusGetal(o.rechts) +
              " Omh=" + StatusGetal(o.omhoog) + " B3\u00d8=" + StatusGetal(o.brandwerend) +

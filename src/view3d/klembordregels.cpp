@@ -20,7 +20,7 @@ bool IsLeeg(std::string_view regel) {
 }
 
 // The words of a line, separated by one or more blanks.
-std::vector<std::string_view> Woorden(std::string_view regel) {
+std::vector<std::string_view> WoordenKlembordregels(std::string_view regel) {
     std::vector<std::string_view> woorden;
     size_t i = 0;
     while (i < regel.size()) {
@@ -35,7 +35,7 @@ std::vector<std::string_view> Woorden(std::string_view regel) {
 }
 
 // A number word: "." or the locale's separator; no control characters, which the number reading would skip.
-bool LeesGetal(const std::string& woord, double& waarde) {
+bool LeesGetalKlembordregels(const std::string& woord, double& waarde) {
     if (woord.empty() || Trim(woord) != woord) return false;
     double v = 0.0;
     if (!TryParseFloat(woord, v) || !std::isfinite(v)) return false;
@@ -79,7 +79,7 @@ std::vector<std::string> KlembordRegels(std::string_view tekst) {
 }
 
 KlembordFout LeesKlembordRegel(std::string_view regel, KlembordOpening& o, std::string& foutwoord) {
-    const std::vector<std::string_view> w = Woorden(regel);
+    const std::vector<std::string_view> w = WoordenKlembordregels(regel);
     if (w.empty() || w[0] != "re") return KlembordFout::Sleutelwoord;
     if (w.size() < 8) return KlembordFout::Onvolledig;
     o.rechtsTekst = std::string(w[1]);
@@ -91,7 +91,7 @@ KlembordFout LeesKlembordRegel(std::string_view regel, KlembordOpening& o, std::
                                                                {&o.breedTekst, &o.breed},
                                                                {&o.hoogteTekst, &o.hoogte}};
     for (const auto& [tekst, waarde] : getallen) {
-        if (!LeesGetal(*tekst, *waarde)) {
+        if (!LeesGetalKlembordregels(*tekst, *waarde)) {
             foutwoord = *tekst;
             return KlembordFout::Getal;
         }

@@ -31,7 +31,7 @@ int ZoekRuimte(const std::string& naam) {
 }
 
 // Selects row r of an input grid: the cell in column 1, with r five rows below the top row when it can be.
-void SelecteerRij(ui::StringGrid& grid, int r) {
+void SelecteerRijKlikinfo(ui::StringGrid& grid, int r) {
     if (r < 1 || r >= grid.rowCount()) return;
     grid.setSelection({1, r, 1, r});
     grid.setTopRow(r - 5 > 0 ? r - 5 : 1);
@@ -53,14 +53,14 @@ void ToonInvoerscherm(ui::StringGrid& actief) {
 // of it) are selected in the input screen, with the opening grid active.
 void SelecteerOpeningRijen(const TOpening& o, const std::string& brandcombotekst) {
     if (inputform == nullptr) return;
-    SelecteerRij(inputform->StringGrid1, o.gridindex);
+    SelecteerRijKlikinfo(inputform->StringGrid1, o.gridindex);
     const int g = ZoekGevel(o.g_name);
     if (GeldigeIndex(g, nrgevels, gevels))
-        SelecteerRij(inputform->StringGrid2, gevels[static_cast<size_t>(g)].gridindex);
+        SelecteerRijKlikinfo(inputform->StringGrid2, gevels[static_cast<size_t>(g)].gridindex);
     const bool inBrand = !o.b_name.empty() && brandcombotekst.find(o.b_name) != std::string::npos;
     const int b = ZoekRuimte(inBrand ? brandcombotekst : o.b_name);
     if (GeldigeIndex(b, nrbrandruimten, brandruimtes))
-        SelecteerRij(inputform->StringGrid3, brandruimtes[static_cast<size_t>(b)].gridindex);
+        SelecteerRijKlikinfo(inputform->StringGrid3, brandruimtes[static_cast<size_t>(b)].gridindex);
     inputform->setActiveControl(&inputform->StringGrid1);
 }
 
@@ -111,7 +111,7 @@ void GevelInformatie(int g, ui::ShiftState toetsen) {
         info->Panel1.setVisible(false);
     }
     if (inputform != nullptr) {
-        SelecteerRij(inputform->StringGrid2, gevel.gridindex);
+        SelecteerRijKlikinfo(inputform->StringGrid2, gevel.gridindex);
         inputform->setActiveControl(&inputform->StringGrid2);
     }
     if (toetsen == 0 && info != nullptr)

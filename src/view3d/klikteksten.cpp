@@ -16,12 +16,12 @@ namespace {
 
 constexpr const char* kMeerlaags = "brandruimte(2/3laags)";
 
-const Tbrandruimte& Ruimte(int b) {
+const Tbrandruimte& RuimteKlikteksten(int b) {
     static const Tbrandruimte leeg;
     return GeldigeIndex(b, nrbrandruimten, brandruimtes) ? brandruimtes[static_cast<size_t>(b)] : leeg;
 }
 
-int ZoekRuimte(const std::string& naam) {
+int ZoekRuimteKlikteksten(const std::string& naam) {
     bool viaAlias = false;
     return FindBrandruimteByName(naam, viaAlias);
 }
@@ -181,19 +181,19 @@ int InfoBrandruimte(const TOpening& o, const std::string& brandcombotekst) {
                 const std::string& n = actievebranden[static_cast<size_t>(i)];
                 actievebrand = VoorEersteHekje(n);
                 if (SameNameAz(o.b_name, actievebrand)) {
-                    b = ZoekRuimte(n);
+                    b = ZoekRuimteKlikteksten(n);
                     break;
                 }
             }
         } else {
-            b = ZoekRuimte(brandcombotekst);
+            b = ZoekRuimteKlikteksten(brandcombotekst);
         }
     }
-    return b > 0 ? b : ZoekRuimte(o.b_name);
+    return b > 0 ? b : ZoekRuimteKlikteksten(o.b_name);
 }
 
 std::string OpeningInfoTekst(const TOpening& o, int b) {
-    const Tbrandruimte& br = Ruimte(b);
+    const Tbrandruimte& br = RuimteKlikteksten(b);
     std::string t = "\rGEVELOPENING\r";
     Regel(t, "naam        ", o.name);
     Regel(t, "gevel       ", o.g_name);
@@ -226,7 +226,7 @@ std::string OpeningInfoTekst(const TOpening& o, int b) {
 }
 
 std::string BrandruimteInfoTekst(const TOpening& o, int b, const std::string& brandcombotekst) {
-    const Tbrandruimte& br = Ruimte(b);
+    const Tbrandruimte& br = RuimteKlikteksten(b);
     std::string t = "\rBRANDRUIMTE \r\r";
     if (!o.flaming) {
         Zin(t, "naam          : ", br.naam);
@@ -291,7 +291,7 @@ std::vector<std::string> BrandkeuzeItems(const TOpening& o) {
         const TWand wand = static_cast<size_t>(p) < s.wanden.size() ? s.wanden[static_cast<size_t>(p)] : TWand{};
         if (wand.snijlinks * wand.breed > o.rechts || o.rechts + o.breed > wand.snijrechts * wand.breed) continue;
         if (SameNameAz(s.soort, "patio") || SameNameAz(s.soort, "vide") || SameNameAz(s.soort, "dakopening")) {
-            const int h = ZoekRuimte(VoorLaatsteHekje(s.naam));
+            const int h = ZoekRuimteKlikteksten(VoorLaatsteHekje(s.naam));
             if (h > 0) VoegEenmaal(items, brandruimtes[static_cast<size_t>(h)].naam);
         } else {
             VoegEenmaal(items, s.naam);
@@ -312,7 +312,7 @@ std::vector<std::string> BrandkeuzeItems(const TOpening& o) {
             VoegEenmaal(items, s.naam);
         }
     }
-    VoegEenmaal(items, Ruimte(ZoekRuimte(o.b_name)).alias);
+    VoegEenmaal(items, RuimteKlikteksten(ZoekRuimteKlikteksten(o.b_name)).alias);
     return items;
 }
 

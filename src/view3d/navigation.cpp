@@ -16,7 +16,7 @@ namespace qv {
 
 namespace {
 
-double Graden(double rad) {
+double GradenNavigation(double rad) {
     return rad * 180.0 / std::numbers::pi;
 }
 
@@ -39,7 +39,7 @@ void DraaiCamera(scene::Camera& camera, int dX, int dY) {
     const scene::Vec3 v = camera.eye() - camera.target()->absolutePosition();
     const double lengte = scene::Length(v);
     if (lengte > 0.0) {
-        const double hoek = Graden(std::acos(std::clamp(v.y / lengte, -1.0, 1.0)));
+        const double hoek = GradenNavigation(std::acos(std::clamp(v.y / lengte, -1.0, 1.0)));
         const double nieuw = std::clamp(hoek + pitch, PoolMarge, 180.0 - PoolMarge);
         pitch = nieuw - hoek;
     }

@@ -22,7 +22,7 @@ scene::Vec3 Sv(const TVectorj& v) {
 }
 
 // cos of the facade's slope; a facade lying flat counts as upright, so that no height turns infinite.
-double Helling(double alfa) {
+double HellingNieuweopening(double alfa) {
     const double k = std::cos(alfa);
     return std::abs(k) > 1e-9 ? k : 1.0;
 }
@@ -44,7 +44,7 @@ bool NaamInLijst(std::string_view lijst, std::string_view naam) {
 
 TRuimteBijMuis RuimteBijMuis(const Tgevel& f, double omhoog) {
     TRuimteBijMuis r;
-    const double k = Helling(f.alfa);
+    const double k = HellingNieuweopening(f.alfa);
     for (int i = 1; i <= nrbrandruimten && static_cast<size_t>(i) < brandruimtes.size(); ++i) {
         const Tbrandruimte& c = brandruimtes[static_cast<size_t>(i)];
         if (!c.samenstelling.empty() || c.naam.find('#') != std::string::npos || !NaamInLijst(c.bloknaam, f.name))
@@ -57,7 +57,7 @@ TRuimteBijMuis RuimteBijMuis(const Tgevel& f, double omhoog) {
 }
 
 TVerdieping Verdieping(const Tgevel& f, const Tbrandruimte& b) {
-    const double k = Helling(f.alfa);
+    const double k = HellingNieuweopening(f.alfa);
     const double vloer = (b.nivo - f.omhoog) / k;
     return {vloer, vloer + b.bH / k};
 }
@@ -123,7 +123,7 @@ void PlaatsTekst(scene::SpaceText& t, const scene::Vec3& p, const Tgevel& f, boo
     t.setAlignment(uitlijning);
 }
 
-void ZetLijn(scene::Lines& l, const scene::Vec3& a, const scene::Vec3& b) {
+void ZetLijnNieuweopening(scene::Lines& l, const scene::Vec3& a, const scene::Vec3& b) {
     if (l.nodeCount() != 2) l.setNodeCount(2);
     l.setNode(0, a);
     l.setNode(1, b);
@@ -171,8 +171,8 @@ void Zweven(Tvisualform& v, ui::ShiftState shift, std::string& status) {
     const scene::Vec3 links = GevelPunt(f, {0.0, muisomhoog}, vk, voor);
     const scene::Vec3 muis = GevelPunt(f, {muisrechts, muisomhoog}, vk, voor);
     const scene::Vec3 onder = GevelPunt(f, {muisrechts, vloer}, vk, voor);
-    ZetLijn(v.y_as, links, muis);
-    ZetLijn(v.x_as, muis, onder);
+    ZetLijnNieuweopening(v.y_as, links, muis);
+    ZetLijnNieuweopening(v.x_as, muis, onder);
     PlaatsTekst(v.ytekst, (links + muis) * 0.5 + o, f, vk, scene::TextAlign::Right, Hoogte::Onder);
     PlaatsTekst(v.xtekst, (muis + onder) * 0.5 + o, f, vk, scene::TextAlign::Left, Hoogte::Boven);
     char yt[32], xt[32];
@@ -228,8 +228,8 @@ void Slepen(Tvisualform& v, ui::ShiftState shift) {
     v.raamselectie.setVisible(true);
 
     const scene::Vec3 o = GevelPunt(f, {}, vk, 0.0125) - Sv(f.a);
-    ZetLijn(v.y_as, h[2], h[3]);
-    ZetLijn(v.x_as, h[2], h[1]);
+    ZetLijnNieuweopening(v.y_as, h[2], h[3]);
+    ZetLijnNieuweopening(v.x_as, h[2], h[1]);
     PlaatsTekst(v.ytekst, (h[2] + h[3]) * 0.5 + o, f, vk, scene::TextAlign::Right, Hoogte::Onder);
     PlaatsTekst(v.xtekst, (h[2] + h[1]) * 0.5 + o, f, vk, scene::TextAlign::Left, Hoogte::Midden);
     char yt[32], xt[32];

@@ -172,30 +172,31 @@ const char* TweeDecimalen(char* buf, double x, bool blankVoor, bool blankNa) {
 
 namespace {
 
-scene::Vec3 Sv(const TVectorj& v) {
+scene::Vec3 SvOpeninggrepen(const TVectorj& v) {
     return {v.X, v.Y, v.Z};
 }
 
 scene::Vec3 Eenheid(const TVectorj& a, const TVectorj& b) {
-    return scene::Normalized(Sv(b) - Sv(a));
+    return scene::Normalized(SvOpeninggrepen(b) - SvOpeninggrepen(a));
 }
 
 // Text size of the dimension texts on a facade (letter height in metres).
-constexpr double TekstHoogte = 0.15;
+constexpr double TekstHoogteOpeninggrepen = 0.15;
 
-void ZetTekst(scene::SpaceText& t, const char* tekst) {
+void ZetTekstOpeninggrepen(scene::SpaceText& t, const char* tekst) {
     if (t.text() != tekst) t.setText(tekst); // a text changed only when it differs: the renderer lays it out again
 }
 
-void PlaatsTekst(scene::SpaceText& t, const scene::Vec3& p, const TVectorj& normaal, scene::TextAlign uitlijning) {
-    t.setScale(TekstHoogte);
+void PlaatsTekstOpeninggrepen(scene::SpaceText& t, const scene::Vec3& p, const TVectorj& normaal,
+                              scene::TextAlign uitlijning) {
+    t.setScale(TekstHoogteOpeninggrepen);
     t.setPosition(p);
     t.setUp({0.0, 1.0, 0.0});
-    t.setDirection(Sv(normaal));
+    t.setDirection(SvOpeninggrepen(normaal));
     t.setAlignment(uitlijning);
 }
 
-void ZetLijn(scene::Lines& l, const scene::Vec3& a, const scene::Vec3& b) {
+void ZetLijnOpeninggrepen(scene::Lines& l, const scene::Vec3& a, const scene::Vec3& b) {
     if (l.nodeCount() != 2) l.setNodeCount(2);
     l.setNode(0, a);
     l.setNode(1, b);
@@ -228,7 +229,7 @@ std::string& Status() {
 }
 
 // Hover: the handle zone and cursor over an opening, zone 6 over a bare facade.
-void Zweven(Tvisualform& v, ui::ShiftState shift, std::string& status) {
+void ZwevenOpeninggrepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
     if (muisisopening) {
         if (!GeldigeIndex(muisopening, nropeningen, openingen)) return;
         const TOpening& o = openingen[static_cast<size_t>(muisopening)];
@@ -254,7 +255,7 @@ void Zweven(Tvisualform& v, ui::ShiftState shift, std::string& status) {
 }
 
 // A handle drag over the facade of the first click: the values, the preview, the dimension and the status text.
-void Slepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
+void SlepenOpeninggrepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
     if (!GeldigeIndex(bewerkopening, nropeningen, openingen) || !GeldigeIndex(bewerkgevel, nrgevels, gevels)) return;
     const TOpening& o = openingen[static_cast<size_t>(bewerkopening)];
     const Tgevel& f = gevels[static_cast<size_t>(bewerkgevel)];
@@ -283,10 +284,11 @@ void Slepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
     in.ctrl = (shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssCtrl;
     const TSleepWaarden w = SleepWaarden(in);
 
-    const scene::Vec3 off = Sv(o.normaal) * 0.0125;
+    const scene::Vec3 off = SvOpeninggrepen(o.normaal) * 0.0125;
     const scene::Vec3 U = Eenheid(o.RO, o.RB);
     const scene::Vec3 A = Eenheid(o.LO, o.RO);
-    const scene::Vec3 lo = Sv(o.rLO), ro = Sv(o.rRO), rb = Sv(o.rRB), lb = Sv(o.rLB);
+    const scene::Vec3 lo = SvOpeninggrepen(o.rLO), ro = SvOpeninggrepen(o.rRO), rb = SvOpeninggrepen(o.rRB),
+                      lb = SvOpeninggrepen(o.rLB);
     char xt[32], yt[32], breedte[32];
     const char* tweede = "  hoog : ";
     const char* breedtetekst = breedte;
@@ -295,8 +297,8 @@ void Slepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
         const double nw = w.horizontaal;
         sleeprechts = o.rechts + nw;
         ZetRaam(v.raamselectie, lo + off, lo + A * nw + off, lb + A * nw + off, lb + off);
-        ZetLijn(v.y_as, lb + off, lb + A * nw + off);
-        PlaatsTekst(v.ytekst, lb + A * nw + off, f.normaal, scene::TextAlign::Right);
+        ZetLijnOpeninggrepen(v.y_as, lb + off, lb + A * nw + off);
+        PlaatsTekstOpeninggrepen(v.ytekst, lb + A * nw + off, f.normaal, scene::TextAlign::Right);
         TweeDecimalen(yt, nw, false, true);
         TweeDecimalen(xt, f.breed - nw - o.rechts, true, false);
         Zichtbaar(false, true, v);
@@ -308,8 +310,8 @@ void Slepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
         const double l = w.horizontaal;
         sleeprechts = o.rechts + l;
         ZetRaam(v.raamselectie, lo + A * l + off, ro + off, rb + off, lb + A * l + off);
-        ZetLijn(v.y_as, rb + off, lb + A * l + off);
-        PlaatsTekst(v.ytekst, lb + A * l + off, f.normaal, scene::TextAlign::Left);
+        ZetLijnOpeninggrepen(v.y_as, rb + off, lb + A * l + off);
+        PlaatsTekstOpeninggrepen(v.ytekst, lb + A * l + off, f.normaal, scene::TextAlign::Left);
         TweeDecimalen(yt, o.breed - l, true, false);
         TweeDecimalen(xt, o.rechts + l, false, true);
         Zichtbaar(false, true, v);
@@ -321,8 +323,8 @@ void Slepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
         const double l = w.verticaal;
         sleepomhoog = l;
         ZetRaam(v.raamselectie, lo + U * l + off, ro + U * l + off, rb + off, lb + off);
-        ZetLijn(v.x_as, rb + off, ro + U * l + off);
-        PlaatsTekst(v.xtekst, (rb + ro + U * l) * 0.5 + off, f.normaal, scene::TextAlign::Left);
+        ZetLijnOpeninggrepen(v.x_as, rb + off, ro + U * l + off);
+        PlaatsTekstOpeninggrepen(v.xtekst, (rb + ro + U * l) * 0.5 + off, f.normaal, scene::TextAlign::Left);
         TweeDecimalen(xt, o.warehoogte - l, true, false);
         TweeDecimalen(breedte, o.breed, false, false);
         Zichtbaar(true, false, v);
@@ -332,8 +334,8 @@ void Slepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
         const double l = w.verticaal;
         sleepomhoog = l;
         ZetRaam(v.raamselectie, lo + off, ro + off, rb + U * l + off, lb + U * l + off);
-        ZetLijn(v.x_as, ro + off, rb + U * l + off);
-        PlaatsTekst(v.xtekst, (ro + rb + U * l) * 0.5 + off, f.normaal, scene::TextAlign::Left);
+        ZetLijnOpeninggrepen(v.x_as, ro + off, rb + U * l + off);
+        PlaatsTekstOpeninggrepen(v.xtekst, (ro + rb + U * l) * 0.5 + off, f.normaal, scene::TextAlign::Left);
         TweeDecimalen(xt, o.warehoogte + l, true, false);
         TweeDecimalen(breedte, o.breed, false, false);
         Zichtbaar(true, false, v);
@@ -349,10 +351,10 @@ void Slepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
         const double k = std::cos(o.alfa);
         const double opVloer = std::abs(k) > 1e-9 ? o.omhoog / k + dv : o.omhoog + dv;
         const scene::Vec3 hoek = lo + d;
-        ZetLijn(v.y_as, hoek - A * (o.rechts + dh), hoek);
-        ZetLijn(v.x_as, hoek - U * opVloer, hoek);
-        PlaatsTekst(v.ytekst, hoek - A * ((o.rechts + dh) * 0.5), f.normaal, scene::TextAlign::Center);
-        PlaatsTekst(v.xtekst, hoek - U * (opVloer * 0.5), f.normaal, scene::TextAlign::Left);
+        ZetLijnOpeninggrepen(v.y_as, hoek - A * (o.rechts + dh), hoek);
+        ZetLijnOpeninggrepen(v.x_as, hoek - U * opVloer, hoek);
+        PlaatsTekstOpeninggrepen(v.ytekst, hoek - A * ((o.rechts + dh) * 0.5), f.normaal, scene::TextAlign::Center);
+        PlaatsTekstOpeninggrepen(v.xtekst, hoek - U * (opVloer * 0.5), f.normaal, scene::TextAlign::Left);
         TweeDecimalen(yt, o.rechts + dh, true, false);
         TweeDecimalen(xt, o.omhoog + dv, true, false);
         Zichtbaar(true, true, v);
@@ -362,8 +364,8 @@ void Slepen(Tvisualform& v, ui::ShiftState shift, std::string& status) {
         return;
     }
     v.raamselectie.setVisible(true);
-    if (muiszone == ZoneRechts || muiszone == ZoneLinks || muiszone == ZoneMidden) ZetTekst(v.ytekst, yt);
-    ZetTekst(v.xtekst, xt);
+    if (muiszone == ZoneRechts || muiszone == ZoneLinks || muiszone == ZoneMidden) ZetTekstOpeninggrepen(v.ytekst, yt);
+    ZetTekstOpeninggrepen(v.xtekst, xt);
     if (muiszone == ZoneMidden) {
         status.append("Nieuwe positie opening ").append(o.name).append("       rechts : ").append(yt);
         status.append("  omhoog : ").append(xt);
@@ -386,10 +388,10 @@ const std::string& OpeningGrepenNaBeweging(Tvisualform& v, ui::ShiftState shift)
         v.x_as.setVisible(false);
     }
     if (tekenactief == 0) {
-        Zweven(v, shift, status);
+        ZwevenOpeninggrepen(v, shift, status);
     } else if (muiszone >= ZoneBoven && muiszone <= ZoneMidden) {
         // Only over the facade of the first click; elsewhere the preview keeps the last values.
-        if (muisgevel == bewerkgevel) Slepen(v, shift, status);
+        if (muisgevel == bewerkgevel) SlepenOpeninggrepen(v, shift, status);
     } else if (muiszone == ZoneGevel && nieuweopeningstap != nullptr) {
         nieuweopeningstap(v, shift, true, status);
     }

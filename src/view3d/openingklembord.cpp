@@ -72,7 +72,7 @@ int LaatsteGevuldeRij(const ui::StringGrid& grid) {
     return 0;
 }
 
-void Weiger(Tvisualform& v, const std::string& status, const std::string& melding) {
+void WeigerOpeningklembord(Tvisualform& v, const std::string& status, const std::string& melding) {
     v.Panel1.setColor(ui::clRed);
     v.Panel1.setCaption(status);
     if (!melding.empty()) ui::ShowMessage(melding);
@@ -83,14 +83,14 @@ void Weiger(Tvisualform& v, const std::string& status, const std::string& meldin
 void Tvisualform::PlakOpeningen() {
     // The grid conversion rebuilds the tables that a running calculation reads.
     if (rekenthreadactief || (Form1 != nullptr && Form1->RekenenBezig())) {
-        Weiger(*this, "  Plakken is niet mogelijk zolang een berekening loopt !!", "");
+        WeigerOpeningklembord(*this, "  Plakken is niet mogelijk zolang een berekening loopt !!", "");
         return;
     }
     invoergewijzigd = true;
     GridsToModel();
     const std::string tekst = ui::Clipboard::asText();
     if (KlembordRegels(tekst).empty()) {
-        Weiger(*this, "  Geen gegevens beschikbaar voor plakken !!", "");
+        WeigerOpeningklembord(*this, "  Geen gegevens beschikbaar voor plakken !!", "");
         return;
     }
     const int g = ZoekGevel(gekozengevel);
@@ -112,10 +112,10 @@ void Tvisualform::PlakOpeningen() {
         });
     if (plan.fout != KlembordFout::Geen) {
         const bool overlap = plan.fout == KlembordFout::OverlapModel || plan.fout == KlembordFout::OverlapRegel;
-        Weiger(*this,
-               overlap ? " Nieuwe gevelopening[en] overlappen met bestaande openingen..."
-                       : "  Geen correcte gegevens beschikbaar voor plakken !!",
-               KlembordMelding(plan));
+        WeigerOpeningklembord(*this,
+                              overlap ? " Nieuwe gevelopening[en] overlappen met bestaande openingen..."
+                                      : "  Geen correcte gegevens beschikbaar voor plakken !!",
+                              KlembordMelding(plan));
         return;
     }
 

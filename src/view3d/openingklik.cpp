@@ -126,7 +126,7 @@ void TweedeKlik(Tvisualform& v) {
 }
 
 // The row after the last named row of the grid (1 in an empty grid).
-int EersteVrijeRij(const ui::StringGrid& grid) {
+int EersteVrijeRijOpeningklik(const ui::StringGrid& grid) {
     int r = grid.rowCount() - 1;
     while (r >= 1 && grid.cell(1, r).empty())
         --r;
@@ -214,7 +214,7 @@ void Tvisualform::OpeningenToevoegenKlik(ui::ShiftState shift) {
     if (GeldigeIndex(actief, nrbrandruimten, brandruimtes)) brandruimtes[static_cast<size_t>(actief)].changed = true;
 
     ui::StringGrid& grid = inputform->StringGrid1;
-    const int eerste = EersteVrijeRij(grid);
+    const int eerste = EersteVrijeRijOpeningklik(grid);
     // The grid keeps one empty row after the rows written.
     if (grid.rowCount() < eerste + n + 1) grid.setRowCount(eerste + n + 1);
     for (int j = 0; j < n; ++j) {

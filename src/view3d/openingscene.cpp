@@ -36,20 +36,20 @@ scene::Vec3 Plus(const TVectorj& p, const TVectorj& e) {
     return V(VecAdd(p, e));
 }
 
-bool Geldig(int i, int n, size_t size) {
+bool GeldigOpeningscene(int i, int n, size_t size) {
     return i >= 1 && i <= n && static_cast<size_t>(i) < size;
 }
 
-int Laatste(int n, size_t size) {
+int LaatsteOpeningscene(int n, size_t size) {
     return std::min(n, static_cast<int>(size) - 1);
 }
 
 bool GevelOnzichtbaar(int g) {
-    return Geldig(g, nrgevels, gevels.size()) && gevels[static_cast<size_t>(g)].onzichtbaar;
+    return GeldigOpeningscene(g, nrgevels, gevels.size()) && gevels[static_cast<size_t>(g)].onzichtbaar;
 }
 
 bool GevelGeschilderd(int g) {
-    return Geldig(g, nrgevels, gevels.size()) && gevels[static_cast<size_t>(g)].schilderen;
+    return GeldigOpeningscene(g, nrgevels, gevels.size()) && gevels[static_cast<size_t>(g)].schilderen;
 }
 
 // The nodes of a facet: a, c, then b + c - a for a parallelogram, then b.
@@ -111,11 +111,12 @@ void WandRaamvlakken(TOpening& o, int index) {
 } // namespace
 
 void TekenRaamvlakken() {
-    for (int i = 1; i <= Laatste(nropeningen, openingen.size()); ++i) {
+    for (int i = 1; i <= LaatsteOpeningscene(nropeningen, openingen.size()); ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         if (!o.changed || !o.schilderen || o.onzichtbaar) continue;
-        const bool dakruimteOnzichtbaar = Geldig(o.DakopeningB_index, nrbrandruimten, brandruimtes.size()) &&
-                                          brandruimtes[static_cast<size_t>(o.DakopeningB_index)].onzichtbaar;
+        const bool dakruimteOnzichtbaar =
+            GeldigOpeningscene(o.DakopeningB_index, nrbrandruimten, brandruimtes.size()) &&
+            brandruimtes[static_cast<size_t>(o.DakopeningB_index)].onzichtbaar;
         if ((o.g_index > 0 && GevelOnzichtbaar(o.g_index)) || dakruimteOnzichtbaar) {
             o.onzichtbaar = true;
             continue;
@@ -129,7 +130,7 @@ void TekenRaamvlakken() {
 }
 
 void TekenOpeningNamen() {
-    for (int i = 1; i <= Laatste(nropeningen, openingen.size()); ++i) {
+    for (int i = 1; i <= LaatsteOpeningscene(nropeningen, openingen.size()); ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         if (!o.changed || o.onzichtbaar) continue;
         o.NaamGL = GLTekstOphalen(o.NaamGL);
@@ -150,7 +151,7 @@ void TekenOpeningNamen() {
 }
 
 void TekenConstructievlakken() {
-    for (int i = 1; i <= Laatste(nropeningen, openingen.size()); ++i) {
+    for (int i = 1; i <= LaatsteOpeningscene(nropeningen, openingen.size()); ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         if (!o.changed) continue;
         if (!(o.balkon > 1e-12 || o.overstek > 1e-12 || o.dakkapel)) continue;
@@ -174,7 +175,7 @@ void TekenConstructievlakken() {
 }
 
 void TekenVlamvlakken() {
-    for (int i = 1; i <= Laatste(nropeningen, openingen.size()); ++i) {
+    for (int i = 1; i <= LaatsteOpeningscene(nropeningen, openingen.size()); ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         if (!o.changed || !o.schilderen || !o.flaming || o.onzichtbaar) continue;
         if (GevelOnzichtbaar(o.g_index) && !o.dakopening) continue;
@@ -196,7 +197,7 @@ void TekenVlamvlakken() {
 
 void TekenOpeningOmlijningen() {
     const bool aanzicht = GevelAanzichtZichtbaar();
-    for (int i = 1; i <= Laatste(nropeningen, openingen.size()); ++i) {
+    for (int i = 1; i <= LaatsteOpeningscene(nropeningen, openingen.size()); ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         if (!o.changed || !o.schilderen || o.onzichtbaar) continue;
         std::vector<scene::Vec3> punten;
@@ -227,7 +228,7 @@ void TekenOpeningOmlijningen() {
 }
 
 void TekenOpeningen() {
-    for (int i = 1; i <= Laatste(nropeningen, openingen.size()); ++i)
+    for (int i = 1; i <= LaatsteOpeningscene(nropeningen, openingen.size()); ++i)
         if (openingen[static_cast<size_t>(i)].changed) VlammenVerbergen(i);
     TekenRaamvlakken();
     TekenOpeningNamen();
@@ -235,7 +236,7 @@ void TekenOpeningen() {
     TekenVlamvlakken();
     TekenOpeningOmlijningen();
     const bool aanzicht = GevelAanzichtZichtbaar();
-    for (int i = 1; i <= Laatste(nropeningen, openingen.size()); ++i) {
+    for (int i = 1; i <= LaatsteOpeningscene(nropeningen, openingen.size()); ++i) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
         const bool zichtbaar = o.schilderen && !o.onzichtbaar;
         OpeningZichtbaarZetten(i, zichtbaar);

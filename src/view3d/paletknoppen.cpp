@@ -25,11 +25,11 @@ namespace qv {
 
 namespace {
 
-bool Gevel(int i) {
+bool GevelPaletknoppen(int i) {
     return i >= 1 && i <= nrgevels && i < static_cast<int>(gevels.size());
 }
 
-bool Opening(int i) {
+bool OpeningPaletknoppen(int i) {
     return i >= 1 && i <= nropeningen;
 }
 
@@ -67,7 +67,7 @@ void VoerUit(const GevelOperatie& op) {
         editgevel->Button1.click();
 }
 
-void RijLeegmaken(ui::StringGrid& g, int rij) {
+void RijLeegmakenPaletknoppen(ui::StringGrid& g, int rij) {
     if (rij < 1 || rij >= g.rowCount()) return;
     for (int c = 0; c < g.colCount(); ++c)
         g.setCell(c, rij, {});
@@ -79,17 +79,17 @@ void WisOpeningen(const std::vector<int>& lijst) {
     inputform->setActiveControl(&inputform->StringGrid1);
     std::set<std::string> namen;
     for (int i : lijst) {
-        if (!Opening(i)) continue;
+        if (!OpeningPaletknoppen(i)) continue;
         TOpening& o = openingen[i];
         if (!o.name.empty()) namen.insert(o.name);
-        RijLeegmaken(inputform->StringGrid1, o.gridindex);
+        RijLeegmakenPaletknoppen(inputform->StringGrid1, o.gridindex);
         if (o.OmlijningGL > 0)
             if (scene::Lines* l = PoolLijn(o.OmlijningGL)) l->setVisible(false);
         o.ActieveBrand.clear();
         o.changed = true;
     }
     for (int rij : ScenarioRijenVanOpeningen(namen))
-        RijLeegmaken(Form1->StringGrid0, rij);
+        RijLeegmakenPaletknoppen(Form1->StringGrid0, rij);
 }
 
 // Moving or copying the selection: openings alone go to the bulk editor, facades to the facade editor.
@@ -111,7 +111,7 @@ void VerplaatsOfCopieer(const char* melding, ui::RadioButton& modus, const char*
 }
 
 // Aligning the selected openings by a mode of the bulk editor.
-void Uitlijnen(ui::RadioButton& modus) {
+void UitlijnenPaletknoppen(ui::RadioButton& modus) {
     if (visualform->ListBox1.count() >= 1) {
         modus.setChecked(true);
         selecteditform->Button1.click();
@@ -173,7 +173,7 @@ void Tsnelbuttonform::SpeedButton7Click() {
 void Tsnelbuttonform::SpeedButton4Click() {
     std::vector<int> lijst;
     for (int i : SelectieIndices(visualform->ListBox2))
-        if (Gevel(i)) lijst.push_back(i);
+        if (GevelPaletknoppen(i)) lijst.push_back(i);
     if (lijst.empty()) {
         ui::ShowMessage("Selecteer eerst de aan te sluiten gevels...");
         return;
@@ -253,19 +253,19 @@ void Tsnelbuttonform::SpeedButton14Click() {
 // ---- openings
 
 void Tsnelbuttonform::SpeedButton10Click() {
-    Uitlijnen(selecteditform->RadioButton4);
+    UitlijnenPaletknoppen(selecteditform->RadioButton4);
 }
 
 void Tsnelbuttonform::SpeedButton9Click() {
-    Uitlijnen(selecteditform->RadioButton7);
+    UitlijnenPaletknoppen(selecteditform->RadioButton7);
 }
 
 void Tsnelbuttonform::SpeedButton11Click() {
-    Uitlijnen(selecteditform->RadioButton1);
+    UitlijnenPaletknoppen(selecteditform->RadioButton1);
 }
 
 void Tsnelbuttonform::SpeedButton12Click() {
-    Uitlijnen(selecteditform->RadioButton2);
+    UitlijnenPaletknoppen(selecteditform->RadioButton2);
 }
 
 void Tsnelbuttonform::SpeedButton13Click() {

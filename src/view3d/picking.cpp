@@ -41,7 +41,7 @@ namespace {
 constexpr double GeenTreffer = 999.0;
 constexpr double Vlaktolerantie = 0.001;
 
-bool Geldig(int i, int n, size_t size) {
+bool GeldigPicking(int i, int n, size_t size) {
     return i >= 1 && i <= n && static_cast<size_t>(i) < size;
 }
 
@@ -88,7 +88,7 @@ int GevelPass(const TVectorj& p, const TVectorj& q, double& beste, double& omhoo
 bool RaaktDakopening(const TOpening& o, const TVectorj& p, const TVectorj& q, double beste, double& u) {
     if (!o.schilderen) return false;
     const int b = o.DakopeningB_index;
-    if (!Geldig(b, nrbrandruimten, brandruimtes.size())) return false;
+    if (!GeldigPicking(b, nrbrandruimten, brandruimtes.size())) return false;
     const Tbrandruimte& br = brandruimtes[static_cast<size_t>(b)];
     const double h = br.nivo + br.bH + br.plafond;
     Tgevel dak;
@@ -105,7 +105,7 @@ bool RaaktDakopening(const TOpening& o, const TVectorj& p, const TVectorj& q, do
 
 // A wall opening is a candidate where the line crosses its rectangle from its front side.
 bool RaaktWandopening(const TOpening& o, const TVectorj& p, const TVectorj& q, double beste, double& u) {
-    if (!Geldig(o.g_index, nrgevels, gevels.size())) return false;
+    if (!GeldigPicking(o.g_index, nrgevels, gevels.size())) return false;
     const Tgevel& g = gevels[static_cast<size_t>(o.g_index)];
     if (!g.schilderen || g.onzichtbaar || !o.schilderen) return false;
     const TVectorj r = IntersectSegmentOpening(p, q, o);
@@ -235,7 +235,7 @@ void Tvisualform::GLSceneViewer1MouseMove(const ui::MouseEvent& e) {
     BewaarKeuze(geraakt);
     const TVectorj r = SnijSegmentMetHulpvlak(p, v2);
     v4 = {r.Y, tekenniveau, r.Z};
-    voorkantzichtbaar = Geldig(muisgevel, nrgevels, gevels.size()) &&
+    voorkantzichtbaar = GeldigPicking(muisgevel, nrgevels, gevels.size()) &&
                         std::cos(AngleBetween2Pi(VecSub(p, v2), gevels[static_cast<size_t>(muisgevel)].normaal)) > 0.0;
     // Facade drawing: the rubber band, its markers and dimensions (their status line is written directly).
     GevelTekenStappen(*this, p, (e.shift & ui::ssCtrl) != 0);

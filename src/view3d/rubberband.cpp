@@ -20,31 +20,31 @@ namespace {
 
 constexpr TVectorj XAs{1.0, 0.0, 0.0};
 constexpr TVectorj ZAs{0.0, 0.0, 1.0};
-constexpr TVectorj Omhoog{0.0, 1.0, 0.0};
+constexpr TVectorj OmhoogRubberband{0.0, 1.0, 0.0};
 // Marker colours: red-orange on a corner, green on a split point and for a free band, blue along the previous
 // segment.
 constexpr scene::Color Hoekkleur{1.0f, 0.1f, 0.0f, 1.0f};
 constexpr scene::Color Groen{0.0f, 0.5f, 0.0f, 1.0f};
-constexpr scene::Color Blauw{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr scene::Color BlauwRubberband{0.0f, 0.0f, 1.0f, 1.0f};
 
 double Teken(double x) {
     return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0);
 }
 
 // The plan vector from s to v (the band lies in the drawing plane whatever the height of its start).
-TVectorj Plan(const TVectorj& v, const TVectorj& s) {
+TVectorj PlanRubberband(const TVectorj& v, const TVectorj& s) {
     return {v.X - s.X, 0.0, v.Z - s.Z};
 }
 
-scene::Vec3 Vec(double x, double y, double z) {
+scene::Vec3 VecRubberband(double x, double y, double z) {
     return {x, y, z};
 }
 
-TVectorj Tv(const scene::Vec3& p) {
+TVectorj TvRubberband(const scene::Vec3& p) {
     return {p.x, p.y, p.z};
 }
 
-std::string Getal(double x) {
+std::string GetalRubberband(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -76,10 +76,10 @@ void GevelTekst(scene::SpaceText& t, const std::string& tekst, const Tgevel& f, 
     const TVectorj plek = VecAdd(VecAdd(VecScale(VecAdd(hoek, punt), 0.5), VecScale(f.v_omhoog, cilinderhoogte / 2)),
                                  VecScale(f.normaal, n));
     t.setText(tekst);
-    t.setPosition(Vec(plek.X, midden, plek.Z));
-    t.setUp(Vec(f.v_omhoog.X, f.v_omhoog.Y, f.v_omhoog.Z));
+    t.setPosition(VecRubberband(plek.X, midden, plek.Z));
+    t.setUp(VecRubberband(f.v_omhoog.X, f.v_omhoog.Y, f.v_omhoog.Z));
     const double r = voorkantzichtbaar ? 1.0 : -1.0;
-    t.setDirection(Vec(f.normaal.X * r, f.normaal.Y * r, f.normaal.Z * r));
+    t.setDirection(VecRubberband(f.normaal.X * r, f.normaal.Y * r, f.normaal.Z * r));
     t.setVisible(true);
 }
 
@@ -91,9 +91,9 @@ void OverGevel(Tvisualform& v, const Tgevel& f) {
     const TGevelPunt plek = GevelPuntBijMuis(muisrechts, f.breed);
     if (plek != TGevelPunt::Splitspunt) {
         const TVectorj& hoek = plek == TGevelPunt::HoekA ? f.a : f.b;
-        Cilinder(v.sel_cylinder, Vec(hoek.X, m, hoek.Z), l2 - l1 + 0.5, 0.1, Hoekkleur);
+        Cilinder(v.sel_cylinder, VecRubberband(hoek.X, m, hoek.Z), l2 - l1 + 0.5, 0.1, Hoekkleur);
         v.sel_cylinder_smal.setVisible(false);
-        v.sel_line.setNode(1, Vec(hoek.X, tekenniveau, hoek.Z));
+        v.sel_line.setNode(1, VecRubberband(hoek.X, tekenniveau, hoek.Z));
         // The end marker is hidden on either corner: the corner cylinder marks the end.
         v.bol.setVisible(false);
         v.gtekst1.setVisible(false);
@@ -103,12 +103,12 @@ void OverGevel(Tvisualform& v, const Tgevel& f) {
     const double r = RoundToStep(muisrechts, gridstap);
     const TVectorj p = VecAdd(f.a, VecScale(f.v_rechts, r));
     const double hoogte = l2 - l1 - 1.0;
-    Cilinder(v.sel_cylinder, Vec(p.X, m, p.Z), hoogte, 0.1, Groen);
-    Cilinder(v.sel_cylinder_smal, Vec(p.X, m, p.Z), l2 - l1, 0.01, Groen);
-    v.sel_line.setNode(1, Vec(p.X, tekenniveau, p.Z));
+    Cilinder(v.sel_cylinder, VecRubberband(p.X, m, p.Z), hoogte, 0.1, Groen);
+    Cilinder(v.sel_cylinder_smal, VecRubberband(p.X, m, p.Z), l2 - l1, 0.01, Groen);
+    v.sel_line.setNode(1, VecRubberband(p.X, tekenniveau, p.Z));
     v.bol.setVisible(false);
-    GevelTekst(v.gtekst1, Getal(r), f, f.a, p, hoogte, 0.05, m);
-    GevelTekst(v.gtekst2, Getal(RoundToStep(f.breed - muisrechts, gridstap)), f, f.b, p, hoogte, 0.1, m);
+    GevelTekst(v.gtekst1, GetalRubberband(r), f, f.a, p, hoogte, 0.05, m);
+    GevelTekst(v.gtekst2, GetalRubberband(RoundToStep(f.breed - muisrechts, gridstap)), f, f.b, p, hoogte, 0.1, m);
 }
 
 // Pointer over the drawing plane at the point `punt`: the band's end snapped, with the end marker.
@@ -120,12 +120,12 @@ void OverTekenvlak(Tvisualform& v, const TVectorj& punt, bool ctrl) {
     in.ctrlpunt = ctrlpunt;
     in.tekenactief = tekenactief == 1;
     in.vorigerichting = vorigerichting;
-    const TBandEinde e = SnapBandEinde(punt, Tv(v.sel_line.node(0)), in);
+    const TBandEinde e = SnapBandEinde(punt, TvRubberband(v.sel_line.node(0)), in);
     v.v4 = e.v;
-    v.bol.setPosition(Vec(e.punt.X, tekenniveau, e.punt.Z));
-    v.sel_line.setLineColor(e.langsVorige ? Blauw : Groen);
+    v.bol.setPosition(VecRubberband(e.punt.X, tekenniveau, e.punt.Z));
+    v.sel_line.setLineColor(e.langsVorige ? BlauwRubberband : Groen);
     v.bol.setVisible(true);
-    v.sel_line.setNode(1, Vec(e.punt.X, tekenniveau, e.punt.Z));
+    v.sel_line.setNode(1, VecRubberband(e.punt.X, tekenniveau, e.punt.Z));
 }
 
 void VerbergGevelmarkering(Tvisualform& v) {
@@ -135,7 +135,7 @@ void VerbergGevelmarkering(Tvisualform& v) {
     v.sel_cylinder_smal.setVisible(false);
 }
 
-scene::Vec3 Horizontaal(const scene::Vec3& a) {
+scene::Vec3 HorizontaalRubberband(const scene::Vec3& a) {
     return {a.x, 0.0, a.z};
 }
 
@@ -146,7 +146,7 @@ scene::Vec3 TekstOmhoog(const Tvisualform& v) {
     const scene::Vec3 t = scene::Normalized(v.DummyCube2.absolutePosition() - v.GLCamera1.eye());
     for (const scene::Vec3& kandidaat :
          {scene::Cross(scene::Cross(t, scene::Vec3{0, 1, 0}), t), v.GLCamera1.viewUp(), t}) {
-        const scene::Vec3 h = Horizontaal(kandidaat);
+        const scene::Vec3 h = HorizontaalRubberband(kandidaat);
         if (scene::Length(h) > 1e-9) return scene::Normalized(h);
     }
     return {0, 0, -1};
@@ -163,27 +163,27 @@ void Maten(Tvisualform& v) {
     const scene::Vec3 s = v.sel_line.node(0);
     const scene::Vec3 e = v.sel_line.node(1);
     const double y = tekenniveau;
-    Lijn(v.x_as, Vec(e.x, y, s.z), Vec(e.x, y, e.z));
-    Lijn(v.y_as, Vec(s.x, y, e.z), Vec(e.x, y, e.z));
-    Lijn(v.x_as2, Vec(s.x, y, s.z), Vec(s.x, y, e.z));
-    Lijn(v.y_as2, Vec(s.x, y, s.z), Vec(e.x, y, s.z));
+    Lijn(v.x_as, VecRubberband(e.x, y, s.z), VecRubberband(e.x, y, e.z));
+    Lijn(v.y_as, VecRubberband(s.x, y, e.z), VecRubberband(e.x, y, e.z));
+    Lijn(v.x_as2, VecRubberband(s.x, y, s.z), VecRubberband(s.x, y, e.z));
+    Lijn(v.y_as2, VecRubberband(s.x, y, s.z), VecRubberband(e.x, y, s.z));
     const double dx = e.x - s.x;
     const double dy = s.z - e.z; // the plan Y of the grids is minus the model Z
     const double l = std::sqrt(dx * dx + dy * dy);
     v.xtekst.setAlignment(scene::TextAlign::Center);
     v.ytekst.setAlignment(scene::TextAlign::Center);
     if (tekenactief == 1) {
-        v.ytekst.setText("dx = " + Getal(std::abs(dx)));
-        v.xtekst.setText("dy = " + Getal(std::abs(dy)));
-        v.ltekst.setText("l = " + Getal(l));
+        v.ytekst.setText("dx = " + GetalRubberband(std::abs(dx)));
+        v.xtekst.setText("dy = " + GetalRubberband(std::abs(dy)));
+        v.ltekst.setText("l = " + GetalRubberband(l));
         for (scene::Node* n : {static_cast<scene::Node*>(&v.xtekst), static_cast<scene::Node*>(&v.ytekst),
                                static_cast<scene::Node*>(&v.ltekst), static_cast<scene::Node*>(&v.x_as),
                                static_cast<scene::Node*>(&v.y_as), static_cast<scene::Node*>(&v.x_as2),
                                static_cast<scene::Node*>(&v.y_as2), static_cast<scene::Node*>(&v.sel_line)})
             n->setVisible(true);
         const double w = Gevelhoek(TVectorj{dx, 0.0, e.z - s.z}, vorigerichting);
-        v.Panel1.setCaption("dx = " + Getal(std::abs(dx)) + "  dy = " + Getal(std::abs(dy)) + "  lengte = " + Getal(l) +
-                            "  gevelhoek = " + Getal(w));
+        v.Panel1.setCaption("dx = " + GetalRubberband(std::abs(dx)) + "  dy = " + GetalRubberband(std::abs(dy)) +
+                            "  lengte = " + GetalRubberband(l) + "  gevelhoek = " + GetalRubberband(w));
     } else {
         for (scene::Node* n : {static_cast<scene::Node*>(&v.ltekst), static_cast<scene::Node*>(&v.xtekst),
                                static_cast<scene::Node*>(&v.ytekst), static_cast<scene::Node*>(&v.x_as2),
@@ -191,21 +191,21 @@ void Maten(Tvisualform& v) {
             n->setVisible(false);
         // A crosshair through the end marker.
         const scene::Vec3 b = v.bol.position();
-        Lijn(v.x_as, Vec(b.x + 10, b.y + 0.002, b.z), Vec(b.x - 10, b.y + 0.002, b.z));
-        Lijn(v.y_as, Vec(b.x, b.y + 0.002, b.z - 10), Vec(b.x, b.y + 0.002, b.z + 10));
+        Lijn(v.x_as, VecRubberband(b.x + 10, b.y + 0.002, b.z), VecRubberband(b.x - 10, b.y + 0.002, b.z));
+        Lijn(v.y_as, VecRubberband(b.x, b.y + 0.002, b.z - 10), VecRubberband(b.x, b.y + 0.002, b.z + 10));
         v.x_as.setVisible(true);
         v.y_as.setVisible(true);
-        v.ytekst.setText("x = " + Getal(dx));
-        v.xtekst.setText("y = " + Getal(dy));
-        v.ltekst.setText("lengte = " + Getal(l));
-        v.Panel1.setCaption("x = " + Getal(dx) + "  y = " + Getal(dy));
+        v.ytekst.setText("x = " + GetalRubberband(dx));
+        v.xtekst.setText("y = " + GetalRubberband(dy));
+        v.ltekst.setText("lengte = " + GetalRubberband(l));
+        v.Panel1.setCaption("x = " + GetalRubberband(dx) + "  y = " + GetalRubberband(dy));
     }
     const scene::Vec3 omhoog = TekstOmhoog(v);
     const scene::Vec3 y0 = v.y_as.node(0), y1 = v.y_as.node(1);
     const scene::Vec3 x0 = v.x_as.node(0), x1 = v.x_as.node(1);
-    PlatteTekst(v.ytekst, Vec((y0.x + 4 * y1.x) / 5, y, (y0.z + 4 * y1.z) / 5), omhoog);
-    PlatteTekst(v.xtekst, Vec((x0.x + 4 * x1.x) / 5, y, (x0.z + 4 * x1.z) / 5), omhoog);
-    PlatteTekst(v.ltekst, Vec((s.x + e.x) / 2, y, (s.z + e.z) / 2), omhoog);
+    PlatteTekst(v.ytekst, VecRubberband((y0.x + 4 * y1.x) / 5, y, (y0.z + 4 * y1.z) / 5), omhoog);
+    PlatteTekst(v.xtekst, VecRubberband((x0.x + 4 * x1.x) / 5, y, (x0.z + 4 * x1.z) / 5), omhoog);
+    PlatteTekst(v.ltekst, VecRubberband((s.x + e.x) / 2, y, (s.z + e.z) / 2), omhoog);
 }
 
 } // namespace
@@ -234,7 +234,7 @@ TBandEinde SnapBandEinde(TVectorj v, const TVectorj& s, const TBandInstelling& i
     if (std::abs(v.X) < g) v.X = 0.0;
     if (std::abs(v.Z) < g) v.Z = 0.0;
     // Along X or Z from the start, else onto the grid.
-    const TVectorj d = VecNormalize(Plan(v, s));
+    const TVectorj d = VecNormalize(PlanRubberband(v, s));
     if (SinAngle(d, XAs) < in.hoeksnap) {
         v.Z = s.Z;
     } else if (SinAngle(d, ZAs) < in.hoeksnap) {
@@ -246,7 +246,7 @@ TBandEinde SnapBandEinde(TVectorj v, const TVectorj& s, const TBandInstelling& i
     TBandEinde uit;
     // Along or square to the previous segment, a grid multiple long.
     if (in.tekenactief) {
-        const TVectorj dd = Plan(v, s);
+        const TVectorj dd = PlanRubberband(v, s);
         const TVectorj eenheid = VecNormalize(dd);
         const double n = VecLength(dd);
         const TVectorj& r = in.vorigerichting;
@@ -255,7 +255,7 @@ TBandEinde SnapBandEinde(TVectorj v, const TVectorj& s, const TBandInstelling& i
             richting = r;
             uit.langsVorige = true;
         } else if (std::abs(CosAngle(eenheid, r)) < in.hoeksnap) {
-            richting = VecCross(Omhoog, r);
+            richting = VecCross(OmhoogRubberband, r);
             uit.langsVorige = true;
         }
         if (uit.langsVorige) {

@@ -17,7 +17,7 @@ namespace qv {
 
 namespace {
 
-scene::Vec3 V(const TVectorj& t) {
+scene::Vec3 VScenariocones(const TVectorj& t) {
     return {t.X, t.Y, t.Z};
 }
 
@@ -58,8 +58,8 @@ void Tvisualform::teken_cones() {
     for (int i = 1; i <= nrscenarios && static_cast<size_t>(i) < scenarios.size(); ++i) {
         Tbrandscenario& s = scenarios[static_cast<size_t>(i)];
         if (s.opening.empty() || FindOpeningByName(s.opening) < 1 || !s.changed) continue;
-        const scene::Vec3 n = V(s.normaal);
-        const scene::Vec3 obs = V(s.obs);
+        const scene::Vec3 n = VScenariocones(s.normaal);
+        const scene::Vec3 obs = VScenariocones(s.obs);
 
         s.coneGL = GLKegelOphalen(s.coneGL);
         scene::Cone* kegel = PoolKegel(s.coneGL);

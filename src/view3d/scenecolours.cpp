@@ -14,7 +14,7 @@ namespace qv {
 
 namespace {
 
-constexpr double kDiepteMin = 1e-12; // a balcony or overhang counts from this depth
+constexpr double kDiepteMinScenecolours = 1e-12; // a balcony or overhang counts from this depth
 
 using scene::Color;
 
@@ -23,11 +23,11 @@ constexpr Color R15{1.0f, 0.15f, 0.0f, 1.0f};
 constexpr Color R20{1.0f, 0.2f, 0.0f, 1.0f};
 constexpr Color R30{1.0f, 0.3f, 0.0f, 1.0f};
 constexpr Color Donker{0.7f, 0.25f, 0.0f, 1.0f};
-constexpr Color Geel = kleur::Geel;
+constexpr Color GeelScenecolours = kleur::Geel;
 constexpr Color Wit{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color Bruin{0.4353f, 0.2588f, 0.2588f, 1.0f};
 constexpr Color Grijs = kleur::GevelVoor;
-constexpr Color Groen{0.0f, 0.5f, 0.0f, 1.0f};
+constexpr Color GroenScenecolours{0.0f, 0.5f, 0.0f, 1.0f};
 constexpr Color Blauwig{0.1961f, 0.1961f, 0.8f, 1.0f};
 constexpr Color Olijf{0.6235f, 0.6235f, 0.3725f, 1.0f};
 constexpr Color Overstek1{0.3098f, 0.3098f, 0.1843f, 1.0f};
@@ -63,15 +63,15 @@ constexpr FacetRij kFacetTabel[] = {
     {15, 17, {X, Donker, Donker, Donker}},
     {18, 21, {X, Donker, Donker, X}},
     {22, 25, {X, Donker, X, X}},
-    {26, 27, {X, Geel, Overstek1, Geel}},
-    {28, 29, {X, Geel, Overstek2, Geel}},
-    {30, 30, {X, Geel, Zand, Geel}},
+    {26, 27, {X, GeelScenecolours, Overstek1, GeelScenecolours}},
+    {28, 29, {X, GeelScenecolours, Overstek2, GeelScenecolours}},
+    {30, 30, {X, GeelScenecolours, Zand, GeelScenecolours}},
     {35, 35, {Wit, Wit, Wit, Wit}},
     {36, 36, {Bruin, Bruin, Bruin, Bruin}},
     {55, 55, {Grijs, Grijs, Grijs, Grijs}},
-    {85, 85, {Geel, X, X, X}},
+    {85, 85, {GeelScenecolours, X, X, X}},
     {86, 86, {Hout, X, X, X}},
-    {88, 88, {Groen, Groen, Groen, Groen}},
+    {88, 88, {GroenScenecolours, GroenScenecolours, GroenScenecolours, GroenScenecolours}},
     {95, 95, {Blauwig, Blauwig, Blauwig, Blauwig}},
     {99, 99, {kleur::Zwart, kleur::Zwart, kleur::Zwart, kleur::Zwart}},
     {101, 101, {Olijf, X, X, X}},
@@ -86,8 +86,8 @@ const TOpening* OpeningBij(int opening) {
 // opening by its fire and fire-resistant part.
 Color FacetKleurOpening(const TOpening& o, int facetnr) {
     Color c = Grijs;
-    const bool balkon = o.balkon > kDiepteMin;
-    const bool overstek = o.overstek > kDiepteMin;
+    const bool balkon = o.balkon > kDiepteMinScenecolours;
+    const bool overstek = o.overstek > kDiepteMinScenecolours;
     if (!balkon && !overstek && !o.dakopening) c = FacetTabelKleur(FacetKolom::Gewoon, facetnr);
     if (balkon) c = FacetTabelKleur(FacetKolom::Balkon, facetnr);
     if (overstek) {
@@ -97,13 +97,13 @@ Color FacetKleurOpening(const TOpening& o, int facetnr) {
     if (o.dakopening) {
         if (o.flaming) {
             if (facetnr > o.AantalGevels) {
-                c = Geel;
+                c = GeelScenecolours;
             } else {
                 c = facetnr % 2 == 0 ? R20 : Donker;
             }
         } else {
-            c = o.brandwerend < kDiepteMin ? Olijf : Blauwig;
-            if (o.semiopening && o.brandwerend < kDiepteMin) c = Bruin;
+            c = o.brandwerend < kDiepteMinScenecolours ? Olijf : Blauwig;
+            if (o.semiopening && o.brandwerend < kDiepteMinScenecolours) c = Bruin;
         }
     }
     return c;
@@ -118,7 +118,7 @@ Color DakkapelKleur(const TOpening& o, int facetnr, Color c, bool vlam) {
     return c;
 }
 
-void Kleur(scene::Node& n, const Color& c) {
+void KleurScenecolours(scene::Node& n, const Color& c) {
     n.editMaterial([&c](scene::Material& m) {
         m.front.ambient = Color{c.r, c.g, c.b, 1.0f};
         m.front.emission = Color{c.r, c.g, c.b, 1.0f};
@@ -135,11 +135,11 @@ Color FacetTabelKleur(FacetKolom kolom, int facetnr) {
 }
 
 void KleurPolygoon(int index, const Color& kleur, const std::string& soort) {
-    if (scene::Polygon* p = BestaandPolygoon(index, soort)) Kleur(*p, kleur);
+    if (scene::Polygon* p = BestaandPolygoon(index, soort)) KleurScenecolours(*p, kleur);
 }
 
 void KleurObject(scene::Node* object, const Color& kleur) {
-    if (object != nullptr) Kleur(*object, kleur);
+    if (object != nullptr) KleurScenecolours(*object, kleur);
 }
 
 void KleurLijn(int index, const Color& kleur, double breedte) {
@@ -217,9 +217,9 @@ void KleurRaamvlak(int index, int facetnr, int opening) {
 void KleurConstructievlak(int index, int facetnr, int opening) {
     const TOpening* o = OpeningBij(opening);
     if (o == nullptr) return;
-    const bool overstek = o->overstek > kDiepteMin;
+    const bool overstek = o->overstek > kDiepteMinScenecolours;
     Color c = Grijs;
-    if (o->balkon > kDiepteMin || overstek) c = Geel;
+    if (o->balkon > kDiepteMinScenecolours || overstek) c = GeelScenecolours;
     if (rekenopties.jaartal >= 2020 && overstek) {
         if (facetnr == 1 || facetnr == 2) {
             c = Overstek1;

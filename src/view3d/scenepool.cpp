@@ -18,42 +18,42 @@ namespace qv {
 
 namespace {
 
-constexpr double kDiepteMin = 1e-12; // a balcony or overhang counts from this depth
+constexpr double kDiepteMinScenepool = 1e-12; // a balcony or overhang counts from this depth
 
 // The kinds of pooled objects: container, free list, node class and how many free entries acquisition leaves.
-enum class Soort { Poly, Vlam, Constructie, Lijn, Kegel, Naam };
+enum class SoortScenepool { Poly, Vlam, Constructie, Lijn, Kegel, Naam };
 
 struct Pool {
     scene::Group& container;
     TStringList& vrij;
 };
 
-Pool PoolVan(Tvisualform& v, Soort s) {
+Pool PoolVan(Tvisualform& v, SoortScenepool s) {
     switch (s) {
-    case Soort::Poly:
+    case SoortScenepool::Poly:
         return {v.polycube, glpolygonen};
-    case Soort::Vlam:
+    case SoortScenepool::Vlam:
         return {v.vlamcube, glvlakken2};
-    case Soort::Constructie:
+    case SoortScenepool::Constructie:
         return {v.constructiecube, glvlakken3};
-    case Soort::Lijn:
+    case SoortScenepool::Lijn:
         return {v.polylijncube, glpolylijnen};
-    case Soort::Kegel:
+    case SoortScenepool::Kegel:
         return {v.conecube, glkegels};
-    case Soort::Naam:
+    case SoortScenepool::Naam:
         break;
     }
     return {v.naamcube, glreserve};
 }
 
 // The polygon kind of a kind text; false for any other text.
-bool PolygoonSoort(const std::string& soort, Soort& s) {
+bool PolygoonSoort(const std::string& soort, SoortScenepool& s) {
     if (soort == "poly") {
-        s = Soort::Poly;
+        s = SoortScenepool::Poly;
     } else if (soort == "vlam") {
-        s = Soort::Vlam;
+        s = SoortScenepool::Vlam;
     } else if (soort == "constructie") {
-        s = Soort::Constructie;
+        s = SoortScenepool::Constructie;
     } else {
         return false;
     }
@@ -61,15 +61,15 @@ bool PolygoonSoort(const std::string& soort, Soort& s) {
 }
 
 // A new child of the kind's class at the end of the container.
-scene::Node& NieuwKind(scene::Group& c, Soort s) {
+scene::Node& NieuwKind(scene::Group& c, SoortScenepool s) {
     switch (s) {
-    case Soort::Lijn: {
+    case SoortScenepool::Lijn: {
         auto& l = c.addNew<scene::Lines>();
         return l;
     }
-    case Soort::Kegel:
+    case SoortScenepool::Kegel:
         return c.addNew<scene::Cone>();
-    case Soort::Naam:
+    case SoortScenepool::Naam:
         return c.addNew<scene::SpaceText>();
     default:
         return c.addNew<scene::Polygon>();
@@ -77,39 +77,39 @@ scene::Node& NieuwKind(scene::Group& c, Soort s) {
 }
 
 // The hidden placeholder child 0 of an empty container.
-void ZorgVoorPlaatshouder(scene::Group& c, Soort s) {
+void ZorgVoorPlaatshouder(scene::Group& c, SoortScenepool s) {
     if (c.childCount() == 0) NieuwKind(c, s).setVisible(false);
 }
 
-bool Geldig(const scene::Group& c, int index) {
+bool GeldigScenepool(const scene::Group& c, int index) {
     return index >= 1 && index < c.childCount();
 }
 
 // The index a free-list entry names; -1 for a text that is no number.
-int Getal(const std::string& t) {
+int GetalScenepool(const std::string& t) {
     int v = -1;
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     return ec == std::errc{} && p == t.data() + t.size() ? v : -1;
 }
 
 // Takes the free entry the kind's rule picks off the list; -1 when the list is too short or the entry is stale.
-int UitVrijeLijst(Pool& p, Soort s) {
-    const size_t min = (s == Soort::Lijn || s == Soort::Naam) ? 1 : 2;
+int UitVrijeLijst(Pool& p, SoortScenepool s) {
+    const size_t min = (s == SoortScenepool::Lijn || s == SoortScenepool::Naam) ? 1 : 2;
     if (p.vrij.size() < min) return -1;
-    const size_t pos = s == Soort::Kegel ? p.vrij.size() - 2 : p.vrij.size() - 1;
-    const int index = Getal(p.vrij[pos]);
+    const size_t pos = s == SoortScenepool::Kegel ? p.vrij.size() - 2 : p.vrij.size() - 1;
+    const int index = GetalScenepool(p.vrij[pos]);
     p.vrij.erase(p.vrij.begin() + static_cast<std::ptrdiff_t>(pos));
-    return Geldig(p.container, index) ? index : -1;
+    return GeldigScenepool(p.container, index) ? index : -1;
 }
 
 enum class Herkomst { Bewaard, Vrij, Nieuw };
 
 // Steps 1 to 4 of every acquisition: placeholder, stored index, free list, new child.
-int Ophalen(Soort s, int index, Herkomst& herkomst) {
+int Ophalen(SoortScenepool s, int index, Herkomst& herkomst) {
     if (visualform == nullptr) return 0;
     Pool p = PoolVan(*visualform, s);
     ZorgVoorPlaatshouder(p.container, s);
-    if (Geldig(p.container, index)) {
+    if (GeldigScenepool(p.container, index)) {
         herkomst = Herkomst::Bewaard;
         return index;
     }
@@ -123,30 +123,30 @@ int Ophalen(Soort s, int index, Herkomst& herkomst) {
     return p.container.childCount() - 1;
 }
 
-void Vrijgeven(Soort s, int index) {
+void Vrijgeven(SoortScenepool s, int index) {
     if (visualform == nullptr) return;
     Pool p = PoolVan(*visualform, s);
-    if (!Geldig(p.container, index)) return;
+    if (!GeldigScenepool(p.container, index)) return;
     p.container.child(index).setVisible(false);
     p.vrij.push_back(std::to_string(index));
 }
 
 // The child at index of the kind's container (the placeholder for any index outside it), as class T.
-template <class T> T* Kind(Soort s, int index) {
+template <class T> T* Kind(SoortScenepool s, int index) {
     if (visualform == nullptr) return nullptr;
     scene::Group& c = PoolVan(*visualform, s).container;
     ZorgVoorPlaatshouder(c, s);
-    return static_cast<T*>(&c.child(Geldig(c, index) ? index : 0));
+    return static_cast<T*>(&c.child(GeldigScenepool(c, index) ? index : 0));
 }
 
 // Releases the object and zeroes the field that held it.
-void VlakVrij(int& veld, Soort s) {
+void VlakVrij(int& veld, SoortScenepool s) {
     Vrijgeven(s, veld);
     veld = 0;
 }
 
 // Releases and zeroes every positive facet index of a facet table that was ever written.
-void FacettenVrij(Tvlamvlakken& vlakken, Soort s) {
+void FacettenVrij(Tvlamvlakken& vlakken, SoortScenepool s) {
     if (!vlakken.allocated()) return;
     for (TVlamvlak& v : vlakken) {
         if (v.polyGL > 0) Vrijgeven(s, v.polyGL);
@@ -154,21 +154,21 @@ void FacettenVrij(Tvlamvlakken& vlakken, Soort s) {
     }
 }
 
-void Zicht(Soort s, int index, bool zichtbaar) {
+void ZichtScenepool(SoortScenepool s, int index, bool zichtbaar) {
     if (visualform == nullptr || index <= 0) return;
     scene::Group& c = PoolVan(*visualform, s).container;
-    if (Geldig(c, index)) c.child(index).setVisible(zichtbaar);
+    if (GeldigScenepool(c, index)) c.child(index).setVisible(zichtbaar);
 }
 
 // As Zicht, also for index 0 (the placeholder) as the wall setter uses its stored indices as they are.
-void ZichtZoalsOpgeslagen(Soort s, int index, bool zichtbaar) {
+void ZichtZoalsOpgeslagen(SoortScenepool s, int index, bool zichtbaar) {
     if (visualform == nullptr || index < 0) return;
     scene::Group& c = PoolVan(*visualform, s).container;
     if (index < c.childCount()) c.child(index).setVisible(zichtbaar);
 }
 
 bool HeeftConstructie(const TOpening& o) {
-    return o.dakkapel || o.balkon > kDiepteMin || o.overstek > kDiepteMin;
+    return o.dakkapel || o.balkon > kDiepteMinScenepool || o.overstek > kDiepteMinScenepool;
 }
 
 } // namespace
@@ -176,7 +176,7 @@ bool HeeftConstructie(const TOpening& o) {
 // ---- acquire
 
 int GLPolygoonOphalen(int index, int nrnodes, const std::string& soort) {
-    Soort s;
+    SoortScenepool s;
     if (!PolygoonSoort(soort, s)) return index;
     Herkomst h = Herkomst::Nieuw;
     const int r = Ophalen(s, index, h);
@@ -186,45 +186,45 @@ int GLPolygoonOphalen(int index, int nrnodes, const std::string& soort) {
 
 int GLPolylijnOphalen(int index, int nrnodes) {
     Herkomst h = Herkomst::Nieuw;
-    const int r = Ophalen(Soort::Lijn, index, h);
-    if (scene::Lines* l = Kind<scene::Lines>(Soort::Lijn, r); l != nullptr && r > 0) l->setNodeCount(nrnodes);
+    const int r = Ophalen(SoortScenepool::Lijn, index, h);
+    if (scene::Lines* l = Kind<scene::Lines>(SoortScenepool::Lijn, r); l != nullptr && r > 0) l->setNodeCount(nrnodes);
     return r;
 }
 
 int GLKegelOphalen(int index) {
     Herkomst h = Herkomst::Nieuw;
-    const int r = Ophalen(Soort::Kegel, index, h);
-    if (scene::Cone* k = Kind<scene::Cone>(Soort::Kegel, r); k != nullptr && r > 0) k->setVisible(true);
+    const int r = Ophalen(SoortScenepool::Kegel, index, h);
+    if (scene::Cone* k = Kind<scene::Cone>(SoortScenepool::Kegel, r); k != nullptr && r > 0) k->setVisible(true);
     return r;
 }
 
 int GLTekstOphalen(int index) {
     Herkomst h = Herkomst::Bewaard;
-    const int r = Ophalen(Soort::Naam, index, h);
-    if (h != Herkomst::Bewaard && r > 0) Kind<scene::SpaceText>(Soort::Naam, r)->setVisible(true);
+    const int r = Ophalen(SoortScenepool::Naam, index, h);
+    if (h != Herkomst::Bewaard && r > 0) Kind<scene::SpaceText>(SoortScenepool::Naam, r)->setVisible(true);
     return r;
 }
 
 scene::Polygon* PoolPolygoon(int index, const std::string& soort) {
-    Soort s;
+    SoortScenepool s;
     if (!PolygoonSoort(soort, s)) return nullptr;
     return Kind<scene::Polygon>(s, index);
 }
 
 scene::Lines* PoolLijn(int index) {
-    return Kind<scene::Lines>(Soort::Lijn, index);
+    return Kind<scene::Lines>(SoortScenepool::Lijn, index);
 }
 
 scene::Cone* PoolKegel(int index) {
-    return Kind<scene::Cone>(Soort::Kegel, index);
+    return Kind<scene::Cone>(SoortScenepool::Kegel, index);
 }
 
 scene::SpaceText* PoolTekst(int index) {
-    return Kind<scene::SpaceText>(Soort::Naam, index);
+    return Kind<scene::SpaceText>(SoortScenepool::Naam, index);
 }
 
 scene::Polygon* BestaandPolygoon(int index, const std::string& soort) {
-    Soort s;
+    SoortScenepool s;
     if (visualform == nullptr || !PolygoonSoort(soort, s)) return nullptr;
     scene::Group& c = PoolVan(*visualform, s).container;
     return index >= 0 && index < c.childCount() ? static_cast<scene::Polygon*>(&c.child(index)) : nullptr;
@@ -239,20 +239,20 @@ scene::Lines* BestaandeLijn(int index) {
 // ---- release of one object
 
 void GLVlakVrijgeven(int index, const std::string& soort) {
-    Soort s;
+    SoortScenepool s;
     if (PolygoonSoort(soort, s)) Vrijgeven(s, index);
 }
 
 void GLPolylijnVrijgeven(int index) {
-    Vrijgeven(Soort::Lijn, index);
+    Vrijgeven(SoortScenepool::Lijn, index);
 }
 
 void GLKegelVrijgeven(int index) {
-    Vrijgeven(Soort::Kegel, index);
+    Vrijgeven(SoortScenepool::Kegel, index);
 }
 
 void GLTekstVrijgeven(int index) {
-    Vrijgeven(Soort::Naam, index);
+    Vrijgeven(SoortScenepool::Naam, index);
 }
 
 // ---- release of a record's objects
@@ -260,26 +260,26 @@ void GLTekstVrijgeven(int index) {
 void GevelGLVrijgeven(int gevel) {
     if (gevel < 1 || gevel >= static_cast<int>(gevels.size())) return;
     Tgevel& g = gevels[static_cast<size_t>(gevel)];
-    VlakVrij(g.voorkantGL, Soort::Poly);
-    VlakVrij(g.achterkantGL, Soort::Poly);
-    VlakVrij(g.omlijningGL, Soort::Lijn);
-    VlakVrij(g.naamGL, Soort::Naam);
+    VlakVrij(g.voorkantGL, SoortScenepool::Poly);
+    VlakVrij(g.achterkantGL, SoortScenepool::Poly);
+    VlakVrij(g.omlijningGL, SoortScenepool::Lijn);
+    VlakVrij(g.naamGL, SoortScenepool::Naam);
 }
 
 void OpeningGLVrijgeven(int opening) {
     if (opening < 1 || opening >= static_cast<int>(openingen.size())) return;
     TOpening& o = openingen[static_cast<size_t>(opening)];
     for (size_t k = 1; k < o.RaamVlakken.size(); ++k) {
-        VlakVrij(o.RaamVlakken[k].polyGL, Soort::Poly);
+        VlakVrij(o.RaamVlakken[k].polyGL, SoortScenepool::Poly);
         o.changed = true;
     }
     // Every flame and construction facet that holds an object gives it back, whatever the facet count or the kind
     // of the opening is now: a flame drawn with more facets, or the slab of a balcony since removed, would
     // otherwise stay in the scene.
-    FacettenVrij(o.Vlamvlakken, Soort::Vlam);
-    FacettenVrij(o.ConstructieVlakken, Soort::Constructie);
-    VlakVrij(o.OmlijningGL, Soort::Lijn);
-    VlakVrij(o.NaamGL, Soort::Naam);
+    FacettenVrij(o.Vlamvlakken, SoortScenepool::Vlam);
+    FacettenVrij(o.ConstructieVlakken, SoortScenepool::Constructie);
+    VlakVrij(o.OmlijningGL, SoortScenepool::Lijn);
+    VlakVrij(o.NaamGL, SoortScenepool::Naam);
     ReleaseFacetStorage(o);
 }
 
@@ -288,14 +288,14 @@ void BrandruimteGLVrijgeven(int brandruimte) {
     Tbrandruimte& b = brandruimtes[static_cast<size_t>(brandruimte)];
     for (size_t i = 1; i < b.wanden.size(); ++i) {
         TWand& w = b.wanden[i];
-        VlakVrij(w.wandvlakGL, Soort::Poly);
-        VlakVrij(w.topvlakGL, Soort::Poly);
-        VlakVrij(w.omlijningGL, Soort::Lijn);
-        VlakVrij(w.snijlijnGL, Soort::Lijn);
-        VlakVrij(w.verdiepingslijnGL, Soort::Lijn);
+        VlakVrij(w.wandvlakGL, SoortScenepool::Poly);
+        VlakVrij(w.topvlakGL, SoortScenepool::Poly);
+        VlakVrij(w.omlijningGL, SoortScenepool::Lijn);
+        VlakVrij(w.snijlijnGL, SoortScenepool::Lijn);
+        VlakVrij(w.verdiepingslijnGL, SoortScenepool::Lijn);
     }
-    VlakVrij(b.vloervlakGL, Soort::Poly);
-    VlakVrij(b.dakvlakGL, Soort::Poly);
+    VlakVrij(b.vloervlakGL, SoortScenepool::Poly);
+    VlakVrij(b.dakvlakGL, SoortScenepool::Poly);
 }
 
 void ScenarioGLVrijgeven(int scenario) {
@@ -303,10 +303,10 @@ void ScenarioGLVrijgeven(int scenario) {
     ui::Application::Synchronize([scenario] {
         if (scenario < 1 || scenario >= static_cast<int>(scenarios.size())) return;
         Tbrandscenario& s = scenarios[static_cast<size_t>(scenario)];
-        VlakVrij(s.coneGL, Soort::Kegel);
-        VlakVrij(s.lijnGL, Soort::Lijn);
-        VlakVrij(s.naamGL, Soort::Naam);
-        VlakVrij(s.spiegelnaamGL, Soort::Naam);
+        VlakVrij(s.coneGL, SoortScenepool::Kegel);
+        VlakVrij(s.lijnGL, SoortScenepool::Lijn);
+        VlakVrij(s.naamGL, SoortScenepool::Naam);
+        VlakVrij(s.spiegelnaamGL, SoortScenepool::Naam);
     });
 }
 
@@ -317,7 +317,7 @@ void VlammenVerbergen(int opening) {
     const TOpening& o = openingen[static_cast<size_t>(opening)];
     if (!o.Vlamvlakken.allocated()) return;
     for (const TVlamvlak& v : o.Vlamvlakken)
-        Zicht(Soort::Vlam, v.polyGL, false);
+        ZichtScenepool(SoortScenepool::Vlam, v.polyGL, false);
 }
 
 void OpeningZichtbaarZetten(int opening, bool zichtbaar) {
@@ -327,13 +327,13 @@ void OpeningZichtbaarZetten(int opening, bool zichtbaar) {
     if (HeeftConstructie(o) && o.ConstructieVlakken.allocated()) {
         const int laatste = std::min(o.nrConstructievlak, 100);
         for (int j = 1; j <= laatste; ++j)
-            Zicht(Soort::Constructie, o.ConstructieVlakken[static_cast<size_t>(j)].polyGL, zichtbaar);
+            ZichtScenepool(SoortScenepool::Constructie, o.ConstructieVlakken[static_cast<size_t>(j)].polyGL, zichtbaar);
     }
     for (size_t k = 1; k < o.RaamVlakken.size(); ++k)
-        Zicht(Soort::Poly, o.RaamVlakken[k].polyGL, zichtbaar);
-    Zicht(Soort::Lijn, o.OmlijningGL, zichtbaar);
+        ZichtScenepool(SoortScenepool::Poly, o.RaamVlakken[k].polyGL, zichtbaar);
+    ZichtScenepool(SoortScenepool::Lijn, o.OmlijningGL, zichtbaar);
     const bool namen = drieD_opties != nullptr && drieD_opties->openingnamen.checked();
-    Zicht(Soort::Naam, o.NaamGL, namen && o.schilderen);
+    ZichtScenepool(SoortScenepool::Naam, o.NaamGL, namen && o.schilderen);
 }
 
 void GevelZichtbaarZetten(int gevel) {
@@ -341,10 +341,10 @@ void GevelZichtbaarZetten(int gevel) {
     const Tgevel& g = gevels[static_cast<size_t>(gevel)];
     const bool getoond = g.schilderen && !g.onzichtbaar;
     const bool vide = BrandActief() && g.VideOfDakGevel;
-    Zicht(Soort::Poly, g.voorkantGL, getoond && !vide);
-    Zicht(Soort::Poly, g.achterkantGL, getoond && !vide);
-    Zicht(Soort::Naam, g.naamGL, getoond && !vide && gevelnamenzichtbaar);
-    Zicht(Soort::Lijn, g.omlijningGL, getoond || vide);
+    ZichtScenepool(SoortScenepool::Poly, g.voorkantGL, getoond && !vide);
+    ZichtScenepool(SoortScenepool::Poly, g.achterkantGL, getoond && !vide);
+    ZichtScenepool(SoortScenepool::Naam, g.naamGL, getoond && !vide && gevelnamenzichtbaar);
+    ZichtScenepool(SoortScenepool::Lijn, g.omlijningGL, getoond || vide);
 }
 
 void WandZichtbaarZetten(int brandruimte, int wand) {
@@ -356,20 +356,20 @@ void WandZichtbaarZetten(int brandruimte, int wand) {
     const Tgevel& g = gevels[gevelGeldig ? static_cast<size_t>(w.gevelnr) : 0];
     const bool getoond = !b.onzichtbaar && g.schilderen && !g.onzichtbaar;
     const bool lijnen = !(BrandActief() && g.VideOfDakGevel);
-    ZichtZoalsOpgeslagen(Soort::Poly, w.wandvlakGL, getoond);
-    ZichtZoalsOpgeslagen(Soort::Poly, w.topvlakGL, getoond);
-    ZichtZoalsOpgeslagen(Soort::Lijn, w.omlijningGL, getoond && lijnen);
+    ZichtZoalsOpgeslagen(SoortScenepool::Poly, w.wandvlakGL, getoond);
+    ZichtZoalsOpgeslagen(SoortScenepool::Poly, w.topvlakGL, getoond);
+    ZichtZoalsOpgeslagen(SoortScenepool::Lijn, w.omlijningGL, getoond && lijnen);
     // A wall without thickness has no cut to outline: its cut line stays hidden, as the wall drawing left it.
-    ZichtZoalsOpgeslagen(Soort::Lijn, w.snijlijnGL, getoond && lijnen && std::abs(g.wanddikte) >= 1e-12);
-    ZichtZoalsOpgeslagen(Soort::Lijn, w.verdiepingslijnGL, getoond && lijnen);
+    ZichtZoalsOpgeslagen(SoortScenepool::Lijn, w.snijlijnGL, getoond && lijnen && std::abs(g.wanddikte) >= 1e-12);
+    ZichtZoalsOpgeslagen(SoortScenepool::Lijn, w.verdiepingslijnGL, getoond && lijnen);
 }
 
 void VloerDakZichtbaarZetten(int brandruimte) {
     if (brandruimte < 1 || brandruimte >= static_cast<int>(brandruimtes.size())) return;
     const Tbrandruimte& b = brandruimtes[static_cast<size_t>(brandruimte)];
     if (!b.changed) return;
-    Zicht(Soort::Poly, b.vloervlakGL, b.schilderen);
-    Zicht(Soort::Poly, b.dakvlakGL, b.schilderen);
+    ZichtScenepool(SoortScenepool::Poly, b.vloervlakGL, b.schilderen);
+    ZichtScenepool(SoortScenepool::Poly, b.dakvlakGL, b.schilderen);
 }
 
 void Tvisualform::hide_nietgebruikt3D() {
@@ -377,8 +377,8 @@ void Tvisualform::hide_nietgebruikt3D() {
         {&polycube, &glpolygonen}, {&conecube, &glkegels}, {&naamcube, &glreserve}, {&polylijncube, &glpolylijnen}};
     for (const auto& [c, lijst] : lijsten) {
         for (const std::string& t : *lijst) {
-            const int i = Getal(t);
-            if (Geldig(*c, i)) c->child(i).setVisible(false);
+            const int i = GetalScenepool(t);
+            if (GeldigScenepool(*c, i)) c->child(i).setVisible(false);
         }
     }
 }
@@ -387,7 +387,8 @@ void Clear3DLists() {
     for (TStringList* l : {&glpolygonen, &glvlakken2, &glvlakken3, &glpolylijnen, &glreserve, &glkegels})
         l->clear();
     if (visualform == nullptr) return;
-    for (Soort s : {Soort::Poly, Soort::Constructie, Soort::Vlam, Soort::Lijn, Soort::Naam, Soort::Kegel}) {
+    for (SoortScenepool s : {SoortScenepool::Poly, SoortScenepool::Constructie, SoortScenepool::Vlam,
+                             SoortScenepool::Lijn, SoortScenepool::Naam, SoortScenepool::Kegel}) {
         scene::Group& c = PoolVan(*visualform, s).container;
         c.deleteChildren();
         ZorgVoorPlaatshouder(c, s);

@@ -38,16 +38,16 @@ namespace {
 
 constexpr const char* kGestapeld = "brandruimte(2/3laags)";
 // The colour of an empty filter field of the names (a button's face).
-constexpr ui::Color kKnopkleur = ui::RGB(240, 240, 240);
+constexpr ui::Color kKnopkleurScenerebuild = ui::RGB(240, 240, 240);
 
-Tbrandruimte* Ruimte(int i) {
+Tbrandruimte* RuimteScenerebuild(int i) {
     if (i < 1 || i >= static_cast<int>(brandruimtes.size())) return nullptr;
     return &brandruimtes[static_cast<size_t>(i)];
 }
 
 void MarkeerNaam(const std::string& naam) {
     bool alias = false;
-    if (Tbrandruimte* r = Ruimte(FindBrandruimteByName(naam, alias))) r->changed = true;
+    if (Tbrandruimte* r = RuimteScenerebuild(FindBrandruimteByName(naam, alias))) r->changed = true;
 }
 
 // The text before the first "#"; the whole text without one.
@@ -62,12 +62,12 @@ void MarkeerBrand(const std::string& item) {
     for (int k = 1; k <= n; ++k) {
         const std::string& naam = actievebranden[static_cast<size_t>(k)];
         bool alias = false;
-        Tbrandruimte* r = Ruimte(FindBrandruimteByName(naam, alias));
+        Tbrandruimte* r = RuimteScenerebuild(FindBrandruimteByName(naam, alias));
         if (r != nullptr) r->changed = true;
         if (naam.find('#') != std::string::npos) MarkeerNaam(VoorHekje(naam));
         if (r == nullptr || r->soort != kGestapeld) continue;
         for (int c = 1; c <= r->nrCombiBranden && c < static_cast<int>(r->CombiBranden.size()); ++c) {
-            Tbrandruimte* verdieping = Ruimte(r->CombiBranden[static_cast<size_t>(c)]);
+            Tbrandruimte* verdieping = RuimteScenerebuild(r->CombiBranden[static_cast<size_t>(c)]);
             if (verdieping == nullptr) continue;
             if (verdieping->naam.find('#') != std::string::npos) {
                 MarkeerNaam(VoorHekje(verdieping->naam));
@@ -216,11 +216,11 @@ void Tvisualform::updatebtnClick() {
         actievebrand = vfBrandcombo.item(brandcomboindex);
         bool alias = false;
         bindex = FindBrandruimteByName(actievebrand, alias);
-        Tbrandruimte* b = Ruimte(bindex);
+        Tbrandruimte* b = RuimteScenerebuild(bindex);
         if (b != nullptr && b->soort == kGestapeld) {
             CheckVideGevels(bindex);
             for (int c = 1; c <= b->nrCombiBranden && c < static_cast<int>(b->CombiBranden.size()); ++c) {
-                Tbrandruimte* v = Ruimte(b->CombiBranden[static_cast<size_t>(c)]);
+                Tbrandruimte* v = RuimteScenerebuild(b->CombiBranden[static_cast<size_t>(c)]);
                 if (v == nullptr) continue;
                 v->schilderen = true;
                 for (int j = 1; j <= v->nrblokgevels && j < static_cast<int>(v->blokgevels.size()); ++j) {
@@ -243,7 +243,7 @@ void Tvisualform::updatebtnClick() {
     if (windowState() == ui::WindowState::Minimized) setWindowState(ui::WindowState::Maximized);
 
     edit_zichthoogte.setColor(Trim(edit_zichthoogte.text()).empty() ? ui::clWhite : ui::clAqua);
-    Enkel_blok.setColor(Trim(Enkel_blok.text()).empty() ? kKnopkleur : ui::clAqua);
+    Enkel_blok.setColor(Trim(Enkel_blok.text()).empty() ? kKnopkleurScenerebuild : ui::clAqua);
     gekozennaam = edit_zichthoogte.text();
     gekozennaam2 = Enkel_blok.text();
     achtergrondwissel = !tekenopties.achtergrondkleur;
@@ -277,10 +277,10 @@ void Tvisualform::updatebtnClick() {
 
     for (int b = 1; b <= LaatsteIndex(nrbrandruimten, brandruimtes); ++b)
         brandruimtes[static_cast<size_t>(b)].combibrandend = false;
-    if (Tbrandruimte* br = Ruimte(bindex); br != nullptr && br->soort == kGestapeld && br->brandend) {
+    if (Tbrandruimte* br = RuimteScenerebuild(bindex); br != nullptr && br->soort == kGestapeld && br->brandend) {
         for (int k = 1; k <= br->nrCombiBranden && k < static_cast<int>(br->CombiBranden.size()); ++k) {
             const int c = br->CombiBranden[static_cast<size_t>(k)];
-            Tbrandruimte* v = Ruimte(c);
+            Tbrandruimte* v = RuimteScenerebuild(c);
             if (v == nullptr) continue;
             v->combibrandend = true;
             v->combibrandnr = k;

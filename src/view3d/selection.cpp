@@ -22,7 +22,7 @@ namespace {
 
 constexpr double Aansluittolerantie = 0.1;
 
-bool Geldig(int i, int n, size_t size) {
+bool GeldigSelection(int i, int n, size_t size) {
     return i >= 1 && i <= n && static_cast<size_t>(i) < size;
 }
 
@@ -64,7 +64,7 @@ std::vector<int> SelectieIndices(const ui::ListBox& lijst) {
 }
 
 void SelecteerGevel3D(int gevel) {
-    if (visualform == nullptr || !Geldig(gevel, nrgevels, gevels.size())) return;
+    if (visualform == nullptr || !GeldigSelection(gevel, nrgevels, gevels.size())) return;
     ui::ListBox& lijst = visualform->ListBox2;
     Tgevel& g = gevels[static_cast<size_t>(gevel)];
     int modus = 0;
@@ -99,7 +99,7 @@ void SelecteerGevel3D(int gevel) {
 }
 
 void SelecteerOpening3D(int opening) {
-    if (visualform == nullptr || !Geldig(opening, nropeningen, openingen.size())) return;
+    if (visualform == nullptr || !GeldigSelection(opening, nropeningen, openingen.size())) return;
     ui::ListBox& lijst = visualform->ListBox1;
     TOpening& o = openingen[static_cast<size_t>(opening)];
     scene::Lines* omlijning = o.OmlijningGL > 0 ? PoolLijn(o.OmlijningGL) : nullptr;
@@ -110,8 +110,8 @@ void SelecteerOpening3D(int opening) {
             if (items[static_cast<size_t>(k)] == opening) lijst.remove(k);
         if (omlijning != nullptr) {
             omlijning->setLineWidth(0.5);
-            const bool gevelGetekend =
-                Geldig(o.g_index, nrgevels, gevels.size()) && gevels[static_cast<size_t>(o.g_index)].schilderen;
+            const bool gevelGetekend = GeldigSelection(o.g_index, nrgevels, gevels.size()) &&
+                                       gevels[static_cast<size_t>(o.g_index)].schilderen;
             if (gevelGetekend && visualform->gevelaanzicht.visible()) omlijning->setVisible(true);
         }
     } else {
@@ -121,15 +121,15 @@ void SelecteerOpening3D(int opening) {
     }
     if (o.selected && inputform != nullptr) {
         ZetGridCursor(inputform->StringGrid1, o.gridindex);
-        if (Geldig(o.g_index, nrgevels, gevels.size()))
+        if (GeldigSelection(o.g_index, nrgevels, gevels.size()))
             ZetGridCursor(inputform->StringGrid2, gevels[static_cast<size_t>(o.g_index)].gridindex);
-        if (Geldig(o.b_index, nrbrandruimten, brandruimtes.size()))
+        if (GeldigSelection(o.b_index, nrbrandruimten, brandruimtes.size()))
             ZetGridCursor(inputform->StringGrid3, brandruimtes[static_cast<size_t>(o.b_index)].gridindex);
     }
 }
 
 void SelecteerAangrenzendeGevels(int gevel) {
-    if (!Geldig(gevel, nrgevels, gevels.size())) return;
+    if (!GeldigSelection(gevel, nrgevels, gevels.size())) return;
     // Depth first over an explicit stack: each frame is a facade and the next candidate to look at, so the order
     // of selection is that of a recursive walk without its depth limit.
     std::vector<std::pair<int, int>> stapel{{gevel, 1}};

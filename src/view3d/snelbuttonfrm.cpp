@@ -22,18 +22,18 @@ namespace qv {
 
 namespace {
 
-bool Gevel(int i) {
+bool GevelSnelbuttonfrm(int i) {
     return i >= 1 && i <= nrgevels && i < static_cast<int>(gevels.size());
 }
 
-bool Opening(int i) {
+bool OpeningSnelbuttonfrm(int i) {
     return i >= 1 && i <= nropeningen;
 }
 
 // Sizes of the palette: its client width, the quick buttons' square, the margin and the gap between buttons.
-constexpr int kBreedte = 225;
-constexpr int kKnop = 25;
-constexpr int kRand = 4;
+constexpr int kBreedteSnelbuttonfrm = 225;
+constexpr int kKnopSnelbuttonfrm = 25;
+constexpr int kRandSnelbuttonfrm = 4;
 constexpr int kTussen = 2;
 
 } // namespace
@@ -44,7 +44,7 @@ Tsnelbuttonform::Tsnelbuttonform() : ui::Form("snelbuttonform", "Sneltoets") {
     setStayOnTop(true);
     setKeyPreview(true);
     setBorderStyle(ui::BorderStyle::Single);
-    setBounds(0, 100, kBreedte, 200);
+    setBounds(0, 100, kBreedteSnelbuttonfrm, 200);
     if (visualform != nullptr) setPopupParent(visualform);
     combo_plattegrond.setStyle(ui::ComboStyle::DropDownList);
     combo_plattegrond.setItems({"", "nieuwe plattegrond", "nieuw gevelaanzicht"});
@@ -95,53 +95,55 @@ void Tsnelbuttonform::PlaatsKnoppen() {
           {&SpeedButton14, "Toevoegen rechthoekige brandruimte met gevels en openingen (NPR aanpak)"}}},
     };
     for (const Rij& rij : rijen) {
-        rij.paneel->setBounds(0, 0, kBreedte, 2 * kRand + kKnop);
+        rij.paneel->setBounds(0, 0, kBreedteSnelbuttonfrm, 2 * kRandSnelbuttonfrm + kKnopSnelbuttonfrm);
         rij.paneel->setAlign(ui::Align::Top);
-        int x = kRand;
+        int x = kRandSnelbuttonfrm;
         for (const auto& [knop, hint] : rij.knoppen) {
             knop->setParentControl(rij.paneel);
-            knop->setBounds(x, kRand, kKnop, kKnop);
+            knop->setBounds(x, kRandSnelbuttonfrm, kKnopSnelbuttonfrm, kKnopSnelbuttonfrm);
             knop->setHint(hint);
             knop->setGlyph(PaletPlaatje(knop->name()));
-            x += kKnop + kTussen;
+            x += kKnopSnelbuttonfrm + kTussen;
         }
     }
     // Under the facade buttons, one below the other: hide the selection and show the hidden objects again. The two
     // buttons other code presses stay hidden.
-    const int breed = kBreedte - 2 * kRand;
-    const int tweede = 2 * kRand + kKnop;
-    const int derde = tweede + kKnop + kTussen;
-    Panel1.setHeight(derde + kKnop + kRand);
+    const int breed = kBreedteSnelbuttonfrm - 2 * kRandSnelbuttonfrm;
+    const int tweede = 2 * kRandSnelbuttonfrm + kKnopSnelbuttonfrm;
+    const int derde = tweede + kKnopSnelbuttonfrm + kTussen;
+    Panel1.setHeight(derde + kKnopSnelbuttonfrm + kRandSnelbuttonfrm);
     for (ui::Button* b : {&btn_verberg, &Button1, &Button7, &btn_zichtbaar})
         b->setParentControl(&Panel1);
     btn_verberg.setCaption("Selectie verbergen");
-    btn_verberg.setBounds(kRand, tweede, breed, kKnop);
+    btn_verberg.setBounds(kRandSnelbuttonfrm, tweede, breed, kKnopSnelbuttonfrm);
     Button1.setCaption("Verborgen->zichtbaar");
-    Button1.setBounds(kRand, derde, breed, kKnop);
+    Button1.setBounds(kRandSnelbuttonfrm, derde, breed, kKnopSnelbuttonfrm);
     Button7.setCaption("laten staan!");
-    Button7.setBounds(kRand, tweede, breed, kKnop);
+    Button7.setBounds(kRandSnelbuttonfrm, tweede, breed, kKnopSnelbuttonfrm);
     Button7.setVisible(false);
     btn_zichtbaar.setCaption("Alles zichtbaar");
-    btn_zichtbaar.setBounds(kRand, derde, breed, kKnop);
+    btn_zichtbaar.setBounds(kRandSnelbuttonfrm, derde, breed, kKnopSnelbuttonfrm);
     btn_zichtbaar.setVisible(false);
     // The picture export at the end of the opening row.
     btnprinfig.setParentControl(&Panel2);
     btnprinfig.setCaption("Print 3D");
-    const int printLinks = SpeedButton12.left() + kKnop + 3 * kTussen;
-    btnprinfig.setBounds(printLinks, kRand, kBreedte - kRand - printLinks, kKnop);
+    const int printLinks = SpeedButton12.left() + kKnopSnelbuttonfrm + 3 * kTussen;
+    btnprinfig.setBounds(printLinks, kRandSnelbuttonfrm, kBreedteSnelbuttonfrm - kRandSnelbuttonfrm - printLinks,
+                         kKnopSnelbuttonfrm);
     // The palette's captions in its small 8-point type.
     ui::Font klein;
     klein.size = 8;
     for (ui::Button* b : {&btn_verberg, &Button1, &Button7, &btn_zichtbaar, &btnprinfig})
         b->setFont(klein);
     // The drawing modes take their place below the quick buttons (their controls are laid out with the modes).
-    Panel5.setBounds(0, 0, kBreedte, 4 * kKnop);
+    Panel5.setBounds(0, 0, kBreedteSnelbuttonfrm, 4 * kKnopSnelbuttonfrm);
     Panel5.setAlign(ui::Align::Top);
     // The underlay chooser at the bottom.
-    schaalpanel.setBounds(0, 0, kBreedte, 2 * kRand + 22);
+    schaalpanel.setBounds(0, 0, kBreedteSnelbuttonfrm, 2 * kRandSnelbuttonfrm + 22);
     schaalpanel.setAlign(ui::Align::Top);
     combo_plattegrond.setParentControl(&schaalpanel);
-    combo_plattegrond.setBounds(kRand, kRand, kBreedte - 2 * kRand, 22);
+    combo_plattegrond.setBounds(kRandSnelbuttonfrm, kRandSnelbuttonfrm, kBreedteSnelbuttonfrm - 2 * kRandSnelbuttonfrm,
+                                22);
 
     btn_verberg.onClick = [this] { btn_verbergClick(); };
     Button1.onClick = [this] { Button1Click(); };
@@ -174,12 +176,12 @@ void Tsnelbuttonform::PasHoogteAan() {
         int paneel = 0;
         for (const ui::Control* c : p->children())
             if (c->visible()) paneel = std::max(paneel, c->top() + c->height());
-        p->setHeight(paneel + kRand);
+        p->setHeight(paneel + kRandSnelbuttonfrm);
     }
     int onder = 0;
     for (const ui::Control* c : children())
         if (c->visible()) onder = std::max(onder, c->top() + c->height());
-    setClientSize(kBreedte, std::max(onder, kKnop));
+    setClientSize(kBreedteSnelbuttonfrm, std::max(onder, kKnopSnelbuttonfrm));
 }
 
 void Tsnelbuttonform::FormActivate() {
@@ -285,13 +287,13 @@ void Tsnelbuttonform::btn_verbergClick() {
     ui::ListBox& gevelLijst = visualform->ListBox2;
     const bool leeg = openingLijst.count() == 0 && gevelLijst.count() == 0;
     for (int i : SelectieIndices(openingLijst)) {
-        if (!Opening(i)) continue;
+        if (!OpeningSnelbuttonfrm(i)) continue;
         openingen[i].changed = true;
         openingen[i].onzichtbaar = true;
     }
     openingLijst.clear();
     for (int i : SelectieIndices(gevelLijst)) {
-        if (!Gevel(i)) continue;
+        if (!GevelSnelbuttonfrm(i)) continue;
         Tgevel& g = gevels[static_cast<size_t>(i)];
         g.onzichtbaar = true;
         g.selected = false;
@@ -304,7 +306,7 @@ void Tsnelbuttonform::btn_verbergClick() {
         bool zichtbaar = false;
         for (int j = 1; j <= b.nrblokgevels && j < static_cast<int>(b.blokgevels.size()); ++j) {
             const int g = b.blokgevels[static_cast<size_t>(j)];
-            if (!Gevel(g)) continue;
+            if (!GevelSnelbuttonfrm(g)) continue;
             if (gevels[static_cast<size_t>(g)].changed) b.changed = true;
             if (!gevels[static_cast<size_t>(g)].onzichtbaar) {
                 zichtbaar = true;
@@ -315,11 +317,11 @@ void Tsnelbuttonform::btn_verbergClick() {
     }
     for (int i = 1; i <= nropeningen; ++i) {
         TOpening& o = openingen[i];
-        const bool gevelGewijzigd = Gevel(o.g_index) && gevels[static_cast<size_t>(o.g_index)].changed;
+        const bool gevelGewijzigd = GevelSnelbuttonfrm(o.g_index) && gevels[static_cast<size_t>(o.g_index)].changed;
         const bool dakGewijzigd = o.DakopeningB_index >= 1 && o.DakopeningB_index <= nrbrandruimten &&
                                   brandruimtes[static_cast<size_t>(o.DakopeningB_index)].changed;
         if (gevelGewijzigd || dakGewijzigd) o.changed = true;
-        if (Gevel(o.g_index) && gevels[static_cast<size_t>(o.g_index)].onzichtbaar) o.onzichtbaar = true;
+        if (GevelSnelbuttonfrm(o.g_index) && gevels[static_cast<size_t>(o.g_index)].onzichtbaar) o.onzichtbaar = true;
     }
     for (int s = 1; s <= nrscenarios && s < static_cast<int>(scenarios.size()); ++s) {
         Tbrandscenario& sc = scenarios[static_cast<size_t>(s)];
@@ -327,7 +329,7 @@ void Tsnelbuttonform::btn_verbergClick() {
         const int b = FindBrandruimteByName(sc.brandruimte, viaAlias);
         const int o = FindOpeningByName(sc.opening);
         if ((b >= 1 && b < static_cast<int>(brandruimtes.size()) && brandruimtes[static_cast<size_t>(b)].onzichtbaar) ||
-            (Opening(o) && openingen[o].onzichtbaar))
+            (OpeningSnelbuttonfrm(o) && openingen[o].onzichtbaar))
             sc.onzichtbaar = true;
     }
     gevelsverborgen = true;
@@ -363,7 +365,7 @@ void Tsnelbuttonform::Button1Click() {
         b.onzichtbaar = false;
         for (int j = 1; j <= b.nrblokgevels && j < static_cast<int>(b.blokgevels.size()); ++j) {
             const int g = b.blokgevels[static_cast<size_t>(j)];
-            if (Gevel(g) && gevels[static_cast<size_t>(g)].changed) b.changed = true;
+            if (GevelSnelbuttonfrm(g) && gevels[static_cast<size_t>(g)].changed) b.changed = true;
         }
     }
     for (int s = 1; s <= nrscenarios && s < static_cast<int>(scenarios.size()); ++s) {
@@ -383,7 +385,7 @@ void Tsnelbuttonform::Button1Click() {
 void Tsnelbuttonform::Button7Click() {
     ui::ListBox& lijst = visualform->ListBox2;
     const std::vector<int> sel = SelectieIndices(lijst);
-    if (sel.empty() || !Gevel(sel.front())) return;
+    if (sel.empty() || !GevelSnelbuttonfrm(sel.front())) return;
     const int ref = sel.front();
     gevels[static_cast<size_t>(ref)].selected = false;
     KleurGevel3D(ref, 0);

@@ -34,7 +34,7 @@ struct Wissel {
     Wissel& operator=(const Wissel&) = delete;
 };
 
-void FocusOpDrieD() {
+void FocusOpDrieDTekenmodi() {
     if (visualform != nullptr && visualform->visible()) visualform->activate();
 }
 
@@ -57,12 +57,12 @@ void ZetTekenopties(const Tsnelbuttonform& f) {
     hoeksnap = tekenopties.snaphoek ? Hoektolerantie : 0.0;
 }
 
-void Zichtbaar(std::initializer_list<ui::Control*> controls, bool zichtbaar) {
+void ZichtbaarTekenmodi(std::initializer_list<ui::Control*> controls, bool zichtbaar) {
     for (ui::Control* c : controls)
         c->setVisible(zichtbaar);
 }
 
-void Zichtbaar(std::initializer_list<scene::Node*> nodes, bool zichtbaar) {
+void ZichtbaarTekenmodi(std::initializer_list<scene::Node*> nodes, bool zichtbaar) {
     for (scene::Node* n : nodes)
         n->setVisible(zichtbaar);
 }
@@ -142,7 +142,7 @@ void Tsnelbuttonform::PlaatsTekenpaneel() {
     cb_hulplijnen.setChecked(true);
     cb_snapgrid.setChecked(true);
     cb_snaphoek.setChecked(true);
-    Zichtbaar({&cb_hulplijnen, &cb_snapgrid, &cb_snaphoek, &snaptekst, &cb_plakafstand}, false);
+    ZichtbaarTekenmodi({&cb_hulplijnen, &cb_snapgrid, &cb_snaphoek, &snaptekst, &cb_plakafstand}, false);
 
     cb_tekengevel.onClick = [this] { cb_tekengevelClick(); };
     cb_tekenraam.onClick = [this] { cb_tekenraamClick(); };
@@ -167,37 +167,37 @@ void Tsnelbuttonform::cb_tekengevelClick() {
         schaalpanel.setVisible(false);
     } else {
         schaalpanel.setVisible(true);
-        Zichtbaar({&v.bol, &v.sel_cylinder, &v.sel_cylinder_smal, &v.gtekst1, &v.gtekst2}, false);
+        ZichtbaarTekenmodi({&v.bol, &v.sel_cylinder, &v.sel_cylinder_smal, &v.gtekst1, &v.gtekst2}, false);
     }
     AssenAlsOpties(v);
     ZetTekenopties(*this);
     if (aan) {
-        Zichtbaar({&cb_snaphoek, &cb_snapgrid, &cb_hulplijnen}, true);
+        ZichtbaarTekenmodi({&cb_snaphoek, &cb_snapgrid, &cb_hulplijnen}, true);
         toetsgetal.clear();
     } else {
         cb_tekenraam.setVisible(true);
-        Zichtbaar({&cb_snaphoek, &cb_snapgrid, &cb_hulplijnen}, false);
+        ZichtbaarTekenmodi({&cb_snaphoek, &cb_snapgrid, &cb_hulplijnen}, false);
     }
-    Zichtbaar({&v.x_as, &v.x_as2, &v.y_as, &v.y_as2}, true);
-    Zichtbaar({&v.sel_cylinder, &v.loodlijn}, false);
+    ZichtbaarTekenmodi({&v.x_as, &v.x_as2, &v.y_as, &v.y_as2}, true);
+    ZichtbaarTekenmodi({&v.sel_cylinder, &v.loodlijn}, false);
     if (!tekenopties.geveltekenen) {
-        Zichtbaar({&snaptekst, &cb_plakafstand}, false);
-        Zichtbaar({&Panel1, &Panel2, &Panel3}, true);
-        Zichtbaar({&v.x_as, &v.y_as, &v.x_as2, &v.y_as2, &v.sel_line, &v.xtekst, &v.ytekst, &v.ltekst, &v.sel_cylinder,
-                   &v.loodlijn},
-                  false);
+        ZichtbaarTekenmodi({&snaptekst, &cb_plakafstand}, false);
+        ZichtbaarTekenmodi({&Panel1, &Panel2, &Panel3}, true);
+        ZichtbaarTekenmodi({&v.x_as, &v.y_as, &v.x_as2, &v.y_as2, &v.sel_line, &v.xtekst, &v.ytekst, &v.ltekst,
+                            &v.sel_cylinder, &v.loodlijn},
+                           false);
         // The background stays as the mode left it.
     } else {
-        Zichtbaar({&snaptekst, &cb_plakafstand}, true);
+        ZichtbaarTekenmodi({&snaptekst, &cb_plakafstand}, true);
         v.GLSceneViewer1.setColor(Lichtgrijs);
-        Zichtbaar({&Panel3, &Panel2, &Panel1}, false);
+        ZichtbaarTekenmodi({&Panel3, &Panel2, &Panel1}, false);
         vorigerichting = {1.0, 0.0, 0.0};
-        Zichtbaar({&v.xtekst, &v.ytekst}, true);
+        ZichtbaarTekenmodi({&v.xtekst, &v.ytekst}, true);
         BandOpnieuw(v);
     }
     PasHoogteAan();
     v.updatebtn.click();
-    FocusOpDrieD();
+    FocusOpDrieDTekenmodi();
 }
 
 void Tsnelbuttonform::cb_tekenraamClick() {
@@ -218,10 +218,10 @@ void Tsnelbuttonform::cb_tekenraamClick() {
     v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
     if (aan) {
         tekenoptiesbewaard = tekenopties;
-        Zichtbaar({&cb_hulplijnen, &cb_snapgrid, &cb_snaphoek}, true);
+        ZichtbaarTekenmodi({&cb_hulplijnen, &cb_snapgrid, &cb_snaphoek}, true);
     } else {
         cb_tekengevel.setVisible(true);
-        Zichtbaar({&cb_hulplijnen, &cb_snapgrid, &cb_snaphoek}, false);
+        ZichtbaarTekenmodi({&cb_hulplijnen, &cb_snapgrid, &cb_snaphoek}, false);
     }
     tekenopties.ramentekenen = aan;
     if (aan) {
@@ -229,12 +229,12 @@ void Tsnelbuttonform::cb_tekenraamClick() {
         oudekleur = v.GLSceneViewer1.color();
         oudewanden = tekenopties.wanden;
         oudebrandwand = tekenopties.brandwand;
-        Zichtbaar({&cb_plakafstand, &snaptekst}, true);
+        ZichtbaarTekenmodi({&cb_plakafstand, &snaptekst}, true);
         v.GLSceneViewer1.setColor(Lichtgrijs);
-        Zichtbaar({&Panel3, &Panel2, &Panel1}, false);
-        Zichtbaar({&v.x_as, &v.y_as}, true);
-        Zichtbaar({&v.x_as2, &v.y_as2, &v.sel_cylinder, &v.loodlijn}, false);
-        Zichtbaar({&v.xtekst, &v.ytekst}, true);
+        ZichtbaarTekenmodi({&Panel3, &Panel2, &Panel1}, false);
+        ZichtbaarTekenmodi({&v.x_as, &v.y_as}, true);
+        ZichtbaarTekenmodi({&v.x_as2, &v.y_as2, &v.sel_cylinder, &v.loodlijn}, false);
+        ZichtbaarTekenmodi({&v.xtekst, &v.ytekst}, true);
         BandOpnieuw(v);
         // Names and cones are not drawn while drawing openings.
         tekenopties.scenarionamen = false;
@@ -245,37 +245,37 @@ void Tsnelbuttonform::cb_tekenraamClick() {
         tekenopties.wanden = oudewanden;
         tekenopties.brandwand = oudebrandwand;
         v.GLSceneViewer1.setColor(oudekleur);
-        Zichtbaar({&cb_plakafstand, &snaptekst}, false);
-        Zichtbaar(
+        ZichtbaarTekenmodi({&cb_plakafstand, &snaptekst}, false);
+        ZichtbaarTekenmodi(
             {&v.x_as, &v.y_as, &v.x_as2, &v.y_as2, &v.sel_cylinder, &v.loodlijn, &v.xtekst, &v.ytekst, &v.raamselectie},
             false);
-        Zichtbaar({&Panel1, &Panel2, &Panel3}, true);
+        ZichtbaarTekenmodi({&Panel1, &Panel2, &Panel3}, true);
     }
     PasHoogteAan();
     v.updatebtn.click();
-    FocusOpDrieD();
+    FocusOpDrieDTekenmodi();
 }
 
 void Tsnelbuttonform::cb_hulplijnenClick() {
     tekenopties.hulplijnen = cb_hulplijnen.checked();
-    FocusOpDrieD();
+    FocusOpDrieDTekenmodi();
 }
 
 void Tsnelbuttonform::cb_snapgridClick() {
     tekenopties.snapgrid = cb_snapgrid.checked();
     ZetGridstap(*this);
-    FocusOpDrieD();
+    FocusOpDrieDTekenmodi();
 }
 
 void Tsnelbuttonform::cb_snaphoekClick() {
     tekenopties.snaphoek = cb_snaphoek.checked();
     hoeksnap = tekenopties.snaphoek ? Hoektolerantie : 0.0;
-    FocusOpDrieD();
+    FocusOpDrieDTekenmodi();
 }
 
 void Tsnelbuttonform::cb_plakafstandChange() {
     ZetGridstap(*this);
-    FocusOpDrieD();
+    FocusOpDrieDTekenmodi();
 }
 
 } // namespace qv

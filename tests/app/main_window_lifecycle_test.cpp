@@ -36,7 +36,7 @@ namespace {
 using namespace qv;
 namespace fs = std::filesystem;
 
-const std::string kDemoFile = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
+const std::string kDemoFileMainWindowLifecycle = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
 
 class MainWindowLifecycle : public ProgramForms {
 protected:
@@ -257,13 +257,14 @@ TEST_F(MainWindowLifecycle, DemoModelIsTheWritersOutputAndConvertsWithoutErrors)
     const std::string naam = files_.path().string() + "/demoV7.npr";
     TypeDemoModel();
     WriteInputFile(naam, false);
-    if (std::getenv("QV_WRITE_DEMO") != nullptr) fs::copy_file(naam, kDemoFile, fs::copy_options::overwrite_existing);
-    EXPECT_EQ(ReadAll(naam), ReadAll(kDemoFile));
+    if (std::getenv("QV_WRITE_DEMO") != nullptr)
+        fs::copy_file(naam, kDemoFileMainWindowLifecycle, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(ReadAll(naam), ReadAll(kDemoFileMainWindowLifecycle));
 
     DestroyForms();
     CreateForms();
     ui::Headless().reset();
-    Form1->read_inputfile(kDemoFile, false);
+    Form1->read_inputfile(kDemoFileMainWindowLifecycle, false);
     EXPECT_EQ(ui::Headless().messageCount(), 0) << LastMessage();
     SelectNormVersion("NEN6068_2020", false);
     ernstfout = ernstbuitennorm = false;

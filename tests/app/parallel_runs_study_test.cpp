@@ -23,7 +23,7 @@ namespace {
 
 using namespace qv;
 
-const std::string kDemoFile = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
+const std::string kDemoFileParallelRunsStudy = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
 
 // A scenario grid row as the results file writes it: ";" between the cells, a ";" inside a cell as ",".
 std::string RijRegel(const std::vector<std::string>& cellen) {
@@ -56,7 +56,7 @@ protected:
     Uitkomst Studie(int werkers) {
         TempDir dir{"qv_studie"};
         const std::string model = dir.file("demo.npr");
-        std::filesystem::copy_file(kDemoFile, model);
+        std::filesystem::copy_file(kDemoFileParallelRunsStudy, model);
         Form1->read_inputfile(model, false);
         EXPECT_EQ(invoerbestand, model);
         rekenkernen = werkers;
@@ -131,7 +131,7 @@ TEST_F(ParallelRuns, NineStepStudyOnAllWorkersWritesTheOneWorkerFile) {
 TEST_F(ParallelRuns, StopDuringAStudyKeepsTheFinishedBlocks) {
     TempDir dir{"qv_studie"};
     const std::string model = dir.file("demo.npr");
-    std::filesystem::copy_file(kDemoFile, model);
+    std::filesystem::copy_file(kDemoFileParallelRunsStudy, model);
     Form1->read_inputfile(model, false);
     rekenkernen = 1;
     ui::StringGrid& g = variantenform->SessieGrid;

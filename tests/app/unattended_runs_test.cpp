@@ -19,16 +19,16 @@ namespace {
 
 using namespace qv;
 
-const std::string kDemoFile = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
-constexpr int kRows = 12;
+const std::string kDemoFileUnattendedRuns = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
+constexpr int kRowsUnattendedRuns = 12;
 constexpr int kTerug = 6;
 
 class UnattendedRuns : public ProgramForms {
 protected:
     void SetUp() override {
         ProgramForms::SetUp();
-        ASSERT_TRUE(Form1->read_inputfile(kDemoFile, false));
-        for (int r = 1; r <= kRows; ++r)
+        ASSERT_TRUE(Form1->read_inputfile(kDemoFileUnattendedRuns, false));
+        for (int r = 1; r <= kRowsUnattendedRuns; ++r)
             rijen_.push_back(Form1->StringGrid0.rowCells(r));
     }
     void TearDown() override {
@@ -46,7 +46,7 @@ protected:
         st.voorbereiden = [this, leeg](int stap, Tmodel& m) {
             OnbewaaktStapModel(m, [this, stap, leeg] {
                 ui::StringGrid& g = Form1->StringGrid0;
-                for (int r = 1; r <= kRows; ++r) {
+                for (int r = 1; r <= kRowsUnattendedRuns; ++r) {
                     if (stap == leeg) {
                         g.clearRow(r);
                         continue;
@@ -81,7 +81,7 @@ TEST_F(UnattendedRuns, EveryWorkerCountGivesTheMainWindowsOwnRun) {
     Form1->Berekenallescenarios1Click();
     ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 300000));
     std::vector<std::vector<std::string>> hoofd;
-    for (int r = 1; r <= kRows; ++r)
+    for (int r = 1; r <= kRowsUnattendedRuns; ++r)
         hoofd.push_back(Form1->StringGrid0.rowCells(r));
 
     constexpr int n = 4;
@@ -100,7 +100,7 @@ TEST_F(UnattendedRuns, EveryWorkerCountGivesTheMainWindowsOwnRun) {
     EXPECT_EQ(volgorde1, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(volgordeN, volgorde1);
     EXPECT_EQ(alle, een);
-    for (int r = 1; r <= kRows; ++r)
+    for (int r = 1; r <= kRowsUnattendedRuns; ++r)
         EXPECT_EQ(een[1][static_cast<std::size_t>(r)], hoofd[static_cast<std::size_t>(r - 1)]) << "rij " << r;
     EXPECT_NE(een[2][1][9], een[1][1][9]);
     // The step with nothing to calculate is delivered without rows.

@@ -24,7 +24,7 @@ using namespace qv;
 
 constexpr double kTol = 0.01;
 
-TVlamvlak Vlak(const TVectorj& a, const TVectorj& b, const TVectorj& c) {
+TVlamvlak VlakRadiationSum(const TVectorj& a, const TVectorj& b, const TVectorj& c) {
     TVlamvlak v;
     v.a = a;
     v.b = b;
@@ -37,7 +37,7 @@ TVlamvlak Vlak(const TVectorj& a, const TVectorj& b, const TVectorj& c) {
     return v;
 }
 
-class Draad : public ui::Thread {
+class DraadRadiationSum : public ui::Thread {
 protected:
     void Execute() override {}
 };
@@ -65,7 +65,7 @@ protected:
         o.VlamStartY = 100.0;
         for (int k = 0; k <= nr; ++k) {
             const double x = x0 + 0.5 * k;
-            o.Vlamvlakken[k] = Vlak({x, 1.0, 0.5}, {x + 0.4, 1.0, 0.5}, {x, 1.4, 0.5});
+            o.Vlamvlakken[k] = VlakRadiationSum({x, 1.0, 0.5}, {x + 0.4, 1.0, 0.5}, {x, 1.4, 0.5});
         }
     }
 
@@ -191,7 +191,7 @@ TEST_F(RadiationSum, FacadesHideTheFlamePartlyAndWholly) {
         o.Zi = 1.0;
         o.Toi = 1000.0;
         o.VlamStartY = 100.0;
-        o.Vlamvlakken[2] = Vlak({2, 1.5, 0.5}, {3, 1.5, 0.5}, {2, 2.5, 0.5});
+        o.Vlamvlakken[2] = VlakRadiationSum({2, 1.5, 0.5}, {3, 1.5, 0.5}, {2, 2.5, 0.5});
         if (c.schermTot != 0.0) AddFacade("scherm", -10.0, 2.5, c.schermTot, 2.5, 20.0, -5.0);
         StralingsContext ctx;
         ctx.waarneemnormaal = {0, 0, -1};
@@ -263,7 +263,7 @@ TEST_F(RadiationSum, UpwardSurfaceGetsThreeQuartersWithLargeVref) {
         o.Toi = 1000.0;
         o.VlamStartY = 100.0;
         o.Vref = c.Vref;
-        o.Vlamvlakken[2] = Vlak({2, 3, 0.5}, {3, 3, 0.5}, {2, 3, 1.5}); // facing down
+        o.Vlamvlakken[2] = VlakRadiationSum({2, 3, 0.5}, {3, 3, 0.5}, {2, 3, 1.5}); // facing down
         const double a = c.hoek * std::numbers::pi / 180.0;
         const TVectorj normaal{std::sin(a), std::cos(a), 0.0};
         StralingsContext ctx;
@@ -351,7 +351,7 @@ TEST_F(RadiationSum, PointInsideAFlameIsReported) {
 TEST_F(RadiationSum, StopRequestEndsTheSumBeforeAFacet) {
     TOpening& o = Brandend("NEN6068_2016");
     Facetten(o, 4);
-    Draad draad;
+    DraadRadiationSum draad;
     draad.Terminate();
     StralingsContext ctx;
     ctx.waarneemnormaal = {0, 0, -1};

@@ -27,19 +27,19 @@ constexpr int vlakHoeken[15][3] = {{1, 10, 2}, {2, 11, 3},   {12, 3, 13},  {5, 1
                                    {2, 7, 9},  {15, 12, 14}, {17, 15, 18}, {12, 17, 18}, {11, 18, 16}};
 
 // Positions are given to 10 significant digits, temperatures to 10 as well.
-constexpr double kPlaats = 1e-7;
-constexpr double kTemp = 1e-5;
+constexpr double kPlaatsWindowFlames = 1e-7;
+constexpr double kTempWindowFlames = 1e-5;
 
-void ExpectPoint(const TVectorj& p, const TVectorj& verwacht, const std::string& wat) {
-    EXPECT_NEAR(p.X, verwacht.X, kPlaats) << wat;
-    EXPECT_NEAR(p.Y, verwacht.Y, kPlaats) << wat;
-    EXPECT_NEAR(p.Z, verwacht.Z, kPlaats) << wat;
+void ExpectPointWindowFlames(const TVectorj& p, const TVectorj& verwacht, const std::string& wat) {
+    EXPECT_NEAR(p.X, verwacht.X, kPlaatsWindowFlames) << wat;
+    EXPECT_NEAR(p.Y, verwacht.Y, kPlaatsWindowFlames) << wat;
+    EXPECT_NEAR(p.Z, verwacht.Z, kPlaatsWindowFlames) << wat;
 }
 
 void ExpectCorners(const TOpening& o, const Hoek (&verwacht)[18]) {
     for (int k = 1; k <= 18; ++k) {
-        ExpectPoint(o.hoekpunten[k].punt, verwacht[k - 1].p, "point " + std::to_string(k));
-        EXPECT_NEAR(o.hoekpunten[k].temp, verwacht[k - 1].T, kTemp) << "point " << k;
+        ExpectPointWindowFlames(o.hoekpunten[k].punt, verwacht[k - 1].p, "point " + std::to_string(k));
+        EXPECT_NEAR(o.hoekpunten[k].temp, verwacht[k - 1].T, kTempWindowFlames) << "point " << k;
     }
 }
 
@@ -49,11 +49,11 @@ void ExpectFacetCorners(const TOpening& o, const Hoek (&verwacht)[18], double Tf
         const TVlamvlak& v = o.Vlamvlakken[k];
         const auto [a, b, c] = vlakHoeken[k];
         const std::string wat = "facet " + std::to_string(k);
-        ExpectPoint(v.a, verwacht[a - 1].p, wat + " a");
-        ExpectPoint(v.b, verwacht[b - 1].p, wat + " b");
-        ExpectPoint(v.c, verwacht[c - 1].p, wat + " c");
-        EXPECT_NEAR(v.atemp, k <= 1 ? Tf : verwacht[a - 1].T, kTemp) << wat;
-        EXPECT_NEAR(v.ctemp, k <= 1 ? Tf : verwacht[c - 1].T, kTemp) << wat;
+        ExpectPointWindowFlames(v.a, verwacht[a - 1].p, wat + " a");
+        ExpectPointWindowFlames(v.b, verwacht[b - 1].p, wat + " b");
+        ExpectPointWindowFlames(v.c, verwacht[c - 1].p, wat + " c");
+        EXPECT_NEAR(v.atemp, k <= 1 ? Tf : verwacht[a - 1].T, kTempWindowFlames) << wat;
+        EXPECT_NEAR(v.ctemp, k <= 1 ? Tf : verwacht[c - 1].T, kTempWindowFlames) << wat;
         EXPECT_EQ(v.vierkant, k != 9 && k != 10 && k != 13 && k != 14) << wat;
     }
 }
@@ -110,7 +110,7 @@ TEST_F(WindowFlames, EighteenCornersAndFifteenFacetsOfOneOpening) {
     EXPECT_NEAR(O().Zi, 6.563494719, 1e-8);
     EXPECT_NEAR(O().Pvi, 1.0, 1e-12);
     EXPECT_NEAR(O().Xi, 7.270601501, 1e-8);
-    EXPECT_NEAR(O().Toi, 1149.125593, kTemp);
+    EXPECT_NEAR(O().Toi, 1149.125593, kTempWindowFlames);
     EXPECT_EQ(O().Tf, 1100.0);
     ExpectCorners(O(), verticaal2020);
     ExpectFacetCorners(O(), verticaal2020, 1100.0);
@@ -123,7 +123,7 @@ TEST_F(WindowFlames, EighteenCornersAndFifteenFacetsOfOneOpening) {
                                    {0, -r, r}, {0, -r, r}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0},
                                    {-1, 0, 0}, {1, 0, 0},  {1, 0, 0},  {1, 0, 0},  {1, 0, 0}};
     for (int k = 0; k <= 14; ++k)
-        ExpectPoint(O().Vlamvlakken[k].normaal, normalen[k], "normal of facet " + std::to_string(k));
+        ExpectPointWindowFlames(O().Vlamvlakken[k].normaal, normalen[k], "normal of facet " + std::to_string(k));
     for (int k = 26; k <= 30; ++k)
         EXPECT_TRUE(O().Vlamvlakken[k].active) << k;
     EXPECT_EQ(O().Vlamvlakken[20].atemp, 555.0);
@@ -141,9 +141,9 @@ TEST_F(WindowFlames, Nen6060LeavesOnlyTheOpeningBelowItsNeutralPlane) {
     EXPECT_EQ(O().Zi, 1e-12);
     ExpectActive(O(), 0, 0);
     const TVlamvlak& v = O().Vlamvlakken[0];
-    ExpectPoint(v.a, {2, 1, 0}, "a");
-    ExpectPoint(v.b, {4, 1, 0}, "b");
-    ExpectPoint(v.c, {2, 5, 0}, "c");
+    ExpectPointWindowFlames(v.a, {2, 1, 0}, "a");
+    ExpectPointWindowFlames(v.b, {4, 1, 0}, "b");
+    ExpectPointWindowFlames(v.c, {2, 5, 0}, "c");
     EXPECT_EQ(v.atemp, 1100.0);
     EXPECT_EQ(v.ctemp, 1100.0);
     // The flame top (y 3) lies below VlamStartY (y 5): no fall of temperature.
@@ -185,10 +185,10 @@ TEST_F(WindowFlames, TemperatureFallsFromVlamStartYToTheFlameTop) {
         EXPECT_NEAR(O().VlamStartY, c.start, 1e-8) << c.hoekHor;
         EXPECT_NEAR(O().VlamTipY, c.tip, 1e-8) << c.hoekHor;
         EXPECT_NEAR(O().dTdH, c.dTdH, 1e-7) << c.hoekHor;
-        EXPECT_NEAR(O().hoekpunten[3].temp, c.T3, kTemp) << c.hoekHor;
-        EXPECT_NEAR(O().hoekpunten[12].temp, c.T3, kTemp) << c.hoekHor;
-        ExpectPoint(O().hoekpunten[4].punt, c.p4, "point 4");
-        ExpectPoint(O().hoekpunten[5].punt, c.p5, "point 5");
+        EXPECT_NEAR(O().hoekpunten[3].temp, c.T3, kTempWindowFlames) << c.hoekHor;
+        EXPECT_NEAR(O().hoekpunten[12].temp, c.T3, kTempWindowFlames) << c.hoekHor;
+        ExpectPointWindowFlames(O().hoekpunten[4].punt, c.p4, "point 4");
+        ExpectPointWindowFlames(O().hoekpunten[5].punt, c.p5, "point 5");
         // From Toi at VlamStartY to 813 K at the tip.
         EXPECT_NEAR(O().Toi - (O().VlamTipY - O().VlamStartY) * O().dTdH, 813.0, 1e-9) << c.hoekHor;
     }
@@ -226,11 +226,11 @@ TEST_F(EarlierWindowFlames, WithoutNeutralPlaneTheTemperatureStaysFinite) {
         EXPECT_NEAR(O().Zi, c.Zi, 1e-8) << c.wbtot;
         EXPECT_NEAR(O().Pvi, c.Pvi, 1e-8) << c.wbtot;
         EXPECT_NEAR(O().Xi, c.Xi, 1e-8) << c.wbtot;
-        EXPECT_NEAR(O().Toi, c.Toi, kTemp) << c.wbtot;
-        EXPECT_NEAR(O().hoekpunten[3].temp, c.T1, kTemp) << c.wbtot;
-        EXPECT_NEAR(O().hoekpunten[2].temp, c.Toi, kTemp) << c.wbtot;
-        ExpectPoint(O().hoekpunten[4].punt, c.p4, "point 4");
-        ExpectPoint(O().hoekpunten[5].punt, c.p5, "point 5");
+        EXPECT_NEAR(O().Toi, c.Toi, kTempWindowFlames) << c.wbtot;
+        EXPECT_NEAR(O().hoekpunten[3].temp, c.T1, kTempWindowFlames) << c.wbtot;
+        EXPECT_NEAR(O().hoekpunten[2].temp, c.Toi, kTempWindowFlames) << c.wbtot;
+        ExpectPointWindowFlames(O().hoekpunten[4].punt, c.p4, "point 4");
+        ExpectPointWindowFlames(O().hoekpunten[5].punt, c.p5, "point 5");
         EXPECT_EQ(O().nrvlamvlak, 14);
         ExpectActive(O(), 0, 14);
     }
@@ -279,7 +279,7 @@ TEST_F(EarlierWindowFlames, DepthTermAboveThreeMetres) {
         EXPECT_NEAR(O().Zi, c.Zi, 1e-9) << c.hin_max3;
         EXPECT_NEAR(O().Pvi, c.Pvi, 1e-8) << c.hin_max3;
         EXPECT_NEAR(O().Xi, c.Xi, 1e-7) << c.hin_max3;
-        EXPECT_NEAR(O().Toi, c.Toi, kTemp) << c.hin_max3;
+        EXPECT_NEAR(O().Toi, c.Toi, kTempWindowFlames) << c.hin_max3;
         EXPECT_EQ(O().sinalfa, 1.0);
         if (c.hin_max3) {
             ExpectCorners(O(), diepVoor2020);
@@ -351,7 +351,7 @@ TEST_F(DormerFlames, LaidOutInTheOpeningsOwnFrame) {
     EXPECT_EQ(O().sinalfa, 1.0);
     EXPECT_NEAR(O().Zi, 6.563494719, 1e-8);
     EXPECT_NEAR(O().Pvi, 1.837450008, 1e-8);
-    EXPECT_NEAR(O().Toi, 1153.194901, kTemp);
+    EXPECT_NEAR(O().Toi, 1153.194901, kTempWindowFlames);
     ExpectCorners(O(), dakkapel);
     ExpectFacetCorners(O(), dakkapel, 1100.0);
     ExpectActive(O(), 0, 14);
@@ -373,9 +373,9 @@ TEST_F(DormerFlames, WithoutNeutralPlaneTheTemperatureIsCapped) {
     B().wbtot = 40.0;
     MaakVlamDakkapel(1, O());
     EXPECT_NEAR(O().Zi, 0.1, 1e-12);
-    EXPECT_NEAR(O().Toi, 1532.570918, kTemp);
-    EXPECT_NEAR(O().hoekpunten[3].temp, 882.0031338, kTemp);
-    ExpectPoint(O().hoekpunten[5].punt, {2, 2.807106781, 0.6262265521}, "point 5");
+    EXPECT_NEAR(O().Toi, 1532.570918, kTempWindowFlames);
+    EXPECT_NEAR(O().hoekpunten[3].temp, 882.0031338, kTempWindowFlames);
+    ExpectPointWindowFlames(O().hoekpunten[5].punt, {2, 2.807106781, 0.6262265521}, "point 5");
 }
 
 TEST_F(DormerFlames, IndustrialCompartmentKeepsTheTipTemperature) {

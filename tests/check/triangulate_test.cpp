@@ -25,7 +25,7 @@ std::vector<TVectorj> Polygon(const std::vector<PlanPoint>& ring) {
 }
 
 // Signed area in the plan view (X to the right, -Z upwards): positive for a counter-clockwise triangle.
-double SignedArea(const TVectorj& a, const TVectorj& b, const TVectorj& c) {
+double SignedAreaTriangulate(const TVectorj& a, const TVectorj& b, const TVectorj& c) {
     return 0.5 * ((b.X - a.X) * (a.Z - c.Z) - (c.X - a.X) * (a.Z - b.Z));
 }
 
@@ -63,7 +63,7 @@ TEST_F(Triangulation, LShapeIsCutAroundItsReflexCorner) {
     EXPECT_EQ(Triangles(), (std::vector<Tri>{{6, 1, 4}, {4, 1, 2}, {4, 2, 3}, {6, 4, 5}}));
     double area = 0.0;
     for (const Tri& t : Triangles()) {
-        const double a = SignedArea(p[t[0]], p[t[1]], p[t[2]]);
+        const double a = SignedAreaTriangulate(p[t[0]], p[t[1]], p[t[2]]);
         EXPECT_GT(a, 0.0);
         area += a;
     }
@@ -88,7 +88,7 @@ TEST_F(Triangulation, RectangleWithBridgedHoleCoversOnlyTheFloor) {
     double area = 0.0;
     const TVectorj hole{6.0, 0.0, -4.0};
     for (const Tri& t : Triangles()) {
-        const double a = SignedArea(p[t[0]], p[t[1]], p[t[2]]);
+        const double a = SignedAreaTriangulate(p[t[0]], p[t[1]], p[t[2]]);
         EXPECT_GT(a, 0.0) << t[0] << " " << t[1] << " " << t[2];
         area += a;
         const TVectorj centroid = qv::VecScale(qv::VecAdd(qv::VecAdd(p[t[0]], p[t[1]]), p[t[2]]), 1.0 / 3.0);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace qv;
 
-std::string F3(double x) {
+std::string F3FacadeMoveCopy(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -56,7 +56,7 @@ TEST_F(FacadeMoveCopy, ShiftXYKeepsJoinedOpeningsInPlace) {
         k.openingenVast = vast;
         ASSERT_TRUE(VerschuivenXY(k));
         EXPECT_EQ(Cols(2), (Cells{"1.000", "0.000", "0", "5"}));
-        EXPECT_EQ(Openings().cell(2, 1), vast ? F3(2.0 + std::sqrt(26.0) - 5.0) : "2");
+        EXPECT_EQ(Openings().cell(2, 1), vast ? F3FacadeMoveCopy(2.0 + std::sqrt(26.0) - 5.0) : "2");
     }
 }
 
@@ -119,9 +119,11 @@ TEST_F(FacadeMoveCopy, ShiftAlongFacadeTakesTheReferenceVector) {
         ASSERT_TRUE(VerschuivenEvenwijdig(k)) << gekozen;
         const TVectorj n = ref.normaal;
         EXPECT_EQ(Cols(1, 2, 8),
-                  (Cells{F3(g.a.X + n.X), F3(-(g.a.Z + n.Z)), F3(g.b.X + n.X), F3(-(g.b.Z + n.Z)), "3", "90", "0.500"}))
+                  (Cells{F3FacadeMoveCopy(g.a.X + n.X), F3FacadeMoveCopy(-(g.a.Z + n.Z)), F3FacadeMoveCopy(g.b.X + n.X),
+                         F3FacadeMoveCopy(-(g.b.Z + n.Z)), "3", "90", "0.500"}))
             << gekozen;
-        EXPECT_EQ(Cols(2), (Cells{F3(h.a.X + n.X), F3(-(h.a.Z + n.Z)), F3(h.b.X + n.X), F3(-(h.b.Z + n.Z))}))
+        EXPECT_EQ(Cols(2), (Cells{F3FacadeMoveCopy(h.a.X + n.X), F3FacadeMoveCopy(-(h.a.Z + n.Z)),
+                                  F3FacadeMoveCopy(h.b.X + n.X), F3FacadeMoveCopy(-(h.b.Z + n.Z))}))
             << gekozen;
     }
 }

@@ -33,14 +33,14 @@ protected:
     }
 };
 
-struct Geval {
+struct GevalSearchReplace {
     std::string op, oud, nieuw;
     bool geheel;
     std::vector<std::string> voor, na;
 };
 
 TEST_F(SearchReplace, ReplaceAndAppendInTheSelection) {
-    const Geval gevallen[] = {
+    const GevalSearchReplace gevallen[] = {
         {"vervangen", "a", "b", false, {"banana"}, {"bbnbnb"}},
         {"vervangen", "ja", "nee", true, {"ja", "jaja"}, {"nee", "jaja"}},
         {"toevoegen (achter)", "", "_x", false, {"o1", "", "o2"}, {"o1_x", "", "o2_x"}},
@@ -53,7 +53,7 @@ TEST_F(SearchReplace, ReplaceAndAppendInTheSelection) {
         {"vervangen", "", "x", false, {"abc", ""}, {"abc", ""}},
         {"vervangen", "", "x", true, {"abc", ""}, {"abc", "x"}},
     };
-    for (const Geval& gv : gevallen) {
+    for (const GevalSearchReplace& gv : gevallen) {
         SCOPED_TRACE(gv.op + " '" + gv.oud + "' -> '" + gv.nieuw + "'");
         Column(Openings(), gv.voor);
         BewaarInvoerStap(true);

@@ -19,77 +19,86 @@ namespace {
 using namespace qv;
 
 // A line as the file holds it: its TABs, its text, CR LF.
-std::string L(int tabs, const std::string& tekst) {
+std::string LIdtfScene(int tabs, const std::string& tekst) {
     return std::string(tabs, '\t') + tekst + "\r\n";
 }
 
 // The parent list of a node with the four transform rows.
 std::string Ouders(const std::vector<std::string>& rijen) {
-    std::string s = L(1, "PARENT_LIST {") + L(2, "PARENT_COUNT 1") + L(2, "PARENT 0 {") +
-                    L(3, "PARENT_NAME \"<NULL>\"") + L(3, "PARENT_TM {");
+    std::string s = LIdtfScene(1, "PARENT_LIST {") + LIdtfScene(2, "PARENT_COUNT 1") + LIdtfScene(2, "PARENT 0 {") +
+                    LIdtfScene(3, "PARENT_NAME \"<NULL>\"") + LIdtfScene(3, "PARENT_TM {");
     for (const std::string& r : rijen)
-        s += L(4, r);
-    return s + L(3, "}") + L(2, "}") + L(1, "}");
+        s += LIdtfScene(4, r);
+    return s + LIdtfScene(3, "}") + LIdtfScene(2, "}") + LIdtfScene(1, "}");
 }
 
-const std::string kKop = L(0, "FILE_FORMAT \"IDTF\"") + L(0, "FORMAT_VERSION 100") + L(0, "NODE \"VIEW\" {") +
-                         L(1, "NODE_NAME \"DefaultView\"") +
+const std::string kKop = LIdtfScene(0, "FILE_FORMAT \"IDTF\"") + LIdtfScene(0, "FORMAT_VERSION 100") +
+                         LIdtfScene(0, "NODE \"VIEW\" {") + LIdtfScene(1, "NODE_NAME \"DefaultView\"") +
                          Ouders({"1.000000 0.000000 0.000000  0.000000", "0.000000 1.000000 1.000000  0.000000",
                                  "0.000000 0.000000 0.000000  0.000000", "0.000000 0.000000 0.000000  1.000000"}) +
-                         L(1, "RESOURCE_NAME \"SceneViewResource\"") + L(1, "VIEW_DATA {") +
-                         L(2, "VIEW_TYPE \"PERSPECTIVE\"") + L(2, "VIEW_PROJECTION 35") + L(1, "}") + L(0, "}");
+                         LIdtfScene(1, "RESOURCE_NAME \"SceneViewResource\"") + LIdtfScene(1, "VIEW_DATA {") +
+                         LIdtfScene(2, "VIEW_TYPE \"PERSPECTIVE\"") + LIdtfScene(2, "VIEW_PROJECTION 35") +
+                         LIdtfScene(1, "}") + LIdtfScene(0, "}");
 
 const std::string kLicht =
-    L(0, "NODE \"LIGHT\" {") + L(1, "NODE_NAME \"Omni01\"") +
+    LIdtfScene(0, "NODE \"LIGHT\" {") + LIdtfScene(1, "NODE_NAME \"Omni01\"") +
     Ouders({"25.000000 0.000000 0.000000 0.000000", "0.000000 5.000000 0.000000 0.000000",
             "0.000000 0.000000 1.000000 0.000000", "100.000000 100.000000 100.000000 1.000000"}) +
-    L(1, "RESOURCE_NAME \"DefaultPointLight\"") + L(0, "}") + L(0, "RESOURCE_LIST \"VIEW\" {") +
-    L(1, "RESOURCE_COUNT 1") + L(1, "RESOURCE 0 {") + L(2, "RESOURCE_NAME \"SceneViewResource\"") +
-    L(2, "VIEW_PASS_COUNT 1") + L(2, "VIEW_ROOT_NODE_LIST {") + L(3, "ROOT_NODE 0 {") +
-    L(4, "ROOT_NODE_NAME \"<NULL>\"") + L(3, "}") + L(2, "}") + L(1, "}") + L(0, "}") +
-    L(0, "RESOURCE_LIST \"LIGHT\" {") + L(1, "RESOURCE_COUNT 1") + L(1, "RESOURCE 0 {") +
-    L(2, "RESOURCE_NAME \"DefaultPointLight\"") + L(2, "LIGHT_TYPE \"AMBIENT\"") +
-    L(2, "LIGHT_COLOR 0.000000 0.000000 0.000000") + L(2, "LIGHT_ATTENUATION 1.000000 1.000000 1.000000") +
-    L(2, "LIGHT_INTENSITY 0.0000") + L(1, "}") + L(0, "}");
+    LIdtfScene(1, "RESOURCE_NAME \"DefaultPointLight\"") + LIdtfScene(0, "}") +
+    LIdtfScene(0, "RESOURCE_LIST \"VIEW\" {") + LIdtfScene(1, "RESOURCE_COUNT 1") + LIdtfScene(1, "RESOURCE 0 {") +
+    LIdtfScene(2, "RESOURCE_NAME \"SceneViewResource\"") + LIdtfScene(2, "VIEW_PASS_COUNT 1") +
+    LIdtfScene(2, "VIEW_ROOT_NODE_LIST {") + LIdtfScene(3, "ROOT_NODE 0 {") +
+    LIdtfScene(4, "ROOT_NODE_NAME \"<NULL>\"") + LIdtfScene(3, "}") + LIdtfScene(2, "}") + LIdtfScene(1, "}") +
+    LIdtfScene(0, "}") + LIdtfScene(0, "RESOURCE_LIST \"LIGHT\" {") + LIdtfScene(1, "RESOURCE_COUNT 1") +
+    LIdtfScene(1, "RESOURCE 0 {") + LIdtfScene(2, "RESOURCE_NAME \"DefaultPointLight\"") +
+    LIdtfScene(2, "LIGHT_TYPE \"AMBIENT\"") + LIdtfScene(2, "LIGHT_COLOR 0.000000 0.000000 0.000000") +
+    LIdtfScene(2, "LIGHT_ATTENUATION 1.000000 1.000000 1.000000") + LIdtfScene(2, "LIGHT_INTENSITY 0.0000") +
+    LIdtfScene(1, "}") + LIdtfScene(0, "}");
 
 std::string Materiaal(int m, const std::string& ambient, const std::string& emissive) {
     const std::string nr = std::to_string(m);
-    return L(1, "RESOURCE " + nr + " {") + L(2, "RESOURCE_NAME \"Material" + nr + "\"") + L(2, ambient) +
-           L(2, "MATERIAL_DIFFUSE 0.0 0.0 0.00") + L(2, "MATERIAL_SPECULAR 0.0000000 0.000000 0.0000000") +
-           L(2, emissive) + L(2, "MATERIAL_REFLECTIVITY 0.00000 ") + L(2, "MATERIAL_OPACITY 1.000000 ") + L(1, "}");
+    return LIdtfScene(1, "RESOURCE " + nr + " {") + LIdtfScene(2, "RESOURCE_NAME \"Material" + nr + "\"") +
+           LIdtfScene(2, ambient) + LIdtfScene(2, "MATERIAL_DIFFUSE 0.0 0.0 0.00") +
+           LIdtfScene(2, "MATERIAL_SPECULAR 0.0000000 0.000000 0.0000000") + LIdtfScene(2, emissive) +
+           LIdtfScene(2, "MATERIAL_REFLECTIVITY 0.00000 ") + LIdtfScene(2, "MATERIAL_OPACITY 1.000000 ") +
+           LIdtfScene(1, "}");
 }
 
 std::string Shaders() {
-    std::string s = L(0, "RESOURCE_LIST \"SHADER\" {") + L(1, "RESOURCE_COUNT 6");
+    std::string s = LIdtfScene(0, "RESOURCE_LIST \"SHADER\" {") + LIdtfScene(1, "RESOURCE_COUNT 6");
     for (const std::string nr : {"0", "1", "2", "3", "4", "5"})
-        s += L(1, "RESOURCE " + nr + " {") + L(2, "RESOURCE_NAME \"Box01" + nr + "\"") +
-             L(2, "SHADER_MATERIAL_NAME \"Material" + nr + "\"") + L(2, "SHADER_ACTIVE_TEXTURE_COUNT 0") + L(1, "}");
-    s += L(0, "}");
+        s += LIdtfScene(1, "RESOURCE " + nr + " {") + LIdtfScene(2, "RESOURCE_NAME \"Box01" + nr + "\"") +
+             LIdtfScene(2, "SHADER_MATERIAL_NAME \"Material" + nr + "\"") +
+             LIdtfScene(2, "SHADER_ACTIVE_TEXTURE_COUNT 0") + LIdtfScene(1, "}");
+    s += LIdtfScene(0, "}");
     const std::string zwart = "MATERIAL_AMBIENT 0.00000 0.000000 0.000000";
     const std::string rood = "MATERIAL_AMBIENT 1.00000 0.000000 0.000000";
-    return s + L(0, "RESOURCE_LIST \"MATERIAL\" {") + L(1, "RESOURCE_COUNT 6 ") +
+    return s + LIdtfScene(0, "RESOURCE_LIST \"MATERIAL\" {") + LIdtfScene(1, "RESOURCE_COUNT 6 ") +
            Materiaal(0, zwart, "MATERIAL_EMISSIVE 0.600000 0.60000 0.60000") +
            Materiaal(1, zwart, "MATERIAL_EMISSIVE 0.8000 0.8000 0.8000") +
            Materiaal(2, rood, "MATERIAL_EMISSIVE 0.20000 0.6000 0.000000") +
            Materiaal(3, zwart, "MATERIAL_EMISSIVE 0.9000 0.90000 0.0000") +
            Materiaal(4, zwart, "MATERIAL_EMISSIVE 0.50000 0.5000 0.500000") +
-           Materiaal(5, rood, "MATERIAL_EMISSIVE 0.00000 0.0000 0.900000") + L(0, "} ");
+           Materiaal(5, rood, "MATERIAL_EMISSIVE 0.00000 0.0000 0.900000") + LIdtfScene(0, "} ");
 }
 
 std::string ModelNode(const std::string& naam) {
-    return L(0, "NODE \"MODEL\" {") + L(1, "NODE_NAME \"" + naam + "\"") +
+    return LIdtfScene(0, "NODE \"MODEL\" {") + LIdtfScene(1, "NODE_NAME \"" + naam + "\"") +
            Ouders({"1.000000 0.000000 0.000000 0.000000", "0.000000 1.000000 0.000000 0.000000",
                    "0.000000 0.000000 1.000000 0.000000", "0.000000 0.000000 0.000000 1.000000"}) +
-           L(1, "RESOURCE_NAME \"" + naam + "\"") + L(1, "MODEL_VISIBILITY \"BOTH\"") + L(0, "}");
+           LIdtfScene(1, "RESOURCE_NAME \"" + naam + "\"") + LIdtfScene(1, "MODEL_VISIBILITY \"BOTH\"") +
+           LIdtfScene(0, "}");
 }
 
 std::string Modifier(const std::string& naam) {
-    std::string s = L(0, "MODIFIER \"SHADING\" {") + L(1, "MODIFIER_NAME \"" + naam + "\"") + L(1, "PARAMETERS {") +
-                    L(2, "SHADER_LIST_COUNT 6") + L(2, "SHADER_LIST_LIST {");
+    std::string s = LIdtfScene(0, "MODIFIER \"SHADING\" {") + LIdtfScene(1, "MODIFIER_NAME \"" + naam + "\"") +
+                    LIdtfScene(1, "PARAMETERS {") + LIdtfScene(2, "SHADER_LIST_COUNT 6") +
+                    LIdtfScene(2, "SHADER_LIST_LIST {");
     for (const std::string nr : {"0", "1", "2", "3", "4", "5"})
-        s += L(3, "SHADER_LIST " + nr + " {") + L(4, "SHADER_COUNT 1") + L(4, "SHADER_NAME_LIST {") +
-             L(5, "SHADER 0 NAME: \"Box01" + nr + "\"") + L(4, "}") + L(3, "}");
-    return s + L(2, "}") + L(1, "}") + L(0, "}");
+        s += LIdtfScene(3, "SHADER_LIST " + nr + " {") + LIdtfScene(4, "SHADER_COUNT 1") +
+             LIdtfScene(4, "SHADER_NAME_LIST {") + LIdtfScene(5, "SHADER 0 NAME: \"Box01" + nr + "\"") +
+             LIdtfScene(4, "}") + LIdtfScene(3, "}");
+    return s + LIdtfScene(2, "}") + LIdtfScene(1, "}") + LIdtfScene(0, "}");
 }
 
 class IdtfScene : public ProgramForms {
@@ -132,8 +141,8 @@ TEST_F(IdtfScene, NothingExportedGivesTheFrameOnly) {
     std::string melding;
     ASSERT_TRUE(IdtfSceneText(tekst, melding));
     EXPECT_EQ(melding, "");
-    EXPECT_EQ(tekst, kKop + kLicht + L(0, "") + L(0, "RESOURCE_LIST \"MODEL\" {") + L(1, "RESOURCE_COUNT 0") +
-                         L(0, "}") + Shaders());
+    EXPECT_EQ(tekst, kKop + kLicht + LIdtfScene(0, "") + LIdtfScene(0, "RESOURCE_LIST \"MODEL\" {") +
+                         LIdtfScene(1, "RESOURCE_COUNT 0") + LIdtfScene(0, "}") + Shaders());
     EXPECT_EQ(IdtfModelNodes(), "");
     EXPECT_EQ(IdtfShadingModifiers(), "");
 }
@@ -146,10 +155,12 @@ TEST_F(IdtfScene, CompartmentsKeepTheirOrderInEverySection) {
     std::string melding;
     ASSERT_TRUE(IdtfSceneText(tekst, melding));
     EXPECT_EQ(melding, "");
-    const std::vector<std::string> volgorde = {
-        kKop + ModelNode("A") + ModelNode("B#1") + kLicht + L(0, "") + L(0, "RESOURCE_LIST \"MODEL\" {") +
-            L(1, "RESOURCE_COUNT 2") + L(1, "RESOURCE 0 {") + L(2, "RESOURCE_NAME \"A\""),
-        L(1, "RESOURCE 1 {") + L(2, "RESOURCE_NAME \"B#1\""), L(0, "}") + Shaders() + Modifier("A") + Modifier("B#1")};
+    const std::vector<std::string> volgorde = {kKop + ModelNode("A") + ModelNode("B#1") + kLicht + LIdtfScene(0, "") +
+                                                   LIdtfScene(0, "RESOURCE_LIST \"MODEL\" {") +
+                                                   LIdtfScene(1, "RESOURCE_COUNT 2") + LIdtfScene(1, "RESOURCE 0 {") +
+                                                   LIdtfScene(2, "RESOURCE_NAME \"A\""),
+                                               LIdtfScene(1, "RESOURCE 1 {") + LIdtfScene(2, "RESOURCE_NAME \"B#1\""),
+                                               LIdtfScene(0, "}") + Shaders() + Modifier("A") + Modifier("B#1")};
     std::size_t vanaf = 0;
     for (const std::string& stuk : volgorde) {
         const std::size_t p = tekst.find(stuk, vanaf);

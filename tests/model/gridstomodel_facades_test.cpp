@@ -11,9 +11,9 @@ namespace {
 
 using namespace qv;
 
-constexpr double kTol = 1e-9;
+constexpr double kTolGridstomodelFacades = 1e-9;
 
-void ExpectVec(const TVectorj& v, double x, double y, double z, double tol = kTol) {
+void ExpectVec(const TVectorj& v, double x, double y, double z, double tol = kTolGridstomodelFacades) {
     EXPECT_NEAR(v.X, x, tol);
     EXPECT_NEAR(v.Y, y, tol);
     EXPECT_NEAR(v.Z, z, tol);
@@ -33,9 +33,9 @@ TEST_F(GridsToModelFacades, VerticalFacadeAlongX) {
     ExpectVec(g.normaal, 0, 0, 1);
     ExpectVec(g.v_rechts, 1, 0, 0);
     ExpectVec(g.v_omhoog, 0, 1, 0);
-    EXPECT_NEAR(g.breed, 10.0, kTol);
-    EXPECT_NEAR(g.alfa, 0.0, kTol);
-    EXPECT_NEAR(g.wanddikte, 0.2, kTol);
+    EXPECT_NEAR(g.breed, 10.0, kTolGridstomodelFacades);
+    EXPECT_NEAR(g.alfa, 0.0, kTolGridstomodelFacades);
+    EXPECT_NEAR(g.wanddikte, 0.2, kTolGridstomodelFacades);
     EXPECT_EQ(g.bloknaam, "0.2");
     EXPECT_EQ(g.gridindex, 1);
     ExpectVec(g.c2, 0, 4.5, 0);
@@ -52,8 +52,8 @@ TEST_F(GridsToModelFacades, GridYIsNegatedModelZ) {
     ExpectVec(g.b, 0, 0, 0);
     ExpectVec(g.normaal, -1, 0, 0);
     // The model box takes both ends of a facade that runs along Z.
-    EXPECT_NEAR(modelgrenzen.minZ, -10.0, kTol);
-    EXPECT_NEAR(modelgrenzen.maxZ, 0.0, kTol);
+    EXPECT_NEAR(modelgrenzen.minZ, -10.0, kTolGridstomodelFacades);
+    EXPECT_NEAR(modelgrenzen.maxZ, 0.0, kTolGridstomodelFacades);
     ExpectVec(modelmidden, 0, 1.5, -5);
 }
 
@@ -62,14 +62,14 @@ TEST_F(GridsToModelFacades, SlopedFacadeMovesItsTopBack) {
     GridsToModel();
     const Tgevel& g = gevels[1];
     const double terug = 3.0 * std::tan(std::numbers::pi / 6.0); // h * tan 30 degrees
-    EXPECT_NEAR(g.alfa, std::numbers::pi / 6.0, kTol);
-    EXPECT_NEAR(g.hoogte, 3.0, kTol);
+    EXPECT_NEAR(g.alfa, std::numbers::pi / 6.0, kTolGridstomodelFacades);
+    EXPECT_NEAR(g.hoogte, 3.0, kTolGridstomodelFacades);
     ExpectVec(g.c, 0, 3, -terug);
     ExpectVec(g.d, 10, 3, -terug);
     // The normal tilts upwards, still facing +Z.
-    EXPECT_NEAR(g.normaal.Y, std::sin(std::numbers::pi / 6.0), kTol);
-    EXPECT_NEAR(g.normaal.Z, std::cos(std::numbers::pi / 6.0), kTol);
-    EXPECT_NEAR(g.normaal.X, 0.0, kTol);
+    EXPECT_NEAR(g.normaal.Y, std::sin(std::numbers::pi / 6.0), kTolGridstomodelFacades);
+    EXPECT_NEAR(g.normaal.Z, std::cos(std::numbers::pi / 6.0), kTolGridstomodelFacades);
+    EXPECT_NEAR(g.normaal.X, 0.0, kTolGridstomodelFacades);
 }
 
 TEST_F(GridsToModelFacades, EmptyGridLeavesBoxOpen) {
@@ -108,14 +108,14 @@ TEST_F(GridsToModelFacades, BadNumberFailsOnlyItsRow) {
             // Values read before the failing cell stay; the box ignores the row.
             ExpectVec(gevels[1].b, 4, 0, 0);
             EXPECT_EQ(gevels[1].bloknaam, "abc");
-            EXPECT_NEAR(modelgrenzen.minX, 4.0, kTol);
+            EXPECT_NEAR(modelgrenzen.minX, 4.0, kTolGridstomodelFacades);
         } else {
-            EXPECT_NEAR(gevels[1].wanddikte, c.expected, kTol);
+            EXPECT_NEAR(gevels[1].wanddikte, c.expected, kTolGridstomodelFacades);
             EXPECT_EQ(gevels[1].bloknaam, c.wanddikte);
         }
         // The next row is converted either way.
         ExpectVec(gevels[2].b, 8, 0, 0);
-        EXPECT_NEAR(gevels[2].breed, 4.0, kTol);
+        EXPECT_NEAR(gevels[2].breed, 4.0, kTolGridstomodelFacades);
         TearDown();
     }
 }

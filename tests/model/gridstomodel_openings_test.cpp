@@ -12,12 +12,12 @@ namespace {
 
 using namespace qv;
 
-constexpr double kTol = 1e-9;
+constexpr double kTolGridstomodelOpenings = 1e-9;
 
-void ExpectVec(const TVectorj& v, double x, double y, double z) {
-    EXPECT_NEAR(v.X, x, kTol);
-    EXPECT_NEAR(v.Y, y, kTol);
-    EXPECT_NEAR(v.Z, z, kTol);
+void ExpectVecGridstomodelOpenings(const TVectorj& v, double x, double y, double z) {
+    EXPECT_NEAR(v.X, x, kTolGridstomodelOpenings);
+    EXPECT_NEAR(v.Y, y, kTolGridstomodelOpenings);
+    EXPECT_NEAR(v.Z, z, kTolGridstomodelOpenings);
 }
 
 class GridsToModelOpenings : public GridsTest {
@@ -51,23 +51,23 @@ TEST_F(GridsToModelOpenings, WallOpeningCornersAndLevels) {
         EXPECT_EQ(o.gridindex, 1);
         EXPECT_EQ(o.g_index, 1);
         EXPECT_EQ(o.b_index, 1);
-        ExpectVec(o.LO, 2, c.y0, 0);
-        ExpectVec(o.RO, 4, c.y0, 0);
-        ExpectVec(o.LB, 2, c.y0 + 1.5, 0);
-        ExpectVec(o.RB, 4, c.y0 + 1.5, 0);
-        ExpectVec(o.MO, 3, c.y0, 0);
-        ExpectVec(o.MM, 3, c.y0 + 0.75, 0);
-        ExpectVec(o.rLO, 2, c.y0, 0);
-        ExpectVec(o.normaal, 0, 0, 1);
-        ExpectVec(o.normaalHor, 0, 0, 1);
-        ExpectVec(o.v_rechts, 1, 0, 0);
-        EXPECT_NEAR(o.nivo, c.y0, kTol);
-        EXPECT_NEAR(o.topnivo, c.y0 + 1.5, kTol);
-        EXPECT_NEAR(o.bnivo, c.y0 - 0.5, kTol);
-        EXPECT_NEAR(o.btopnivo, c.y0 - 0.5 + 2.999, kTol);
-        EXPECT_NEAR(o.wareomhoog, c.y0, kTol);
+        ExpectVecGridstomodelOpenings(o.LO, 2, c.y0, 0);
+        ExpectVecGridstomodelOpenings(o.RO, 4, c.y0, 0);
+        ExpectVecGridstomodelOpenings(o.LB, 2, c.y0 + 1.5, 0);
+        ExpectVecGridstomodelOpenings(o.RB, 4, c.y0 + 1.5, 0);
+        ExpectVecGridstomodelOpenings(o.MO, 3, c.y0, 0);
+        ExpectVecGridstomodelOpenings(o.MM, 3, c.y0 + 0.75, 0);
+        ExpectVecGridstomodelOpenings(o.rLO, 2, c.y0, 0);
+        ExpectVecGridstomodelOpenings(o.normaal, 0, 0, 1);
+        ExpectVecGridstomodelOpenings(o.normaalHor, 0, 0, 1);
+        ExpectVecGridstomodelOpenings(o.v_rechts, 1, 0, 0);
+        EXPECT_NEAR(o.nivo, c.y0, kTolGridstomodelOpenings);
+        EXPECT_NEAR(o.topnivo, c.y0 + 1.5, kTolGridstomodelOpenings);
+        EXPECT_NEAR(o.bnivo, c.y0 - 0.5, kTolGridstomodelOpenings);
+        EXPECT_NEAR(o.btopnivo, c.y0 - 0.5 + 2.999, kTolGridstomodelOpenings);
+        EXPECT_NEAR(o.wareomhoog, c.y0, kTolGridstomodelOpenings);
         EXPECT_NEAR(o.dplafond, 1e-12, 1e-15);
-        EXPECT_NEAR(o.bhoogte, 3.0, kTol);
+        EXPECT_NEAR(o.bhoogte, 3.0, kTolGridstomodelOpenings);
         EXPECT_FALSE(o.dakraam);
         EXPECT_TRUE(o.changed);
         EXPECT_TRUE(o.schilderen);
@@ -81,12 +81,12 @@ TEST_F(GridsToModelOpenings, LevelsNeedTheCompartmentNotABalcony) {
     Window("", "", "K");
     Opening(2, {"O2", "2", "0.5", "2", "1.5", "nee", "G1", "", "", "1"});
     GridsToModel();
-    EXPECT_NEAR(openingen[1].nivo, 3.5, kTol);
-    ExpectVec(openingen[1].LO, 2, 3.5, 0);
+    EXPECT_NEAR(openingen[1].nivo, 3.5, kTolGridstomodelOpenings);
+    ExpectVecGridstomodelOpenings(openingen[1].LO, 2, 3.5, 0);
     // Without a compartment there is nothing to stand on: levels and corners stay unset.
-    EXPECT_NEAR(openingen[2].nivo, 0.0, kTol);
-    ExpectVec(openingen[2].LO, 0, 0, 0);
-    EXPECT_NEAR(openingen[2].balkon, 1.0, kTol);
+    EXPECT_NEAR(openingen[2].nivo, 0.0, kTolGridstomodelOpenings);
+    ExpectVecGridstomodelOpenings(openingen[2].LO, 0, 0, 0);
+    EXPECT_NEAR(openingen[2].balkon, 1.0, kTolGridstomodelOpenings);
 }
 
 TEST_F(GridsToModelOpenings, FireResistantStripTexts) {
@@ -173,16 +173,16 @@ TEST_F(GridsToModelOpenings, FireResistantStripTexts) {
         EXPECT_EQ(o.semiopening, c.semi);
         EXPECT_EQ(o.enkelzijdig, c.enkel);
         EXPECT_EQ(o.rechtsbrandwerend, c.rechts);
-        EXPECT_NEAR(o.brandwerend, c.w, kTol);
+        EXPECT_NEAR(o.brandwerend, c.w, kTolGridstomodelOpenings);
         EXPECT_EQ(o.gridbrandwerend, c.grid);
-        ExpectVec(o.LO, c.LO.X, c.LO.Y, c.LO.Z);
-        ExpectVec(o.RO, c.RO.X, c.RO.Y, c.RO.Z);
-        ExpectVec(o.LB, c.LB.X, c.LB.Y, c.LB.Z);
-        ExpectVec(o.rLO, c.rLO.X, c.rLO.Y, c.rLO.Z);
-        ExpectVec(o.rRO, c.rRO.X, c.rRO.Y, c.rRO.Z);
-        ExpectVec(o.rLB, c.rLB.X, c.rLB.Y, c.rLB.Z);
-        EXPECT_NEAR(o.hi, c.hi, kTol);
-        EXPECT_NEAR(o.topnivo, c.LB.Y, kTol);
+        ExpectVecGridstomodelOpenings(o.LO, c.LO.X, c.LO.Y, c.LO.Z);
+        ExpectVecGridstomodelOpenings(o.RO, c.RO.X, c.RO.Y, c.RO.Z);
+        ExpectVecGridstomodelOpenings(o.LB, c.LB.X, c.LB.Y, c.LB.Z);
+        ExpectVecGridstomodelOpenings(o.rLO, c.rLO.X, c.rLO.Y, c.rLO.Z);
+        ExpectVecGridstomodelOpenings(o.rRO, c.rRO.X, c.rRO.Y, c.rRO.Z);
+        ExpectVecGridstomodelOpenings(o.rLB, c.rLB.X, c.rLB.Y, c.rLB.Z);
+        EXPECT_NEAR(o.hi, c.hi, kTolGridstomodelOpenings);
+        EXPECT_NEAR(o.topnivo, c.LB.Y, kTolGridstomodelOpenings);
         EXPECT_FALSE(o.enkel_aangepast);
         const std::string msg = "Opening O1 enkelzijdig brandwerend glas is alleen zinvol als borstwering";
         EXPECT_EQ(ernstbuitennorm, c.report);
@@ -205,7 +205,7 @@ TEST_F(GridsToModelOpenings, StripAsHighAsTheOpeningCannotBurn) {
     openingen.resize(2);
     openingen[1].flaming = true;
     GridsToModel();
-    EXPECT_NEAR(openingen[1].hi, 0.001, kTol);
+    EXPECT_NEAR(openingen[1].hi, 0.001, kTolGridstomodelOpenings);
     EXPECT_FALSE(openingen[1].flaming);
 }
 
@@ -227,9 +227,9 @@ TEST_F(GridsToModelOpenings, BalconyAndOverhang) {
         Model();
         Window("", c.text);
         GridsToModel();
-        EXPECT_NEAR(openingen[1].balkon, c.balkon, kTol);
-        EXPECT_NEAR(openingen[1].balkonMem, c.balkonMem, kTol);
-        EXPECT_NEAR(openingen[1].overstek, c.overstek, kTol);
+        EXPECT_NEAR(openingen[1].balkon, c.balkon, kTolGridstomodelOpenings);
+        EXPECT_NEAR(openingen[1].balkonMem, c.balkonMem, kTolGridstomodelOpenings);
+        EXPECT_NEAR(openingen[1].overstek, c.overstek, kTolGridstomodelOpenings);
         EXPECT_EQ(openingen[1].gridbalkon, c.text);
         TearDown();
     }
@@ -248,18 +248,18 @@ TEST_F(GridsToModelOpenings, KindsOfOpening) {
     EXPECT_TRUE(openingen[1].doorlopend);
     EXPECT_TRUE(openingen[2].dakopening);
     EXPECT_FALSE(openingen[2].doorlopend);
-    ExpectVec(openingen[2].normaal, 0, 1, 0);
-    ExpectVec(openingen[2].MM, 0, 1, 0);
+    ExpectVecGridstomodelOpenings(openingen[2].normaal, 0, 1, 0);
+    ExpectVecGridstomodelOpenings(openingen[2].MM, 0, 1, 0);
 
     const double a = std::numbers::pi / 6.0;
     const TOpening& raam = openingen[3];
     EXPECT_TRUE(raam.dakraam);
-    EXPECT_NEAR(raam.sinalfa, std::sin(a), kTol);
-    EXPECT_NEAR(raam.cos_alfa, std::cos(a), kTol);
+    EXPECT_NEAR(raam.sinalfa, std::sin(a), kTolGridstomodelOpenings);
+    EXPECT_NEAR(raam.cos_alfa, std::cos(a), kTolGridstomodelOpenings);
     // 1 m along the roof from its bottom edge at level 3.
-    EXPECT_NEAR(raam.LO.Y, 3.0 + std::cos(a), kTol);
-    EXPECT_NEAR(raam.nivo, 3.0 + std::cos(a), kTol);
-    EXPECT_NEAR(raam.topnivo, raam.nivo + std::cos(a), kTol);
+    EXPECT_NEAR(raam.LO.Y, 3.0 + std::cos(a), kTolGridstomodelOpenings);
+    EXPECT_NEAR(raam.nivo, 3.0 + std::cos(a), kTolGridstomodelOpenings);
+    EXPECT_NEAR(raam.topnivo, raam.nivo + std::cos(a), kTolGridstomodelOpenings);
 
     // The dormer window stands vertical on the roof; its 0.2 m strip raises it.
     const TOpening& kapel = openingen[4];
@@ -267,10 +267,10 @@ TEST_F(GridsToModelOpenings, KindsOfOpening) {
     EXPECT_FALSE(kapel.dakraam);
     EXPECT_EQ(kapel.sinalfa, 0.0);
     EXPECT_EQ(kapel.cos_alfa, 1.0);
-    EXPECT_NEAR(kapel.LO.Y, 3.0 + std::cos(a) + 0.2, kTol);
-    EXPECT_NEAR(kapel.LB.Y - kapel.LO.Y, 0.8, kTol);
-    EXPECT_NEAR(kapel.LB.Z, kapel.LO.Z, kTol);
-    EXPECT_NEAR(kapel.normaal.Y, 0.0, kTol);
+    EXPECT_NEAR(kapel.LO.Y, 3.0 + std::cos(a) + 0.2, kTolGridstomodelOpenings);
+    EXPECT_NEAR(kapel.LB.Y - kapel.LO.Y, 0.8, kTolGridstomodelOpenings);
+    EXPECT_NEAR(kapel.LB.Z, kapel.LO.Z, kTolGridstomodelOpenings);
+    EXPECT_NEAR(kapel.normaal.Y, 0.0, kTolGridstomodelOpenings);
 }
 
 TEST_F(GridsToModelOpenings, UnreadableRowEndsTheStep) {

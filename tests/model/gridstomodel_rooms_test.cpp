@@ -8,7 +8,7 @@ namespace {
 
 using namespace qv;
 
-constexpr double kTol = 1e-9;
+constexpr double kTolGridstomodelRooms = 1e-9;
 
 class GridsToModelRooms : public GridsTest {};
 
@@ -18,13 +18,13 @@ TEST_F(GridsToModelRooms, SizesAndLevels) {
     ASSERT_EQ(nrbrandruimten, 1);
     const Tbrandruimte& k = brandruimtes[1];
     EXPECT_EQ(k.naam, "K");
-    EXPECT_NEAR(k.bb, 8.0, kTol);
-    EXPECT_NEAR(k.bd, 6.0, kTol);
-    EXPECT_NEAR(k.plafond, 0.5, kTol);
-    EXPECT_NEAR(k.bH, 2.5, kTol);
-    EXPECT_NEAR(k.nivo, 6.0, kTol);
-    EXPECT_NEAR(k.topnivo, 8.999, kTol);
-    EXPECT_NEAR(k.Vref, 60.0, kTol);
+    EXPECT_NEAR(k.bb, 8.0, kTolGridstomodelRooms);
+    EXPECT_NEAR(k.bd, 6.0, kTolGridstomodelRooms);
+    EXPECT_NEAR(k.plafond, 0.5, kTolGridstomodelRooms);
+    EXPECT_NEAR(k.bH, 2.5, kTolGridstomodelRooms);
+    EXPECT_NEAR(k.nivo, 6.0, kTolGridstomodelRooms);
+    EXPECT_NEAR(k.topnivo, 8.999, kTolGridstomodelRooms);
+    EXPECT_NEAR(k.Vref, 60.0, kTolGridstomodelRooms);
     EXPECT_TRUE(k.reductie);
     EXPECT_EQ(k.soort, "brandruimte");
     EXPECT_EQ(k.gridindex, 1);
@@ -87,9 +87,9 @@ TEST_F(GridsToModelRooms, BadNumberFailsOnlyItsRow) {
     EXPECT_EQ(fouten[1].brandruimte, 2);
     // Read before the failing "Nivo" cell: sizes, name and facade list; not read: level and kind.
     EXPECT_EQ(brandruimtes[2].naam, "K2");
-    EXPECT_NEAR(brandruimtes[2].bH, 3.0, kTol);
+    EXPECT_NEAR(brandruimtes[2].bH, 3.0, kTolGridstomodelRooms);
     EXPECT_EQ(brandruimtes[2].soort, "");
-    EXPECT_NEAR(brandruimtes[3].nivo, 5.0, kTol);
+    EXPECT_NEAR(brandruimtes[3].nivo, 5.0, kTolGridstomodelRooms);
 }
 
 // The counts of voids, winter gardens and combined fires are rebuilt by the geometry code for a compartment whose
@@ -124,7 +124,7 @@ TEST_F(GridsToModelRooms, ChangedRowResetsTheGeometryCounts) {
         EXPECT_EQ(k.nrVides, c.reset ? 0 : 2);
         EXPECT_EQ(k.nrWintertuinen, c.reset ? 0 : 1);
         EXPECT_EQ(k.nrCombiBranden, c.reset ? 0 : 3);
-        EXPECT_NEAR(k.bb, c.edit ? 5.0 : 4.0, kTol);
+        EXPECT_NEAR(k.bb, c.edit ? 5.0 : 4.0, kTolGridstomodelRooms);
         TearDown();
     }
 }

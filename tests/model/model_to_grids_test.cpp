@@ -18,7 +18,7 @@ namespace {
 
 using namespace qv;
 
-std::vector<std::string> Row(const ui::StringGrid& g, int r) {
+std::vector<std::string> RowModelToGrids(const ui::StringGrid& g, int r) {
     std::vector<std::string> v;
     for (int c = 0; c < g.colCount(); ++c)
         v.push_back(g.cell(c, r));
@@ -84,8 +84,9 @@ TEST_F(ModelToGrids, OpeningsComeBackAsTheirRowTextWithThreeDecimals) {
     OpeningsToGridScaled(2, 10);
     for (int i = 1; i <= 4; ++i) {
         const auto& k = kinds[i - 1];
-        EXPECT_EQ(Row(g, i), (std::vector<std::string>{"", "R" + std::to_string(i), "2,000", "2,500", "4,800", "15,000",
-                                                       k.soort, "G1", "BR1", k.blokkade, "1.5 b"}))
+        EXPECT_EQ(RowModelToGrids(g, i),
+                  (std::vector<std::string>{"", "R" + std::to_string(i), "2,000", "2,500", "4,800", "15,000", k.soort,
+                                            "G1", "BR1", k.blokkade, "1.5 b"}))
             << i;
     }
     OpeningsToGrid();
@@ -111,10 +112,10 @@ TEST_F(ModelToGrids, FacadesScalePlanCoordinatesButNotTheAngle) {
     b.alfa = std::numbers::pi / 6;
 
     FacadesToGridScaled(2, 1);
-    EXPECT_EQ(Row(g, 1), (std::vector<std::string>{"", "G1", "2.000", "4.000", "22.000", "5.000", "3.000", "90.000",
-                                                   "0.500", "0.3"}));
+    EXPECT_EQ(RowModelToGrids(g, 1), (std::vector<std::string>{"", "G1", "2.000", "4.000", "22.000", "5.000", "3.000",
+                                                               "90.000", "0.500", "0.3"}));
     EXPECT_EQ(g.cell(7, 2), "60.000");
-    EXPECT_EQ(Row(g, 3), std::vector<std::string>(10, ""));
+    EXPECT_EQ(RowModelToGrids(g, 3), std::vector<std::string>(10, ""));
 
     FacadesToGrid();
     EXPECT_EQ(g.cell(2, 1), "1.000");
@@ -143,8 +144,9 @@ TEST_F(ModelToGrids, RoomsCarryFullHeightCompositionAndAlias) {
     brandruimtes[2].alias = "X";
 
     RoomsToGrid();
-    EXPECT_EQ(Row(g, 1), (std::vector<std::string>{"", "BR1", "10.000", "8.000", "3.000", "ja", "-1.250",
-                                                   "brandruimte(2/3laags)", "1235", "0.400", "A + B : AB", "G1 G2"}));
+    EXPECT_EQ(RowModelToGrids(g, 1),
+              (std::vector<std::string>{"", "BR1", "10.000", "8.000", "3.000", "ja", "-1.250", "brandruimte(2/3laags)",
+                                        "1235", "0.400", "A + B : AB", "G1 G2"}));
     EXPECT_EQ(g.cell(5, 2), "nee");
     EXPECT_EQ(g.cell(10, 2), "X");
 }
@@ -182,12 +184,12 @@ TEST_F(ModelToGrids, ScenariosSkipThoseWithoutCompartment) {
     s3.resultaat = 999;
 
     ScenariosToGrid();
-    EXPECT_EQ(Row(g, 1),
+    EXPECT_EQ(RowModelToGrids(g, 1),
               (std::vector<std::string>{"1", "BR1", "R1", "Middenmidden", "", "-2.000", "0.002", "", "NEN6068_2020",
                                         "15.1", "ok", "1050", "60.0", "3.500", "1.3", "24", "t"}));
     EXPECT_EQ(g.cell(0, 2), "3");
     EXPECT_EQ(g.cell(9, 2), "");
-    EXPECT_EQ(Row(g, 3), std::vector<std::string>(17, ""));
+    EXPECT_EQ(RowModelToGrids(g, 3), std::vector<std::string>(17, ""));
 
     // More scenarios than data rows: the grid grows.
     g.setRowCount(2);

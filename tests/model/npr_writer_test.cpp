@@ -31,9 +31,10 @@ namespace {
 using namespace qv;
 namespace fs = std::filesystem;
 
-const std::string kMislukt = "opslaan van het bestand is mislukt; waarschijnlijk geen rechten of bestand in gebruik..";
+const std::string kMisluktNprWriter =
+    "opslaan van het bestand is mislukt; waarschijnlijk geen rechten of bestand in gebruik..";
 
-void SetRow(ui::StringGrid& grid, int row, int firstCol, const std::vector<std::string>& cells) {
+void SetRowNprWriter(ui::StringGrid& grid, int row, int firstCol, const std::vector<std::string>& cells) {
     for (size_t i = 0; i < cells.size(); ++i)
         grid.setCell(firstCol + static_cast<int>(i), row, cells[i]);
 }
@@ -66,23 +67,23 @@ protected:
 
         ui::StringGrid& g0 = Form1->StringGrid0;
         g0.setRowCount(3);
-        SetRow(g0, 1, 0,
-               {"1", "BR1", "R1", "Middenmidden", "0,5", "", "2", "", "NEN6068_2020", "12,3",
-                "conform NEN6068, zie rapport", "1050", "60", "3.500", "1.2", "24", LongRemark()});
-        SetRow(g0, 2, 0, {"2", "BR1", "R2", "Linksboven", "", "", "", "", "NEN6068_2016"});
+        SetRowNprWriter(g0, 1, 0,
+                        {"1", "BR1", "R1", "Middenmidden", "0,5", "", "2", "", "NEN6068_2020", "12,3",
+                         "conform NEN6068, zie rapport", "1050", "60", "3.500", "1.2", "24", LongRemark()});
+        SetRowNprWriter(g0, 2, 0, {"2", "BR1", "R2", "Linksboven", "", "", "", "", "NEN6068_2016"});
 
         ui::StringGrid& g1 = inputform->StringGrid1;
         g1.setRowCount(2);
-        SetRow(g1, 1, 0, {"1", "R1", "1", "0,8", "2,4", "1,5", "nee", "G1", "BR1", "", ""});
+        SetRowNprWriter(g1, 1, 0, {"1", "R1", "1", "0,8", "2,4", "1,5", "nee", "G1", "BR1", "", ""});
 
         ui::StringGrid& g2 = inputform->StringGrid2;
         g2.setRowCount(3);
-        SetRow(g2, 1, 1, {"G1", "0", "0", "10", "0", "3", "90", "0", ""});
-        SetRow(g2, 2, 1, {"G2", "10", "0", "10", "8", "3", "90", "0", "0,3"});
+        SetRowNprWriter(g2, 1, 1, {"G1", "0", "0", "10", "0", "3", "90", "0", ""});
+        SetRowNprWriter(g2, 2, 1, {"G2", "10", "0", "10", "8", "3", "90", "0", "0,3"});
 
         ui::StringGrid& g3 = inputform->StringGrid3;
         g3.setRowCount(2);
-        SetRow(g3, 1, 1, {"BR1", "10", "8", "3", "nee", "0", "brandruimte", "", "0", "", "G1 G2"});
+        SetRowNprWriter(g3, 1, 1, {"BR1", "10", "8", "3", "nee", "0", "brandruimte", "", "0", "", "G1 G2"});
 
         resultatenverouderd = true;
         noordhoek = 202.5;
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, NprWriterGolden,
 TEST_F(NprWriter, CheckLineAgreesWithWhatTheFileHolds) {
     // "Ω" cannot be held by the code page: it is written as "?" and the check covers that "?".
     inputform->StringGrid2.setRowCount(2);
-    SetRow(inputform->StringGrid2, 1, 1, {"G\xCE\xA9", "0", "0", "10", "0", "3", "90", "0", ""});
+    SetRowNprWriter(inputform->StringGrid2, 1, 1, {"G\xCE\xA9", "0", "0", "10", "0", "3", "90", "0", ""});
     noordhoek = 180;
     const std::string path = dir_ + "/omega.npr";
     WriteInputFile(path, false);
@@ -245,7 +246,7 @@ TEST_F(NprWriter, FailedSaveKeepsThePreviousFileAndTheChangedFlag) {
 
         EXPECT_TRUE(bestandgewijzigd);
         ASSERT_EQ(ui::Headless().messageCount(), 1);
-        EXPECT_EQ(ui::Headless().lastMessage()->text, kMislukt);
+        EXPECT_EQ(ui::Headless().lastMessage()->text, kMisluktNprWriter);
         EXPECT_EQ(Bytes(target), previous);
         EXPECT_TRUE(fs::is_directory(dir_ + "/map.npr"));
         EXPECT_EQ(FilesInDir(), 2); // the previous file and the folder; no temporary file left
@@ -304,7 +305,7 @@ TEST_F(NprWriter, SaveWithoutWriteRightsKeepsThePreviousFile) {
         }
         EXPECT_TRUE(bestandgewijzigd);
         ASSERT_EQ(ui::Headless().messageCount(), 1);
-        EXPECT_EQ(ui::Headless().lastMessage()->text, kMislukt);
+        EXPECT_EQ(ui::Headless().lastMessage()->text, kMisluktNprWriter);
         EXPECT_EQ(Bytes(target), previous);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }

@@ -14,10 +14,10 @@
 namespace qv {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piObservationPoint = std::numbers::pi;
 constexpr double tol = 1e-9; // exact arithmetic on a few metres
 
-void ExpectVec(const TVectorj& v, const TVectorj& expected) {
+void ExpectVecObservationPoint(const TVectorj& v, const TVectorj& expected) {
     EXPECT_NEAR(v.X, expected.X, tol);
     EXPECT_NEAR(v.Y, expected.Y, tol);
     EXPECT_NEAR(v.Z, expected.Z, tol);
@@ -74,20 +74,20 @@ protected:
 
 TEST_F(ObservationPoint, ExampleOpeningRechtsbovenAndTegenover) {
     AddOpening("raam", 0.0, 0.0, 2.0, 0.0, 0.0, -1.0, 2.0, 1.5); // LO (0, 0, 0), RO (2, 0, 0), LB (0, 1.5, 0)
-    ExpectVec(openingen[1].normaal, {0.0, 0.0, 1.0});
+    ExpectVecObservationPoint(openingen[1].normaal, {0.0, 0.0, 1.0});
     const int s1 = AddScenario("RAAM", "Rechtsboven", 0.5, 0.0, -3.0);
     const int s2 = AddScenario("raam", "Tegenover", 0.5, 0.0, -3.0);
     bool gevonden = false;
     BerekenWaarneempunt(s1, gevonden);
     EXPECT_TRUE(gevonden);
-    ExpectVec(scenarios[s1].obs, {2.5, 1.5, 3.0});
-    ExpectVec(scenarios[s1].normaal, {0.0, 0.0, 1.0});
+    ExpectVecObservationPoint(scenarios[s1].obs, {2.5, 1.5, 3.0});
+    ExpectVecObservationPoint(scenarios[s1].normaal, {0.0, 0.0, 1.0});
     EXPECT_FALSE(scenarios[s1].tegenover);
     BerekenWaarneempunt(s2, gevonden);
     EXPECT_TRUE(gevonden);
-    ExpectVec(scenarios[s2].obs, {1.5, 0.75, 3.0});
-    ExpectVec(scenarios[s2].normaal, {0.0, 0.0, -1.0});
-    ExpectVec(waarneemnormaal, {0.0, 0.0, -1.0});
+    ExpectVecObservationPoint(scenarios[s2].obs, {1.5, 0.75, 3.0});
+    ExpectVecObservationPoint(scenarios[s2].normaal, {0.0, 0.0, -1.0});
+    ExpectVecObservationPoint(waarneemnormaal, {0.0, 0.0, -1.0});
     EXPECT_TRUE(scenarios[s2].tegenover);
 }
 
@@ -102,13 +102,13 @@ constexpr PositionCase positionCases[] = {{1, 0.0, 1.0}, {2, 0.0, 0.5}, {3, 0.0,
 
 TEST_F(ObservationPoint, NinePositionsWithOffsetsOnAnObliqueFacade) {
     // A facade 30 degrees off the X axis in plan, 6 m long; the opening 2.4 wide, 1.6 high, 1.5 along, 0.8 up.
-    const double c = std::cos(pi / 6), s = std::sin(pi / 6);
+    const double c = std::cos(piObservationPoint / 6), s = std::sin(piObservationPoint / 6);
     const int oi = AddOpening("W1", 3.0, 2.0, 3.0 + 6 * c, 2.0 - 6 * s, 1.5, 0.8, 2.4, 1.6);
     const TOpening& o = openingen[oi];
     const TVectorj ur{c, 0.0, -s};
     const TVectorj uo{0.0, 1.0, 0.0};
     const TVectorj n = VecCross(ur, uo); // unit((RO - LO) x (LB - LO))
-    ExpectVec(o.normaal, n);
+    ExpectVecObservationPoint(o.normaal, n);
     const double rechts = 0.3, omhoog = -0.2, terug = -2.5;
 
     for (const bool semidicht : {false, true}) {
@@ -125,9 +125,9 @@ TEST_F(ObservationPoint, NinePositionsWithOffsetsOnAnObliqueFacade) {
             const TVectorj expected =
                 VecSub(VecAdd(VecAdd(o.LO, VecScale(ur, pc.fr * 2.4 + rechts)), VecScale(uo, fo * 1.6 + omhoog)),
                        VecScale(n, terug));
-            ExpectVec(scenarios[sc].obs, expected);
-            ExpectVec(scenarios[sc].normaal, n);
-            ExpectVec(waarneemnormaal, n);
+            ExpectVecObservationPoint(scenarios[sc].obs, expected);
+            ExpectVecObservationPoint(scenarios[sc].normaal, n);
+            ExpectVecObservationPoint(waarneemnormaal, n);
         }
     }
 }
@@ -138,11 +138,11 @@ TEST_F(ObservationPoint, AngleTurnsAboutTheVerticalEdgeOrTiltsForHellend) {
     const int hellend = AddScenario("raam", "Hellend", 0.0, 0.0, -1.0, 30.0);
     bool gevonden = false;
     BerekenWaarneempunt(gedraaid, gevonden);
-    ExpectVec(scenarios[gedraaid].normaal, {0.5, 0.0, std::cos(pi / 6)});
+    ExpectVecObservationPoint(scenarios[gedraaid].normaal, {0.5, 0.0, std::cos(piObservationPoint / 6)});
     BerekenWaarneempunt(hellend, gevonden);
-    ExpectVec(scenarios[hellend].normaal, {0.0, 0.5, std::cos(pi / 6)});
+    ExpectVecObservationPoint(scenarios[hellend].normaal, {0.0, 0.5, std::cos(piObservationPoint / 6)});
     // "Hellend" is observed from the middle of the bottom edge.
-    ExpectVec(scenarios[hellend].obs, {1.0, 1.0, 1.0});
+    ExpectVecObservationPoint(scenarios[hellend].obs, {1.0, 1.0, 1.0});
 }
 
 TEST_F(ObservationPoint, MissingOpeningKeepsThePointAndEmptyNameIsFound) {
@@ -151,7 +151,7 @@ TEST_F(ObservationPoint, MissingOpeningKeepsThePointAndEmptyNameIsFound) {
     bool gevonden = true;
     BerekenWaarneempunt(sc, gevonden);
     EXPECT_FALSE(gevonden);
-    ExpectVec(scenarios[sc].obs, {7.0, 8.0, 9.0});
+    ExpectVecObservationPoint(scenarios[sc].obs, {7.0, 8.0, 9.0});
     scenarios[sc].opening.clear();
     BerekenWaarneempunt(sc, gevonden);
     EXPECT_TRUE(gevonden);
@@ -173,14 +173,14 @@ TEST_F(ObservationPoint, SteelBarPositionsAndNormal) {
         bool gevonden = false;
         BerekenWaarneempunt(sc, gevonden);
         EXPECT_TRUE(gevonden);
-        ExpectVec(scenarios[sc].obs, c.obs);
-        ExpectVec(scenarios[sc].normaal, {0.0, 0.0, -1.0});
+        ExpectVecObservationPoint(scenarios[sc].obs, c.obs);
+        ExpectVecObservationPoint(scenarios[sc].normaal, {0.0, 0.0, -1.0});
     }
     // The angle turns the normal about the bar.
     const int gedraaid = AddScenario("staal12", "Middenmidden", 0.0, 0.0, 0.0, 90.0);
     bool gevonden = false;
     BerekenWaarneempunt(gedraaid, gevonden);
-    ExpectVec(scenarios[gedraaid].normaal, {-1.0, 0.0, 0.0});
+    ExpectVecObservationPoint(scenarios[gedraaid].normaal, {-1.0, 0.0, 0.0});
     EXPECT_EQ(ui::Headless().messageCount(), 0);
 }
 
@@ -191,7 +191,7 @@ TEST_F(ObservationPoint, SteelBarAtAnotherPositionShowsMessageAndSetsNothing) {
     bool gevonden = true;
     BerekenWaarneempunt(sc, gevonden);
     EXPECT_FALSE(gevonden);
-    ExpectVec(scenarios[sc].obs, {7.0, 8.0, 9.0});
+    ExpectVecObservationPoint(scenarios[sc].obs, {7.0, 8.0, 9.0});
     ASSERT_NE(ui::Headless().lastMessage(), nullptr);
     EXPECT_EQ(ui::Headless().lastMessage()->text, "Keuze niet toegestaan....Linksboven");
 }
@@ -205,7 +205,7 @@ TEST_F(ObservationPoint, SteelBarNumberOutsideTheTableIsNoBar) {
         bool gevonden = true;
         BerekenWaarneempunt(sc, gevonden);
         EXPECT_FALSE(gevonden);
-        ExpectVec(scenarios[sc].obs, {7.0, 8.0, 9.0});
+        ExpectVecObservationPoint(scenarios[sc].obs, {7.0, 8.0, 9.0});
     }
     // The last bar of the table is still a bar.
     staalstaven[3000].p2 = {0.0, 2.0, 0.0};
@@ -213,7 +213,7 @@ TEST_F(ObservationPoint, SteelBarNumberOutsideTheTableIsNoBar) {
     bool gevonden = false;
     BerekenWaarneempunt(sc, gevonden);
     EXPECT_TRUE(gevonden);
-    ExpectVec(scenarios[sc].obs, {0.0, 1.0, 0.0});
+    ExpectVecObservationPoint(scenarios[sc].obs, {0.0, 1.0, 0.0});
 }
 
 TEST_F(ObservationPoint, TegenoverMarge) {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace qv;
 
-Cells Row(const ui::StringGrid& g, int r) {
+Cells RowRecordRowWriters(const ui::StringGrid& g, int r) {
     Cells v;
     for (int c = 1; c < g.colCount(); ++c)
         v.push_back(g.cell(c, r));
@@ -39,7 +39,7 @@ TEST_F(RecordRowWriters, FacadeRowUsesTheUsersSeparatorAndKeepsTheWallText) {
     g.omhoog = -0.5;
     g.bloknaam = "0.25";
     GevelRijSchrijven(1, 2);
-    EXPECT_EQ(Row(Facades(), 2),
+    EXPECT_EQ(RowRecordRowWriters(Facades(), 2),
               (Cells{"G1", "1,500", "2,000", "11,000", "-0,250", "3,000", "60,000", "-0,500", "0.25"}));
     EXPECT_EQ(Facades().cell(0, 2), "7"); // the record number column is not the writer's
 }
@@ -65,7 +65,7 @@ TEST_F(RecordRowWriters, RoomRowCompositionAndAlias) {
         BrandruimteRijSchrijven(i, i);
         EXPECT_EQ(Rooms().cell(10, i), cases[i - 1].cel) << i;
     }
-    EXPECT_EQ(Row(Rooms(), 1),
+    EXPECT_EQ(RowRecordRowWriters(Rooms(), 1),
               (Cells{"B1", "0.000", "0.000", "3.000", "nee", "0.000", "", "60", "0.400", "X", "G1 G2"}));
 }
 
@@ -95,11 +95,12 @@ TEST_F(RecordRowWriters, OpeningRowFromNumbers) {
     openingen[3].g_name = "DAK";
     for (int i = 1; i <= 3; ++i)
         OpeningRijSchrijven(i, i);
-    EXPECT_EQ(Row(Openings(), 1), (Cells{"O1", "1.000", "0.000", "2.000", "1.500", "nee", "G1", "K", "Sr30.000", "0"}));
+    EXPECT_EQ(RowRecordRowWriters(Openings(), 1),
+              (Cells{"O1", "1.000", "0.000", "2.000", "1.500", "nee", "G1", "K", "Sr30.000", "0"}));
     EXPECT_EQ(Openings().cell(9, 2), "S0");
     EXPECT_EQ(Openings().cell(10, 2), "-0.600");
     EXPECT_EQ(Openings().cell(6, 2), "ja");
-    EXPECT_EQ(Row(Openings(), 3),
+    EXPECT_EQ(RowRecordRowWriters(Openings(), 3),
               (Cells{"O3", "1.000", "0.000", "2.000", "1.500", "dakopening", "DAK", "K", "0", "1.200"}));
 }
 
@@ -120,16 +121,17 @@ TEST_F(RecordRowWriters, RowWritersAndTableWritersAgree) {
     OpeningRijSchrijven(2, 2);
     GevelRijSchrijven(1, 1);
     BrandruimteRijSchrijven(1, 1);
-    const Cells o1 = Row(o, 1), o2 = Row(o, 2), f1 = Row(f, 1), k1 = Row(k, 1);
+    const Cells o1 = RowRecordRowWriters(o, 1), o2 = RowRecordRowWriters(o, 2), f1 = RowRecordRowWriters(f, 1),
+                k1 = RowRecordRowWriters(k, 1);
     EXPECT_EQ(o1, (Cells{"O1", "2,000", "0,500", "2,000", "1,500", "nee", "G1", "K", "R#30", "-0,4"}));
     EXPECT_EQ(f1, (Cells{"G1", "0,000", "0,000", "10,000", "0,000", "6,000", "80,000", "0,500", "0.25"}));
     OpeningsToGrid();
     FacadesToGrid();
     RoomsToGrid();
-    EXPECT_EQ(Row(o, 1), o1);
-    EXPECT_EQ(Row(o, 2), o2);
-    EXPECT_EQ(Row(f, 1), f1);
-    EXPECT_EQ(Row(k, 1), k1);
+    EXPECT_EQ(RowRecordRowWriters(o, 1), o1);
+    EXPECT_EQ(RowRecordRowWriters(o, 2), o2);
+    EXPECT_EQ(RowRecordRowWriters(f, 1), f1);
+    EXPECT_EQ(RowRecordRowWriters(k, 1), k1);
 }
 
 TEST_F(RecordRowWriters, NewFacadeRowsOfTheDrawingTools) {
@@ -143,7 +145,8 @@ TEST_F(RecordRowWriters, NewFacadeRowsOfTheDrawingTools) {
     EXPECT_EQ(Facades().cell(1, 3), "");
 
     EXPECT_TRUE(GevelRijToevoegen(0, 2, 0.05, 2, 2.5, 0.75)); // 5 cm
-    EXPECT_EQ(Row(Facades(), 3), (Cells{"tg_4", "0.000", "2.000", "0.050", "2.000", "2.500", "90", "0.750", ""}));
+    EXPECT_EQ(RowRecordRowWriters(Facades(), 3),
+              (Cells{"tg_4", "0.000", "2.000", "0.050", "2.000", "2.500", "90", "0.750", ""}));
 
     visualform->Enkel_blok.setText("blok");
     Facades().setRowCount(4); // the last row is used: the grid gets one more

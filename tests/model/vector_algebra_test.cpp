@@ -10,10 +10,10 @@ using namespace qv;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-constexpr double kTol = 1e-12; // exact arithmetic up to rounding
+constexpr double piVectorAlgebra = std::numbers::pi;
+constexpr double kTolVectorAlgebra = 1e-12; // exact arithmetic up to rounding
 
-void ExpectVec(const TVectorj& got, const TVectorj& want, double tol, const std::string& what) {
+void ExpectVecVectorAlgebra(const TVectorj& got, const TVectorj& want, double tol, const std::string& what) {
     EXPECT_NEAR(got.X, want.X, tol) << what;
     EXPECT_NEAR(got.Y, want.Y, tol) << what;
     EXPECT_NEAR(got.Z, want.Z, tol) << what;
@@ -25,7 +25,7 @@ struct VecCase {
     TVectorj want;
 };
 
-struct NumCase {
+struct NumCaseVectorAlgebra {
     const char* what;
     double got;
     double want;
@@ -51,12 +51,12 @@ TEST(VectorAlgebra, VectorValuedOperations) {
         {"plane normal collinear", PlaneNormal({0, 0, 0}, {1, 1, 1}, {3, 3, 3}), {0, 0, 0}},
     };
     for (const auto& c : cases)
-        ExpectVec(c.got, c.want, kTol, c.what);
+        ExpectVecVectorAlgebra(c.got, c.want, kTolVectorAlgebra, c.what);
 }
 
 TEST(VectorAlgebra, ScalarOperations) {
     const TVectorj a{1, 2, 3}, b{4, -5, 6};
-    const NumCase cases[] = {
+    const NumCaseVectorAlgebra cases[] = {
         {"dot", VecDot(a, b), 4 - 10 + 18},
         {"length", VecLength({2, 3, 6}), 7},
         {"length squared", VecLengthSq({2, 3, 6}), 49},
@@ -66,14 +66,15 @@ TEST(VectorAlgebra, ScalarOperations) {
         {"cos of opposite", CosAngle({2, 0, 0}, {-3, 0, 0}), -1},
         {"cos with zero vector", CosAngle({0, 0, 0}, {1, 0, 0}), 0},
         {"sin with zero vector", SinAngle({0, 0, 0}, {1, 0, 0}), 1},
-        {"sin of 30 degrees", SinAngle({1, 0, 0}, {std::cos(pi / 6), std::sin(pi / 6), 0}), 0.5},
+        {"sin of 30 degrees", SinAngle({1, 0, 0}, {std::cos(piVectorAlgebra / 6), std::sin(piVectorAlgebra / 6), 0}),
+         0.5},
         {"sin of parallel", SinAngle({0, 3, 0}, {0, 2, 0}), 0},
         {"sin at vertex, right angle", SinAngleAtVertex({1, 1, 1}, {2, 1, 1}, {1, 1, 5}), 1},
         {"sin at vertex, zero side", SinAngleAtVertex({1, 1, 1}, {1, 1, 1}, {3, 1, 1}), 1},
         {"sin at vertex, collinear", SinAngleAtVertex({0, 0, 0}, {1, 2, 3}, {-2, -4, -6}), 0},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(c.got, c.want, kTol) << c.what;
+        EXPECT_NEAR(c.got, c.want, kTolVectorAlgebra) << c.what;
 }
 
 // Collinear points whose cosine rounds above 1 must still give 0, never an undefined value.
@@ -111,42 +112,47 @@ TEST(VectorAlgebra, PointEqualityTolerances) {
 
 TEST(VectorAlgebra, AngleBetween2PiIsSignedByTheVerticalTurn) {
     const TVectorj x{1, 0, 0}, z{0, 0, 1};
-    const NumCase cases[] = {
-        {"+X to +Z", AngleBetween2Pi(x, z), 3 * pi / 2},
-        {"+Z to +X", AngleBetween2Pi(z, x), pi / 2},
+    const NumCaseVectorAlgebra cases[] = {
+        {"+X to +Z", AngleBetween2Pi(x, z), 3 * piVectorAlgebra / 2},
+        {"+Z to +X", AngleBetween2Pi(z, x), piVectorAlgebra / 2},
         {"same direction", AngleBetween2Pi({0, 0, 2}, {0, 0, 1}), 0},
-        {"opposite", AngleBetween2Pi(x, {-1, 0, 0}), pi},
-        {"zero vector", AngleBetween2Pi({0, 0, 0}, x), pi / 2},
-        {"vector and its projection (up)", AngleBetween2Pi({1, 1, 0}, {1, 0, 0}), pi / 4},
-        {"vector and its projection (down)", AngleBetween2Pi({1, -1, 0}, {1, 0, 0}), pi / 4},
-        {"45 degrees the other way", AngleBetween2Pi(x, {1, 0, -1}), pi / 4},
+        {"opposite", AngleBetween2Pi(x, {-1, 0, 0}), piVectorAlgebra},
+        {"zero vector", AngleBetween2Pi({0, 0, 0}, x), piVectorAlgebra / 2},
+        {"vector and its projection (up)", AngleBetween2Pi({1, 1, 0}, {1, 0, 0}), piVectorAlgebra / 4},
+        {"vector and its projection (down)", AngleBetween2Pi({1, -1, 0}, {1, 0, 0}), piVectorAlgebra / 4},
+        {"45 degrees the other way", AngleBetween2Pi(x, {1, 0, -1}), piVectorAlgebra / 4},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(c.got, c.want, kTol) << c.what;
+        EXPECT_NEAR(c.got, c.want, kTolVectorAlgebra) << c.what;
 }
 
 TEST(VectorAlgebra, Rotations) {
     const VecCase cases[] = {
-        {"point about centre by pi/2", RotatePointAroundCentre({2, 5, 0}, {1, 0, 0}, pi / 2), {1, 5, 1}},
-        {"point about centre by pi", RotatePointAroundCentre({2, 5, 0}, {1, 0, 0}, pi), {0, 5, 0}},
-        {"point about raised centre", RotatePointAroundCentre({1, 2, 3}, {1, 7, 1}, -pi / 2), {3, 2, 1}},
+        {"point about centre by pi/2", RotatePointAroundCentre({2, 5, 0}, {1, 0, 0}, piVectorAlgebra / 2), {1, 5, 1}},
+        {"point about centre by pi", RotatePointAroundCentre({2, 5, 0}, {1, 0, 0}, piVectorAlgebra), {0, 5, 0}},
+        {"point about raised centre", RotatePointAroundCentre({1, 2, 3}, {1, 7, 1}, -piVectorAlgebra / 2), {3, 2, 1}},
         {"point on the axis stays", RotatePointAroundCentre({1, 4, 1}, {1, 0, 1}, 1.0), {1, 4, 1}},
-        {"tilt horizontal unit vector", TiltVectorVertical({1, 0, 0}, pi / 6), {std::cos(pi / 6), 0.5, 0}},
+        {"tilt horizontal unit vector",
+         TiltVectorVertical({1, 0, 0}, piVectorAlgebra / 6),
+         {std::cos(piVectorAlgebra / 6), 0.5, 0}},
         // Only the height is a sine of the new elevation; the plan part is scaled by its cosine, not renormalised.
         {"tilt raised vector",
-         TiltVectorVertical({0, 0.5, std::sqrt(0.75)}, pi / 6),
-         {0, std::sin(pi / 3), 0.5 * std::sqrt(0.75)}},
-        {"rotate +X about +Y", RotateVectorAboutAxis({0, 1, 0}, {2, 0, 0}, pi / 2), {0, 0, -2}},
-        {"rotate keeps length", RotateVectorAboutAxis({0, 0, 3}, {2, 0, 0}, pi / 3), {1, std::sqrt(3.0), 0}},
-        {"rotate about parallel axis", RotateVectorAboutAxis({4, 0, 0}, {2, 0, 0}, pi / 3), {1, 0, 0}},
+         TiltVectorVertical({0, 0.5, std::sqrt(0.75)}, piVectorAlgebra / 6),
+         {0, std::sin(piVectorAlgebra / 3), 0.5 * std::sqrt(0.75)}},
+        {"rotate +X about +Y", RotateVectorAboutAxis({0, 1, 0}, {2, 0, 0}, piVectorAlgebra / 2), {0, 0, -2}},
+        {"rotate keeps length",
+         RotateVectorAboutAxis({0, 0, 3}, {2, 0, 0}, piVectorAlgebra / 3),
+         {1, std::sqrt(3.0), 0}},
+        {"rotate about parallel axis", RotateVectorAboutAxis({4, 0, 0}, {2, 0, 0}, piVectorAlgebra / 3), {1, 0, 0}},
     };
     for (const auto& c : cases)
-        ExpectVec(c.got, c.want, 1e-12, c.what);
+        ExpectVecVectorAlgebra(c.got, c.want, 1e-12, c.what);
 }
 
 TEST(VectorAlgebra, SolveLinear3) {
     // Rows need a swap before elimination.
-    ExpectVec(SolveLinear3({TVectorj{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, {2, 3, 4}), {3, 2, 4}, kTol, "swap");
+    ExpectVecVectorAlgebra(SolveLinear3({TVectorj{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, {2, 3, 4}), {3, 2, 4},
+                           kTolVectorAlgebra, "swap");
     // A full system: the solution satisfies every equation.
     const TMatrix3 m{TVectorj{2, -1, 3}, {1e-3, 4, -2}, {5, 1, 1}};
     const TVectorj rhs{1, 2, 3};
@@ -180,7 +186,7 @@ TEST(VectorAlgebra, GaussPivotPrefersTheLowerOfEqualRows) {
     TMatrix3 m{TVectorj{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
     TVectorj rhs{10, 20, 30};
     GaussSwapRows(m, rhs, 1, 3);
-    ExpectVec(m[0], {7, 8, 9}, 0, "row 1 after swap");
-    ExpectVec(m[2], {1, 2, 3}, 0, "row 3 after swap");
-    ExpectVec(rhs, {30, 20, 10}, 0, "rhs after swap");
+    ExpectVecVectorAlgebra(m[0], {7, 8, 9}, 0, "row 1 after swap");
+    ExpectVecVectorAlgebra(m[2], {1, 2, 3}, 0, "row 3 after swap");
+    ExpectVecVectorAlgebra(rhs, {30, 20, 10}, 0, "rhs after swap");
 }

@@ -8,7 +8,7 @@ namespace {
 
 using namespace qv;
 
-constexpr double kTol = 1e-9;
+constexpr double kTolVisibility = 1e-9;
 
 class VisibilityFilter : public GridsTest {
 protected:
@@ -21,10 +21,10 @@ protected:
         Facade(row, {"F" + std::to_string(row), "0", "0", "10", "0", hoogte, "90", omhoog, ""});
     }
     static void ExpectBand(const Tgevel& g, double vmin, double vmax, double pmin, double pmax) {
-        EXPECT_NEAR(g.zichtnivomin, vmin, kTol);
-        EXPECT_NEAR(g.zichtnivomax, vmax, kTol);
-        EXPECT_NEAR(g.zpickmin, pmin, kTol);
-        EXPECT_NEAR(g.zpickmax, pmax, kTol);
+        EXPECT_NEAR(g.zichtnivomin, vmin, kTolVisibility);
+        EXPECT_NEAR(g.zichtnivomax, vmax, kTolVisibility);
+        EXPECT_NEAR(g.zpickmin, pmin, kTolVisibility);
+        EXPECT_NEAR(g.zpickmax, pmax, kTolVisibility);
     }
 };
 
@@ -203,7 +203,7 @@ TEST_F(VisibilityFilter, LevelWordThatIsNoNumber) {
     ASSERT_EQ(nropeningen, 1);
     EXPECT_EQ(openingen[1].b_index, 1);
     EXPECT_TRUE(openingen[1].schilderen);
-    EXPECT_NEAR(openingen[1].LO.Y, 0.5, kTol);
+    EXPECT_NEAR(openingen[1].LO.Y, 0.5, kTolVisibility);
     EXPECT_TRUE(foutform->visible());
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace qv;
 
 // Scene coordinates are the model's metres: compared to a micrometre.
-constexpr double kTol = 1e-6;
+constexpr double kTolCompartmentScene = 1e-6;
 
 class CompartmentScene : public SceneTest {
 protected:
@@ -55,10 +55,10 @@ TEST_F(CompartmentScene, ThickWallGetsAWallFaceAndATopFaceJustBelowItsTop) {
     const scene::Polygon& top = Poly(w.topvlakGL);
     ASSERT_EQ(top.nodeCount(), 4);
     for (int k = 0; k < 4; ++k)
-        EXPECT_NEAR(top.node(k).y, 3.0 - 0.04, kTol) << k;
+        EXPECT_NEAR(top.node(k).y, 3.0 - 0.04, kTolCompartmentScene) << k;
     const scene::Polygon& wand = Poly(w.wandvlakGL);
-    EXPECT_NEAR(wand.node(0).y, 3.0, kTol); // IR, IL at the top, BL, BR at the floor
-    EXPECT_NEAR(wand.node(2).y, 0.0, kTol);
+    EXPECT_NEAR(wand.node(0).y, 3.0, kTolCompartmentScene); // IR, IL at the top, BL, BR at the floor
+    EXPECT_NEAR(wand.node(2).y, 0.0, kTolCompartmentScene);
     EXPECT_TRUE(wand.visible());
     EXPECT_EQ(Kleur(wand), (scene::Color{0.3f, 0.3f, 0.0f, 1.0f}));
     EXPECT_TRUE(Lijn(w.snijlijnGL).visible());
@@ -119,10 +119,10 @@ TEST_F(CompartmentScene, FloorShowsOnlyForTheFireAndRoofsFollowTheCeilingOptions
     tekendakvloer(1, 0, true);
     const scene::Polygon& vloer = Poly(a.vloervlakGL);
     ASSERT_EQ(vloer.nodeCount(), a.PosarrNr + 1);
-    EXPECT_NEAR(vloer.node(0).y, a.Posarr[1].Y + 0.025, kTol);
+    EXPECT_NEAR(vloer.node(0).y, a.Posarr[1].Y + 0.025, kTolCompartmentScene);
     EXPECT_EQ(vloer.node(a.PosarrNr), vloer.node(0));
     tekendakvloer(2, 0, false);
-    EXPECT_NEAR(Poly(b.dakvlakGL).node(1).y, b.Posarr[2].Y, kTol);
+    EXPECT_NEAR(Poly(b.dakvlakGL).node(1).y, b.Posarr[2].Y, kTolCompartmentScene);
 }
 
 } // namespace

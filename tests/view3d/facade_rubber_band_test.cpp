@@ -14,20 +14,20 @@ namespace {
 
 using namespace qv;
 
-constexpr double Eps = 1e-9;
+constexpr double EpsFacadeRubberBand = 1e-9;
 constexpr scene::Color Hoekkleur{1.0f, 0.1f, 0.0f, 1.0f};
 constexpr scene::Color Groen{0.0f, 0.5f, 0.0f, 1.0f};
 constexpr scene::Color Blauw{0.0f, 0.0f, 1.0f, 1.0f};
 
 void ExpectPunt(const TVectorj& p, double x, double z) {
-    EXPECT_NEAR(p.X, x, Eps);
-    EXPECT_NEAR(p.Z, z, Eps);
+    EXPECT_NEAR(p.X, x, EpsFacadeRubberBand);
+    EXPECT_NEAR(p.Z, z, EpsFacadeRubberBand);
 }
 
 void ExpectPunt(const scene::Vec3& p, double x, double y, double z) {
-    EXPECT_NEAR(p.x, x, Eps);
-    EXPECT_NEAR(p.y, y, Eps);
-    EXPECT_NEAR(p.z, z, Eps);
+    EXPECT_NEAR(p.x, x, EpsFacadeRubberBand);
+    EXPECT_NEAR(p.y, y, EpsFacadeRubberBand);
+    EXPECT_NEAR(p.z, z, EpsFacadeRubberBand);
 }
 
 TBandInstelling Instelling(double grid, double hoek) {
@@ -109,13 +109,13 @@ TEST_F(FacadeRubberBand, AngleSnapWithinASineOfFiveHundredths) {
         SCOPED_TRACE(g.sinus);
         const TVectorj v = OpSinus(s, 10.0, g.sinus);
         const TBandEinde e = SnapBandEinde(v, s, Instelling(0.0, 0.05));
-        EXPECT_NEAR(e.punt.X, v.X, Eps);
-        EXPECT_NEAR(e.punt.Z, g.langsX ? s.Z : v.Z, Eps);
+        EXPECT_NEAR(e.punt.X, v.X, EpsFacadeRubberBand);
+        EXPECT_NEAR(e.punt.Z, g.langsX ? s.Z : v.Z, EpsFacadeRubberBand);
         // Along Z likewise.
         const TVectorj w{s.X + 10.0 * g.sinus, 0.0, s.Z - 10.0 * std::sqrt(1 - g.sinus * g.sinus)};
         const TBandEinde f = SnapBandEinde(w, s, Instelling(0.0, 0.05));
-        EXPECT_NEAR(f.punt.X, g.langsX ? s.X : w.X, Eps);
-        EXPECT_NEAR(f.punt.Z, w.Z, Eps);
+        EXPECT_NEAR(f.punt.X, g.langsX ? s.X : w.X, EpsFacadeRubberBand);
+        EXPECT_NEAR(f.punt.Z, w.Z, EpsFacadeRubberBand);
         EXPECT_FALSE(e.langsVorige || f.langsVorige);
     }
     // The band lies in the drawing plane: a start below it (no start point yet, at the origin) snaps the same.
@@ -207,8 +207,8 @@ TEST_F(FacadeRubberBand, AlongOrSquareToThePreviousSegment) {
             ExpectPunt(e.punt, g.eind.X, g.eind.Z);
         } else {
             // The grid, relative to the start.
-            EXPECT_NEAR(std::remainder(e.punt.X - s.X, 0.1), 0.0, Eps);
-            EXPECT_NEAR(std::remainder(e.punt.Z - s.Z, 0.1), 0.0, Eps);
+            EXPECT_NEAR(std::remainder(e.punt.X - s.X, 0.1), 0.0, EpsFacadeRubberBand);
+            EXPECT_NEAR(std::remainder(e.punt.Z - s.Z, 0.1), 0.0, EpsFacadeRubberBand);
         }
         // Without a start point there is no previous segment.
         in.tekenactief = false;
@@ -412,10 +412,10 @@ TEST_F(FacadeRubberBand, PointerMovesOverTheViewer) {
     ctrlpunt = {0.0, 0.5, 0.0};
     Beweeg(130, 70, ui::ssCtrl);
     const scene::Vec3 b = v().bol.position();
-    EXPECT_TRUE(std::abs(b.x) < Eps || std::abs(b.z) < Eps);
+    EXPECT_TRUE(std::abs(b.x) < EpsFacadeRubberBand || std::abs(b.z) < EpsFacadeRubberBand);
     tekenopties.geveltekenen = false;
     Beweeg(60, 30);
-    EXPECT_NEAR(v().bol.position().x, b.x, Eps);
+    EXPECT_NEAR(v().bol.position().x, b.x, EpsFacadeRubberBand);
 }
 
 } // namespace

@@ -13,12 +13,12 @@ namespace {
 using namespace qv;
 
 // Scene coordinates are the model's metres: compared to a micrometre.
-constexpr double kTol = 1e-6;
+constexpr double kTolFacadeScene = 1e-6;
 
-void ExpectPunt(const scene::Vec3& p, double x, double y, double z) {
-    EXPECT_NEAR(p.x, x, kTol);
-    EXPECT_NEAR(p.y, y, kTol);
-    EXPECT_NEAR(p.z, z, kTol);
+void ExpectPuntFacadeScene(const scene::Vec3& p, double x, double y, double z) {
+    EXPECT_NEAR(p.x, x, kTolFacadeScene);
+    EXPECT_NEAR(p.y, y, kTolFacadeScene);
+    EXPECT_NEAR(p.z, z, kTolFacadeScene);
 }
 
 class FacadeScene : public SceneTest {
@@ -56,22 +56,22 @@ TEST_F(FacadeScene, ChangedFacadeGetsFacesOutlineAndNameInFrontOfIt) {
     const Tgevel& g = gevels[1];
     const scene::Polygon& voor = Poly(g.voorkantGL);
     ASSERT_EQ(voor.nodeCount(), 4);
-    ExpectPunt(voor.node(0), 0, 0, 0); // a, b, d, c
-    ExpectPunt(voor.node(2), 20, 6, 0);
-    ExpectPunt(voor.node(3), 0, 6, 0);
+    ExpectPuntFacadeScene(voor.node(0), 0, 0, 0); // a, b, d, c
+    ExpectPuntFacadeScene(voor.node(2), 20, 6, 0);
+    ExpectPuntFacadeScene(voor.node(3), 0, 6, 0);
     EXPECT_TRUE(voor.visible());
     const scene::Lines& l = Lijn(g.omlijningGL);
     ASSERT_EQ(l.nodeCount(), 5);
-    ExpectPunt(l.node(0), 0, -0.01, 0.01);     // a: in front and lower
-    ExpectPunt(l.node(1), 19.99, -0.01, 0.01); // b: also further in from the right edge
-    ExpectPunt(l.node(4), 0, -0.01, 0.01);     // closed
+    ExpectPuntFacadeScene(l.node(0), 0, -0.01, 0.01);     // a: in front and lower
+    ExpectPuntFacadeScene(l.node(1), 19.99, -0.01, 0.01); // b: also further in from the right edge
+    ExpectPuntFacadeScene(l.node(4), 0, -0.01, 0.01);     // closed
     EXPECT_EQ(l.linePattern(), 0xFFFF);
-    ExpectPunt(Poly(g.achterkantGL).node(0), 0, -0.01, -0.01); // 0.01 behind the facade plane
+    ExpectPuntFacadeScene(Poly(g.achterkantGL).node(0), 0, -0.01, -0.01); // 0.01 behind the facade plane
     const scene::SpaceText& t = Tekst(g.naamGL);
     EXPECT_EQ(t.text(), "G1");
-    ExpectPunt(t.position(), 0, 0.5, 0.1);
-    ExpectPunt(t.direction(), 0, 0, 1);
-    ExpectPunt(t.scale(), 1.5, 1.5, 1.5);
+    ExpectPuntFacadeScene(t.position(), 0, 0.5, 0.1);
+    ExpectPuntFacadeScene(t.direction(), 0, 0, 1);
+    ExpectPuntFacadeScene(t.scale(), 1.5, 1.5, 1.5);
     EXPECT_EQ(Kleur(voor), (scene::Color{0.35f, 0.35f, 0.35f, 1}));
     EXPECT_DOUBLE_EQ(gevels[1].a.Y, 0.0); // the table's corners stay
 }
@@ -82,12 +82,12 @@ TEST_F(FacadeScene, LevelFilterBandClipsFacesOutlineAndBackFace) {
     g.zichtnivomax = 4.5;
     tekengevels();
     const scene::Polygon& voor = Poly(gevels[1].voorkantGL);
-    ExpectPunt(voor.node(0), 0, 2.0, 0);
-    ExpectPunt(voor.node(1), 20, 2.0, 0);
-    ExpectPunt(voor.node(2), 20, 4.5, 0);
-    ExpectPunt(voor.node(3), 0, 4.5, 0);
-    ExpectPunt(Lijn(gevels[1].omlijningGL).node(3), 0, 4.5, 0.01);
-    ExpectPunt(Poly(gevels[1].achterkantGL).node(0), 0, 1.99, -0.01);
+    ExpectPuntFacadeScene(voor.node(0), 0, 2.0, 0);
+    ExpectPuntFacadeScene(voor.node(1), 20, 2.0, 0);
+    ExpectPuntFacadeScene(voor.node(2), 20, 4.5, 0);
+    ExpectPuntFacadeScene(voor.node(3), 0, 4.5, 0);
+    ExpectPuntFacadeScene(Lijn(gevels[1].omlijningGL).node(3), 0, 4.5, 0.01);
+    ExpectPuntFacadeScene(Poly(gevels[1].achterkantGL).node(0), 0, 1.99, -0.01);
 }
 
 TEST_F(FacadeScene, FacadeWithoutHeightIsDrawnUnclippedAndFinite) {
@@ -98,7 +98,7 @@ TEST_F(FacadeScene, FacadeWithoutHeightIsDrawnUnclippedAndFinite) {
     const scene::Polygon& voor = Poly(gevels[1].voorkantGL);
     for (int i = 0; i < voor.nodeCount(); ++i) {
         EXPECT_TRUE(std::isfinite(voor.node(i).x) && std::isfinite(voor.node(i).y)) << i;
-        EXPECT_NEAR(voor.node(i).y, 0.0, kTol);
+        EXPECT_NEAR(voor.node(i).y, 0.0, kTolFacadeScene);
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(FacadeScene, FacadesOfVoidsAreRedrawnWheneverNoFireIsChosen) {
     g.zichtnivomin = 2.0; // not clipped: the facade of a void is drawn whole
     tekengevels();
     ASSERT_GT(gevels[1].voorkantGL, 0);
-    ExpectPunt(Poly(gevels[1].voorkantGL).node(0), 0, 0, 0);
+    ExpectPuntFacadeScene(Poly(gevels[1].voorkantGL).node(0), 0, 0, 0);
 }
 
 } // namespace

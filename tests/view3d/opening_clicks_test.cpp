@@ -20,9 +20,9 @@
 namespace {
 
 using namespace qv;
-using Rijen = std::vector<std::vector<std::string>>;
+using RijenOpeningClicks = std::vector<std::vector<std::string>>;
 
-constexpr double Eps = 1e-9; // values written with three decimals and read back
+constexpr double EpsOpeningClicks = 1e-9; // values written with three decimals and read back
 
 // The rectangle of a new opening, from either corner first.
 TEST(OpeningClickRules, NewOpeningTakesTheSmallerCornerAndAtLeastFiveCentimetres) {
@@ -42,10 +42,10 @@ TEST(OpeningClickRules, NewOpeningTakesTheSmallerCornerAndAtLeastFiveCentimetres
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
         const TNieuweOpening n = NieuweOpening(g.r1, g.h1, g.r2, g.h2);
-        EXPECT_NEAR(n.rechts, g.verwacht.rechts, Eps);
-        EXPECT_NEAR(n.omhoog, g.verwacht.omhoog, Eps);
-        EXPECT_NEAR(n.breed, g.verwacht.breed, Eps);
-        EXPECT_NEAR(n.hoogte, g.verwacht.hoogte, Eps);
+        EXPECT_NEAR(n.rechts, g.verwacht.rechts, EpsOpeningClicks);
+        EXPECT_NEAR(n.omhoog, g.verwacht.omhoog, EpsOpeningClicks);
+        EXPECT_NEAR(n.breed, g.verwacht.breed, EpsOpeningClicks);
+        EXPECT_NEAR(n.hoogte, g.verwacht.hoogte, EpsOpeningClicks);
     }
 }
 
@@ -94,7 +94,7 @@ TEST(OpeningClickRules, CompartmentBehindTheClickedFacade) {
         EXPECT_EQ(BrandruimteAchterGevel(1, "G", g.omhoog), g.eerste);
         double h = -1.0;
         EXPECT_EQ(BrandruimteOpNivo(1, "G", g.omhoog, h), g.ctrl);
-        EXPECT_NEAR(h, g.h, Eps);
+        EXPECT_NEAR(h, g.h, EpsOpeningClicks);
     }
     InitDeclaratie();
 }
@@ -164,8 +164,8 @@ protected:
     }
     static Tvisualform& V2() { return *visualform; }
     // Columns 1..10 of the opening grid's first 12 rows.
-    Rijen Tekst() {
-        Rijen t;
+    RijenOpeningClicks Tekst() {
+        RijenOpeningClicks t;
         for (int r = 1; r <= 12; ++r) {
             t.emplace_back();
             for (int c = 1; c <= 10; ++c)
@@ -209,7 +209,7 @@ protected:
     int updates = 0;
     bool selectieBijUpdate = false; // the update was asked to keep the selection
     int positie = 0;
-    Rijen voor;
+    RijenOpeningClicks voor;
 };
 
 // Two clicks on the bare facade write one opening row in the compartment whose storey holds the first corner,
@@ -264,8 +264,8 @@ TEST_F(OpeningClicks, NewOpeningDrawnInAnyDirection) {
         EXPECT_EQ(updates, 1);
         ASSERT_EQ(Namen(), (std::vector<std::string>{"OK", "to_0"}));
         EXPECT_EQ(openingen[2].b_name, g.rij[7]);
-        EXPECT_NEAR(openingen[2].breed, std::stod(g.rij[3]), Eps);
-        EXPECT_NEAR(openingen[2].warehoogte, std::stod(g.rij[4]), Eps);
+        EXPECT_NEAR(openingen[2].breed, std::stod(g.rij[3]), EpsOpeningClicks);
+        EXPECT_NEAR(openingen[2].warehoogte, std::stod(g.rij[4]), EpsOpeningClicks);
         EXPECT_FALSE(V().raamselectie.visible());
         EXPECT_TRUE(Meldingen().empty());
         Terug({"OK"});
@@ -391,15 +391,15 @@ TEST_F(OpeningClicks, HandleEditsWriteTheirColumns) {
         EXPECT_EQ(bewerkopening, 1);
         EXPECT_EQ(bewerkgevel, ZoekGevel("K1"));
         EXPECT_EQ(V().bewaar_bindex, 0);
-        EXPECT_NEAR(V().klik_rechts, 1.0, Eps);
-        EXPECT_NEAR(V().klik_omhoog, 0.5, Eps);
+        EXPECT_NEAR(V().klik_rechts, 1.0, EpsOpeningClicks);
+        EXPECT_NEAR(V().klik_omhoog, 0.5, EpsOpeningClicks);
         sleeprechts = g.sleeprechts;
         sleepomhoog = g.sleepomhoog;
         V().raamselectie.setVisible(true);
         OpGevel("K1", 3.0, 1.0); // the second click may land on the bare facade
         Klik();
         EXPECT_EQ(tekenactief, 0);
-        Rijen na = voor;
+        RijenOpeningClicks na = voor;
         for (const auto& [kolom, tekst] : g.cellen)
             na[0][static_cast<size_t>(kolom - 1)] = tekst;
         EXPECT_EQ(Tekst(), na);
@@ -407,12 +407,12 @@ TEST_F(OpeningClicks, HandleEditsWriteTheirColumns) {
         EXPECT_EQ(updates, 1);
         EXPECT_FALSE(V().raamselectie.visible());
         ASSERT_EQ(nropeningen, 1);
-        EXPECT_NEAR(openingen[1].breed, g.breed, Eps);
-        EXPECT_NEAR(openingen[1].warehoogte, g.warehoogte, Eps);
-        EXPECT_NEAR(openingen[1].brandwerend, g.brandwerend, Eps);
+        EXPECT_NEAR(openingen[1].breed, g.breed, EpsOpeningClicks);
+        EXPECT_NEAR(openingen[1].warehoogte, g.warehoogte, EpsOpeningClicks);
+        EXPECT_NEAR(openingen[1].brandwerend, g.brandwerend, EpsOpeningClicks);
         Terug({"OK"});
         EXPECT_EQ(openingen[1].gridhoogte, std::stod(g.hoogte));
-        EXPECT_NEAR(openingen[1].rechts, 2.0, Eps);
+        EXPECT_NEAR(openingen[1].rechts, 2.0, EpsOpeningClicks);
     }
 }
 
@@ -492,7 +492,7 @@ TEST_F(OpeningClicks, CtrlClicksAddOrCopyOpenings) {
         std::string gevel;
         int opening; // opening under the pointer (0: the bare facade)
         double r, h;
-        Rijen rijen; // the rows written from row 4 on
+        RijenOpeningClicks rijen; // the rows written from row 4 on
         std::vector<std::string> meldingen;
     };
     const std::string nietGekoppeld = "De geselecteerde gevel V is op dit nivo niet aan een brandruimte gekoppeld.\r"
@@ -554,7 +554,7 @@ TEST_F(OpeningClicks, CtrlClicksAddOrCopyOpenings) {
             EXPECT_EQ(Openings().rowCount(), rijen);
             continue;
         }
-        Rijen na = voor;
+        RijenOpeningClicks na = voor;
         std::vector<std::string> namen = start;
         std::string omschrijving;
         for (size_t j = 0; j < g.rijen.size(); ++j) {
@@ -573,7 +573,7 @@ TEST_F(OpeningClicks, CtrlClicksAddOrCopyOpenings) {
         EXPECT_TRUE(selectieBijUpdate);
         const TOpening& o = openingen[static_cast<size_t>(Index(g.rijen[0][0]))];
         EXPECT_EQ(o.g_name, g.rijen[0][6]);
-        EXPECT_NEAR(o.rechts, std::stod(g.rijen[0][1]), Eps);
+        EXPECT_NEAR(o.rechts, std::stod(g.rijen[0][1]), EpsOpeningClicks);
         Terug(start);
     }
 }
@@ -625,9 +625,9 @@ TEST_F(OpeningClicks, CopyTakesAllOpeningsOfTheReferenceAndSkipsTheOthers) {
                                "ramen behorend by brandruimte K zijn gecopieerd!",
                                "De te copieren ramen zitten in verschillende gevels\ralleen de ramen behorend "
                                "by gevel K1 zijn gecopieerd!"}));
-    const Rijen verwacht{{"O1", "1.00", "1.00", "2.000", "1.500", "nee", "K3", "K", "0.000", ""},
-                         {"O2", "4.00", "1.00", "1.000", "1.000", "nee", "K3", "K", "0.000", ""},
-                         {"O3", "7.00", "0.70", "1.000", "1.000", "nee", "K3", "K", "0.000", ""}};
+    const RijenOpeningClicks verwacht{{"O1", "1.00", "1.00", "2.000", "1.500", "nee", "K3", "K", "0.000", ""},
+                                      {"O2", "4.00", "1.00", "1.000", "1.000", "nee", "K3", "K", "0.000", ""},
+                                      {"O3", "7.00", "0.70", "1.000", "1.000", "nee", "K3", "K", "0.000", ""}};
     for (int j = 0; j < 3; ++j)
         EXPECT_EQ(Rij(6 + j), verwacht[static_cast<size_t>(j)]);
     EXPECT_EQ(Rij(9)[0], "");

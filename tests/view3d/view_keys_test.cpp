@@ -57,7 +57,7 @@ protected:
     int updates = 0;
 };
 
-constexpr double Eps = 1e-6; // camera positions are computed in double precision
+constexpr double EpsViewKeys = 1e-6; // camera positions are computed in double precision
 
 TEST_F(ViewKeys, DecisionsByFocusAndMode) {
     const ToetsModi gewoon{}, gevel{false, true, false}, schaling{true, false, false};
@@ -102,12 +102,12 @@ TEST_F(ViewKeys, DecisionsByFocusAndMode) {
         ToetsTeken teken;
     };
     const Tekengeval tekens[] = {
-        {U'n', B, gewoon, ToetsTeken::Noord},     {U'N', T, gewoon, ToetsTeken::Geen},
-        {U'N', B, gevel, ToetsTeken::Lengte},     {U'+', B, gevel, ToetsTeken::Lengte},
-        {U'N', B, schaling, ToetsTeken::Geen},    {CtrlZ, B, gevel, ToetsTeken::Herstel},
-        {CtrlY, T, gewoon, ToetsTeken::Opnieuw},  {U'\t', B, gewoon, ToetsTeken::Blokinvoer},
-        {U'\t', T, gewoon, ToetsTeken::Geen},     {U'/', B, gewoon, ToetsTeken::Bewerk},
-        {U'\\', B, gewoon, ToetsTeken::Geen},     {U'p', B, gewoon, ToetsTeken::Afbeelding},
+        {U'n', B, gewoon, ToetsTeken::Noord},    {U'N', T, gewoon, ToetsTeken::Geen},
+        {U'N', B, gevel, ToetsTeken::Lengte},    {U'+', B, gevel, ToetsTeken::Lengte},
+        {U'N', B, schaling, ToetsTeken::Geen},   {CtrlZ, B, gevel, ToetsTeken::Herstel},
+        {CtrlY, T, gewoon, ToetsTeken::Opnieuw}, {U'\t', B, gewoon, ToetsTeken::Blokinvoer},
+        {U'\t', T, gewoon, ToetsTeken::Geen},    {U'/', B, gewoon, ToetsTeken::Bewerk},
+        {U'\\', B, gewoon, ToetsTeken::Geen},    {U'p', B, gewoon, ToetsTeken::Afbeelding},
     };
     for (const Tekengeval& g : tekens)
         EXPECT_EQ(BeslisToetsTeken(g.ch, g.focus, g.modi), g.teken) << static_cast<int>(g.ch);
@@ -123,28 +123,28 @@ TEST_F(ViewKeys, NThenZLooksFromTheOppositeSide) {
     const double dH = Horizontaal(Oog() - Doel());
     Typ(U'n');
     const Vec3 noord = Oog() - Doel();
-    EXPECT_NEAR(Horizontaal(noord), dH, Eps);
-    EXPECT_NEAR(noord.y, 4.0, Eps);
+    EXPECT_NEAR(Horizontaal(noord), dH, EpsViewKeys);
+    EXPECT_NEAR(noord.y, 4.0, EpsViewKeys);
     // North at 30 degrees: the camera stands on the +Z side turned by -30 degrees about the vertical.
     EXPECT_NEAR(std::atan2(noord.x, noord.z) * 180.0 / std::numbers::pi, -30.0, 1e-4);
     Typ(U'Z');
     const Vec3 zuid = Oog() - Doel();
-    EXPECT_NEAR(zuid.x, -noord.x, Eps);
-    EXPECT_NEAR(zuid.z, -noord.z, Eps);
-    EXPECT_NEAR(zuid.y, noord.y, Eps);
-    EXPECT_NEAR(scene::Length(v().GLCamera1.viewDirection() + scene::Normalized(zuid)), 0.0, Eps);
+    EXPECT_NEAR(zuid.x, -noord.x, EpsViewKeys);
+    EXPECT_NEAR(zuid.z, -noord.z, EpsViewKeys);
+    EXPECT_NEAR(zuid.y, noord.y, EpsViewKeys);
+    EXPECT_NEAR(scene::Length(v().GLCamera1.viewDirection() + scene::Normalized(zuid)), 0.0, EpsViewKeys);
 }
 
 TEST_F(ViewKeys, HThenVGivesTheViewStraightDownAtTheSameDistance) {
     Kijk({3.0, 4.0, 4.0}, {0.0, 0.0, 0.0});
     const double d3 = scene::Length(Oog() - Doel());
     Typ(U'h');
-    EXPECT_NEAR(Oog().y, Doel().y, Eps);
-    EXPECT_NEAR(scene::Length(Oog() - Doel()), d3, Eps);
-    EXPECT_NEAR(std::atan2(Oog().x, Oog().z), std::atan2(3.0, 4.0), Eps); // the same direction
+    EXPECT_NEAR(Oog().y, Doel().y, EpsViewKeys);
+    EXPECT_NEAR(scene::Length(Oog() - Doel()), d3, EpsViewKeys);
+    EXPECT_NEAR(std::atan2(Oog().x, Oog().z), std::atan2(3.0, 4.0), EpsViewKeys); // the same direction
     Typ(U'V');
-    EXPECT_NEAR(Horizontaal(Oog() - Doel()), 0.0, Eps);
-    EXPECT_NEAR(Oog().y - Doel().y, d3, Eps);
+    EXPECT_NEAR(Horizontaal(Oog() - Doel()), 0.0, EpsViewKeys);
+    EXPECT_NEAR(Oog().y - Doel().y, d3, EpsViewKeys);
 }
 
 TEST_F(ViewKeys, HFromStraightDownTakesTheDirectionFromTheUpVector) {
@@ -156,13 +156,13 @@ TEST_F(ViewKeys, HFromStraightDownTakesTheDirectionFromTheUpVector) {
     Typ(U'H');
     const Vec3 oog = Oog();
     ASSERT_TRUE(std::isfinite(oog.x) && std::isfinite(oog.y) && std::isfinite(oog.z));
-    EXPECT_NEAR(oog.x, 6.0, Eps);
-    EXPECT_NEAR(oog.y, 2.0, Eps);
-    EXPECT_NEAR(oog.z, 3.0, Eps);
-    EXPECT_NEAR(v().GLCamera1.viewUp().y, 1.0, Eps);
+    EXPECT_NEAR(oog.x, 6.0, EpsViewKeys);
+    EXPECT_NEAR(oog.y, 2.0, EpsViewKeys);
+    EXPECT_NEAR(oog.z, 3.0, EpsViewKeys);
+    EXPECT_NEAR(v().GLCamera1.viewUp().y, 1.0, EpsViewKeys);
     Typ(U'v'); // and back to straight down, the top of the screen again towards -X
-    EXPECT_NEAR(Oog().y, 7.0, Eps);
-    EXPECT_NEAR(v().GLCamera1.viewUp().x, -1.0, Eps);
+    EXPECT_NEAR(Oog().y, 7.0, EpsViewKeys);
+    EXPECT_NEAR(v().GLCamera1.viewUp().x, -1.0, EpsViewKeys);
 }
 
 TEST_F(ViewKeys, BTwiceReturnsToTheFireChosenBefore) {
@@ -283,8 +283,8 @@ TEST_F(ViewKeys, LettersTypedIntoTheNameFilterStayThere) {
         Op(ui::vk::Delete);
         Neer(ui::vk::Left);
     }
-    EXPECT_NEAR(Oog().x, 3.0, Eps);
-    EXPECT_NEAR(Oog().z, 4.0, Eps);
+    EXPECT_NEAR(Oog().x, 3.0, EpsViewKeys);
+    EXPECT_NEAR(Oog().z, 4.0, EpsViewKeys);
     EXPECT_EQ(verwijderd, 0);
     EXPECT_TRUE(modaal.empty());
     // Function keys and Ctrl commands still act from the field: F6 shows the input screen, Ctrl+Z undoes.

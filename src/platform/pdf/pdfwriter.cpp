@@ -16,7 +16,7 @@ namespace qv::pdf {
 
 namespace {
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kPointsPerMmPdfwriter = 72.0 / 25.4;
 // Height of a line of Arial (ascent plus descent) in ems; the base fonts have Arial's widths.
 constexpr double kLineEm = (905.0 + 212.0) / 1000.0;
 
@@ -91,8 +91,8 @@ void PdfWriter::setPageSize(PageSize s) {
     if (impl_->pages.empty()) return;
     impl_->sizes.back() = s;
     if (HPDF_Page p = impl_->page()) {
-        HPDF_Page_SetWidth(p, static_cast<HPDF_REAL>(PageWidthMm(s) * kPointsPerMm));
-        HPDF_Page_SetHeight(p, static_cast<HPDF_REAL>(PageHeightMm(s) * kPointsPerMm));
+        HPDF_Page_SetWidth(p, static_cast<HPDF_REAL>(PageWidthMm(s) * kPointsPerMmPdfwriter));
+        HPDF_Page_SetHeight(p, static_cast<HPDF_REAL>(PageHeightMm(s) * kPointsPerMmPdfwriter));
         impl_->ok();
     }
     DrawCall c;
@@ -132,7 +132,7 @@ void PdfWriter::setTextColor(int red, int green, int blue) {
 }
 
 double PdfWriter::textHeight() const {
-    return kLineEm * textSize_ / kPointsPerMm;
+    return kLineEm * textSize_ / kPointsPerMmPdfwriter;
 }
 
 double PdfWriter::textWidth(const std::string& text) const {
@@ -141,7 +141,7 @@ double PdfWriter::textWidth(const std::string& text) const {
     const std::string bytes = os::Utf8ToCp1252(text);
     const HPDF_TextWidth w =
         HPDF_Font_TextWidth(f, reinterpret_cast<const HPDF_BYTE*>(bytes.data()), static_cast<HPDF_UINT>(bytes.size()));
-    return w.width / 1000.0 * textSize_ / kPointsPerMm;
+    return w.width / 1000.0 * textSize_ / kPointsPerMmPdfwriter;
 }
 
 void PdfWriter::drawText(double x, double y, const std::string& text) {
@@ -164,10 +164,10 @@ void PdfWriter::drawText(double x, double y, const std::string& text) {
     HPDF_Page_BeginText(p);
     HPDF_Page_SetFontAndSize(p, f, static_cast<HPDF_REAL>(textSize_));
     HPDF_Page_SetRGBFill(p, textColor_.r / 255.0f, textColor_.g / 255.0f, textColor_.b / 255.0f);
-    double xp = x * kPointsPerMm;
+    double xp = x * kPointsPerMmPdfwriter;
     if (align_ == TextAlign::Right) xp -= HPDF_Page_TextWidth(p, bytes.c_str());
-    HPDF_Page_TextOut(p, static_cast<HPDF_REAL>(xp), static_cast<HPDF_REAL>((impl_->heightMm() - y) * kPointsPerMm),
-                      bytes.c_str());
+    HPDF_Page_TextOut(p, static_cast<HPDF_REAL>(xp),
+                      static_cast<HPDF_REAL>((impl_->heightMm() - y) * kPointsPerMmPdfwriter), bytes.c_str());
     HPDF_Page_EndText(p);
     impl_->ok();
 }
@@ -195,10 +195,12 @@ void PdfWriter::drawLine(double x1, double y1, double x2, double y2) {
     HPDF_Page p = impl_->page();
     if (p == nullptr) return;
     const double h = impl_->heightMm();
-    HPDF_Page_SetLineWidth(p, static_cast<HPDF_REAL>(lineWidth_ * kPointsPerMm));
+    HPDF_Page_SetLineWidth(p, static_cast<HPDF_REAL>(lineWidth_ * kPointsPerMmPdfwriter));
     HPDF_Page_SetRGBStroke(p, lineColor_.r / 255.0f, lineColor_.g / 255.0f, lineColor_.b / 255.0f);
-    HPDF_Page_MoveTo(p, static_cast<HPDF_REAL>(x1 * kPointsPerMm), static_cast<HPDF_REAL>((h - y1) * kPointsPerMm));
-    HPDF_Page_LineTo(p, static_cast<HPDF_REAL>(x2 * kPointsPerMm), static_cast<HPDF_REAL>((h - y2) * kPointsPerMm));
+    HPDF_Page_MoveTo(p, static_cast<HPDF_REAL>(x1 * kPointsPerMmPdfwriter),
+                     static_cast<HPDF_REAL>((h - y1) * kPointsPerMmPdfwriter));
+    HPDF_Page_LineTo(p, static_cast<HPDF_REAL>(x2 * kPointsPerMmPdfwriter),
+                     static_cast<HPDF_REAL>((h - y2) * kPointsPerMmPdfwriter));
     HPDF_Page_Stroke(p);
     impl_->ok();
 }
@@ -228,9 +230,10 @@ bool PdfWriter::drawJpeg(const std::string& file, double left, double bottom, do
     c.text = file;
     calls_.push_back(c);
 
-    HPDF_Page_DrawImage(impl_->page(), found->second, static_cast<HPDF_REAL>(left * kPointsPerMm),
-                        static_cast<HPDF_REAL>((impl_->heightMm() - bottom) * kPointsPerMm),
-                        static_cast<HPDF_REAL>(width * kPointsPerMm), static_cast<HPDF_REAL>(height * kPointsPerMm));
+    HPDF_Page_DrawImage(impl_->page(), found->second, static_cast<HPDF_REAL>(left * kPointsPerMmPdfwriter),
+                        static_cast<HPDF_REAL>((impl_->heightMm() - bottom) * kPointsPerMmPdfwriter),
+                        static_cast<HPDF_REAL>(width * kPointsPerMmPdfwriter),
+                        static_cast<HPDF_REAL>(height * kPointsPerMmPdfwriter));
     return impl_->ok();
 }
 

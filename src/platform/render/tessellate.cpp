@@ -54,7 +54,7 @@ private:
     }
     int sign(double area) const { return area > area_eps_ ? 1 : area < -area_eps_ ? -1 : 0; }
 
-    void emit(int a, int b, int c) {
+    void emitTriangle(int a, int b, int c) {
         out_.push_back(n_[a].index);
         out_.push_back(n_[b].index);
         out_.push_back(n_[c].index);
@@ -174,7 +174,7 @@ private:
             const int a = prev(p), b = next(next(p));
             if (!same(a, b) && next(p) != a && crosses(a, p, next(p), b) && locallyInside(a, b) &&
                 locallyInside(b, a)) {
-                emit(a, p, b);
+                emitTriangle(a, p, b);
                 unlink(next(p));
                 unlink(p);
                 p = start = b;
@@ -212,7 +212,7 @@ private:
                 p = next(p);
             } while (p != ear);
             if (!found) return;
-            emit(prev(p), p, next(p));
+            emitTriangle(prev(p), p, next(p));
             ear = next(p);
             unlink(p);
         }
@@ -224,7 +224,7 @@ private:
         while (prev(ear) != next(ear)) {
             const int a = prev(ear), c = next(ear);
             if (isEar(ear)) {
-                emit(a, ear, c);
+                emitTriangle(a, ear, c);
                 unlink(ear);
                 ear = next(c);
                 stop = ear;

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QMenu* SubMenu(const QList<QAction*>& actions, const QString& text) {
+QMenu* SubMenuRecentFilesMenu(const QList<QAction*>& actions, const QString& text) {
     for (QAction* a : actions)
         if (a->text() == text) return a->menu();
     return nullptr;
@@ -49,9 +49,9 @@ TEST_F(RecentFilesMenu, ShowsTheFilesAfterTheirAnchorNumberedAndWithTheirAmpersa
     qtfe::FormWindow* window = frontEnd->windowOf(*Form1);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QMenu* bestand = SubMenu(window->menuBar()->actions(), "Bestand");
+    QMenu* bestand = SubMenuRecentFilesMenu(window->menuBar()->actions(), "Bestand");
     ASSERT_NE(bestand, nullptr);
-    QMenu* recent = SubMenu(bestand->actions(), "Open recent");
+    QMenu* recent = SubMenuRecentFilesMenu(bestand->actions(), "Open recent");
     ASSERT_NE(recent, nullptr);
 
     const QList<QAction*> items = recent->actions();
