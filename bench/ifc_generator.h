@@ -152,6 +152,13 @@ inline int StandaardMuur(IfcSchrijver& w, const IfcGebouw& g, const IfcMuurliggi
     return muur;
 }
 
+// A standard-case wall along the shared X direction from (ox, 0), the building's wall length long.
+inline int StandaardMuur(IfcSchrijver& w, const IfcGebouw& g, double ox, int m, int ramen, const IfcGedeeld& d) {
+    IfcMuurligging l;
+    l.ox = ox;
+    return StandaardMuur(w, g, l, m, ramen, d);
+}
+
 // A room of five standard-case walls at (ox, 0): four round a rectangle of the wall length by three quarters of it,
 // joined at their corners, and a middle wall from the first wall's path to the third's; `ramen` windows spread over
 // them. Returns the number of walls written (at most `muren`).

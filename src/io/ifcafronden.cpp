@@ -285,7 +285,8 @@ public:
     Aansluiter(ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid)
         : gevelgrid_(gevelgrid), openinggrid_(openinggrid) {}
 
-    void Verbinding(const Aansluiting& v, const std::vector<Aansluiting>& alle,
+    // partners: for each wall, the walls the file connects it to.
+    void Verbinding(const Aansluiting& v, const std::unordered_map<int, std::vector<int>>& partners,
                     const std::unordered_map<int, int>& gevelVan) {
         const auto gp = gevelVan.find(v.p), gq = gevelVan.find(v.q);
         if (gp == gevelVan.end() || gq == gevelVan.end() || gp->second == gq->second) return;
@@ -297,8 +298,8 @@ public:
         const double grens = std::max(Dikte(Product(v.p)), Dikte(Product(v.q))) + 0.1;
         // The end each wall would move: the one the connection names, else the one nearer the crossing.
         const bool eindP = EindA(P, Product(v.p), v.soortP, X), eindQ = EindA(Q, Product(v.q), v.soortQ, X);
-        const bool blijftP = Blijft(v.p, v.q, v.soortP, P, eindP, X, grens, alle, gevelVan);
-        const bool blijftQ = Blijft(v.q, v.p, v.soortQ, Q, eindQ, X, grens, alle, gevelVan);
+        const bool blijftP = Blijft(v.p, v.q, v.soortP, P, eindP, X, grens, partners, gevelVan);
+        const bool blijftQ = Blijft(v.q, v.p, v.soortQ, Q, eindQ, X, grens, partners, gevelVan);
         if (blijftP && blijftQ) return;
         const double dp = blijftP ? 0.0 : Distance2(eindP ? P.a : P.b, X);
         const double dq = blijftQ ? 0.0 : Distance2(eindQ ? Q.a : Q.b, X);
@@ -340,19 +341,20 @@ private:
     // wall connected at the same end, and, when the file does not say where it is met, where the crossing lies
     // within it, farther than the limit from both its ends.
     bool Blijft(int w, int ander, IFCVerbindingssoort soort, const Tgevel& g, bool eindA, const TVectorj& X,
-                double grens, const std::vector<Aansluiting>& alle,
+                double grens, const std::unordered_map<int, std::vector<int>>& partners,
                 const std::unordered_map<int, int>& gevelVan) const {
         if (soort == IFCVerbindingssoort::Pad) return true;
         const TVectorj E = eindA ? g.a : g.b;
-        for (const Aansluiting& v : alle) {
-            const int r = v.p == w ? v.q : (v.q == w ? v.p : 0);
-            if (r == 0 || r == ander) continue;
-            const auto gr = gevelVan.find(r);
-            if (gr == gevelVan.end()) continue;
-            const Tgevel& R = gevels[static_cast<std::size_t>(gr->second)];
-            if (Evenwijdig(g, R) && std::min(Distance2(E, R.a), Distance2(E, R.b)) <= grens + kAansluitAfstand)
-                return true;
-        }
+        const auto lijst = partners.find(w);
+        if (lijst != partners.end())
+            for (int r : lijst->second) {
+                if (r == ander) continue;
+                const auto gr = gevelVan.find(r);
+                if (gr == gevelVan.end()) continue;
+                const Tgevel& R = gevels[static_cast<std::size_t>(gr->second)];
+                if (Evenwijdig(g, R) && std::min(Distance2(E, R.a), Distance2(E, R.b)) <= grens + kAansluitAfstand)
+                    return true;
+            }
         if (soort != IFCVerbindingssoort::Onbekend) return false;
         const TVectorj u = Richting(g);
         const double t = (X.X - g.a.X) * u.X + (X.Z - g.a.Z) * u.Z, lengte = Distance2(g.a, g.b);
@@ -440,24 +442,41 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         if (!paren.insert(std::minmax(a->second, b->second)).second) continue;
         verbindingen.push_back({a->second, b->second, r.Soort1, r.Soort2});
     }
+    std::unordered_map<int, std::vector<int>> partners;
+    for (const Aansluiting& v : verbindingen) {
+        partners[v.p].push_back(v.q);
+        partners[v.q].push_back(v.p);
+    }
     for (const Aansluiting& v : verbindingen)
-        aansluiter.Verbinding(v, verbindingen, gevelVan);
+        aansluiter.Verbinding(v, partners, gevelVan);
 
     // Walls read by their axis that no connection names: joined to the import's other such walls whose facade
     // ends lie within 0.5 m of theirs.
-    std::vector<int> aswanden;
+    std::vector<int> asgevels;
+    std::unordered_map<int, int> wandVanGevel;
     for (int i : wanden)
-        if (AsWand(Product(i)) && gevelVan.count(i)) aswanden.push_back(i);
-    for (int i : aswanden) {
-        if (verbonden.count(i)) continue;
-        for (int j : aswanden) {
-            if (j == i || !paren.insert(std::minmax(i, j)).second) continue;
-            const Tgevel &p = gevels[static_cast<std::size_t>(gevelVan[i])],
-                         &q = gevels[static_cast<std::size_t>(gevelVan[j])];
+        if (const auto it = gevelVan.find(i); it != gevelVan.end() && AsWand(Product(i))) {
+            asgevels.push_back(it->second);
+            wandVanGevel.try_emplace(it->second, i);
+        }
+    const GevelRaster asraster(asgevels, kAansluitAfstand);
+    const std::unordered_map<int, std::vector<int>> geenPartners;
+    for (int i : wanden) {
+        if (verbonden.count(i) || !AsWand(Product(i)) || !gevelVan.count(i)) continue;
+        const int kp = gevelVan[i];
+        std::vector<int> kandidaten = asraster.Bij(gevels[static_cast<std::size_t>(kp)].a);
+        const std::vector<int> bijB = asraster.Bij(gevels[static_cast<std::size_t>(kp)].b);
+        kandidaten.insert(kandidaten.end(), bijB.begin(), bijB.end());
+        std::sort(kandidaten.begin(), kandidaten.end());
+        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        for (int kq : kandidaten) {
+            const int j = wandVanGevel[kq];
+            if (kq == kp || !paren.insert(std::minmax(i, j)).second) continue;
+            const Tgevel &p = gevels[static_cast<std::size_t>(kp)], &q = gevels[static_cast<std::size_t>(kq)];
             if (Distance(p.a, q.a) < kAansluitAfstand || Distance(p.b, q.a) < kAansluitAfstand ||
                 Distance(p.a, q.b) < kAansluitAfstand || Distance(p.b, q.b) < kAansluitAfstand)
-                aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend}, {},
-                                      gevelVan);
+                aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend},
+                                      geenPartners, gevelVan);
         }
     }
 

@@ -17,6 +17,12 @@ namespace {
 
 using std::string_view;
 
+// Work left for the clipping of bodies and the walks through bodies of faces in this file, in points handled, so
+// that a hostile file of many huge bodies ends in bounded time; what runs out keeps the unclipped height (and the
+// profiles and bodies not yet read stay unknown).
+long long vormwerk = 0;
+constexpr long long VormwerkPerBestand = 50'000'000;
+
 const TIFCline& regelVan(int nr) {
     return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
 }
@@ -108,9 +114,10 @@ bool lengteVan(int nr, string_view veld, double& mm) {
 }
 
 // The points of a polyline (2D or 3D), at most `max`.
-void polylijnPunten(int nr, std::vector<TIFCcoords>& uit, std::size_t max = 4096) {
+void polylijnPunten(int nr, std::vector<TIFCcoords>& uit, std::size_t max = 1024) {
     const TIFCline& lijn = regelVan(nr);
-    if (lijn.IFCObjectType() != "ifcpolyline") return;
+    if (lijn.IFCObjectType() != "ifcpolyline" || vormwerk <= 0) return;
+    vormwerk -= static_cast<long long>(lijn.lengte / 16);
     std::vector<int> nrs;
     verwijzingen(lijn.IFCObjectValue(), nrs);
     for (int p : nrs) {
@@ -228,9 +235,11 @@ Veelvlak snijAf(const Veelvlak& v, const TIFCcoords& O, const TIFCcoords& n) {
     const auto zijde = [&](const TIFCcoords& p) { return IFCcoordsInproduct(IFCcoordsMin(p, O), n); };
     // What remains within a hundredth of a millimetre of the plane is no solid (a bound that runs along a face).
     double minst = 0.0;
-    for (const auto& vlak : v)
+    for (const auto& vlak : v) {
+        vormwerk -= static_cast<long long>(vlak.size());
         for (const TIFCcoords& p : vlak)
             minst = std::min(minst, zijde(p));
+    }
     if (!(minst < -0.01)) return uit;
     for (const auto& vlak : v) {
         std::vector<TIFCcoords> nieuw;
@@ -307,6 +316,8 @@ Veelvlak prisma(const Extrusie& e) {
     return v;
 }
 
+constexpr std::size_t MaxStukken = 256;
+
 // The solid outside the polygon's prism: one convex piece per edge of the polygon's hull (they overlap, which the
 // highest point does not mind).
 void buitenVeelhoek(const Veelvlak& v, const Klip& k, std::vector<Veelvlak>& uit) {
@@ -315,7 +326,7 @@ void buitenVeelhoek(const Veelvlak& v, const Klip& k, std::vector<Veelvlak>& uit
         uit.push_back(v);
         return;
     }
-    for (std::size_t i = 0; i < r.size(); ++i) {
+    for (std::size_t i = 0; i < r.size() && uit.size() < 2 * MaxStukken; ++i) {
         const TIFCcoords a = k.positie.naar(r[i]), b = k.positie.naar(r[(i + 1) % r.size()]);
         // The hull runs anticlockwise: its outside lies to the right of each edge.
         const TIFCcoords rechts = IFCcoordsNormeer(IFCcoordsKruis(IFCcoordsMin(b, a), k.positie.Z));
@@ -333,8 +344,8 @@ double geklipteHoogte(const Extrusie& e) {
     for (const auto& vlak : stukken[0])
         for (const TIFCcoords& p : vlak)
             laag = std::min(laag, p.Z);
-    constexpr std::size_t MaxStukken = 256;
     for (const Klip& k : e.klippen) {
+        if (vormwerk <= 0) break;
         std::vector<Veelvlak> nieuw;
         for (const Veelvlak& v : stukken) {
             Veelvlak rest = snijAf(v, k.O, k.n);
@@ -373,11 +384,12 @@ void lichaamPunten(int itemNr, std::vector<TIFCcoords>& uit) {
     std::unordered_set<int> gezien;
     std::vector<int> stapel{itemNr};
     std::vector<int> nrs;
-    while (!stapel.empty() && gezien.size() < MaxBezocht) {
+    while (!stapel.empty() && gezien.size() < MaxBezocht && vormwerk-- > 0) {
         const int nr = stapel.back();
         stapel.pop_back();
         if (!gezien.insert(nr).second) continue;
         const TIFCline& r = regelVan(nr);
+        vormwerk -= static_cast<long long>(r.lengte / 16);
         const string_view soort = r.IFCObjectType();
         if (soort == "ifccartesianpoint") {
             TIFCcoords c = punt(nr);
@@ -602,6 +614,7 @@ bool isWand(string_view soort) {
 } // namespace
 
 void LeesIFCVormen() {
+    vormwerk = VormwerkPerBestand;
     // Relations that the walls and windows need, by the number of the related object.
     std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening;
     for (int i = 1; i <= nrIFCLines; ++i) {
