@@ -572,4 +572,21 @@ TEST_F(IfcRealWalls, AnOpenIfcFormShowsTheNewFilesTables) {
     EXPECT_EQ(IFCform->sgIFC.rowCount(), nrIFCLines + 1);
 }
 
+// The benchmark's generated building in rooms of five walls, every other wall clipped: every join is made, every
+// window becomes an opening, and the clipped walls keep the height of their highest point.
+TEST_F(IfcRealWalls, GeneratedRoomsJoinFullyAndKeepTheirWindows) {
+    qvbench::IfcGebouw g;
+    g.muren = 10;
+    g.ramen = 20;
+    g.standaard = g.verbonden = g.geklipt = true;
+    Importeer(qvbench::MaakIfcGebouw(g));
+    EXPECT_EQ(ifcuitkomst.gevelrijen, 10);
+    EXPECT_EQ(nrIFCRelConnects, 12);
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(Facades().cell(6, r), "2.700") << r;
+    Afronden();
+    EXPECT_EQ(ui::Headless().messageCount(), 0) << "no join was skipped";
+    EXPECT_EQ(Openingrijen(), 20);
+}
+
 } // namespace
