@@ -318,7 +318,7 @@ Veelvlak prisma(const Extrusie& e) {
 
 constexpr std::size_t MaxStukken = 256;
 
-// The solid outside the polygon's prism: one convex piece per edge of the polygon's hull (they overlap, which the
+// The solid outside the polygon's prism: one convex solid per edge of the polygon's hull (they overlap, which the
 // highest point does not mind).
 void buitenVeelhoek(const Veelvlak& v, const Klip& k, std::vector<Veelvlak>& uit) {
     const std::vector<TIFCcoords> r = romp2D(k.veelhoek);
@@ -352,7 +352,7 @@ double geklipteHoogte(const Extrusie& e) {
             if (!rest.empty()) nieuw.push_back(std::move(rest));
             if (k.begrensd && nieuw.size() < MaxStukken) buitenVeelhoek(v, k, nieuw);
         }
-        if (nieuw.size() > MaxStukken) break; // too many pieces: the height found so far stands
+        if (nieuw.size() > MaxStukken) break; // too many solids: the height found so far stands
         stukken = std::move(nieuw);
         if (stukken.empty()) return 0.0;
     }
