@@ -1,5 +1,6 @@
-// Completion of a generated IFC import of 6,000 walls and 12,000 windows: facades moved to the outer wall faces,
-// joins, every window made an opening, and the model rebuilt, as one click of "Afronden IFC import".
+// Completion of a generated IFC import of 6,000 walls and 12,000 windows in rooms joined by path connections (corners
+// and T-junctions), every other wall clipped: facades moved to the wall faces, joins, every window made an opening,
+// and the model rebuilt, as one click of "Afronden IFC import".
 #include "ifc_generator.h"
 
 #include "app/createforms.h"
@@ -54,6 +55,8 @@ public:
         g.muren = 6000;
         g.ramen = 12000;
         g.standaard = true; // standard-case walls with axis and body, windows filling openings
+        g.verbonden = true; // rooms joined at corners and T-junctions by path connections
+        g.geklipt = true;   // every other wall under a sloping clip
         const std::string pad = map_ + "/gebouw.ifc";
         std::ofstream(pad, std::ios::binary) << qvbench::MaakIfcGebouw(g);
         bestandsgrootte = static_cast<double>(std::filesystem::file_size(pad));

@@ -17,6 +17,11 @@ struct IfcGebouw {
     double dikte = 200;
     double hoogte = 2700;
     bool standaard = false; // standard-case walls with axis and body, windows in openings
+    // Standard-case walls in rooms of five: four round a rectangle joined at their corners (.ATEND. to .ATSTART.)
+    // and a middle wall meeting two of them along their paths (.ATPATH.); the rooms side by side.
+    bool verbonden = false;
+    // Every other standard-case wall's body clipped by a sloping half space (a gable) that takes 600 off one end.
+    bool geklipt = false;
 };
 
 class IfcSchrijver {
@@ -63,27 +68,50 @@ struct IfcGedeeld {
     int context, laag, as, x, z, eigenaar;
 };
 
-// A standard-case wall along X from ox: axis polyline, extruded rectangle, material layers, quantities left out;
-// `ramen` windows, each filling an opening that voids the wall.
-inline void StandaardMuur(IfcSchrijver& w, const IfcGebouw& g, double ox, int m, int ramen, const IfcGedeeld& d) {
+// Where a standard-case wall lies: its start, its direction (a direction entity) and its length.
+struct IfcMuurligging {
+    double ox = 0, oy = 0;
+    int richting = 0; // 0: the shared X direction
+    double lengte = 0;
+    bool geklipt = false;
+};
+
+// A standard-case wall from (ox, oy): axis polyline, extruded rectangle (or that rectangle clipped by a sloping half
+// space), material layers, quantities left out; `ramen` windows, each filling an opening that voids the wall.
+// Returns the wall's number.
+inline int StandaardMuur(IfcSchrijver& w, const IfcGebouw& g, const IfcMuurligging& ligging, int m, int ramen,
+                         const IfcGedeeld& d) {
     using S = IfcSchrijver;
     const std::string oh = "," + S::ref(d.eigenaar) + ",";
-    const int p = w.regel("IFCCARTESIANPOINT((" + w.l(ox) + ",0.,0.))");
-    const int a = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(p) + "," + S::ref(d.z) + "," + S::ref(d.x) + ")");
+    const double lengte = ligging.lengte > 0 ? ligging.lengte : g.lengte;
+    const int p = w.regel("IFCCARTESIANPOINT((" + w.l(ligging.ox) + "," + w.l(ligging.oy) + ",0.))");
+    const int a = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(p) + "," + S::ref(d.z) + "," +
+                          S::ref(ligging.richting ? ligging.richting : d.x) + ")");
     const int plek = w.regel("IFCLOCALPLACEMENT(" + S::ref(d.laag) + "," + S::ref(a) + ")");
     const int a0 = w.regel("IFCCARTESIANPOINT((0.,0.))");
-    const int a1 = w.regel("IFCCARTESIANPOINT((" + w.l(g.lengte) + ",0.))");
+    const int a1 = w.regel("IFCCARTESIANPOINT((" + w.l(lengte) + ",0.))");
     const int lijn = w.regel("IFCPOLYLINE((" + S::ref(a0) + "," + S::ref(a1) + "))");
     const int asrep =
         w.regel("IFCSHAPEREPRESENTATION(" + S::ref(d.context) + ",'Axis','Curve2D',(" + S::ref(lijn) + "))");
-    const int pc = w.regel("IFCCARTESIANPOINT((" + w.l(g.lengte / 2) + ",0.))");
+    const int pc = w.regel("IFCCARTESIANPOINT((" + w.l(lengte / 2) + ",0.))");
     const int pp = w.regel("IFCAXIS2PLACEMENT2D(" + S::ref(pc) + ",$)");
     const int prof =
-        w.regel("IFCRECTANGLEPROFILEDEF(.AREA.,$," + S::ref(pp) + "," + w.l(g.lengte) + "," + w.l(g.dikte) + ")");
-    const int solid = w.regel("IFCEXTRUDEDAREASOLID(" + S::ref(prof) + "," + S::ref(d.as) + "," + S::ref(d.z) + "," +
-                              w.l(g.hoogte) + ")");
-    const int body =
-        w.regel("IFCSHAPEREPRESENTATION(" + S::ref(d.context) + ",'Body','SweptSolid',(" + S::ref(solid) + "))");
+        w.regel("IFCRECTANGLEPROFILEDEF(.AREA.,$," + S::ref(pp) + "," + w.l(lengte) + "," + w.l(g.dikte) + ")");
+    int solid = w.regel("IFCEXTRUDEDAREASOLID(" + S::ref(prof) + "," + S::ref(d.as) + "," + S::ref(d.z) + "," +
+                        w.l(g.hoogte) + ")");
+    if (ligging.geklipt) {
+        // A plane through the top edge at the wall's start, falling 600 over the wall's length.
+        const int hp = w.regel("IFCCARTESIANPOINT((0.,0.," + w.l(g.hoogte) + "))");
+        const int hn = w.regel("IFCDIRECTION((" + IfcSchrijver::getal(600 / lengte) + ",0.,1.))");
+        const int hx = w.regel("IFCDIRECTION((0.,1.,0.))");
+        const int vlak = w.regel(
+            "IFCPLANE(" +
+            S::ref(w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(hp) + "," + S::ref(hn) + "," + S::ref(hx) + ")")) + ")");
+        const int half = w.regel("IFCHALFSPACESOLID(" + S::ref(vlak) + ",.F.)");
+        solid = w.regel("IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.," + S::ref(solid) + "," + S::ref(half) + ")");
+    }
+    const int body = w.regel("IFCSHAPEREPRESENTATION(" + S::ref(d.context) + ",'Body'," +
+                             (ligging.geklipt ? "'Clipping'" : "'SweptSolid'") + ",(" + S::ref(solid) + "))");
     const int vorm = w.regel("IFCPRODUCTDEFINITIONSHAPE($,$,(" + S::ref(asrep) + "," + S::ref(body) + "))");
     const int muur = w.regel("IFCWALLSTANDARDCASE(" + w.guid() + oh + "'Wand " + std::to_string(m + 1) + "',$,$," +
                              S::ref(plek) + "," + S::ref(vorm) + ",$)");
@@ -121,6 +149,47 @@ inline void StandaardMuur(IfcSchrijver& w, const IfcGebouw& g, double ox, int m,
         const int rset = w.regel("IFCPROPERTYSET(" + w.guid() + oh + "'Pset_WindowCommon',$,(" + S::ref(dorpel) + "))");
         w.regel("IFCRELDEFINESBYPROPERTIES(" + w.guid() + oh + "$,$,(" + S::ref(raam) + ")," + S::ref(rset) + ")");
     }
+    return muur;
+}
+
+// A standard-case wall along the shared X direction from (ox, 0), the building's wall length long.
+inline int StandaardMuur(IfcSchrijver& w, const IfcGebouw& g, double ox, int m, int ramen, const IfcGedeeld& d) {
+    IfcMuurligging l;
+    l.ox = ox;
+    return StandaardMuur(w, g, l, m, ramen, d);
+}
+
+// A room of five standard-case walls at (ox, 0): four round a rectangle of the wall length by three quarters of it,
+// joined at their corners, and a middle wall from the first wall's path to the third's; `ramen` windows spread over
+// them. Returns the number of walls written (at most `muren`).
+inline int StandaardKamer(IfcSchrijver& w, const IfcGebouw& g, double ox, int m, int muren, int ramen,
+                          const IfcGedeeld& d, const int richting[4]) {
+    using S = IfcSchrijver;
+    const double L = g.lengte, B = g.lengte * 0.75;
+    const IfcMuurligging liggingen[5] = {{ox, 0, richting[0], L},
+                                         {ox + L, 0, richting[1], B},
+                                         {ox + L, B, richting[2], L},
+                                         {ox, B, richting[3], B},
+                                         {ox + L / 2, 0, richting[1], B}};
+    const int n = muren < 5 ? muren : 5;
+    int nr[5] = {};
+    for (int k = 0; k < n; ++k) {
+        IfcMuurligging l = liggingen[k];
+        l.geklipt = g.geklipt && (m + k) % 2 == 1;
+        const int hier = ramen / (n - k);
+        ramen -= hier;
+        nr[k] = StandaardMuur(w, g, l, m + k, hier, d);
+    }
+    const auto verbind = [&](int a, const char* sa, int b, const char* sb) {
+        if (a < n && b < n)
+            w.regel("IFCRELCONNECTSPATHELEMENTS(" + w.guid() + "," + S::ref(d.eigenaar) + ",$,$,$," + S::ref(nr[a]) +
+                    "," + S::ref(nr[b]) + ",(),()," + sa + "," + sb + ")");
+    };
+    for (int k = 0; k < 4; ++k)
+        verbind(k, ".ATEND.", (k + 1) % 4, ".ATSTART.");
+    verbind(0, ".ATPATH.", 4, ".ATSTART.");
+    verbind(4, ".ATEND.", 2, ".ATPATH.");
+    return n;
 }
 
 inline std::string MaakIfcGebouw(const IfcGebouw& g) {
@@ -149,12 +218,26 @@ inline std::string MaakIfcGebouw(const IfcGebouw& g) {
     const int gebouw = w.regel("IFCLOCALPLACEMENT(" + S::ref(site) + "," + S::ref(as) + ")");
     const int laag = w.regel("IFCLOCALPLACEMENT(" + S::ref(gebouw) + "," + S::ref(as) + ")");
     int raam = 0;
-    for (int m = 0; m < g.muren; ++m) {
+    if (g.standaard && g.verbonden) {
+        const int richting[4] = {x, w.regel("IFCDIRECTION((0.,1.,0.))"), w.regel("IFCDIRECTION((-1.,0.,0.))"),
+                                 w.regel("IFCDIRECTION((0.,-1.,0.))")};
+        for (int m = 0, kamer = 0; m < g.muren; ++kamer) {
+            const int muren = g.muren - m < 5 ? g.muren - m : 5;
+            const int hier = m + muren >= g.muren ? g.ramen - raam : g.ramen * muren / g.muren;
+            raam += hier;
+            m += StandaardKamer(w, g, kamer * (g.lengte + 1000), m, muren, hier, {context, laag, as, x, z, eigenaar},
+                                richting);
+        }
+    }
+    for (int m = 0; m < g.muren && !(g.standaard && g.verbonden); ++m) {
         const double ox = m * (g.lengte + 1000);
         if (g.standaard) {
             const int hier = m == g.muren - 1 ? g.ramen - raam : g.ramen / g.muren;
             raam += hier;
-            StandaardMuur(w, g, ox, m, hier, {context, laag, as, x, z, eigenaar});
+            IfcMuurligging l;
+            l.ox = ox;
+            l.geklipt = g.geklipt && m % 2 == 1;
+            StandaardMuur(w, g, l, m, hier, {context, laag, as, x, z, eigenaar});
             continue;
         }
         const int p = w.regel("IFCCARTESIANPOINT((" + w.l(ox) + ",0.,0.))");

@@ -1,6 +1,6 @@
-// Reading a generated IFC building of 6,000 standard-case walls (axis, extruded body, material layers) and 12,000
-// windows filling openings, and converting its walls into facade rows: speed on one core and peak memory against
-// the file size.
+// Reading a generated IFC building of 6,000 standard-case walls (axis, extruded body, every other one clipped,
+// material layers) in rooms joined by path connections and 12,000 windows filling openings, and converting its walls
+// into facade rows: speed on one core and peak memory against the file size.
 #include "ifc_generator.h"
 #include "procstatus.h"
 
@@ -27,6 +27,8 @@ const std::string& standaardBestand() {
         g.muren = 6000;
         g.ramen = 12000;
         g.standaard = true;
+        g.verbonden = true; // rooms joined at corners and T-junctions by path connections
+        g.geklipt = true;   // every other wall under a sloping clip
         const std::string p = (std::filesystem::path(qv::os::tempFolder()) /
                                ("qv_bench_standaard_" + std::to_string(::getpid()) + ".ifc"))
                                   .string();

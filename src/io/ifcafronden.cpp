@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -243,6 +244,132 @@ int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSch
     return n;
 }
 
+// A wall read by its axis (a standard-case wall, or a plain wall with an axis): its facade was written on the axis.
+bool AsWand(const TIFCObject& p) {
+    return p.IFCObjectType == "ifcwallstandardcase" || IFCcoordsLengte(p.WereldLinks) > 0.5;
+}
+
+// A direction of the file in the model's plan (unit length; zero when it has no horizontal part).
+TVectorj InPlan(const TIFCcoords& v) {
+    const TVectorj m = IFCcoordsNaarModel(v);
+    return VecNormalize(TVectorj{m.X, 0.0, m.Z});
+}
+
+// How far a facade on a wall's axis moves along its horizontal normal n to lie on the wall face n points to; false
+// when the wall's faces are not known (or n does not cross the wall).
+bool VlakVerschuiving(const TIFCObject& p, const TVectorj& n, double& s) {
+    if (!p.HeeftVlakken || IFCcoordsLengte(p.WereldLinks) < 0.5) return false;
+    const double d = VecDot(n, InPlan(p.WereldLinks));
+    if (!(std::fabs(d) > 0.5)) return false;
+    s = (d > 0 ? p.VlakMax : p.VlakMin) / 1000 / d;
+    return std::isfinite(s);
+}
+
+// A wall's thickness in metres: between its faces when they are known, else its width.
+double Dikte(const TIFCObject& p) {
+    const double d = p.HeeftVlakken ? p.VlakMax - p.VlakMin : p.IFCWidth;
+    return std::isfinite(d) ? std::fabs(d) / 1000 : 0.0;
+}
+
+// One join: two walls (indices in IFCObjects) and where the connection meets each.
+struct Aansluiting {
+    int p = 0, q = 0;
+    IFCVerbindingssoort soortP = IFCVerbindingssoort::Onbekend, soortQ = IFCVerbindingssoort::Onbekend;
+};
+
+// Joins facades on the plan crossing of their bottom lines: a wall that the connection meets along its path stays
+// whole and the other moves one end onto its facade line; at a corner both move one end. Parallel walls are never
+// joined; a join that would move an end farther than the thicker wall's thickness plus 0.1 m is skipped.
+class Aansluiter {
+public:
+    Aansluiter(ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid)
+        : gevelgrid_(gevelgrid), openinggrid_(openinggrid) {}
+
+    // partners: for each wall, the walls the file connects it to.
+    void Verbinding(const Aansluiting& v, const std::unordered_map<int, std::vector<int>>& partners,
+                    const std::unordered_map<int, int>& gevelVan) {
+        const auto gp = gevelVan.find(v.p), gq = gevelVan.find(v.q);
+        if (gp == gevelVan.end() || gq == gevelVan.end() || gp->second == gq->second) return;
+        const int kp = gp->second, kq = gq->second;
+        const Tgevel &P = gevels[static_cast<std::size_t>(kp)], &Q = gevels[static_cast<std::size_t>(kq)];
+        if (Evenwijdig(P, Q)) return;
+        TVectorj X;
+        if (!Kruising(P, Q, X)) return;
+        const double grens = std::max(Dikte(Product(v.p)), Dikte(Product(v.q))) + 0.1;
+        // The end each wall would move: the one the connection names, else the one nearer the crossing.
+        const bool eindP = EindA(P, Product(v.p), v.soortP, X), eindQ = EindA(Q, Product(v.q), v.soortQ, X);
+        const bool blijftP = Blijft(v.p, v.q, v.soortP, P, eindP, X, grens, partners, gevelVan);
+        const bool blijftQ = Blijft(v.q, v.p, v.soortQ, Q, eindQ, X, grens, partners, gevelVan);
+        if (blijftP && blijftQ) return;
+        const double dp = blijftP ? 0.0 : Distance2(eindP ? P.a : P.b, X);
+        const double dq = blijftQ ? 0.0 : Distance2(eindQ ? Q.a : Q.b, X);
+        if (!(dp <= grens) || !(dq <= grens)) {
+            overgeslagen_.push_back(P.name + " - " + Q.name);
+            return;
+        }
+        if (!blijftP) Zet(kp, eindP, X);
+        if (!blijftQ) Zet(kq, eindQ, X);
+    }
+
+    const std::vector<std::string>& Overgeslagen() const { return overgeslagen_; }
+
+private:
+    static TVectorj Richting(const Tgevel& g) { return VecNormalize(TVectorj{g.b.X - g.a.X, 0.0, g.b.Z - g.a.Z}); }
+    static double Distance2(const TVectorj& a, const TVectorj& b) { return std::hypot(a.X - b.X, a.Z - b.Z); }
+    static bool Evenwijdig(const Tgevel& P, const Tgevel& Q) {
+        const TVectorj u = Richting(P), w = Richting(Q);
+        if (VecLength(u) < 0.5 || VecLength(w) < 0.5) return true;
+        return std::fabs(u.X * w.Z - u.Z * w.X) < std::sin(1.0 * kGraad);
+    }
+    // The plan crossing of the two bottom lines.
+    static bool Kruising(const Tgevel& P, const Tgevel& Q, TVectorj& X) {
+        const double rx = P.b.X - P.a.X, rz = P.b.Z - P.a.Z, sx = Q.b.X - Q.a.X, sz = Q.b.Z - Q.a.Z;
+        const double noemer = rx * sz - rz * sx;
+        if (std::fabs(noemer) < 1e-12) return false;
+        const double t = ((Q.a.X - P.a.X) * sz - (Q.a.Z - P.a.Z) * sx) / noemer;
+        X = TVectorj{P.a.X + t * rx, 0.0, P.a.Z + t * rz};
+        return std::isfinite(X.X) && std::isfinite(X.Z);
+    }
+    // True for the facade's end a, false for b.
+    static bool EindA(const Tgevel& g, const TIFCObject& w, IFCVerbindingssoort soort, const TVectorj& X) {
+        TVectorj doel = X;
+        if (soort == IFCVerbindingssoort::Begin) doel = IFCcoordsNaarModel(w.WereldBegin);
+        if (soort == IFCVerbindingssoort::Eind) doel = IFCcoordsNaarModel(w.WereldEind);
+        return Distance2(g.a, doel) <= Distance2(g.b, doel);
+    }
+    // A wall stays whole where the connection meets its path, where it continues in a straight line into another
+    // wall connected at the same end, and, when the file does not say where it is met, where the crossing lies
+    // within it, farther than the limit from both its ends.
+    bool Blijft(int w, int ander, IFCVerbindingssoort soort, const Tgevel& g, bool eindA, const TVectorj& X,
+                double grens, const std::unordered_map<int, std::vector<int>>& partners,
+                const std::unordered_map<int, int>& gevelVan) const {
+        if (soort == IFCVerbindingssoort::Pad) return true;
+        const TVectorj E = eindA ? g.a : g.b;
+        const auto lijst = partners.find(w);
+        if (lijst != partners.end())
+            for (int r : lijst->second) {
+                if (r == ander) continue;
+                const auto gr = gevelVan.find(r);
+                if (gr == gevelVan.end()) continue;
+                const Tgevel& R = gevels[static_cast<std::size_t>(gr->second)];
+                if (Evenwijdig(g, R) && std::min(Distance2(E, R.a), Distance2(E, R.b)) <= grens + kAansluitAfstand)
+                    return true;
+            }
+        if (soort != IFCVerbindingssoort::Onbekend) return false;
+        const TVectorj u = Richting(g);
+        const double t = (X.X - g.a.X) * u.X + (X.Z - g.a.Z) * u.Z, lengte = Distance2(g.a, g.b);
+        return t > grens && t < lengte - grens;
+    }
+    void Zet(int k, bool eindA, const TVectorj& X) {
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+        ZetGevelHoeken(k, eindA ? X : g.a, eindA ? g.b : X, gevelgrid_, openinggrid_);
+    }
+
+    ui::StringGrid& gevelgrid_;
+    ui::StringGrid& openinggrid_;
+    std::vector<std::string> overgeslagen_;
+};
+
 void SlaStapOp() {
     if (modelHooks.storeInputStep != nullptr) modelHooks.storeInputStep(true);
 }
@@ -263,14 +390,18 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
         const TIFCObject& p = Product(i);
         const int k = GevelVan(p, index);
         if (k < 1) continue;
-        const double hoek = Helling(p);
-        const double w = p.IFCWidth / 1000;
-        // A slope below 1 degree would shift the facade without bound: such a wall stays where it is.
-        if (std::fabs(w) < 0.001 || !(std::fabs(hoek) >= 1.0)) continue;
         const Tgevel& g = gevels[static_cast<std::size_t>(k)];
         if (g.gridindex < 1 || g.gridindex >= gevelgrid.rowCount() || gevelgrid.cell(1, g.gridindex).empty()) continue;
         const TVectorj n = VecNormalize(TVectorj{g.normaal.X, 0.0, g.normaal.Z});
-        const double s = (w / 2) / std::sin(hoek * kGraad);
+        double s = 0.0;
+        if (!VlakVerschuiving(p, n, s)) {
+            // The axis taken as the centre line: half the thickness, measured square to the wall.
+            const double hoek = Helling(p);
+            const double w = p.IFCWidth / 1000;
+            // A slope below 1 degree would shift the facade without bound: such a wall stays where it is.
+            if (std::fabs(w) < 0.001 || !(std::fabs(hoek) >= 1.0)) continue;
+            s = (w / 2) / std::sin(hoek * kGraad);
+        }
         const TVectorj a = VecAdd(g.a, VecScale(n, s));
         const TVectorj b = VecAdd(g.b, VecScale(n, s));
         gevelgrid.setCell(2, g.gridindex, F3(a.X));
@@ -282,34 +413,77 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
     return verschoven;
 }
 
-void IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid) {
+std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid,
+                                             ui::StringGrid& openinggrid) {
     const GevelNaamIndex index;
     const std::vector<int> wanden = ImportWanden(uitkomst);
+    Aansluiter aansluiter(gevelgrid, openinggrid);
 
-    // Walls the file connects, met from both sides.
-    const auto partners = PartnersPerWand();
-    const std::unordered_set<int> vanImport = [&] {
-        std::unordered_set<int> s;
-        for (int i : wanden)
-            s.insert(Product(i).IFCnr);
-        return s;
-    }();
+    // The import's walls by entity number (the first product of a number), and their facades.
+    std::unordered_map<int, int> wandVanNr;
+    for (int i : wanden)
+        wandVanNr.try_emplace(Product(i).IFCnr, i);
+    std::unordered_map<int, int> gevelVan;
+    for (int i : wanden)
+        if (const int k = GevelVan(Product(i), index); k > 0) gevelVan[i] = k;
+
+    // Walls read by their axis, joined by the file's path connections, each connection once.
+    std::vector<Aansluiting> verbindingen;
+    std::unordered_set<int> verbonden;
+    std::set<std::pair<int, int>> paren;
+    for (int c = 1; c <= nrIFCRelConnects; ++c) {
+        const TIFCRelConnect& r = IFCRelConnects[static_cast<std::size_t>(c)];
+        const auto a = wandVanNr.find(r.IFCnr1), b = wandVanNr.find(r.IFCnr2);
+        if (a == wandVanNr.end() || b == wandVanNr.end() || a->second == b->second) continue;
+        if (!AsWand(Product(a->second)) || !AsWand(Product(b->second))) continue;
+        verbonden.insert(a->second);
+        verbonden.insert(b->second);
+        if (!gevelVan.count(a->second) || !gevelVan.count(b->second)) continue;
+        if (!paren.insert(std::minmax(a->second, b->second)).second) continue;
+        verbindingen.push_back({a->second, b->second, r.Soort1, r.Soort2});
+    }
+    std::unordered_map<int, std::vector<int>> partners;
+    for (const Aansluiting& v : verbindingen) {
+        partners[v.p].push_back(v.q);
+        partners[v.q].push_back(v.p);
+    }
+    for (const Aansluiting& v : verbindingen)
+        aansluiter.Verbinding(v, partners, gevelVan);
+
+    // Walls read by their axis that no connection names: joined to the import's other such walls whose facade
+    // ends lie within 0.5 m of theirs.
+    std::vector<int> asgevels;
+    std::unordered_map<int, int> wandVanGevel;
+    for (int i : wanden)
+        if (const auto it = gevelVan.find(i); it != gevelVan.end() && AsWand(Product(i))) {
+            asgevels.push_back(it->second);
+            wandVanGevel.try_emplace(it->second, i);
+        }
+    const GevelRaster asraster(asgevels, kAansluitAfstand);
+    const std::unordered_map<int, std::vector<int>> geenPartners;
     for (int i : wanden) {
-        const TIFCObject& p = Product(i);
-        if (p.IFCObjectType != "ifcwallstandardcase" || GevelVan(p, index) < 1) continue;
-        const auto it = partners.find(p.IFCnr);
-        if (it == partners.end()) continue;
-        for (int nr : it->second) {
-            const int j = ZoekIFCObject(nr);
-            if (j < 1 || vanImport.count(nr) == 0 || GevelVan(Product(j), index) < 1) continue;
-            SluitGevelsAanOpSnijpunt(p.VeltroGevelNaam, Product(j).VeltroGevelNaam, gevelgrid, openinggrid, false);
+        if (verbonden.count(i) || !AsWand(Product(i)) || !gevelVan.count(i)) continue;
+        const int kp = gevelVan[i];
+        std::vector<int> kandidaten = asraster.Bij(gevels[static_cast<std::size_t>(kp)].a);
+        const std::vector<int> bijB = asraster.Bij(gevels[static_cast<std::size_t>(kp)].b);
+        kandidaten.insert(kandidaten.end(), bijB.begin(), bijB.end());
+        std::sort(kandidaten.begin(), kandidaten.end());
+        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        for (int kq : kandidaten) {
+            const int j = wandVanGevel[kq];
+            if (kq == kp || !paren.insert(std::minmax(i, j)).second) continue;
+            const Tgevel &p = gevels[static_cast<std::size_t>(kp)], &q = gevels[static_cast<std::size_t>(kq)];
+            if (Distance(p.a, q.a) < kAansluitAfstand || Distance(p.b, q.a) < kAansluitAfstand ||
+                Distance(p.a, q.b) < kAansluitAfstand || Distance(p.b, q.b) < kAansluitAfstand)
+                aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend},
+                                      geenPartners, gevelVan);
         }
     }
 
     // Faceted walls by nearness of their ends, measured on the corners as they stand before these joins.
     std::vector<int> importgevels;
     for (int i : wanden)
-        if (const int k = GevelVan(Product(i), index); k > 0) importgevels.push_back(k);
+        if (const auto it = gevelVan.find(i); it != gevelVan.end()) importgevels.push_back(it->second);
     std::sort(importgevels.begin(), importgevels.end());
     importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
     std::unordered_map<int, std::pair<TVectorj, TVectorj>> hoeken;
@@ -318,7 +492,7 @@ void IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& geve
     const GevelRaster raster(importgevels, kAansluitAfstand);
     for (int i : wanden) {
         const TIFCObject& p = Product(i);
-        if (p.IFCObjectType != "ifcwall") continue;
+        if (p.IFCObjectType != "ifcwall" || AsWand(p)) continue;
         const int kp = GevelVan(p, index);
         if (kp < 1) continue;
         const auto [pa, pb] = hoeken[kp];
@@ -336,6 +510,7 @@ void IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& geve
                                          gevels[static_cast<std::size_t>(kq)].name, gevelgrid, openinggrid, false);
         }
     }
+    return aansluiter.Overgeslagen();
 }
 
 int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid) {
@@ -368,13 +543,23 @@ int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& ope
 void IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid) {
     IfcGevelsNaarBuitenvlak(uitkomst, gevelgrid);
     GridsToModel();
-    IfcWandenAansluiten(uitkomst, gevelgrid, openinggrid);
+    const std::vector<std::string> overgeslagen = IfcWandenAansluiten(uitkomst, gevelgrid, openinggrid);
     GridsToModel();
     IfcRamenNaarOpeningen(uitkomst, openinggrid);
     invoergewijzigd = true;
     resultatenverouderd = true;
     GridsToModel(); // once, after all windows
     SlaStapOp();
+    if (!overgeslagen.empty()) ui::ShowMessage(IfcNietAangeslotenMelding(overgeslagen));
+}
+
+std::string IfcNietAangeslotenMelding(const std::vector<std::string>& paren) {
+    std::string tekst = IFCNietAangeslotenTekst;
+    constexpr std::size_t MaxGenoemd = 20;
+    for (std::size_t i = 0; i < paren.size() && i < MaxGenoemd; ++i)
+        tekst += (i == 0 ? " " : ", ") + paren[i];
+    if (paren.size() > MaxGenoemd) tekst += " en " + std::to_string(paren.size() - MaxGenoemd) + " meer";
+    return tekst;
 }
 
 void IfcImportAfbreken(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid) {

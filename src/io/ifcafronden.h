@@ -21,14 +21,25 @@ extern IfcWandenUitkomst ifcuitkomst;
 // The facade names of the import's walls that became rows: the walls' VeltroGevelNaam, skipped walls left out.
 std::vector<std::string> IfcImportGevelnamen(const IfcWandenUitkomst& uitkomst);
 
-// Moves every facade of the import from its wall's centre line to the face its normal points at: by half the wall
-// thickness, measured square to the wall, along the normal's horizontal part. Walls sloping less than 1 degree and
-// walls thinner than 1 mm stay. Returns the number of rows moved.
+// Moves every facade of the import from its wall's axis to the wall face its normal points at, along the normal's
+// horizontal part: by where the faces lie from the axis when the file tells it (profile, body, material layers),
+// else by half the wall thickness measured square to the wall. Walls sloping less than 1 degree and walls thinner
+// than 1 mm then stay. Returns the number of rows moved.
 int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid);
 
-// Joins walls that the file connects (standard-case walls) and faceted walls whose facade ends lie within 0.5 m of
-// an end of another facade of the import, at the crossing of their lines.
-void IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid);
+// Joins the import's walls at the crossing of their facade lines: walls read by their axis by the file's path
+// connections (a wall met along its path stays whole and the other moves the end the connection names onto its
+// facade line; of three walls meeting at a point, the two in one line stay), such walls that no connection names
+// by the nearness of their facade ends (0.5 m), and faceted walls by that nearness too. Parallel walls are never
+// joined by the first two rules, nor is a join that would move a facade end farther than the thicker wall's
+// thickness plus 0.1 m. Returns the pairs of facade names whose join was skipped so ("IFC12 - IFC14").
+std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid,
+                                             ui::StringGrid& openinggrid);
+
+// Shown once after a completion whose joins skipped pairs of walls, followed by the pairs.
+inline constexpr const char* IFCNietAangeslotenTekst =
+    "Niet aangesloten, want de aansluiting zou een gevel te ver verplaatsen:";
+std::string IfcNietAangeslotenMelding(const std::vector<std::string>& paren);
 
 // Writes an opening row for every window of the import on the facade it lies in, linked to the import's
 // compartment. Returns the number of rows written.

@@ -36,6 +36,7 @@ int nrIFCProperties = 0;
 TIFCTabel<TIFCRelConnect> IFCRelConnects(1);
 int nrIFCRelConnects = 0;
 double IFCLengteFactor = 1.0;
+std::vector<int> IFCOnleesbaar;
 
 namespace {
 
@@ -238,6 +239,7 @@ void InitIFC() {
     leeg(IFCProperties, nrIFCProperties);
     leeg(IFCRelConnects, nrIFCRelConnects);
     IFCLengteFactor = 1.0;
+    IFCOnleesbaar.clear();
     ifcTabellenGewijzigd();
     ifcNieuweImport();
 }

@@ -63,8 +63,19 @@ struct TIFCObject {
     // A wall with an 'Axis' curve: its ends in the wall's own placement axes, millimetres (HeeftAs false: none read).
     bool HeeftAs = false;
     TIFCcoords AsBegin, AsEind;
-    // Its body is an extrusion (IFCHeight then holds the extruded height).
+    // Its body is an extrusion (IFCHeight then holds the extruded height, after any clipping).
     bool HeeftExtrusie = false;
+    // A body of faces (shell, surface model, brep) whose points give a height: their z extent, millimetres.
+    bool HeeftLichaamHoogte = false;
+    double LichaamHoogte = 0.0;
+    // The wall's two faces as offsets (millimetres) from its axis towards AsLinks, the unit vector left of the axis
+    // in the wall's own axes (HeeftVlakken false: not known).
+    bool HeeftVlakken = false;
+    double VlakMin = 0.0, VlakMax = 0.0;
+    TIFCcoords AsLinks{0.0, 1.0, 0.0, 0};
+    // Set when the wall became a facade row: its axis start and end in world coordinates (millimetres) and AsLinks
+    // in world axes.
+    TIFCcoords WereldBegin, WereldEind, WereldLinks;
 };
 
 struct TIFCaxis2placement3D {
@@ -132,10 +143,15 @@ struct TIFCClosedShell {
     std::string IFCPolyloopSet;
 };
 
+// Where a path connection meets a wall.
+enum class IFCVerbindingssoort { Onbekend, Begin, Eind, Pad };
+
 struct TIFCRelConnect {
     int IFCnr = 0;
     int IFCnr1 = 0;
     int IFCnr2 = 0;
+    IFCVerbindingssoort Soort1 = IFCVerbindingssoort::Onbekend; // RelatingConnectionType: .atstart. .atend. .atpath.
+    IFCVerbindingssoort Soort2 = IFCVerbindingssoort::Onbekend; // RelatedConnectionType
 };
 
 // --- tables: entry 0 stays empty, live entries are 1..count; they grow in steps without moving their entries ----
@@ -217,6 +233,9 @@ extern TIFCTabel<TIFCproperty> IFCProperties;
 extern int nrIFCProperties;
 extern TIFCTabel<TIFCRelConnect> IFCRelConnects;
 extern int nrIFCRelConnects;
+
+// Entity numbers of points and lengths whose value could not be read, in the order met (empty after InitIFC).
+extern std::vector<int> IFCOnleesbaar;
 
 // Millimetres per length unit of the file (1 for millimetres, 1000 for metres); points and length quantities are
 // scaled by it when the file is analysed.

@@ -5,10 +5,13 @@
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "io/ifcafronden.h"
+#include "io/ifcbestand.h"
 #include "io/ifcwanden.h"
 #include "platform/ui/dialogs.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -22,6 +25,20 @@ std::string Samenvatting(const IfcWandenUitkomst& u) {
         tekst += "; overgeslagen wanden:";
         for (int nr : u.overgeslagen)
             tekst += " #" + std::to_string(nr);
+    }
+    // Points and lengths that did not read, each entity once, with its kind.
+    std::vector<int> onleesbaar;
+    for (int nr : IFCOnleesbaar)
+        if (std::find(onleesbaar.begin(), onleesbaar.end(), nr) == onleesbaar.end()) onleesbaar.push_back(nr);
+    if (!onleesbaar.empty()) {
+        constexpr std::size_t MaxGenoemd = 10;
+        tekst += "; onleesbare waarden:";
+        for (std::size_t i = 0; i < onleesbaar.size() && i < MaxGenoemd; ++i) {
+            const int nr = onleesbaar[i];
+            tekst += " #" + std::to_string(nr) + "=" +
+                     std::string(IFCLines[static_cast<std::size_t>(IFCIndex[nr])].IFCObjectType());
+        }
+        if (onleesbaar.size() > MaxGenoemd) tekst += " en " + std::to_string(onleesbaar.size() - MaxGenoemd) + " meer";
     }
     return tekst;
 }

@@ -108,9 +108,13 @@ bool TIFCform::ReadIFCbestand(bool& geannuleerd) {
     dialoog.fileMustExist = true;
     if (!dialoog.execute() || dialoog.fileName.empty()) {
         geannuleerd = true;
+        if (visible()) ShowResultsInGrid();
         return false;
     }
-    return qv::ReadIFCbestand(dialoog.fileName);
+    const bool gelezen = qv::ReadIFCbestand(dialoog.fileName);
+    // An open form shows the tables of the file just read (or the emptied tables), not those of the one before.
+    if (visible()) ShowResultsInGrid();
+    return gelezen;
 }
 
 void TIFCform::InitIFC() {

@@ -122,11 +122,27 @@ struct Vindplaatsen {
     }
 };
 
+// A coordinate field that holds something but no number (for instance a value in nested brackets).
+bool onleesbaarGetal(string_view veld) {
+    double v = 0.0;
+    return !veld.empty() && veld != "$" && !ifc::LeesGetal(veld, v);
+}
+
+// The coordinates between the double brackets; a point whose coordinates do not read is noted by its number.
 void leesCoordsTussenHaakjes(string_view regel, const Vindplaatsen& vind, Patroon patroon, TIFCcoords& c) {
     string_view args;
     vind.args(regel, patroon, args);
     const std::size_t sluit = args.find(')');
-    IFCLeesCoords(sluit == npos ? args : args.substr(0, sluit), c);
+    const string_view coords = sluit == npos ? args : args.substr(0, sluit);
+    IFCLeesCoords(coords, c);
+    if (patroon != Punt) return;
+    ifc::Velden velden(coords);
+    string_view v;
+    for (int k = 0; k < 3 && velden.volgende(v); ++k)
+        if (onleesbaarGetal(v)) {
+            IFCOnleesbaar.push_back(c.IFCnr);
+            return;
+        }
 }
 
 const TIFCline& regelVan(int nr) {
@@ -188,6 +204,15 @@ bool ReadIFCObject(int LineIndex) {
         c.IFCnr = r.IFCnr;
         c.IFCnr1 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 6));
         c.IFCnr2 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 7));
+        // The connection types, after the two lists of priorities.
+        const auto soort = [](string_view v) {
+            if (v == ".atstart.") return IFCVerbindingssoort::Begin;
+            if (v == ".atend.") return IFCVerbindingssoort::Eind;
+            if (v == ".atpath.") return IFCVerbindingssoort::Pad;
+            return IFCVerbindingssoort::Onbekend;
+        };
+        c.Soort1 = soort(ifc::StepVeld(r.IFCObjectValue(), 10));
+        c.Soort2 = soort(ifc::StepVeld(r.IFCObjectValue(), 11));
     }
     // 4: points.
     if (vind.heeft(Punt)) {
@@ -278,6 +303,7 @@ bool ReadIFCObject(int LineIndex) {
             p.PropertyValueType = 2;
         } else {
             p.PropertyValueType = 3;
+            if (lengte) IFCOnleesbaar.push_back(r.IFCnr); // a length quantity whose value does not read
         }
     }
     return true;

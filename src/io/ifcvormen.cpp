@@ -9,12 +9,19 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace qv {
 
 namespace {
 
 using std::string_view;
+
+// Work left for the clipping of bodies and the walks through bodies of faces in this file, in points handled, so
+// that a hostile file of many huge bodies ends in bounded time; what runs out keeps the unclipped height (and the
+// profiles and bodies not yet read stay unknown).
+long long vormwerk = 0;
+constexpr long long VormwerkPerBestand = 50'000'000;
 
 const TIFCline& regelVan(int nr) {
     return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
@@ -77,7 +84,16 @@ Stelsel stelsel3D(int nr) {
     return s;
 }
 
-// An extruded rectangle or other profile: what the import needs of an IfcExtrudedAreaSolid.
+// A half space that a boolean result takes away from a solid: the points x with (x - O).n > 0, and for a
+// polygonal bounded half space only those inside its polygon (in the plane of `positie`, along its Z).
+struct Klip {
+    TIFCcoords O, n;
+    bool begrensd = false;
+    Stelsel positie;
+    std::vector<TIFCcoords> veelhoek; // 2D, in positie's XY
+};
+
+// An extruded profile: what the import needs of an IfcExtrudedAreaSolid, with the half spaces clipped off it.
 struct Extrusie {
     bool gevonden = false;
     Stelsel positie;     // the solid's own position
@@ -86,29 +102,41 @@ struct Extrusie {
     bool rechthoek = false;
     double xDim = 0.0, yDim = 0.0;             // millimetres
     TIFCcoords profielO, profielX{1, 0, 0, 0}; // the rectangle's centre and its X direction in the solid's XY plane
+    std::vector<TIFCcoords> omtrek;            // the profile's outline in the solid's XY plane (empty: not known)
+    std::vector<Klip> klippen;
 };
 
-// The extruded solid of a body item, also as the first operand of a clipping or boolean result (to a limited depth).
-Extrusie extrusieVan(int itemNr, int diepte = 0) {
-    Extrusie e;
-    const TIFCline& item = regelVan(itemNr);
-    const string_view soort = item.IFCObjectType();
-    const string_view w = item.IFCObjectValue();
-    if ((soort == "ifcbooleanclippingresult" || soort == "ifcbooleanresult") && diepte < 16)
-        return extrusieVan(ifc::Verwijzing(ifc::StepVeld(w, 2)), diepte + 1);
-    if (soort != "ifcextrudedareasolid") return e;
-    double d = 0.0;
-    if (!lengte(ifc::StepVeld(w, 4), d) || d <= 0.0) return e;
-    bool metRichting = false;
-    e.richting = richting(ifc::Verwijzing(ifc::StepVeld(w, 3)), metRichting);
-    if (!metRichting) e.richting = {0, 0, 1, 0};
-    e.diepte = d;
-    e.positie = stelsel3D(ifc::Verwijzing(ifc::StepVeld(w, 2)));
-    e.gevonden = true;
-    const TIFCline& profiel = regelVan(ifc::Verwijzing(ifc::StepVeld(w, 1)));
+// A length field that holds something but does not read is noted with the entity it belongs to.
+bool lengteVan(int nr, string_view veld, double& mm) {
+    if (lengte(veld, mm)) return true;
+    if (!veld.empty() && veld != "$") IFCOnleesbaar.push_back(nr);
+    return false;
+}
+
+// The points of a polyline (2D or 3D), at most `max`.
+void polylijnPunten(int nr, std::vector<TIFCcoords>& uit, std::size_t max = 1024) {
+    const TIFCline& lijn = regelVan(nr);
+    if (lijn.IFCObjectType() != "ifcpolyline" || vormwerk <= 0) return;
+    vormwerk -= static_cast<long long>(lijn.lengte / 16);
+    std::vector<int> nrs;
+    verwijzingen(lijn.IFCObjectValue(), nrs);
+    for (int p : nrs) {
+        if (uit.size() >= max) break;
+        TIFCcoords c = punt(p);
+        c.IFCnr = 0;
+        uit.push_back(c);
+    }
+}
+
+// The outline of a profile in the solid's XY plane: a rectangle (also a hollow one) by its position and sizes, an
+// arbitrary profile by its outer polyline.
+void profielOmtrek(Extrusie& e, int profielNr) {
+    const TIFCline& profiel = regelVan(profielNr);
     const string_view pw = profiel.IFCObjectValue();
-    if (profiel.IFCObjectType() == "ifcrectangleprofiledef" && lengte(ifc::StepVeld(pw, 4), e.xDim) &&
-        lengte(ifc::StepVeld(pw, 5), e.yDim)) {
+    const string_view soort = profiel.IFCObjectType();
+    if (soort == "ifcrectangleprofiledef" || soort == "ifcrectanglehollowprofiledef") {
+        if (!lengteVan(profielNr, ifc::StepVeld(pw, 4), e.xDim) || !lengteVan(profielNr, ifc::StepVeld(pw, 5), e.yDim))
+            return;
         e.rechthoek = e.xDim > 0.0 && e.yDim > 0.0;
         const TIFCline& pos = regelVan(ifc::Verwijzing(ifc::StepVeld(pw, 3)));
         if (pos.IFCObjectType() == "ifcaxis2placement2d") {
@@ -121,8 +149,258 @@ Extrusie extrusieVan(int itemNr, int diepte = 0) {
             x = IFCcoordsNormeer(x);
             if (metRef && IFCcoordsLengte(x) > 0.0) e.profielX = x;
         }
+        if (!e.rechthoek) return;
+        const TIFCcoords py{-e.profielX.Y, e.profielX.X, 0.0, 0};
+        const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+        for (int k = 0; k < 4; ++k)
+            e.omtrek.push_back(IFCcoordsPlus(e.profielO, IFCcoordsPlus(IFCcoordsMaal(e.profielX, su[k] * e.xDim / 2),
+                                                                       IFCcoordsMaal(py, sv[k] * e.yDim / 2))));
+    } else if (soort == "ifcarbitraryclosedprofiledef" || soort == "ifcarbitraryprofiledefwithvoids") {
+        polylijnPunten(ifc::Verwijzing(ifc::StepVeld(pw, 3)), e.omtrek);
+        for (TIFCcoords& c : e.omtrek)
+            c.Z = 0.0;
     }
+    for (const TIFCcoords& c : e.omtrek)
+        if (!std::isfinite(IFCcoordsLengte(c))) {
+            e.omtrek.clear();
+            return;
+        }
+}
+
+// The half space of a clipping operand; false when it is not one this import understands.
+bool leesKlip(int nr, bool doorsnede, Klip& k) {
+    const TIFCline& h = regelVan(nr);
+    const string_view soort = h.IFCObjectType();
+    const bool veelhoek = soort == "ifcpolygonalboundedhalfspace";
+    if (soort != "ifchalfspacesolid" && soort != "ifcboxedhalfspace" && !veelhoek) return false;
+    const string_view w = h.IFCObjectValue();
+    const TIFCline& vlak = regelVan(ifc::Verwijzing(ifc::StepVeld(w, 1)));
+    if (vlak.IFCObjectType() != "ifcplane") return false;
+    const Stelsel s = stelsel3D(ifc::Verwijzing(ifc::StepVeld(vlak.IFCObjectValue(), 1)));
+    const string_view vlag = ifc::StepVeld(w, 2);
+    if (vlag != ".t." && vlag != ".f.") return false;
+    // .F.: the half space's material lies on the side its plane's normal points to; .T.: on the other side. A
+    // difference takes that material away; an intersection keeps only it, so takes the other side away.
+    const bool materiaalLangsNormaal = vlag == ".f.";
+    k.O = s.O;
+    k.n = materiaalLangsNormaal != doorsnede ? s.Z : IFCcoordsMaal(s.Z, -1.0);
+    if (veelhoek) {
+        if (doorsnede) return false; // keeping only a bounded part is not a clipping of the wall's top
+        k.begrensd = true;
+        k.positie = stelsel3D(ifc::Verwijzing(ifc::StepVeld(w, 3)));
+        polylijnPunten(ifc::Verwijzing(ifc::StepVeld(w, 4)), k.veelhoek);
+        if (k.veelhoek.size() < 3) return false;
+    }
+    return std::isfinite(IFCcoordsLengte(k.O)) && IFCcoordsLengte(k.n) > 0.5;
+}
+
+// The extruded solid of a body item, also as the first operand of a clipping or boolean result (to a limited
+// depth), with the half spaces those results take away.
+Extrusie extrusieVan(int itemNr, int diepte = 0) {
+    Extrusie e;
+    const TIFCline& item = regelVan(itemNr);
+    const string_view soort = item.IFCObjectType();
+    const string_view w = item.IFCObjectValue();
+    if ((soort == "ifcbooleanclippingresult" || soort == "ifcbooleanresult") && diepte < 16) {
+        e = extrusieVan(ifc::Verwijzing(ifc::StepVeld(w, 2)), diepte + 1);
+        const string_view bewerking = ifc::StepVeld(w, 1);
+        Klip k;
+        if (e.gevonden && (bewerking == ".difference." || bewerking == ".intersection.") && e.klippen.size() < 32 &&
+            leesKlip(ifc::Verwijzing(ifc::StepVeld(w, 3)), bewerking == ".intersection.", k))
+            e.klippen.push_back(std::move(k));
+        return e;
+    }
+    if (soort != "ifcextrudedareasolid") return e;
+    double d = 0.0;
+    if (!lengteVan(itemNr, ifc::StepVeld(w, 4), d) || d <= 0.0) return e;
+    bool metRichting = false;
+    e.richting = richting(ifc::Verwijzing(ifc::StepVeld(w, 3)), metRichting);
+    if (!metRichting) e.richting = {0, 0, 1, 0};
+    e.diepte = d;
+    e.positie = stelsel3D(ifc::Verwijzing(ifc::StepVeld(w, 2)));
+    e.gevonden = true;
+    profielOmtrek(e, ifc::Verwijzing(ifc::StepVeld(w, 1)));
     return e;
+}
+
+// --- the height of a clipped extrusion --------------------------------------------------------------------------
+
+// A convex solid as its face polygons.
+using Veelvlak = std::vector<std::vector<TIFCcoords>>;
+
+// The solid on the side of the plane (x - O).n <= 0; empty when nothing remains.
+Veelvlak snijAf(const Veelvlak& v, const TIFCcoords& O, const TIFCcoords& n) {
+    Veelvlak uit;
+    std::vector<TIFCcoords> kap;
+    const auto zijde = [&](const TIFCcoords& p) { return IFCcoordsInproduct(IFCcoordsMin(p, O), n); };
+    // What remains within a hundredth of a millimetre of the plane is no solid (a bound that runs along a face).
+    double minst = 0.0;
+    for (const auto& vlak : v) {
+        vormwerk -= static_cast<long long>(vlak.size());
+        for (const TIFCcoords& p : vlak)
+            minst = std::min(minst, zijde(p));
+    }
+    if (!(minst < -0.01)) return uit;
+    for (const auto& vlak : v) {
+        std::vector<TIFCcoords> nieuw;
+        for (std::size_t i = 0; i < vlak.size(); ++i) {
+            const TIFCcoords &a = vlak[i], &b = vlak[(i + 1) % vlak.size()];
+            const double da = zijde(a), db = zijde(b);
+            if (da <= 0) nieuw.push_back(a);
+            if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+                const TIFCcoords x = IFCcoordsPlus(a, IFCcoordsMaal(IFCcoordsMin(b, a), da / (da - db)));
+                nieuw.push_back(x);
+                kap.push_back(x);
+            }
+        }
+        if (nieuw.size() >= 3) uit.push_back(std::move(nieuw));
+    }
+    if (kap.size() >= 3) {
+        // The cut face: its points in order round their centre, in the plane.
+        TIFCcoords m{};
+        for (const TIFCcoords& p : kap)
+            m = IFCcoordsPlus(m, p);
+        m = IFCcoordsMaal(m, 1.0 / static_cast<double>(kap.size()));
+        const TIFCcoords u = IFCcoordsNormeer(IFCcoordsMin(kap[0], m)), w2 = IFCcoordsKruis(n, u);
+        std::sort(kap.begin(), kap.end(), [&](const TIFCcoords& a, const TIFCcoords& b) {
+            const TIFCcoords da = IFCcoordsMin(a, m), db = IFCcoordsMin(b, m);
+            return std::atan2(IFCcoordsInproduct(da, w2), IFCcoordsInproduct(da, u)) <
+                   std::atan2(IFCcoordsInproduct(db, w2), IFCcoordsInproduct(db, u));
+        });
+        uit.push_back(std::move(kap));
+    }
+    return uit;
+}
+
+// The convex hull of 2D points (anticlockwise); the profile of a wall is taken as its hull for the height.
+std::vector<TIFCcoords> romp2D(std::vector<TIFCcoords> p) {
+    std::sort(p.begin(), p.end(),
+              [](const TIFCcoords& a, const TIFCcoords& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
+    if (p.size() < 3) return p;
+    std::vector<TIFCcoords> h(2 * p.size());
+    std::size_t k = 0;
+    const auto kruis = [](const TIFCcoords& o, const TIFCcoords& a, const TIFCcoords& b) {
+        return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+    };
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && kruis(h[k - 2], h[k - 1], p[i]) <= 0)
+            --k;
+        h[k++] = p[i];
+    }
+    for (std::size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && kruis(h[k - 2], h[k - 1], p[i]) <= 0)
+            --k;
+        h[k++] = p[i];
+    }
+    h.resize(k > 1 ? k - 1 : k);
+    return h;
+}
+
+// The extruded profile as a convex solid in the wall's axes.
+Veelvlak prisma(const Extrusie& e) {
+    const std::vector<TIFCcoords> r = romp2D(e.omtrek);
+    Veelvlak v;
+    if (r.size() < 3) return v;
+    const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
+    std::vector<TIFCcoords> onder, boven;
+    for (const TIFCcoords& p : r) {
+        onder.push_back(e.positie.naar(p));
+        boven.push_back(IFCcoordsPlus(onder.back(), op));
+    }
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const std::size_t j = (i + 1) % r.size();
+        v.push_back({onder[i], onder[j], boven[j], boven[i]});
+    }
+    v.push_back(onder);
+    v.push_back(boven);
+    return v;
+}
+
+constexpr std::size_t MaxStukken = 256;
+
+// The solid outside the polygon's prism: one convex solid per edge of the polygon's hull (they overlap, which the
+// highest point does not mind).
+void buitenVeelhoek(const Veelvlak& v, const Klip& k, std::vector<Veelvlak>& uit) {
+    const std::vector<TIFCcoords> r = romp2D(k.veelhoek);
+    if (r.size() < 3) {
+        uit.push_back(v);
+        return;
+    }
+    for (std::size_t i = 0; i < r.size() && uit.size() < 2 * MaxStukken; ++i) {
+        const TIFCcoords a = k.positie.naar(r[i]), b = k.positie.naar(r[(i + 1) % r.size()]);
+        // The hull runs anticlockwise: its outside lies to the right of each edge.
+        const TIFCcoords rechts = IFCcoordsNormeer(IFCcoordsKruis(IFCcoordsMin(b, a), k.positie.Z));
+        Veelvlak stuk = snijAf(v, a, IFCcoordsMaal(rechts, -1.0));
+        if (!stuk.empty()) uit.push_back(std::move(stuk));
+    }
+}
+
+// The height of the extruded solid after its clippings (if any): from its lowest point before clipping up to the
+// highest point that remains; -1 when the profile is not known.
+double geklipteHoogte(const Extrusie& e) {
+    std::vector<Veelvlak> stukken{prisma(e)};
+    if (stukken[0].empty()) return -1.0;
+    double laag = 1e300;
+    for (const auto& vlak : stukken[0])
+        for (const TIFCcoords& p : vlak)
+            laag = std::min(laag, p.Z);
+    for (const Klip& k : e.klippen) {
+        if (vormwerk <= 0) break;
+        std::vector<Veelvlak> nieuw;
+        for (const Veelvlak& v : stukken) {
+            Veelvlak rest = snijAf(v, k.O, k.n);
+            if (!rest.empty()) nieuw.push_back(std::move(rest));
+            if (k.begrensd && nieuw.size() < MaxStukken) buitenVeelhoek(v, k, nieuw);
+        }
+        if (nieuw.size() > MaxStukken) break; // too many solids: the height found so far stands
+        stukken = std::move(nieuw);
+        if (stukken.empty()) return 0.0;
+    }
+    double hoog = -1e300;
+    for (const Veelvlak& v : stukken)
+        for (const auto& vlak : v)
+            for (const TIFCcoords& p : vlak)
+                hoog = std::max(hoog, p.Z);
+    const double h = hoog - laag;
+    return std::isfinite(h) ? std::max(h, 0.0) : -1.0;
+}
+
+// --- bodies of faces --------------------------------------------------------------------------------------------
+
+// The points of a body made of faces (faceted brep, shells, surface models), gathered through its faces' loops; at
+// most a bounded number of entities is visited.
+void lichaamPunten(int itemNr, std::vector<TIFCcoords>& uit) {
+    static const string_view soorten[] = {"ifcfacetedbrep",
+                                          "ifcclosedshell",
+                                          "ifcopenshell",
+                                          "ifcshellbasedsurfacemodel",
+                                          "ifcfacebasedsurfacemodel",
+                                          "ifcconnectedfaceset",
+                                          "ifcface",
+                                          "ifcfaceouterbound",
+                                          "ifcfacebound",
+                                          "ifcpolyloop"};
+    constexpr std::size_t MaxBezocht = 200000;
+    std::unordered_set<int> gezien;
+    std::vector<int> stapel{itemNr};
+    std::vector<int> nrs;
+    while (!stapel.empty() && gezien.size() < MaxBezocht && vormwerk-- > 0) {
+        const int nr = stapel.back();
+        stapel.pop_back();
+        if (!gezien.insert(nr).second) continue;
+        const TIFCline& r = regelVan(nr);
+        vormwerk -= static_cast<long long>(r.lengte / 16);
+        const string_view soort = r.IFCObjectType();
+        if (soort == "ifccartesianpoint") {
+            TIFCcoords c = punt(nr);
+            c.IFCnr = 0;
+            uit.push_back(c);
+            continue;
+        }
+        if (std::find(std::begin(soorten), std::end(soorten), soort) == std::end(soorten)) continue;
+        verwijzingen(r.IFCObjectValue(), nrs);
+        stapel.insert(stapel.end(), nrs.begin(), nrs.end());
+    }
 }
 
 // The point of a trimming select: a cartesian point when one is named, else the parameter on the line.
@@ -180,6 +458,7 @@ struct Vorm {
     bool heeftAs = false;
     TIFCcoords asBegin, asEind;
     Extrusie body;
+    std::vector<int> lichaam; // the items of representations other than the axis, in order
 };
 
 bool bevat(string_view s, string_view deel) {
@@ -202,9 +481,23 @@ Vorm vormVan(int vormNr) {
         for (int item : items) {
             if (as && !v.heeftAs) v.heeftAs = asEinden(item, v.asBegin, v.asEind);
             if (!as && !v.body.gevonden) v.body = extrusieVan(item);
+            if (!as && v.lichaam.size() < 64) v.lichaam.push_back(item);
         }
     }
     return v;
+}
+
+// Where a material layer set usage puts the layers: from its offset from the reference line along the wall's +Y,
+// towards +Y (.positive.) or -Y (.negative.); false when the material is no usage or the offset does not read.
+bool laagLigging(int materiaalNr, double& offset, bool& positief) {
+    const TIFCline& m = regelVan(materiaalNr);
+    if (m.IFCObjectType() != "ifcmateriallayersetusage") return false;
+    const string_view zin = ifc::StepVeld(m.IFCObjectValue(), 3);
+    if (zin != ".positive." && zin != ".negative.") return false;
+    positief = zin == ".positive.";
+    offset = 0.0;
+    const string_view veld = ifc::StepVeld(m.IFCObjectValue(), 4);
+    return veld.empty() || veld == "$" || lengteVan(materiaalNr, veld, offset);
 }
 
 // The sum of the layer thicknesses of a material layer set, or of the set a usage names; -1 when none.
@@ -220,11 +513,75 @@ double laagDikte(int materiaalNr) {
     for (int nr : lagen) {
         const TIFCline& laag = regelVan(nr);
         double d = 0.0;
-        if (laag.IFCObjectType() != "ifcmateriallayer" || !lengte(ifc::StepVeld(laag.IFCObjectValue(), 2), d)) continue;
+        if (laag.IFCObjectType() != "ifcmateriallayer" || !lengteVan(nr, ifc::StepVeld(laag.IFCObjectValue(), 2), d))
+            continue;
         som += d;
         iets = true;
     }
     return iets && std::isfinite(som) ? som : -1.0;
+}
+
+// The wall's two faces across its axis, from the first source that gives them: the extruded profile, the points of
+// a body of faces, the material layer set usage. A body of faces also gives the wall's height.
+void wandVlakken(TIFCObject& o, const Vorm& v, int materiaalNr) {
+    TIFCcoords begin{}, links{0, 1, 0, 0};
+    if (v.heeftAs) {
+        const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(v.asEind, v.asBegin));
+        if (IFCcoordsLengte(langs) > 0.0) {
+            begin = v.asBegin;
+            begin.Z = 0.0;
+            links = {-langs.Y, langs.X, 0.0, 0};
+        }
+    }
+    o.AsLinks = links;
+    const auto afstand = [&](const TIFCcoords& p) { return IFCcoordsInproduct(IFCcoordsMin(p, begin), links); };
+    double lo = 1e300, hi = -1e300;
+    const auto neem = [&](const TIFCcoords& p) {
+        const double a = afstand(p);
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+    };
+    const Extrusie& e = v.body;
+    if (e.gevonden && e.omtrek.size() >= 2) {
+        const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
+        for (const TIFCcoords& p : e.omtrek) {
+            neem(e.positie.naar(p));
+            neem(IFCcoordsPlus(e.positie.naar(p), op));
+        }
+    } else if (!e.gevonden && !v.lichaam.empty() && (v.heeftAs || o.IFCObjectType == "ifcwallstandardcase")) {
+        static std::vector<TIFCcoords> punten;
+        punten.clear();
+        for (int item : v.lichaam)
+            lichaamPunten(item, punten);
+        double zl = 1e300, zh = -1e300;
+        for (const TIFCcoords& p : punten) {
+            neem(p);
+            zl = std::min(zl, p.Z);
+            zh = std::max(zh, p.Z);
+        }
+        if (!punten.empty() && std::isfinite(zh - zl) && zh > zl) {
+            o.HeeftLichaamHoogte = true;
+            o.LichaamHoogte = zh - zl;
+        }
+    }
+    double offset = 0.0;
+    bool positief = true;
+    if (!(hi >= lo) && laagLigging(materiaalNr, offset, positief)) {
+        const double dikte = laagDikte(materiaalNr);
+        if (dikte > 0.0) {
+            // Offsets along +Y, seen from the axis.
+            const double y0 = offset, y1 = positief ? offset + dikte : offset - dikte;
+            const double s = links.Y >= 0 ? 1.0 : -1.0;
+            lo = std::min(y0, y1) * s;
+            hi = std::max(y0, y1) * s;
+            if (lo > hi) std::swap(lo, hi);
+        }
+    }
+    if (hi >= lo && std::isfinite(hi - lo)) {
+        o.HeeftVlakken = true;
+        o.VlakMin = lo;
+        o.VlakMax = hi;
+    }
 }
 
 // The corners of an opening's extruded rectangle in world coordinates: the bottom four, then the top four.
@@ -257,6 +614,7 @@ bool isWand(string_view soort) {
 } // namespace
 
 void LeesIFCVormen() {
+    vormwerk = VormwerkPerBestand;
     // Relations that the walls and windows need, by the number of the related object.
     std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening;
     for (int i = 1; i <= nrIFCLines; ++i) {
@@ -293,9 +651,11 @@ void LeesIFCVormen() {
             const Extrusie& e = v.body;
             o.HeeftExtrusie = e.gevonden;
             if (e.gevonden) {
-                // The height the extrusion reaches in the wall's own axes.
-                o.IFCHeight = std::fabs(e.positie.draai(e.richting).Z) * e.diepte;
+                // The height the extrusion reaches in the wall's own axes, after the half spaces clipped off it.
+                const double geklipt = geklipteHoogte(e);
+                o.IFCHeight = geklipt >= 0.0 ? geklipt : std::fabs(e.positie.draai(e.richting).Z) * e.diepte;
             }
+            wandVlakken(o, v, gevonden(materiaalVan, o.IFCnr));
             const double laag = laagDikte(gevonden(materiaalVan, o.IFCnr));
             if (laag > 0.0) {
                 o.IFCWidth = laag;
@@ -308,6 +668,8 @@ void LeesIFCVormen() {
                     if (std::fabs(IFCcoordsInproduct(as, px)) < std::sqrt(0.5)) dikte = e.xDim;
                 }
                 o.IFCWidth = dikte;
+            } else if (o.HeeftVlakken && o.IFCWidth <= 0.0) {
+                o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
         } else if (o.IFCObjectType == "ifcwindow") {
             // The overall height and width, the 9th and 10th argument; they override properties such as sill

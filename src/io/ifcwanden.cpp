@@ -57,6 +57,7 @@ const TIFCPolyLoops& lus(int nr) {
 // A wall's centre line (file units, world coordinates), height and thickness (metres) and slope.
 struct Wandlijn {
     TIFCcoords P, Q;
+    TIFCcoords links; // left of the axis, world axes (zero for a faceted wall's centre line)
     double hoogte = 0.0, dikte = 0.0, hoek = 90.0;
 };
 
@@ -69,9 +70,11 @@ bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) 
         w.P = pl.WC;
         w.Q = IFCcoordsPlus(pl.WC, IFCcoordsMaal(pl.dirX, o.IFCLength));
     }
-    w.hoogte = o.IFCHeight / 1000.0;
+    // The height from the body or the quantities, else from the z extent of a body of faces.
+    w.hoogte = (o.IFCHeight > 0.0 || !o.HeeftLichaamHoogte ? o.IFCHeight : o.LichaamHoogte) / 1000.0;
     w.dikte = o.IFCWidth / 1000.0;
     w.hoek = 90.0;
+    w.links = IFCNaarOuderAssen(pl, o.AsLinks);
     // A wall without length or height makes no facade.
     return eindig(w.P) && eindig(w.Q) && IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0 && w.hoogte > 0.0 &&
            std::isfinite(w.hoogte) && std::isfinite(w.dikte);
@@ -121,6 +124,7 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w)
     o.IFCWidth = breedte;
     w.P = M1;
     w.Q = M2;
+    w.links = {};
     w.hoogte = F1.Hoogte / 1000.0;
     w.dikte = breedte / 1000.0;
     w.hoek = hoek;
@@ -144,6 +148,7 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
     w.hoogte = F.Hoogte / 1000.0;
     w.dikte = o.IFCWidth / 1000.0;
     w.hoek = F.HoekHor;
+    w.links = {};
     return eindig(w.P) && eindig(w.Q) && std::isfinite(w.dikte);
 }
 
@@ -165,18 +170,29 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
     const auto bezet = [&](const std::string& n) {
         return formvariant ? exact.count(n) != 0 : zonderHoofdletters.Zoek(n) != 0;
     };
+    // Names given in this run count as taken too, so that two products of one entity number get two names.
+    std::unordered_set<std::string> gegeven;
+    const auto hoofdletters = [](std::string t) {
+        for (char& c : t)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return t;
+    };
     const auto noem = [&](TIFCObject& o, int i) {
         std::string naam = "IFC" + std::to_string(o.IFCnr);
-        for (int k = 0; bezet(naam) && k < 1000000;)
+        for (int k = 0; (bezet(naam) || gegeven.count(hoofdletters(naam)) != 0) && k < 1000000;)
             naam = "IFC" + std::to_string(i) + "_" + std::to_string(++k);
         o.VeltroGevelNaam = naam;
+        gegeven.insert(hoofdletters(naam));
     };
 
     int rij = volgendeRij(gevelgrid);
     double hoogste = 0.0;
     std::vector<char> geschreven(static_cast<std::size_t>(nrIFCObjects) + 1, 0);
     const auto schrijf = [&](int i, const Wandlijn& w) {
-        const TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        o.WereldBegin = w.P;
+        o.WereldEind = w.Q;
+        o.WereldLinks = w.links;
         schrijfGevel(gevelgrid, rij++, IFCcoordsNaarMeters(w.P), IFCcoordsNaarMeters(w.Q), o.VeltroGevelNaam, w.dikte,
                      w.hoogte, w.hoek);
         hoogste = std::max(hoogste, w.hoogte);

@@ -129,6 +129,21 @@ void SluitGevelsEnkelzijdigAan(const std::string& naamA, const std::string& naam
     SluitAan(Soort::Enkelzijdig, naamA, naamB, gevelgrid, openinggrid, openingenvast);
 }
 
+void ZetGevelHoeken(int gevel, const TVectorj& a, const TVectorj& b, ui::StringGrid& gevelgrid,
+                    ui::StringGrid& openinggrid) {
+    if (gevel < 1 || gevel >= static_cast<int>(gevels.size())) return;
+    Tgevel& g = gevels[static_cast<size_t>(gevel)];
+    const TVectorj oudA = g.a;
+    g.a.X = a.X;
+    g.a.Z = a.Z;
+    g.b.X = b.X;
+    g.b.Z = b.Z;
+    HoekenSchrijven(g, gevelgrid);
+    if (Verplaatst(oudA, g.a)) OpeningenBijLinkerEind(g, openinggrid);
+    // The width follows, so that a second change before the next rebuild measures from this one.
+    g.breed = Distance(g.a, g.b);
+}
+
 void OpeningenInGevelVerschuiven(int gevel, ui::StringGrid& openinggrid, double afstand) {
     if (gevel < 1 || gevel >= static_cast<int>(gevels.size())) return;
     const std::string& naam = gevels[static_cast<size_t>(gevel)].name;

@@ -68,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(o.IFCHeight) || !std::isfinite(o.IFCWidth) || !std::isfinite(o.IFCLength)) std::abort();
         eindig(o.AsBegin);
         eindig(o.AsEind);
+        eindig(o.AsLinks);
+        if (!std::isfinite(o.VlakMin) || !std::isfinite(o.VlakMax) || o.VlakMin > o.VlakMax) std::abort();
+        if (!std::isfinite(o.LichaamHoogte) || o.LichaamHoogte < 0) std::abort();
         if (o.nrOpeningHoeken != 0 && o.nrOpeningHoeken != 8) std::abort();
         for (int k = 0; k < o.nrOpeningHoeken; ++k)
             eindig(o.OpeningHoeken[k]);

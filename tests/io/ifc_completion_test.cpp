@@ -22,6 +22,11 @@ double Num(const std::string& s) {
     return std::stod(s);
 }
 
+// A cell as the test's Wand writes it.
+std::string F(double v) {
+    return std::to_string(v);
+}
+
 class IfcCompletion : public qvtest::GridsTest {
 protected:
     void SetUp() override {
@@ -162,17 +167,28 @@ TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetre) {
     }
 }
 
+// Ends that fall short of the corner or run past it move to it, up to the thicker wall's thickness plus 0.1 m; a join
+// that would move an end farther is skipped and named after the completion.
 TEST_F(IfcCompletion, ConnectedStandardCaseWallsMeetAtTheCrossingOfTheirLines) {
-    Wand("ifcwallstandardcase", 41, 1, 0, 0, 4, 0, 0);   // falls 1 m short of the corner
-    Wand("ifcwallstandardcase", 42, 2, 5, 1, 5, 5, 0);   // starts 1 m past it
-    Wand("ifcwallstandardcase", 43, 3, 20, 0, 24, 0, 0); // not connected: stays
-    Verbind(41, 42);
-    Afronden();
-    EXPECT_EQ(Facades().cell(4, 1), "5.000");
-    EXPECT_EQ(Facades().cell(5, 1), "0.000");
-    EXPECT_EQ(Facades().cell(2, 2), "5.000");
-    EXPECT_EQ(Facades().cell(3, 2), "0.000");
-    EXPECT_EQ(Facades().cell(4, 3), "24.000000");
+    for (double kier : {0.08, 1.0}) {
+        SCOPED_TRACE(kier);
+        TearDown();
+        SetUp();
+        Wand("ifcwallstandardcase", 41, 1, 0, 0, 5 - kier, 0, 0); // falls short of the corner
+        Wand("ifcwallstandardcase", 42, 2, 5, kier, 5, 5, 0);     // starts past it
+        Wand("ifcwallstandardcase", 43, 3, 20, 0, 24, 0, 0);      // not connected: stays
+        Verbind(41, 42);
+        Afronden();
+        const bool samen = kier < 0.1;
+        EXPECT_EQ(Facades().cell(4, 1), samen ? "5.000" : F(5 - kier));
+        EXPECT_EQ(Facades().cell(5, 1), samen ? "0.000" : F(0));
+        EXPECT_EQ(Facades().cell(2, 2), samen ? "5.000" : F(5));
+        EXPECT_EQ(Facades().cell(3, 2), samen ? "0.000" : F(kier));
+        EXPECT_EQ(Facades().cell(4, 3), "24.000000");
+        ASSERT_EQ(ui::Headless().messageCount(), samen ? 0 : 1);
+        if (!samen)
+            EXPECT_EQ(ui::Headless().lastMessage()->text, std::string(IFCNietAangeslotenTekst) + " IFC41 - IFC42");
+    }
 }
 
 TEST_F(IfcCompletion, AWindowOnAFacadePlaneBecomesOneOpeningOfTheImportsCompartment) {

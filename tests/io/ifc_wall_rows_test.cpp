@@ -319,9 +319,11 @@ Gebouw MaakGebouw(bool meters) {
     const int lijn = w.regel("IFCLINE(" + S::ref(punt2(0, 0)) + "," + S::ref(vec) + ")");
     const int asB = w.regel("IFCTRIMMEDCURVE(" + S::ref(lijn) +
                             ",(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(4.)),.T.,.PARAMETER.)");
-    const int half = w.regel("IFCHALFSPACESOLID(" + S::ref(eenheid) + ",.F.)");
+    // The extrusion of 3500 clipped at 3000 by a half space whose material lies above its plane.
+    const int vlak = w.regel("IFCPLANE(" + S::ref(assen(punt(0, 0, 3000), z, 0)) + ")");
+    const int half = w.regel("IFCHALFSPACESOLID(" + S::ref(vlak) + ",.F.)");
     const int clip = w.regel("IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.," +
-                             S::ref(extrusie(rechthoek(2000, 0, 4000, 999), 3000)) + "," + S::ref(half) + ")");
+                             S::ref(extrusie(rechthoek(2000, 0, 4000, 999), 3500)) + "," + S::ref(half) + ")");
     const int vormB = vorm(rep("Axis", asB) + "," + rep("Body", clip));
     g.wandB = w.regel("IFCWALLSTANDARDCASE('b',$,'B',$,$," + S::ref(plekB) + "," + S::ref(vormB) + ",$)");
     const int mat = w.regel("IFCMATERIAL('m')");
