@@ -118,8 +118,17 @@ void Tdxfin_form::FormActivate() {
 void Tdxfin_form::bladerenClick() {
     if (!OpenDialog1.execute()) return;
     Edit1.setText(OpenDialog1.fileName);
-    const int eenheid = EenheidIndex(LeesDxfInsunits(OpenDialog1.fileName));
-    if (eenheid >= 0) eenheidcombo.setItemIndex(eenheid);
+    const int insunits = LeesDxfInsunits(OpenDialog1.fileName);
+    const int eenheid = EenheidIndex(insunits);
+    DxfEenheid anders;
+    if (eenheid >= 0) {
+        eenheidcombo.setItems({"mm", "cm", "dm", "m"});
+        eenheidcombo.setItemIndex(eenheid);
+    } else if (DxfInsunitsEenheid(insunits, anders)) {
+        // A unit the list does not hold comes as a fifth item, with its length in metres, and is chosen.
+        eenheidcombo.setItems({"mm", "cm", "dm", "m", DxfEenheidTekst(anders)});
+        eenheidcombo.setItemIndex(4);
+    }
 }
 
 void Tdxfin_form::objectcomboChange() {
