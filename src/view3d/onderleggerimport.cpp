@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "forms/snelbuttonfrm.h"
 #include "model/declaratie.h"
@@ -28,8 +29,12 @@ struct Resultaat {
     double xsize = 0, ysize = 0;
     bool isPdf = false;
     double diagonaal = 0;
+    double dpi = 0; // across
     std::string dpiTekst;
 };
+
+// The picture decoded for the plane by the last import.
+std::shared_ptr<const scene::Image> textuur;
 
 bool Fout(const std::string& melding) {
     ui::MessageDlg(melding, ui::MsgDlgType::Error, ui::mbOK);
@@ -54,6 +59,7 @@ bool LeesAfbeelding(const std::string& naam, int dpi, Resultaat& r) {
     std::string waarde = Rond(dx);
     if (Rond(dy) != waarde) waarde += " x " + Rond(dy);
     r.dpiTekst = "DPI : " + waarde + (vastgelegd ? " (uit afbeelding)" : " (aangenomen)");
+    r.dpi = dx;
     return true;
 }
 
@@ -82,6 +88,7 @@ bool LeesPdf(const std::string& naam, int dpi, Resultaat& r) {
     r.isPdf = true;
     r.diagonaal = std::hypot(w, h) / 1000.0;
     r.dpiTekst = "DPI : " + std::to_string(resolutie);
+    r.dpi = resolutie;
     // A picture whose proportions differ from the page's, also turned by a quarter, cannot be brought to scale.
     const double verhouding = h / w;
     if (!(std::abs(verhouding - r.ysize / r.xsize) < 0.001) && !(std::abs(verhouding - r.xsize / r.ysize) < 0.001))
@@ -134,6 +141,16 @@ bool OnderleggerImporteren(int dpi) {
     ui::Application::ProcessMessages();
     Resultaat r;
     if (!(IsPdfNaam(naam) ? LeesPdf(naam, dpi, r) : LeesAfbeelding(naam, dpi, r))) return false;
+    // The plane's picture: one that cannot be decoded leaves no underlay; one beyond the image allocation limit is
+    // shown smaller, its size in the model unchanged.
+    auto beeld = std::make_shared<scene::Image>();
+    if (!picture::ReadPicture(r.bitmapnaam, *beeld) || beeld->empty())
+        return Fout(picture::UnreadablePictureMessage(r.bitmapnaam));
+    if (beeld->width < r.xsize) {
+        const double getoond = r.dpi * beeld->width / r.xsize;
+        r.dpiTekst += "; getoond met " + Rond(std::floor(getoond)) + " dpi (" + std::to_string(beeld->width) + " x " +
+                      std::to_string(beeld->height) + " px)";
+    }
 
     if (figuren.size() <= static_cast<size_t>(actievefiguur)) figuren.resize(static_cast<size_t>(actievefiguur) + 1);
     Tfiguur3D& f = figuren[static_cast<size_t>(actievefiguur)];
@@ -143,7 +160,12 @@ bool OnderleggerImporteren(int dpi) {
     f.IsPDF = r.isPdf;
     pdfdiagonaal = r.diagonaal;
     snelbuttonform->DPIlabel.setCaption(r.dpiTekst);
+    textuur = std::move(beeld);
     return true;
+}
+
+std::shared_ptr<const scene::Image> NeemOnderleggerTextuur() {
+    return std::exchange(textuur, nullptr);
 }
 
 } // namespace qv
