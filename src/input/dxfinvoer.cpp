@@ -121,8 +121,8 @@ std::string Aanvulling(const std::string& eenheid) {
 // The status field tells what the drawing holds besides polylines, which the import passes over.
 void MeldAndere(ui::Edit& status) {
     if (nrdxfandere > 0)
-        status.setText(std::to_string(nrdxfandere) +
-                       " lijnen, bogen, cirkels en blokken overgeslagen: alleen polylijnen worden ingevoerd");
+        status.setText("Overgeslagen: " + std::to_string(nrdxfandere) +
+                       " lijnen, bogen, cirkels en blokken (geen polylijnen)");
 }
 
 std::string Reeks(const std::string& prefix, int n) {

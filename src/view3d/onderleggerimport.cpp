@@ -31,6 +31,7 @@ struct Resultaat {
     double diagonaal = 0;
     double dpi = 0; // across
     std::string dpiTekst;
+    std::string herkomst; // where a picture's resolution comes from, after its value
 };
 
 // The picture decoded for the plane by the last import.
@@ -58,7 +59,8 @@ bool LeesAfbeelding(const std::string& naam, int dpi, Resultaat& r) {
     r.diagonaal = std::hypot(info.width / dx, info.height / dy) * 0.0254;
     std::string waarde = Rond(dx);
     if (Rond(dy) != waarde) waarde += " x " + Rond(dy);
-    r.dpiTekst = "DPI : " + waarde + (vastgelegd ? " (uit afbeelding)" : " (aangenomen)");
+    r.dpiTekst = "DPI : " + waarde;
+    r.herkomst = vastgelegd ? " (uit afbeelding)" : " (aangenomen)";
     r.dpi = dx;
     return true;
 }
@@ -146,10 +148,15 @@ bool OnderleggerImporteren(int dpi) {
     auto beeld = std::make_shared<scene::Image>();
     if (!picture::ReadPicture(r.bitmapnaam, *beeld) || beeld->empty())
         return Fout(picture::UnreadablePictureMessage(r.bitmapnaam));
+    std::string hint;
     if (beeld->width < r.xsize) {
+        // The label is narrow: the resolution shown takes the place of where the file's comes from.
         const double getoond = r.dpi * beeld->width / r.xsize;
-        r.dpiTekst += "; getoond met " + Rond(std::floor(getoond)) + " dpi (" + std::to_string(beeld->width) + " x " +
-                      std::to_string(beeld->height) + " px)";
+        hint = r.dpiTekst + r.herkomst + "; getoond op " + std::to_string(beeld->width) + " x " +
+               std::to_string(beeld->height) + " beeldpunten: de tekening is te groot om in volle resolutie te tonen";
+        r.dpiTekst += ", getoond: " + Rond(std::floor(getoond));
+    } else {
+        r.dpiTekst += r.herkomst;
     }
 
     if (figuren.size() <= static_cast<size_t>(actievefiguur)) figuren.resize(static_cast<size_t>(actievefiguur) + 1);
@@ -160,6 +167,7 @@ bool OnderleggerImporteren(int dpi) {
     f.IsPDF = r.isPdf;
     pdfdiagonaal = r.diagonaal;
     snelbuttonform->DPIlabel.setCaption(r.dpiTekst);
+    snelbuttonform->DPIlabel.setHint(hint);
     textuur = std::move(beeld);
     return true;
 }

@@ -244,8 +244,7 @@ TEST_F(DxfRealDrawings, DrawingOfLinesOnlySaysWhatWasPassedOver) {
     EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r0 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
                              "L_1 .. L_0 ingevoerd \r\rTekeneenheid: m \r\r2 objecten in de papierruimte (kader, "
                              "stempel) overgeslagen ");
-    EXPECT_EQ(dxfin_form->statusedit.text(),
-              "4 lijnen, bogen, cirkels en blokken overgeslagen: alleen polylijnen worden ingevoerd");
+    EXPECT_EQ(dxfin_form->statusedit.text(), "Overgeslagen: 4 lijnen, bogen, cirkels en blokken (geen polylijnen)");
     EXPECT_EQ(Toestand(), voor);
 }
 

@@ -119,7 +119,7 @@ protected:
         EXPECT_GT(beeld->width, 0);
         EXPECT_LT(beeld->width, f.bitmap_xsize);
         EXPECT_NEAR(double(beeld->height) / beeld->width, f.bitmap_ysize / f.bitmap_xsize, 0.002);
-        EXPECT_NE(P().DPIlabel.caption().find("; getoond met "), std::string::npos) << P().DPIlabel.caption();
+        EXPECT_NE(P().DPIlabel.caption().find(", getoond: "), std::string::npos) << P().DPIlabel.caption();
     }
 
     qvtest::TempDir dir{"qv_large_underlays"};
@@ -139,7 +139,8 @@ TEST_F(LargeUnderlays, AnA0SheetIsShownSmallerAtItsFullSize) {
     EXPECT_EQ(f.bitmap_xsize, 4967);
     EXPECT_EQ(f.bitmap_ysize, 7022);
     ControleerBeeld(f);
-    EXPECT_EQ(P().DPIlabel.caption().rfind("DPI : 150; getoond met 131 dpi (", 0), 0u) << P().DPIlabel.caption();
+    EXPECT_EQ(P().DPIlabel.caption(), "DPI : 150, getoond: 131");
+    EXPECT_EQ(P().DPIlabel.hint().rfind("DPI : 150; getoond op 4346 x 6144 beeldpunten", 0), 0u) << P().DPIlabel.hint();
     EXPECT_LT(piek, 300.0);
     const Tfiguur3D& g = Plaats("A0");
     EXPECT_NEAR(g.width, 84.1, 0.841);
@@ -155,6 +156,7 @@ TEST_F(LargeUnderlays, AHugePictureIsShownSmallerAtItsFullSize) {
     const Tfiguur3D& f = figuren[static_cast<size_t>(nrfiguren)];
     EXPECT_EQ(f.bitmap_xsize, 20000);
     ControleerBeeld(f);
+    EXPECT_EQ(P().DPIlabel.caption(), "DPI : 200, getoond: 50");
     EXPECT_LT(piek, 300.0);
     const Tfiguur3D& g = Plaats("scan");
     EXPECT_NEAR(g.width, 254.0, 2.54);
