@@ -26,52 +26,42 @@ constexpr double MinGevelLengte = 0.001;
 // Rounding margin (metres) of the compartment's band.
 constexpr double BandMarge = 1e-6;
 
-double Eenheidfactor(const std::string& eenheid) {
-    if (eenheid == "mm") return 0.001;
-    if (eenheid == "cm") return 0.01;
-    if (eenheid == "dm") return 0.1;
-    return 1.0;
-}
-
 // Numbers in the grids take the user's decimal separator, also while the reader reads the drawing with ".".
 std::string Getal(double v, char scheiding) {
     return os::FormatFloat("0.000", v, scheiding);
 }
 
-// The rows one import writes: below the last named row (from row 1 in a grid without names), growing the grid as
-// it goes. An import that writes nothing leaves the row count as it was.
+// The rows one import makes, gathered while the drawing is read and written only when it was read to the end (or
+// to the limit on the number of polylines): below the last named row (from row 1 in a grid without names), the grid
+// growing as they go. A drawing that cannot be read leaves the grid as it was.
 class RijSchrijver {
 public:
-    explicit RijSchrijver(ui::StringGrid& grid)
-        : grid_(grid), rijen_(grid.rowCount()), basis_(LastFilledGridRow(1, grid)) {
-        volgende_ = Trim(grid.cell(1, basis_)).empty() ? basis_ : basis_ + 1;
-        grid_.setRowCount(grid_.rowCount() + Groei);
-    }
-    void schrijf(const std::vector<std::string>& cellen) {
-        if (volgende_ >= grid_.rowCount()) grid_.setRowCount(grid_.rowCount() + Groei);
-        for (std::size_t c = 0; c < cellen.size(); ++c)
-            grid_.setCell(static_cast<int>(c) + 1, volgende_, cellen[c]);
-        ++volgende_;
-        ++geschreven_;
-    }
-    int geschreven() const { return geschreven_; }
-    // Scrolls the grid to the base row (or 10 rows above it further down); nothing written: the old row count.
+    explicit RijSchrijver(ui::StringGrid& grid) : grid_(grid) {}
+    void schrijf(std::vector<std::string> cellen) { rijen_.push_back(std::move(cellen)); }
+    int geschreven() const { return static_cast<int>(rijen_.size()); }
+    // Writes the rows and scrolls the grid to the base row (or 10 rows above it further down).
     void sluit() {
-        if (geschreven_ == 0) grid_.setRowCount(rijen_);
-        grid_.setTopRow(std::max(1, basis_ <= 20 ? basis_ : basis_ - 10));
+        const int basis = LastFilledGridRow(1, grid_);
+        int volgende = Trim(grid_.cell(1, basis)).empty() ? basis : basis + 1;
+        if (!rijen_.empty()) grid_.setRowCount(grid_.rowCount() + Groei);
+        for (const auto& cellen : rijen_) {
+            if (volgende >= grid_.rowCount()) grid_.setRowCount(grid_.rowCount() + Groei);
+            for (std::size_t c = 0; c < cellen.size(); ++c)
+                grid_.setCell(static_cast<int>(c) + 1, volgende, cellen[c]);
+            ++volgende;
+        }
+        grid_.setTopRow(std::max(1, basis <= 20 ? basis : basis - 10));
     }
 
 private:
     ui::StringGrid& grid_;
-    int rijen_;
-    int basis_;
-    int volgende_ = 1;
-    int geschreven_ = 0;
+    std::vector<std::vector<std::string>> rijen_;
 };
 
 // Checks the file before anything changes: false, with its message shown, for an empty file, binary DXF, DWG,
 // a file without text or one that cannot be read.
 bool DxfBruikbaar(const std::string& pad) {
+    DxfError fout("no DXF text", DxfFoutSoort::GeenTekst);
     try {
         switch (HerkenDxfSoort(pad)) {
         case DxfSoort::Tekst:
@@ -88,9 +78,10 @@ bool DxfBruikbaar(const std::string& pad) {
         case DxfSoort::GeenTekst:
             break;
         }
-    } catch (const DxfError&) {
+    } catch (const DxfError& e) {
+        fout = e;
     }
-    ui::ShowMessage(DxfFoutmelding);
+    ui::ShowMessage(DxfFoutTekst(pad, fout));
     return false;
 }
 
@@ -111,10 +102,27 @@ bool LeesPolylijnen(const std::string& pad, ui::Edit& status, const DxfPolylijnH
             return perPolylijn(p);
         });
         return true;
+    } catch (const DxfError& e) {
+        ui::ShowMessage(DxfFoutTekst(pad, e));
     } catch (const std::exception&) {
-        ui::ShowMessage(DxfFoutmelding);
-        return false;
+        ui::ShowMessage(DxfFoutTekst(pad, DxfError("read error")));
     }
+    return false;
+}
+
+// What the summary adds to its counts: the unit the drawing was read in and the paper-space entities passed over.
+std::string Aanvulling(const std::string& eenheid) {
+    std::string t = "\r\rTekeneenheid: " + eenheid + " ";
+    if (nrdxfpapierruimte > 0)
+        t += "\r\r" + std::to_string(nrdxfpapierruimte) + " objecten in de papierruimte (kader, stempel) overgeslagen ";
+    return t;
+}
+
+// The status field tells what the drawing holds besides polylines, which the import passes over.
+void MeldAndere(ui::Edit& status) {
+    if (nrdxfandere > 0)
+        status.setText("Overgeslagen: " + std::to_string(nrdxfandere) +
+                       " lijnen, bogen, cirkels en blokken (geen polylijnen)");
 }
 
 std::string Reeks(const std::string& prefix, int n) {
@@ -128,12 +136,14 @@ struct Rechthoek {
     double maxy = -1e99;
 };
 
-// The bounding rectangle of all points of an opening polyline; false when it has fewer than two distinct points.
+// The bounding rectangle of all points of an opening polyline; false when it has fewer than two distinct points. A
+// polyline drawn in an upright plane is taken in that plane's own coordinates, as its plan would be a line.
 bool OpeningRechthoek(const DxfPolylijn& p, Rechthoek& r) {
     r = Rechthoek{};
     bool twee = false;
-    for (const punt& q : p.punten) {
-        twee = twee || q.x != p.punten.front().x || q.y != p.punten.front().y;
+    const std::vector<punt>& punten = p.verticaal ? p.eigen : p.punten;
+    for (const punt& q : punten) {
+        twee = twee || q.x != punten.front().x || q.y != punten.front().y;
         r.minx = std::min(r.minx, q.x);
         r.miny = std::min(r.miny, q.y);
         r.maxx = std::max(r.maxx, q.x);
@@ -148,13 +158,12 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
     const std::string pad = dxfin_form->Edit1.text();
     if (!DxfBruikbaar(pad)) return -1;
     const std::string prefix = dxfin_form->naam.text().empty() ? "G" : dxfin_form->naam.text();
-    const double f = Eenheidfactor(dxfin_form->eenheidcombo.text());
+    const std::string eenheid = dxfin_form->eenheidcombo.text();
+    const double f = DxfEenheidFactor(eenheid);
     const char scheiding = os::DecimalSeparator();
     const auto getal = [scheiding](double v) { return Getal(v, scheiding); };
-    StringGrid2.setFocus();
-    invoergewijzigd = true;
     RijSchrijver rijen(StringGrid2);
-    LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
+    const bool gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
         std::vector<punt> punten = p.punten;
         if (p.gesloten && !punten.empty()) punten.push_back(punten.front());
         for (std::size_t q = 1; q < punten.size(); ++q) {
@@ -166,10 +175,14 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
         }
         return true;
     });
+    if (!gelezen) return -1;
+    StringGrid2.setFocus();
+    invoergewijzigd = true;
     rijen.sluit();
+    MeldAndere(status);
     const int n = rijen.geschreven();
     ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(nrdxfobjecten - 1) + " gevelblokken gevonden \r\r" +
-                    std::to_string(n) + " gevels aangemaakt \r\r" + Reeks(prefix, n));
+                    std::to_string(n) + " gevels aangemaakt \r\r" + Reeks(prefix, n) + Aanvulling(eenheid));
     return n;
 }
 
@@ -177,7 +190,8 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
     const std::string pad = dxfin_form->Edit1.text();
     if (!DxfBruikbaar(pad)) return -1;
     const std::string prefix = dxfin_form->naam.text().empty() ? "O" : dxfin_form->naam.text();
-    const double f = Eenheidfactor(dxfin_form->eenheidcombo.text());
+    const std::string eenheid = dxfin_form->eenheidcombo.text();
+    const double f = DxfEenheidFactor(eenheid);
     const std::string gevel = dxfin_form->gevelcombo.text();
     const char scheiding = os::DecimalSeparator();
     const auto getal = [scheiding](double v) { return Getal(v, scheiding); };
@@ -190,14 +204,12 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
             break;
         }
     }
-    StringGrid1.setFocus();
-    invoergewijzigd = true;
     RijSchrijver rijen(StringGrid1);
     // First the origin of the elevation: the lowest left corner over all openings; then the rows. The limit on
     // the number of polylines is told once, by the second reading.
     double ox = 1e99, oy = 1e99;
     Rechthoek r;
-    const bool gelezen = LeesPolylijnen(
+    bool gelezen = LeesPolylijnen(
         pad, status,
         [&](const DxfPolylijn& p) {
             if (OpeningRechthoek(p, r)) {
@@ -208,7 +220,7 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
         },
         false);
     if (gelezen) {
-        LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
+        gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
             if (!OpeningRechthoek(p, r)) return true;
             const double laag = (r.miny - oy) * f;
             const double hoog = (r.maxy - oy) * f;
@@ -219,11 +231,15 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
             return true;
         });
     }
+    if (!gelezen) return -1;
+    StringGrid1.setFocus();
+    invoergewijzigd = true;
     rijen.sluit();
+    MeldAndere(status);
     const int n = rijen.geschreven();
     ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(nrdxfobjecten - 1) +
                     " gevelopeningen gevonden \r\r" + std::to_string(n) + " passen (vert) in brandruimte  " +
-                    brandruimte + "\r\r" + Reeks(prefix, n));
+                    brandruimte + "\r\r" + Reeks(prefix, n) + Aanvulling(eenheid));
     return n;
 }
 

@@ -19,16 +19,43 @@ struct punt {
     double z = 0.0;
 };
 
-// Every failure of the DXF reading: a file that cannot be opened or read, a group code that is no number, a
-// number value that is no number.
-class DxfError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// What went wrong while reading a drawing.
+enum class DxfFoutSoort {
+    Lezen,        // the file cannot be read
+    NietGevonden, // no such file
+    GeenRechten,  // no permission to read it
+    Map,          // a folder
+    GeenBestand,  // a pipe, device or the like
+    TeVeelPunten, // a polyline beyond MaxDxfAllePunten
+    Groep,        // a group code or number value that is none
+    Afgekapt,     // the file ends inside an entity or section
+    Bereik,       // a coordinate beyond MaxDxfCoordinaat
+    GeenTekst     // no text at all (a picture, an archive)
 };
 
-// The message the DXF imports show for any DxfError.
+// Every failure of the DXF reading: a file that cannot be opened or read, a group code that is no number, a
+// number value that is no number. `regel` is the file's line (from 1) where a broken group stands, 0 when unknown.
+class DxfError : public std::runtime_error {
+public:
+    explicit DxfError(const std::string& wat, DxfFoutSoort soort = DxfFoutSoort::Lezen, std::size_t regel = 0)
+        : std::runtime_error(wat), soort_(soort), regel_(regel) {}
+    DxfFoutSoort soort() const { return soort_; }
+    std::size_t regel() const { return regel_; }
+    void setRegel(std::size_t r) { regel_ = r; }
+
+private:
+    DxfFoutSoort soort_;
+    std::size_t regel_;
+};
+
+// The message the DXF imports show for any DxfError; the first line of DxfFoutTekst.
 inline constexpr const char* DxfFoutmelding =
     "fout (102) opgetreden bij de invoer van het dxf-bestand, zie help-bestand";
+
+// The reason of a failure in Dutch, for the user.
+std::string DxfFoutReden(const DxfError& e);
+// The full message of a failure while reading `pad`: DxfFoutmelding, then the file and the reason.
+std::string DxfFoutTekst(const std::string& pad, const DxfError& e);
 
 // A polyline keeps at most this many points; later vertices are dropped (LWPOLYLINE) or overwrite the last point
 // (POLYLINE).
@@ -50,6 +77,14 @@ extern std::vector<punt> dxfallepunten;
 extern punt dxfextrusie;
 // The group 70 of the polyline read last (0 when it gives none).
 extern int dxfpolylijnvlag;
+// The elevation of the polyline read last: group 38, or the z of a POLYLINE's own point; 0 when it gives none.
+extern double dxfelevatie;
+// The entity read last lies in paper space (its group 67 is 1).
+extern bool dxfpapierruimte;
+// Per drawing, from the drivers below: paper-space entities passed over, and LINE, ARC, CIRCLE and INSERT
+// entities of model space passed over (only polylines are taken).
+extern int nrdxfpapierruimte;
+extern int nrdxfandere;
 // A polyline with more vertices than this ends the reading with a DxfError.
 constexpr std::size_t MaxDxfAllePunten = 1000000;
 
@@ -84,13 +119,31 @@ using DxfPolylineHandler = std::function<bool(bool gesloten, int aantal)>;
 // Reads a whole drawing as the imports do: resets the counters, finds the ENTITIES section (a group 0 SECTION
 // followed by a group 2 ENTITIES) and reads every POLYLINE and LWPOLYLINE entity in it (LINE entities are stepped
 // over when `lijnenOverslaan`; only a group 0 starts an entity), with "." as the decimal separator for the time it
-// reads. The file is always closed again. Throws DxfError.
+// reads. The file is always closed again. Throws DxfError. Paper-space polylines are handed over too, with
+// dxfpapierruimte set; nrdxfpapierruimte and nrdxfandere count what the drawing holds besides model-space polylines.
 void ReadDxfTekening(const std::string& pad, const DxfPolylineHandler& perPolyline, bool lijnenOverslaan = false);
 
-// A polyline as the imports take it: every vertex in drawing units, in the drawing's own coordinates.
+// The object coordinate system of an extrusion direction by the arbitrary axis algorithm: its unit axes in world
+// coordinates. A direction of no length or not finite counts as (0, 0, 1).
+struct DxfAssen {
+    punt x{1.0, 0.0, 0.0};
+    punt y{0.0, 1.0, 0.0};
+    punt z{0.0, 0.0, 1.0};
+};
+DxfAssen DxfObjectAssen(const punt& extrusie);
+punt DxfNaarWereld(const DxfAssen& assen, const punt& p);
+// A point of the polyline read last in world coordinates: a 3D polyline's (flag 8) as it is; a 2D polyline's
+// taken from its object coordinates at its elevation (dxfextrusie, dxfelevatie).
+punt DxfWereldPunt(const punt& p);
+
+// A polyline as the imports take it: every vertex in drawing units, in world coordinates (`punten`), and in the
+// coordinates of its own plane (`eigen`: the object coordinates of a 2D polyline, the world's of a 3D one).
 struct DxfPolylijn {
     bool gesloten = false;
     std::vector<punt> punten;
+    std::vector<punt> eigen;
+    // Its plane stands upright: its extrusion direction is horizontal (a 3D polyline never).
+    bool verticaal = false;
 };
 using DxfPolylijnHandler = std::function<bool(const DxfPolylijn&)>;
 
@@ -98,10 +151,10 @@ using DxfPolylijnHandler = std::function<bool(const DxfPolylijn&)>;
 constexpr double MaxDxfCoordinaat = 1e12;
 
 // Reads the polylines of a drawing for the imports. As ReadDxfTekening (LINE entities passed over), but each
-// polyline comes with all its vertices (dxfallepunten), and one whose extrusion is (0, 0, -1), as CAD programs
-// write a mirrored polyline, has its x negated. The reading ends at the ENTITIES section's ENDSEC. A file that ends
-// inside a polyline or inside the section, or without any ENTITIES section or EOF, is cut short: DxfError, and the
-// polyline it cut is not handed over. Polygon and polyface meshes (POLYLINE flags 16 and 64) are surfaces, no
+// polyline comes with all its vertices (dxfallepunten), in world and in its own plane's coordinates; paper-space
+// polylines are passed over (counted in nrdxfpapierruimte). The reading ends at the ENTITIES section's ENDSEC. A file
+// that ends inside a polyline or inside the section, or without any ENTITIES section or EOF, is cut short: DxfError,
+// and the polyline it cut is not handed over. Polygon and polyface meshes (POLYLINE flags 16 and 64) are surfaces, no
 // outlines: they are read and not handed over. A polyline with an x or y beyond MaxDxfCoordinaat (or no number) too. A
 // byte-order mark before the first group is passed over.
 void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPolylijn);
@@ -122,5 +175,18 @@ inline constexpr const char* DxfDwgMelding =
 
 // The value of $INSUNITS in the drawing's HEADER section; 0 when it has none or the file cannot be read.
 int LeesDxfInsunits(const std::string& pad);
+
+// A drawing unit: its name in the unit list and its length in metres.
+struct DxfEenheid {
+    std::string naam;
+    double meter = 1.0;
+};
+// The unit of a $INSUNITS value 1 to 24; false for 0 (no unit) and any other value.
+bool DxfInsunitsEenheid(int insunits, DxfEenheid& uit);
+// The text of a unit in the window's unit list: the four units the list always holds ("mm", "cm", "dm", "m") by
+// their name, any other with its length in metres, such as "inch (0.0254 m)".
+std::string DxfEenheidTekst(const DxfEenheid& e);
+// The length in metres of a unit text of the list (the four and those of DxfEenheidTekst); 1 for any other text.
+double DxfEenheidFactor(const std::string& tekst);
 
 } // namespace qv

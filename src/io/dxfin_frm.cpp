@@ -55,7 +55,7 @@ Tdxfin_form::Tdxfin_form() : ui::Form("dxfin_form", "Inlezen dxf-file") {
     objectcombo.setItems({"gevels (blokken)", "openingen"});
     Label7.setCaption("Teken eenheid");
     Label7.setBounds(L, 82, 118, 16);
-    eenheidcombo.setBounds(V, 78, 80, H);
+    eenheidcombo.setBounds(V, 78, 200, H); // wide enough for a unit with its length in metres
     eenheidcombo.setStyle(ui::ComboStyle::DropDownList);
     eenheidcombo.setItems({"mm", "cm", "dm", "m"});
     // Facades: the block name; openings: the facade and the compartment, in the same place.
@@ -82,8 +82,9 @@ Tdxfin_form::Tdxfin_form() : ui::Form("dxfin_form", "Inlezen dxf-file") {
     Label6.setCaption("(max 5 karakters)");
     Label6.setBounds(224, 186, 120, 16);
     Label8.setCaption("Status");
-    Label8.setBounds(L, 226, 118, 16);
-    statusedit.setBounds(V, 222, 292, H);
+    // The status field spans the window, so that a warning reads in full.
+    Label8.setBounds(L, 214, 118, 16);
+    statusedit.setBounds(L, 234, 416, H);
     statusedit.setReadOnly(true);
     statusedit.setColor(ui::clSilver);
     Ok.setCaption("Ok");
@@ -118,8 +119,17 @@ void Tdxfin_form::FormActivate() {
 void Tdxfin_form::bladerenClick() {
     if (!OpenDialog1.execute()) return;
     Edit1.setText(OpenDialog1.fileName);
-    const int eenheid = EenheidIndex(LeesDxfInsunits(OpenDialog1.fileName));
-    if (eenheid >= 0) eenheidcombo.setItemIndex(eenheid);
+    const int insunits = LeesDxfInsunits(OpenDialog1.fileName);
+    const int eenheid = EenheidIndex(insunits);
+    DxfEenheid anders;
+    if (eenheid >= 0) {
+        eenheidcombo.setItems({"mm", "cm", "dm", "m"});
+        eenheidcombo.setItemIndex(eenheid);
+    } else if (DxfInsunitsEenheid(insunits, anders)) {
+        // A unit the list does not hold comes as a fifth item, with its length in metres, and is chosen.
+        eenheidcombo.setItems({"mm", "cm", "dm", "m", DxfEenheidTekst(anders)});
+        eenheidcombo.setItemIndex(4);
+    }
 }
 
 void Tdxfin_form::objectcomboChange() {

@@ -23,6 +23,8 @@ bool MaakDxfPlaatje(const std::string& pad, DxfPlaatje& uit, std::string& meldin
         ReadDxfTekening(
             pad,
             [&](bool, int aantal) {
+                // Title blocks and frames of paper space are no part of the plan.
+                if (dxfpapierruimte) return true;
                 if (voortgang) voortgang(objecten);
                 if (objecten > MaxDxfObjecten) {
                     teVeel = true;
@@ -31,7 +33,8 @@ bool MaakDxfPlaatje(const std::string& pad, DxfPlaatje& uit, std::string& meldin
                 ++objecten;
                 std::vector<punt> lijn;
                 for (int i = 1; i <= aantal && i < static_cast<int>(dxfpunten.size()); ++i) {
-                    const punt& p = dxfpunten[static_cast<size_t>(i)];
+                    // The plan of the polyline's points, whatever plane it was drawn in.
+                    const punt p = DxfWereldPunt(dxfpunten[static_cast<size_t>(i)]);
                     if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
                     lijn.push_back(p);
                     minx = std::min(minx, p.x);
@@ -43,8 +46,8 @@ bool MaakDxfPlaatje(const std::string& pad, DxfPlaatje& uit, std::string& meldin
                 return true;
             },
             true);
-    } catch (const DxfError&) {
-        melding = DxfFoutmelding;
+    } catch (const DxfError& e) {
+        melding = DxfFoutTekst(pad, e);
         return false;
     }
     if (teVeel) {

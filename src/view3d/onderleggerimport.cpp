@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "forms/snelbuttonfrm.h"
 #include "model/declaratie.h"
@@ -28,8 +29,13 @@ struct Resultaat {
     double xsize = 0, ysize = 0;
     bool isPdf = false;
     double diagonaal = 0;
+    double dpi = 0; // across
     std::string dpiTekst;
+    std::string herkomst; // where a picture's resolution comes from, after its value
 };
+
+// The picture decoded for the plane by the last import.
+std::shared_ptr<const scene::Image> textuur;
 
 bool Fout(const std::string& melding) {
     ui::MessageDlg(melding, ui::MsgDlgType::Error, ui::mbOK);
@@ -53,7 +59,9 @@ bool LeesAfbeelding(const std::string& naam, int dpi, Resultaat& r) {
     r.diagonaal = std::hypot(info.width / dx, info.height / dy) * 0.0254;
     std::string waarde = Rond(dx);
     if (Rond(dy) != waarde) waarde += " x " + Rond(dy);
-    r.dpiTekst = "DPI : " + waarde + (vastgelegd ? " (uit afbeelding)" : " (aangenomen)");
+    r.dpiTekst = "DPI : " + waarde;
+    r.herkomst = vastgelegd ? " (uit afbeelding)" : " (aangenomen)";
+    r.dpi = dx;
     return true;
 }
 
@@ -82,6 +90,7 @@ bool LeesPdf(const std::string& naam, int dpi, Resultaat& r) {
     r.isPdf = true;
     r.diagonaal = std::hypot(w, h) / 1000.0;
     r.dpiTekst = "DPI : " + std::to_string(resolutie);
+    r.dpi = resolutie;
     // A picture whose proportions differ from the page's, also turned by a quarter, cannot be brought to scale.
     const double verhouding = h / w;
     if (!(std::abs(verhouding - r.ysize / r.xsize) < 0.001) && !(std::abs(verhouding - r.xsize / r.ysize) < 0.001))
@@ -134,6 +143,21 @@ bool OnderleggerImporteren(int dpi) {
     ui::Application::ProcessMessages();
     Resultaat r;
     if (!(IsPdfNaam(naam) ? LeesPdf(naam, dpi, r) : LeesAfbeelding(naam, dpi, r))) return false;
+    // The plane's picture: one that cannot be decoded leaves no underlay; one beyond the image allocation limit is
+    // shown smaller, its size in the model unchanged.
+    auto beeld = std::make_shared<scene::Image>();
+    if (!picture::ReadPicture(r.bitmapnaam, *beeld) || beeld->empty())
+        return Fout(picture::UnreadablePictureMessage(r.bitmapnaam));
+    std::string hint;
+    if (beeld->width < r.xsize) {
+        // The label is narrow: the resolution shown takes the place of where the file's comes from.
+        const double getoond = r.dpi * beeld->width / r.xsize;
+        hint = r.dpiTekst + r.herkomst + "; getoond op " + std::to_string(beeld->width) + " x " +
+               std::to_string(beeld->height) + " beeldpunten: de tekening is te groot om in volle resolutie te tonen";
+        r.dpiTekst += ", getoond: " + Rond(std::floor(getoond));
+    } else {
+        r.dpiTekst += r.herkomst;
+    }
 
     if (figuren.size() <= static_cast<size_t>(actievefiguur)) figuren.resize(static_cast<size_t>(actievefiguur) + 1);
     Tfiguur3D& f = figuren[static_cast<size_t>(actievefiguur)];
@@ -143,7 +167,13 @@ bool OnderleggerImporteren(int dpi) {
     f.IsPDF = r.isPdf;
     pdfdiagonaal = r.diagonaal;
     snelbuttonform->DPIlabel.setCaption(r.dpiTekst);
+    snelbuttonform->DPIlabel.setHint(hint);
+    textuur = std::move(beeld);
     return true;
+}
+
+std::shared_ptr<const scene::Image> NeemOnderleggerTextuur() {
+    return std::exchange(textuur, nullptr);
 }
 
 } // namespace qv

@@ -2,9 +2,11 @@
 // page rendered to a JPEG picture beside it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/pdf/pdfpages.h"
+#include "platform/scene/nodes.h"
 
 namespace qv {
 
@@ -18,6 +20,10 @@ inline const std::string MeldingPdfSchaal = "Pas op: Schaalinformatie in pdf is 
 // is rendered at `dpi` (less for large sheets) to a JPEG beside it. False, with figuren, pdfdiagonaal and the label
 // as they were, when nothing usable was chosen.
 bool OnderleggerImporteren(int dpi);
+
+// The picture the last successful import decoded for the underlay's plane, handed over once (empty afterwards). A
+// picture beyond the image allocation limit is decoded smaller; `DPIlabel` then says the resolution shown.
+std::shared_ptr<const scene::Image> NeemOnderleggerTextuur();
 
 // Renders page 1 of the open document at `resolutie` dpi to the JPEG file `jpeg`: one RGB buffer, written from its
 // rows. False with `waarom` (the user's message) when the page cannot be rendered or the file cannot be written.

@@ -335,7 +335,11 @@ void Tsnelbuttonform::Button5Click() {
     Tfiguur3D& f = figuren[static_cast<size_t>(actievefiguur)];
     const bool aanzicht = !onderleggerbestand.empty();
     scene::Plane& vlak = aanzicht ? v.gevelaanzicht : v.plattegrond;
-    LaadTextuur(vlak, f.bitmapnaam);
+    // The import decoded the picture already (smaller when it is beyond the image allocation limit).
+    if (auto beeld = NeemOnderleggerTextuur())
+        vlak.setTexture(std::move(beeld));
+    else
+        LaadTextuur(vlak, f.bitmapnaam);
     nrfiguren = actievefiguur;
     // Every drawing is placed by its paper size and a scale (a picture's paper size comes from its resolution).
     cb_schaalwijze.setItemIndex(2);

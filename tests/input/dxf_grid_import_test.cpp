@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace qv;
@@ -43,7 +45,7 @@ TEST_F(DxfGridImport, ClosedRectangleGivesFourFacadesBelowTheLastOne) {
     EXPECT_EQ(r, verwacht);
     EXPECT_EQ(Facades().cell(1, 4), "gevel4");
     EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r1 gevelblokken gevonden \r\r4 gevels aangemaakt \r\r"
-                             "W_1 .. W_4 ingevoerd ");
+                             "W_1 .. W_4 ingevoerd \r\rTekeneenheid: m ");
     EXPECT_TRUE(invoergewijzigd);
 }
 
@@ -196,7 +198,7 @@ TEST_F(DxfGridImport, LinesOnlyImportNothing) {
     const std::string voor = Toestand();
     Importeer(Schrijf(d.str()), false, "m", "L");
     EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r0 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
-                             "L_1 .. L_0 ingevoerd ");
+                             "L_1 .. L_0 ingevoerd \r\rTekeneenheid: m ");
     EXPECT_EQ(Toestand(), voor);
 }
 
@@ -233,7 +235,7 @@ TEST_F(DxfOpeningImport, OnlyTheOpeningsWithinTheCompartmentsStorey) {
     EXPECT_EQ(Rijen(Openings(), 1, LastFilledGridRow(1, Openings()), 10),
               (Tabel{{"R_1", "0.000", "0.000", "1.200", "1.500", "ja", "gevel2", "K", "0", ""}}));
     EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r3 gevelopeningen gevonden \r\r1 passen (vert) in "
-                             "brandruimte  K\r\rR_1 .. R_1 ingevoerd ");
+                             "brandruimte  K\r\rR_1 .. R_1 ingevoerd \r\rTekeneenheid: mm ");
 }
 
 // A compartment name the model does not hold: every opening between 0 and 999 m; a polyline of fewer than two
@@ -263,15 +265,18 @@ TEST_F(DxfGridImport, BinaryDwgAndEmptyFilesAreRefusedUntouched) {
         {"old DWG", std::string("AC1.50\0\0\x03", 9), DxfDwgMelding},
         {"empty", "", DxfLeegMelding},
         {"blank lines", "\r\n  \r\n\n", DxfLeegMelding},
-        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), DxfFoutmelding},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ""},
     };
     for (bool openingen : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.wat) + (openingen ? " openings" : " facades"));
             const std::string voor = Toestand();
             invoergewijzigd = false;
-            Importeer(Schrijf(c.inhoud), openingen, "m", "X", "BC1");
-            EXPECT_EQ(LastMessage(), c.melding);
+            const std::string pad = Schrijf(c.inhoud);
+            Importeer(pad, openingen, "m", "X", "BC1");
+            EXPECT_EQ(LastMessage(), *c.melding ? std::string(c.melding)
+                                                : std::string(DxfFoutmelding) + "\r\rBestand " + pad +
+                                                      ": het bestand bevat geen tekst.");
             EXPECT_EQ(Toestand(), voor);
             EXPECT_FALSE(invoergewijzigd);
         }
@@ -279,13 +284,14 @@ TEST_F(DxfGridImport, BinaryDwgAndEmptyFilesAreRefusedUntouched) {
     // A file that is not there.
     const std::string voor = Toestand();
     Importeer(dir_.file("weg.dxf"), false, "m", "X");
-    EXPECT_EQ(LastMessage(), DxfFoutmelding);
+    EXPECT_EQ(LastMessage(),
+              std::string(DxfFoutmelding) + "\r\rBestand " + dir_.file("weg.dxf") + ": het bestand bestaat niet.");
     EXPECT_EQ(Toestand(), voor);
 }
 
-// A file cut short or with a number that is none: message 102 after the rows before the fault, which stay; the
-// polyline cut short writes nothing; one undo takes every row of the import back.
-TEST_F(DxfGridImport, BrokenFilesKeepTheRowsBeforeTheFaultAndOneUndoRemovesThem) {
+// A file cut short or with a number that is none: message 102 with the file and its reason, and no summary after
+// it; the rows of the polylines before the fault are not written either, so grids and undo ring stay as they were.
+TEST_F(DxfGridImport, BrokenFilesChangeNothing) {
     DxfTekst d;
     d.versie = "AC1015";
     d.kop().polylijn(0, {{0, 0}, {5, 0}, {5, 5}});
@@ -293,39 +299,41 @@ TEST_F(DxfGridImport, BrokenFilesKeepTheRowsBeforeTheFaultAndOneUndoRemovesThem)
     d.polylijn(1, {{10, 0}, {20, 0}, {20, 10}});
     const std::string heel = d.str();
     const std::string afgekapt = heel.substr(0, heel.size() - 20); // inside the second polyline
+    // The lines after the good polyline's: the broken group's value or code line.
+    const auto regel = [&](int verder) {
+        return "onleesbare groep op regel " + std::to_string(std::count(goed.begin(), goed.end(), '\n') + verder);
+    };
     const struct {
         const char* wat;
         std::string inhoud;
+        std::string reden;
     } cases[] = {
-        {"cut inside a polyline", afgekapt},
-        {"cut after a polyline", heel},
-        {"coordinate no number", goed + " 0\r\nLWPOLYLINE\r\n 10\r\n1,5.5\r\n"},
-        {"group code no number", goed + "  0\r\nLINE\r\nXX\r\n0\r\n"},
-        {"coordinate out of range", goed + "  0\r\nLWPOLYLINE\r\n 10\r\n1e300\r\n 20\r\n0\r\n 10\r\n-1e300\r\n"
-                                           " 20\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"},
+        {"cut inside a polyline", afgekapt, "het bestand houdt midden in de tekening op"},
+        {"cut after a polyline", heel, "het bestand houdt midden in de tekening op"},
+        {"coordinate no number", goed + " 0\r\nLWPOLYLINE\r\n 10\r\n1,5.5\r\n", regel(4)},
+        {"group code no number", goed + "  0\r\nLINE\r\nXX\r\n0\r\n", regel(3)},
+        {"coordinate out of range",
+         goed + "  0\r\nLWPOLYLINE\r\n 10\r\n1e300\r\n 20\r\n0\r\n 10\r\n-1e300\r\n"
+                " 20\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n",
+         "een coördinaat is te groot"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.wat);
-        Empty(Facades(), 6);
-        Facades().setCell(1, 1, "bestaand");
-        BewaarInvoerStap(true);
-        Importeer(Schrijf(c.inhoud), false, "m", "F");
-        const auto& calls = ui::Headless().calls();
-        ASSERT_GE(calls.size(), 2u);
-        EXPECT_EQ(calls[calls.size() - 2].message.text, DxfFoutmelding);
-        EXPECT_EQ(Rijen(Facades(), 1, LastFilledGridRow(1, Facades()), 5),
-                  (Tabel{{"bestaand", "", "", "", ""},
-                         {"F_1", "0.000", "0.000", "5.000", "0.000"},
-                         {"F_2", "5.000", "0.000", "5.000", "5.000"}}));
-        inputform->Undo1.click();
-        EXPECT_EQ(Facades().cell(1, 2), "");
-        EXPECT_EQ(Facades().cell(1, 1), "bestaand");
+    for (bool openingen : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.wat) + (openingen ? " openings" : " facades"));
+            Empty(Facades(), 6);
+            Facades().setCell(1, 1, "bestaand");
+            BewaarInvoerStap(true);
+            const std::string voor = Toestand();
+            invoergewijzigd = false;
+            ui::Headless().reset();
+            const std::string pad = Schrijf(c.inhoud);
+            Importeer(pad, openingen, "m", "F", "ONBEKEND");
+            ASSERT_EQ(ui::Headless().calls().size(), 1u);
+            EXPECT_EQ(LastMessage(), std::string(DxfFoutmelding) + "\r\rBestand " + pad + ": " + c.reden + ".");
+            EXPECT_EQ(Toestand(), voor);
+            EXPECT_FALSE(invoergewijzigd);
+        }
     }
-    // The opening import stops in its first pass: nothing written, no undo step.
-    BewaarInvoerStap(false);
-    const std::string voor = Toestand();
-    Importeer(Schrijf(afgekapt), true, "m", "O", "BC1");
-    EXPECT_EQ(Toestand(), voor);
 }
 
 // The 5000th polyline stops the import with its message; the user's decimal separator is kept in the rows and

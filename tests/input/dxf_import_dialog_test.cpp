@@ -103,12 +103,13 @@ TEST_F(DxfImportDialog, OkChecksNameAndFileAndEmptiesTheName) {
     EXPECT_EQ(Facades().cell(1, 4), "gevel4");
 }
 
-// "Bladeren" shows the chosen file; $INSUNITS 4, 5, 14 and 6 choose mm, cm, dm and m, other units leave the choice.
+// "Bladeren" shows the chosen file; $INSUNITS 4, 5, 14 and 6 choose mm, cm, dm and m, inches come as a fifth unit,
+// no unit leaves the choice.
 TEST_F(DxfImportDialog, BrowsingChoosesTheDrawingsUnit) {
     const struct {
         int insunits;
         const char* eenheid;
-    } cases[] = {{4, "mm"}, {5, "cm"}, {14, "dm"}, {6, "m"}, {1, "dm"}, {-1, "dm"}, {0, "dm"}};
+    } cases[] = {{4, "mm"}, {5, "cm"}, {14, "dm"}, {6, "m"}, {1, "inch (0.0254 m)"}, {-1, "dm"}, {0, "dm"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.insunits);
         D().eenheidcombo.setItemIndex(2);

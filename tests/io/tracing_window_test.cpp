@@ -303,7 +303,8 @@ TEST_F(TracingWindow, DxfDrawingWithoutExtentLoadsNothing) {
     }
     W().OpenPictureDialog1.fileName = dir_.file("ontbreekt.dxf");
     W().Button1.click();
-    EXPECT_EQ(LastMessage(), "fout (102) opgetreden bij de invoer van het dxf-bestand, zie help-bestand");
+    EXPECT_EQ(LastMessage(), "fout (102) opgetreden bij de invoer van het dxf-bestand, zie help-bestand\r\rBestand " +
+                                 dir_.file("ontbreekt.dxf") + ": het bestand bestaat niet.");
     EXPECT_EQ(W().plaatjebreed, 300);
 }
 

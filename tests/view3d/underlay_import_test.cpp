@@ -159,7 +159,8 @@ TEST_F(UnderlayImport, APdfsFirstPageBecomesAJpegBesideItWithThePagesDiagonal) {
 
 TEST_F(UnderlayImport, ALargeSheetIsRenderedAtTheLowerResolution) {
     ASSERT_TRUE(Import(Pdf("groot.pdf", Vel(1189, 1682))));
-    EXPECT_EQ(label().caption(), "DPI : 109");
+    // Beyond the image allocation limit the plane shows the picture at seven eighths of its size.
+    EXPECT_EQ(label().caption(), "DPI : 109, getoond: 95");
     EXPECT_NEAR(entry().bitmap_xsize, 1189 / 25.4 * 109, 1);
     EXPECT_NEAR(entry().bitmap_ysize, 1682 / 25.4 * 109, 1);
     EXPECT_NEAR(pdfdiagonaal, std::hypot(1.189, 1.682), 1e-4);

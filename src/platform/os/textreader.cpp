@@ -23,13 +23,20 @@ bool isAscii(const std::string& s) {
 
 bool TextReader::open(const std::string& path, std::string* error) {
     close();
+    problem_ = OpenProblem::None;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (error) *error = "cannot open \"" + path + "\": " + std::strerror(errno);
+        const int e = errno;
+        problem_ = e == ENOENT || e == ENOTDIR ? OpenProblem::NotFound
+                   : e == EACCES || e == EPERM ? OpenProblem::NoPermission
+                   : e == EISDIR               ? OpenProblem::Folder
+                                               : OpenProblem::Other;
+        if (error) *error = "cannot open \"" + path + "\": " + std::strerror(e);
         return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem_ = S_ISDIR(st.st_mode) ? OpenProblem::Folder : OpenProblem::NotRegular;
         ::close(fd);
         if (error) *error = "\"" + path + "\" is no regular file";
         return false;

@@ -7,6 +7,9 @@
 
 namespace qv::os {
 
+// Why a file could not be opened for reading.
+enum class OpenProblem { None, NotFound, NoPermission, Folder, NotRegular, Other };
+
 class TextReader {
 public:
     TextReader() = default;
@@ -17,6 +20,8 @@ public:
     // Opens a regular file for reading; false (and `error` filled) when it cannot be opened or is a folder, pipe or
     // device. An open reader is closed first.
     bool open(const std::string& path, std::string* error = nullptr);
+    // Why the last open failed (None after a successful one).
+    OpenProblem openProblem() const { return problem_; }
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
@@ -41,6 +46,7 @@ public:
 private:
     bool fill();
     int fd_ = -1;
+    OpenProblem problem_ = OpenProblem::None;
     bool failed_ = false;
     bool atEnd_ = false;
     std::size_t pos_ = 0;

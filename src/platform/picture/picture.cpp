@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -61,12 +62,53 @@ bool WriteJpeg(const std::uint8_t* rgb, int width, int height, std::size_t strid
     return true;
 }
 
-bool ReadPicture(const std::string& path, scene::Image& out) {
+namespace {
+
+// Pictures are decoded into 4 bytes a pixel; a little room is kept below the limit for the decoder's rounding.
+double LimitPixels() {
+    const double mb = QImageReader::allocationLimit();
+    return mb > 0 ? mb * 1024.0 * 1024.0 / 4.0 * 0.95 : 0.0;
+}
+
+// Sets the reader to the size DecodedSize gives and reports the file's size; nothing when its header gives none.
+void ScaleReader(QImageReader& reader, int* fileWidth, int* fileHeight) {
+    const QSize s = reader.size();
+    if (!s.isValid() || s.isEmpty()) return;
+    if (fileWidth != nullptr) *fileWidth = s.width();
+    if (fileHeight != nullptr) *fileHeight = s.height();
+    int w = 0, h = 0;
+    DecodedSize(s.width(), s.height(), w, h);
+    if (w != s.width() || h != s.height()) reader.setScaledSize(QSize(w, h));
+}
+
+} // namespace
+
+void DecodedSize(int width, int height, int& decodedWidth, int& decodedHeight) {
+    decodedWidth = width;
+    decodedHeight = height;
+    const double limit = LimitPixels();
+    const double pixels = static_cast<double>(width) * static_cast<double>(height);
+    if (limit <= 0 || pixels <= limit) return;
+    // The JPEG decoder scales by eighths and then to the size asked: asking a whole number of eighths (rounded
+    // down) keeps its first picture within the limit too.
+    const double f = std::sqrt(limit / pixels);
+    const double achtsten = std::floor(f * 8.0);
+    const double s = achtsten >= 1.0 ? achtsten / 8.0 : f;
+    decodedWidth = std::max(1, static_cast<int>(std::floor(width * s)));
+    decodedHeight = std::max(1, static_cast<int>(std::floor(height * s)));
+}
+
+bool ReadPicture(const std::string& path, scene::Image& out, int* fileWidth, int* fileHeight) {
     out = scene::Image{};
+    int w = 0, h = 0;
     QImageReader reader(QString::fromStdString(path));
+    ScaleReader(reader, &w, &h);
     QImage img = reader.read();
     if (img.isNull()) return false;
-    img = img.convertToFormat(QImage::Format_RGBA8888);
+    if (fileWidth != nullptr) *fileWidth = w > 0 ? w : img.width();
+    if (fileHeight != nullptr) *fileHeight = h > 0 ? h : img.height();
+    // In place where Qt can (32-bit pictures), so that a large picture is held twice at most.
+    img.convertTo(QImage::Format_RGBA8888);
     out.width = img.width();
     out.height = img.height();
     out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
@@ -209,13 +251,19 @@ bool PictureSize(const std::string& path, int& width, int& height) {
 bool MeasurePicture(const std::string& path, PictureInfo& info, std::string* message) {
     info = PictureInfo{};
     QImage img;
-    if (!IsMetafile(path)) img = QImageReader(QString::fromStdString(path)).read();
+    int w = 0, h = 0;
+    if (!IsMetafile(path)) {
+        // A picture beyond the allocation limit is checked at the size it will be shown at.
+        QImageReader reader(QString::fromStdString(path));
+        ScaleReader(reader, &w, &h);
+        img = reader.read();
+    }
     if (img.isNull()) {
         if (message != nullptr) *message = UnreadablePictureMessage(path);
         return false;
     }
-    info.width = img.width();
-    info.height = img.height();
+    info.width = w > 0 ? w : img.width();
+    info.height = h > 0 ? h : img.height();
     if (!RecordedResolution(HeaderBytes(path, 1 << 16), info.dpiX, info.dpiY)) {
         // Other kinds (TIFF): what Qt's reader found, when it differs from the value it gives a picture without one.
         const QImage plain(1, 1, QImage::Format_RGB32);

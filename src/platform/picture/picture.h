@@ -21,8 +21,14 @@ bool WriteJpeg(const std::uint8_t* rgb, int width, int height, std::size_t strid
                std::string* error = nullptr);
 
 // Reads a picture file into `out` (RGBA, rows from the top). False, with `out` emptied, when the file is missing
-// or is no picture the platform can decode.
-bool ReadPicture(const std::string& path, scene::Image& out);
+// or is no picture the platform can decode. A picture larger than the platform's image allocation limit is decoded
+// at a reduced size within it (`out` then holds fewer pixels than the file); `fileWidth` and `fileHeight`, when
+// given, receive the file's own size.
+bool ReadPicture(const std::string& path, scene::Image& out, int* fileWidth = nullptr, int* fileHeight = nullptr);
+
+// The size a picture of width x height is decoded at: its own, or for one beyond the image allocation limit a size
+// reduced by a step of eighths (as JPEG decodes fast) that fits within the limit.
+void DecodedSize(int width, int height, int& decodedWidth, int& decodedHeight);
 
 // ---- pictures as drawings: size, recorded resolution, and why one cannot be read ----
 

@@ -3,7 +3,8 @@
 // an elevation's openings in the same showing; the tracing window with a picture from its file dialog, two scaling
 // clicks with the distance boxes answered, three tracing clicks with one taken back by Ctrl+Z, Esc, a wheel step, a
 // right-drag pan and "gegevens -> tabel". The rows are read back through the grids and the model.
-// Screenshots: screenshots/underlay_dxf_dialog.png, underlay_dxf_openings.png, underlay_tracing.png.
+// Screenshots: screenshots/underlay_dxf_dialog.png, underlay_dxf_openings.png, underlay_dxf_units.png,
+// underlay_tracing.png.
 #include "common/dialog_answerer.h"
 #include "common/program_windows.h"
 #include "forms/bitmapfrm.h"
@@ -233,6 +234,15 @@ TEST_F(UnderlayWindows, DxfPlanAndElevationFromTheInputScreensMenuBecomeRows) {
         EXPECT_TRUE(w->grab().save("screenshots/underlay_dxf_openings.png"));
         KlikOp(Widget<QWidget>(dxfin_form->Ok));
         ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() == 2; }, 5000)) << "no closing message";
+        // A drawing in inches brings its unit into the list, readable in full.
+        antwoord.bestanden.push_back(std::string(QV_FIXTURES) + "/io/inch.dxf");
+        KlikOp(Widget<QWidget>(dxfin_form->bladeren));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dxfin_form->eenheidcombo.text() == "inch (0.0254 m)"; }, 5000))
+            << dxfin_form->eenheidcombo.text();
+        auto* eenheid = Widget<QComboBox>(dxfin_form->eenheidcombo);
+        EXPECT_EQ(eenheid->currentText().toStdString(), "inch (0.0254 m)");
+        EXPECT_GE(eenheid->width(), eenheid->sizeHint().width());
+        EXPECT_TRUE(w->grab().save("screenshots/underlay_dxf_units.png"));
         KlikOp(Widget<QWidget>(dxfin_form->Annuleer));
         EXPECT_EQ(dxfin_form->modalResult(), ui::mrCancel) << "Annuleer did not end the window";
     });
