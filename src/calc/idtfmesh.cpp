@@ -48,7 +48,7 @@ int RingLengte(const Tbrandruimte& b) {
     return std::min(b.nrblokgevels, static_cast<int>(b.blokgevels.size()) - 1);
 }
 
-const Tgevel& Gevel(int f) {
+const Tgevel& GevelIdtfmesh(int f) {
     return GeldigeIndex(f, nrgevels, gevels) ? gevels[f] : gevels[0];
 }
 
@@ -124,12 +124,12 @@ void Muren(int i, int g, Mesh& m) {
         if (f == 0 || !gevels[f].u3d_tekenen) continue;
         const int p = j == 1 ? n : j - 1;
         int fp = RingFacade(b, p);
-        if (Gevel(fp).dummy) fp = VorigeBlokgevel(p, i);
+        if (GevelIdtfmesh(fp).dummy) fp = VorigeBlokgevel(p, i);
         // The corner is written whether or not the two facades properly meet.
         TVectorj hoek;
-        SnijpuntGevelsMetMarge(Gevel(fp), gevels[f], false, boven, 0.0, false, false, false, hoek);
+        SnijpuntGevelsMetMarge(GevelIdtfmesh(fp), gevels[f], false, boven, 0.0, false, false, false, hoek);
         m.Positie(hoek);
-        SnijpuntGevelsMetMarge(Gevel(fp), gevels[f], false, b.nivo, 0.0, false, false, false, hoek);
+        SnijpuntGevelsMetMarge(GevelIdtfmesh(fp), gevels[f], false, b.nivo, 0.0, false, false, false, hoek);
         m.Positie(hoek);
         m.Normaal(gevels[f].normaal, 6);
     }
@@ -194,7 +194,7 @@ void Dakkapellen(const std::vector<int>& lijst, int basis, Mesh& m) {
     for (const int k : lijst) {
         const TOpening& o = openingen[k];
         if (!o.dakkapel) continue;
-        const double omhoog = o.hi / std::cos(Gevel(o.g_index).alfa);
+        const double omhoog = o.hi / std::cos(GevelIdtfmesh(o.g_index).alfa);
         TVectorj linksBoven;
         TVectorj rechtsBoven;
         GevelNaarWereld(o.rLO, o.g_index, linksBoven, 0.0, omhoog, 0.0);

@@ -138,7 +138,7 @@ struct Rechthoek {
 
 // The bounding rectangle of all points of an opening polyline; false when it has fewer than two distinct points. A
 // polyline drawn in an upright plane is taken in that plane's own coordinates, as its plan would be a line.
-bool OpeningRechthoek(const DxfPolylijn& p, Rechthoek& r) {
+bool OpeningRechthoekDxfinvoer(const DxfPolylijn& p, Rechthoek& r) {
     r = Rechthoek{};
     bool twee = false;
     const std::vector<punt>& punten = p.verticaal ? p.eigen : p.punten;
@@ -212,7 +212,7 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
     bool gelezen = LeesPolylijnen(
         pad, status,
         [&](const DxfPolylijn& p) {
-            if (OpeningRechthoek(p, r)) {
+            if (OpeningRechthoekDxfinvoer(p, r)) {
                 ox = std::min(ox, r.minx);
                 oy = std::min(oy, r.miny);
             }
@@ -221,7 +221,7 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
         false);
     if (gelezen) {
         gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
-            if (!OpeningRechthoek(p, r)) return true;
+            if (!OpeningRechthoekDxfinvoer(p, r)) return true;
             const double laag = (r.miny - oy) * f;
             const double hoog = (r.maxy - oy) * f;
             if (hoog > boven + BandMarge || laag < onder - BandMarge) return true;

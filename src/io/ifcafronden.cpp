@@ -38,7 +38,7 @@ constexpr double kRandMarge = 0.001;
 // Facade ends closer than this are joined (metres).
 constexpr double kAansluitAfstand = 0.5;
 
-std::string F3(double x) {
+std::string F3Ifcafronden(double x) {
     return os::FormatFloat("0.000", x);
 }
 
@@ -75,17 +75,6 @@ double Helling(const TIFCObject& wand) {
 // The facade of a product of this import, 0 when the user removed or renamed it.
 int GevelVan(const TIFCObject& p, const GevelNaamIndex& index) {
     return p.VeltroGevelNaam.empty() ? 0 : index.Zoek(p.VeltroGevelNaam);
-}
-
-// Connections per entity number, in table order.
-std::unordered_map<int, std::vector<int>> PartnersPerWand() {
-    std::unordered_map<int, std::vector<int>> partners;
-    for (int c = 1; c <= nrIFCRelConnects; ++c) {
-        const TIFCRelConnect& r = IFCRelConnects[static_cast<std::size_t>(c)];
-        partners[r.IFCnr1].push_back(r.IFCnr2);
-        if (r.IFCnr2 != r.IFCnr1) partners[r.IFCnr2].push_back(r.IFCnr1);
-    }
-    return partners;
 }
 
 // Facades by plan cell, so that a point finds the facades near it without a walk through all of them.
@@ -158,10 +147,10 @@ public:
         if (k_ > 0) omhoog -= (brandruimtes[static_cast<std::size_t>(k_)].nivo - g.omhoog) / std::cos(g.alfa);
         const int w = NieuweOpeningRij(grid_);
         grid_.setCell(1, w, VrijeNaam());
-        grid_.setCell(2, w, F3(rechts));
-        grid_.setCell(3, w, F3(omhoog));
-        grid_.setCell(4, w, F3(breed));
-        grid_.setCell(5, w, F3(hoogte));
+        grid_.setCell(2, w, F3Ifcafronden(rechts));
+        grid_.setCell(3, w, F3Ifcafronden(omhoog));
+        grid_.setCell(4, w, F3Ifcafronden(breed));
+        grid_.setCell(5, w, F3Ifcafronden(hoogte));
         grid_.setCell(6, w, "ja");
         grid_.setCell(7, w, g.name);
         grid_.setCell(8, w, hoofd_);
@@ -266,7 +255,7 @@ bool VlakVerschuiving(const TIFCObject& p, const TVectorj& n, double& s) {
 }
 
 // A wall's thickness in metres: between its faces when they are known, else its width.
-double Dikte(const TIFCObject& p) {
+double DikteIfcafronden(const TIFCObject& p) {
     const double d = p.HeeftVlakken ? p.VlakMax - p.VlakMin : p.IFCWidth;
     return std::isfinite(d) ? std::fabs(d) / 1000 : 0.0;
 }
@@ -295,7 +284,7 @@ public:
         if (Evenwijdig(P, Q)) return;
         TVectorj X;
         if (!Kruising(P, Q, X)) return;
-        const double grens = std::max(Dikte(Product(v.p)), Dikte(Product(v.q))) + 0.1;
+        const double grens = std::max(DikteIfcafronden(Product(v.p)), DikteIfcafronden(Product(v.q))) + 0.1;
         // The end each wall would move: the one the connection names, else the one nearer the crossing.
         const bool eindP = EindA(P, Product(v.p), v.soortP, X), eindQ = EindA(Q, Product(v.q), v.soortQ, X);
         const bool blijftP = Blijft(v.p, v.q, v.soortP, P, eindP, X, grens, partners, gevelVan);
@@ -404,10 +393,10 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
         }
         const TVectorj a = VecAdd(g.a, VecScale(n, s));
         const TVectorj b = VecAdd(g.b, VecScale(n, s));
-        gevelgrid.setCell(2, g.gridindex, F3(a.X));
-        gevelgrid.setCell(3, g.gridindex, F3(-a.Z));
-        gevelgrid.setCell(4, g.gridindex, F3(b.X));
-        gevelgrid.setCell(5, g.gridindex, F3(-b.Z));
+        gevelgrid.setCell(2, g.gridindex, F3Ifcafronden(a.X));
+        gevelgrid.setCell(3, g.gridindex, F3Ifcafronden(-a.Z));
+        gevelgrid.setCell(4, g.gridindex, F3Ifcafronden(b.X));
+        gevelgrid.setCell(5, g.gridindex, F3Ifcafronden(-b.Z));
         ++verschoven;
     }
     return verschoven;

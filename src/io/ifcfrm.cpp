@@ -18,7 +18,7 @@ namespace qv {
 
 namespace {
 
-std::string Getal(const char* opmaak, double v) {
+std::string GetalIfcfrm(const char* opmaak, double v) {
     return os::FormatFloat(opmaak, v);
 }
 
@@ -139,7 +139,8 @@ void TIFCform::ShowResultsInGrid() {
         Rijen(grid, aantal);
         for (int i = 1; i <= aantal; ++i) {
             const TIFCcoords& p = tabel[static_cast<std::size_t>(i)];
-            grid.setRowCells(i, {Nr(p.IFCnr), Getal(opmaak, p.X), Getal(opmaak, p.Y), Getal(opmaak, p.Z)});
+            grid.setRowCells(
+                i, {Nr(p.IFCnr), GetalIfcfrm(opmaak, p.X), GetalIfcfrm(opmaak, p.Y), GetalIfcfrm(opmaak, p.Z)});
         }
     };
     punten(sgIFCDirections, IFCDirections, nrIFCDirections, "0.000");
@@ -149,8 +150,9 @@ void TIFCform::ShowResultsInGrid() {
     for (int i = 1; i <= nrIFCLocalPlacements; ++i) {
         const TIFCLocalPlacement& l = IFCLocalPlacements[static_cast<std::size_t>(i)];
         sgIFCLOcalPlacements.setRowCells(i, {Nr(l.IFCnr), Nr(l.IFCPrevLocalPlacementNr), Nr(l.IFCaxis2placement3Dnr),
-                                             Getal("0", l.DeltaWC.X), Getal("0", l.DeltaWC.Y), Getal("0", l.DeltaWC.Z),
-                                             Getal("0", l.WC.X), Getal("0", l.WC.Y), Getal("0", l.WC.Z)});
+                                             GetalIfcfrm("0", l.DeltaWC.X), GetalIfcfrm("0", l.DeltaWC.Y),
+                                             GetalIfcfrm("0", l.DeltaWC.Z), GetalIfcfrm("0", l.WC.X),
+                                             GetalIfcfrm("0", l.WC.Y), GetalIfcfrm("0", l.WC.Z)});
     }
 
     Rijen(sgIFCAXIS2PLACEMENT3D, nrIFCAxis2Placements);
@@ -164,16 +166,17 @@ void TIFCform::ShowResultsInGrid() {
     for (int i = 1; i <= nrIFCObjects; ++i) {
         const TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
         sgIFCObjects.setRowCells(i, {Nr(o.IFCnr), std::string(o.IFCObjectType), std::string(o.IFCObjectName),
-                                     Nr(o.IFCLocalPlacementnr), Getal("0", o.IFCHeight), Getal("0", o.IFCLength),
-                                     Getal("0", o.IFCWidth), Nr(o.IFCLocationLineType), Nr(o.IFCClosedShellNr)});
+                                     Nr(o.IFCLocalPlacementnr), GetalIfcfrm("0", o.IFCHeight),
+                                     GetalIfcfrm("0", o.IFCLength), GetalIfcfrm("0", o.IFCWidth),
+                                     Nr(o.IFCLocationLineType), Nr(o.IFCClosedShellNr)});
     }
     Breedtes(sgIFCObjects);
 
     Rijen(sgIFCPolyLoops, nrIFCPolyLoopTable);
     for (int i = 1; i <= nrIFCPolyLoopTable; ++i) {
         const TIFCPolyLoops& p = IFCPolyLoopTable[static_cast<std::size_t>(i)];
-        sgIFCPolyLoops.setRowCells(i, {Nr(p.IFCnr), Getal("0.00", p.HoekHor), Getal("0.00", p.breedte),
-                                       Getal("0.00", p.Hoogte), Nr(p.CPground1IFCnr), Nr(p.CPground2IFCnr),
+        sgIFCPolyLoops.setRowCells(i, {Nr(p.IFCnr), GetalIfcfrm("0.00", p.HoekHor), GetalIfcfrm("0.00", p.breedte),
+                                       GetalIfcfrm("0.00", p.Hoogte), Nr(p.CPground1IFCnr), Nr(p.CPground2IFCnr),
                                        p.IsWall ? "ja" : "nee", std::string(p.IFCPointSet)});
     }
 

@@ -23,7 +23,7 @@ TIFCcoords begrensd(const TIFCcoords& c) {
     return eindig(c) ? c : TIFCcoords{0.0, 0.0, 0.0, c.IFCnr};
 }
 
-TIFCLocalPlacement& plaatsing(int i) {
+TIFCLocalPlacement& plaatsingIfcgeometrie(int i) {
     return IFCLocalPlacements[static_cast<std::size_t>(i)];
 }
 
@@ -109,7 +109,7 @@ void IFCAssenUitRichtingen(const TIFCcoords& as, const TIFCcoords& ref, bool hee
 void BepaalIFCDeltaWC(TIFCLocalPlacement& placement) {
     const int ouder = ZoekIFCLocalPlacement(placement.IFCPrevLocalPlacementNr);
     placement.OriginFound = ouder == 0;
-    const TIFCLocalPlacement& o = plaatsing(ouder);
+    const TIFCLocalPlacement& o = plaatsingIfcgeometrie(ouder);
     const TIFCaxis2placement3D& as =
         IFCAxis2Placements[static_cast<std::size_t>(ZoekIFCAxis2Placement3D(placement.IFCaxis2placement3Dnr))];
     const TIFCcoords& p = IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(as.IFCcartesianPointNr))];
@@ -124,12 +124,12 @@ void BepaalIFCWC(TIFCLocalPlacement& placement) {
     const int zelf = ZoekIFCLocalPlacement(placement.IFCnr);
     if (zelf != 0) gezien.insert(zelf);
     for (int i = ZoekIFCLocalPlacement(placement.IFCPrevLocalPlacementNr); i != 0;
-         i = ZoekIFCLocalPlacement(plaatsing(i).IFCPrevLocalPlacementNr)) {
+         i = ZoekIFCLocalPlacement(plaatsingIfcgeometrie(i).IFCPrevLocalPlacementNr)) {
         if (!gezien.insert(i).second) {
             meldKring();
             break;
         }
-        som = IFCcoordsPlus(som, plaatsing(i).DeltaWC);
+        som = IFCcoordsPlus(som, plaatsingIfcgeometrie(i).DeltaWC);
     }
     placement.WC = begrensd(som);
 }
@@ -150,8 +150,8 @@ TIFCcoords IFCNaarOuderAssen(const TIFCLocalPlacement& ouder, const TIFCcoords& 
                          IFCcoordsMaal(ouder.dirZ, v.Z));
 }
 
-TIFCcoords IFCNaarWereld(const TIFCLocalPlacement& plaatsing, const TIFCcoords& p) {
-    return IFCcoordsPlus(plaatsing.WC, IFCNaarOuderAssen(plaatsing, p));
+TIFCcoords IFCNaarWereld(const TIFCLocalPlacement& plaatsingIfcgeometrie, const TIFCcoords& p) {
+    return IFCcoordsPlus(plaatsingIfcgeometrie.WC, IFCNaarOuderAssen(plaatsingIfcgeometrie, p));
 }
 
 void BepaalIFCWCAlle() {
@@ -161,7 +161,7 @@ void BepaalIFCWCAlle() {
     const int n = nrIFCLocalPlacements;
     std::vector<int> ouder(static_cast<std::size_t>(n) + 1, 0);
     for (int i = 1; i <= n; ++i)
-        ouder[static_cast<std::size_t>(i)] = ZoekIFCLocalPlacement(plaatsing(i).IFCPrevLocalPlacementNr);
+        ouder[static_cast<std::size_t>(i)] = ZoekIFCLocalPlacement(plaatsingIfcgeometrie(i).IFCPrevLocalPlacementNr);
     std::vector<char> staat(static_cast<std::size_t>(n) + 1, 0); // 0 new, 1 on the current walk, 2 done
     // Placements on a loop keep their own axes, and their children's locations stay in those.
     std::vector<char> opKring(static_cast<std::size_t>(n) + 1, 0);
@@ -182,10 +182,10 @@ void BepaalIFCWCAlle() {
             const std::size_t begin = static_cast<std::size_t>(std::find(pad.begin(), pad.end(), i) - pad.begin());
             TIFCcoords som{};
             for (std::size_t k = begin; k < pad.size(); ++k)
-                som = IFCcoordsPlus(som, plaatsing(pad[k]).DeltaWC);
+                som = IFCcoordsPlus(som, plaatsingIfcgeometrie(pad[k]).DeltaWC);
             som = begrensd(som);
             for (std::size_t k = begin; k < pad.size(); ++k) {
-                plaatsing(pad[k]).WC = som;
+                plaatsingIfcgeometrie(pad[k]).WC = som;
                 opKring[static_cast<std::size_t>(pad[k])] = 1;
                 staat[static_cast<std::size_t>(pad[k])] = 2;
             }
@@ -194,17 +194,17 @@ void BepaalIFCWCAlle() {
         for (std::size_t k = eind; k-- > 0;) {
             const int p = pad[k];
             const int o = ouder[static_cast<std::size_t>(p)];
-            TIFCLocalPlacement& pl = plaatsing(p);
+            TIFCLocalPlacement& pl = plaatsingIfcgeometrie(p);
             if (o != 0 && !opKring[static_cast<std::size_t>(o)]) {
                 // Composed with the parent's world axes: the location is turned by them, and so are the own axes.
-                const TIFCLocalPlacement& po = plaatsing(o);
+                const TIFCLocalPlacement& po = plaatsingIfcgeometrie(o);
                 const TIFCcoords x = pl.dirX, y = pl.dirY, z = pl.dirZ;
                 pl.DeltaWC = begrensd(IFCNaarOuderAssen(po, plaatsingsPunt(pl)));
                 pl.dirX = IFCNaarOuderAssen(po, x);
                 pl.dirY = IFCNaarOuderAssen(po, y);
                 pl.dirZ = IFCNaarOuderAssen(po, z);
             }
-            pl.WC = begrensd(o == 0 ? pl.DeltaWC : IFCcoordsPlus(pl.DeltaWC, plaatsing(o).WC));
+            pl.WC = begrensd(o == 0 ? pl.DeltaWC : IFCcoordsPlus(pl.DeltaWC, plaatsingIfcgeometrie(o).WC));
             staat[static_cast<std::size_t>(p)] = 2;
         }
     }

@@ -145,7 +145,7 @@ void leesCoordsTussenHaakjes(string_view regel, const Vindplaatsen& vind, Patroo
         }
 }
 
-const TIFCline& regelVan(int nr) {
+const TIFCline& regelVanIfcobjecten(int nr) {
     return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
 }
 
@@ -313,14 +313,14 @@ double IFCBepaalLengteFactor() {
     for (int i = 1; i <= nrIFCLines; ++i) {
         const TIFCline& project = IFCLines[static_cast<std::size_t>(i)];
         if (project.IFCObjectType() != "ifcproject") continue;
-        const TIFCline& toewijzing = regelVan(ifc::Verwijzing(ifc::StepVeld(project.IFCObjectValue(), 9)));
+        const TIFCline& toewijzing = regelVanIfcobjecten(ifc::Verwijzing(ifc::StepVeld(project.IFCObjectValue(), 9)));
         if (toewijzing.IFCObjectType() != "ifcunitassignment") return 1.0;
         std::string eenheden;
         ifc::ZonderHaakjes(toewijzing.IFCObjectValue(), eenheden);
         ifc::Velden velden(eenheden);
         string_view v;
         while (velden.volgende(v)) {
-            const TIFCline& eenheid = regelVan(ifc::Verwijzing(v));
+            const TIFCline& eenheid = regelVanIfcobjecten(ifc::Verwijzing(v));
             if (eenheid.IFCObjectType() != "ifcsiunit") continue;
             if (ifc::StepVeld(eenheid.IFCObjectValue(), 2) != ".lengthunit.") continue;
             if (ifc::StepVeld(eenheid.IFCObjectValue(), 4) != ".metre.") continue;
@@ -429,18 +429,18 @@ constexpr std::uint32_t KorteRegel = 256;
 // The closed shell of a representation: its first item, when that is a faceted brep; 0 when the chain breaks.
 int schilVanRepresentatie(const TIFCline& rep) {
     if (rep.IFCObjectType() != "ifcshaperepresentation") return 0;
-    const TIFCline& brep = regelVan(IFCNummerUitLijst(ifc::StepVeld(rep.IFCObjectValue(), 4), 1));
+    const TIFCline& brep = regelVanIfcobjecten(IFCNummerUitLijst(ifc::StepVeld(rep.IFCObjectValue(), 4), 1));
     if (brep.IFCObjectType() != "ifcfacetedbrep") return 0;
     int schil = 0;
     const string_view v = brep.IFCObjectValue();
     if (!ifc::LeesGeheel(v.empty() ? v : v.substr(1), schil)) return 0;
-    return regelVan(schil).IFCObjectType() == "ifcclosedshell" ? schil : 0;
+    return regelVanIfcobjecten(schil).IFCObjectType() == "ifcclosedshell" ? schil : 0;
 }
 
 // The closed shell of a product definition shape: the first of its representations that leads to one, 0 when none
 // does.
 int schilVanVorm(int vormNr, std::unordered_map<int, int>& perVorm, std::unordered_map<int, int>& perRep) {
-    const TIFCline& vorm = regelVan(vormNr);
+    const TIFCline& vorm = regelVanIfcobjecten(vormNr);
     if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return 0;
     const bool langeVorm = vorm.lengte > KorteRegel;
     if (langeVorm) {
@@ -454,7 +454,7 @@ int schilVanVorm(int vormNr, std::unordered_map<int, int>& perVorm, std::unorder
     int schil = 0;
     while (schil == 0 && velden.volgende(v)) {
         const int repNr = ifc::Verwijzing(v);
-        const TIFCline& rep = regelVan(repNr);
+        const TIFCline& rep = regelVanIfcobjecten(repNr);
         if (rep.lengte > KorteRegel) {
             const auto [plek, nieuw] = perRep.try_emplace(repNr, 0);
             if (nieuw) plek->second = schilVanRepresentatie(rep);

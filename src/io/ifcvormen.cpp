@@ -23,11 +23,11 @@ using std::string_view;
 long long vormwerk = 0;
 constexpr long long VormwerkPerBestand = 50'000'000;
 
-const TIFCline& regelVan(int nr) {
+const TIFCline& regelVanIfcvormen(int nr) {
     return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
 }
 
-const TIFCcoords& punt(int nr) {
+const TIFCcoords& puntIfcvormen(int nr) {
     return IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(nr))];
 }
 
@@ -40,7 +40,7 @@ TIFCcoords richting(int nr, bool& gevonden) {
 }
 
 // A length written in the file, in millimetres; false when the field does not read as a finite number.
-bool lengte(string_view veld, double& mm) {
+bool lengteIfcvormen(string_view veld, double& mm) {
     double v = 0.0;
     if (veld.empty() || veld == "$" || !ifc::LeesGetal(veld, v)) return false;
     v *= IFCLengteFactor;
@@ -76,7 +76,7 @@ struct Stelsel {
 Stelsel stelsel3D(int nr) {
     Stelsel s;
     const TIFCaxis2placement3D& a = IFCAxis2Placements[static_cast<std::size_t>(ZoekIFCAxis2Placement3D(nr))];
-    s.O = punt(a.IFCcartesianPointNr);
+    s.O = puntIfcvormen(a.IFCcartesianPointNr);
     s.O.IFCnr = 0;
     bool metAs = false, metRef = false;
     const TIFCcoords z = richting(a.IFCDirectionNr1, metAs), x = richting(a.IFCDirectionNr2, metRef);
@@ -108,21 +108,21 @@ struct Extrusie {
 
 // A length field that holds something but does not read is noted with the entity it belongs to.
 bool lengteVan(int nr, string_view veld, double& mm) {
-    if (lengte(veld, mm)) return true;
+    if (lengteIfcvormen(veld, mm)) return true;
     if (!veld.empty() && veld != "$") IFCOnleesbaar.push_back(nr);
     return false;
 }
 
 // The points of a polyline (2D or 3D), at most `max`.
 void polylijnPunten(int nr, std::vector<TIFCcoords>& uit, std::size_t max = 1024) {
-    const TIFCline& lijn = regelVan(nr);
+    const TIFCline& lijn = regelVanIfcvormen(nr);
     if (lijn.IFCObjectType() != "ifcpolyline" || vormwerk <= 0) return;
     vormwerk -= static_cast<long long>(lijn.lengte / 16);
     std::vector<int> nrs;
     verwijzingen(lijn.IFCObjectValue(), nrs);
     for (int p : nrs) {
         if (uit.size() >= max) break;
-        TIFCcoords c = punt(p);
+        TIFCcoords c = puntIfcvormen(p);
         c.IFCnr = 0;
         uit.push_back(c);
     }
@@ -131,16 +131,16 @@ void polylijnPunten(int nr, std::vector<TIFCcoords>& uit, std::size_t max = 1024
 // The outline of a profile in the solid's XY plane: a rectangle (also a hollow one) by its position and sizes, an
 // arbitrary profile by its outer polyline.
 void profielOmtrek(Extrusie& e, int profielNr) {
-    const TIFCline& profiel = regelVan(profielNr);
+    const TIFCline& profiel = regelVanIfcvormen(profielNr);
     const string_view pw = profiel.IFCObjectValue();
     const string_view soort = profiel.IFCObjectType();
     if (soort == "ifcrectangleprofiledef" || soort == "ifcrectanglehollowprofiledef") {
         if (!lengteVan(profielNr, ifc::StepVeld(pw, 4), e.xDim) || !lengteVan(profielNr, ifc::StepVeld(pw, 5), e.yDim))
             return;
         e.rechthoek = e.xDim > 0.0 && e.yDim > 0.0;
-        const TIFCline& pos = regelVan(ifc::Verwijzing(ifc::StepVeld(pw, 3)));
+        const TIFCline& pos = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(pw, 3)));
         if (pos.IFCObjectType() == "ifcaxis2placement2d") {
-            e.profielO = punt(ifc::Verwijzing(ifc::StepVeld(pos.IFCObjectValue(), 1)));
+            e.profielO = puntIfcvormen(ifc::Verwijzing(ifc::StepVeld(pos.IFCObjectValue(), 1)));
             e.profielO.Z = 0.0;
             e.profielO.IFCnr = 0;
             bool metRef = false;
@@ -169,12 +169,12 @@ void profielOmtrek(Extrusie& e, int profielNr) {
 
 // The half space of a clipping operand; false when it is not one this import understands.
 bool leesKlip(int nr, bool doorsnede, Klip& k) {
-    const TIFCline& h = regelVan(nr);
+    const TIFCline& h = regelVanIfcvormen(nr);
     const string_view soort = h.IFCObjectType();
     const bool veelhoek = soort == "ifcpolygonalboundedhalfspace";
     if (soort != "ifchalfspacesolid" && soort != "ifcboxedhalfspace" && !veelhoek) return false;
     const string_view w = h.IFCObjectValue();
-    const TIFCline& vlak = regelVan(ifc::Verwijzing(ifc::StepVeld(w, 1)));
+    const TIFCline& vlak = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(w, 1)));
     if (vlak.IFCObjectType() != "ifcplane") return false;
     const Stelsel s = stelsel3D(ifc::Verwijzing(ifc::StepVeld(vlak.IFCObjectValue(), 1)));
     const string_view vlag = ifc::StepVeld(w, 2);
@@ -198,7 +198,7 @@ bool leesKlip(int nr, bool doorsnede, Klip& k) {
 // depth), with the half spaces those results take away.
 Extrusie extrusieVan(int itemNr, int diepte = 0) {
     Extrusie e;
-    const TIFCline& item = regelVan(itemNr);
+    const TIFCline& item = regelVanIfcvormen(itemNr);
     const string_view soort = item.IFCObjectType();
     const string_view w = item.IFCObjectValue();
     if ((soort == "ifcbooleanclippingresult" || soort == "ifcbooleanresult") && diepte < 16) {
@@ -388,11 +388,11 @@ void lichaamPunten(int itemNr, std::vector<TIFCcoords>& uit) {
         const int nr = stapel.back();
         stapel.pop_back();
         if (!gezien.insert(nr).second) continue;
-        const TIFCline& r = regelVan(nr);
+        const TIFCline& r = regelVanIfcvormen(nr);
         vormwerk -= static_cast<long long>(r.lengte / 16);
         const string_view soort = r.IFCObjectType();
         if (soort == "ifccartesianpoint") {
-            TIFCcoords c = punt(nr);
+            TIFCcoords c = puntIfcvormen(nr);
             c.IFCnr = 0;
             uit.push_back(c);
             continue;
@@ -409,7 +409,7 @@ bool trimPunt(string_view select, const TIFCcoords& oorsprong, const TIFCcoords&
     verwijzingen(select, nrs);
     for (int nr : nrs)
         if (ZoekIFCCartesianPoint(nr) != 0) {
-            uit = punt(nr);
+            uit = puntIfcvormen(nr);
             uit.IFCnr = 0;
             return true;
         }
@@ -425,23 +425,23 @@ bool trimPunt(string_view select, const TIFCcoords& oorsprong, const TIFCcoords&
 
 // The two ends of an axis curve: a polyline's first and last point, or a trimmed line's trimming points.
 bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
-    const TIFCline& item = regelVan(itemNr);
+    const TIFCline& item = regelVanIfcvormen(itemNr);
     const string_view w = item.IFCObjectValue();
     std::vector<int> nrs;
     if (item.IFCObjectType() == "ifcpolyline") {
         verwijzingen(w, nrs);
         if (nrs.size() < 2) return false;
-        a = punt(nrs.front());
-        b = punt(nrs.back());
+        a = puntIfcvormen(nrs.front());
+        b = puntIfcvormen(nrs.back());
     } else if (item.IFCObjectType() == "ifctrimmedcurve") {
-        const TIFCline& basis = regelVan(ifc::Verwijzing(ifc::StepVeld(w, 1)));
+        const TIFCline& basis = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(w, 1)));
         TIFCcoords o, v;
         if (basis.IFCObjectType() == "ifcline") {
-            o = punt(ifc::Verwijzing(ifc::StepVeld(basis.IFCObjectValue(), 1)));
-            const TIFCline& vec = regelVan(ifc::Verwijzing(ifc::StepVeld(basis.IFCObjectValue(), 2)));
+            o = puntIfcvormen(ifc::Verwijzing(ifc::StepVeld(basis.IFCObjectValue(), 1)));
+            const TIFCline& vec = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(basis.IFCObjectValue(), 2)));
             double grootte = 0.0;
             bool metRichting = false;
-            if (vec.IFCObjectType() == "ifcvector" && lengte(ifc::StepVeld(vec.IFCObjectValue(), 2), grootte))
+            if (vec.IFCObjectType() == "ifcvector" && lengteIfcvormen(ifc::StepVeld(vec.IFCObjectValue(), 2), grootte))
                 v = IFCcoordsMaal(richting(ifc::Verwijzing(ifc::StepVeld(vec.IFCObjectValue(), 1)), metRichting),
                                   grootte);
         }
@@ -461,23 +461,23 @@ struct Vorm {
     std::vector<int> lichaam; // the items of representations other than the axis, in order
 };
 
-bool bevat(string_view s, string_view deel) {
+bool bevatIfcvormen(string_view s, string_view deel) {
     return s.find(deel) != string_view::npos;
 }
 
 Vorm vormVan(int vormNr) {
     Vorm v;
-    const TIFCline& vorm = regelVan(vormNr);
+    const TIFCline& vorm = regelVanIfcvormen(vormNr);
     if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return v;
     std::vector<int> reps, items;
     verwijzingen(ifc::StepVeld(vorm.IFCObjectValue(), 3), reps);
     for (int repNr : reps) {
-        const TIFCline& rep = regelVan(repNr);
+        const TIFCline& rep = regelVanIfcvormen(repNr);
         if (rep.IFCObjectType() != "ifcshaperepresentation") continue;
         const string_view naam = ifc::StepVeld(rep.IFCObjectValue(), 2);
         const string_view soort = ifc::StepVeld(rep.IFCObjectValue(), 3);
         verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), items);
-        const bool as = naam == "'axis'" || (bevat(soort, "curve") && !bevat(naam, "body"));
+        const bool as = naam == "'axis'" || (bevatIfcvormen(soort, "curve") && !bevatIfcvormen(naam, "body"));
         for (int item : items) {
             if (as && !v.heeftAs) v.heeftAs = asEinden(item, v.asBegin, v.asEind);
             if (!as && !v.body.gevonden) v.body = extrusieVan(item);
@@ -490,7 +490,7 @@ Vorm vormVan(int vormNr) {
 // Where a material layer set usage puts the layers: from its offset from the reference line along the wall's +Y,
 // towards +Y (.positive.) or -Y (.negative.); false when the material is no usage or the offset does not read.
 bool laagLigging(int materiaalNr, double& offset, bool& positief) {
-    const TIFCline& m = regelVan(materiaalNr);
+    const TIFCline& m = regelVanIfcvormen(materiaalNr);
     if (m.IFCObjectType() != "ifcmateriallayersetusage") return false;
     const string_view zin = ifc::StepVeld(m.IFCObjectValue(), 3);
     if (zin != ".positive." && zin != ".negative.") return false;
@@ -502,16 +502,16 @@ bool laagLigging(int materiaalNr, double& offset, bool& positief) {
 
 // The sum of the layer thicknesses of a material layer set, or of the set a usage names; -1 when none.
 double laagDikte(int materiaalNr) {
-    const TIFCline* m = &regelVan(materiaalNr);
+    const TIFCline* m = &regelVanIfcvormen(materiaalNr);
     if (m->IFCObjectType() == "ifcmateriallayersetusage")
-        m = &regelVan(ifc::Verwijzing(ifc::StepVeld(m->IFCObjectValue(), 1)));
+        m = &regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(m->IFCObjectValue(), 1)));
     if (m->IFCObjectType() != "ifcmateriallayerset") return -1.0;
     std::vector<int> lagen;
     verwijzingen(ifc::StepVeld(m->IFCObjectValue(), 1), lagen);
     double som = 0.0;
     bool iets = false;
     for (int nr : lagen) {
-        const TIFCline& laag = regelVan(nr);
+        const TIFCline& laag = regelVanIfcvormen(nr);
         double d = 0.0;
         if (laag.IFCObjectType() != "ifcmateriallayer" || !lengteVan(nr, ifc::StepVeld(laag.IFCObjectValue(), 2), d))
             continue;
@@ -586,7 +586,7 @@ void wandVlakken(TIFCObject& o, const Vorm& v, int materiaalNr) {
 
 // The corners of an opening's extruded rectangle in world coordinates: the bottom four, then the top four.
 int openingHoeken(int openingNr, TIFCcoords* hoeken) {
-    const TIFCline& opening = regelVan(openingNr);
+    const TIFCline& opening = regelVanIfcvormen(openingNr);
     if (opening.IFCObjectType() != "ifcopeningelement") return 0;
     const int plek = ZoekIFCLocalPlacement(ifc::Verwijzing(ifc::StepVeld(opening.IFCObjectValue(), 6)));
     if (plek == 0) return 0;
@@ -608,7 +608,7 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken) {
 }
 
 bool isWand(string_view soort) {
-    return bevat(soort, "ifcwall");
+    return bevatIfcvormen(soort, "ifcwall");
 }
 
 } // namespace
@@ -641,7 +641,7 @@ void LeesIFCVormen() {
 
     for (int i = 1; i <= nrIFCObjects; ++i) {
         TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
-        const TIFCline& regel = regelVan(o.IFCnr);
+        const TIFCline& regel = regelVanIfcvormen(o.IFCnr);
         if (isWand(o.IFCObjectType)) {
             const Vorm v = vormVan(o.IFCProductDefitionShapeNr);
             o.HeeftAs = v.heeftAs;
@@ -675,8 +675,8 @@ void LeesIFCVormen() {
             // The overall height and width, the 9th and 10th argument; they override properties such as sill
             // heights.
             double w = 0.0, h = 0.0;
-            if (lengte(ifc::StepVeld(regel.IFCObjectValue(), 9), h)) o.IFCHeight = h;
-            if (lengte(ifc::StepVeld(regel.IFCObjectValue(), 10), w)) o.IFCWidth = w;
+            if (lengteIfcvormen(ifc::StepVeld(regel.IFCObjectValue(), 9), h)) o.IFCHeight = h;
+            if (lengteIfcvormen(ifc::StepVeld(regel.IFCObjectValue(), 10), w)) o.IFCWidth = w;
             o.IFCOpeningNr = gevonden(openingVanRaam, o.IFCnr);
             o.IFCWandNr = o.IFCOpeningNr != 0 ? gevonden(wandVanOpening, o.IFCOpeningNr) : 0;
             o.nrOpeningHoeken = o.IFCOpeningNr != 0 ? openingHoeken(o.IFCOpeningNr, o.OpeningHoeken) : 0;

@@ -42,11 +42,11 @@ int volgendeRij(const ui::StringGrid& grid) {
     return Trim(grid.cell(1, laatste)).empty() ? laatste : laatste + 1;
 }
 
-bool eindig(const TIFCcoords& c) {
+bool eindigIfcwanden(const TIFCcoords& c) {
     return std::isfinite(c.X) && std::isfinite(c.Y) && std::isfinite(c.Z);
 }
 
-const TIFCcoords& punt(int nr) {
+const TIFCcoords& puntIfcwanden(int nr) {
     return IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(nr))];
 }
 
@@ -76,8 +76,8 @@ bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) 
     w.hoek = 90.0;
     w.links = IFCNaarOuderAssen(pl, o.AsLinks);
     // A wall without length or height makes no facade.
-    return eindig(w.P) && eindig(w.Q) && IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0 && w.hoogte > 0.0 &&
-           std::isfinite(w.hoogte) && std::isfinite(w.dikte);
+    return eindigIfcwanden(w.P) && eindigIfcwanden(w.Q) && IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0 &&
+           w.hoogte > 0.0 && std::isfinite(w.hoogte) && std::isfinite(w.dikte);
 }
 
 // The wall faces of a shell in list order, and the poly loop of its first listed face (0 when none).
@@ -103,8 +103,10 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w)
     wandvlakken(schil, vlakken, eerste);
     if (schil.nrIFCPolyLoops != 2 || vlakken.size() != 2) return false;
     const TIFCPolyLoops &F1 = lus(vlakken[0]), &F2 = lus(vlakken[1]);
-    const TIFCcoords A1 = IFCNaarWereld(pl, punt(F1.CPground1IFCnr)), A2 = IFCNaarWereld(pl, punt(F1.CPground2IFCnr));
-    const TIFCcoords B1 = IFCNaarWereld(pl, punt(F2.CPground1IFCnr)), B2 = IFCNaarWereld(pl, punt(F2.CPground2IFCnr));
+    const TIFCcoords A1 = IFCNaarWereld(pl, puntIfcwanden(F1.CPground1IFCnr)),
+                     A2 = IFCNaarWereld(pl, puntIfcwanden(F1.CPground2IFCnr));
+    const TIFCcoords B1 = IFCNaarWereld(pl, puntIfcwanden(F2.CPground1IFCnr)),
+                     B2 = IFCNaarWereld(pl, puntIfcwanden(F2.CPground2IFCnr));
     TIFCcoords M1, M2;
     double t = IFCcoordsLengte(IFCcoordsMin(A1, B1)) / 1000.0;
     if (t < 0.5) {
@@ -120,7 +122,7 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w)
     const TIFCcoords normaal = IFCNaarOuderAssen(pl, F1.normaal);
     if (IFCcoordsKruis(normaal, IFCcoordsMin(M1, M2)).Z < 0) std::swap(M1, M2);
     const double breedte = std::sin(hoek * std::numbers::pi / 180.0) * t * 1000.0;
-    if (!eindig(M1) || !eindig(M2) || !std::isfinite(breedte)) return false;
+    if (!eindigIfcwanden(M1) || !eindigIfcwanden(M2) || !std::isfinite(breedte)) return false;
     o.IFCWidth = breedte;
     w.P = M1;
     w.Q = M2;
@@ -142,14 +144,14 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
     if (eerste == 0 || ZoekIFCPolyLoop(eerste) == 0) return false;
     const TIFCPolyLoops& F = lus(eerste);
     if (F.CPground1IFCnr == 0 || F.CPground2IFCnr == 0) return false;
-    w.P = IFCNaarWereld(pl, punt(F.CPground1IFCnr));
-    w.Q = IFCNaarWereld(pl, punt(F.CPground2IFCnr));
+    w.P = IFCNaarWereld(pl, puntIfcwanden(F.CPground1IFCnr));
+    w.Q = IFCNaarWereld(pl, puntIfcwanden(F.CPground2IFCnr));
     if (IFCcoordsKruis(IFCNaarOuderAssen(pl, F.normaal), IFCcoordsMin(w.P, w.Q)).Z < 0) std::swap(w.P, w.Q);
     w.hoogte = F.Hoogte / 1000.0;
     w.dikte = o.IFCWidth / 1000.0;
     w.hoek = F.HoekHor;
     w.links = {};
-    return eindig(w.P) && eindig(w.Q) && std::isfinite(w.dikte);
+    return eindigIfcwanden(w.P) && eindigIfcwanden(w.Q) && std::isfinite(w.dikte);
 }
 
 } // namespace

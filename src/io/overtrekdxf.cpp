@@ -10,7 +10,7 @@
 namespace qv {
 
 namespace {
-constexpr int MaxDxfObjecten = 5000;
+constexpr int MaxDxfObjectenOvertrekdxf = 5000;
 } // namespace
 
 bool MaakDxfPlaatje(const std::string& pad, DxfPlaatje& uit, std::string& melding,
@@ -26,7 +26,7 @@ bool MaakDxfPlaatje(const std::string& pad, DxfPlaatje& uit, std::string& meldin
                 // Title blocks and frames of paper space are no part of the plan.
                 if (dxfpapierruimte) return true;
                 if (voortgang) voortgang(objecten);
-                if (objecten > MaxDxfObjecten) {
+                if (objecten > MaxDxfObjectenOvertrekdxf) {
                     teVeel = true;
                     return false;
                 }
@@ -51,7 +51,8 @@ bool MaakDxfPlaatje(const std::string& pad, DxfPlaatje& uit, std::string& meldin
         return false;
     }
     if (teVeel) {
-        melding = "meer dan " + std::to_string(MaxDxfObjecten - 1) + " objecten ingevoerd; invoer afgebroken";
+        melding =
+            "meer dan " + std::to_string(MaxDxfObjectenOvertrekdxf - 1) + " objecten ingevoerd; invoer afgebroken";
         return false;
     }
     // A drawing without points, width or height has no scale.

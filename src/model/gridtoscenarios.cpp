@@ -22,7 +22,7 @@ namespace {
 constexpr int kLijstGrensGridtoscenarios = 10000;
 
 // Column of the scenario grid.
-enum Kolom {
+enum KolomGridtoscenarios {
     kNaam = 0,
     kBrandruimte = 1,
     kOpening = 2,

@@ -38,7 +38,7 @@ namespace {
 
 // The file's fields as the shared splitter gives them: the whole text trimmed of blanks, every field of its leading
 // blanks; fields[0] is field 1. Splits once, so that long lines cost linear time.
-std::vector<std::string> Velden(const std::string& text, char ch) {
+std::vector<std::string> VeldenResultatenbestand(const std::string& text, char ch) {
     std::vector<std::string> velden;
     const std::string s = TrimSpaces(text);
     std::size_t begin = 0;
@@ -132,7 +132,7 @@ bool SchrijfVariantResultaat(const std::string& file, bool rewrite, bool variant
 
 void LeesDataregel(int k) {
     Tdataregel& d = variantdata.dataregels[k];
-    const std::vector<std::string> velden = Velden(d.tekst, ';');
+    const std::vector<std::string> velden = VeldenResultatenbestand(d.tekst, ';');
     if (static_cast<int>(d.signalen.size()) < nrvariantkoppen + 1) d.signalen.resize(nrvariantkoppen + 1);
     for (int i = 1; i <= nrvariantkoppen; ++i) {
         d.signalen[i] = VeldResultatenbestand(velden, i);
@@ -185,7 +185,7 @@ void LeesRest(const std::vector<std::string>& regels, ui::StringGrid& varianten)
     const int koppen = TellerVan(regels[5]);
     if (aantal < 7) return;
     // The headings: the first `koppen` parts of line 7's second field, no more than the line holds.
-    const std::vector<std::string> delen = Velden(GetCharSeparatedField(regels[6], 2, ':'), ';');
+    const std::vector<std::string> delen = VeldenResultatenbestand(GetCharSeparatedField(regels[6], 2, ':'), ';');
     nrvariantkoppen = std::clamp(koppen, 0, static_cast<int>(delen.size()));
     variantdata.noheaders = nrvariantkoppen;
     variantkoppen.assign(nrvariantkoppen + 1, {});
@@ -197,7 +197,7 @@ void LeesRest(const std::vector<std::string>& regels, ui::StringGrid& varianten)
     int n = 8;
     for (int rij = 0; n < aantal && !regels[n].empty(); ++n, ++rij) {
         if (rij >= varianten.rowCount()) varianten.setRowCount(rij + 1);
-        const std::vector<std::string> velden = Velden(regels[n], ';');
+        const std::vector<std::string> velden = VeldenResultatenbestand(regels[n], ';');
         for (int c = 0; c < 8; ++c)
             varianten.setCell(c, rij, VeldResultatenbestand(velden, c + 1));
     }
@@ -210,7 +210,8 @@ void LeesRest(const std::vector<std::string>& regels, ui::StringGrid& varianten)
     int k = 0;
     for (int blok = 1; blok <= nrbatchstappen && n < aantal; ++blok) {
         std::array<int, 11> punten{};
-        const std::vector<std::string> stappen = Velden(GetCharSeparatedField(regels[n++], 2, ':'), ';');
+        const std::vector<std::string> stappen =
+            VeldenResultatenbestand(GetCharSeparatedField(regels[n++], 2, ':'), ';');
         for (int s = 1; s <= maxsets; ++s)
             punten[s] = ParseIntOrZero(VeldResultatenbestand(stappen, s));
         for (int i = 0; i < nrscenos; ++i) {

@@ -56,7 +56,7 @@ TVectorj Vec(const scene::Vec3& v) {
     return {v.x, v.y, v.z};
 }
 
-std::string Getal(double x, const char* patroon = "0.000") {
+std::string GetalOnderleggers(double x, const char* patroon = "0.000") {
     return os::FormatFloat(patroon, x);
 }
 
@@ -157,8 +157,8 @@ void OnderleggerReferentieKlik(const TVectorj& punt) {
     default:
         return;
     }
-    p.Edit2.setText(Getal(x));
-    p.Edit3.setText(Getal(y));
+    p.Edit2.setText(GetalOnderleggers(x));
+    p.Edit3.setText(GetalOnderleggers(y));
     plaatsing.puntGeklikt = true;
 }
 
@@ -206,7 +206,7 @@ void Tsnelbuttonform::ToonOnderlegger(const std::string& naam) {
         v.edit_zichthoogte.setText("");
         vlak.setPosition({f.pos.X, f.nivo - 0.01, f.pos.Z});
         tekenniveau = f.nivo;
-        v.edtekenNivo.setText(Getal(f.nivo, "0.00"));
+        v.edtekenNivo.setText(GetalOnderleggers(f.nivo, "0.00"));
     } else {
         vlak.setPosition(Vec(f.pos));
         vlak.editMaterial([](scene::Material& m) { m.front.diffuse.a = 0.5f; });
@@ -296,7 +296,7 @@ void Tsnelbuttonform::Button5Click() {
     ToonStatus("Tekenomgeving voorbereiden. Even geduld aub...");
     ed_naam.setText("");
     ed_nivo.setText("");
-    ed_hoek.setText(Getal(0.0));
+    ed_hoek.setText(GetalOnderleggers(0.0));
     Edit1.setText("");
     Edit2.setText("");
     Edit3.setText("");
@@ -603,7 +603,7 @@ void Tsnelbuttonform::OnderleggerToetsNeer(ui::KeyEvent& e) {
     if (e.key == ui::vk::Left) f.hoek += stap;
     if (e.key == ui::vk::Right) f.hoek -= stap;
     (onderleggerbestand.empty() ? visualform->plattegrond : visualform->gevelaanzicht).setRollAngle(f.hoek);
-    ed_hoek.setText(Getal(f.hoek));
+    ed_hoek.setText(GetalOnderleggers(f.hoek));
     if (e.key == ui::vk::Left || e.key == ui::vk::Right) {
         figuurstap = stap + 0.005;
         e.consumed = true;

@@ -186,8 +186,9 @@ TEST_F(IfcCompletion, ConnectedStandardCaseWallsMeetAtTheCrossingOfTheirLines) {
         EXPECT_EQ(Facades().cell(3, 2), samen ? "0.000" : F(kier));
         EXPECT_EQ(Facades().cell(4, 3), "24.000000");
         ASSERT_EQ(ui::Headless().messageCount(), samen ? 0 : 1);
-        if (!samen)
+        if (!samen) {
             EXPECT_EQ(ui::Headless().lastMessage()->text, std::string(IFCNietAangeslotenTekst) + " IFC41 - IFC42");
+        }
     }
 }
 

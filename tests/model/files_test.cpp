@@ -119,7 +119,7 @@ TEST(PathHelpers, Folders) {
     const std::string program = GetProgramFolder();
     ASSERT_FALSE(program.empty());
     EXPECT_NE(program.back(), '/');
-    EXPECT_TRUE(fs::exists(program + "/test_model_files_test"));
+    EXPECT_TRUE(fs::exists(program + "/test_model"));
 
     EXPECT_EQ(GetSpecialFolder(CSIDL_APPDATA), os::appDataFolder());
     EXPECT_EQ(GetSpecialFolder(12345), "");

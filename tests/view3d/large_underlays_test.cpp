@@ -30,6 +30,14 @@ long LargeStatusKb(const std::string& veld) {
     return -1;
 }
 
+// The bound of the extra peak memory of an import. AddressSanitizer keeps freed blocks in a quarantine of 256 MB and
+// pads every block, so under it the bound is raised by that much and a half.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kLargePeakMb = 300.0 + 384.0;
+#else
+constexpr double kLargePeakMb = 300.0;
+#endif
+
 // Starts measuring the peak: the high-water mark is set back to the memory in use now.
 void LargeResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -141,7 +149,7 @@ TEST_F(LargeUnderlays, AnA0SheetIsShownSmallerAtItsFullSize) {
     ControleerBeeld(f);
     EXPECT_EQ(P().DPIlabel.caption(), "DPI : 150, getoond: 131");
     EXPECT_EQ(P().DPIlabel.hint().rfind("DPI : 150; getoond op 4346 x 6144 beeldpunten", 0), 0u) << P().DPIlabel.hint();
-    EXPECT_LT(piek, 300.0);
+    EXPECT_LT(piek, kLargePeakMb);
     const Tfiguur3D& g = Plaats("A0");
     EXPECT_NEAR(g.width, 84.1, 0.841);
     EXPECT_NEAR(g.height, 118.9, 1.189);
@@ -157,7 +165,7 @@ TEST_F(LargeUnderlays, AHugePictureIsShownSmallerAtItsFullSize) {
     EXPECT_EQ(f.bitmap_xsize, 20000);
     ControleerBeeld(f);
     EXPECT_EQ(P().DPIlabel.caption(), "DPI : 200, getoond: 50");
-    EXPECT_LT(piek, 300.0);
+    EXPECT_LT(piek, kLargePeakMb);
     const Tfiguur3D& g = Plaats("scan");
     EXPECT_NEAR(g.width, 254.0, 2.54);
     EXPECT_NEAR(g.height, 254.0, 2.54);

@@ -58,5 +58,5 @@ TEST(PathHelpers, ProgramFolderHoldsTheRunningTest) {
     const std::string folder = programFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_NE(folder.back(), '/');
-    EXPECT_TRUE(std::filesystem::exists(folder + "/test_platform_os_folders_test"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/test_platform_os"));
 }
