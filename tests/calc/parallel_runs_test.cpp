@@ -2,7 +2,9 @@
 // delivered in step order with the bytes of a one-worker run and of the main window's own run.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/calcbrand.h"
@@ -142,6 +144,15 @@ TEST_F(ParallelRuns, StopKeepsEveryFinishedStepAndNoHalfStep) {
         st.afleveren = [&](int stap, TStaprijen& r) {
             lever(stap, r);
             if (stap == g.stopNa) run.Stop();
+        };
+        // The last step waits for the stop, so that the stop finds a step unfinished however fast the others run
+        // and however late the delivery comes on a busy machine.
+        const auto reken = st.rekenen;
+        st.rekenen = [&](int stap, Tmodel& m, const ui::Thread& werker, TStaprijen& r) {
+            if (stap < n) return reken(stap, m, werker, r);
+            for (int i = 0; i < 60000 && !werker.Terminated(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
         };
         const int aantal = run.Run(st);
         EXPECT_EQ(aantal, static_cast<int>(geleverd.size()));
