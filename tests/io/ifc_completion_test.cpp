@@ -7,9 +7,9 @@
 #include <string>
 
 #include "forms/ifccontrolfrm.h"
+#include "io/ifc_grids_fixture.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
-#include "model/grids_fixture.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 
@@ -27,21 +27,8 @@ std::string F(double v) {
     return std::to_string(v);
 }
 
-class IfcCompletion : public qvtest::GridsTest {
+class IfcCompletion : public qvtest::IfcGridsTest {
 protected:
-    void SetUp() override {
-        GridsTest::SetUp();
-        InitIFC();
-        ifcbezig = false;
-        ifcuitkomst = {};
-    }
-    void TearDown() override {
-        InitIFC();
-        ifcuitkomst = {};
-        ifcbezig = true;
-        GridsTest::TearDown();
-    }
-
     template <class T> static T& Nieuw(TIFCTabel<T>& tabel, int& aantal) {
         ++aantal;
         if (tabel.size() <= static_cast<std::size_t>(aantal)) tabel.resize(static_cast<std::size_t>(aantal) + 1);

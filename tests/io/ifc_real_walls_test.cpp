@@ -14,9 +14,9 @@
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
+#include "io/ifc_grids_fixture.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
-#include "model/grids_fixture.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 
@@ -121,20 +121,8 @@ private:
     std::map<int, int> plek_;
 };
 
-class IfcRealWalls : public qvtest::GridsTest {
+class IfcRealWalls : public qvtest::IfcGridsTest {
 protected:
-    void SetUp() override {
-        GridsTest::SetUp();
-        InitIFC();
-        ifcbezig = false;
-        ifcuitkomst = {};
-    }
-    void TearDown() override {
-        InitIFC();
-        ifcuitkomst = {};
-        ifcbezig = true;
-        GridsTest::TearDown();
-    }
     qvtest::TempDir map_{"qv_ifcecht"};
 
     std::string Bestand(const std::string& tekst, const std::string& naam = "gebouw.ifc") {
