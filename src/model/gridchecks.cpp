@@ -2,6 +2,10 @@
 // in `invoerfouten`; the caller lists them before it checks the next column.
 #include "model/gridchecks.h"
 
+#include <string>
+#include <vector>
+
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -12,6 +16,8 @@ namespace qv {
 
 namespace {
 
+const char* const kGeenGetal = "  is geen correct getal";
+
 const char* const kSoorten[] = {"industrie", "brandruimte", "brandruimte(2/3laags)", "vide", "patio", "dakopening"};
 
 // Empties the findings table (its length is kept).
@@ -19,17 +25,14 @@ void BeginFindings() {
     nrinvoerfouten = 0;
 }
 
-// Adds a finding for the grid row: "<kind>#<row>#   <name>.<header>      <shown><ending>".
-void AddFinding(const ui::StringGrid& grid, int column, int row, int kind, const std::string& shown,
-                const std::string& ending) {
-    ++nrinvoerfouten;
-    if (nrinvoerfouten >= static_cast<int>(invoerfouten.size())) {
-        invoerfouten.resize(nrinvoerfouten + 100);
-    }
-    Tfout& f = invoerfouten[nrinvoerfouten];
-    f = Tfout{};
-    f.tekst = std::to_string(kind) + "#" + std::to_string(row) + "#   " + grid.cell(1, row) + "." +
-              grid.cell(column, 0) + "      " + shown + ending;
+// "<kind>#<row>#   <name>.<header>      <shown><ending>": the error-list prefix that leads back to the cell.
+std::string FindingText(int kind, int row, const std::string& name, const std::string& header, const std::string& shown,
+                        const std::string& ending) {
+    return std::to_string(kind) + "#" + std::to_string(row) + "#   " + name + "." + header + "      " + shown + ending;
+}
+
+// The grid row goes into the index field of its kind.
+void ZetFindingIndex(Tfout& f, int kind, int row) {
     switch (kind) {
     case 0:
         f.scenario = row;
@@ -46,6 +49,19 @@ void AddFinding(const ui::StringGrid& grid, int column, int row, int kind, const
     default:
         break;
     }
+}
+
+// Adds a finding for the grid row: "<kind>#<row>#   <name>.<header>      <shown><ending>".
+void AddFinding(const ui::StringGrid& grid, int column, int row, int kind, const std::string& shown,
+                const std::string& ending) {
+    ++nrinvoerfouten;
+    if (nrinvoerfouten >= static_cast<int>(invoerfouten.size())) {
+        invoerfouten.resize(nrinvoerfouten + 100);
+    }
+    Tfout& f = invoerfouten[nrinvoerfouten];
+    f = Tfout{};
+    f.tekst = FindingText(kind, row, grid.cell(1, row), grid.cell(column, 0), shown, ending);
+    ZetFindingIndex(f, kind, row);
 }
 
 bool IsSoort(const std::string& tekst) {
@@ -91,8 +107,9 @@ int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, boo
             tekst.erase(0, 1);
         }
         double waarde = 0.0;
-        if (!TryParseFloat(tekst, waarde)) {
-            AddFinding(grid, column, r, kind, cel, "  is geen correct getal");
+        // A number beyond the bound is no number the model can use: reported alike.
+        if (!TryParseGridgetal(tekst, waarde)) {
+            AddFinding(grid, column, r, kind, cel, kGeenGetal);
         }
     }
     return nrinvoerfouten;
@@ -146,6 +163,21 @@ int CheckGridColumnChoice(const ui::StringGrid& grid, int column, int kind, cons
         }
     }
     return nrinvoerfouten;
+}
+
+void MeldGridcelFout(const std::vector<std::string>& kop, const std::vector<std::string>& rij, int column, int row,
+                     int kind, int limiet) {
+    const auto cel = [](const std::vector<std::string>& v, int c) {
+        return c >= 0 && static_cast<size_t>(c) < v.size() ? v[static_cast<size_t>(c)] : std::string();
+    };
+    Tfout f;
+    ZetFindingIndex(f, kind, row);
+    MeldTekstOnce(FindingText(kind, row, cel(rij, 1), cel(kop, column), cel(rij, column), kGeenGetal), limiet,
+                  f.scenario, f.opening, f.gevel, f.brandruimte);
+}
+
+void MeldGridcelFout(const ui::StringGrid& grid, int column, int row, int kind, int limiet) {
+    MeldGridcelFout(grid.rowCells(0), grid.rowCells(row), column, row, kind, limiet);
 }
 
 bool CheckEditFloat(const ui::Edit& edit, std::string& message, double min, double max) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qv::ui {
 class StringGrid;
@@ -14,8 +15,9 @@ namespace qv {
 // Grid kinds as used in the messages and the findings: 0 scenarios, 1 openings, 2 facades, 3 compartments.
 // Every column check empties `invoerfouten` first and returns the number of findings (nrinvoerfouten).
 
-// Cells of the column that are no number (a blank cell reads as 0). With allowHash, a cell holding "#" is read
-// without its first character. Rows with an empty name (column 1) are skipped.
+// Cells of the column that are no number (a blank cell reads as 0) or a number beyond ±kGrootsteGridgetal. With
+// allowHash, a cell holding "#" is read without its first character. Rows with an empty name (column 1) are
+// skipped.
 int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, bool allowHash);
 // Cells that are not one of the six compartment kinds; does nothing (0) while the model holds compartments.
 int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind);
@@ -23,6 +25,14 @@ int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind);
 int CheckGridColumnYesNo(const ui::StringGrid& grid, int column, int kind);
 // Cells whose trimmed upper-case text does not occur in the upper-cased choices text (empty is wrong).
 int CheckGridColumnChoice(const ui::StringGrid& grid, int column, int kind, const std::string& choices);
+
+// Reports the cell (column, row) of a grid of the kind that holds no number or one beyond ±kGrootsteGridgetal as
+// the number check of its column reports it (text ending "  is geen correct getal"), in the error list (while it
+// holds fewer than limiet lines) and once in the error table. For a conversion that stopped at that cell.
+void MeldGridcelFout(const ui::StringGrid& grid, int column, int row, int kind, int limiet);
+// The same from a copy of the grid's header row and of the row.
+void MeldGridcelFout(const std::vector<std::string>& kop, const std::vector<std::string>& rij, int column, int row,
+                     int kind, int limiet);
 
 // A number within [min, max] in the field (empty reads as 0): true; otherwise false with message set. The message
 // is left as it was on success.

@@ -13,6 +13,7 @@
 #include "forms/visualfrm.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
+#include "model/gridchecks.h"
 #include "model/gridtoopenings.h"
 #include "model/gridtorooms.h"
 #include "model/modelservices.h"
@@ -44,6 +45,16 @@ void GroeiGevels(size_t lengte) {
     gevels.resize(lengte);
 }
 
+// A number cell of the facade grid (a number beyond the bound is no number either); a failing cell tells its
+// column.
+double GetalGridstomodel(const ui::StringGrid& grid, int col, int row) {
+    try {
+        return ParseGridgetal(grid.cell(col, row));
+    } catch (const EConvertError& e) {
+        throw EGridcelFout(e.what(), col);
+    }
+}
+
 void ConvertFacadeRow(const ui::StringGrid& grid, int row, Tgevel& gevel, int index) {
     const std::string tekst = GridRowText(grid, row);
     if (tekst != gevel.MemGridTekst) gevel.changed = true;
@@ -59,7 +70,7 @@ void ConvertFacadeRow(const ui::StringGrid& grid, int row, Tgevel& gevel, int in
     gevel.gridindex = row;
     gevel.dubbel = false;
 
-    const auto v = [&grid, row](int col) { return ParseFloatAnyDecimal(grid.cell(col, row)); };
+    const auto v = [&grid, row](int col) { return GetalGridstomodel(grid, col, row); };
     // A grid Y value is the negated model Z; both bottom corners lie at the height "Omhoog".
     gevel.a.X = v(2);
     gevel.a.Y = v(8);
@@ -83,7 +94,7 @@ void ConvertFacadeRow(const ui::StringGrid& grid, int row, Tgevel& gevel, int in
     gevel.v_omhoog = VecNormalize(VecSub(gevel.c, gevel.a));
     gevel.bloknaam = grid.cell(9, row);
     gevel.wanddikte = 0.0;
-    gevel.wanddikte = ParseFloatAnyDecimal(gevel.bloknaam);
+    gevel.wanddikte = GetalGridstomodel(grid, 9, row);
     gevel.breed = Distance(gevel.a, gevel.b);
 
     // The box takes every corner, so a facade running along Z widens it in Z as well.
@@ -194,9 +205,11 @@ void ConvertFacadeRows() {
         Tgevel& gevel = gevels[static_cast<size_t>(n)];
         try {
             ConvertFacadeRow(grid, row, gevel, n);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             ernstfout = true;
             MeldTekstOnce("Verkeerd getal ingevuld gegevens van gevel " + gevel.name, kLijstGrens, 0, 0, n, 0);
+            if (const auto* b = dynamic_cast<const EGridcelFout*>(&e); b != nullptr)
+                MeldGridcelFout(grid, b->kolom, row, 2, kLijstGrens);
             MeldOngelezenRij("gevel " + grid.cell(1, row));
         }
     }

@@ -14,6 +14,7 @@
 #include "model/declaratie.h"
 #include "model/facetstorage.h"
 #include "model/fouten.h"
+#include "model/gridchecks.h"
 #include "model/gridstomodel.h"
 #include "model/rowmatch.h"
 #include "model/services.h"
@@ -167,10 +168,20 @@ namespace {
 
 // ParseFloatAnyDecimal without its copies for the common case of a number written with the "." the locale also uses;
 // every other text (blank, another separator, no number) goes through ParseFloatAnyDecimal itself.
+// A number beyond the bound is no number either, as for ParseGridgetal.
 double GetalGridtoopenings(const std::string& text) {
     double value = 0.0;
-    if (os::DecimalSeparator() == '.' && os::StrToFloat(text, value, '.')) return value;
-    return ParseFloatAnyDecimal(text);
+    if (os::DecimalSeparator() == '.' && os::StrToFloat(text, value, '.') && IsGridgetal(value)) return value;
+    return ParseGridgetal(text);
+}
+
+// The same for the cell of a grid column: a failing cell tells its column.
+double CelGridtoopenings(const ui::StringGrid& grid, int col, int row) {
+    try {
+        return GetalGridtoopenings(grid.cell(col, row));
+    } catch (const EConvertError& e) {
+        throw EGridcelFout(e.what(), col);
+    }
 }
 
 TBrandwerendTekst ParseBrandwerend(const std::string& cell) {
@@ -185,6 +196,15 @@ TBrandwerendTekst ParseBrandwerend(const std::string& cell) {
     r.brandwerend = GetalGridtoopenings(rest);
     r.gridbrandwerend = RemoveChar(upper, 'S');
     return r;
+}
+
+// Column 9 of the row; a failing number in it tells the column.
+TBrandwerendTekst BrandwerendGridtoopenings(const ui::StringGrid& grid, int row) {
+    try {
+        return ParseBrandwerend(grid.cell(9, row));
+    } catch (const EConvertError& e) {
+        throw EGridcelFout(e.what(), 9);
+    }
 }
 
 // Name lookups of facades and compartments for a whole pass over the openings: the first record whose name (or, for
@@ -268,7 +288,7 @@ void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
     std::array<bool, 11> gelezen{};
     const auto v = [&grid, row, &getallen, &gelezen](int col) {
         if (!gelezen[static_cast<size_t>(col)]) {
-            getallen[static_cast<size_t>(col)] = GetalGridtoopenings(grid.cell(col, row));
+            getallen[static_cast<size_t>(col)] = CelGridtoopenings(grid, col, row);
             gelezen[static_cast<size_t>(col)] = true;
         }
         return getallen[static_cast<size_t>(col)];
@@ -284,7 +304,7 @@ void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
     o.gridhoogte = v(5);
     o.alfa = G.alfa;
 
-    const TBrandwerendTekst bw = ParseBrandwerend(grid.cell(9, row));
+    const TBrandwerendTekst bw = BrandwerendGridtoopenings(grid, row);
     o.semiopening = bw.semiopening;
     o.enkelzijdig = bw.enkelzijdig;
     o.rechtsbrandwerend = bw.rechtsbrandwerend;
@@ -359,10 +379,12 @@ void ConvertOpeningRows() {
             nropeningen = n;
             ConvertOpeningRow(grid, row, n, g, b);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The first unreadable row ends the step; later rows wait until it is corrected.
         ernstfout = true;
         Meld("Verkeerd getal ingevuld gegevens van opening " + grid.cell(1, row), nropeningen);
+        if (const auto* b = dynamic_cast<const EGridcelFout*>(&e); b != nullptr)
+            MeldGridcelFout(grid, b->kolom, row, 1, kLijstGrensGridtoopenings);
         MeldOngelezenRij("opening " + grid.cell(1, row));
     }
     if (openingen.size() < lengte) openingen.resize(lengte);

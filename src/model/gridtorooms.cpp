@@ -10,6 +10,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gridchecks.h"
 #include "model/gridstomodel.h"
 #include "model/links.h"
 #include "model/modelservices.h"
@@ -34,6 +35,16 @@ void MeldGridtorooms(const std::string& tekst, int brandruimte) {
     AddFoutTextOnce(tekst, 0, 0, 0, brandruimte);
 }
 
+// A number cell of the compartment grid (a number beyond the bound is no number either); a failing cell tells its
+// column.
+double GetalGridtorooms(const ui::StringGrid& grid, int col, int row) {
+    try {
+        return ParseGridgetal(grid.cell(col, row));
+    } catch (const EConvertError& e) {
+        throw EGridcelFout(e.what(), col);
+    }
+}
+
 void ConvertRoomRow(ui::StringGrid& grid, int row, int n, const GevelNaamIndex& gevelnamen) {
     Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(n)];
     const std::string tekst = GridRowText(grid, row);
@@ -48,7 +59,7 @@ void ConvertRoomRow(ui::StringGrid& grid, int row, int n, const GevelNaamIndex& 
     }
     ruimte.MemGridtekst = tekst;
 
-    const auto v = [&grid, row](int col) { return ParseFloatAnyDecimal(grid.cell(col, row)); };
+    const auto v = [&grid, row](int col) { return GetalGridtorooms(grid, col, row); };
     ruimte.bd = v(3);
     ruimte.bb = v(2);
     ruimte.Vref = v(8);
@@ -136,9 +147,11 @@ void ConvertRoomRows() {
         nrbrandruimten = n;
         try {
             ConvertRoomRow(grid, row, n, gevelnamen);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             ernstfout = true;
             MeldGridtorooms("Verkeerd getal ingevuld gegevens van brandruimte " + grid.cell(1, row), n);
+            if (const auto* b = dynamic_cast<const EGridcelFout*>(&e); b != nullptr)
+                MeldGridcelFout(grid, b->kolom, row, 3, kLijstGrensGridtorooms);
             MeldOngelezenRij("brandruimte " + grid.cell(1, row));
         }
     }

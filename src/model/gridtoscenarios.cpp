@@ -10,6 +10,7 @@
 #include "forms/foutfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gridchecks.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
 #include "model/waarneempunt.h"
@@ -49,18 +50,30 @@ const std::string& Cel(const std::vector<std::string>& rij, int kolom) {
     return static_cast<size_t>(kolom) < rij.size() ? rij[static_cast<size_t>(kolom)] : leeg;
 }
 
-// Offsets: a cell that is not a number is reported; the offsets read before it stay.
-void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& rij, int n) {
+// Offsets: a cell that is not a number, or a number beyond the bound, is reported, and with its row and column when
+// the number check of the scenario columns rejects it too; the offsets read before it stay.
+void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop, const std::vector<std::string>& rij,
+                        int r, int n) {
+    int kolom = kRechts;
     try {
-        sc.rechts = ParseFloatAnyDecimal(Cel(rij, kRechts));
-        sc.omhoog = ParseFloatAnyDecimal(Cel(rij, kOmhoog));
-        sc.terug = ParseFloatAnyDecimal(Cel(rij, kTerug));
-        sc.hoek = ParseFloatAnyDecimal(Cel(rij, kHoek));
-    } catch (const std::exception&) {
+        sc.rechts = ParseGridgetal(Cel(rij, kolom));
+        kolom = kOmhoog;
+        sc.omhoog = ParseGridgetal(Cel(rij, kolom));
+        kolom = kTerug;
+        sc.terug = ParseGridgetal(Cel(rij, kolom));
+        kolom = kHoek;
+        sc.hoek = ParseGridgetal(Cel(rij, kolom));
+    } catch (const std::exception& e) {
         ernstfout = true;
         const std::string tekst = "Brandscenario bevat fouten";
         FoutLijstToevoegen(tekst, kLijstGrensGridtoscenarios);
         AddFoutTextOnce(tekst, n, 0, 0, 0);
+        // The number check of these columns reads a cell holding "#" without its first character.
+        std::string getal = Cel(rij, kolom);
+        if (getal.find('#') != std::string::npos) getal.erase(0, 1);
+        double waarde = 0.0;
+        if (dynamic_cast<const EConvertError*>(&e) != nullptr && !TryParseGridgetal(getal, waarde))
+            MeldGridcelFout(kop, rij, kolom, r, 0, kLijstGrensGridtoscenarios);
     }
 }
 
@@ -126,7 +139,7 @@ void GridToScenarios() {
         sc.versie = UpperCase(Cel(rij, kVersie));
         sc.toelichting = Cel(rij, kToelichting);
         sc.SemiDicht = sc.versie.find("SEMI") != std::string::npos;
-        LeesVerschuivingen(sc, rij, n);
+        LeesVerschuivingen(sc, rijen[0], rij, static_cast<int>(r), n);
         LeesResultaten(sc, rij);
         bool gevonden = false;
         BerekenWaarneempunt(n, gevonden);

@@ -191,6 +191,19 @@ bool TryParseFloat(const std::string& text, double& value) {
     }
 }
 
+double ParseGridgetal(const std::string& text) {
+    const double value = ParseFloatAnyDecimal(text);
+    if (!IsGridgetal(value)) throw EConvertError("'" + text + "' is out of range");
+    return value;
+}
+
+bool TryParseGridgetal(const std::string& text, double& value) {
+    double v = 0.0;
+    if (!TryParseFloat(text, v) || !IsGridgetal(v)) return false;
+    value = v;
+    return true;
+}
+
 int ParseIntOrZero(const std::string& text) {
     if (Trim(text).empty()) return 0;
     int v = 0;

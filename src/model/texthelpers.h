@@ -52,6 +52,31 @@ bool TryParseInt(const std::string& text, int& value);
 // tells what is wrong and value is unchanged.
 void ParseFloatInRange(const std::string& text, double& value, std::string& msg, double min, double max);
 
+// The largest magnitude of a number in a number column of the model grids (coordinates, lengths, heights, levels
+// and depths in metres; angles; fire resistance and load). 1e9 m lies far beyond any site in any national or
+// geocentric grid (at most some 1e7 m), a double near it still resolves about 2e-7 m, far below the millimetre
+// tolerances of the checks, and no product the geometry forms of such numbers (squares and cross products of
+// differences, areas, volumes) comes near overflow. Beyond it a model can be neither drawn nor calculated.
+inline constexpr double kGrootsteGridgetal = 1e9;
+
+// A number cell of a model grid that a conversion could not use (no number, or beyond the bound): the conversion
+// stops there and tells the column of the cell.
+class EGridcelFout : public EConvertError {
+public:
+    EGridcelFout(const std::string& what, int kolom) : EConvertError(what), kolom(kolom) {}
+    int kolom;
+};
+
+// True when the value may stand in a number column of the model grids.
+inline bool IsGridgetal(double value) {
+    return value >= -kGrootsteGridgetal && value <= kGrootsteGridgetal;
+}
+// ParseFloatAnyDecimal for a number column of the model grids: throws EConvertError on a text that is no number
+// or a number beyond ±kGrootsteGridgetal.
+double ParseGridgetal(const std::string& text);
+// True and value set when ParseGridgetal succeeds; false with value untouched otherwise.
+bool TryParseGridgetal(const std::string& text, double& value);
+
 // --- yes/no words ---
 bool IsYesText(const std::string& text); // " JA OK TRUE "
 bool IsNoText(const std::string& text);  // " NEE FALSE "
