@@ -26,9 +26,9 @@ int CheckGridColumnYesNo(const ui::StringGrid& grid, int column, int kind);
 // Cells whose trimmed upper-case text does not occur in the upper-cased choices text (empty is wrong).
 int CheckGridColumnChoice(const ui::StringGrid& grid, int column, int kind, const std::string& choices);
 
-// Reports the cell (column, row) of a grid of the kind that holds no number or one beyond ±kGrootsteGridgetal as
-// the number check of its column reports it (text ending "  is geen correct getal"), in the error list (while it
-// holds fewer than limiet lines) and once in the error table. For a conversion that stopped at that cell.
+// Reports the cell (column, row) of a grid of the kind that holds a number beyond ±kGrootsteGridgetal as the number
+// check of its column reports it (text ending "  is geen correct getal"), in the error list (while it holds fewer
+// than limiet lines) and once in the error table. For a conversion that stopped at that cell.
 void MeldGridcelFout(const ui::StringGrid& grid, int column, int row, int kind, int limiet);
 // The same from a copy of the grid's header row and of the row.
 void MeldGridcelFout(const std::vector<std::string>& kop, const std::vector<std::string>& rij, int column, int row,

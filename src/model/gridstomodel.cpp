@@ -45,13 +45,14 @@ void GroeiGevels(size_t lengte) {
     gevels.resize(lengte);
 }
 
-// A number cell of the facade grid (a number beyond the bound is no number either); a failing cell tells its
-// column.
+// A number cell of the facade grid; a number beyond the bound stops the row as a text that is no number does, and
+// tells its column.
 double GetalGridstomodel(const ui::StringGrid& grid, int col, int row) {
     try {
         return ParseGridgetal(grid.cell(col, row));
-    } catch (const EConvertError& e) {
-        throw EGridcelFout(e.what(), col);
+    } catch (EGetalBuitenBereik& e) {
+        e.kolom = col;
+        throw;
     }
 }
 
@@ -208,7 +209,7 @@ void ConvertFacadeRows() {
         } catch (const std::exception& e) {
             ernstfout = true;
             MeldTekstOnce("Verkeerd getal ingevuld gegevens van gevel " + gevel.name, kLijstGrens, 0, 0, n, 0);
-            if (const auto* b = dynamic_cast<const EGridcelFout*>(&e); b != nullptr)
+            if (const auto* b = dynamic_cast<const EGetalBuitenBereik*>(&e); b != nullptr && b->kolom > 0)
                 MeldGridcelFout(grid, b->kolom, row, 2, kLijstGrens);
             MeldOngelezenRij("gevel " + grid.cell(1, row));
         }

@@ -168,19 +168,20 @@ namespace {
 
 // ParseFloatAnyDecimal without its copies for the common case of a number written with the "." the locale also uses;
 // every other text (blank, another separator, no number) goes through ParseFloatAnyDecimal itself.
-// A number beyond the bound is no number either, as for ParseGridgetal.
+// A number beyond the bound throws EGetalBuitenBereik, as ParseGridgetal does.
 double GetalGridtoopenings(const std::string& text) {
     double value = 0.0;
     if (os::DecimalSeparator() == '.' && os::StrToFloat(text, value, '.') && IsGridgetal(value)) return value;
     return ParseGridgetal(text);
 }
 
-// The same for the cell of a grid column: a failing cell tells its column.
+// The same for the cell of a grid column: a number beyond the bound tells its column.
 double CelGridtoopenings(const ui::StringGrid& grid, int col, int row) {
     try {
         return GetalGridtoopenings(grid.cell(col, row));
-    } catch (const EConvertError& e) {
-        throw EGridcelFout(e.what(), col);
+    } catch (EGetalBuitenBereik& e) {
+        e.kolom = col;
+        throw;
     }
 }
 
@@ -198,12 +199,13 @@ TBrandwerendTekst ParseBrandwerend(const std::string& cell) {
     return r;
 }
 
-// Column 9 of the row; a failing number in it tells the column.
+// Column 9 of the row; a number beyond the bound in it tells the column.
 TBrandwerendTekst BrandwerendGridtoopenings(const ui::StringGrid& grid, int row) {
     try {
         return ParseBrandwerend(grid.cell(9, row));
-    } catch (const EConvertError& e) {
-        throw EGridcelFout(e.what(), 9);
+    } catch (EGetalBuitenBereik& e) {
+        e.kolom = 9;
+        throw;
     }
 }
 
@@ -383,7 +385,7 @@ void ConvertOpeningRows() {
         // The first unreadable row ends the step; later rows wait until it is corrected.
         ernstfout = true;
         Meld("Verkeerd getal ingevuld gegevens van opening " + grid.cell(1, row), nropeningen);
-        if (const auto* b = dynamic_cast<const EGridcelFout*>(&e); b != nullptr)
+        if (const auto* b = dynamic_cast<const EGetalBuitenBereik*>(&e); b != nullptr && b->kolom > 0)
             MeldGridcelFout(grid, b->kolom, row, 1, kLijstGrensGridtoopenings);
         MeldOngelezenRij("opening " + grid.cell(1, row));
     }

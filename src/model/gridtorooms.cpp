@@ -35,13 +35,14 @@ void MeldGridtorooms(const std::string& tekst, int brandruimte) {
     AddFoutTextOnce(tekst, 0, 0, 0, brandruimte);
 }
 
-// A number cell of the compartment grid (a number beyond the bound is no number either); a failing cell tells its
-// column.
+// A number cell of the compartment grid; a number beyond the bound stops the row as a text that is no number does,
+// and tells its column.
 double GetalGridtorooms(const ui::StringGrid& grid, int col, int row) {
     try {
         return ParseGridgetal(grid.cell(col, row));
-    } catch (const EConvertError& e) {
-        throw EGridcelFout(e.what(), col);
+    } catch (EGetalBuitenBereik& e) {
+        e.kolom = col;
+        throw;
     }
 }
 
@@ -150,7 +151,7 @@ void ConvertRoomRows() {
         } catch (const std::exception& e) {
             ernstfout = true;
             MeldGridtorooms("Verkeerd getal ingevuld gegevens van brandruimte " + grid.cell(1, row), n);
-            if (const auto* b = dynamic_cast<const EGridcelFout*>(&e); b != nullptr)
+            if (const auto* b = dynamic_cast<const EGetalBuitenBereik*>(&e); b != nullptr && b->kolom > 0)
                 MeldGridcelFout(grid, b->kolom, row, 3, kLijstGrensGridtorooms);
             MeldOngelezenRij("brandruimte " + grid.cell(1, row));
         }

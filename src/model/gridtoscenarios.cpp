@@ -50,8 +50,8 @@ const std::string& Cel(const std::vector<std::string>& rij, int kolom) {
     return static_cast<size_t>(kolom) < rij.size() ? rij[static_cast<size_t>(kolom)] : leeg;
 }
 
-// Offsets: a cell that is not a number, or a number beyond the bound, is reported, and with its row and column when
-// the number check of the scenario columns rejects it too; the offsets read before it stay.
+// Offsets: a cell that is not a number, or a number beyond the bound, is reported (the latter also with its row and
+// column); the offsets read before it stay.
 void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop, const std::vector<std::string>& rij,
                         int r, int n) {
     int kolom = kRechts;
@@ -68,11 +68,12 @@ void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop,
         const std::string tekst = "Brandscenario bevat fouten";
         FoutLijstToevoegen(tekst, kLijstGrensGridtoscenarios);
         AddFoutTextOnce(tekst, n, 0, 0, 0);
-        // The number check of these columns reads a cell holding "#" without its first character.
+        // A number beyond the bound as the number check of these columns reads it (a cell holding "#" without its
+        // first character) is named with its row and column as that check names it.
         std::string getal = Cel(rij, kolom);
         if (getal.find('#') != std::string::npos) getal.erase(0, 1);
         double waarde = 0.0;
-        if (dynamic_cast<const EConvertError*>(&e) != nullptr && !TryParseGridgetal(getal, waarde))
+        if (dynamic_cast<const EConvertError*>(&e) != nullptr && TryParseFloat(getal, waarde) && !IsGridgetal(waarde))
             MeldGridcelFout(kop, rij, kolom, r, 0, kLijstGrensGridtoscenarios);
     }
 }

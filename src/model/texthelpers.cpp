@@ -193,7 +193,7 @@ bool TryParseFloat(const std::string& text, double& value) {
 
 double ParseGridgetal(const std::string& text) {
     const double value = ParseFloatAnyDecimal(text);
-    if (!IsGridgetal(value)) throw EConvertError("'" + text + "' is out of range");
+    if (!IsGridgetal(value)) throw EGetalBuitenBereik("'" + text + "' is out of range");
     return value;
 }
 

@@ -59,12 +59,12 @@ void ParseFloatInRange(const std::string& text, double& value, std::string& msg,
 // differences, areas, volumes) comes near overflow. Beyond it a model can be neither drawn nor calculated.
 inline constexpr double kGrootsteGridgetal = 1e9;
 
-// A number cell of a model grid that a conversion could not use (no number, or beyond the bound): the conversion
-// stops there and tells the column of the cell.
-class EGridcelFout : public EConvertError {
+// Thrown by ParseGridgetal for a text that reads as a number beyond the bound. `kolom` is filled in by a
+// conversion that knows the grid column of the text (0: not known).
+class EGetalBuitenBereik : public EConvertError {
 public:
-    EGridcelFout(const std::string& what, int kolom) : EConvertError(what), kolom(kolom) {}
-    int kolom;
+    using EConvertError::EConvertError;
+    int kolom = 0;
 };
 
 // True when the value may stand in a number column of the model grids.
@@ -72,7 +72,7 @@ inline bool IsGridgetal(double value) {
     return value >= -kGrootsteGridgetal && value <= kGrootsteGridgetal;
 }
 // ParseFloatAnyDecimal for a number column of the model grids: throws EConvertError on a text that is no number
-// or a number beyond ±kGrootsteGridgetal.
+// and EGetalBuitenBereik on a number beyond ±kGrootsteGridgetal.
 double ParseGridgetal(const std::string& text);
 // True and value set when ParseGridgetal succeeds; false with value untouched otherwise.
 bool TryParseGridgetal(const std::string& text, double& value);

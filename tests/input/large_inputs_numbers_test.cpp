@@ -124,7 +124,7 @@ ui::StringGrid& GridLargeInputs(int kind) {
 }
 
 // Each bad number is an input error of the number check with its row and column; the conversion keeps it out of the
-// model and reports the same cell.
+// model and names the same cell when it reads as a number.
 TEST_F(LargeInputs, NumbersBeyondTheBoundOrNotFiniteAreInputErrorsWithRowAndColumn) {
     for (const GetalGeval& g : kGetalGevallen) {
         SCOPED_TRACE(std::string(g.naamKop) + " = " + g.tekst);
@@ -142,10 +142,16 @@ TEST_F(LargeInputs, NumbersBeyondTheBoundOrNotFiniteAreInputErrorsWithRowAndColu
         EXPECT_EQ(HasErrorEntry(regel), g.fout);
         EXPECT_EQ(ernstfout, g.fout);
 
+        // The conversion names the cell of a number beyond the bound; a text that is no number it reports as before,
+        // by its row's name only.
+        std::string getal = g.tekst;
+        if (g.kind == 0 && getal.find('#') != std::string::npos) getal.erase(0, 1);
+        double waarde = 0.0;
+        const bool leesbaar = TryParseFloat(getal, waarde);
         ClearLists();
         GridToScenarios();
         GridsToModel();
-        EXPECT_EQ(HasErrorEntry(regel), g.fout);
+        EXPECT_EQ(HasErrorEntry(regel), g.fout && leesbaar);
         EXPECT_EQ(ernstfout, g.fout);
         ExpectModelSoundLargeInputs();
     }

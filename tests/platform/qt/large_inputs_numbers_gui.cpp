@@ -58,6 +58,12 @@ TEST_F(LargeInputsNumbersGui, NumbersOutOfRangeAreShownByTheRedrawAndByCtrlF9) {
     EXPECT_TRUE(foutform->visible());
     EXPECT_TRUE(Listed(regel));
     EXPECT_GT(visualform->polycube.childCount(), 0);
+    // The rest of the model fits the view; the error list stays on top, as a window manager keeps it.
+    visualform->btn_herstelpositie.click();
+    qtfe::FormWindow* lijst = frontEnd->windowOf(*foutform);
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lijst));
+    lijst->raise();
     EXPECT_TRUE(SaveScreen("screenshots/large_inputs_numbers_redraw.png"));
     foutform->close();
 
