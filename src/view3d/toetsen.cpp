@@ -16,6 +16,7 @@
 #include "forms/selecteditfrm.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/visualfrm.h"
+#include "view3d/rubberband.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/vectors.h"
@@ -438,6 +439,7 @@ void Tvisualform::WisSelectieToets() {
 
 void Tvisualform::SpatieToets() {
     sel_line.setVisible(false);
+    VerbergMaten(*this);
     tekenactief = 0;
     vorigerichting = {1.0, 0.0, 0.0};
     sel_line.setNode(0, {0.0, 0.0, 0.0});
