@@ -87,7 +87,8 @@ ToetsNeerBesluit BeslisToetsNeer(int key, ui::ShiftState shift, ToetsFocus focus
         b.vooraf = ToetsNeer::Invoerscherm;
         break;
     case ui::vk::F9:
-        b.vooraf = ToetsNeer::Rekenen;
+        // Ctrl+F9 calculates every scenario, as in the main window.
+        b.vooraf = (mods & ui::ssCtrl) != 0 ? ToetsNeer::RekenenAlles : ToetsNeer::Rekenen;
         break;
     case ui::vk::F4:
         b.vooraf = ToetsNeer::Herhaal;
@@ -315,6 +316,9 @@ void Tvisualform::FormKeyDown(ui::KeyEvent& e) {
         break;
     case ToetsNeer::Rekenen:
         if (Form1 != nullptr) Form1->rekenpunt1.click();
+        break;
+    case ToetsNeer::RekenenAlles:
+        if (Form1 != nullptr) Form1->Berekenallescenarios1.click();
         break;
     case ToetsNeer::Herhaal:
         if (Form1 != nullptr) Form1->herhaal.click();

@@ -2,6 +2,7 @@
 // window first becomes active, and Ctrl+F9 as the very first key press calculates every scenario.
 #include "common/program_windows.h"
 #include "forms/form1.h"
+#include "forms/snelbuttonfrm.h"
 #include "model/declaratie.h"
 #include "platform/ui/application.h"
 
@@ -32,6 +33,15 @@ TEST_F(FirstStart, CtrlF9AsTheFirstKeyCalculatesEveryScenarioOfTheDemo) {
     ASSERT_EQ(nrscenarios, 12);
     for (int r = 1; r <= 12; ++r)
         ASSERT_EQ(Form1->StringGrid0.cell(9, r), "") << "row " << r << " has a result before the run";
+
+    // A desktop that activates the tool palette late, after the start hid it, leaves the keyboard with a hidden
+    // window: the main window takes it back.
+    qtfe::FormWindow* palet = frontEnd->windowOf(*snelbuttonform);
+    ASSERT_NE(palet, nullptr);
+    ASSERT_FALSE(palet->isVisible());
+    QApplication::setActiveWindow(palet);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+        << "the hidden palette kept the keyboard";
 
     // The key goes where the desktop sends it: to the window that has the keyboard, nothing clicked before.
     QWindow* focus = QGuiApplication::focusWindow();

@@ -9,6 +9,7 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
@@ -92,6 +93,7 @@ protected:
 };
 
 TEST_F(GridsAfterOpen, TheDemoAfterAFiveThousandOpeningModelShowsItsGridsFromTheFirstRow) {
+    QDir().mkpath("screenshots");
     qtfe::FormWindow* main = ShowActive(*Form1);
     ASSERT_NE(main, nullptr);
     const std::string groot = data_.path().string() + "/groot.npr";
@@ -121,6 +123,9 @@ TEST_F(GridsAfterOpen, TheDemoAfterAFiveThousandOpeningModelShowsItsGridsFromThe
         EXPECT_EQ(v->model()->data(v->model()->index(0, 0)).toString().toStdString(),
                   g->cell(g->fixedCols(), g->fixedRows()));
     }
+    EXPECT_TRUE(main->grab().save("screenshots/grids_after_open_main.png"));
+    if (qtfe::FormWindow* invoer = frontEnd->windowOf(*inputform))
+        EXPECT_TRUE(invoer->grab().save("screenshots/grids_after_open_input.png"));
     for (ui::StringGrid* g : Grids())
         ExpectScrollBarsMatch(*g);
 }
