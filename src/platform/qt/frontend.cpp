@@ -279,8 +279,16 @@ void FormWindow::giveUpFocus() {
     // Qt, which would go on sending the owner's keys to a control of the hidden window (a palette shown and hidden at
     // the start took the main window's Ctrl+F9). The focus leaves it and its owner becomes the active window.
     if (QWidget* fw = QApplication::focusWidget(); fw != nullptr && isAncestorOf(fw)) fw->clearFocus();
+    // The owner: the nearest shown window it belongs to, else the main window.
     QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (QApplication::activeWindow() == this && !isVisible() && owner != nullptr && owner->isVisible()) {
+    while (owner != nullptr && !owner->isVisible())
+        owner = owner->parentWidget() != nullptr ? owner->parentWidget()->window() : nullptr;
+    if (owner == nullptr)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<FormWindow*>(w);
+                f != nullptr && f->isVisible() && f->form_ != nullptr && f->form_ == ui::Application::MainForm())
+                owner = f;
+    if (QApplication::activeWindow() == this && !isVisible() && owner != nullptr) {
         owner->activateWindow();
         QApplication::setActiveWindow(owner);
     }

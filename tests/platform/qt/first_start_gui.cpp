@@ -34,14 +34,16 @@ TEST_F(FirstStart, CtrlF9AsTheFirstKeyCalculatesEveryScenarioOfTheDemo) {
     for (int r = 1; r <= 12; ++r)
         ASSERT_EQ(Form1->StringGrid0.cell(9, r), "") << "row " << r << " has a result before the run";
 
-    // A desktop that activates the tool palette late, after the start hid it, leaves the keyboard with a hidden
-    // window: the main window takes it back.
-    qtfe::FormWindow* palet = frontEnd->windowOf(*snelbuttonform);
+    // A desktop that gave the tool palette the keyboard while the start was shown hides it again with the palette:
+    // the main window takes the keyboard back.
+    qtfe::FormWindow* palet = ShowActive(*snelbuttonform);
     ASSERT_NE(palet, nullptr);
-    ASSERT_FALSE(palet->isVisible());
-    QApplication::setActiveWindow(palet);
+    if (QWidget* knop = frontEnd->widgetOf(snelbuttonform->SpeedButton5)) knop->setFocus();
+    ASSERT_EQ(QApplication::activeWindow(), palet);
+    snelbuttonform->hide();
     ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
         << "the hidden palette kept the keyboard";
+    EXPECT_FALSE(palet->isAncestorOf(QApplication::focusWidget()));
 
     // The key goes where the desktop sends it: to the window that has the keyboard, nothing clicked before.
     QWindow* focus = QGuiApplication::focusWindow();

@@ -124,8 +124,9 @@ TEST_F(GridsAfterOpen, TheDemoAfterAFiveThousandOpeningModelShowsItsGridsFromThe
                   g->cell(g->fixedCols(), g->fixedRows()));
     }
     EXPECT_TRUE(main->grab().save("screenshots/grids_after_open_main.png"));
-    if (qtfe::FormWindow* invoer = frontEnd->windowOf(*inputform))
-        EXPECT_TRUE(invoer->grab().save("screenshots/grids_after_open_input.png"));
+    qtfe::FormWindow* invoer = frontEnd->windowOf(*inputform);
+    ASSERT_NE(invoer, nullptr);
+    EXPECT_TRUE(invoer->grab().save("screenshots/grids_after_open_input.png"));
     for (ui::StringGrid* g : Grids())
         ExpectScrollBarsMatch(*g);
 }
