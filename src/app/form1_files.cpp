@@ -30,12 +30,21 @@ constexpr double kBackupInterval = 1.0 / 96.0; // 15 minutes, in days
 constexpr int kBackupKopieen = 4;
 
 // Empties every data row, sets the row count and empties the rows again; the head row stays.
+// The grid at its first row and column: scrolled to the start, the current cell the first one.
+void NaarBeginGrid(ui::StringGrid& grid) {
+    const int r = grid.fixedRows(), c = grid.fixedCols();
+    grid.setSelection({c, r, c, r});
+    grid.setTopRow(r);
+    grid.setLeftCol(c);
+}
+
 void LeegGrid(ui::StringGrid& grid, int rijen) {
     for (int r = 1; r < grid.rowCount(); ++r)
         grid.clearRow(r);
     grid.setRowCount(rijen);
     for (int r = 1; r < grid.rowCount(); ++r)
         grid.clearRow(r);
+    NaarBeginGrid(grid);
 }
 
 // FNV-1a over everything the model file holds, to tell whether the model changed since a backup copy.
@@ -257,6 +266,7 @@ bool TForm1::NieuwModel() {
     if (visualform != nullptr) {
         visualform->Enkel_blok.clear();
         visualform->edit_zichthoogte.clear();
+        visualform->edObjecten.clear(); // the old model's object counts
     }
     laatstegrid = "stringgrid3";
     BewaarInvoerStap(false);
@@ -306,6 +316,13 @@ void TForm1::Invoegen1Click() {
     WisErnst();
     const std::uint64_t voor = ModelVingerafdruk(*this);
     read_inputfile(naam, true);
+    // The merged grids start at their first row and column, as after "Openen".
+    NaarBeginGrid(StringGrid0);
+    if (inputform != nullptr) {
+        NaarBeginGrid(inputform->StringGrid1);
+        NaarBeginGrid(inputform->StringGrid2);
+        NaarBeginGrid(inputform->StringGrid3);
+    }
     SaveDialog1.initialDir = ExtractFolderOrEmpty(ExpandFileName(naam));
     ui::Application::ProcessMessages();
     GridsToModel();

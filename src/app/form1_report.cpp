@@ -77,7 +77,7 @@ void TForm1::pfile_1Click() {
         return;
     }
     GridsToModel();
-    if (linkedParts.pdfReport != nullptr && linkedParts.pdfReport(naam)) ExecuteFile(naam, "", "", SW_SHOW);
+    if (linkedParts.pdfReport != nullptr && linkedParts.pdfReport(naam)) ShowDocument(naam);
 }
 
 void TForm1::view_3DClick() {

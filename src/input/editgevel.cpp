@@ -26,6 +26,18 @@ bool gevelbewerkingafgebroken = false;
 
 namespace {
 
+// The compartment kinds the chooser offers, without blank lines; a new compartment is no void and no patio. The
+// typed or chosen kind stays.
+void ZetRuimteSoorten(ui::ComboBox& c, bool nieuw) {
+    std::vector<std::string> soorten{"brandruimte", "brandruimte(2/3laags)"};
+    if (!nieuw) soorten.insert(soorten.end(), {"vide", "patio"});
+    soorten.insert(soorten.end(), {"dakopening", "industrie", "NEN6060_industry", "NEN6060_overig"});
+    if (soorten == c.items()) return;
+    const std::string soort = c.text();
+    c.setItems(std::move(soorten));
+    c.setText(soort);
+}
+
 const std::string kNieuweBrandruimte = "Nieuwe brandruimte";
 const std::string kKiesGevels = "selecteer een of meer gevels voor deze bewerking";
 const std::string kEerstOpeningen = "Dé-selecteer eerst alle gevelopeningen (druk op escape) ";
@@ -439,8 +451,7 @@ void Teditgevel::cbRuimtenChange() {
         cb_maaksubbc.setVisible(false);
         ToonRuimteVelden(true);
         // A new compartment is no patio and no void.
-        cbBrandType.setItem(2, "");
-        cbBrandType.setItem(3, "");
+        ZetRuimteSoorten(cbBrandType, true);
         edAlias.setText("");
         cbKoppelGevels.setChecked(true);
         cbDakopening.setVisible(false);
@@ -449,8 +460,7 @@ void Teditgevel::cbRuimtenChange() {
         cb_maaksubbc.setChecked(false);
         ToonRuimteVelden(false);
         cbKoppelGevels.setChecked(!ruimtebewerkingactief);
-        cbBrandType.setItem(2, "vide");
-        cbBrandType.setItem(3, "patio");
+        ZetRuimteSoorten(cbBrandType, false);
         try {
             bool viaAlias = false;
             const int k = FindBrandruimteByName(cbRuimten.text(), viaAlias);

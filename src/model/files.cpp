@@ -96,7 +96,19 @@ std::string GetProgramFolder() {
 
 void OpenHelpPdf() { OpenHelpPdfIn(GetProgramFolder()); }
 
-void OpenHelpPdfIn(const std::string& folder) { ExecuteFile(folder + "/helpfilequorvane.pdf", "", "", SW_SHOW); }
+int ShowDocument(const std::string& file) {
+    const int result = ExecuteFile(file, "", "", SW_SHOW);
+    if (result == ExecuteNoAssociation) {
+        const size_t slash = file.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string(".") : file.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+        ui::ShowMessage("Er is geen programma gevonden om " + name + " te tonen.\n\nHet bestand staat in de map " +
+                        folder);
+    }
+    return result;
+}
+
+void OpenHelpPdfIn(const std::string& folder) { ShowDocument(folder + "/helpfilequorvane.pdf"); }
 
 bool FileExistsAny(const std::string& name) {
     if (name.empty()) return false;

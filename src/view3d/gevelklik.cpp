@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/visualfrm.h"
+#include "view3d/rubberband.h"
 #include "model/declaratie.h"
 #include "model/modelservices.h"
 #include "model/rijschrijvers.h"
@@ -94,6 +95,7 @@ void Tvisualform::GevelKlik() {
 
 void Tvisualform::EindeGevelketen() {
     sel_line.setVisible(false);
+    VerbergMaten(*this);
     tekenactief = 0;
     vorigerichting = {1.0, 0.0, 0.0};
     sel_line.setNode(0, {0.0, 0.0, 0.0});

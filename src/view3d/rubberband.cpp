@@ -200,15 +200,58 @@ void Maten(Tvisualform& v) {
         v.ltekst.setText("lengte = " + GetalRubberband(l));
         v.Panel1.setCaption("x = " + GetalRubberband(dx) + "  y = " + GetalRubberband(dy));
     }
+    // dx on the line of its length, dy on the line of its length, l in the middle of the band.
     const scene::Vec3 omhoog = TekstOmhoog(v);
     const scene::Vec3 y0 = v.y_as.node(0), y1 = v.y_as.node(1);
     const scene::Vec3 x0 = v.x_as.node(0), x1 = v.x_as.node(1);
-    PlatteTekst(v.ytekst, VecRubberband((y0.x + 4 * y1.x) / 5, y, (y0.z + 4 * y1.z) / 5), omhoog);
-    PlatteTekst(v.xtekst, VecRubberband((x0.x + 4 * x1.x) / 5, y, (x0.z + 4 * x1.z) / 5), omhoog);
-    PlatteTekst(v.ltekst, VecRubberband((s.x + e.x) / 2, y, (s.z + e.z) / 2), omhoog);
+    v.ltekst.setAlignment(scene::TextAlign::Center);
+    const std::array<TVectorj, 3> plek = SchikMaatteksten(
+        {TVectorj{(y0.x + y1.x) / 2, y, (y0.z + y1.z) / 2}, TVectorj{(x0.x + x1.x) / 2, y, (x0.z + x1.z) / 2},
+         TVectorj{(s.x + e.x) / 2, y, (s.z + e.z) / 2}},
+        {v.ytekst.text(), v.xtekst.text(), v.ltekst.text()}, v.ytekst.scale().y, TvRubberband(omhoog));
+    PlatteTekst(v.ytekst, VecRubberband(plek[0].X, y, plek[0].Z), omhoog);
+    PlatteTekst(v.xtekst, VecRubberband(plek[1].X, y, plek[1].Z), omhoog);
+    PlatteTekst(v.ltekst, VecRubberband(plek[2].X, y, plek[2].Z), omhoog);
 }
 
 } // namespace
+
+std::array<TVectorj, 3> SchikMaatteksten(std::array<TVectorj, 3> plek, const std::array<std::string, 3>& tekst,
+                                          double hoogte, const TVectorj& omhoog) {
+    // In the plane's screen-aligned axes: u along the texts' up, r along their baseline. A text's box reaches from
+    // its descenders to its accents and half its width either side of its anchor (a character about 0.8 of the
+    // capital height wide), with a small gap between boxes.
+    const TVectorj rechts{-omhoog.Z, 0.0, omhoog.X};
+    const double h = std::abs(hoogte);
+    const double onder = 0.35 * h, boven = 1.25 * h, tussen = 0.3 * h;
+    struct Vak {
+        double r, u, halfbreed;
+    };
+    std::array<Vak, 3> vak{};
+    std::array<int, 3> volgorde{0, 1, 2};
+    for (int i = 0; i < 3; ++i)
+        vak[i] = {VecDot(plek[i], rechts), VecDot(plek[i], omhoog), 0.4 * h * static_cast<double>(tekst[i].size())};
+    // From the lowest up, each text above every lower one whose width it shares.
+    std::sort(volgorde.begin(), volgorde.end(), [&vak](int a, int b) { return vak[a].u < vak[b].u; });
+    for (int k = 1; k < 3; ++k) {
+        Vak& dit = vak[volgorde[k]];
+        for (int j = 0; j < k; ++j) {
+            const Vak& lager = vak[volgorde[j]];
+            if (std::abs(dit.r - lager.r) >= dit.halfbreed + lager.halfbreed) continue;
+            dit.u = std::max(dit.u, lager.u + boven + onder + tussen);
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        plek[i] = VecAdd(plek[i], VecScale(omhoog, vak[i].u - VecDot(plek[i], omhoog)));
+    return plek;
+}
+
+void VerbergMaten(Tvisualform& v) {
+    for (scene::Node* n : {static_cast<scene::Node*>(&v.ltekst), static_cast<scene::Node*>(&v.xtekst),
+                           static_cast<scene::Node*>(&v.ytekst), static_cast<scene::Node*>(&v.x_as2),
+                           static_cast<scene::Node*>(&v.y_as2)})
+        n->setVisible(false);
+}
 
 double GevelEindzone(double breed) {
     return std::min(0.1 * breed, 0.25);

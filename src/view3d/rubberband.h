@@ -4,6 +4,9 @@
 
 #include "forms/vectorj.h"
 
+#include <array>
+#include <string>
+
 namespace qv {
 
 class Tvisualform;
@@ -47,5 +50,15 @@ bool SnijTekenvlak(const TVectorj& p, const TVectorj& q, double niveau, TVectorj
 // the eye of the line of sight through the pointer (v.v2 the pointer's point on it); where that line misses the
 // drawing plane the band stays as it was. `ctrl`: the Ctrl key is held.
 void GevelTekenStappen(Tvisualform& v, const TVectorj& oog, bool ctrl);
+
+// The anchors (baseline centres) of the band's three length texts, dx, dy and l, on the drawing plane, laid out so
+// that none covers another: texts `hoogte` high (capital height) reading upright along `omhoog` (a horizontal unit
+// vector), each as wide as its text is long. A text that would cover one lower down on the screen moves up along
+// `omhoog` until it clears it.
+std::array<TVectorj, 3> SchikMaatteksten(std::array<TVectorj, 3> plek, const std::array<std::string, 3>& tekst,
+                                          double hoogte, const TVectorj& omhoog);
+
+// The band's length texts and its second pair of dimension lines hidden, as when no band is drawn.
+void VerbergMaten(Tvisualform& v);
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include "forms/driedopties.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/visualfrm.h"
+#include "view3d/rubberband.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
@@ -192,8 +193,9 @@ void Tsnelbuttonform::cb_tekengevelClick() {
         v.GLSceneViewer1.setColor(Lichtgrijs);
         ZichtbaarTekenmodi({&Panel3, &Panel2, &Panel1}, false);
         vorigerichting = {1.0, 0.0, 0.0};
-        ZichtbaarTekenmodi({&v.xtekst, &v.ytekst}, true);
+        // No band yet: its length texts come with its first point.
         BandOpnieuw(v);
+        VerbergMaten(v);
     }
     PasHoogteAan();
     v.updatebtn.click();
@@ -234,8 +236,9 @@ void Tsnelbuttonform::cb_tekenraamClick() {
         ZichtbaarTekenmodi({&Panel3, &Panel2, &Panel1}, false);
         ZichtbaarTekenmodi({&v.x_as, &v.y_as}, true);
         ZichtbaarTekenmodi({&v.x_as2, &v.y_as2, &v.sel_cylinder, &v.loodlijn}, false);
-        ZichtbaarTekenmodi({&v.xtekst, &v.ytekst}, true);
+        // No band yet: its length texts come with its first point.
         BandOpnieuw(v);
+        VerbergMaten(v);
         // Names and cones are not drawn while drawing openings.
         tekenopties.scenarionamen = false;
         tekenopties.scenariopunten = false;

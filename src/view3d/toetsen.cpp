@@ -16,6 +16,7 @@
 #include "forms/selecteditfrm.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/visualfrm.h"
+#include "view3d/rubberband.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/vectors.h"
@@ -86,7 +87,8 @@ ToetsNeerBesluit BeslisToetsNeer(int key, ui::ShiftState shift, ToetsFocus focus
         b.vooraf = ToetsNeer::Invoerscherm;
         break;
     case ui::vk::F9:
-        b.vooraf = ToetsNeer::Rekenen;
+        // Ctrl+F9 calculates every scenario, as in the main window.
+        b.vooraf = (mods & ui::ssCtrl) != 0 ? ToetsNeer::RekenenAlles : ToetsNeer::Rekenen;
         break;
     case ui::vk::F4:
         b.vooraf = ToetsNeer::Herhaal;
@@ -315,6 +317,9 @@ void Tvisualform::FormKeyDown(ui::KeyEvent& e) {
     case ToetsNeer::Rekenen:
         if (Form1 != nullptr) Form1->rekenpunt1.click();
         break;
+    case ToetsNeer::RekenenAlles:
+        if (Form1 != nullptr) Form1->Berekenallescenarios1.click();
+        break;
     case ToetsNeer::Herhaal:
         if (Form1 != nullptr) Form1->herhaal.click();
         break;
@@ -438,6 +443,7 @@ void Tvisualform::WisSelectieToets() {
 
 void Tvisualform::SpatieToets() {
     sel_line.setVisible(false);
+    VerbergMaten(*this);
     tekenactief = 0;
     vorigerichting = {1.0, 0.0, 0.0};
     sel_line.setNode(0, {0.0, 0.0, 0.0});

@@ -34,6 +34,7 @@ enum class ToetsNeer {
     Hoofdscherm,  // F5
     Invoerscherm, // F6
     Rekenen,      // F9
+    RekenenAlles, // Ctrl+F9
     Herhaal,      // F4
     // Underlay placing: the arrows turn it; any key shows its angle.
     OnderleggerLinks,

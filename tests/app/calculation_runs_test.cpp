@@ -156,6 +156,23 @@ TEST_F(CalculationRuns, AllRowsMarkResultsUpToDateUnlessErrorsOccur) {
     }
 }
 
+// A model of one scenario, its grid as a file of one row leaves it: Ctrl+F9 brings its results up to date.
+TEST_F(CalculationRuns, AllRowsOfAOneScenarioModelMarkResultsUpToDate) {
+    for (int rijen : {2, 3}) {
+        SCOPED_TRACE(rijen);
+        SetUp();
+        Compartment(1, "K");
+        Row(1, "K", "NEN6068_2020");
+        Form1->StringGrid0.setRowCount(rijen);
+        Select(1, 1);
+        Form1->Berekenallescenarios1Click();
+        WaitForTheWindow();
+        EXPECT_NE(Cell(9, 1), "");
+        EXPECT_FALSE(Form1->Label2.visible());
+        EXPECT_FALSE(resultatenverouderd);
+    }
+}
+
 TEST_F(CalculationRuns, StopGivesTheWindowBackOnlyWhenTheThreadHasEnded) {
     Compartment(1, "K");
     const int n = 8;

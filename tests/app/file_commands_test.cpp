@@ -15,6 +15,7 @@
 #include "common/tempdir.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/nprwriter.h"
@@ -79,10 +80,20 @@ TEST_F(FileCommands, NewEmptiesTheGridsToThirtyFiftyAndTwentyFiveRowsAndAsksNoth
     Form1->StringGrid0.setCell(16, 40, "x");
     invoerbestand = "/tmp/x.npr";
     Form1->Edit12.setText(invoerbestand);
+    // The scenario grid scrolled to its row 40, and the 3D window's object counts of the old model.
+    Form1->StringGrid0.setBounds(0, 0, 400, 120);
+    Form1->StringGrid0.setSelection({2, 40, 2, 40});
+    Form1->StringGrid0.setTopRow(38);
+    ASSERT_GT(Form1->StringGrid0.topRow(), 1);
+    visualform->edObjecten.setText("lijnen:86  vlakken:83  kegels:14  teksten:50");
     bestandgewijzigd = false;
 
     Form1->Newcase1.click();
     EXPECT_TRUE(ui::Headless().calls().empty());
+    EXPECT_EQ(Form1->StringGrid0.topRow(), 1);
+    EXPECT_EQ(Form1->StringGrid0.selection().top, 1);
+    EXPECT_EQ(Form1->StringGrid0.leftCol(), Form1->StringGrid0.fixedCols());
+    EXPECT_EQ(visualform->edObjecten.text(), "");
     const std::pair<const ui::StringGrid*, int> grids[] = {{&Form1->StringGrid0, 30},
                                                            {&inputform->StringGrid1, 50},
                                                            {&inputform->StringGrid2, 25},

@@ -158,15 +158,15 @@ TEST_F(FacadeEditorWindow, NewCompartmentOffersNoPatioOrVoid) {
     Kies("Koppelen gevels / bewerken ruimte");
     ASSERT_EQ(E().cbRuimten.items(), (Cells{"Nieuwe brandruimte", "B", "K"}));
     EXPECT_EQ(E().cbRuimten.text(), "Nieuwe brandruimte");
-    EXPECT_EQ(E().cbBrandType.item(2), "");
-    EXPECT_EQ(E().cbBrandType.item(3), "");
+    EXPECT_EQ(E().cbBrandType.items(), (Cells{"brandruimte", "brandruimte(2/3laags)", "dakopening", "industrie",
+                                              "NEN6060_industry", "NEN6060_overig"}));
     EXPECT_TRUE(E().ed_brandruimte.visible());
     EXPECT_FALSE(E().cb_maaksubbc.visible());
     EXPECT_TRUE(E().cbKoppelGevels.checked());
     // An existing compartment: "vide" and "patio" back at 2 and 3, its data in the fields.
     E().cbRuimten.select(2);
-    EXPECT_EQ(E().cbBrandType.item(2), "vide");
-    EXPECT_EQ(E().cbBrandType.item(3), "patio");
+    EXPECT_EQ(E().cbBrandType.items(), (Cells{"brandruimte", "brandruimte(2/3laags)", "vide", "patio", "dakopening",
+                                              "industrie", "NEN6060_industry", "NEN6060_overig"}));
     EXPECT_EQ(E().cbBrandType.text(), "brandruimte");
     EXPECT_EQ(E().ed_brandnivo.text(), "0.000");
     EXPECT_FALSE(E().ed_brandruimte.visible());

@@ -216,3 +216,25 @@ TEST(RunProgram, OpenHelpPdfOpensTheFoldersHelpFile) {
     EXPECT_FALSE(fs::exists(opener.record));
     EXPECT_EQ(ui::Headless().messageCount(), 0);
 }
+
+// A desktop without an opener: the help file and the report say that no program was found and where the file is.
+TEST(RunProgram, ADocumentWithoutAnOpenerNamesItsFolder) {
+    TempDir noOpener;
+    TempDir folder;
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", noOpener.path().c_str(), 1);
+    writeFile(folder.path() / "helpfilequorvane.pdf", "%PDF");
+    writeFile(folder.path() / "rapport.pdf", "%PDF");
+    const std::string map = folder.path().string() + "/";
+    ui::Headless().reset();
+    OpenHelpPdfIn(folder.path().string());
+    ASSERT_EQ(ui::Headless().messageCount(), 1);
+    EXPECT_EQ(ui::Headless().lastMessage()->text,
+              "Er is geen programma gevonden om helpfilequorvane.pdf te tonen.\n\nHet bestand staat in de map " + map);
+    const int result = ShowDocument(folder.file("rapport.pdf"));
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(result, ExecuteNoAssociation);
+    ASSERT_EQ(ui::Headless().messageCount(), 2);
+    EXPECT_EQ(ui::Headless().lastMessage()->text,
+              "Er is geen programma gevonden om rapport.pdf te tonen.\n\nHet bestand staat in de map " + map);
+}

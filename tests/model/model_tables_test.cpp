@@ -60,7 +60,7 @@ TEST_F(ModelTables, WorkingTablesGetTheirStartLengths) {
                 qv::glpolylijnen.empty() && qv::glreserve.empty());
 }
 
-TEST_F(ModelTables, ProgramWideValuesAndFlagsStartAsSpecified) {
+TEST_F(ModelTables, ProgramWideValuesAndFlagsHaveTheirStartValues) {
     qv::InitDeclaratie();
     EXPECT_EQ(qv::programmaversie, "V7.6");
     EXPECT_EQ(qv::verbodentekens, " &%$@!()<>,.");

@@ -2,6 +2,7 @@
 // drawing plane (Ctrl anchor, model axes, angle, grid, previous segment), its colour, dimensions and status line.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -354,11 +355,67 @@ TEST_F(FacadeRubberBand, AfterASegmentTheBandTurnsBlueAlongOrSquareToIt) {
     for (scene::Node* n : {static_cast<scene::Node*>(&v().sel_line), static_cast<scene::Node*>(&v().x_as),
                            static_cast<scene::Node*>(&v().y_as2), static_cast<scene::Node*>(&v().ltekst)})
         EXPECT_TRUE(n->visible()) << n->name();
-    // The texts: four fifths along their lines, flat on the plane.
-    ExpectPunt(v().ytekst.position(), 4.0, 0.5, -1.0);
-    ExpectPunt(v().xtekst.position(), 4.5, 0.5, -0.6);
-    ExpectPunt(v().ltekst.position(), 3.25, 0.5, 0.0);
+    // The texts: dx and dy from the middle of their lines, l from the middle of the band, laid out apart; flat on
+    // the plane.
+    const scene::Vec3 u = v().ltekst.up();
+    const std::array<TVectorj, 3> plek = SchikMaatteksten({TVectorj{3.25, 0.5, -1.0}, TVectorj{4.5, 0.5, 0.0},
+                                                           TVectorj{3.25, 0.5, 0.0}},
+                                                          {"dx = 2.500", "dy = 2.000", "l = 3.202"}, 1.0,
+                                                          TVectorj{u.x, u.y, u.z});
+    ExpectPunt(v().ytekst.position(), plek[0].X, 0.5, plek[0].Z);
+    ExpectPunt(v().xtekst.position(), plek[1].X, 0.5, plek[1].Z);
+    ExpectPunt(v().ltekst.position(), plek[2].X, 0.5, plek[2].Z);
     ExpectPunt(v().ltekst.direction(), 0.0, 1.0, 0.0);
+    EXPECT_EQ(v().ltekst.alignment(), scene::TextAlign::Center);
+    // The end of the chain takes the band's texts and its second dimension lines away.
+    v().EindeGevelketen();
+    for (scene::Node* n : {static_cast<scene::Node*>(&v().xtekst), static_cast<scene::Node*>(&v().ytekst),
+                           static_cast<scene::Node*>(&v().ltekst), static_cast<scene::Node*>(&v().x_as2),
+                           static_cast<scene::Node*>(&v().y_as2), static_cast<scene::Node*>(&v().sel_line)})
+        EXPECT_FALSE(n->visible()) << n->name();
+}
+
+// The three length texts never cover each other, whatever the band's shape and the reading direction; a text moves
+// only along the reading up, and texts that do not meet stay where they are.
+TEST_F(FacadeRubberBand, LengthTextsAreLaidOutApart) {
+    struct Geval {
+        double sx, sz, ex, ez; // the band in the plan (model X and Z)
+        TVectorj omhoog;
+    };
+    const double w = std::sqrt(0.5);
+    const Geval gevallen[] = {
+        {0, 0, 10, 0, {0, 0, -1}},   // along X: dx and l on one point
+        {0, 0, 0, -8, {0, 0, -1}},   // along Z: dy and l on one point
+        {0, 0, 0.5, -0.5, {0, 0, -1}}, // short: all three together
+        {0, 0, 3, -2, {w, 0, -w}},   // read at 45 degrees
+        {0, 0, 3, -2, {1, 0, 0}},    // read along X
+    };
+    const std::array<std::string, 3> tekst{"dx = 10.000", "dy = 0.000", "l = 10.000"};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.ex) + " " + std::to_string(g.ez) + " up " + std::to_string(g.omhoog.X));
+        const std::array<TVectorj, 3> voor{TVectorj{(g.sx + g.ex) / 2, 0.5, g.ez}, TVectorj{g.ex, 0.5, (g.sz + g.ez) / 2},
+                                           TVectorj{(g.sx + g.ex) / 2, 0.5, (g.sz + g.ez) / 2}};
+        const std::array<TVectorj, 3> na = SchikMaatteksten(voor, tekst, 1.0, g.omhoog);
+        const TVectorj rechts{-g.omhoog.Z, 0.0, g.omhoog.X};
+        const auto r = [&rechts](const TVectorj& p) { return p.X * rechts.X + p.Z * rechts.Z; };
+        const auto u = [&g](const TVectorj& p) { return p.X * g.omhoog.X + p.Z * g.omhoog.Z; };
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(r(na[i]), r(voor[i]), 1e-9) << i; // only along the up
+            EXPECT_NEAR(na[i].Y, 0.5, 1e-12);
+            for (int j = 0; j < i; ++j) {
+                // Boxes: about 0.8 m a character wide (1 m capitals), 1.6 m from descenders to accents.
+                const double halfbreed = 0.4 * static_cast<double>(tekst[i].size() + tekst[j].size());
+                const bool naast = std::abs(r(na[i]) - r(na[j])) >= halfbreed;
+                const bool boven = std::abs(u(na[i]) - u(na[j])) >= 1.6;
+                EXPECT_TRUE(naast || boven) << i << " covers " << j;
+            }
+        }
+    }
+    // Far apart: nothing moves.
+    const std::array<TVectorj, 3> ver{TVectorj{0, 0.5, 0}, TVectorj{40, 0.5, 0}, TVectorj{80, 0.5, 0}};
+    const std::array<TVectorj, 3> na = SchikMaatteksten(ver, tekst, 1.0, {0, 0, -1});
+    for (int i = 0; i < 3; ++i)
+        ExpectPunt(na[i], ver[i].X, ver[i].Z);
 }
 
 TEST_F(FacadeRubberBand, CtrlFromThePointerMove) {

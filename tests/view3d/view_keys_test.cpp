@@ -73,6 +73,8 @@ TEST_F(ViewKeys, DecisionsByFocusAndMode) {
     const Neergeval neer[] = {
         {ui::vk::F5, 0, T, gewoon, ToetsNeer::Hoofdscherm, ToetsNeer::Geen},
         {ui::vk::F9, 0, T, gewoon, ToetsNeer::Rekenen, ToetsNeer::Geen},
+        {ui::vk::F9, ui::ssCtrl, T, gewoon, ToetsNeer::RekenenAlles, ToetsNeer::Geen},
+        {ui::vk::F9, ui::ssCtrl, B, gevel, ToetsNeer::RekenenAlles, ToetsNeer::Geen},
         {ui::vk::Escape, 0, T, gewoon, ToetsNeer::Geen, ToetsNeer::Wissen},
         {ToetsBackslash, ui::ssCtrl, T, gewoon, ToetsNeer::Geen, ToetsNeer::KleurAlleGevels},
         {ToetsBackslash, ui::ssCtrl | ui::ssShift, B, gewoon, ToetsNeer::Geen, ToetsNeer::Geen},

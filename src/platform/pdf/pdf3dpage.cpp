@@ -8,6 +8,7 @@
 #include <hpdf.h>
 #include <hpdf_u3d.h>
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -124,12 +125,72 @@ void SetLargeCamera(HPDF_Doc pdf, HPDF_Dict view, const Camera3d& c) {
     HPDF_Dict_AddNumber(view, "CO", static_cast<HPDF_INT32>(std::lround(roo)));
 }
 
+// A number for a content stream, with a "." whatever the locale.
+std::string Num(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::round(v * 100.0) / 100.0, std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
+}
+
+// A PDF literal string of Windows-1252 bytes.
+std::string Literal(const std::string& bytes) {
+    std::string out = "(";
+    for (const char ch : bytes) {
+        if (ch == '(' || ch == ')' || ch == '\\') out += '\\';
+        out += ch;
+    }
+    return out + ")";
+}
+
+// The normal appearance of the 3D annotation: the frame and the text for readers without 3D, as the page shows them
+// under it. Readers that show no 3D draw this; without it a strict reader shows nothing in the 3D area.
+bool SetAppearance(HPDF_Doc pdf, HPDF_Annotation annot, HPDF_Font font, double widthPt, double heightPt,
+                   const std::string& fallback) {
+    HPDF_Dict form = HPDF_DictStream_New(pdf->mmgr, pdf->xref);
+    if (form == nullptr) return false;
+    form->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
+    HPDF_Dict_AddName(form, "Type", "XObject");
+    HPDF_Dict_AddName(form, "Subtype", "Form");
+    HPDF_Array box = HPDF_Array_New(pdf->mmgr);
+    if (box == nullptr) return false;
+    HPDF_Dict_Add(form, "BBox", box);
+    HPDF_Array_AddReal(box, 0.0f);
+    HPDF_Array_AddReal(box, 0.0f);
+    HPDF_Array_AddReal(box, static_cast<HPDF_REAL>(widthPt));
+    HPDF_Array_AddReal(box, static_cast<HPDF_REAL>(heightPt));
+    std::string content = "q 0.6 0.6 0.6 RG 0.5 w 0.25 0.25 " + Num(widthPt - 0.5) + " " + Num(heightPt - 0.5) +
+                          " re S Q\n";
+    if (!fallback.empty()) {
+        HPDF_Dict resources = HPDF_Dict_New(pdf->mmgr);
+        HPDF_Dict fonts = HPDF_Dict_New(pdf->mmgr);
+        if (resources == nullptr || fonts == nullptr) return false;
+        HPDF_Dict_Add(form, "Resources", resources);
+        HPDF_Dict_Add(resources, "Font", fonts);
+        HPDF_Dict_Add(fonts, "F1", font);
+        const HPDF_TextWidth tw =
+            HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(fallback.data()),
+                                static_cast<HPDF_UINT>(fallback.size()));
+        const double textWidth = tw.width * kTextSize / 1000.0;
+        content += "BT 0 g /F1 " + Num(kTextSize) + " Tf " + Num((widthPt - textWidth) / 2.0) + " " +
+                   Num(heightPt / 2.0) + " Td " + Literal(fallback) + " Tj ET\n";
+    }
+    if (HPDF_Stream_WriteStr(form->stream, content.c_str()) != HPDF_OK) return false;
+    HPDF_Dict ap = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(annot, "AP", HPDF_OCLASS_DICT));
+    if (ap == nullptr) {
+        ap = HPDF_Dict_New(pdf->mmgr);
+        if (ap == nullptr || HPDF_Dict_Add(annot, "AP", ap) != HPDF_OK) return false;
+    }
+    return HPDF_Dict_Add(ap, "N", form) == HPDF_OK;
+}
+
 } // namespace
 
 bool Write3dPdf(const Page3d& p, const std::string& file, std::string* error) {
     Document doc;
     if (doc.get() == nullptr) return Fail(error, "no PDF document");
     HPDF_Doc pdf = doc.get();
+    // The 3D annotation came with PDF 1.6.
+    pdf->pdf_version = HPDF_VER_16;
     HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
     HPDF_Page page = HPDF_AddPage(pdf);
     HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_LANDSCAPE);
@@ -164,7 +225,8 @@ bool Write3dPdf(const Page3d& p, const std::string& file, std::string* error) {
     const HPDF_Rect area = {Pt(left), Pt(kPageHeightMm - bottom), Pt(right), Pt(kPageHeightMm - top)};
     HPDF_Annotation annot = HPDF_Page_Create3DAnnot(page, area, u3d);
     HPDF_Dict view = HPDF_Create3DView(pdf->mmgr, p.viewName.c_str());
-    if (annot == nullptr || view == nullptr || !doc.ok())
+    if (annot == nullptr || view == nullptr || !doc.ok() ||
+        !SetAppearance(pdf, annot, font, Pt(p.widthMm), Pt(p.heightMm), fallback) || !doc.ok())
         return Fail(error, "the 3D annotation could not be made (" + Code(doc.error()) + ")");
     const Camera3d& c = p.camera;
     const auto r = [](double v) { return static_cast<HPDF_REAL>(v); };

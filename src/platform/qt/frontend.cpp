@@ -268,7 +268,30 @@ void FormWindow::refresh() {
         setWindowModality(modality);
     }
     if (form_->visible() && !isVisible()) placeOnFirstShow();
-    if (form_->visible() != isVisible()) setVisible(form_->visible());
+    if (form_->visible() != isVisible()) {
+        setVisible(form_->visible());
+        if (!isVisible()) giveUpFocus();
+    }
+}
+
+void FormWindow::giveUpFocus() {
+    // A tool window hidden while it had the keyboard: the desktop gives the focus back to its owner without telling
+    // Qt, which would go on sending the owner's keys to a control of the hidden window (a palette shown and hidden at
+    // the start took the main window's Ctrl+F9). The focus leaves it and its owner becomes the active window.
+    if (QWidget* fw = QApplication::focusWidget(); fw != nullptr && isAncestorOf(fw)) fw->clearFocus();
+    // The owner: the nearest shown window it belongs to, else the main window.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    while (owner != nullptr && !owner->isVisible())
+        owner = owner->parentWidget() != nullptr ? owner->parentWidget()->window() : nullptr;
+    if (owner == nullptr)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<FormWindow*>(w);
+                f != nullptr && f->isVisible() && f->form_ != nullptr && f->form_ == ui::Application::MainForm())
+                owner = f;
+    if (QApplication::activeWindow() == this && !isVisible() && owner != nullptr) {
+        owner->activateWindow();
+        QApplication::setActiveWindow(owner);
+    }
 }
 
 void FormWindow::onChange(const ui::Change& c) {
@@ -318,6 +341,11 @@ void FormWindow::changeEvent(QEvent* e) {
         form_->setWindowState(st & Qt::WindowMinimized   ? ui::WindowState::Minimized
                               : st & Qt::WindowMaximized ? ui::WindowState::Maximized
                                                          : ui::WindowState::Normal);
+    }
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isVisible()) {
+        // Made active after it was hidden (the desktop's activation came late): the owner takes the keys.
+        QMetaObject::invokeMethod(this, [this] { giveUpFocus(); }, Qt::QueuedConnection);
+        return;
     }
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         // The tool windows this window owns come back in front of it, also on a desktop that does not keep them

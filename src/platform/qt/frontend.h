@@ -39,6 +39,8 @@ private:
     void onChange(const ui::Change& c);
     void addControl(ui::Control& c);
     void showPopup(ui::PopupMenu& p);
+    // After the window was hidden: the keyboard goes back to the window that owns it.
+    void giveUpFocus();
     bool keyReachedControl() const;
     // Height the menu bar takes above the client area.
     int menuHeight() const;

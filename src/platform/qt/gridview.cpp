@@ -509,8 +509,22 @@ void GridView::syncBounds() {
     ui::StringGrid* g = grid();
     if (!g || syncing_) return;
     const Syncing s(syncing_);
-    // The grid counts its visible rows from its own height: give it the real one.
+    // The grid counts its visible rows from its own height: give it the real one, and the room its cells have
+    // between the scroll bars (the heads hold the fixed row and column), so that it scrolls exactly as far as the
+    // scroll bars do.
     g->setBounds(g->left(), g->top(), width(), height());
+    const int side = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    const int head = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    g->setCellArea(viewport()->width() + side, viewport()->height() + head);
+}
+
+void GridView::updateGeometries() {
+    QTableView::updateGeometries();
+    if (binding_ == nullptr) return; // while the view is being made
+    // New ranges (other row counts, scroll bars shown or hidden): the grid learns its room again and the scroll bars
+    // take its top row and left column.
+    syncBounds();
+    syncScroll();
 }
 
 } // namespace qv::qtfe

@@ -78,6 +78,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void updateGeometries() override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,7 +97,7 @@ private:
 
     GridModel* model_;
     GridDelegate* delegate_;
-    GridBinding* binding_;
+    GridBinding* binding_ = nullptr;
     bool syncing_ = false;
     bool dragging_ = false;
 };

@@ -264,9 +264,9 @@ int FittingCount(const std::vector<int>& sizes, int first, int avail) {
 // filling the view. Observers and onTopLeftChanged hear of a change once.
 void StringGrid::scrollTo(int top, int left) {
     const int maxTop =
-        FirstFitting(rowHeights_, fixedRows_, rowCount_ - 1, height() - FixedExtent(rowHeights_, fixedRows_));
+        FirstFitting(rowHeights_, fixedRows_, rowCount_ - 1, cellAreaHeight() - FixedExtent(rowHeights_, fixedRows_));
     const int maxLeft =
-        FirstFitting(colWidths_, fixedCols_, colCount_ - 1, width() - FixedExtent(colWidths_, fixedCols_));
+        FirstFitting(colWidths_, fixedCols_, colCount_ - 1, cellAreaWidth() - FixedExtent(colWidths_, fixedCols_));
     top = std::clamp(top, fixedRows_, std::max(fixedRows_, maxTop));
     left = std::clamp(left, fixedCols_, std::max(fixedCols_, maxLeft));
     if (top == topRow_ && left == leftCol_) return;
@@ -282,9 +282,9 @@ void StringGrid::clampScroll() {
 
 void StringGrid::clampInView() {
     int top = std::min(topRow_, row_);
-    top = std::max(top, FirstFitting(rowHeights_, fixedRows_, row_, height() - FixedExtent(rowHeights_, fixedRows_)));
+    top = std::max(top, FirstFitting(rowHeights_, fixedRows_, row_, cellAreaHeight() - FixedExtent(rowHeights_, fixedRows_)));
     int left = std::min(leftCol_, col_);
-    left = std::max(left, FirstFitting(colWidths_, fixedCols_, col_, width() - FixedExtent(colWidths_, fixedCols_)));
+    left = std::max(left, FirstFitting(colWidths_, fixedCols_, col_, cellAreaWidth() - FixedExtent(colWidths_, fixedCols_)));
     scrollTo(top, left);
 }
 
@@ -296,12 +296,19 @@ void StringGrid::setLeftCol(int c) {
     scrollTo(topRow_, c);
 }
 
+void StringGrid::setCellArea(int w, int h) {
+    if (w == cellAreaWidth_ && h == cellAreaHeight_) return;
+    cellAreaWidth_ = w;
+    cellAreaHeight_ = h;
+    clampScroll();
+}
+
 int StringGrid::visibleRowCount() const {
-    return FittingCount(rowHeights_, topRow_, height() - FixedExtent(rowHeights_, fixedRows_));
+    return FittingCount(rowHeights_, topRow_, cellAreaHeight() - FixedExtent(rowHeights_, fixedRows_));
 }
 
 int StringGrid::visibleColCount() const {
-    return FittingCount(colWidths_, leftCol_, width() - FixedExtent(colWidths_, fixedCols_));
+    return FittingCount(colWidths_, leftCol_, cellAreaWidth() - FixedExtent(colWidths_, fixedCols_));
 }
 
 // ---- editing ----

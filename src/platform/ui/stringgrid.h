@@ -98,6 +98,11 @@ public:
     // Number of non-fixed rows fully visible in the grid's height (at least 1 while rows remain).
     int visibleRowCount() const;
     int visibleColCount() const;
+    // The room the cells have (fixed rows and columns included) where a front end's scroll bars take part of the
+    // bounds; scrolling and the visible counts use it. 0 or less: the bounds' width or height.
+    void setCellArea(int w, int h);
+    int cellAreaWidth() const { return cellAreaWidth_ > 0 ? cellAreaWidth_ : width(); }
+    int cellAreaHeight() const { return cellAreaHeight_ > 0 ? cellAreaHeight_ : height(); }
 
     // In-place editor. Only for non-fixed cells with goEditing.
     bool editorMode() const { return editorMode_; }
@@ -155,6 +160,7 @@ private:
     GridOptions options_ = 0;
     int row_ = 1, col_ = 1, anchorRow_ = 1, anchorCol_ = 1;
     int topRow_ = 1, leftCol_ = 1;
+    int cellAreaWidth_ = 0, cellAreaHeight_ = 0;
     bool editorMode_ = false;
     Color color_ = clWhite, fixedColor_ = clSilver, fontColor_ = clBlack;
     int updateDepth_ = 0;
