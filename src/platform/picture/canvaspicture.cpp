@@ -46,7 +46,8 @@ void TekenOpdrachtCanvaspicture(QPainter& p, const ui::DrawOp& op, bool metTekst
         if (!metTekst || pts.empty()) break;
         QFont f = p.font();
         if (!op.font.name.empty()) f.setFamily(QString::fromStdString(op.font.name));
-        if (op.font.size > 0) f.setPointSize(op.font.size);
+        // The desktop's own size is 9 points, as the windows show their texts.
+        f.setPointSize(op.font.size > 0 ? op.font.size : 9);
         f.setBold(op.font.bold);
         f.setItalic(op.font.italic);
         p.setFont(f);
