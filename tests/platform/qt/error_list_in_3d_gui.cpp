@@ -52,6 +52,7 @@ TEST_F(ErrorListIn3D, ButtonAndDoubleClickAimTheViewAtTheErrorsFacade) {
     ASSERT_NE(ShowViewer(), nullptr);
     invoergewijzigd = true;
     visualform->updatebtn.click();
+    herstelpositienodig = false; // the view was centred when it was first shown
     QApplication::processEvents();
 
     // Two painted facades far apart.
