@@ -27,8 +27,13 @@ void ExpectBitsSceneVectors(const scene::Vec3& a, const scene::Vec3& b, const TV
 TEST(SceneVectors, HelpersGiveWhatTheInPlaceConversionsGave) {
     const double groot = std::numeric_limits<double>::max();
     const TVectorj tabel[] = {
-        {0.0, 0.0, 0.0},          {-0.0, 0.0, -0.0},       {1.0, 2.0, 3.0},       {-12.5, 3.5, -20.0},
-        {1e-300, -1e-300, 5e-324}, {groot, -groot, groot}, {0.1 + 0.2, 1.0 / 3.0, 123456789.123456789},
+        {0.0, 0.0, 0.0},
+        {-0.0, 0.0, -0.0},
+        {1.0, 2.0, 3.0},
+        {-12.5, 3.5, -20.0},
+        {1e-300, -1e-300, 5e-324},
+        {groot, -groot, groot},
+        {0.1 + 0.2, 1.0 / 3.0, 123456789.123456789},
         {std::nan(""), 1.0, -std::numeric_limits<double>::infinity()},
     };
     for (const TVectorj& v : tabel) {
