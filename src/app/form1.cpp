@@ -212,6 +212,8 @@ void TForm1::FormCreate() {
     brandruimtes.assign(1, Tbrandruimte{});
     scenarios.assign(1, Tbrandscenario{});
     openingen.assign(1, TOpening{});
+    halveafstand1.setVisible(false);
+    uitlijnenerfgrens1.setVisible(false);
     if (linkedParts.checkNewVersion != nullptr) linkedParts.checkNewVersion();
 }
 
@@ -220,6 +222,7 @@ void TForm1::FormActivate() {
     if (snelbuttonform != nullptr) {
         snelbuttonform->hide();
     }
+    busylabel.setVisible(false);
     stapbron.clear();
     if (opgestart) {
         AutoBackup();

@@ -275,6 +275,8 @@ bool TForm1::NieuwModel() {
     nrgevels = 0;
     nrscenarios = 0;
     nrbrandruimten = 0;
+    // The scene objects given back by the invalidation above are hidden, so that no old facade stays in view.
+    if (visualform != nullptr) visualform->hide_nietgebruikt3D();
     // Emptying the project fields marks the model changed through their change handlers; an empty model is saved.
     bestandgewijzigd = false;
     return true;

@@ -416,6 +416,7 @@ void TForm1::CalcFinished() {
         return;
     }
 
+    if (NPR != nullptr) NPR->ZetInvoerAan(true);
     StringGrid0.setSelection(rekenselectie);
     StringGrid0.setTopRow(rekentoprij);
     const double seconden = static_cast<double>(ui::Clock::tickCount() - rekenstarttick_) / 1000.0;

@@ -16,11 +16,16 @@
 #include "model/texthelpers.h"
 #include "model/variantregels.h"
 #include "platform/os/numformat.h"
+#include "platform/picture/canvaspicture.h"
 #include "platform/picture/picture.h"
+#include "platform/ui/application.h"
 
 namespace qv {
 
 namespace {
+
+// The face colour of buttons and windows, on which the titles are drawn.
+constexpr ui::Color kKnopvlakKleurentabel = 0xF0F0F0;
 
 const char* const kSchaal[] = {"0", "1", "2", "5", "10", "20", "50", "100", "200", "500", "1000", "1200"};
 
@@ -68,6 +73,8 @@ TKleurentabelForm::TKleurentabelForm() : ui::Form("KleurentabelForm", "Kleurenta
     lblXastitel2.setBounds(60, 8, 600, 22);
     lblXastitel1.setFont(ui::Font{"Arial", 14});
     lblXastitel2.setFont(ui::Font{"Arial", 14});
+    pbYtitels.setBounds(0, 0, 58, 640);
+    pbYtitels.setAnchors(ui::akLeft | ui::akTop | ui::akBottom);
     Panel1.setAlign(ui::Align::Right);
     Panel1.setWidth(261);
     lblBestand.setParentControl(&Panel1);
@@ -133,6 +140,7 @@ TKleurentabelForm::Koppeling::Koppeling(TKleurentabelForm& f) {
     f.btInit.onClick = [&f] { f.btInitClick(); };
     f.btnChangeSignal.onClick = [&f] { f.btnChangeSignalClick(); };
     f.Button2.onClick = [&f] { f.Button2Click(); };
+    f.pbYtitels.onPaint = [&f] { f.TekenYtitels(f.pbYtitels.canvas); };
     f.btAutoScale.onClick = [&f] { f.btAutoScaleClick(); };
     f.btnPrintForm.onClick = [&f] { f.btnPrintFormClick(); };
     f.tabel.onDrawCell = [&f](int c, int r, ui::CellState s, ui::CellStyle& st) { f.tabelDrawCell(c, r, s, st); };
@@ -275,8 +283,20 @@ void TKleurentabelForm::btnChangeSignalClick() {
     Button2.click();
 }
 
+void TKleurentabelForm::TekenYtitels(ui::Canvas& canvas) const {
+    canvas.pen = ui::Pen{kKnopvlakKleurentabel};
+    canvas.brush = ui::Brush{kKnopvlakKleurentabel};
+    canvas.fillRect(0, 0, pbYtitels.width(), pbYtitels.height());
+    ui::Font letter{"Arial", 14};
+    letter.orientation = -900;
+    canvas.font = letter;
+    canvas.textOut(50, 60, ytitel1);
+    canvas.textOut(25, 60, ytitel2);
+}
+
 void TKleurentabelForm::Button2Click() {
-    // The vertical titles run down the window's left edge, drawn by the front end from ytitel1 and ytitel2.
+    // The vertical titles run down the strip left of the table.
+    pbYtitels.invalidate();
     lblXastitel1.setCaption(xtitel1);
     lblXastitel2.setCaption(xtitel2);
     std::string naam = ExtractFileNamePart(variantbestand);
@@ -388,32 +408,79 @@ void TKleurentabelForm::comboKleurMaxChange() {
     tabel.invalidate();
 }
 
-void TKleurentabelForm::btnPrintFormClick() {
-    // The table as the window draws it: every cell filled with its colour, the heading cells grey, grid lines.
-    const int kolommen = tabel.colCount(), rijen = tabel.rowCount();
-    std::vector<int> x(kolommen + 1, 0), y(rijen + 1, 0);
-    for (int c = 0; c < kolommen; ++c)
-        x[c + 1] = x[c] + std::max(tabel.colWidth(c), 0) + 1;
-    for (int r = 0; r < rijen; ++r)
-        y[r + 1] = y[r] + std::max(tabel.rowHeight(r), 0) + 1;
-    scene::Image beeld;
-    beeld.width = std::max(x[kolommen], 1);
-    beeld.height = std::max(y[rijen], 1);
-    beeld.rgba.assign(static_cast<std::size_t>(beeld.width) * beeld.height * 4, 0);
-    for (int r = 0; r < rijen; ++r)
-        for (int c = 0; c < kolommen; ++c) {
-            const ui::CellStyle st = tabel.drawStyle(c, r);
+ui::Canvas TKleurentabelForm::Vensterbeeld() const {
+    ui::Canvas c;
+    c.pen = ui::Pen{kKnopvlakKleurentabel};
+    c.brush = ui::Brush{kKnopvlakKleurentabel};
+    c.fillRect(0, 0, width(), height());
+    TekenYtitels(c);
+    for (const ui::Label* l : {&lblXastitel1, &lblXastitel2}) {
+        c.font = l->font();
+        c.textOut(l->left(), l->top(), l->caption());
+    }
+
+    // The table as the window draws it: the cells that fit in its bounds, each filled with its colour (the heading
+    // cells grey), its text, and the grid lines between them.
+    const int x0 = tabel.left(), y0 = tabel.top();
+    const int rechts = x0 + tabel.width(), onder = y0 + tabel.height();
+    c.font = tabel.font();
+    int y = y0;
+    for (int r = 0; r < tabel.rowCount() && y < onder; ++r) {
+        const int h = std::max(tabel.rowHeight(r), 0);
+        int x = x0;
+        for (int k = 0; k < tabel.colCount() && x < rechts; ++k) {
+            const int w = std::max(tabel.colWidth(k), 0);
+            const ui::CellStyle st = tabel.drawStyle(k, r);
             ui::Color kleur = st.brushColor;
-            if (kleur == ui::clDefault) kleur = (c < 1 || r < 1) ? ui::clSilver : ui::clWhite;
-            for (int py = y[r]; py < y[r + 1] - 1; ++py)
-                for (int px = x[c]; px < x[c + 1] - 1; ++px) {
-                    std::uint8_t* p = &beeld.rgba[(static_cast<std::size_t>(py) * beeld.width + px) * 4];
-                    p[0] = static_cast<std::uint8_t>(ui::RedOf(kleur));
-                    p[1] = static_cast<std::uint8_t>(ui::GreenOf(kleur));
-                    p[2] = static_cast<std::uint8_t>(ui::BlueOf(kleur));
-                    p[3] = 255;
-                }
+            if (kleur == ui::clDefault) kleur = (k < 1 || r < 1) ? ui::clSilver : ui::clWhite;
+            c.pen = ui::Pen{ui::clGray};
+            c.brush = ui::Brush{kleur};
+            c.fillRect(x, y, std::min(x + w, rechts), std::min(y + h, onder));
+            c.font.color = st.fontColor == ui::clDefault ? ui::clBlack : st.fontColor;
+            c.textOut(x + 2, y + 2, tabel.cell(k, r));
+            c.moveTo(x + w, y);
+            c.lineTo(x + w, y + h);
+            c.moveTo(x, y + h);
+            c.lineTo(x + w, y + h);
+            x += w + 1;
         }
+        y += h + 1;
+    }
+    c.pen = ui::Pen{ui::clGray};
+    c.brush = ui::Brush{ui::clWhite, true};
+    c.rectangle(x0, y0, rechts, onder);
+
+    // The panel: its labels, the choices shown in its lists and its buttons.
+    const int px = Panel1.left(), py = Panel1.top();
+    for (ui::Control* k : Panel1.children()) {
+        if (!k->visible()) continue;
+        const int x = px + k->left(), ky = py + k->top();
+        c.font = k->font();
+        if (const auto* l = dynamic_cast<const ui::Label*>(k)) {
+            c.textOut(x, ky, l->caption());
+        } else if (const auto* cb = dynamic_cast<const ui::ComboBox*>(k)) {
+            c.pen = ui::Pen{ui::clGray};
+            c.brush = ui::Brush{ui::clWhite};
+            c.rectangle(x, ky, x + cb->width(), ky + cb->height());
+            c.textOut(x + 3, ky + 3, cb->text());
+        } else if (const auto* b = dynamic_cast<const ui::Button*>(k)) {
+            c.pen = ui::Pen{ui::clGray};
+            c.brush = ui::Brush{kKnopvlakKleurentabel};
+            c.rectangle(x, ky, x + b->width(), ky + b->height());
+            c.textOut(x + 8, ky + 5, b->caption());
+        }
+    }
+    return c;
+}
+
+bool TKleurentabelForm::Afdruk(scene::Image& beeld) const {
+    return picture::DrawCanvas(Vensterbeeld(), width(), height(), kKnopvlakKleurentabel, beeld);
+}
+
+void TKleurentabelForm::btnPrintFormClick() {
+    scene::Image beeld;
+    if (!Afdruk(beeld)) return;
+    ui::Clipboard::setPicture(picture::ToBitmap(beeld));
     while (PrintDialog.execute()) {
         std::string fout;
         if (picture::WriteJpeg(beeld, PrintDialog.fileName, 100, &fout)) return;

@@ -24,6 +24,7 @@ public:
     ui::StringGrid StringGrid2{this, "StringGrid2"}; // facades, 10 columns
     ui::StringGrid StringGrid1{this, "StringGrid1"}; // openings, 11 columns
     ui::Button precheck{this, "precheck"};           // hidden: runs the pre-check
+    ui::Edit Edit1{this, "Edit1"};                   // one-pixel field that holds the focus off the grids
     ui::MenuItem check1{this, "check1", "Controle invoer"};
     ui::MenuItem Staalelementen1{this, "Staalelementen1", "Staal elementen"}; // hidden and disabled
 

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "platform/scene/nodes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "platform/ui/morecontrols.h"
 #include "platform/ui/stringgrid.h"
 
 namespace qv {
@@ -18,6 +20,8 @@ public:
     ui::StringGrid tabel{this, "tabel"};
     ui::Label lblXastitel1{this, "lblXastitel1"};
     ui::Label lblXastitel2{this, "lblXastitel2"};
+    // The strip left of the table on which the vertical axis titles run downward.
+    ui::PaintBox pbYtitels{this, "pbYtitels"};
     ui::Panel Panel1{this, "Panel1"};
     ui::Label lblBestand{this, "lblBestand"};
     ui::Label lblSetXas{this, "lblSetXas"};
@@ -80,8 +84,14 @@ public:
     void comboSignaalChange();
     void comboKleurMinChange();
     void comboKleurMaxChange();
-    // "Print": asks where to save the table's picture and writes it as a JPEG.
+    // "Print": the picture of the whole window onto the clipboard, then asks where to save it as a JPEG.
     void btnPrintFormClick();
+    // Draws the vertical axis titles ytitel1 and ytitel2 down the window's left edge (window coordinates).
+    void TekenYtitels(ui::Canvas& canvas) const;
+    // The whole window as drawing calls: its face, the titles, the table with its colours and the panel.
+    ui::Canvas Vensterbeeld() const;
+    // The picture "Print" makes: Vensterbeeld drawn at the window's client size.
+    bool Afdruk(scene::Image& beeld) const;
     // The variant window's "Tabel": the scale 0 to 1200, then the window.
     void ToonTabel();
 

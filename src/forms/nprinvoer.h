@@ -84,10 +84,10 @@ public:
     void closeClick();
     void FormClose(ui::CloseAction& action);
     void FormActivate();
+    // Enables or disables every input field and combo box of the window (disabled while a series row runs).
+    void ZetInvoerAan(bool aan);
 
 private:
-    // Every input field and combo box of the window.
-    void ZetInvoerAan(bool aan);
     bool rekent_ = false; // Button1's calculation runs
 };
 

@@ -124,6 +124,8 @@ public:
 
     // ---- the update and its drawing stage
     void updatebtnClick();
+    // The hidden quick update: the active fire's flames worked out again on the model as it stands.
+    void updatesnelClick();
     void Button1Click();
     // ---- activation, render hooks, spin
     void FormActivate();

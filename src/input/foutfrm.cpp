@@ -17,6 +17,9 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
+#include "view3d/cameracentre.h"
+#include "view3d/scenecolours.h"
+#include "view3d/scenepool.h"
 
 namespace qv {
 
@@ -90,8 +93,8 @@ void Tfoutform::FormKeyDown(ui::KeyEvent& e) {
         if (Form1 != nullptr) Form1->show();
         break;
     case ui::vk::F6:
-        // The input screen is shown from here once its window is complete; for now only the options close.
         if (drieD_opties != nullptr) drieD_opties->close();
+        if (inputform != nullptr) inputform->show();
         break;
     case ui::vk::F9:
         // "Bereken geselecteerde scenario's" of the main window's menu.
@@ -210,10 +213,12 @@ int KiesGelijk(ui::ComboBox& combo, const std::string& tekst) {
     return i;
 }
 
+// Marks a facade of the error as selected, lists it in the 3D window and paints it in the selection colour.
 void SelecteerGevelInLijst(int gevel, bool zespositie) {
     Tgevel& g = gevels[static_cast<size_t>(gevel)];
     g.selected = true;
     visualform->ListBox2.add(zespositie ? IntToStrZeroPad(gevel, 5) : std::to_string(gevel));
+    KleurGevel3D(gevel, 0);
 }
 
 } // namespace
@@ -226,15 +231,19 @@ void Tfoutform::bt_zoektabelClick() {
     }
     // The rows of the input grids are selected in the name column; the facade grid becomes the input screen's
     // active control.
+    // An opening or compartment error leaves the input screen's focus on its one-pixel field, so that no grid
+    // cell edit is open over the selected row.
     if (inputform != nullptr) {
         if (e->opening > 0) {
             SelecteerRijFoutfrm(inputform->StringGrid1, Gridrij(e->opening, nropeningen, openingen), 1, 1);
+            inputform->setActiveControl(&inputform->Edit1);
         }
         if (e->gevel > 0 && SelecteerRijFoutfrm(inputform->StringGrid2, Gridrij(e->gevel, nrgevels, gevels), 1, 1)) {
             inputform->setActiveControl(&inputform->StringGrid2);
         }
         if (e->brandruimte > 0) {
             SelecteerRijFoutfrm(inputform->StringGrid3, Gridrij(e->brandruimte, nrbrandruimten, brandruimtes), 1, 1);
+            inputform->setActiveControl(&inputform->Edit1);
         }
     }
     if (e->scenario > 0 && Form1 != nullptr && SelecteerRijFoutfrm(Form1->StringGrid0, e->scenario, 1, 1)) {
@@ -245,9 +254,10 @@ void Tfoutform::bt_zoektabelClick() {
         visualform->hide();
     }
     invoergewijzigd = true;
-    // Errors without a scenario lead to the input screen, which is shown from here once its window is complete.
-    if (e->scenario > 0 && Form1 != nullptr) {
-        Form1->show();
+    if (e->scenario > 0) {
+        if (Form1 != nullptr) Form1->show();
+    } else if (inputform != nullptr) {
+        inputform->show();
     }
 }
 
@@ -269,6 +279,7 @@ void Tfoutform::btn_fout3dClick() {
     const auto opening = [](int i) -> TOpening& { return openingen[static_cast<size_t>(i)]; };
     for (int i = 1; i <= laatsteGevel; ++i) {
         gevel(i).selected = false;
+        KleurGevel3D(i, 1);
     }
     // The fire and the edition of the 3D view follow the error's scenario, or the model's rules without one.
     if (e.scenario < 1) {
@@ -277,6 +288,7 @@ void Tfoutform::btn_fout3dClick() {
             if (naam != v.vfBrandcombo.text()) {
                 const int i = KiesGelijk(v.vfBrandcombo, naam);
                 if (i >= 0) brandcomboindex = i;
+                v.btn_herstelpositie.click();
             }
         }
         v.cb_semidicht.setChecked(rekenopties.semidicht);
@@ -287,6 +299,7 @@ void Tfoutform::btn_fout3dClick() {
         if (sc.brandruimte != v.vfBrandcombo.text()) {
             const int i = KiesGelijk(v.vfBrandcombo, sc.brandruimte);
             if (i >= 0) brandcomboindex = i;
+            v.btn_herstelpositie.click();
             v.updatebtn.click();
         }
         const std::string versie = UpperCase(sc.versie);
@@ -346,8 +359,14 @@ void Tfoutform::btn_fout3dClick() {
         }
     }
     ListBox2.setItemIndex(k);
-    // An error on a compartment selects its facade ring.
-    if (!isOpening(e.opening) && !isGevel(e.gevel) && GeldigeIndex(e.brandruimte, nrbrandruimten, brandruimtes)) {
+    // The camera looks at the error's opening, else its facade, else the facade ring of its compartment, whose
+    // facades are all selected (and those of the second compartment, without moving the camera again).
+    if (isOpening(e.opening)) {
+        CentreerOpOpening(e.opening, 40.0, 45.0);
+    } else if (isGevel(e.gevel)) {
+        CentreerOpGevel(e.gevel, 40.0, 45.0);
+    } else if (GeldigeIndex(e.brandruimte, nrbrandruimten, brandruimtes)) {
+        bool eerste = true;
         for (int b : {e.brandruimte, e.brandruimte2}) {
             if (!GeldigeIndex(b, nrbrandruimten, brandruimtes)) continue;
             const Tbrandruimte& br = brandruimtes[static_cast<size_t>(b)];
@@ -356,6 +375,8 @@ void Tfoutform::btn_fout3dClick() {
                 const int g = br.blokgevels[static_cast<size_t>(j)];
                 if (isGevel(g) && !gevel(g).selected) SelecteerGevelInLijst(g, true);
             }
+            if (eerste && n >= 1 && isGevel(br.blokgevels[1])) CentreerOpGevel(br.blokgevels[1], 40.0, 45.0);
+            eerste = false;
         }
     }
     if (!batchloopt) {
@@ -382,8 +403,14 @@ void Tfoutform::bt_closeClick() {
     visualform->ListBox2.clear();
     for (int i = 1; i <= LaatsteIndex(nrgevels, gevels); ++i) {
         gevels[static_cast<size_t>(i)].selected = false;
+        KleurGevel3D(i, 1);
     }
     visualform->ListBox1.clear();
+    for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
+        const int lijn = openingen[static_cast<size_t>(i)].OmlijningGL;
+        if (lijn > 0)
+            if (scene::Lines* l = PoolLijn(lijn)) l->setVisible(false);
+    }
     if (cb_foutzichtbaar.checked()) {
         visualform->updatebtn.click();
     }
@@ -410,7 +437,7 @@ void Tfoutform::ListBox1DblClick() {
     if (grid == nullptr || !SelecteerRijFoutfrm(*grid, r, 1, grid->colCount() - 1)) {
         return;
     }
-    // Rows of the input grids are shown in the input screen once its window is complete.
+    if (g >= 1 && g <= 3 && inputform != nullptr) inputform->show();
     grid->setFocus();
 }
 

@@ -91,6 +91,7 @@ Tinputform::Tinputform() : ui::Form("inputform", "Invoer scherm") {
     MaakGrid(StringGrid2, 30, kGevelWidths, koppengevels);
     MaakGrid(StringGrid3, 10, kBrandruimteWidths, koppenbrandruimten);
     precheck.setVisible(false);
+    Edit1.setBounds(1, 1, 1, 1);
     precheck.onClick = [this] { precheckClick(); };
     check1.onClick = [this] { check1Click(); };
     Staalelementen1.setVisible(false);

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "forms/vectorj.h"
+#include "model/scenevectors.h"
 #include "platform/scene/math.h"
 
 namespace qv {
 
 // A model point as a scene point.
 inline scene::Vec3 NaarScene(const TVectorj& v) {
-    return {v.X, v.Y, v.Z};
+    scene::Vec3 p;
+    SetGLNode(p, v);
+    return p;
 }
 
 // Draws the facades that are changed, shown and not hidden (the facades of voids and roof openings are redrawn

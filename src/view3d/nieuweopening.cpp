@@ -8,6 +8,7 @@
 
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
+#include "model/scenevectors.h"
 #include "model/texthelpers.h"
 #include "view3d/openinggrepen.h"
 #include "view3d/picking.h"
@@ -18,7 +19,9 @@ namespace qv {
 namespace {
 
 scene::Vec3 Sv(const TVectorj& v) {
-    return {v.X, v.Y, v.Z};
+    scene::Vec3 p;
+    SetGLNode(p, v);
+    return p;
 }
 
 // cos of the facade's slope; a facade lying flat counts as upright, so that no height turns infinite.

@@ -13,6 +13,7 @@
 #include "model/files.h"
 #include "model/intersect.h"
 #include "model/modelservices.h"
+#include "model/scenevectors.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
@@ -49,7 +50,9 @@ bool GeldigeGevel(int i) {
 }
 
 scene::Vec3 Vec(const TVectorj& v) {
-    return {v.X, v.Y, v.Z};
+    scene::Vec3 p;
+    SetGLCoordinates(p, v);
+    return p;
 }
 
 TVectorj Vec(const scene::Vec3& v) {
@@ -136,7 +139,10 @@ void OnderleggerReferentieKlik(const TVectorj& punt) {
     if (!GeldigeFiguur(nrfiguren) || snelbuttonform == nullptr) return;
     Tfiguur3D& f = figuren[static_cast<size_t>(nrfiguren)];
     Tsnelbuttonform& p = *snelbuttonform;
-    const double x = punt.X, y = -punt.Z;
+    // The reference point in the underlay's plan coordinates: X across, the model's Z reversed up the drawing.
+    scene::Vec3 plan;
+    SetGLNodeFromPlan(plan, punt);
+    const double x = plan.x, y = plan.y;
     const int wijze = p.cb_schaalwijze.itemIndex();
     switch (schaalstap) {
     case 1:

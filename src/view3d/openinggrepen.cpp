@@ -11,6 +11,7 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/scenevectors.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
@@ -173,7 +174,9 @@ const char* TweeDecimalen(char* buf, double x, bool blankVoor, bool blankNa) {
 namespace {
 
 scene::Vec3 SvOpeninggrepen(const TVectorj& v) {
-    return {v.X, v.Y, v.Z};
+    scene::Vec3 p;
+    SetGLNode(p, v);
+    return p;
 }
 
 scene::Vec3 Eenheid(const TVectorj& a, const TVectorj& b) {

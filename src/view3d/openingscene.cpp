@@ -8,6 +8,7 @@
 #include "calc/constructievlakken.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
+#include "model/scenevectors.h"
 #include "model/vectors.h"
 #include "platform/scene/nodes.h"
 #include "view3d/scenecolours.h"
@@ -29,7 +30,9 @@ constexpr double RoofOutlineOffset = 0.0125;
 constexpr double NameOffset = 0.06;
 
 scene::Vec3 V(const TVectorj& t) {
-    return {t.X, t.Y, t.Z};
+    scene::Vec3 p;
+    SetGLNode(p, t);
+    return p;
 }
 
 scene::Vec3 Plus(const TVectorj& p, const TVectorj& e) {

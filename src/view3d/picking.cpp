@@ -219,6 +219,11 @@ void Tvisualform::GLSceneViewer1MouseDown(const ui::MouseEvent& e) {
     mdy = e.y;
     gdx = e.x;
     gdy = e.y;
+    // A press on an object ends the cycling through the facade editor's quick-selection list.
+    if (!gekozengevel.empty()) {
+        snel_selectie.clear();
+        snelselectiepositie = 0;
+    }
     // While an underlay is placed, a left press records its reference point on the drawing plane.
     if (zicht && schalingactief && e.button == ui::MouseButton::Left) {
         const TVectorj r = SnijSegmentMetHulpvlak(p, q);

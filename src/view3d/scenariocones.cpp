@@ -8,6 +8,7 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/scenevectors.h"
 #include "model/texthelpers.h"
 #include "platform/scene/nodes.h"
 #include "view3d/picking.h"
@@ -18,7 +19,9 @@ namespace qv {
 namespace {
 
 scene::Vec3 VScenariocones(const TVectorj& t) {
-    return {t.X, t.Y, t.Z};
+    scene::Vec3 p;
+    SetGLNode(p, t);
+    return p;
 }
 
 // Flat colour on both sides of a node's material.

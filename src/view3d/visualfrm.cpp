@@ -38,6 +38,7 @@ Tvisualform::Tvisualform() : ui::Form("visualform", "3D scherm") {
 
 void Tvisualform::KoppelGebeurtenissen() {
     updatebtn.onClick = [this] { updatebtnClick(); };
+    updatesnel.onClick = [this] { updatesnelClick(); };
     Button1.onClick = [this] { Button1Click(); };
     btn_herstelpositie.onClick = [this] { btn_herstelpositieClick(); };
     Button2.onClick = [this] { Button2Click(); };

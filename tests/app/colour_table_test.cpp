@@ -1,6 +1,6 @@
 // The colour table of a variant study: cell colours and automatic scales as tables, the filling of the table, and
 // the window on a study written and read back: its choices, a cell click choosing the variant and the fire in 3D,
-// the scale texts and the picture "Print" saves.
+// the scale texts, the vertical axis titles and the picture "Print" makes of the whole window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,8 @@
 #include "model/resultatenbestand.h"
 #include "model/variantregels.h"
 #include "platform/picture/picture.h"
+#include "platform/ui/application.h"
+#include "platform/ui/morecontrols.h"
 #include "platform/ui/stringgrid.h"
 
 namespace qvtest {
@@ -181,6 +183,16 @@ TEST_F(ColourTableData, WithoutLinesOnlyTheStepNumbersStay) {
 
 // A study of the demo model: set 1 widens opening R_BO1 from 1 to 3 m (centred), set 2 opening R_BO2 from 1 to 2 m;
 // scenario S01 searches upward ("*") with its step number as the "omhoog" value.
+// The middle of the table's last cell in window coordinates: the grid's columns and rows with one-pixel lines.
+ui::Point LaatsteCelMidden(const TKleurentabelForm& f) {
+    int x = f.tabel.left(), y = f.tabel.top();
+    for (int c = 0; c + 1 < f.tabel.colCount(); ++c)
+        x += f.tabel.colWidth(c) + 1;
+    for (int r = 0; r + 1 < f.tabel.rowCount(); ++r)
+        y += f.tabel.rowHeight(r) + 1;
+    return {x + f.tabel.colWidth(f.tabel.colCount() - 1) / 2, y + f.tabel.rowHeight(f.tabel.rowCount() - 1) / 2};
+}
+
 class ColourTableWindow : public ProgramForms {
 protected:
     void SetUp() override {
@@ -332,10 +344,83 @@ TEST_F(ColourTableWindow, PrintAsksWhereToSaveItsJpeg) {
     ASSERT_TRUE(picture::ReadPicture(jpg, beeld));
     EXPECT_GT(beeld.width, 4 * f.tabel.colWidth(1));
     // The last cell is yellow-grey at the top of the scale: much red and green, little blue.
-    const std::uint8_t* p = beeld.pixel(beeld.width - 5, beeld.height - 5);
+    const ui::Point m = LaatsteCelMidden(f);
+    const std::uint8_t* p = beeld.pixel(m.x, m.y);
     EXPECT_GT(p[0], 200);
     EXPECT_GT(p[1], 150);
     EXPECT_LT(p[2], 80);
+}
+
+// The vertical axis titles and the picture "Print" makes of the whole window.
+class ColourTableAxes : public ColourTableWindow {};
+
+TEST_F(ColourTableAxes, VerticalTitlesRunDownTheStripLeftOfTheTable) {
+    TKleurentabelForm& f = *KleurentabelForm;
+    f.FormActivate();
+    // The vertical axis is set 2: opening R_BO2 of the chosen compartment.
+    ASSERT_EQ(f.ytitel1, "Opening: R_BO2: breed  van [1 - 2] in 2 stappen");
+    EXPECT_LE(f.pbYtitels.left() + f.pbYtitels.width(), f.tabel.left());
+    EXPECT_GE(f.pbYtitels.top() + f.pbYtitels.height(), f.tabel.top() + f.tabel.height());
+    const auto titels = [&f] {
+        std::vector<ui::DrawOp> t;
+        for (const ui::DrawOp& op : f.pbYtitels.paint())
+            if (op.kind == ui::DrawOp::Kind::Text) t.push_back(op);
+        return t;
+    };
+    std::vector<ui::DrawOp> t = titels();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, f.ytitel1);
+    EXPECT_EQ(t[0].points[0], (ui::Point{50, 60}));
+    EXPECT_EQ(t[1].text, f.ytitel2);
+    EXPECT_EQ(t[1].points[0], (ui::Point{25, 60}));
+    for (const ui::DrawOp& op : t) {
+        EXPECT_EQ(op.font.orientation, -900); // running downward
+        EXPECT_EQ(op.font.name, "Arial");
+        EXPECT_EQ(op.font.size, 14);
+    }
+    // Another vertical set: the strip shows the new title at its next paint.
+    f.comboSetYas.setItemIndex(0);
+    f.comboSetYasChange();
+    EXPECT_EQ(f.ytitel1, "Opening: R_BO1: breed  van [1 - 3] in 2 stappen");
+    t = titels();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, f.ytitel1);
+}
+
+TEST_F(ColourTableAxes, PrintPicturesTheWholeWindowWithItsTitlesAndPutsItOnTheClipboard) {
+    TKleurentabelForm& f = *KleurentabelForm;
+    f.FormActivate();
+    ui::Clipboard::setAsText("oud");
+    ui::Headless().scriptCancel();
+    f.btnPrintForm.click();
+    ui::Bitmap bord;
+    ASSERT_TRUE(ui::Clipboard::asPicture(bord));
+    EXPECT_EQ(bord.width, f.width());
+    EXPECT_EQ(bord.height, f.height());
+    scene::Image beeld;
+    ASSERT_TRUE(f.Afdruk(beeld));
+    EXPECT_EQ(bord.rgba, beeld.rgba);
+    // The last table cell in its colour at its place in the window; the title strip in the window's face.
+    const ui::Point m = LaatsteCelMidden(f);
+    const std::uint8_t* p = beeld.pixel(m.x, m.y);
+    EXPECT_GT(p[0], 200);
+    EXPECT_GT(p[1], 150);
+    EXPECT_LT(p[2], 80);
+    const std::uint8_t* strook = beeld.pixel(5, f.height() - 5);
+    EXPECT_EQ(strook[0], 0xF0);
+    EXPECT_EQ(strook[2], 0xF0);
+    // The picture holds both title kinds: the vertical ones turned downward, the horizontal ones as they stand.
+    const ui::Canvas c = f.Vensterbeeld();
+    bool ytitel = false, xtitel = false, paneel = false;
+    for (const ui::DrawOp& op : c.ops()) {
+        if (op.kind != ui::DrawOp::Kind::Text) continue;
+        ytitel |= op.text == f.ytitel1 && op.font.orientation == -900;
+        xtitel |= op.text == f.xtitel1 && op.font.orientation == 0 && op.points[0].x == f.lblXastitel1.left();
+        paneel |= op.text == "AutoScale";
+    }
+    EXPECT_TRUE(ytitel);
+    EXPECT_TRUE(xtitel);
+    EXPECT_TRUE(paneel);
 }
 
 } // namespace

@@ -114,6 +114,24 @@ TEST_F(FileCommands, NewEmptiesTheGridsToThirtyFiftyAndTwentyFiveRowsAndAsksNoth
     EXPECT_FALSE(bestandgewijzigd);
 }
 
+// "Nieuw" after a 3D view of the demo: the scene objects of the old model are hidden, none stays in view.
+TEST_F(FileCommands, NewHidesTheOldModelsSceneObjects) {
+    TypeDemoModel();
+    invoergewijzigd = true;
+    visualform->updatebtn.click();
+    const auto zichtbaar = [] {
+        int n = 0;
+        for (const scene::Group* c : {&visualform->polycube, &visualform->polylijncube, &visualform->naamcube})
+            for (int i = 0; i < c->childCount(); ++i)
+                n += c->child(i).visible() ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(zichtbaar(), 0);
+    bestandgewijzigd = false;
+    Form1->Newcase1.click();
+    EXPECT_EQ(zichtbaar(), 0);
+}
+
 // The save question of "Nieuw" and of a recent file: only No or a completed save lets the command go on.
 TEST_F(FileCommands, ACancelledOrFailedSaveStopsNewAndTheOpeningOfARecentFile) {
     const std::string recent = DemoBestand("recent.npr");

@@ -220,6 +220,29 @@ TEST_F(MainWindowLifecycle, ClosingDuringARunStopsTheThreadAndWaitsForIt) {
     delete t;
 }
 
+// The scenario grid's popup keeps "halve afstand" and "uitlijnen erfgrens" out of sight; every activation takes
+// the busy label away.
+TEST_F(MainWindowLifecycle, CreationHidesTwoPopupItemsAndActivationTheBusyLabel) {
+    EXPECT_FALSE(Form1->halveafstand1.visible());
+    EXPECT_FALSE(Form1->uitlijnenerfgrens1.visible());
+    EXPECT_TRUE(Form1->herhaal1steafstand1.visible());
+    Start({});
+    Form1->busylabel.setVisible(true);
+    Form1->hide();
+    Form1->show();
+    EXPECT_FALSE(Form1->busylabel.visible());
+}
+
+// A run that ends without errors gives the hidden single-compartment window its inputs back.
+TEST_F(MainWindowLifecycle, AFinishedRunWithoutErrorsEnablesTheSingleCompartmentInputs) {
+    NPR->b_breed.setEnabled(false);
+    NPR->waardebtn.setEnabled(false);
+    ernstfout = ernstbuitennorm = ernstwaarschuwing = false;
+    Form1->CalcFinished();
+    EXPECT_TRUE(NPR->b_breed.enabled());
+    EXPECT_TRUE(NPR->waardebtn.enabled());
+}
+
 TEST_F(MainWindowLifecycle, MenuBarHoldsTheMenusAndTheRunKeysReachTheirItems) {
     std::vector<std::string> zichtbaar;
     for (int i = 0; i < Form1->mainMenu().count(); ++i)

@@ -97,10 +97,13 @@ TEST_F(ErrorList, RawLineJumpsToItsGridRow) {
             grid->setSelection({1, 1, 1, 1});
             grid->setTopRow(1);
         }
+        inputform->hide();
         f->ListBox1.setItems({"eerste", g.regel});
         f->ListBox1.setItemIndex(1);
         f->ListBox1.dblClick();
         EXPECT_EQ(LaatsteMelding(), g.melding);
+        // A row of an input grid is shown in the input screen.
+        EXPECT_EQ(inputform->visible(), g.grid != nullptr && g.grid != &Scenarios());
         if (g.grid != nullptr) {
             EXPECT_EQ(g.grid->selection(), (ui::GridRect{1, g.rij, g.grid->colCount() - 1, g.rij}));
             EXPECT_EQ(g.grid->topRow(), g.bovenste);
@@ -165,6 +168,75 @@ TEST_F(ErrorList, ErrorOfAFacadeSelectsTheFacadeRowOfTheInputScreen) {
     EXPECT_EQ(Facades().selection(), (ui::GridRect{1, 12, 1, 12}));
     EXPECT_EQ(Facades().topRow(), 7);
     EXPECT_EQ(inputform->activeControl(), &Facades());
+}
+
+// An error without a scenario leads to the input screen: the facade grid active for a facade, the one-pixel focus
+// field for an opening or a compartment (no grid cell is left open for typing).
+TEST_F(ErrorList, ErrorsWithoutAScenarioShowTheInputScreenWithTheirFocus) {
+    SquareRoom(1, 1, 1, "K");
+    GridsToModel();
+    const int o = FindOpeningByName("OK");
+    const int k = FindGevelByName("K2");
+    ASSERT_GT(o, 0);
+    ASSERT_GT(k, 0);
+    struct Geval {
+        const char* naam;
+        int opening, gevel, ruimte;
+        ui::Control* focus;
+    };
+    const Geval gevallen[] = {{"opening", o, 0, 0, &inputform->Edit1},
+                              {"gevel", 0, k, 0, &Facades()},
+                              {"ruimte", 0, 0, 1, &inputform->Edit1}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        inputform->hide();
+        inputform->setActiveControl(&Scenarios());
+        Fouten({g.naam});
+        fouten[1].opening = g.opening;
+        fouten[1].gevel = g.gevel;
+        fouten[1].brandruimte = g.ruimte;
+        Kies(0);
+        f->bt_zoektabel.click();
+        EXPECT_TRUE(inputform->visible());
+        EXPECT_EQ(inputform->activeControl(), g.focus);
+    }
+}
+
+// The hidden "Close" takes the error's marks off the 3D view: the facades unselected and drawn thin again, the
+// opening outlines hidden, both selection lists empty.
+TEST_F(ErrorList, CloseTakesTheMarksOffThe3DView) {
+    SceneGebouwd();
+    SquareRoom(1, 1, 1, "K");
+    GridsToModel();
+    qvtest::FillContainer<scene::Lines>(visualform->polylijncube, 4);
+    const int o = FindOpeningByName("OK");
+    const int k = FindGevelByName("K1");
+    ASSERT_GT(o, 0);
+    ASSERT_GT(k, 0);
+    openingen[o].OmlijningGL = 2;
+    gevels[k].omlijningGL = 3;
+    gevels[k].selected = true;
+    auto lijn = [](int i) -> scene::Lines& { return static_cast<scene::Lines&>(visualform->polylijncube.child(i)); };
+    lijn(3).setLineWidth(5.0); // a selected facade's outline is thick
+    visualform->ListBox1.add(std::to_string(o));
+    visualform->ListBox2.add(IntToStrZeroPad(k, 5));
+    visualform->show();
+    f->bt_close.click();
+    EXPECT_FALSE(gevels[k].selected);
+    EXPECT_DOUBLE_EQ(lijn(3).lineWidth(), 0.5);
+    EXPECT_FALSE(lijn(2).visible());
+    EXPECT_EQ(visualform->ListBox1.count(), 0);
+    EXPECT_EQ(visualform->ListBox2.count(), 0);
+}
+
+TEST_F(ErrorList, F6ClosesThe3DOptionsAndShowsTheInputScreen) {
+    inputform->hide();
+    drieD_opties->show();
+    ui::KeyEvent e{ui::vk::F6};
+    f->show();
+    f->dispatchKeyDown(e);
+    EXPECT_FALSE(drieD_opties->visible());
+    EXPECT_TRUE(inputform->visible());
 }
 
 TEST_F(ErrorList, CentringBeforeThe3DViewWasBuiltSaysSo) {

@@ -156,6 +156,26 @@ TEST_F(Picking, PressRecordsItsPositionAndAppliesAChangedFilter) {
     EXPECT_EQ(updates, 1);
 }
 
+// A press on an object ends the Space cycling through the facade editor's quick-selection list; a press on
+// nothing leaves the list and its position.
+TEST_F(Picking, PressOnAnObjectEndsTheQuickSelectionCycle) {
+    auto lijst = [this] {
+        v().snel_selectie.setItems({"1", "2"});
+        v().snelselectiepositie = 2;
+    };
+    lijst();
+    Kijk({0.0, 1.0, 10.0}, {0.0, 1.0, 20.0}); // looking away from the facade
+    DrukMidden();
+    ASSERT_EQ(gekozengevel, "");
+    EXPECT_EQ(v().snel_selectie.count(), 2);
+    EXPECT_EQ(v().snelselectiepositie, 2);
+    Kijk({0.0, 1.0, 10.0}, {0.0, 1.0, 0.0});
+    DrukMidden();
+    ASSERT_EQ(gekozengevel, "G1");
+    EXPECT_EQ(v().snel_selectie.count(), 0);
+    EXPECT_EQ(v().snelselectiepositie, 0);
+}
+
 TEST_F(Picking, DrawingPlaneCrossing) {
     tekenniveau = 0.0;
     const TVectorj r = SnijSegmentMetHulpvlak({2, 5, 3}, {2, -5, 3});

@@ -79,7 +79,16 @@ void Replay(QPainter& p, const ui::DrawOp& op) {
         p.setFont(f);
         p.setPen(ColorOr(op.font.color, Qt::black));
         const QFontMetrics m(f);
-        p.drawText(pts[0].x, pts[0].y + m.ascent(), Q(op.text));
+        if (op.font.orientation == 0) {
+            p.drawText(pts[0].x, pts[0].y + m.ascent(), Q(op.text));
+        } else {
+            // Turned about its top-left corner; Qt turns clockwise where the orientation counts counter-clockwise.
+            p.save();
+            p.translate(pts[0].x, pts[0].y);
+            p.rotate(-op.font.orientation / 10.0);
+            p.drawText(0, m.ascent(), Q(op.text));
+            p.restore();
+        }
         break;
     }
     case K::Polyline:

@@ -120,6 +120,8 @@ struct Font {
     bool bold = false;
     bool italic = false;
     Color color = clDefault;
+    // Direction of text drawn on a canvas, in tenths of a degree counter-clockwise: -900 runs it downward.
+    int orientation = 0;
     bool operator==(const Font&) const = default;
 };
 

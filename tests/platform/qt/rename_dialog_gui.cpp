@@ -96,8 +96,9 @@ TEST_F(RowToolsWindows, PopupMenusShowTheirItems) {
     const Geval gevallen[] = {
         {&Form1->PopupMenu1,
          "popup_scenarios.png",
-         {"herhaal afstand", "halve afstand", "uitlijnen erfgrens", "-----------------------------",
-          "view observatiepunt 3D"}},
+         // "halve afstand" and "uitlijnen erfgrens" are kept out of sight.
+         {"Sorteer scenario's (commentaar)", "-----------------------------", "herhaal afstand",
+          "-----------------------------", "view observatiepunt 3D"}},
         {&inputform->PopupMenu1,
          "popup_openingen.png",
          {"Spiegelen openingen", "Opschuiven openingen", "Herhaal 1ste afstand", "Oplopend nummeren",
