@@ -213,19 +213,21 @@ void TForm1::Button2Click() {
     // cleared cells appear, the window repaints, a click on Stop is seen), and a Stop ends the checks at once.
     bool bouwbaar = false;
     {
-        voorcontrole_ = true;
-        const RunStopScope stopvraag(
-            [this, volgende = std::chrono::steady_clock::time_point{}]() mutable {
-                if (voorcontrolegestopt_) return true;
-                const auto nu = std::chrono::steady_clock::now();
-                if (nu >= volgende) {
-                    volgende = nu + std::chrono::milliseconds(50);
-                    ui::Application::ProcessMessages();
-                }
-                return voorcontrolegestopt_;
-            });
+        struct Voorcontrole {
+            bool& bezig;
+            explicit Voorcontrole(bool& b) : bezig(b) { bezig = true; }
+            ~Voorcontrole() { bezig = false; }
+        } voorcontrole(voorcontrole_);
+        const RunStopScope stopvraag([this, volgende = std::chrono::steady_clock::time_point{}]() mutable {
+            if (voorcontrolegestopt_) return true;
+            const auto nu = std::chrono::steady_clock::now();
+            if (nu >= volgende) {
+                volgende = nu + std::chrono::milliseconds(50);
+                ui::Application::ProcessMessages();
+            }
+            return voorcontrolegestopt_;
+        });
         if (!RunStopRequested()) bouwbaar = ModelVoorRun();
-        voorcontrole_ = false;
     }
     if (voorcontrolegestopt_) {
         // Stopped during the checks: no thread starts. The window comes back as after a stopped run: the run's
@@ -324,6 +326,9 @@ bool TForm1::ModelVoorRun() {
 }
 
 bool TForm1::OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet) {
+    // An unattended step has no Stop of its own here (it ends through StopOnbewaakt), also when it runs inside the
+    // checks of the window's own run, whose stop request it must not see.
+    const RunStopScope geenstop(nullptr);
     if (zet && !zet()) return false;
     // As the hidden start of an unattended run of every row: flags cleared, the model marked for rebuilding.
     ernstfout = false;

@@ -7,8 +7,9 @@
 
 namespace qv {
 
-// Installs vraag as the calling thread's stop request for its lifetime and puts back the one it replaces. vraag
-// is called often (between compartments, rows, checks): it must be cheap or throttle itself.
+// Installs vraag as the calling thread's stop request for its lifetime and puts back the one it replaces; an empty
+// vraag shields a step from the request of the run around it. vraag is called often (between compartments, rows,
+// checks): it must be cheap or throttle itself, and once it has answered true it keeps answering true.
 class RunStopScope {
 public:
     explicit RunStopScope(std::function<bool()> vraag);
@@ -22,7 +23,7 @@ private:
 };
 
 // True when the run the calling thread works for was asked to stop; false when the thread installed no request
-// (a check outside a run). Once true, it stays true for the installed request.
+// (a check outside a run).
 bool RunStopRequested();
 
 } // namespace qv

@@ -57,8 +57,9 @@ void MaakModelStopGui(int n, int rijen) {
         ZetRijStopGui(gevels, g + 1, {b + "2", s(x0 + 10), "0", s(x0 + 10), "10", "3", "90", "0", ""});
         ZetRijStopGui(gevels, g + 2, {b + "3", s(x0 + 10), "10", s(x0), "10", "3", "90", "0", ""});
         ZetRijStopGui(gevels, g + 3, {b + "4", s(x0), "10", s(x0), "0", "3", "90", "0", ""});
-        ZetRijStopGui(ruimten, k,
-                      {b, "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", b + "1 " + b + "2 " + b + "3 " + b + "4"});
+        ZetRijStopGui(
+            ruimten, k,
+            {b, "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", b + "1 " + b + "2 " + b + "3 " + b + "4"});
         ZetRijStopGui(openingen, k, {"O" + b, "2", "0.5", "2", "1.5", "nee", b + "1", b, "", ""});
     }
     ui::StringGrid& scenarios = Form1->StringGrid0;
@@ -68,8 +69,8 @@ void MaakModelStopGui(int n, int rijen) {
             scenarios.setCell(c, r, {});
     for (int r = 1; r <= rijen; ++r) {
         const std::string b = "K" + std::to_string(1 + (r - 1) % n) + "_";
-        ZetRijStopGui(scenarios, r, {"S" + std::to_string(r), b, "O" + b, "Tegenover", "0", "0", "-5", "0", "NEN6068_2020"},
-                      0);
+        ZetRijStopGui(scenarios, r,
+                      {"S" + std::to_string(r), b, "O" + b, "Tegenover", "0", "0", "-5", "0", "NEN6068_2020"}, 0);
         for (int c = 9; c <= 15; ++c)
             scenarios.setCell(c, r, "oud"); // results of an earlier run
     }
