@@ -39,15 +39,20 @@ protected:
     }
 
     // n separate compartments ("K1_" .. ; their facades "K1_1" ..) and `rijen` scenario rows, each on the next
-    // compartment: every row rebuilds the compartment model of all n compartments.
+    // compartment: every row rebuilds the compartment model of all n compartments. Only the compartments of the rows
+    // have a window, so that the opening checks, which compare openings, take no part in the time.
     void MaakModelRunStop(int n, int rijen) {
         Facades().setRowCount(4 * n + 2);
         Rooms().setRowCount(n + 2);
-        Openings().setRowCount(n + 2);
-        for (int k = 1; k <= n; ++k)
+        for (int k = 1; k <= n; ++k) {
             Compartment(k, "K" + std::to_string(k) + "_", 20.0 * k);
+            if (k > rijen)
+                for (int c = 1; c < Openings().colCount(); ++c)
+                    Openings().setCell(c, k, "");
+        }
+        Openings().setRowCount(rijen + 2);
         for (int r = 1; r <= rijen; ++r)
-            Row(r, "K" + std::to_string(1 + (r - 1) % n) + "_", "NEN6068_2020");
+            Row(r, "K" + std::to_string(r) + "_", "NEN6068_2020");
     }
 
     // Every cell of the three input grids (not the row numbers of their column 0, which the conversion writes) and the

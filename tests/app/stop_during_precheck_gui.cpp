@@ -33,10 +33,11 @@ void ZetRijStopGui(ui::StringGrid& grid, int rij, const std::vector<std::string>
         grid.setCell(eerste + static_cast<int>(i), rij, cellen[i]);
 }
 
-// n separate 10 x 10 x 3 m compartments "K1_" .. in a row along X, each with its four facades and one window, and
-// `rijen` scenario rows, each on the next compartment. Every row's fire is another compartment, so every row rebuilds
-// the compartment model of all n compartments (their links, outlines, geometry and inner walls): with 1,500
-// compartments and 40 rows the run takes well over 3 s, and the checks before it a good part of a second.
+// n separate 10 x 10 x 3 m compartments "K1_" .. in a row along X, each with its four facades, and `rijen` scenario
+// rows, each on the window of the next compartment (only these have a window). Every row's fire is another
+// compartment, so every row rebuilds the compartment model of all n compartments (their facade links, outlines,
+// geometry and inner walls): with 1,500 compartments and 40 rows the run takes several seconds, and the checks
+// before it a good part of a second.
 void MaakModelStopGui(int n, int rijen) {
     ui::StringGrid& openingen = inputform->StringGrid1;
     ui::StringGrid& gevels = inputform->StringGrid2;
@@ -47,7 +48,7 @@ void MaakModelStopGui(int n, int rijen) {
                 g->setCell(c, r, {});
     gevels.setRowCount(4 * n + 2);
     ruimten.setRowCount(n + 2);
-    openingen.setRowCount(n + 2);
+    openingen.setRowCount(rijen + 2);
     const auto s = [](double v) { return std::to_string(v); };
     for (int k = 1; k <= n; ++k) {
         const std::string b = "K" + std::to_string(k) + "_";
@@ -60,7 +61,7 @@ void MaakModelStopGui(int n, int rijen) {
         ZetRijStopGui(
             ruimten, k,
             {b, "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", b + "1 " + b + "2 " + b + "3 " + b + "4"});
-        ZetRijStopGui(openingen, k, {"O" + b, "2", "0.5", "2", "1.5", "nee", b + "1", b, "", ""});
+        if (k <= rijen) ZetRijStopGui(openingen, k, {"O" + b, "2", "0.5", "2", "1.5", "nee", b + "1", b, "", ""});
     }
     ui::StringGrid& scenarios = Form1->StringGrid0;
     scenarios.setRowCount(rijen + 2);
