@@ -311,6 +311,9 @@ void TForm1::FormKeyUp(ui::KeyEvent& key) {
     if (key.shift != 0) {
         return; // Ctrl+F9 is the shortcut of "Bereken alle scenario's"
     }
+    // While a run is checked or calculated the editing windows stay closed: they would convert the model that the
+    // checks (which let the window handle its messages) or the thread are reading.
+    if (rekenbezig_ && (key.key == ui::vk::F6 || key.key == ui::vk::F7)) return;
     switch (key.key) {
     case ui::vk::F1:
         OpenHelpPdf();

@@ -1,6 +1,7 @@
 // The main window's calculation runs: F9 (selected rows) and Ctrl+F9 (all rows), the checks before the start,
 // the start of the scenario calculation thread, Stop, and the completion handler that gives the window back.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "model/normversie.h"
 #include "model/reeksstap.h"
 #include "model/rekenmodel.h"
+#include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -187,6 +189,7 @@ void TForm1::Berekenallescenarios1Click() {
 
 void TForm1::Button2Click() {
     rekenbezig_ = true;
+    voorcontrolegestopt_ = false;
     Button6.setVisible(true);
     LeegFoutLijsten(true);
     nrfouten = 0;
@@ -204,14 +207,47 @@ void TForm1::Button2Click() {
     if (beginrij < grid.topRow()) grid.setTopRow(beginrij);
     gridrij = beginrij + grid.visibleRowCount();
     WisResultaten(grid, beginrij, eindrij);
-    ui::Application::ProcessMessages();
-    if (!rekenbezig_) {
-        // Stop was pressed while the cleared cells were shown: the run does not start.
+
+    // The conversion and the checks run here, on the user-interface thread, with the window closed to input. Between
+    // their items they look at the Stop button: at most every 50 ms the window handles its pending messages (the
+    // cleared cells appear, the window repaints, a click on Stop is seen), and a Stop ends the checks at once.
+    bool bouwbaar = false;
+    {
+        struct Voorcontrole {
+            bool& bezig;
+            explicit Voorcontrole(bool& b) : bezig(b) { bezig = true; }
+            ~Voorcontrole() { bezig = false; }
+        } voorcontrole(voorcontrole_);
+        const RunStopScope stopvraag([this, volgende = std::chrono::steady_clock::time_point{}]() mutable {
+            if (voorcontrolegestopt_) return true;
+            const auto nu = std::chrono::steady_clock::now();
+            if (nu >= volgende) {
+                volgende = nu + std::chrono::milliseconds(50);
+                ui::Application::ProcessMessages();
+            }
+            return voorcontrolegestopt_;
+        });
+        if (!RunStopRequested()) bouwbaar = ModelVoorRun();
+    }
+    if (voorcontrolegestopt_) {
+        // Stopped during the checks: no thread starts. The window comes back as after a stopped run: the run's
+        // result cells stay empty, the input is as it was, the errors found so far are not shown.
+        ernstfout = false;
+        ernstbuitennorm = false;
+        ernstwaarschuwing = false;
+        foutbron.clear();
+        rekenthreadactief = false;
         Button6.setVisible(false);
+        OpenNaRekenen();
+        StringGrid0.setSelection(rekenselectie);
+        StringGrid0.setTopRow(rekentoprij);
+        allesberekenen = false;
+        Edit12.setText(invoerbestand);
+        StringGrid0.setFocus();
         return;
     }
 
-    if (!ModelVoorRun()) {
+    if (!bouwbaar) {
         rekenthreadactief = false;
         OpenNaRekenen();
         Button6.setVisible(false);
@@ -248,9 +284,12 @@ void TForm1::Button2Click() {
 }
 
 bool TForm1::ModelVoorRun() {
+    // A stop request (the main window's Stop during its checks) ends the steps between two items; the caller sees
+    // the request and starts nothing. The conversion of the grids is not cut short: the model stays whole.
     GridToScenarios();
     GridsToModel();
     for (int b = 1; b <= LaatsteIndex(nrbrandruimten, brandruimtes); ++b) {
+        if (RunStopRequested()) return true;
         const Tbrandruimte& br = brandruimtes[static_cast<std::size_t>(b)];
         if (br.PosarrNrOut == 0 || br.changed) MaakPosarrInUit(b);
     }
@@ -274,8 +313,11 @@ bool TForm1::ModelVoorRun() {
 
     check.click();
     foutbron = "invoerfout";
+    if (RunStopRequested()) return true;
     if (!ernstfout && !startserieloopt && inputform != nullptr) inputform->check1.click();
+    if (RunStopRequested()) return true;
     if (!ernstfout) checknum.click();
+    if (RunStopRequested()) return true;
     CheckBrandruimteMaten();
     CheckOpeningMaten();
     CheckGevelMaten();
@@ -284,6 +326,9 @@ bool TForm1::ModelVoorRun() {
 }
 
 bool TForm1::OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet) {
+    // An unattended step has no Stop of its own here (it ends through StopOnbewaakt), also when it runs inside the
+    // checks of the window's own run, whose stop request it must not see.
+    const RunStopScope geenstop(nullptr);
     if (zet && !zet()) return false;
     // As the hidden start of an unattended run of every row: flags cleared, the model marked for rebuilding.
     ernstfout = false;
@@ -324,7 +369,7 @@ void TForm1::checkClick() {
     const ui::GridRect sel = StringGrid0.selection();
     beginrij = std::max(1, sel.top);
     eindrij = std::max(beginrij, sel.bottom);
-    for (int r = beginrij; r <= eindrij; ++r) {
+    for (int r = beginrij; r <= eindrij && !RunStopRequested(); ++r) {
         const Tbrandscenario& sc = scenarios[static_cast<std::size_t>(ScenarioOfGridRow(r))];
         const std::string& naam = sc.brandruimte;
         const std::string& opening = sc.opening;
@@ -370,13 +415,16 @@ void TForm1::Button6Click() {
     // An unattended run gives the window back when its finished steps are delivered.
     const bool onbewaakt = StopOnbewaakt();
     if (rekenthread != nullptr) rekenthread->Terminate();
+    // During the checks before the thread: they end at their next look at the request, and the start gives the
+    // window back then (not here, so that nothing starts another run inside them).
+    if (voorcontrole_) voorcontrolegestopt_ = true;
     batchloopt = false;
     batchstap = 0;
     reeksloopt = false;
     startserieloopt = false;
     StaalStop();
     Edit12.setText(invoerbestand);
-    if (rekenthread == nullptr && rekenbezig_ && !onbewaakt) {
+    if (rekenthread == nullptr && rekenbezig_ && !onbewaakt && !voorcontrole_) {
         OpenNaRekenen();
         StringGrid0.setFocus();
     }

@@ -33,6 +33,7 @@
 #include "model/gridtoscenarios.h"
 #include "model/links.h"
 #include "model/modelservices.h"
+#include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "model/visitorder.h"
 #include "platform/ui/application.h"
@@ -92,20 +93,28 @@ void BerekenActieveBrand(const std::string& n, bool verdieping) {
     } else {
         NeutraalVlak3Laags(b);
     }
+    if (RunStopRequested()) return;
     BerekenAfstandGeblust(n);
     if (!ernstfout) CheckOpeningOppervlak(b);
+    if (RunStopRequested()) return;
     if (rekenopties.jaartal < 2020) {
         BerekenBrandVoor2020(n);
     } else {
         BerekenBrand2020(n);
     }
 
+    // A stopped run drops the rest of the chain: between the checks, each of which may walk every opening.
+    if (RunStopRequested()) return;
     if (!ernstfout) CheckGekoppeldeGevels(b);
     CheckOpeningVerhouding(b);
     if (!meerlaags) CheckGevelsHoogte23Laags(b);
+    if (RunStopRequested()) return;
     if (!ernstfout) CheckOpeningen(b);
+    if (RunStopRequested()) return;
     if (!ernstfout && !verdieping) CheckVlamAfstandGevels(b);
+    if (RunStopRequested()) return;
     CheckOpeningenBinnenGevel(b);
+    if (RunStopRequested()) return;
     if (!ernstfout) CheckSubcompartimenten();
     if (!ernstfout) CheckDakopeningen();
     if (!verdieping) ZetAllnodig();
@@ -165,6 +174,7 @@ bool BerekenMeerlaags(int b, const std::string& versie, bool semidicht) {
     nrbrandendeopeningen2 = 0;
     const int nrVerdiepingen = LaatsteIndex(B.nrCombiBranden, B.CombiBranden);
     for (int m = 1; m <= nrVerdiepingen; ++m) {
+        if (RunStopRequested()) return false;
         const int s = VerdiepingBerekenbc(brandruimtes[b], m);
         if (s == 0) continue;
         brandruimtes[s].combibrandend = true;
@@ -199,6 +209,7 @@ bool BerekenMeerlaags(int b, const std::string& versie, bool semidicht) {
             if (s > 0) BerekenOppervlakEnDiepte(s, true);
     }
     CombineerVerdiepingen(b);
+    if (RunStopRequested()) return false;
 
     const std::string naamB = brandruimtes[b].naam;
     BerekenBc(naamB, versie, semidicht, false);
@@ -223,20 +234,24 @@ void BerekenBc(const std::string& naam, const std::string& versie, bool semidich
         brandcomboindex = 0;
     }
 
+    if (RunStopRequested()) return;
     CheckBrandruimteMaten();
     CheckOpeningMaten();
     CheckGevelMaten();
+    if (RunStopRequested()) return;
     SluitHellendeGevelsAan();
     if (naam != "geblust") {
         bool alias = false;
         CheckGevelsVertikaal(FindBrandruimteByName(naam, alias));
     }
+    if (RunStopRequested()) return;
     CheckOpeningKoppelingSamengesteld();
     GridToScenarios();
     WisOpeningDebieten();
     VulActieveBrandruimten(naam);
 
     for (int i = 1; i <= nractievebranden; ++i) {
+        if (RunStopRequested()) return;
         // A copy: the fire chain may refill the list of another fire's names meanwhile.
         const std::string n = actievebranden[static_cast<std::size_t>(i)];
         BerekenActieveBrand(n, verdieping);
@@ -310,14 +325,19 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
         if (!ControleerActieveBrandruimte(b, versie)) return;
     }
 
+    // A stopped run leaves the rebuild between two compartments; the next run converts the grids and rebuilds anew.
     CheckSamengesteldeBrandruimten(b);
+    if (RunStopRequested()) return;
     CheckPatioOverlap(huidig);
 
-    for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c)
+    for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
+        if (RunStopRequested()) return;
         if (brandruimtes[c].changed) LinkRoomFacades(c);
+    }
     VGaugeStap(1);
 
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
+        if (RunStopRequested()) return;
         const Tbrandruimte& C = brandruimtes[c];
         if (!C.changed || BevatTekst(C.soort, "2/3")) continue;
         if (C.soort != "dakopening") MaakBrandruimteGeometrie(c, false);
@@ -346,6 +366,7 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
     }
 
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
+        if (RunStopRequested()) return;
         if (!brandruimtes[c].changed) continue;
         CheckVidesEnPatios(brandruimtes[c].naam, c);
         CheckVidePatioGevels(c);
@@ -356,6 +377,7 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
         KopieerVidesInCombiBranden(b);
     }
     bereken_binnenwanden();
+    if (RunStopRequested()) return;
 
     const std::string soortB = brandruimtes[GeldigeBrandruimte(b) ? b : 0].soort;
     if (soortB == soortMeerlaags) {
@@ -363,6 +385,7 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
     }
     if (viaAlias || !BevatTekst(soortB, "2/3")) {
         BerekenBc(naam, versie, semidicht, false);
+        if (RunStopRequested()) return;
         CheckOpeningOnderBrandruimte(naam);
         CheckDakopeningOnderBrandruimte(naam);
         CheckDakopening6058(b);

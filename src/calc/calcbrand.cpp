@@ -24,6 +24,7 @@
 #include "model/fouten.h"
 #include "model/modelservices.h"
 #include "model/normversie.h"
+#include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "model/waarneempunt.h"
@@ -137,6 +138,8 @@ calcbrand::calcbrand(ui::StringGrid* /*pstringgrid3*/, ui::StringGrid* pstringgr
 void calcbrand::Execute() {
     // The thread calculates on the main window's model.
     BindModel(*m_);
+    // The checks and the rebuild of a compartment look at the stop request between their items.
+    const RunStopScope stopvraag([this] { return Gestopt(); });
     ui::Application::Synchronize([] { rekenthreadactief = true; });
     beginrij_ = beginrij;
     eindrij_ = eindrij;
@@ -155,6 +158,7 @@ bool calcbrand::RekenZonderScherm(Tmodel& m, int beginrij, int eindrij, const ui
     stand_.straling.draad = stop;
     beginrij_ = beginrij;
     eindrij_ = eindrij;
+    const RunStopScope stopvraag([this] { return Gestopt(); });
     return RekenRijen();
 }
 
@@ -252,7 +256,14 @@ bool calcbrand::RekenRij(int rij) {
     SelectNormVersion(versie, m_->scenarios[static_cast<std::size_t>(sc)].SemiDicht);
     SetNormConstants(m_->rekenopties.versie);
 
-    if (m_->actievebrand + versie != m_->rekensleutel) HerbouwBrandruimte(versie);
+    if (m_->actievebrand + versie != m_->rekensleutel) {
+        HerbouwBrandruimte(versie);
+        // A stop request during the rebuild: the model is half built, so the row gets no output.
+        if (Gestopt()) {
+            m_->rekensleutel.clear();
+            return false;
+        }
+    }
 
     // The compartment's figures go into the row together with its first result, so that a row whose first pass
     // a stop request cut short stays empty.
@@ -298,10 +309,11 @@ void calcbrand::HerbouwBrandruimte(const std::string& versie) {
         o.Allnodig = 0.0;
     }
     CheckEnBereken(m_->actievebrand, m_->rekenopties.versie, m_->rekenopties.semidicht);
+    if (Gestopt()) return;
     m_->rekensleutel = m_->actievebrand + versie;
     ++stand_.herbouwingen;
 
-    for (int i = 1; i <= m_->nractievebranden; ++i) {
+    for (int i = 1; i <= m_->nractievebranden && !Gestopt(); ++i) {
         bool alias = false;
         const int b = FindBrandruimteByName(m_->actievebranden[static_cast<std::size_t>(i)], alias);
         if (!m_->ernstfout) CheckGekoppeldeGevels(b);

@@ -11,6 +11,7 @@
 #include "model/fouten.h"
 #include "model/intersect.h"
 #include "model/plangeo.h"
+#include "model/runstop.h"
 #include "model/vectors.h"
 
 namespace qv {
@@ -130,7 +131,8 @@ void SluitHellendeGevelsAan() {
     for (int i = 1; i <= laatste; ++i) {
         ZonderAansluiting(gevels[i]);
     }
-    for (int r = 1; r <= laatste; ++r) {
+    // A stopped run leaves the joining between two facades (the next run converts the grids anew).
+    for (int r = 1; r <= laatste && !RunStopRequested(); ++r) {
         for (int s = r + 1; s <= laatste; ++s) {
             SluitPaarAan(r, s);
         }

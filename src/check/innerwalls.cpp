@@ -10,6 +10,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/plangeo.h"
+#include "model/runstop.h"
 #include "model/vectors.h"
 
 namespace qv {
@@ -161,7 +162,7 @@ void bereken_binnenwanden() {
         MarkeerBrandend(b.wintertuinen, b.nrWintertuinen);
         MarkeerBrandend(b.CombiBranden, b.nrCombiBranden);
     }
-    for (int i = 1; i <= last; ++i) {
+    for (int i = 1; i <= last && !RunStopRequested(); ++i) {
         Tbrandruimte& b = brandruimtes[i];
         if (b.changed && b.nrblokgevels >= 1) Wandbouwer(b, i).Bouw();
     }

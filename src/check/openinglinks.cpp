@@ -7,6 +7,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 
@@ -70,7 +71,8 @@ void CheckOpeningOppervlak(int brandruimte) {
 
 void CheckOpeningKoppelingSamengesteld() {
     const int last = LaatsteIndex(nropeningen, openingen);
-    for (int i = 1; i <= last; ++i) {
+    // Each opening looks its compartment up by name: in a large model a stopped run ends the check between two.
+    for (int i = 1; i <= last && !RunStopRequested(); ++i) {
         const TOpening& o = openingen[i];
         if (o.name.empty()) {
             continue;

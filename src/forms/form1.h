@@ -263,8 +263,10 @@ public:
         explicit Rekenkoppeling(TForm1& form);
     } rekenkoppeling{*this};
     bool rekenbezig_ = false;
-    std::int64_t rekenstarttick_ = 0; // monotonic clock at the start of the run, milliseconds
-    std::string rekencaption_;        // window caption before the run (batch runs show their progress there)
+    bool voorcontrole_ = false;        // the checks before the thread are running (on the user-interface thread)
+    bool voorcontrolegestopt_ = false; // Stop was clicked during those checks
+    std::int64_t rekenstarttick_ = 0;  // monotonic clock at the start of the run, milliseconds
+    std::string rekencaption_;         // window caption before the run (batch runs show their progress there)
     // Menus, grid and editing windows closed to input while a run is checked or calculated; open again.
     void SluitVoorRekenen();
     void OpenNaRekenen();

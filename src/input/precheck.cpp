@@ -13,6 +13,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridchecks.h"
+#include "model/runstop.h"
 #include "model/texthelpers.h"
 
 namespace qv {
@@ -101,7 +102,7 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
                          : soort == SoortPrecheck::Gevel ? " komt meer dan één keer voor. Pas model aan (F6)"
                                                          : " komt meer dan één keer voor. Pas model aan (F6) ";
     std::string gezien = " ";
-    for (int rij = 1; rij < grid.rowCount(); ++rij) {
+    for (int rij = 1; rij < grid.rowCount() && !RunStopRequested(); ++rij) {
         const std::string& naam = grid.cell(1, rij);
         if (Trim(naam).empty()) {
             continue;
@@ -217,28 +218,38 @@ void Tinputform::precheckClick() {
     const ui::StringGrid& o = StringGrid1;
     const ui::StringGrid& g = StringGrid2;
     const ui::StringGrid& b = StringGrid3;
+    // Before a calculation a Stop ends the checks between two of their steps (each a pass over one grid).
     for (int c = 2; c <= 5; ++c) {
+        if (RunStopRequested()) return;
         MeldInvoerfouten(CheckGridColumnNumeric(o, c, 1, false));
     }
     const char* keuzes = rekenopties.jaartal < 2008 ? " ja nee " : " ja nee dakopening dakkapel ";
     MeldInvoerfouten(CheckGridColumnChoice(o, kolType, 1, keuzes));
     for (int c = 2; c <= 8; ++c) {
+        if (RunStopRequested()) return;
         MeldInvoerfouten(CheckGridColumnNumeric(g, c, 2, false));
     }
     for (int c : {2, 3, 4, 6}) {
+        if (RunStopRequested()) return;
         MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
     }
     MeldInvoerfouten(CheckGridColumnYesNo(b, 5, 3));
     MeldInvoerfouten(CheckGridColumnKind(b, 7, 3));
     for (int c : {8, 9}) {
+        if (RunStopRequested()) return;
         MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));
     }
+    if (RunStopRequested()) return;
     CheckBeginletters(o, SoortPrecheck::Opening);
     CheckBeginletters(g, SoortPrecheck::Gevel);
     CheckBeginletters(b, SoortPrecheck::Brandruimte);
+    if (RunStopRequested()) return;
     CheckNamen(o, SoortPrecheck::Opening);
+    if (RunStopRequested()) return;
     CheckNamen(g, SoortPrecheck::Gevel);
+    if (RunStopRequested()) return;
     CheckNamen(b, SoortPrecheck::Brandruimte);
+    if (RunStopRequested()) return;
     CheckKoppelingen(o, g, b);
 }
 
@@ -248,13 +259,13 @@ void Tinputform::check1Click() {
     ernstbuitennorm = false;
     ernstwaarschuwing = false;
     precheck.click();
-    if (!ernstfout) {
+    if (!ernstfout && !RunStopRequested()) {
         CheckBrandruimteMaten();
         CheckOpeningMaten();
         CheckGevelMaten();
         CheckSubcompartimenten();
     }
-    if (FoutLijstAantal() < modelchecklimiet - 1 && !ernstfout) {
+    if (!RunStopRequested() && FoutLijstAantal() < modelchecklimiet - 1 && !ernstfout) {
         SluitHellendeGevelsAan();
     }
     Label4.setVisible(false);

@@ -18,6 +18,7 @@
 #include "model/gridtorooms.h"
 #include "model/modelservices.h"
 #include "model/rowmatch.h"
+#include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "model/visibility.h"
@@ -234,6 +235,9 @@ void MeldOngelezenRij(const std::string& rij) {
 }
 
 void GridsToModel() {
+    // Between its steps the conversion lets a run's stop request be seen (before a run the main window handles its
+    // messages there); it is not cut short, so that the model stays whole. The run ends after it.
+    const auto kijk = [] { static_cast<void>(RunStopRequested()); };
     ongelezenrij.clear();
     // 1. Records move back to the rows that hold their text; the others give back their scene objects.
     MatchFacadeRows();
@@ -243,7 +247,9 @@ void GridsToModel() {
     if (gevels.empty()) GroeiGevels(100);
     ZetGevelNul();
     // 4. Facades, then 5. which of them the 3D view draws.
+    kijk();
     ConvertFacadeRows();
+    kijk();
     const TZichtFilter gevelfilter = LeesZichtFilter(true);
     ZichtFilterGevels(gevelfilter);
     // 6. A new level filter redraws everything.
@@ -260,16 +266,20 @@ void GridsToModel() {
     }
     // 7. and 8. Compartments first: the openings take their levels from them.
     ConvertRoomRows();
+    kijk();
     ConvertOpeningRows();
+    kijk();
     // 9. and 10. The conversion goes on whatever was reported so far: every later step needs whole records.
     SelectieLijsten();
     // 11.
     LinkOpenings();
+    kijk();
     // 12. The fields are read again; a bad level word was reported at the facade step already.
     ZichtFilterRuimtesEnOpeningen(LeesZichtFilter(false));
     // 13.
     OnderleggersRichten();
     // 14.
+    kijk();
     PropagateChanges();
     // 15.
     FoutvensterBijwerken();

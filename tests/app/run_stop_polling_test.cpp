@@ -1,0 +1,188 @@
+// Stop during the long steps of a run: the checks before the thread (on the user-interface thread) and the rebuild
+// of the compartment model on the thread look at the stop request between their items, so that Stop ends the run
+// at once, gives the window back and leaves the input as it was and the run's result cells empty.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/berekenbc.h"
+#include "calc/run_fixture.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "model/declaratie.h"
+#include "model/runstop.h"
+#include "platform/ui/application.h"
+#include "platform/ui/thread.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+using KlokRunStop = std::chrono::steady_clock;
+
+double MsSindsRunStop(KlokRunStop::time_point t) {
+    return std::chrono::duration<double, std::milli>(KlokRunStop::now() - t).count();
+}
+
+class RunStopPolling : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        if (Form1->mainMenu().count() == 0) Form1->mainMenu().add("Rekenen");
+    }
+    void TearDown() override {
+        Form1->StopRekenenEnWacht();
+        RunTest::TearDown();
+    }
+
+    // n separate compartments ("K1_" .. ; their facades "K1_1" ..) and `rijen` scenario rows, each on the next
+    // compartment: every row rebuilds the compartment model of all n compartments. Only the compartments of the rows
+    // have a window, so that the opening checks, which compare openings, take no part in the time.
+    void MaakModelRunStop(int n, int rijen) {
+        Facades().setRowCount(4 * n + 2);
+        Rooms().setRowCount(n + 2);
+        for (int k = 1; k <= n; ++k) {
+            Compartment(k, "K" + std::to_string(k) + "_", 20.0 * k);
+            if (k > rijen)
+                for (int c = 1; c < Openings().colCount(); ++c)
+                    Openings().setCell(c, k, "");
+        }
+        Openings().setRowCount(rijen + 2);
+        for (int r = 1; r <= rijen; ++r)
+            Row(r, "K" + std::to_string(r) + "_", "NEN6068_2020");
+    }
+
+    // Every cell of the three input grids (not the row numbers of their column 0, which the conversion writes) and the
+    // input columns 0 to 8 of the scenario grid.
+    static std::vector<std::string> InvoerRunStop() {
+        std::vector<std::string> cellen;
+        for (ui::StringGrid* g : {&inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3})
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 1; c < g->colCount(); ++c)
+                    cellen.push_back(g->cell(c, r));
+        for (int r = 0; r < Form1->StringGrid0.rowCount(); ++r)
+            for (int c = 0; c <= 8; ++c)
+                cellen.push_back(Form1->StringGrid0.cell(c, r));
+        return cellen;
+    }
+
+    // The result cells of rows 1..rijen are empty, as the start of the run left them.
+    static void ExpectResultatenLeeg(int rijen) {
+        for (int r = 1; r <= rijen; ++r)
+            for (int c = 9; c <= 15; ++c)
+                EXPECT_EQ(Cell(c, r), "") << "row " << r << " column " << c;
+    }
+
+    static void ExpectVensterTerug() {
+        EXPECT_FALSE(Form1->RekenenBezig());
+        for (int i = 0; i < Form1->mainMenu().count(); ++i)
+            EXPECT_TRUE(Form1->mainMenu().item(i)->enabled());
+        EXPECT_TRUE(Form1->StringGrid0.enabled());
+        EXPECT_FALSE(Form1->Button6.visible());
+        EXPECT_FALSE(rekenthreadactief);
+    }
+};
+
+// The rebuild of the compartment model looks at the request between compartments and checks; asked to stop, it
+// returns at its next look.
+TEST_F(RunStopPolling, RebuildLooksAtTheRequestAtLeastEvery100ms) {
+    // 2,000 compartments: the whole rebuild takes about 0.4 s (release build).
+    const int n = 2000;
+    MaakModelRunStop(n, 1);
+    Convert();
+    double langste = 0.0;
+    int vragen = 0;
+    KlokRunStop::time_point vorige = KlokRunStop::now();
+    {
+        const RunStopScope vraag([&] {
+            langste = std::max(langste, MsSindsRunStop(vorige));
+            ++vragen;
+            vorige = KlokRunStop::now();
+            return false;
+        });
+        vorige = KlokRunStop::now();
+        CheckEnBereken("K1_", rekenopties.versie, false);
+    }
+    EXPECT_GT(vragen, n);
+    EXPECT_LT(langste, 100.0);
+
+    // Asked to stop after 20 ms: back within 100 ms of the request.
+    Convert();
+    const KlokRunStop::time_point start = KlokRunStop::now();
+    KlokRunStop::time_point gevraagd{};
+    {
+        const RunStopScope vraag([&] {
+            if (gevraagd == KlokRunStop::time_point{} && MsSindsRunStop(start) >= 20.0) gevraagd = KlokRunStop::now();
+            return gevraagd != KlokRunStop::time_point{};
+        });
+        CheckEnBereken("K1_", rekenopties.versie, false);
+    }
+    ASSERT_NE(gevraagd, KlokRunStop::time_point{});
+    EXPECT_LT(MsSindsRunStop(gevraagd), 100.0);
+    // Outside a run nothing asks.
+    EXPECT_FALSE(RunStopRequested());
+}
+
+// Stop while the thread rebuilds the first row's compartment model: the run ends without output and the window
+// comes back well within half a second (the rebuild alone would take about as long).
+TEST_F(RunStopPolling, StopDuringTheRebuildEndsTheRunAtOnce) {
+    const int n = 2000;
+    const int rijen = 6;
+    MaakModelRunStop(n, rijen);
+    const std::vector<std::string> invoer = InvoerRunStop();
+    Form1->Berekenallescenarios1Click();
+    ASSERT_TRUE(rekenthreadactief) << (ErrorLines().empty() ? "" : ErrorLines().front());
+    const KlokRunStop::time_point stop = KlokRunStop::now();
+    Form1->Button6Click();
+    ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+    EXPECT_LT(MsSindsRunStop(stop), 250.0);
+    ExpectVensterTerug();
+    ExpectResultatenLeeg(rijen);
+    EXPECT_EQ(InvoerRunStop(), invoer);
+}
+
+// Stop during the checks before the thread (here clicked from the window's messages once the scenario check has
+// run): no thread starts, the window comes back at once with its selection, the input as it was, the result cells
+// empty and no error list.
+TEST_F(RunStopPolling, StopDuringTheChecksBeforeTheThreadGivesTheWindowBack) {
+    const int n = 1500;
+    const int rijen = 6;
+    MaakModelRunStop(n, rijen);
+    for (int r = 1; r <= rijen; ++r)
+        Form1->StringGrid0.setCell(9, r, "x");
+    Form1->StringGrid0.setSelection({1, 2, 1, 2});
+    const std::vector<std::string> invoer = InvoerRunStop();
+
+    KlokRunStop::time_point stop{};
+    std::function<void()> klik;
+    klik = [&] {
+        if (foutbron != "invoerfout") {
+            ui::Application::Queue(klik);
+            return;
+        }
+        stop = KlokRunStop::now();
+        EXPECT_TRUE(Form1->Button6.visible());
+        Form1->Button6Click();
+    };
+    ui::Application::Queue(klik);
+    Form1->Berekenallescenarios1Click();
+    ASSERT_NE(stop, KlokRunStop::time_point{});
+    EXPECT_LT(MsSindsRunStop(stop), 250.0);
+    EXPECT_EQ(ui::Thread::Alive(), 0);
+    ExpectVensterTerug();
+    ExpectResultatenLeeg(rijen);
+    EXPECT_EQ(InvoerRunStop(), invoer);
+    EXPECT_EQ(Form1->StringGrid0.selection(), (ui::GridRect{1, 2, 1, 2}));
+    EXPECT_FALSE(foutform->visible());
+    EXPECT_EQ(foutbron, "");
+    EXPECT_FALSE(ernstfout);
+    // The window takes the next run.
+    Form1->Berekenallescenarios1Click();
+    EXPECT_TRUE(Form1->RekenenBezig());
+}
+
+} // namespace
+} // namespace qvtest
