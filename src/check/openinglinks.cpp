@@ -7,6 +7,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 
@@ -70,13 +71,14 @@ void CheckOpeningOppervlak(int brandruimte) {
 
 void CheckOpeningKoppelingSamengesteld() {
     const int last = LaatsteIndex(nropeningen, openingen);
+    const NaamOpzoeker namen;
     for (int i = 1; i <= last; ++i) {
         const TOpening& o = openingen[i];
         if (o.name.empty()) {
             continue;
         }
         bool viaAlias = false;
-        const int k = FindBrandruimteByName(o.b_name, viaAlias);
+        const int k = namen.Brandruimte(o.b_name, viaAlias);
         if (k < 1 || !viaAlias) {
             continue;
         }
