@@ -13,6 +13,7 @@
 #include "forms/foutfrm.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
+#include "model/fouten.h"
 #include "model/modelservices.h"
 #include "model/plangeo.h"
 #include "model/vectors.h"
@@ -346,18 +347,24 @@ void CheckOverlappendeOpeningen() {
             if (std::min(a, b) <= grens) paren.emplace_back(std::min(a, b), std::max(a, b));
         });
     std::sort(paren.begin(), paren.end());
+    if (static_cast<int64_t>(paren.size()) > ruimte) paren.resize(static_cast<size_t>(ruimte));
+    std::vector<std::string> teksten;
+    teksten.reserve(paren.size());
     for (const auto& [i, j] : paren) {
         const TOpening& oi = openingen[i];
         const TOpening& oj = openingen[j];
-        std::string tekst;
         if (oi.semiopening && !oj.semiopening)
-            tekst = "Opening " + oj.name + " valt niet geheel binnen semi-opening " + oi.name + " (bu)";
+            teksten.push_back("Opening " + oj.name + " valt niet geheel binnen semi-opening " + oi.name + " (bu)");
         else if (oj.semiopening && !oi.semiopening)
-            tekst = "Opening " + oi.name + " valt niet geheel binnen semi-opening " + oj.name + " (bu)";
+            teksten.push_back("Opening " + oi.name + " valt niet geheel binnen semi-opening " + oj.name + " (bu)");
         else
-            tekst = "Opening " + oi.name + " en " + oj.name + " zijn overlappend  (bu)";
-        if (!MeldRecord(tekst, modelchecklimiet, 0, 0, i, j, 0, 0, 0, 0)) break;
+            teksten.push_back("Opening " + oi.name + " en " + oj.name + " zijn overlappend  (bu)");
     }
+    // The lines go to the list in one visit of the user-interface thread; those it took enter the error table.
+    const int genomen = FoutLijstToevoegenReeks(teksten, modelchecklimiet);
+    for (int k = 0; k < genomen; ++k)
+        AddFoutRecord(teksten[static_cast<size_t>(k)], 0, 0, paren[static_cast<size_t>(k)].first,
+                      paren[static_cast<size_t>(k)].second, 0, 0, 0, 0);
 }
 
 } // namespace

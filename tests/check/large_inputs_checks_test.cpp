@@ -12,6 +12,7 @@
 #include "check/check_messages.h"
 #include "check/fixtures.h"
 #include "check/openingplacement.h"
+#include "forms/foutfrm.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 
@@ -53,7 +54,7 @@ struct UitkomstLargeInputs {
 
 UitkomstLargeInputs LeesUitkomstLargeInputs() {
     UitkomstLargeInputs u;
-    u.regels = foutform->ListBox1.items();
+    u.regels = FoutlijstOpvang() != nullptr ? *FoutlijstOpvang() : foutform->ListBox1.items();
     for (int i = 1; i <= nrfouten; ++i)
         u.records.emplace_back(fouten[i].opening, fouten[i].opening2);
     u.fout = ernstfout;
@@ -77,6 +78,14 @@ TOpening& WandLargeInputs(const std::string& naam, const std::string& gevel, dou
     return o;
 }
 
+// Sets the calling thread back to listing in the window when it goes out of scope.
+struct OpvangTerugLargeInputs {
+    OpvangTerugLargeInputs() = default;
+    OpvangTerugLargeInputs(const OpvangTerugLargeInputs&) = delete;
+    OpvangTerugLargeInputs& operator=(const OpvangTerugLargeInputs&) = delete;
+    ~OpvangTerugLargeInputs() { FoutlijstOpvang() = nullptr; }
+};
+
 class LargeInputs : public CheckTest {
 protected:
     void SetUp() override {
@@ -94,9 +103,14 @@ protected:
         return AddCompartment("K", {g1, g2, g3}, 0.0, 3.0);
     }
 
+    // Empties the error list (the window's, or the capture of a worker while one is set) and fills it up to vooraf.
     static void LeegLijstLargeInputs(int vooraf) {
         foutform->ListBox1.clear();
-        FillList(vooraf);
+        if (FoutlijstOpvang() != nullptr) {
+            FoutlijstOpvang()->assign(static_cast<size_t>(vooraf), "vul");
+        } else {
+            FillList(vooraf);
+        }
         nrfouten = 0;
         ernstfout = false;
     }
@@ -165,6 +179,10 @@ TEST_F(LargeInputs, OpeningChecksMatchTheAllPairsReferenceOnRandomModels) {
         VulWillekeurigLargeInputs(rnd, aantal);
         // Now and then the error list has room for only a few lines, or none.
         const int vooraf = zaad % 7 == 0 ? modelchecklimiet - static_cast<int>(rnd() % 25) : 0;
+        // Every fifth model lists into the capture of a worker of a parallel run instead of the window.
+        std::vector<std::string> opvang;
+        FoutlijstOpvang() = zaad % 5 == 0 ? &opvang : nullptr;
+        const OpvangTerugLargeInputs terug;
 
         LeegLijstLargeInputs(vooraf);
         ReferentieAlleParenLargeInputs();
