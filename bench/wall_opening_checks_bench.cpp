@@ -73,6 +73,22 @@ void BM_OpeningChecks5000Overlapping(benchmark::State& state) {
 }
 BENCHMARK(BM_OpeningChecks5000Overlapping)->Unit(benchmark::kMillisecond);
 
+// The same with an error list that is already full: the pairs are still visited for the AchterSemi flags and the
+// error flag, but no message is made.
+void BM_OpeningChecks5000OverlappingFullList(benchmark::State& state) {
+    MaakOverlappendeOpeningen(5000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartLeegLijst();
+        for (int k = 0; k < modelchecklimiet; ++k)
+            foutform->ListBox1.add("vol");
+        state.ResumeTiming();
+        CheckOpeningen(1);
+    }
+    if (!ernstfout || nrfouten != 0) state.SkipWithError("the pairs were not found, or listed");
+}
+BENCHMARK(BM_OpeningChecks5000OverlappingFullList)->Unit(benchmark::kMillisecond);
+
 // The former overlap part of the checks: every pair i < j tested, each found pair offered to the error list.
 void BM_OpeningChecksFormerAllPairsWalk(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -55,6 +55,14 @@ OpeningenPerGevel::OpeningenPerGevel() {
         spans_.push_back({o.rechts, o.rechts + o.breed, o.rnivo, o.topnivo, i, o.semiopening});
     }
     begin_.push_back(spans_.size());
+    plek_.assign(static_cast<size_t>(std::max(n, 0)) + 1, -1);
+    groepVanSpan_.assign(spans_.size(), 0);
+    for (int g = 0; g < AantalGroepen(); ++g) {
+        for (size_t s = begin_[g]; s < begin_[g + 1]; ++s) {
+            plek_[static_cast<size_t>(spans_[s].opening)] = static_cast<int>(s);
+            groepVanSpan_[s] = g;
+        }
+    }
 
     // Openings stacked above one another meet along the facade but not in level, and a row of them the other way
     // round: each facade is swept on the axis where fewer pairs meet.

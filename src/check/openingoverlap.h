@@ -50,6 +50,15 @@ public:
     const std::string& GevelNaam(int g) const { return *namen_[g]; }
     // The group of the exact facade name; -1 when no wall opening has it.
     int GroepVan(const std::string& gevelnaam) const;
+    // The span of an opening and its group; null and -1 for an opening that is not in a group.
+    const WandopeningSpan* SpanVan(int opening) const {
+        const int s = opening >= 0 && opening < static_cast<int>(plek_.size()) ? plek_[opening] : -1;
+        return s >= 0 ? &spans_[static_cast<size_t>(s)] : nullptr;
+    }
+    int GroepVanOpening(int opening) const {
+        const int s = opening >= 0 && opening < static_cast<int>(plek_.size()) ? plek_[opening] : -1;
+        return s >= 0 ? groepVanSpan_[static_cast<size_t>(s)] : -1;
+    }
 
     // Calls fn(a, b) once for every pair of openings of one facade whose rectangles overlap
     // (WandspansOverlappen); a and b are WandopeningSpan, in no particular order. The work is n log n plus the
@@ -84,6 +93,8 @@ private:
     std::vector<const std::string*> namen_; // sorted, so that GroepVan can search
     std::vector<char> opHoogte_;            // group swept by level instead of along the facade
     std::vector<int> hoogteVolgorde_;       // per group swept by level: positions within the group by onder
+    std::vector<int> plek_;                 // per opening 0..n: its position in spans_, -1 for none
+    std::vector<int> groepVanSpan_;         // per position in spans_: its group
 };
 
 } // namespace qv

@@ -181,6 +181,11 @@ void CheckPlafond(const TOpening& o, int oi, const Tbrandruimte& b, int bi) {
             oi, 0, 0);
 }
 
+// Two roof openings overlap: they belong to one roof-opening room, or a corner of one lies inside the other.
+bool DakopeningenOverlappen(const TOpening& a, const TOpening& b) {
+    return a.DakopeningB_index == b.DakopeningB_index || HoekInDakopening(a, b) || HoekInDakopening(b, a);
+}
+
 // A roof opening as the pair search sees it: the extent along X of its corners, which bounds the outline too.
 struct DakopeningXOverlap {
     double van = 0.0;
@@ -222,7 +227,7 @@ template <class Fn> void VoorOverlappendeDakparen(int n, Fn fn) {
     auto geometrie = [](int i, int j) {
         const TOpening& a = openingen[i];
         const TOpening& b = openingen[j];
-        return a.DakopeningB_index != b.DakopeningB_index && (HoekInDakopening(a, b) || HoekInDakopening(b, a));
+        return a.DakopeningB_index != b.DakopeningB_index && DakopeningenOverlappen(a, b);
     };
     std::vector<DakopeningXOverlap> spans;
     std::vector<int> wild;
@@ -297,11 +302,13 @@ void CheckOverlappendeOpeningen() {
     std::vector<int> lagerPartner(static_cast<size_t>(n) + 1, 0);
     std::vector<int> gemeldAlsEerste(static_cast<size_t>(n) + 1, 0);
     uint64_t gemeld = 0;
+    uint64_t overlappend = 0;
     VoorAlleOverlappendeParen(
         perGevel, n,
         [&](const WandopeningSpan& a, const WandopeningSpan& b) {
             const int i = std::min(a.opening, b.opening);
             const int j = std::max(a.opening, b.opening);
+            ++overlappend;
             hogerPartner[i] = std::max(hogerPartner[i], j);
             lagerPartner[j] = std::max(lagerPartner[j], i);
             if (WandpaarMelden(a, b)) {
@@ -310,6 +317,7 @@ void CheckOverlappendeOpeningen() {
             }
         },
         [&](int a, int b) {
+            ++overlappend;
             ++gemeldAlsEerste[std::min(a, b)];
             ++gemeld;
         });
@@ -337,15 +345,40 @@ void CheckOverlappendeOpeningen() {
     }
     std::vector<std::pair<int, int>> paren;
     paren.reserve(static_cast<size_t>(std::min<int64_t>(opgeteld, static_cast<int64_t>(ruimte) + n)));
-    VoorAlleOverlappendeParen(
-        perGevel, n,
-        [&](const WandopeningSpan& a, const WandopeningSpan& b) {
-            const int i = std::min(a.opening, b.opening);
-            if (i <= grens && WandpaarMelden(a, b)) paren.emplace_back(i, std::max(a.opening, b.opening));
-        },
-        [&](int a, int b) {
-            if (std::min(a, b) <= grens) paren.emplace_back(std::min(a, b), std::max(a, b));
-        });
+    // When the list takes the pairs of only a few first openings, testing those against the openings of their facade
+    // (or against every roof opening) is cheaper than a second sweep, whose work is at least the overlapping pairs.
+    std::vector<int> dak;
+    for (int i = 1; i <= n; ++i)
+        if (openingen[i].dakopening) dak.push_back(i);
+    uint64_t losTesten = 0;
+    for (int i = 1; i <= grens; ++i) {
+        if (openingen[i].dakopening)
+            losTesten += dak.size();
+        else if (const int g = perGevel.GroepVanOpening(i); g >= 0)
+            losTesten += perGevel.Groep(g).size();
+    }
+    if (losTesten <= overlappend) {
+        for (int i = 1; i <= grens; ++i) {
+            if (openingen[i].dakopening) {
+                for (const int j : dak)
+                    if (j > i && DakopeningenOverlappen(openingen[i], openingen[j])) paren.emplace_back(i, j);
+            } else if (const WandopeningSpan* a = perGevel.SpanVan(i)) {
+                for (const WandopeningSpan& b : perGevel.Groep(perGevel.GroepVanOpening(i)))
+                    if (b.opening > i && WandspansOverlappen(*a, b) && WandpaarMelden(*a, b))
+                        paren.emplace_back(i, b.opening);
+            }
+        }
+    } else {
+        VoorAlleOverlappendeParen(
+            perGevel, n,
+            [&](const WandopeningSpan& a, const WandopeningSpan& b) {
+                const int i = std::min(a.opening, b.opening);
+                if (i <= grens && WandpaarMelden(a, b)) paren.emplace_back(i, std::max(a.opening, b.opening));
+            },
+            [&](int a, int b) {
+                if (std::min(a, b) <= grens) paren.emplace_back(std::min(a, b), std::max(a, b));
+            });
+    }
     std::sort(paren.begin(), paren.end());
     if (static_cast<int64_t>(paren.size()) > ruimte) paren.resize(static_cast<size_t>(ruimte));
     std::vector<std::string> teksten;
