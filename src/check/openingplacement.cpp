@@ -285,10 +285,10 @@ bool WandpaarMelden(const WandopeningSpan& a, const WandopeningSpan& b) {
     return a.semi ? !WandspanLigtBinnen(b, a) : !WandspanLigtBinnen(a, b);
 }
 
-// Part B: every overlapping pair of openings of the model, reported in the order of a walk over all pairs i < j,
-// with the AchterSemi flags that OpeningenOverlappen leaves behind when called for those pairs in that order.
-// Instead of that walk, openings are grouped per facade and swept along it; only the pairs that the error list can
-// still take are collected and put in order, and only their messages are made.
+// Every overlapping pair of openings of the model, reported in the order of a walk over all pairs i < j, with the
+// AchterSemi flags that OpeningenOverlappen leaves behind when called for those pairs in that order. Instead of that
+// walk, openings are grouped per facade and swept along it; only the pairs that the error list can still take are
+// collected and put in order, and only their messages are made.
 void CheckOverlappendeOpeningen() {
     const int n = LaatsteIndex(nropeningen, openingen);
     if (n < 1) return;
@@ -493,7 +493,7 @@ void CheckOpeningen(int brandruimte) {
     const bool nen6060 = BevatTekst(rekenopties.versie, "NEN6060");
     const int n = LaatsteIndex(nropeningen, openingen);
     // Whether the compartment's facade list names facade fi, found once per facade: -1 not yet looked at.
-    std::vector<signed char> inBlok(gevels.size(), -1);
+    std::vector<signed char> inBlok(std::max<size_t>(gevels.size(), 1), -1);
     std::optional<GevelNaamIndex> gevelnamen;
     for (int oi = 1; oi <= n; ++oi) {
         const TOpening& o = openingen[oi];

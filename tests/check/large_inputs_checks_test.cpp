@@ -11,6 +11,7 @@
 
 #include "check/check_messages.h"
 #include "check/fixtures.h"
+#include "check/openinglinks.h"
 #include "check/openingplacement.h"
 #include "forms/foutfrm.h"
 #include "model/checkreport.h"
@@ -253,6 +254,32 @@ TEST_F(LargeInputs, OpeningChecksOfARowOfWindowsInsideASemiOpeningOnlyReportTheO
     EXPECT_FALSE(openingen[nropeningen].AchterSemi);
     for (int k = 0; k < n; ++k)
         ASSERT_FALSE(openingen[3 + 2 * k].AchterSemi) << k;
+}
+
+TEST_F(LargeInputs, OpeningChecksFindTheCompartmentOfEveryOpeningAmongThousands) {
+    // 3,000 compartments, every 1,000th with an alias; the first compartment whose alias or name equals the opening's
+    // compartment (a to z without case) counts, so a name that an earlier compartment holds as its alias is taken as
+    // that alias.
+    constexpr int n = 3000;
+    for (int k = 1; k <= n; ++k) {
+        const int b = AddCompartment("R" + std::to_string(k), {}, 0.0, 3.0);
+        if (k % 1000 == 0) brandruimtes[b].alias = "A" + std::to_string(k);
+    }
+    brandruimtes[10].alias = "R2999";
+    std::vector<std::string> verwacht;
+    for (int k = 1; k <= n; ++k) {
+        TOpening& o = AddOpening("O" + std::to_string(k), "G1");
+        o.b_name = k % 1000 == 0 ? "a" + std::to_string(k) : "R" + std::to_string(k);
+        if (k % 1000 == 0 || k == 2999)
+            verwacht.push_back("Opening O" + std::to_string(k) + " is gekoppeld aan samengestelde  brandruimte R" +
+                               std::to_string(k == 2999 ? 10 : k) +
+                               "! Koppel de opening aan een enkelvoudige brandruimte");
+    }
+    CheckOpeningKoppelingSamengesteld();
+    EXPECT_EQ(Lines(), verwacht);
+    ASSERT_EQ(nrfouten, 4);
+    EXPECT_EQ(fouten[3].opening, 2999);
+    EXPECT_EQ(fouten[3].brandruimte, 10);
 }
 
 } // namespace
