@@ -2,6 +2,7 @@
 // the compartments of one fire name.
 #include "calc/effectivedepth.h"
 
+#include <optional>
 #include <vector>
 
 #include "calc/neutralplane.h"
@@ -15,6 +16,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 
 namespace qv {
 
@@ -75,6 +77,7 @@ void MarkeerOpeningen(int i) {
     double raam = 0.0;
     double dak = 0.0;
     const int laatste = LaatsteIndex(nropeningen, openingen);
+    std::optional<GevelNaamIndex> gevelnamen;
     for (int k = 1; k <= laatste; ++k) {
         TOpening& o = openingen[k];
         if (o.name.empty()) continue;
@@ -90,7 +93,10 @@ void MarkeerOpeningen(int i) {
         if (rekenopties.semidicht && o.semiopening) o.brandend = false;
         if (o.dakopening && o.brandwerend > 1e-12) o.brandend = false;
         if (!rekenopties.semidicht && o.AchterSemi) o.brandend = false;
-        if (o.brandend && !OpeningInGevelvlak(k, i)) o.brandend = false;
+        if (o.brandend) {
+            if (!gevelnamen) gevelnamen.emplace();
+            if (!OpeningInGevelvlak(k, i, *gevelnamen)) o.brandend = false;
+        }
         o.ActieveBrand.clear();
         if (!o.brandend) continue;
         o.ActieveBrand = r.naam;

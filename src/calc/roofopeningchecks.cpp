@@ -2,12 +2,14 @@
 #include "calc/roofopeningchecks.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/vlamdispatch.h"
 #include "check/voidchecks.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/plangeo.h"
 #include "model/vectors.h"
 
@@ -99,11 +101,13 @@ void OnderBrandruimteTestpunten(int opening, int& rechts, int& links) {
 
 void CheckDakopeningen() {
     const int laatste = LaatsteIndex(nropeningen, openingen);
+    std::optional<NaamOpzoeker> namen;
     for (int i = 1; i <= laatste; ++i) {
         TOpening& o = openingen[i];
         if (!o.dakopening) continue;
         bool viaAlias = false;
-        if (FindBrandruimteByName(o.g_name, viaAlias) != 0) continue;
+        if (!namen) namen.emplace();
+        if (namen->Brandruimte(o.g_name, viaAlias) != 0) continue;
         o.changed = true;
         invoergewijzigd = true;
         ernstfout = true;

@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 
@@ -118,6 +120,7 @@ void CheckBrandruimteMaten() {
 
 void CheckSubcompartimenten() {
     const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    std::optional<NaamOpzoeker> namen;
     for (int i = 1; i <= last; ++i) {
         const Tbrandruimte& b = brandruimtes[i];
         const std::size_t hekje = b.naam.find('#');
@@ -127,7 +130,8 @@ void CheckSubcompartimenten() {
         const std::string hoofd = b.naam.substr(0, hekje);
         const std::string prefix = "3#" + std::to_string(b.gridindex) + "# ";
         bool viaAlias = false;
-        const int m = FindBrandruimteByName(hoofd, viaAlias);
+        if (!namen) namen.emplace();
+        const int m = namen->Brandruimte(hoofd, viaAlias);
         if (m < 1) {
             MeldSub(prefix + "Hoofdcompartiment " + hoofd + " van subcompartiment " + b.naam + " bestaat (nog) niet ",
                     i);

@@ -110,13 +110,17 @@ void CheckGekoppeldeGevels(int brandruimte) {
         return;
     }
     const int last = LaatsteIndex(nropeningen, openingen);
+    // Every opening looked at names this compartment: its look-up is made once.
+    int k = -1;
     for (int i = 1; i <= last; ++i) {
         const TOpening& o = openingen[i];
         if (o.name.empty() || o.dakopening || o.b_name != brandruimtes[brandruimte].naam) {
             continue;
         }
-        bool viaAlias = false;
-        const int k = FindBrandruimteByName(o.b_name, viaAlias);
+        if (k < 0) {
+            bool viaAlias = false;
+            k = FindBrandruimteByName(o.b_name, viaAlias);
+        }
         if (!GeldigeBrandruimte(k)) {
             continue;
         }

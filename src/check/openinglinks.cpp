@@ -7,6 +7,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -71,14 +72,15 @@ void CheckOpeningOppervlak(int brandruimte) {
 
 void CheckOpeningKoppelingSamengesteld() {
     const int last = LaatsteIndex(nropeningen, openingen);
-    // Each opening looks its compartment up by name: in a large model a stopped run ends the check between two.
+    const NaamOpzoeker namen;
+    // A stopped run ends the check between two openings.
     for (int i = 1; i <= last && !RunStopRequested(); ++i) {
         const TOpening& o = openingen[i];
         if (o.name.empty()) {
             continue;
         }
         bool viaAlias = false;
-        const int k = FindBrandruimteByName(o.b_name, viaAlias);
+        const int k = namen.Brandruimte(o.b_name, viaAlias);
         if (k < 1 || !viaAlias) {
             continue;
         }

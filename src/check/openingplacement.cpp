@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "check/openingoverlap.h"
+#include "forms/foutfrm.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
+#include "model/fouten.h"
 #include "model/modelservices.h"
 #include "model/plangeo.h"
 #include "model/vectors.h"
@@ -37,12 +44,6 @@ const Tgevel& GevelOfLeeg(int i) {
 void MeldOpeningplacement(bool& flag, const std::string& tekst, int opening, int gevel, int brandruimte) {
     flag = true;
     MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
-}
-
-// The same for a pair of openings, recorded as opening and second opening.
-void MeldPaar(bool& flag, const std::string& tekst, int opening, int opening2) {
-    flag = true;
-    MeldRecord(tekst, modelchecklimiet, 0, 0, opening, opening2, 0, 0, 0, 0);
 }
 
 // Open intervals [a0, a1] and [b0, b1] overlap: each starts more than 1e-12 before the other ends.
@@ -150,9 +151,10 @@ void CheckIndustrie(const TOpening& o, int oi, const Tgevel& f, int fi, const Tb
 }
 
 // Tests 10 and 11: window height of other compartments (and of roof openings of "industrie" ones).
-void CheckRaamhoogte(const TOpening& o, int oi, bool nen6060) {
+// gevelnamen answers ZoekGevel.
+void CheckRaamhoogte(const TOpening& o, int oi, bool nen6060, const GevelNaamIndex& gevelnamen) {
     if (!nen6060) {
-        const Tgevel& g = GevelOfLeeg(ZoekGevel(o.g_name));
+        const Tgevel& g = GevelOfLeeg(gevelnamen.Zoek(o.g_name));
         if (std::cos(g.alfa) * o.hoogte > maxraamhoogte && !o.dakopening)
             MeldOpeningplacement(
                 ernstwaarschuwing,
@@ -179,26 +181,223 @@ void CheckPlafond(const TOpening& o, int oi, const Tbrandruimte& b, int bi) {
             oi, 0, 0);
 }
 
-// Part B: every overlapping pair of openings of the model.
-void CheckOverlappendeOpeningen() {
-    const int n = LaatsteIndex(nropeningen, openingen);
+// Two roof openings overlap: they belong to one roof-opening room, or a corner of one lies inside the other.
+bool DakopeningenOverlappen(const TOpening& a, const TOpening& b) {
+    return a.DakopeningB_index == b.DakopeningB_index || HoekInDakopening(a, b) || HoekInDakopening(b, a);
+}
+
+// A roof opening as the pair search sees it: the extent along X of its corners, which bounds the outline too.
+struct DakopeningXOverlap {
+    double van = 0.0;
+    double tot = 0.0;
+    int opening = 0;
+};
+
+// Calls fn(i, j) once for every pair of roof openings (in no particular order) that OpeningenOverlappen finds
+// overlapping: the pairs of one roof-opening room, and the pairs with a corner of one inside the other's outline.
+// The point-in-outline test casts a ray that is nearly parallel to Z, so a corner whose X lies outside the X extent
+// of an outline by more than a small margin (relative to the size of the coordinates) is never inside it: a sweep
+// along X tests only the pairs whose extents meet. Openings with a coordinate that is not finite are tested against
+// every other roof opening.
+template <class Fn> void VoorOverlappendeDakparen(int n, Fn fn) {
+    std::vector<int> dak;
     for (int i = 1; i <= n; ++i)
-        openingen[i].AchterSemi = false;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (!OpeningenOverlappen(i, j)) continue;
-            const TOpening& oi = openingen[i];
-            const TOpening& oj = openingen[j];
-            std::string tekst;
-            if (oi.semiopening && !oj.semiopening)
-                tekst = "Opening " + oj.name + " valt niet geheel binnen semi-opening " + oi.name + " (bu)";
-            else if (oj.semiopening && !oi.semiopening)
-                tekst = "Opening " + oi.name + " valt niet geheel binnen semi-opening " + oj.name + " (bu)";
-            else
-                tekst = "Opening " + oi.name + " en " + oj.name + " zijn overlappend  (bu)";
-            MeldPaar(ernstfout, tekst, i, j);
+        if (openingen[i].dakopening) dak.push_back(i);
+    if (dak.size() < 2) return;
+
+    // The pairs of one roof-opening room, whatever their outlines.
+    std::vector<int> perRuimte = dak;
+    std::sort(perRuimte.begin(), perRuimte.end(), [](int a, int b) {
+        const int ra = openingen[a].DakopeningB_index;
+        const int rb = openingen[b].DakopeningB_index;
+        return ra != rb ? ra < rb : a < b;
+    });
+    for (size_t p = 0; p < perRuimte.size();) {
+        size_t q = p + 1;
+        while (q < perRuimte.size() &&
+               openingen[perRuimte[q]].DakopeningB_index == openingen[perRuimte[p]].DakopeningB_index)
+            ++q;
+        for (size_t a = p; a < q; ++a)
+            for (size_t b = a + 1; b < q; ++b)
+                fn(perRuimte[a], perRuimte[b]);
+        p = q;
+    }
+
+    // The others by their outlines.
+    auto geometrie = [](int i, int j) {
+        const TOpening& a = openingen[i];
+        const TOpening& b = openingen[j];
+        return a.DakopeningB_index != b.DakopeningB_index && DakopeningenOverlappen(a, b);
+    };
+    std::vector<DakopeningXOverlap> spans;
+    std::vector<int> wild;
+    double grootste = 0.0;
+    for (const int i : dak) {
+        const TOpening& o = openingen[i];
+        // The corners HoekInDakopening takes; an outline that PointInPolygon accepts has the same points.
+        const int last = std::min(o.AantalGevels, static_cast<int>(o.posarr.size()) - 1);
+        if (last < 1) continue; // no corner and no outline: it overlaps only within its room
+        DakopeningXOverlap s{o.posarr[1].X, o.posarr[1].X, i};
+        bool eindig = true;
+        for (int k = 1; k <= last; ++k) {
+            const TVectorj& p = o.posarr[k];
+            if (!std::isfinite(p.X) || !std::isfinite(p.Z)) eindig = false;
+            s.van = std::min(s.van, p.X);
+            s.tot = std::max(s.tot, p.X);
+            grootste = std::max({grootste, std::abs(p.X), std::abs(p.Z)});
+        }
+        if (eindig)
+            spans.push_back(s);
+        else
+            wild.push_back(i);
+    }
+    // Far above what the ray's slope (1e-9) and the rounding of the crossing can shift a crossing by.
+    const double marge = 1e-8 * (grootste + 1.0);
+    std::sort(spans.begin(), spans.end(), [](const DakopeningXOverlap& a, const DakopeningXOverlap& b) {
+        return a.van != b.van ? a.van < b.van : a.opening < b.opening;
+    });
+    for (size_t p = 0; p < spans.size(); ++p)
+        for (size_t q = p + 1; q < spans.size() && spans[q].van <= spans[p].tot + marge; ++q)
+            if (geometrie(spans[p].opening, spans[q].opening)) fn(spans[p].opening, spans[q].opening);
+    std::vector<char> isWild(static_cast<size_t>(n) + 1, 0);
+    for (const int w : wild)
+        isWild[w] = 1;
+    for (const int w : wild) {
+        for (const int j : dak) {
+            // A pair of two such openings is taken once, from the earlier of them.
+            if (j == w || (isWild[j] && j < w)) continue;
+            if (geometrie(w, j)) fn(w, j);
         }
     }
+}
+
+// Calls wand(a, b) for every overlapping pair of wall openings (WandopeningSpan, see OpeningenPerGevel) and dak(i, j)
+// for every overlapping pair of roof openings; each pair once, in no particular order.
+template <class Wand, class Dak>
+void VoorAlleOverlappendeParen(const OpeningenPerGevel& perGevelIndex, int n, Wand wand, Dak dak) {
+    perGevelIndex.VoorOverlappendeParen(wand);
+    VoorOverlappendeDakparen(n, dak);
+}
+
+// An overlapping pair of wall openings counts as overlapping unless one is semi-open and the other lies inside it.
+bool WandpaarMelden(const WandopeningSpan& a, const WandopeningSpan& b) {
+    if (a.semi == b.semi) return true;
+    return a.semi ? !WandspanLigtBinnen(b, a) : !WandspanLigtBinnen(a, b);
+}
+
+// Every overlapping pair of openings of the model, reported in the order of a walk over all pairs i < j, with the
+// AchterSemi flags that OpeningenOverlappen leaves behind when called for those pairs in that order. Instead of that
+// walk, openings are grouped per facade and swept along it; only the pairs that the error list can still take are
+// collected and put in order, and only their messages are made.
+void CheckOverlappendeOpeningen() {
+    const int n = LaatsteIndex(nropeningen, openingen);
+    if (n < 1) return;
+    for (int i = 1; i <= n; ++i)
+        openingen[i].AchterSemi = false;
+    const OpeningenPerGevel perGevel;
+
+    // Pass 1: per opening the last partner of the walk (the highest later one, else the highest earlier one), which
+    // alone decides its AchterSemi, and per opening the reported pairs in which it is the first.
+    std::vector<int> hogerPartner(static_cast<size_t>(n) + 1, 0);
+    std::vector<int> lagerPartner(static_cast<size_t>(n) + 1, 0);
+    std::vector<int> gemeldAlsEerste(static_cast<size_t>(n) + 1, 0);
+    uint64_t gemeld = 0;
+    uint64_t overlappend = 0;
+    VoorAlleOverlappendeParen(
+        perGevel, n,
+        [&](const WandopeningSpan& a, const WandopeningSpan& b) {
+            const int i = std::min(a.opening, b.opening);
+            const int j = std::max(a.opening, b.opening);
+            ++overlappend;
+            hogerPartner[i] = std::max(hogerPartner[i], j);
+            lagerPartner[j] = std::max(lagerPartner[j], i);
+            if (WandpaarMelden(a, b)) {
+                ++gemeldAlsEerste[i];
+                ++gemeld;
+            }
+        },
+        [&](int a, int b) {
+            ++overlappend;
+            ++gemeldAlsEerste[std::min(a, b)];
+            ++gemeld;
+        });
+    for (int k = 1; k <= n; ++k) {
+        const int p = hogerPartner[k] > 0 ? hogerPartner[k] : lagerPartner[k];
+        if (p == 0) continue;
+        const TOpening& ok = openingen[k];
+        const TOpening& op = openingen[p];
+        openingen[k].AchterSemi = !ok.semiopening && op.semiopening && LigtBinnen(ok, op);
+    }
+    if (gemeld == 0) return;
+    ernstfout = true;
+
+    // Pass 2: the first pairs of the walk, as many as the error list can still take.
+    const int ruimte = modelchecklimiet - FoutLijstAantal();
+    if (ruimte <= 0) return;
+    int grens = n; // pairs whose first opening is at most grens hold the first `ruimte` of the walk
+    int64_t opgeteld = 0;
+    for (int i = 1; i <= n; ++i) {
+        opgeteld += gemeldAlsEerste[i];
+        if (opgeteld >= ruimte) {
+            grens = i;
+            break;
+        }
+    }
+    std::vector<std::pair<int, int>> paren;
+    paren.reserve(static_cast<size_t>(std::min<int64_t>(opgeteld, static_cast<int64_t>(ruimte) + n)));
+    // When the list takes the pairs of only a few first openings, testing those against the openings of their facade
+    // (or against every roof opening) is cheaper than a second sweep, whose work is at least the overlapping pairs.
+    std::vector<int> dak;
+    for (int i = 1; i <= n; ++i)
+        if (openingen[i].dakopening) dak.push_back(i);
+    uint64_t losTesten = 0;
+    for (int i = 1; i <= grens; ++i) {
+        if (openingen[i].dakopening)
+            losTesten += dak.size();
+        else if (const int g = perGevel.GroepVanOpening(i); g >= 0)
+            losTesten += perGevel.Groep(g).size();
+    }
+    if (losTesten <= overlappend) {
+        for (int i = 1; i <= grens; ++i) {
+            if (openingen[i].dakopening) {
+                for (const int j : dak)
+                    if (j > i && DakopeningenOverlappen(openingen[i], openingen[j])) paren.emplace_back(i, j);
+            } else if (const WandopeningSpan* a = perGevel.SpanVan(i)) {
+                for (const WandopeningSpan& b : perGevel.Groep(perGevel.GroepVanOpening(i)))
+                    if (b.opening > i && WandspansOverlappen(*a, b) && WandpaarMelden(*a, b))
+                        paren.emplace_back(i, b.opening);
+            }
+        }
+    } else {
+        VoorAlleOverlappendeParen(
+            perGevel, n,
+            [&](const WandopeningSpan& a, const WandopeningSpan& b) {
+                const int i = std::min(a.opening, b.opening);
+                if (i <= grens && WandpaarMelden(a, b)) paren.emplace_back(i, std::max(a.opening, b.opening));
+            },
+            [&](int a, int b) {
+                if (std::min(a, b) <= grens) paren.emplace_back(std::min(a, b), std::max(a, b));
+            });
+    }
+    std::sort(paren.begin(), paren.end());
+    if (static_cast<int64_t>(paren.size()) > ruimte) paren.resize(static_cast<size_t>(ruimte));
+    std::vector<std::string> teksten;
+    teksten.reserve(paren.size());
+    for (const auto& [i, j] : paren) {
+        const TOpening& oi = openingen[i];
+        const TOpening& oj = openingen[j];
+        if (oi.semiopening && !oj.semiopening)
+            teksten.push_back("Opening " + oj.name + " valt niet geheel binnen semi-opening " + oi.name + " (bu)");
+        else if (oj.semiopening && !oi.semiopening)
+            teksten.push_back("Opening " + oi.name + " valt niet geheel binnen semi-opening " + oj.name + " (bu)");
+        else
+            teksten.push_back("Opening " + oi.name + " en " + oj.name + " zijn overlappend  (bu)");
+    }
+    // The lines go to the list in one visit of the user-interface thread; those it took enter the error table.
+    const int genomen = FoutLijstToevoegenReeks(teksten, modelchecklimiet);
+    for (int k = 0; k < genomen; ++k)
+        AddFoutRecord(teksten[static_cast<size_t>(k)], 0, 0, paren[static_cast<size_t>(k)].first,
+                      paren[static_cast<size_t>(k)].second, 0, 0, 0, 0);
 }
 
 } // namespace
@@ -247,9 +446,15 @@ bool OpeningenOverlappen(int a, int b) {
 
 bool OpeningInGevelvlak(int opening, int brandruimte) {
     if (!BestaandeOpening(opening) || !GeldigeBrandruimte(brandruimte)) return false;
+    if (openingen[opening].dakopening) return true;
+    return OpeningInGevelvlak(opening, brandruimte, GevelNaamIndex());
+}
+
+bool OpeningInGevelvlak(int opening, int brandruimte, const GevelNaamIndex& gevelnamen) {
+    if (!BestaandeOpening(opening) || !GeldigeBrandruimte(brandruimte)) return false;
     const TOpening& o = openingen[opening];
     if (o.dakopening) return true;
-    const int f = ZoekGevel(o.g_name);
+    const int f = gevelnamen.Zoek(o.g_name);
     const TVectorj& normaal = GevelOfLeeg(f).normaal;
     bool binnen = true;
     VoorPositiesVanGevel(brandruimtes[brandruimte], f, [&](const TWand& wand) {
@@ -263,10 +468,12 @@ void CheckOpeningenBinnenGevel(int brandruimte) {
     const Tbrandruimte& b = brandruimtes[brandruimte];
     if (b.soort == soortMeerlaags) return;
     const int n = LaatsteIndex(nropeningen, openingen);
+    std::optional<GevelNaamIndex> gevelnamen;
     for (int oi = 1; oi <= n; ++oi) {
         const TOpening& o = openingen[oi];
         if (o.dakopening || o.b_index != brandruimte) continue;
-        const int f = ZoekGevel(o.g_name);
+        if (!gevelnamen) gevelnamen.emplace();
+        const int f = gevelnamen->Zoek(o.g_name);
         const Tgevel& gevel = GevelOfLeeg(f);
         VoorPositiesVanGevel(b, f, [&](const TWand& wand) {
             if (HoekenInWand(o, wand, gevel.normaal) == 4) return;
@@ -285,19 +492,26 @@ void CheckOpeningen(int brandruimte) {
     const std::string basis = Basisnaam(b.naam);
     const bool nen6060 = BevatTekst(rekenopties.versie, "NEN6060");
     const int n = LaatsteIndex(nropeningen, openingen);
+    // Whether the compartment's facade list names facade fi, found once per facade: -1 not yet looked at.
+    std::vector<signed char> inBlok(std::max<size_t>(gevels.size(), 1), -1);
+    std::optional<GevelNaamIndex> gevelnamen;
     for (int oi = 1; oi <= n; ++oi) {
         const TOpening& o = openingen[oi];
         if (o.b_name != basis) continue;
         // A roof opening has facade 0, the empty record, whose empty name every facade list contains.
         const int fi = GevelIndexOfNul(o.g_index);
         const Tgevel& f = GevelOfLeeg(fi);
-        if (!BevatTekst(b.bloknaam, f.name)) continue;
+        signed char& genoemd = inBlok[static_cast<size_t>(fi)];
+        if (genoemd < 0) genoemd = BevatTekst(b.bloknaam, f.name) ? 1 : 0;
+        if (genoemd == 0) continue;
 
         CheckAlgemeen(o, oi, f, fi, b, brandruimte, nen6060);
-        if (b.soort == "industrie" && !o.dakopening)
+        if (b.soort == "industrie" && !o.dakopening) {
             CheckIndustrie(o, oi, f, fi, b, brandruimte, H);
-        else
-            CheckRaamhoogte(o, oi, nen6060);
+        } else {
+            if (!gevelnamen) gevelnamen.emplace();
+            CheckRaamhoogte(o, oi, nen6060, *gevelnamen);
+        }
         if (!o.dakopening) CheckPlafond(o, oi, b, brandruimte);
     }
     CheckOverlappendeOpeningen();

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class GevelNaamIndex;
+
 // True when some opening of facade gevelnaam and compartment brandruimtenaam (both exact) overlaps the rectangle
 // [rechts, rechts + breed] x [omhoog, omhoog + hoogte] in facade coordinates; touching does not overlap.
 bool OpeningOverlaptRechthoek(const std::string& gevelnaam, const std::string& brandruimtenaam, double rechts,
@@ -19,6 +21,8 @@ bool OpeningenOverlappen(int a, int b);
 // True when some corner of the wall opening lies in the wall section of every ring position of the compartment that
 // its facade holds; always true for a roof opening.
 bool OpeningInGevelvlak(int opening, int brandruimte);
+// The same with the facade looked up in gevelnamen, for a loop over many openings while the facades stay as they are.
+bool OpeningInGevelvlak(int opening, int brandruimte, const GevelNaamIndex& gevelnamen);
 
 // Reports (ernstbuitennorm) every wall opening of the compartment with a corner outside its facade's wall section.
 void CheckOpeningenBinnenGevel(int brandruimte);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "check/activefire.h"
@@ -17,6 +18,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/intersect.h"
+#include "model/modelservices.h"
 #include "model/plangeo.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
@@ -281,6 +283,7 @@ void Bouwer::OpeningenBuitenRuimte() {
     if (nOpen < 1) return;
     const std::string namen = BlanksOm(actievenamen);
     const std::string ring = BlanksOm(B_.bloknaam);
+    std::optional<GevelNaamIndex> gevelnamen;
     for (int k = 1; k <= nOpen; ++k) {
         TOpening& o = openingen[k];
         if (o.name.empty() || o.dakopening) continue;
@@ -299,7 +302,8 @@ void Bouwer::OpeningenBuitenRuimte() {
                                  jVlak ? 1.0 : IntersectSegmentGevel(o.rLO, o.rRO, J).X};
             const bool deelsBuiten =
                 std::any_of(std::begin(u), std::end(u), [](double v) { return v > -0.999999999999 && v < -1e-12; });
-            o.brandend = OpeningInGevelvlak(k, bi_);
+            if (!gevelnamen) gevelnamen.emplace();
+            o.brandend = OpeningInGevelvlak(k, bi_, *gevelnamen);
             if (deelsBuiten && o.brandend)
                 MeldOnce("Opening " + o.name + " bevindt zich gedeeltelijk buiten de brandruimte bij " + g.name +
                              " in van brandruimte " + B_.naam,

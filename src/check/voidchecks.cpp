@@ -241,16 +241,20 @@ void CheckVidePatioGevels(int b) {
 void CheckPatioOverlap(const std::string& naam) {
     const std::string hoofd = GetCharSeparatedField(naam, 1, '#');
     const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
-    for (int p = 1; p <= last; ++p) {
+    // The roof-opening rooms of the main compartment, gathered once instead of for every patio.
+    std::vector<int> dakruimten;
+    for (int r = 1; r <= last; ++r) {
+        const Tbrandruimte& R = brandruimtes[r];
+        if (R.soort == "dakopening" && R.DakCompartiment && GetCharSeparatedField(R.naam, 1, '#') == hoofd)
+            dakruimten.push_back(r);
+    }
+    for (int p = 1; p <= last && !dakruimten.empty(); ++p) {
         const Tbrandruimte& P = brandruimtes[p];
         if (P.naam == naam || P.soort != "patio" || GetCharSeparatedField(P.naam, 1, '#') != hoofd) {
             continue;
         }
-        for (int r = 1; r <= last; ++r) {
+        for (const int r : dakruimten) {
             const Tbrandruimte& R = brandruimtes[r];
-            if (R.soort != "dakopening" || !R.DakCompartiment || GetCharSeparatedField(R.naam, 1, '#') != hoofd) {
-                continue;
-            }
             const bool overlap =
                 HoekpuntInRuimte(p, r, true, true) || HoekpuntInRuimte(r, p, true, true) || RandenKruisen(P, R);
             if (!overlap) {

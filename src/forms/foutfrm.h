@@ -68,4 +68,8 @@ int FoutLijstAantal();
 // own appends it there.
 void FoutLijstToevoegen(const std::string& regel, int limiet);
 
+// Appends the lines in order as FoutLijstToevoegen does, stopping at the first that the list has no room for, in one
+// visit of the user-interface thread; returns how many were appended.
+int FoutLijstToevoegenReeks(const std::vector<std::string>& regels, int limiet);
+
 } // namespace qv

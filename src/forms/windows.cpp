@@ -94,4 +94,26 @@ void FoutLijstToevoegen(const std::string& regel, int limiet) {
     });
 }
 
+int FoutLijstToevoegenReeks(const std::vector<std::string>& regels, int limiet) {
+    int toegevoegd = 0;
+    if (FoutlijstOpvang() != nullptr) {
+        std::vector<std::string>& lijst = *FoutlijstOpvang();
+        for (const std::string& regel : regels) {
+            if (limiet > 0 && static_cast<int>(lijst.size()) >= limiet) break;
+            lijst.push_back(regel);
+            ++toegevoegd;
+        }
+        return toegevoegd;
+    }
+    ui::Application::Synchronize([&regels, limiet, &toegevoegd] {
+        Tfoutform* f = EnsureFoutform();
+        for (const std::string& regel : regels) {
+            if (limiet > 0 && f->ListBox1.count() >= limiet) break;
+            f->ListBox1.add(regel);
+            ++toegevoegd;
+        }
+    });
+    return toegevoegd;
+}
+
 } // namespace qv

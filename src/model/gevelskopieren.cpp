@@ -6,6 +6,7 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/modeltogrids.h"
 #include "model/rijschrijvers.h"
 #include "model/services.h"
@@ -14,6 +15,7 @@
 #include "platform/os/numformat.h"
 #include "platform/ui/stringgrid.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -404,10 +406,13 @@ void OpeningenKopieren(int gevel, const std::string& nieuwegevelnaam, double ver
     grid.setRowCount(grid.rowCount() + aantal);
     int r = EersteVrijeRij(grid, false);
     int nummer = r;
+    // Only grid rows are written below: the openings table and its names stay as they are.
+    std::optional<NaamOpzoeker> namen;
     for (int i = 1; i <= n; ++i) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
         if (o.name.empty() || o.g_name != naam || o.gridindex < 1) continue;
-        while (FindOpeningByName("O" + std::to_string(nummer)) >= 1)
+        if (!namen) namen.emplace();
+        while (namen->Opening("O" + std::to_string(nummer)) >= 1)
             ++nummer;
         RuimteVoorRij(grid, r);
         for (int c = 0; c < grid.colCount(); ++c)

@@ -76,10 +76,11 @@ void FillRoomCombo() {
     combo.setSorted(true);
     // Names and aliases share one set, so that each text enters the list once as an alias.
     std::set<std::string> toegevoegd;
+    const NaamOpzoeker namen;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string naam = grid.cell(1, r);
         bool viaAlias = false;
-        const int b = FindBrandruimteByName(naam, viaAlias);
+        const int b = namen.Brandruimte(naam, viaAlias);
         if (b < 1 || b >= static_cast<int>(brandruimtes.size())) continue;
         const Tbrandruimte& br = brandruimtes[static_cast<size_t>(b)];
         if (!KanBranden(br.soort)) continue;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/stringgrid.h"
@@ -242,6 +244,7 @@ int MaakKandidaten() {
     }
     // Groups of combined compartments, each alias once.
     std::set<std::string> gedaan;
+    std::optional<NaamOpzoeker> namen;
     for (int bi = 1; bi <= nrbrandruimten; ++bi) {
         const Tbrandruimte& b = brandruimtes[static_cast<std::size_t>(bi)];
         if (b.alias.empty() || !gedaan.insert(b.alias).second) continue;
@@ -256,7 +259,8 @@ int MaakKandidaten() {
             const TOpening& o = openingen[static_cast<std::size_t>(oi)];
             if (o.b_name == b.naam) continue;
             bool viaAlias = false;
-            const int eigen = FindBrandruimteByName(o.b_name, viaAlias);
+            if (!namen) namen.emplace();
+            const int eigen = namen->Brandruimte(o.b_name, viaAlias);
             if (eigen > 0 && brandruimtes[static_cast<std::size_t>(eigen)].alias == b.alias) continue;
             if (lo < o.nivo && o.nivo <= hi + 8.0) kandidaat(b.alias, o.name);
         }
