@@ -85,7 +85,7 @@ double Profieltemperatuur(const TOpening& o, double y) {
 
 // ---- The earlier path ----
 
-enum BronVlamoverstek { Tbrand, Tkoud, T2, T3, T6 };
+enum BronVlamoverstek { TbrandOverstek, TkoudOverstek, T2, T3, T6 };
 
 struct VlakVlamoverstek {
     int a, b, c;
@@ -93,10 +93,10 @@ struct VlakVlamoverstek {
 };
 
 constexpr VlakVlamoverstek vlakkenVlamoverstek[18] = {
-    {1, 11, 2, Tbrand, Tbrand}, // opening below the neutral plane
-    {2, 12, 3, Tbrand, Tbrand}, // opening above the neutral plane
-    {13, 3, 14, Tkoud, Tkoud},  // inner face, stretch 0
-    {14, 4, 15, Tkoud, Tkoud},  // inner face under the slab
+    {1, 11, 2, TbrandOverstek, TbrandOverstek}, // opening below the neutral plane
+    {2, 12, 3, TbrandOverstek, TbrandOverstek}, // opening above the neutral plane
+    {13, 3, 14, TkoudOverstek, TkoudOverstek},  // inner face, stretch 0
+    {14, 4, 15, TkoudOverstek, TkoudOverstek},  // inner face under the slab
     {15, 5, 16, T3, T6},        // inner face of the tail
     {16, 6, 17, T6, T6},        // end face
     {8, 18, 7, T3, T6},         // outer face of the tail
@@ -111,9 +111,9 @@ constexpr VlakVlamoverstek vlakkenVlamoverstek[18] = {
 
 double TemperatuurVlamoverstek(const TOpening& o, BronVlamoverstek bron) {
     switch (bron) {
-    case Tbrand:
+    case TbrandOverstek:
         return o.Tf;
-    case Tkoud:
+    case TkoudOverstek:
         return Tomgeving;
     case T2:
         return o.hoekpunten[2].temp;
