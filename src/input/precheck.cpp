@@ -3,6 +3,7 @@
 // dimension checks and the joining of leaning facades.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -122,7 +123,8 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
     // blank occurs there exactly when it is one of the blank-separated pieces of the names so far, which a set
     // answers at once; only a name with a blank is looked up in the text.
     std::string gezien = " ";
-    std::unordered_set<std::string> stukken;
+    std::unordered_set<std::string_view> stukken; // views of the grid's cells, which stay as they are here
+    stukken.reserve(static_cast<size_t>(grid.rowCount()));
     for (int rij = 1; rij < grid.rowCount(); ++rij) {
         const std::string& naam = grid.cell(1, rij);
         if (Trim(naam).empty()) {
@@ -141,7 +143,7 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
         if (soort == SoortPrecheck::Brandruimte && Trim(grid.cell(kolSamenstelling, rij)).empty()) {
             continue;
         }
-        const bool eerder = naam.find(' ') == std::string::npos ? stukken.contains(naam)
+        const bool eerder = naam.find(' ') == std::string::npos ? stukken.contains(std::string_view(naam))
                                                                  : BevatTekst(gezien, " " + naam + " ");
         if (eerder) {
             ernstfout = true;
@@ -150,7 +152,7 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
         gezien += naam + " ";
         for (size_t begin = 0; begin <= naam.size();) {
             const size_t eind = std::min(naam.find(' ', begin), naam.size());
-            stukken.insert(naam.substr(begin, eind - begin));
+            stukken.insert(std::string_view(naam).substr(begin, eind - begin));
             begin = eind + 1;
         }
     }
