@@ -3,6 +3,7 @@
 #include "forms/hernoemfrm.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "input/hernoemen.h"
 #include "input/rijtools.h"
@@ -65,6 +66,23 @@ void BouwBloknaam(Tbrandruimte& b) {
         }
     }
     b.bloknaam = ring;
+}
+
+// A name as ZoekGevel compares it: a-z taken as A-Z.
+std::string SleutelHernoemfrm(const std::string& naam) {
+    std::string s = naam;
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// The facades' names as ZoekGevel finds them, gathered once for a pass over every opening instead of a search
+// through the facades per opening.
+std::unordered_set<std::string> GevelnamenHernoemfrm() {
+    std::unordered_set<std::string> namen;
+    for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i)
+        namen.insert(SleutelHernoemfrm(gevels[static_cast<size_t>(i)].name));
+    return namen;
 }
 
 } // namespace
@@ -224,10 +242,11 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
             b.samenstelling = samen + " ";
         }
     }
+    const std::unordered_set<std::string> gevelnamen = GevelnamenHernoemfrm();
     for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         // The facade column names the compartment only where no facade of that name exists.
-        if (ZoekGevel(o.g_name) == 0) {
+        if (o.g_name.empty() || gevelnamen.count(SleutelHernoemfrm(o.g_name)) == 0) {
             Hernoem(o.g_name, huidig, nieuw);
         }
         Hernoem(o.b_name, huidig, nieuw);

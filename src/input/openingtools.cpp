@@ -14,6 +14,7 @@
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
+#include "view3d/naamindex.h"
 #include "view3d/selection.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ void OpeningenGevelvullend(bool alleenbreed, bool selectieHandhaven) {
             groepen[{openingen[static_cast<size_t>(i)].g_name, openingen[static_cast<size_t>(i)].b_name}].push_back(i);
     const bool industrieRegels = visualform->rekencombo.text().find("6060") == std::string::npos;
 
+    const NaamIndexBrandruimten ruimten;
     bool nietAlleen = false;
     std::string onbekend;
     bool gewijzigd = false;
@@ -90,7 +92,7 @@ void OpeningenGevelvullend(bool alleenbreed, bool selectieHandhaven) {
             continue;
         }
         bool viaAlias = false;
-        const int c = FindBrandruimteByName(o.b_name, viaAlias);
+        const int c = ruimten.Zoek(o.b_name, viaAlias);
         const int rij = GridRij(o);
         const Tgevel* f = GeldigeGevelOpeningtools(o.g_index) ? &gevels[static_cast<size_t>(o.g_index)] : nullptr;
         // A facade whose corner points were never computed has no width to fill.

@@ -1,7 +1,9 @@
 // The input screen's text checks of its three grids before the model is used (numbers, words, names and the
 // links between openings, facades and compartments), and the full input check that follows them with the
 // dimension checks and the joining of leaning facades.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "model/gridchecks.h"
 #include "model/runstop.h"
 #include "model/texthelpers.h"
+#include "view3d/naamindex.h"
 
 namespace qv {
 
@@ -49,15 +52,31 @@ int Index(int gevonden) {
     return gevonden > 0 ? gevonden : 0;
 }
 
+// The openings and facades of the model by name for the findings of one run of the checks, so that many findings
+// do not each search the tables.
+struct ModelNamenPrecheck {
+    NaamIndexOpeningen openingen;
+    NaamIndexGevels gevels;
+};
+ModelNamenPrecheck* namenPrecheck = nullptr;
+
 // Reports a finding about a row of one of the grids with the index of its object: the opening or facade found by
 // name, or the compartment's grid row.
 void MeldNaam(SoortPrecheck soort, const std::string& tekst, const std::string& naam, int rij) {
     switch (soort) {
     case SoortPrecheck::Opening:
-        MeldTekstOnce(tekst, modelchecklimiet, 0, Index(FindOpeningByName(naam)), 0, 0);
+        if (namenPrecheck == nullptr) {
+            MeldTekstOnce(tekst, modelchecklimiet, 0, Index(FindOpeningByName(naam)), 0, 0);
+            break;
+        }
+        MeldTekstOnce(tekst, modelchecklimiet, 0, Index(namenPrecheck->openingen.Zoek(naam)), 0, 0);
         break;
     case SoortPrecheck::Gevel:
-        MeldTekstOnce(tekst, modelchecklimiet, 0, 0, Index(FindGevelByName(naam)), 0);
+        if (namenPrecheck == nullptr) {
+            MeldTekstOnce(tekst, modelchecklimiet, 0, 0, Index(FindGevelByName(naam)), 0);
+            break;
+        }
+        MeldTekstOnce(tekst, modelchecklimiet, 0, 0, Index(namenPrecheck->gevels.Zoek(naam)), 0);
         break;
     case SoortPrecheck::Brandruimte:
         MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, rij);
@@ -101,7 +120,12 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
     const char* dubbel = soort == SoortPrecheck::Opening ? " komt meer dan één keer voor. Pas model aan"
                          : soort == SoortPrecheck::Gevel ? " komt meer dan één keer voor. Pas model aan (F6)"
                                                          : " komt meer dan één keer voor. Pas model aan (F6) ";
+    // The names so far as one text, " " + each name + " ", in which " " + name + " " is looked up. A name without a
+    // blank occurs there exactly when it is one of the blank-separated pieces of the names so far, which a set
+    // answers at once; only a name with a blank is looked up in the text.
     std::string gezien = " ";
+    std::unordered_set<std::string_view> stukken; // views of the grid's cells, which stay as they are here
+    stukken.reserve(static_cast<size_t>(grid.rowCount()));
     for (int rij = 1; rij < grid.rowCount() && !RunStopRequested(); ++rij) {
         const std::string& naam = grid.cell(1, rij);
         if (Trim(naam).empty()) {
@@ -120,11 +144,18 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
         if (soort == SoortPrecheck::Brandruimte && Trim(grid.cell(kolSamenstelling, rij)).empty()) {
             continue;
         }
-        if (BevatTekst(gezien, " " + naam + " ")) {
+        const bool eerder = naam.find(' ') == std::string::npos ? stukken.contains(std::string_view(naam))
+                                                                 : BevatTekst(gezien, " " + naam + " ");
+        if (eerder) {
             ernstfout = true;
             MeldNaam(soort, kop + naam + dubbel, naam, rij);
         }
         gezien += naam + " ";
+        for (size_t begin = 0; begin <= naam.size();) {
+            const size_t eind = std::min(naam.find(' ', begin), naam.size());
+            stukken.insert(std::string_view(naam).substr(begin, eind - begin));
+            begin = eind + 1;
+        }
     }
 }
 
@@ -162,11 +193,12 @@ bool IsBrandruimtenaam(const std::unordered_set<std::string>& namen, const std::
 void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui::StringGrid& b) {
     const std::unordered_set<std::string> gevelnamen = NamenPrecheck(g, false);
     const std::unordered_set<std::string> brandruimtenamen = NamenPrecheck(b, true);
+    const NaamIndexBrandruimten ruimten;
     for (int rij = 1; rij < o.rowCount(); ++rij) {
         const std::string& naam = o.cell(1, rij);
         const std::string& gevel = o.cell(kolGevel, rij);
         bool viaAlias = false;
-        if (naam.empty() || IsGevelnaam(gevelnamen, gevel) || FindBrandruimteByName(gevel, viaAlias) > 0 ||
+        if (naam.empty() || IsGevelnaam(gevelnamen, gevel) || ruimten.Zoek(gevel, viaAlias) > 0 ||
             o.cell(kolType, rij) == "dakopening") {
             continue;
         }
@@ -215,6 +247,12 @@ void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui
 } // namespace
 
 void Tinputform::precheckClick() {
+    // The model's tables stay as they are during the checks: their name look-ups are built once.
+    ModelNamenPrecheck namen;
+    namenPrecheck = &namen;
+    struct Weg {
+        ~Weg() { namenPrecheck = nullptr; }
+    } weg;
     const ui::StringGrid& o = StringGrid1;
     const ui::StringGrid& g = StringGrid2;
     const ui::StringGrid& b = StringGrid3;

@@ -8,6 +8,7 @@
 #include "model/fouten.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
+#include "view3d/naamindex.h"
 
 namespace qv {
 
@@ -23,14 +24,17 @@ std::string LijstActivefirescene(const Tbrandruimte& c) {
 }
 
 // Appends the facade list of a void or roof opening compartment once for every way its main compartment lists the
-// fire or one of the compartments burning in it.
-void VoegVideToe(const Tbrandruimte& c, const std::string& g) {
+// fire or one of the compartments burning in it. The compartments burning in the fire follow from its name and the
+// table alone: they are listed at the first void that needs them (actieveGevuld) and kept for the others.
+void VoegVideToe(const Tbrandruimte& c, const std::string& g, const NaamIndexBrandruimten& ruimten,
+                 bool& actieveGevuld) {
     bool alias = false;
-    const int m = FindBrandruimteByName(GetCharSeparatedField(c.naam, 1, '#'), alias);
+    const int m = ruimten.Zoek(GetCharSeparatedField(c.naam, 1, '#'), alias);
     if (m < 1 || static_cast<size_t>(m) >= brandruimtes.size()) return;
     const std::string& samenstelling = brandruimtes[static_cast<size_t>(m)].samenstelling;
     if (BevatActivefirescene(samenstelling, g)) actievenamen += LijstActivefirescene(c);
-    VulActieveBrandruimten(gekozenbrand);
+    if (!actieveGevuld) VulActieveBrandruimten(gekozenbrand);
+    actieveGevuld = true;
     for (int k = 1; k <= nractievebranden && static_cast<size_t>(k) < actievebranden.size(); ++k)
         if (BevatActivefirescene(samenstelling, " " + actievebranden[static_cast<size_t>(k)] + " "))
             actievenamen += LijstActivefirescene(c);
@@ -50,12 +54,14 @@ void kies_actieve_brand(int index, bool /*gereserveerd*/, bool herteken) {
     actievenamen = " ";
     if (gekozenbrand != "geblust") {
         const std::string g = " " + gekozenbrand + " ";
+        const NaamIndexBrandruimten ruimten;
+        bool actieveGevuld = false;
         for (int i = 1; i <= nrbrandruimten && static_cast<size_t>(i) < brandruimtes.size(); ++i) {
             const Tbrandruimte& c = brandruimtes[static_cast<size_t>(i)];
             if (NaamHoortBijBrand(c.naam, gekozenbrand)) actievenamen += LijstActivefirescene(c);
             if (BevatActivefirescene(c.samenstelling, g)) actievenamen += LijstActivefirescene(c);
             if (BevatActivefirescene(c.alias, g)) actievenamen += LijstActivefirescene(c);
-            if (c.soort == "vide" || c.soort == "dakopening") VoegVideToe(c, g);
+            if (c.soort == "vide" || c.soort == "dakopening") VoegVideToe(c, g, ruimten, actieveGevuld);
         }
     }
     if (herteken && visualform != nullptr) visualform->updatebtn.click();

@@ -43,6 +43,17 @@ struct KlembordPlan {
     int aantalOverloop = 0;
 };
 
+// An opening of the model on the target facade and compartment, as the overlap check sees it.
+struct KlembordRechthoek {
+    double rechts = 0.0;
+    double omhoog = 0.0;
+    double breed = 0.0;
+    double hoogte = 0.0;
+};
+
+// True when the text holds a line to paste (any character above the blank).
+bool KlembordHeeftRegels(std::string_view tekst);
+
 // The lines of the text up to the first empty (or blank) line: the text trimmed of leading and trailing blanks and
 // line breaks, then cut at CR LF, CR or LF. Empty for a blank text.
 std::vector<std::string> KlembordRegels(std::string_view tekst);
@@ -58,9 +69,15 @@ std::string KlembordOverloopRegel(const KlembordOpening& o, double dx);
 
 // Checks every line of the text for a facade gevelbreed wide: lines whose position lies beyond the width go to the
 // overflow; the others must not overlap an opening of the model (overlaptModel) nor an earlier written line
-// (touching edges do not overlap). The first fault in line order refuses the whole paste.
+// (touching edges do not overlap). The first fault in line order refuses the whole paste; an overlap with an earlier
+// line names the first such line. The lines are compared with one another by a sweep along the facade, not pair by
+// pair; overlaptModel is asked for the written lines in order up to the first fault.
 KlembordPlan PlanKlembordPlakken(std::string_view tekst, double gevelbreed,
                                  const std::function<bool(const KlembordOpening&)>& overlaptModel);
+
+// The same with the model's openings of the facade and compartment given as rectangles, which join the sweep.
+KlembordPlan PlanKlembordPlakken(std::string_view tekst, double gevelbreed,
+                                 const std::vector<KlembordRechthoek>& modelOpeningen);
 
 // The Dutch message of a refused paste, naming the line; "" when the plan is not refused.
 std::string KlembordMelding(const KlembordPlan& plan);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
-#include "check/openingplacement.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
@@ -35,6 +35,17 @@ int KlembordBrandruimte(int g, double omhoogLangsGevel) {
         if (h > 0.0 && h < b.bH) return c;
     }
     return 0;
+}
+
+// The openings that a new opening on this facade and compartment must not overlap: those whose facade and
+// compartment names are these exactly, as the check of a single rectangle compares them.
+std::vector<KlembordRechthoek> ModelOpeningenKlembord(const std::string& gevelnaam, const std::string& ruimte) {
+    std::vector<KlembordRechthoek> rechthoeken;
+    for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
+        const TOpening& o = openingen[static_cast<size_t>(i)];
+        if (o.g_name == gevelnaam && o.b_name == ruimte) rechthoeken.push_back({o.rechts, o.omhoog, o.breed, o.hoogte});
+    }
+    return rechthoeken;
 }
 
 std::string NaamSleutel(const std::string& naam) {
@@ -89,7 +100,7 @@ void Tvisualform::PlakOpeningen() {
     invoergewijzigd = true;
     GridsToModel();
     const std::string tekst = ui::Clipboard::asText();
-    if (KlembordRegels(tekst).empty()) {
+    if (!KlembordHeeftRegels(tekst)) {
         WeigerOpeningklembord(*this, "  Geen gegevens beschikbaar voor plakken !!", "");
         return;
     }
@@ -107,9 +118,7 @@ void Tvisualform::PlakOpeningen() {
 
     // Every line is read and checked before anything is written: a refused paste leaves grids, model and clipboard.
     const KlembordPlan plan =
-        PlanKlembordPlakken(tekst, gevels[static_cast<size_t>(g)].breed, [&ruimte](const KlembordOpening& o) {
-            return OpeningOverlaptRechthoek(gekozengevel, ruimte, o.rechts, o.omhoog, o.breed, o.hoogte);
-        });
+        PlanKlembordPlakken(tekst, gevels[static_cast<size_t>(g)].breed, ModelOpeningenKlembord(gekozengevel, ruimte));
     if (plan.fout != KlembordFout::Geen) {
         const bool overlap = plan.fout == KlembordFout::OverlapModel || plan.fout == KlembordFout::OverlapRegel;
         WeigerOpeningklembord(*this,

@@ -9,6 +9,7 @@
 #include "model/fouten.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
+#include "view3d/naamindex.h"
 
 namespace qv {
 
@@ -99,13 +100,14 @@ int BrandruimteOpNivo(int g, const std::string& gevelnaam, double omhoog, double
     h = 0.0;
     if (!GeldigeIndex(g, nrgevels, gevels)) return 0;
     const Tgevel& G = gevels[static_cast<size_t>(g)];
+    const NaamIndexBrandruimten ruimten;
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
         const Tbrandruimte& bi = brandruimtes[static_cast<size_t>(i)];
         if (bi.soort != "brandruimte" && bi.soort != "patio" && bi.soort != "industrie") continue;
         int c = i;
         if (bi.naam.find('#') != std::string::npos) {
             bool viaAlias = false;
-            c = FindBrandruimteByName(GetCharSeparatedField(bi.naam, 1, '#'), viaAlias);
+            c = ruimten.Zoek(GetCharSeparatedField(bi.naam, 1, '#'), viaAlias);
             if (!GeldigeIndex(c, nrbrandruimten, brandruimtes)) continue; // its main compartment is missing
         }
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(c)];

@@ -11,6 +11,7 @@
 #include "model/scenevectors.h"
 #include "model/texthelpers.h"
 #include "platform/scene/nodes.h"
+#include "view3d/naamindex.h"
 #include "view3d/picking.h"
 #include "view3d/scenepool.h"
 
@@ -58,9 +59,10 @@ template <class T> void Zicht(T* node, bool zichtbaar) {
 
 void Tvisualform::teken_cones() {
     const double k = tekenopties.kegelschaal;
+    const NaamIndexOpeningen namen;
     for (int i = 1; i <= nrscenarios && static_cast<size_t>(i) < scenarios.size(); ++i) {
         Tbrandscenario& s = scenarios[static_cast<size_t>(i)];
-        if (s.opening.empty() || FindOpeningByName(s.opening) < 1 || !s.changed) continue;
+        if (s.opening.empty() || namen.Zoek(s.opening) < 1 || !s.changed) continue;
         const scene::Vec3 n = VScenariocones(s.normaal);
         const scene::Vec3 obs = VScenariocones(s.obs);
 
@@ -98,11 +100,12 @@ void kleur_cones() {
     const std::string brand = visualform->vfBrandcombo.text();
     const bool semiAan = visualform->cb_semidicht.checked();
     const double k = tekenopties.kegelschaal;
+    const NaamIndexOpeningen namen;
     for (int i = 1; i <= nrscenarios && static_cast<size_t>(i) < scenarios.size(); ++i) {
         const Tbrandscenario& s = scenarios[static_cast<size_t>(i)];
         if (s.coneGL <= 0) continue;
         bool getoond = tekenopties.scenariopunten;
-        const int o = FindOpeningByName(s.opening);
+        const int o = namen.Zoek(s.opening);
         if (o < 1 || static_cast<size_t>(o) >= openingen.size()) {
             getoond = false; // the marker's opening is gone
         } else {

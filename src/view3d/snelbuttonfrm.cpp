@@ -12,6 +12,7 @@
 #include "model/fouten.h"
 #include "model/intersect.h"
 #include "model/texthelpers.h"
+#include "view3d/naamindex.h"
 #include "view3d/palet.h"
 #include "view3d/paletplaatjes.h"
 #include "view3d/scenecolours.h"
@@ -323,11 +324,13 @@ void Tsnelbuttonform::btn_verbergClick() {
         if (gevelGewijzigd || dakGewijzigd) o.changed = true;
         if (GevelSnelbuttonfrm(o.g_index) && gevels[static_cast<size_t>(o.g_index)].onzichtbaar) o.onzichtbaar = true;
     }
+    const NaamIndexBrandruimten ruimteNamen;
+    const NaamIndexOpeningen openingNamen;
     for (int s = 1; s <= nrscenarios && s < static_cast<int>(scenarios.size()); ++s) {
         Tbrandscenario& sc = scenarios[static_cast<size_t>(s)];
         bool viaAlias = false;
-        const int b = FindBrandruimteByName(sc.brandruimte, viaAlias);
-        const int o = FindOpeningByName(sc.opening);
+        const int b = ruimteNamen.Zoek(sc.brandruimte, viaAlias);
+        const int o = openingNamen.Zoek(sc.opening);
         if ((b >= 1 && b < static_cast<int>(brandruimtes.size()) && brandruimtes[static_cast<size_t>(b)].onzichtbaar) ||
             (OpeningSnelbuttonfrm(o) && openingen[o].onzichtbaar))
             sc.onzichtbaar = true;

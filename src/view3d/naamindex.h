@@ -1,0 +1,46 @@
+// Look-ups by name for a pass over many records: they answer as FindOpeningByName, FindGevelByName and
+// FindBrandruimteByName do (the first record of a name; openings and compartments with a-z taken as A-Z) without a
+// search through the table per record. Each is filled from the model tables at its first look-up, so that a pass
+// that looks nothing up costs nothing; the tables must not change while one is in use.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace qv {
+
+class NaamIndexOpeningen {
+public:
+    // As FindOpeningByName: the opening's index, -1 when none.
+    int Zoek(const std::string& naam) const;
+
+private:
+    void Vul() const;
+    mutable bool gevuld_ = false;
+    mutable std::unordered_map<std::string, int> index_;
+};
+
+class NaamIndexGevels {
+public:
+    // As FindGevelByName (names compared exactly): the facade's index, -1 when none.
+    int Zoek(const std::string& naam) const;
+
+private:
+    void Vul() const;
+    mutable bool gevuld_ = false;
+    mutable std::unordered_map<std::string, int> index_;
+};
+
+class NaamIndexBrandruimten {
+public:
+    // As FindBrandruimteByName: the compartment named naam or aliased so, 0 when none; viaAlias as there.
+    int Zoek(const std::string& naam, bool& viaAlias) const;
+
+private:
+    void Vul() const;
+    mutable bool gevuld_ = false;
+    mutable std::unordered_map<std::string, std::pair<int, bool>> index_;
+};
+
+} // namespace qv
