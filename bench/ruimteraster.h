@@ -24,8 +24,8 @@ inline void SetRow(qv::ui::StringGrid& grid, int row, const std::vector<std::str
         grid.setCell(1 + static_cast<int>(i), row, cells[i]);
 }
 
-// Compartment k: its ten facades counter-clockwise from its corner (x0, z0), two windows on each when `ramen`,
-// then its compartment row.
+// Compartment k: its ten facades counter-clockwise from its corner (x0, z0), two windows on each when `ramen`
+// (named as the pre-check accepts them: no blank or dot), then its compartment row.
 inline void TypRuimte(int k, bool ramen, int& gevelrij, int& openingrij) {
     using namespace qv;
     const auto num = [](double v) { return os::FormatFloat("0.0", v, '.'); };
@@ -47,7 +47,7 @@ inline void TypRuimte(int k, bool ramen, int& gevelrij, int& openingrij) {
         if (ramen)
             for (const char* re : {"0.5", "2.5"})
                 SetRow(inputform->StringGrid1, openingrij++,
-                       {gevel + "_O" + re, re, "0.5", "1.5", "1.5", "nee", gevel, naam, "", ""});
+                       {gevel + (re[0] == '0' ? "_O1" : "_O2"), re, "0.5", "1.5", "1.5", "nee", gevel, naam, "", ""});
         ring += (f > 0 ? " " : "") + gevel;
     }
     SetRow(inputform->StringGrid3, k + 1, {naam, "20", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ring});
