@@ -186,8 +186,6 @@ void TextFileOut::Abandon() {
 
 namespace {
 
-// The lines of code-page bytes as os::DecodeTextLines splits them: each CR LF, LF or lone CR ends one, and a last
-// line without an end counts.
 static_assert(std::endian::native == std::endian::little, "the line count reads words as little-endian");
 
 // The high bit of every byte of w that equals the byte b (eight bytes at once).
@@ -197,6 +195,8 @@ inline uint64_t BytesEqualCheckedlines(uint64_t w, unsigned char b) {
     return ~(((x & low7) + low7) | x | low7);
 }
 
+// The lines of code-page bytes as os::DecodeTextLines splits them: each CR LF, LF or lone CR ends one, and a last
+// line without an end counts.
 size_t CountLinesCheckedlines(std::string_view bytes) {
     // Every LF and every CR ends a line, less the CR LF pairs, which end one line each; counted eight bytes at a
     // time, so that a large file is counted in a fraction of the time it takes to read it.
