@@ -271,6 +271,7 @@ TEST_F(LargeInputs, ByteOrderMarkSkippedByEveryOtherReader) {
         std::function<std::string()> plain;                  // the file's bytes without a mark
         std::function<std::string()> path;                   // where the reader looks for it
         std::function<std::string(const std::string&)> read; // what the read gave
+        const char* plainStart;                              // how that begins for the file without a mark
     };
     const auto inTemp = [this](const char* name) { return [this, name] { return (dir_ / name).string(); }; };
     const auto fixture = [fixtures](const char* rel) {
@@ -291,7 +292,8 @@ TEST_F(LargeInputs, ByteOrderMarkSkippedByEveryOtherReader) {
              qv::ReadSettings();
              return std::to_string(qv::drieD_opties->cb_autosave.checked()) +
                     std::to_string(qv::drieD_opties->gevelnamen.checked());
-         }},
+         },
+         "01"},
         {"results file", fixture("resultaten/studie.csv"), inTemp("studie.csv"),
          [](const std::string& p) {
              qv::InitResultatenState();
@@ -303,20 +305,25 @@ TEST_F(LargeInputs, ByteOrderMarkSkippedByEveryOtherReader) {
                  for (int c = 0; c < grid.colCount(); ++c)
                      s += "|" + grid.cell(c, r);
              return s;
-         }},
+         },
+         "1 "},
         {"tracing DXF", fixture("io/plattegrond_r12.dxf"), inTemp("plattegrond.dxf"),
          [](const std::string& p) {
              qv::DxfPlaatje plaatje;
              std::string melding;
              const bool ok = qv::MaakDxfPlaatje(p, plaatje, melding);
-             return std::to_string(ok) + " " + std::to_string(plaatje.polylijnen) + " " + melding;
-         }},
+             // The tracing window shows the message given back.
+             return std::to_string(ok) + " " + std::to_string(plaatje.polylijnen) +
+                    (melding.empty() ? "" : "\nmessage: " + melding);
+         },
+         "1 "},
         {"IFC", fixture("io/offset.ifc"), inTemp("offset.ifc"),
          [](const std::string& p) {
              const bool ok = qv::ReadIFCbestand(p);
              return std::to_string(ok) + " " + std::to_string(qv::nrIFCObjects) + " " +
                     std::to_string(qv::nrIFCcartesianpoints);
-         }},
+         },
+         "1 "},
         {"steel elements", fixture("io/staal/elementen.txt"), inTemp("elementen.txt"),
          [](const std::string& p) {
              qv::ZetStaalTabellen(*std::make_unique<qv::StaalTabellen>());
@@ -326,7 +333,8 @@ TEST_F(LargeInputs, ByteOrderMarkSkippedByEveryOtherReader) {
              qv::inputform->read_staal(ok);
              return std::to_string(ok) + " " + std::to_string(qv::nrstaalknopen) + " " +
                     std::to_string(qv::nrstaalregels);
-         }},
+         },
+         "1 "},
     };
     qv::ReadSettings(); // names the settings file
     for (const Reader& r : readers) {
@@ -342,6 +350,7 @@ TEST_F(LargeInputs, ByteOrderMarkSkippedByEveryOtherReader) {
             return s;
         };
         const std::string fromPlain = readAs(plain);
+        EXPECT_EQ(fromPlain.rfind(r.plainStart, 0), 0u) << fromPlain;
         EXPECT_EQ(readAs(BomLargeInputs + plain), fromPlain);
         const std::string fromUtf16 = readAs(Utf16LargeInputs(plain, false));
         EXPECT_NE(fromUtf16.find("\nmessage: " + qv::os::Utf16Message(p)), std::string::npos) << fromUtf16;
