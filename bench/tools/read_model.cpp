@@ -1,11 +1,14 @@
-// Helper process of the model-read benchmark. "write FILE" writes a model of 100 compartments with 400 facades and
-// 10,000 openings; "read FILE" reads it as the program opens a model and prints the read time (s), the peak resident
-// memory before and after the read (kB) and the number of openings read, on one line.
+// Helper process of the model-read benchmark. "write FILE [N]" writes a model of N compartments (100 unless given),
+// each with 4 facades and 100 openings; "impossible FILE MB" writes a file of about MB megabytes whose scenario block
+// declares 2,000,000,000 rows; "read FILE" reads a file as the program opens a model and prints the read time (s),
+// the peak resident memory before and after the read (kB), the number of openings read and the resident memory after
+// the read (kB), on one line.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "app/createforms.h"
@@ -19,13 +22,20 @@
 
 namespace {
 
-constexpr int kRuimten = 100;
 constexpr int kOpeningenPerGevel = 25;
 
 long PeakKb() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
+}
+
+// The resident memory now (kB): after a read, what the filled grids and tables hold.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string regel; std::getline(status, regel);)
+        if (regel.rfind("VmRSS:", 0) == 0) return std::atol(regel.c_str() + 6);
+    return -1;
 }
 
 void Row(qv::ui::StringGrid& grid, int row, std::initializer_list<std::string> cells) {
@@ -43,13 +53,13 @@ std::string Getal(double v) {
 
 // Compartment k is a 60 x 20 x 7 m box on a 10 x 10 plan grid; each of its two long facades holds two rows of 25
 // windows of 1.2 x 1.5 m, and its short facades none: 100 windows per compartment.
-void Schrijf(const std::string& bestand) {
+void Schrijf(const std::string& bestand, int aantalRuimten) {
     qv::ui::StringGrid& openingen = qv::inputform->StringGrid1;
     qv::ui::StringGrid& gevels = qv::inputform->StringGrid2;
     qv::ui::StringGrid& ruimten = qv::inputform->StringGrid3;
     int gevelrij = 0;
     int openingrij = 0;
-    for (int k = 0; k < kRuimten; ++k) {
+    for (int k = 0; k < aantalRuimten; ++k) {
         const std::string naam = "BR" + std::to_string(k + 1);
         const double x0 = (k % 10) * 70.0;
         const double y0 = (k / 10) * 30.0;
@@ -75,11 +85,27 @@ void Schrijf(const std::string& bestand) {
     qv::WriteInputFile(bestand, false);
 }
 
+// A file of about mb megabytes that a broken save or a hostile sender could give: a sound head, a scenario block
+// that declares 2,000,000,000 rows of 24 values, and short value lines up to the size.
+bool SchrijfOnmogelijk(const std::string& bestand, long mb) {
+    std::ofstream uit(bestand, std::ios::binary);
+    uit << "versie:V33s\r\nproject\r\n1\r\nvariant\r\n2000000000\r\n23\r\n";
+    const std::string blok = [] {
+        std::string b;
+        for (int i = 0; i < 4096; ++i)
+            b += "12.5\r\n";
+        return b;
+    }();
+    for (long geschreven = 0; geschreven < mb * 1024 * 1024; geschreven += static_cast<long>(blok.size()))
+        uit << blok;
+    return static_cast<bool>(uit.flush());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s write|read FILE\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s write FILE [N] | impossible FILE MB | read FILE\n", argv[0]);
         return 2;
     }
     const std::string opdracht = argv[1];
@@ -87,13 +113,14 @@ int main(int argc, char** argv) {
     qv::os::SetDecimalSeparator('.');
     qv::CreateForms();
     if (opdracht == "write") {
-        Schrijf(bestand);
+        Schrijf(bestand, argc > 3 ? std::atoi(argv[3]) : 100);
         return 0;
     }
+    if (opdracht == "impossible") return SchrijfOnmogelijk(bestand, argc > 3 ? std::atol(argv[3]) : 200) ? 0 : 1;
     const long voor = PeakKb();
     const auto start = std::chrono::steady_clock::now();
     qv::read_inputfile(bestand, false);
     const std::chrono::duration<double> duur = std::chrono::steady_clock::now() - start;
-    std::printf("%.6f %ld %ld %d\n", duur.count(), voor, PeakKb(), qv::nropeningen);
+    std::printf("%.6f %ld %ld %d %ld\n", duur.count(), voor, PeakKb(), qv::nropeningen, ResidentKb());
     return 0;
 }

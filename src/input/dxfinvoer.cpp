@@ -5,6 +5,7 @@
 #include "io/dxfgroepen.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
+#include "platform/os/bytemark.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 
@@ -58,8 +59,8 @@ private:
     std::vector<std::vector<std::string>> rijen_;
 };
 
-// Checks the file before anything changes: false, with its message shown, for an empty file, binary DXF, DWG,
-// a file without text or one that cannot be read.
+// Checks the file before anything changes: false, with its message shown, for an empty file, binary DXF, DWG, a
+// UTF-16 file, a file without text or one that cannot be read.
 bool DxfBruikbaar(const std::string& pad) {
     DxfError fout("no DXF text", DxfFoutSoort::GeenTekst);
     try {
@@ -74,6 +75,9 @@ bool DxfBruikbaar(const std::string& pad) {
             return false;
         case DxfSoort::Dwg:
             ui::ShowMessage(DxfDwgMelding);
+            return false;
+        case DxfSoort::Utf16:
+            ui::ShowMessage(os::Utf16Message(pad));
             return false;
         case DxfSoort::GeenTekst:
             break;

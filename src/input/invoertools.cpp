@@ -20,6 +20,7 @@
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
 #include "model/texthelpers.h"
+#include "platform/os/bytemark.h"
 #include "platform/os/numformat.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/dialogs.h"
@@ -60,9 +61,13 @@ std::string GekozenStaalbestand() {
 }
 
 // Reads a steel file into a copy of the steel tables, which replaces them only when the whole file was read; a file
-// that cannot be opened or read shows `fout`. The copy starts as the current tables.
+// that cannot be opened or read shows `fout`, a UTF-16 file its own message. The copy starts as the current tables.
 bool LeesStaalbestand(const std::string& pad, const char* fout,
                       const std::function<void(const std::vector<std::string>&, StaalTabellen&)>& lees) {
+    if (os::IsUtf16File(pad)) {
+        ui::ShowMessage(os::Utf16Message(pad));
+        return false;
+    }
     try {
         const std::optional<std::vector<std::string>> regels = os::ReadTextLines(pad);
         if (regels) {
@@ -121,6 +126,10 @@ void Tinputform::gridimporterenClick() {
     if (!OpenDialog1.execute()) return;
     // The whole file is read before the grid is touched, so that a file that cannot be read changes nothing.
     std::vector<RuimteImportRegel> import;
+    if (os::IsUtf16File(OpenDialog1.fileName)) {
+        ui::ShowMessage(os::Utf16Message(OpenDialog1.fileName));
+        return;
+    }
     try {
         const std::optional<std::vector<std::string>> regels = os::ReadTextLines(OpenDialog1.fileName);
         if (!regels) {

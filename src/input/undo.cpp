@@ -4,7 +4,10 @@
 // before shares that step's storage.
 #include "input/undo.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
@@ -42,6 +45,10 @@ bool RijGelijk(const tgridundo& opgeslagen, const ui::StringGrid& grid, int rij,
     return opgeslagen[static_cast<size_t>(kolommen) + 1].empty();
 }
 
+// Rows a snapshot builds are kept in blocks of this many, one allocation of bookkeeping per block instead of one per
+// row; each row still counts as its own shared row, and a block lives while any of its rows is in use.
+constexpr size_t kRijenPerBlokUndo = 1024;
+
 // A snapshot of the grid; rows equal to those of `vorige` (the step stored before) are shared with it.
 void Bewaar(const ui::StringGrid& grid, Tgridsnapshot& slot, const Tgridsnapshot& vorige) {
     const int rijen = grid.rowCount();
@@ -50,10 +57,32 @@ void Bewaar(const ui::StringGrid& grid, Tgridsnapshot& slot, const Tgridsnapshot
     std::vector<Tgridsnapshot::Row> nieuw;
     nieuw.reserve(static_cast<size_t>(rijen) + 2);
 
-    auto kop = std::make_shared<tgridundo>(breedte);
-    (*kop)[0] = std::to_string(grid.selection().top);
-    (*kop)[1] = std::to_string(grid.topRow());
-    nieuw.push_back(std::move(kop));
+    std::shared_ptr<std::vector<tgridundo>> blok;
+    // A new row in the current block, its texts taken from grid row `rij` (none for the head row).
+    auto nieuweRij = [&](int rij) -> tgridundo& {
+        if (!blok || blok->size() == blok->capacity()) {
+            blok = std::make_shared<std::vector<tgridundo>>();
+            // No more room than the rows still to come (an upper bound: some may be shared).
+            blok->reserve(std::min(kRijenPerBlokUndo, static_cast<size_t>(rijen) + 2 - nieuw.size()));
+        }
+        tgridundo& r = blok->emplace_back();
+        r.reserve(breedte);
+        r.emplace_back();
+        for (int j = 0; j < kolommen; ++j) {
+            if (rij >= 0) {
+                r.push_back(grid.cell(j, rij));
+            } else {
+                r.emplace_back();
+            }
+        }
+        r.emplace_back();
+        nieuw.emplace_back(blok, &r);
+        return r;
+    };
+
+    tgridundo& kop = nieuweRij(-1);
+    kop[0] = std::to_string(grid.selection().top);
+    kop[1] = std::to_string(grid.topRow());
     // Rows 1..rijen + 1 hold grid rows 0..rijen, the last one past the grid's end (empty).
     for (int i = 1; i <= rijen + 1; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -61,11 +90,7 @@ void Bewaar(const ui::StringGrid& grid, Tgridsnapshot& slot, const Tgridsnapshot
             nieuw.push_back(vorige.row(k));
             continue;
         }
-        auto rij = std::make_shared<tgridundo>(breedte);
-        for (int j = 1; j <= kolommen; ++j) {
-            (*rij)[static_cast<size_t>(j)] = grid.cell(j - 1, i - 1);
-        }
-        nieuw.push_back(std::move(rij));
+        nieuweRij(i <= rijen ? i - 1 : -1);
     }
     slot.rows().swap(nieuw);
 }

@@ -3,6 +3,7 @@
 #include "io/dxfgroepen.h"
 
 #include "model/texthelpers.h"
+#include "platform/os/bytemark.h"
 #include "platform/os/numformat.h"
 
 #include <algorithm>
@@ -557,6 +558,7 @@ DxfSoort HerkenDxfSoort(const std::string& pad) {
     if (n >= 6 && begin.substr(0, 2) == "AC" && std::isdigit(static_cast<unsigned char>(begin[2])) &&
         begin.substr(0, 6).find_first_of("\r\n") == std::string_view::npos)
         return DxfSoort::Dwg;
+    if (os::StartMark(begin) == os::ByteOrderMark::Utf16) return DxfSoort::Utf16;
     if (begin.find('\0') != std::string_view::npos) return DxfSoort::GeenTekst;
     std::string_view tekst = begin;
     if (tekst.substr(0, 3) == Bom) tekst.remove_prefix(3);

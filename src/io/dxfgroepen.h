@@ -160,8 +160,8 @@ constexpr double MaxDxfCoordinaat = 1e12;
 void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPolylijn);
 
 // What the first bytes of a file say it is: DXF text, empty (nothing but blanks and line ends), binary DXF, a DWG
-// drawing, or something else that holds no text.
-enum class DxfSoort { Tekst, Leeg, Binair, Dwg, GeenTekst };
+// drawing, text saved in UTF-16 (its byte order mark), or something else that holds no text.
+enum class DxfSoort { Tekst, Leeg, Binair, Dwg, Utf16, GeenTekst };
 // Throws DxfError when the file cannot be opened or read.
 DxfSoort HerkenDxfSoort(const std::string& pad);
 

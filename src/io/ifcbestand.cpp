@@ -2,6 +2,7 @@
 #include "io/ifcbestand.h"
 
 #include "io/ifctekst.h"
+#include "platform/os/bytemark.h"
 #include "platform/os/textreader.h"
 #include "platform/ui/dialogs.h"
 
@@ -290,6 +291,10 @@ bool ReadIFCbestand(const std::string& pad) {
     bestand.setMaxLineBytes(MaxIFCRegel);
     if (!bestand.open(pad)) {
         leesfout(pad);
+        return false;
+    }
+    if (os::IsUtf16File(pad)) {
+        ui::ShowMessage(os::Utf16Message(pad));
         return false;
     }
     // Header: up to the line that holds "DATA;", refusing any schema but IFC2X3.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/dxfgroepen.h"
+#include "platform/os/bytemark.h"
 
 namespace qv {
 
@@ -18,6 +19,10 @@ bool MaakDxfPlaatje(const std::string& pad, DxfPlaatje& uit, std::string& meldin
     std::vector<std::vector<punt>> polylijnen;
     double minx = 1e99, maxx = -1e99, miny = 1e99, maxy = -1e99;
     bool teVeel = false;
+    if (os::IsUtf16File(pad)) {
+        melding = os::Utf16Message(pad);
+        return false;
+    }
     try {
         int objecten = 1;
         ReadDxfTekening(

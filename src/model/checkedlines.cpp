@@ -3,12 +3,14 @@
 #include "model/checkedlines.h"
 
 #include "model/texthelpers.h"
+#include "platform/os/bytemark.h"
 #include "platform/os/codepage.h"
 #include "platform/os/textfile.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -182,18 +184,77 @@ void TextFileOut::Abandon() {
 
 // ---- input file -------------------------------------------------------------------------------------------------
 
-TextFileIn::TextFileIn(const std::string& path) {
-    std::string error;
-    std::optional<std::vector<std::string>> lines = os::ReadTextLines(path, &error);
-    if (!lines) throw EInOutError(error);
-    lines_ = std::move(*lines);
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the line count reads words as little-endian");
+
+// The high bit of every byte of w that equals the byte b (eight bytes at once).
+inline uint64_t BytesEqualCheckedlines(uint64_t w, unsigned char b) {
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t x = w ^ (0x0101010101010101ull * b);
+    return ~(((x & low7) + low7) | x | low7);
 }
 
-TextFileIn::TextFileIn(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+// The lines of code-page bytes as os::DecodeTextLines splits them: each CR LF, LF or lone CR ends one, and a last
+// line without an end counts.
+size_t CountLinesCheckedlines(std::string_view bytes) {
+    // Every LF and every CR ends a line, less the CR LF pairs, which end one line each; counted eight bytes at a
+    // time, so that a large file is counted in a fraction of the time it takes to read it.
+    const size_t size = bytes.size();
+    size_t ends = 0;
+    size_t pairs = 0;
+    bool crBefore = false; // the byte before the current word is a CR
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, bytes.data() + i, 8);
+        const uint64_t lf = BytesEqualCheckedlines(w, '\n');
+        const uint64_t cr = BytesEqualCheckedlines(w, '\r');
+        ends += static_cast<size_t>(__builtin_popcountll(lf | cr));
+        // Byte k of the word is its k-th lowest byte (little-endian): a CR at k pairs with an LF at k + 1.
+        pairs += static_cast<size_t>(__builtin_popcountll((cr << 8) & lf)) + ((crBefore && (lf & 0x80)) ? 1 : 0);
+        crBefore = (cr >> 63) != 0;
+    }
+    for (; i < size; ++i) {
+        const char c = bytes[i];
+        ends += c == '\n' || c == '\r' ? 1 : 0;
+        pairs += crBefore && c == '\n' ? 1 : 0;
+        crBefore = c == '\r';
+    }
+    const char last = size > 0 ? bytes[size - 1] : '\n';
+    return ends - pairs + (last == '\n' || last == '\r' ? 0 : 1);
+}
+
+} // namespace
+
+TextFileIn::TextFileIn(const std::string& path) {
+    std::string error;
+    if (!file_.read(path, &error)) throw EInOutError(error);
+    const os::ByteOrderMark mark = os::StartMark(file_.view());
+    if (mark == os::ByteOrderMark::Utf16) throw EUtf16File("\"" + path + "\" is saved in UTF-16");
+    if (mark == os::ByteOrderMark::Utf8) pos_ = 3;
+    left_ = CountLinesCheckedlines(file_.view().substr(pos_));
+}
+
+TextFileIn::TextFileIn(std::vector<std::string> lines) : lines_(std::move(lines)), left_(lines_.size()) {}
 
 std::string TextFileIn::ReadLine() {
-    if (next_ >= lines_.size()) return std::string();
-    return lines_[next_++];
+    if (left_ == 0) return std::string();
+    --left_;
+    if (!lines_.empty()) return lines_[next_++];
+    const std::string_view rest = file_.view().substr(pos_);
+    size_t end = 0;
+    while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n')
+        ++end;
+    const std::string_view line = rest.substr(0, end);
+    pos_ += end;
+    if (end < rest.size()) {
+        ++pos_;
+        if (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ++pos_;
+    }
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) >= 0x80) return os::Cp1252ToUtf8(line);
+    return std::string(line);
 }
 
 } // namespace qv

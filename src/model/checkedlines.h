@@ -53,24 +53,35 @@ private:
     long long failAfter_ = -1;
 };
 
-// A text file of the code page read line by line (CR LF, LF or CR line ends). Reading past the end gives empty
-// lines.
+// A model file read in UTF-16: the reader refuses it with its own message.
+class EUtf16File : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
+// A text file of the code page read line by line (CR LF, LF or CR line ends); a UTF-8 byte order mark at its start is
+// skipped. The file is held as its bytes, and each line is decoded only when it is read, so that reading needs about
+// one copy of the file. Reading past the end gives empty lines.
 class TextFileIn {
 public:
-    // Reads the whole file; throws EInOutError when it cannot be opened or read.
+    // Reads the whole file; throws EUtf16File when it starts with a UTF-16 byte order mark and EInOutError when it
+    // cannot be opened or read.
     explicit TextFileIn(const std::string& path);
     // Works on lines already read (UTF-8).
     explicit TextFileIn(std::vector<std::string> lines);
 
-    bool Eof() const { return next_ >= lines_.size(); }
+    bool Eof() const { return left_ == 0; }
     // The number of lines not read yet.
-    size_t Left() const { return lines_.size() - next_; }
+    size_t Left() const { return left_; }
     // The next line; "" at the end of the file.
     std::string ReadLine();
 
 private:
+    os::FileBytes file_; // the file's code-page bytes
+    size_t pos_ = 0;     // where the next line of the file starts
     std::vector<std::string> lines_;
     size_t next_ = 0;
+    size_t left_ = 0;
 };
 
 // The checksum of a text: a CRC-32 (reflected, polynomial 0xEDB88320) of the low byte of every UTF-16 code unit,

@@ -2,8 +2,12 @@
 // changes through the model after the conversion.
 #include "model/gridtorooms.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
@@ -223,12 +227,29 @@ void PropagateChanges() {
             (o > 0 && openingen[static_cast<size_t>(o)].changed))
             sc.changed = true;
     }
-    // 7. Sub-compartments follow their main compartment; stacked compartments follow their storeys.
+    // 7. Sub-compartments follow their main compartment; stacked compartments follow their storeys. Only the
+    // compartments named "<main>#..." and the stacked ones can be affected: they are found through the sorted names
+    // and visited in table order, as a pass over all compartments would.
+    std::vector<std::pair<std::string_view, int>> opNaam;
+    std::vector<int> meerlaags;
+    for (int m = 1; m <= nrbrandruimten; ++m) {
+        const Tbrandruimte& r = brandruimtes[static_cast<size_t>(m)];
+        opNaam.emplace_back(r.naam, m);
+        if (r.soort == soortMeerlaags) meerlaags.push_back(m);
+    }
+    std::sort(opNaam.begin(), opNaam.end());
+    std::vector<int> bezoek;
     for (int k = 1; k <= nrbrandruimten; ++k) {
         const Tbrandruimte& hoofd = brandruimtes[static_cast<size_t>(k)];
         if (!hoofd.changed) continue;
         const std::string prefix = hoofd.naam + "#";
-        for (int m = 1; m <= nrbrandruimten; ++m) {
+        bezoek = meerlaags;
+        for (auto it = std::lower_bound(opNaam.begin(), opNaam.end(), std::pair<std::string_view, int>(prefix, 0));
+             it != opNaam.end() && it->first.starts_with(prefix); ++it)
+            bezoek.push_back(it->second);
+        std::sort(bezoek.begin(), bezoek.end());
+        bezoek.erase(std::unique(bezoek.begin(), bezoek.end()), bezoek.end());
+        for (const int m : bezoek) {
             Tbrandruimte& ander = brandruimtes[static_cast<size_t>(m)];
             if (ander.naam.starts_with(prefix)) {
                 ander.changed = true;

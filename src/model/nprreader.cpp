@@ -31,6 +31,7 @@
 #include "model/rowmatch.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
+#include "platform/os/bytemark.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 
@@ -53,8 +54,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The file's lines, read whole at the start (an unreadable file throws EInOutError), so that a count can be held
-// against the lines that are left.
+// The file, read whole at the start into one buffer that is split into lines as they are read (an unreadable file
+// throws EInOutError, a UTF-16 file EUtf16File), so that a count can be held against the lines that are left as soon
+// as it is read.
 class Regels {
 public:
     explicit Regels(const std::string& fileName) : file_(fileName) {}
@@ -436,19 +438,13 @@ template <typename T, typename A> void MinstensLengteNprreader(std::vector<T, A>
 
 // Puts a staged block into its grid: replacing every data row (the grid takes the block's width), or below the rows
 // the grid already has (the grid only widens).
-// The staged rows are released once they are in the grid, so that the model is built without a second copy of them.
+// The staged rows are taken over by the grid, so that the model is built without a second copy of them.
 void ZetBlokNprreader(ui::StringGrid& grid, GridBlok& blok, bool insert) {
-    const int rijen = static_cast<int>(blok.rijen.size());
     if (insert ? grid.colCount() < blok.kolommen : grid.colCount() != blok.kolommen) {
         grid.setColCount(blok.kolommen);
     }
     grid.beginUpdate();
-    grid.setRowCount(blok.offset + rijen + 1);
-    for (int r = 0; r < rijen; ++r) {
-        grid.setRowCells(blok.offset + 1 + r, blok.rijen[r]);
-        std::vector<std::string>().swap(blok.rijen[r]);
-    }
-    std::vector<std::vector<std::string>>().swap(blok.rijen);
+    grid.setRowsFrom(blok.offset + 1, std::move(blok.rijen));
     grid.endUpdate();
 }
 
@@ -625,8 +621,11 @@ bool read_inputfile(const std::string& fileName, bool insert) {
     const std::string vorigeVersie = bestandsversie;
     Staging st;
     std::string reden;
+    std::string melding;
     try {
         LeesBestand(fileName, st, insert);
+    } catch (const EUtf16File&) {
+        melding = os::Utf16Message(fileName);
     } catch (const EBrokenFile& e) {
         reden = e.what();
     } catch (const EInOutError&) {
@@ -636,12 +635,12 @@ bool read_inputfile(const std::string& fileName, bool insert) {
     } catch (...) {
         reden = "het bestand kan niet worden verwerkt";
     }
-    if (!reden.empty()) {
+    if (!reden.empty() || !melding.empty()) {
         // Nothing of the file reaches the model; the column tables go back to the model's version.
         bestandsversie = vorigeVersie;
         InitGridColumnHeaders();
         crctekst.clear();
-        Melding(std::string(OpenenMislukt) + "\r" + fileName + "\r" + reden);
+        Melding(melding.empty() ? std::string(OpenenMislukt) + "\r" + fileName + "\r" + reden : melding);
         return false;
     }
     if (!insert) {

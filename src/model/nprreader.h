@@ -13,8 +13,11 @@ namespace qv {
 // memo, error lists and selections), so the same file always gives the same model. The whole file is read and checked
 // before anything changes: a file that cannot be read, holds counts it cannot hold, or breaks off inside its blocks
 // leaves the model as it was and shows "openen van het bestand is mislukt......" with the file's name and the reason
-// on the lines below. A wrong check line only warns ("Bestand is beschadigd!"); broken underlays are reported and
-// the rest is loaded. True when the file's model was loaded.
+// on the lines below; a file saved in UTF-16 leaves it as it was too, with "<name> is in UTF-16 opgeslagen; sla het
+// op als ANSI of UTF-8". A UTF-8 byte order mark at its start is skipped and is no part of the check. A wrong check
+// line only warns
+// ("Bestand is beschadigd!"); broken underlays are reported and the rest is loaded. True when the file's model was
+// loaded.
 bool read_inputfile(const std::string& fileName, bool insert);
 
 } // namespace qv

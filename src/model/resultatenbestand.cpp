@@ -8,7 +8,9 @@
 #include "model/files.h"
 #include "model/fouten.h"
 #include "model/texthelpers.h"
+#include "platform/os/bytemark.h"
 #include "platform/os/textfile.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
 
 namespace qv {
@@ -228,6 +230,10 @@ void LeesRest(const std::vector<std::string>& regels, ui::StringGrid& varianten)
 } // namespace
 
 bool LeesVariantResultaat(const std::string& file, ui::StringGrid& varianten, const NieuwModelLezer& nieuwmodel) {
+    if (os::IsUtf16File(file)) {
+        ui::ShowMessage(os::Utf16Message(file));
+        return false;
+    }
     std::string fout;
     const auto regels = os::ReadTextLines(file, &fout);
     if (!regels || regels->size() < 2) return false;

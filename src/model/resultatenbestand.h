@@ -96,7 +96,8 @@ using NieuwModelLezer = std::function<bool(const std::string& modelbestand)>;
 // Reads a variant study's results file back: the model file beside it through `nieuwmodel`, the counts and headings,
 // the variant rows into `varianten` (grown to hold them), and the data lines. Errors end the reading quietly at
 // that point; what was read stays. The counts are bounded by the lines the file holds. False when the file could
-// not be read or the save question was cancelled (then nothing changed).
+// not be read (a file saved in UTF-16 with a message that names it) or the save question was cancelled (then nothing
+// changed).
 bool LeesVariantResultaat(const std::string& file, ui::StringGrid& varianten, const NieuwModelLezer& nieuwmodel);
 
 } // namespace qv

@@ -12,6 +12,7 @@
 #include "forms/driedopties.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
+#include "platform/os/bytemark.h"
 #include "platform/os/numformat.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/dialogs.h"
@@ -157,7 +158,10 @@ void ReadSettings() {
     instellingenbestand = Bestandsnaam();
     if (drieD_opties == nullptr) return;
     TdrieD_opties& o = *drieD_opties;
-    if (const auto regels = os::ReadTextLines(instellingenbestand)) {
+    if (os::IsUtf16File(instellingenbestand)) {
+        // Read as code-page text it would give nothing but unknown keys: the settings stay as they are.
+        ui::ShowMessage(os::Utf16Message(instellingenbestand));
+    } else if (const auto regels = os::ReadTextLines(instellingenbestand)) {
         std::array<bool, 4> aanGelezen{};
         bool autosaveGelezen = false;
         bool gestopt = false;

@@ -14,7 +14,8 @@ inline constexpr const char* kInstellingenNaam = "quorvane_settings.ini";
 void WriteSettings();
 
 // Reads the settings file into the 3D options window, the viewer's colour, autosave and rekenkernen; the reading stops
-// silently at a line whose value is no whole number. The options window applies its controls afterwards in every case.
+// silently at a line whose value is no whole number. A file saved in UTF-16 is not read, with a message that names it.
+// The options window applies its controls afterwards in every case.
 void ReadSettings();
 
 // The update check's download servers (addresses such as "http://host", without the "/download/" folder) and the

@@ -90,7 +90,12 @@ void Lees(bool invoegen) {
     qv::ui::Headless().reset();
     qv::read_inputfile(modelbestand, invoegen);
     const qv::ui::MessageRequest* m = qv::ui::Headless().lastMessage();
-    const bool geweigerd = m != nullptr && m->text == "openen van het bestand is mislukt......";
+    // Refused: the failure message (the file's name and the reason follow on lines of their own), or the UTF-16 one.
+    const std::string utf16 = " is in UTF-16 opgeslagen; sla het op als ANSI of UTF-8";
+    const bool geweigerd =
+        m != nullptr &&
+        (m->text.rfind("openen van het bestand is mislukt......", 0) == 0 ||
+         (m->text.size() >= utf16.size() && m->text.compare(m->text.size() - utf16.size(), utf16.size(), utf16) == 0));
     if (geweigerd && !(Staat() == voor)) {
         std::fprintf(stderr, "npr_reader_fuzz: a rejected file changed the model (%s)\n", invoegen ? "insert" : "open");
         std::abort();

@@ -12,6 +12,7 @@
 #include "model/resultatenbestand.h"
 #include "platform/os/numformat.h"
 #include "platform/os/textfile.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
 
 namespace {
@@ -47,5 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 1; k <= qv::nrdataregels; ++k)
         if (static_cast<int>(qv::variantdata.dataregels[k].signalen.size()) > qv::nrvariantkoppen + 1) std::abort();
     if (qv::os::DecimalSeparator() != ',') std::abort();
+    // A UTF-16 file is refused with a message; the recorded messages do not pile up over the run.
+    qv::ui::Headless().reset();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Reading and safe writing of code-page text files.
 #include "platform/os/textfile.h"
 
+#include "platform/os/bytemark.h"
 #include "platform/os/codepage.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,7 @@ std::atomic<unsigned> tempCounter{0};
 } // namespace
 
 std::vector<std::string> DecodeTextLines(std::string_view bytes) {
+    bytes = WithoutUtf8Mark(bytes);
     std::vector<std::string> lines;
     size_t start = 0;
     const size_t n = bytes.size();
@@ -82,10 +85,14 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* e
         setError(error, "cannot read", path, err);
         return std::nullopt;
     }
-    std::string data;
+    // Read straight into a buffer of the size known beforehand, so that a large file is neither copied while it
+    // grows nor copied twice; a file that grows meanwhile, or reports no size, goes on in blocks.
+    std::string data(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
+    size_t filled = 0;
     char buf[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const bool inData = filled < data.size();
+        const ssize_t n = inData ? ::read(fd, data.data() + filled, data.size() - filled) : ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
@@ -94,10 +101,64 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* e
             return std::nullopt;
         }
         if (n == 0) break;
-        data.append(buf, static_cast<size_t>(n));
+        if (!inData) data.append(buf, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
     }
+    data.resize(filled);
     ::close(fd);
     return data;
+}
+
+void FileBytes::clear() {
+    if (mapped_ > 0) ::munmap(data_, mapped_);
+    data_ = nullptr;
+    size_ = mapped_ = 0;
+}
+
+bool FileBytes::read(const std::string& path, std::string* error) {
+    clear();
+    // Opened without blocking, and only a regular file is read: a pipe or device could wait or run for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        setError(error, "cannot open", path, errno);
+        return false;
+    }
+    struct stat st {};
+    const bool statOk = ::fstat(fd, &st) == 0;
+    if (!statOk || !S_ISREG(st.st_mode)) {
+        const int err = !statOk ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        setError(error, "cannot read", path, err);
+        return false;
+    }
+    const std::size_t size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    if (size > 0) {
+        // Populated in one go: faulting in a large block page by page costs more than reading the file.
+        void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (block == MAP_FAILED) {
+            const int err = errno;
+            ::close(fd);
+            setError(error, "cannot read", path, err);
+            return false;
+        }
+        data_ = static_cast<char*>(block);
+        mapped_ = size;
+    }
+    while (size_ < mapped_) {
+        const ssize_t n = ::read(fd, data_ + size_, mapped_ - size_);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            clear();
+            setError(error, "cannot read", path, err);
+            return false;
+        }
+        if (n == 0) break;
+        size_ += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return true;
 }
 
 // The file a path names, a symbolic link resolved, so that the link itself stays as it is.

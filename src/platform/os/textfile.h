@@ -1,6 +1,7 @@
 // Text files in the Windows-1252 code page with CR LF line ends, read and written as UTF-8 lines.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,8 @@
 
 namespace qv::os {
 
-// Splits code-page bytes into UTF-8 lines. A line ends at CR LF, LF or a lone CR; a last line without an end
-// counts, an end at the very end of the text adds no empty line.
+// Splits code-page bytes into UTF-8 lines. A UTF-8 byte order mark at the start is left out. A line ends at CR LF, LF
+// or a lone CR; a last line without an end counts, an end at the very end of the text adds no empty line.
 std::vector<std::string> DecodeTextLines(std::string_view bytes);
 
 // Joins UTF-8 lines into code-page bytes, each line followed by CR LF; characters the code page cannot hold
@@ -52,6 +53,28 @@ private:
     std::string target_;
     std::string temp_;
     int fd_ = -1;
+};
+
+// The bytes of a whole regular file in one block of memory that is mapped in at once rather than page by page, for
+// readers of large files: the block is the one copy of the file that they hold. Bytes that the file gains after it
+// was opened are not read.
+class FileBytes {
+public:
+    FileBytes() = default;
+    ~FileBytes() { clear(); }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    // Reads the file, replacing what was held; false (and `error` filled) when it cannot be opened or read, or is no
+    // regular file (a folder, pipe or device).
+    bool read(const std::string& path, std::string* error = nullptr);
+    std::string_view view() const { return {data_, size_}; }
+    void clear();
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t mapped_ = 0;
 };
 
 // Reads or replaces (safely, as above) the raw bytes of a file.

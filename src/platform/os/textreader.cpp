@@ -1,6 +1,7 @@
 // Streaming reading of Windows-1252 text files.
 #include "platform/os/textreader.h"
 
+#include "platform/os/bytemark.h"
 #include "platform/os/codepage.h"
 
 #include <cerrno>
@@ -64,6 +65,8 @@ bool TextReader::fill() {
         const ssize_t n = ::read(fd_, buf_, sizeof buf_);
         if (n > 0) {
             len_ = static_cast<std::size_t>(n);
+            // A UTF-8 byte order mark at the start of the file is passed over; positions still count it.
+            if (consumed_ == 0 && WithoutUtf8Mark(std::string_view(buf_, len_)).size() < len_) pos_ = 3;
             return true;
         }
         if (n < 0 && errno == EINTR) continue;

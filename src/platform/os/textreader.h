@@ -1,5 +1,6 @@
 // A streaming reader of Windows-1252 text files: line by line, or a blank-separated word at a time, through a
-// fixed buffer, so that a file of any size is read in constant memory (apart from the line asked for).
+// fixed buffer, so that a file of any size is read in constant memory (apart from the line asked for). A UTF-8 byte
+// order mark at the start of the file is passed over.
 #pragma once
 
 #include <cstddef>

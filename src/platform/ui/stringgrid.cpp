@@ -67,6 +67,32 @@ void StringGrid::setRowCells(int row, const std::vector<std::string>& cells) {
     cellsChanged(-1, row);
 }
 
+void StringGrid::setRowsFrom(int first, std::vector<std::vector<std::string>>&& rows) {
+    const size_t begin = static_cast<size_t>(std::max(first, 0));
+    const size_t n = std::max<size_t>(1, begin + rows.size());
+    const size_t width = static_cast<size_t>(colCount_);
+    cells_.resize(std::min(begin, cells_.size()));
+    cells_.reserve(n);
+    while (cells_.size() < begin)
+        cells_.emplace_back(width);
+    for (std::vector<std::string>& r : rows) {
+        r.resize(width);
+        cells_.push_back(std::move(r));
+    }
+    while (cells_.size() < n)
+        cells_.emplace_back(width);
+    std::vector<std::vector<std::string>>().swap(rows);
+    const int count = static_cast<int>(n);
+    if (fixedRows_ >= count) fixedRows_ = count - 1;
+    rowCount_ = count;
+    rowHeights_.resize(n, defaultRowHeight_);
+    row_ = std::clamp(row_, fixedRows_, count - 1);
+    anchorRow_ = std::clamp(anchorRow_, fixedRows_, count - 1);
+    clampScroll();
+    notify(Prop::GridSize);
+    cellsChanged(-1, -1);
+}
+
 void StringGrid::clearRow(int row) {
     if (row < 0 || row >= rowCount_) return;
     for (auto& c : cells_[static_cast<size_t>(row)])

@@ -53,6 +53,10 @@ public:
     void clearCells(); // every cell "" (counts kept)
     std::vector<std::string> rowCells(int row) const;
     void setRowCells(int row, const std::vector<std::string>& cells);
+    // Replaces the rows from row `first` on by the given rows, each made as wide as the grid, taking their cells over
+    // (rows is left empty), so that a large block goes in without a copy of its texts; rows missing below `first`
+    // are added empty. The row count becomes first + the number of rows (at least 1), as setRowCount would set it.
+    void setRowsFrom(int first, std::vector<std::vector<std::string>>&& rows);
     void clearRow(int row);
 
     // Counts. Growing adds empty cells; shrinking drops the cells beyond. Fixed counts stay below the counts.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Writes the seeds of the project-file reader's fuzz target that the test fixtures do not cover: voids, patios,
-# roof openings and dormers, several underlays, an older version line. Each file carries its check line: a CRC-32
+# roof openings and dormers, several underlays, an older version line, a count the file cannot hold, a UTF-8 byte
+# order mark. Each file carries its check line: a CRC-32
 # (register started at 0, no final complement) chained over the covered lines, the running text folded into its own
 # 8-digit checksum whenever it grows past 500 characters. Every text here is ASCII.
 import zlib
@@ -96,7 +97,13 @@ older = model(
     [['K1', '12', '8', '3', 'nee', '0', 'ja', '60', '0.2', '', names('G', 4)]],
     'nee', '', [])
 
-for name, lines in (('vides_dakopeningen.npr', voids), ('verdiepingen_onderleggers.npr', storeys),
-                    ('v33s.npr', older)):
+# The voids model whose opening block declares 2,000,000,000 rows: refused as soon as the count is read.
+impossible = list(voids)
+at = next(i for i in range(len(voids) - 2) if voids[i + 1] == '11' and voids[i + 2] == 'R1')
+impossible[at] = '2000000000'
+
+for name, lines, mark in (('vides_dakopeningen.npr', voids, b''), ('verdiepingen_onderleggers.npr', storeys, b''),
+                          ('v33s.npr', older, b''), ('onmogelijk_aantal.npr', impossible, b''),
+                          ('utf8_bom.npr', storeys, b'\xef\xbb\xbf')):
     with open(name, 'wb') as out:
-        out.write(''.join(line + '\r\n' for line in lines).encode('ascii'))
+        out.write(mark + ''.join(line + '\r\n' for line in lines).encode('ascii'))
