@@ -21,7 +21,9 @@ QColor KleurCanvaspicture(ui::Color c, const QColor& standaard = Qt::black) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
-void TekenOpdrachtCanvaspicture(QPainter& p, const ui::DrawOp& op, bool metTekst) {
+} // namespace
+
+void DrawCanvasOp(QPainter& p, const ui::DrawOp& op, int standaardGrootte) {
     using K = ui::DrawOp::Kind;
     QPen pen(KleurCanvaspicture(op.pen.color));
     pen.setWidth(std::max(0, op.pen.width));
@@ -43,11 +45,11 @@ void TekenOpdrachtCanvaspicture(QPainter& p, const ui::DrawOp& op, bool metTekst
         if (pts.size() >= 2) p.drawEllipse(rect().adjusted(0, 0, -1, -1));
         break;
     case K::Text: {
-        if (!metTekst || pts.empty()) break;
+        if (pts.empty()) break;
         QFont f = p.font();
         if (!op.font.name.empty()) f.setFamily(QString::fromStdString(op.font.name));
-        // The desktop's own size is 9 points, as the windows show their texts.
-        f.setPointSize(op.font.size > 0 ? op.font.size : 9);
+        const int grootte = op.font.size > 0 ? op.font.size : standaardGrootte;
+        if (grootte > 0) f.setPointSize(grootte);
         f.setBold(op.font.bold);
         f.setItalic(op.font.italic);
         p.setFont(f);
@@ -74,8 +76,6 @@ void TekenOpdrachtCanvaspicture(QPainter& p, const ui::DrawOp& op, bool metTekst
     }
 }
 
-} // namespace
-
 bool DrawCanvas(const ui::Canvas& canvas, int width, int height, ui::Color achtergrond, scene::Image& out) {
     out = {};
     if (width < 1 || height < 1) return false;
@@ -84,8 +84,9 @@ bool DrawCanvas(const ui::Canvas& canvas, int width, int height, ui::Color achte
     {
         QPainter p(&beeld);
         const bool metTekst = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+        // The desktop's own size is 9 points, as the windows show their texts.
         for (const ui::DrawOp& op : canvas.ops())
-            TekenOpdrachtCanvaspicture(p, op, metTekst);
+            if (metTekst || op.kind != ui::DrawOp::Kind::Text) DrawCanvasOp(p, op, 9);
     }
     out.width = width;
     out.height = height;

@@ -6,12 +6,18 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/morecontrols.h"
 
+class QPainter;
+
 namespace qv::picture {
 
 // Draws the canvas's calls on a picture of width x height pixels filled with `achtergrond` first. Texts need the
 // desktop's fonts and are left out when no graphical application runs (a program without a display). False, with
 // out emptied, for a size below 1 pixel.
 bool DrawCanvas(const ui::Canvas& canvas, int width, int height, ui::Color achtergrond, scene::Image& out);
+
+// Draws one recorded call of a canvas with the painter; a text without a size of its own gets standaardGrootte
+// points (0: the painter's own font size).
+void DrawCanvasOp(QPainter& p, const ui::DrawOp& op, int standaardGrootte);
 
 // The same picture as a clipboard bitmap.
 ui::Bitmap ToBitmap(const scene::Image& image);

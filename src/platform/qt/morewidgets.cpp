@@ -1,5 +1,6 @@
 // Widgets of the flat panel and the tool-window controls: speed button, status bar, scroll box, picture and the
 // paint box that replays its control's recorded drawing.
+#include "platform/picture/canvaspicture.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/widgets.h"
 #include "platform/ui/morecontrols.h"
@@ -44,65 +45,9 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
 
 namespace {
 
-QColor ColorOr(ui::Color c, const QColor& fallback) {
-    return c == ui::clDefault ? fallback : ToQColor(c);
-}
-
-// Draws one recorded call of a canvas.
+// Draws one recorded call of a canvas; a text without a size of its own keeps the widget's font size.
 void Replay(QPainter& p, const ui::DrawOp& op) {
-    using K = ui::DrawOp::Kind;
-    QPen pen(ToQColor(op.pen.color));
-    pen.setWidth(std::max(0, op.pen.width));
-    p.setPen(pen);
-    p.setBrush(op.brush.clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(op.brush.color)));
-    const auto& pts = op.points;
-    auto rectOf = [&] { return QRect(QPoint(pts[0].x, pts[0].y), QPoint(pts[1].x - 1, pts[1].y - 1)); };
-    switch (op.kind) {
-    case K::Line:
-        p.drawLine(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
-        break;
-    case K::Rectangle:
-        p.drawRect(rectOf().adjusted(0, 0, -1, -1));
-        break;
-    case K::FillRect:
-        if (!op.brush.clear) p.fillRect(rectOf(), ToQColor(op.brush.color));
-        break;
-    case K::Ellipse:
-        p.drawEllipse(rectOf().adjusted(0, 0, -1, -1));
-        break;
-    case K::Text: {
-        QFont f = p.font();
-        if (!op.font.name.empty()) f.setFamily(Q(op.font.name));
-        if (op.font.size > 0) f.setPointSize(op.font.size);
-        f.setBold(op.font.bold);
-        f.setItalic(op.font.italic);
-        p.setFont(f);
-        p.setPen(ColorOr(op.font.color, Qt::black));
-        const QFontMetrics m(f);
-        if (op.font.orientation == 0) {
-            p.drawText(pts[0].x, pts[0].y + m.ascent(), Q(op.text));
-        } else {
-            // Turned about its top-left corner; Qt turns clockwise where the orientation counts counter-clockwise.
-            p.save();
-            p.translate(pts[0].x, pts[0].y);
-            p.rotate(-op.font.orientation / 10.0);
-            p.drawText(0, m.ascent(), Q(op.text));
-            p.restore();
-        }
-        break;
-    }
-    case K::Polyline:
-    case K::Polygon: {
-        QPolygon poly;
-        for (const ui::Point& q : pts)
-            poly << QPoint(q.x, q.y);
-        if (op.kind == K::Polyline)
-            p.drawPolyline(poly);
-        else
-            p.drawPolygon(poly);
-        break;
-    }
-    }
+    picture::DrawCanvasOp(p, op, 0);
 }
 
 // A canvas painted in code on a square of `design` pixels, drawn into a transparent picture of `size` pixels.
