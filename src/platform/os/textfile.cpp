@@ -70,12 +70,13 @@ std::string EncodeTextLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
-    // Opened without blocking, and only a regular file is read: a pipe or device could wait or run for ever.
+// Opens a file for reading, without blocking, and only a regular file: a pipe or device could wait or run for ever.
+// The descriptor with the file's size, or -1 with the error set.
+static int OpenRegularFileTextfile(const std::string& path, std::string* error, std::size_t& size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         setError(error, "cannot open", path, errno);
-        return std::nullopt;
+        return -1;
     }
     struct stat st {};
     const bool statOk = ::fstat(fd, &st) == 0;
@@ -83,11 +84,19 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* e
         const int err = !statOk ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         setError(error, "cannot read", path, err);
-        return std::nullopt;
+        return -1;
     }
+    size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    return fd;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
+    std::size_t size = 0;
+    const int fd = OpenRegularFileTextfile(path, error, size);
+    if (fd < 0) return std::nullopt;
     // Read straight into a buffer of the size known beforehand, so that a large file is neither copied while it
     // grows nor copied twice; a file that grows meanwhile, or reports no size, goes on in blocks.
-    std::string data(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
+    std::string data(size, '\0');
     size_t filled = 0;
     char buf[65536];
     for (;;) {
@@ -117,21 +126,9 @@ void FileBytes::clear() {
 
 bool FileBytes::read(const std::string& path, std::string* error) {
     clear();
-    // Opened without blocking, and only a regular file is read: a pipe or device could wait or run for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        setError(error, "cannot open", path, errno);
-        return false;
-    }
-    struct stat st {};
-    const bool statOk = ::fstat(fd, &st) == 0;
-    if (!statOk || !S_ISREG(st.st_mode)) {
-        const int err = !statOk ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        setError(error, "cannot read", path, err);
-        return false;
-    }
-    const std::size_t size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::size_t size = 0;
+    const int fd = OpenRegularFileTextfile(path, error, size);
+    if (fd < 0) return false;
     if (size > 0) {
         // Populated in one go: faulting in a large block page by page costs more than reading the file.
         void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
