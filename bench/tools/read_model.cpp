@@ -3,7 +3,6 @@
 // declares 2,000,000,000 rows; "read FILE" reads a file as the program opens a model and prints the read time (s),
 // the peak resident memory before and after the read (kB), the number of openings read and the resident memory after
 // the read (kB), on one line.
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,18 +23,24 @@ namespace {
 
 constexpr int kOpeningenPerGevel = 25;
 
+// A line "Name:   123 kB" of /proc/self/status, in kB; -1 when it is missing.
+long StatusKb(const char* naam) {
+    std::ifstream status("/proc/self/status");
+    const std::string kop = std::string(naam) + ":";
+    for (std::string regel; std::getline(status, regel);)
+        if (regel.rfind(kop, 0) == 0) return std::atol(regel.c_str() + kop.size());
+    return -1;
+}
+
+// The peak resident memory of this program (kB). Not getrusage's: a child started by a large process inherits that
+// process's high-water mark there.
 long PeakKb() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
+    return StatusKb("VmHWM");
 }
 
 // The resident memory now (kB): after a read, what the filled grids and tables hold.
 long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string regel; std::getline(status, regel);)
-        if (regel.rfind("VmRSS:", 0) == 0) return std::atol(regel.c_str() + 6);
-    return -1;
+    return StatusKb("VmRSS");
 }
 
 void Row(qv::ui::StringGrid& grid, int row, std::initializer_list<std::string> cells) {
