@@ -31,6 +31,7 @@ class FacadeOperationsFrame : public qvtest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        bewaardeBewerkingen = GevelBewerkingen();
         SquareRoom(1, 1, 1, "K");
         Update();
         BewaarInvoerStap(true);
@@ -57,9 +58,12 @@ protected:
     }
     void TearDown() override {
         ui::Application::SetModalLoop(nullptr);
+        // The tests' operations hold this fixture and stand in for the program's own: the table is put back.
+        GevelBewerkingen() = bewaardeBewerkingen;
         SceneTest::TearDown();
     }
     Teditgevel& E() { return *editgevel; }
+    std::vector<GevelBewerkingRegel> bewaardeBewerkingen; // the program's operations before the test
     std::string Melding() {
         const ui::MessageRequest* m = ui::Headless().lastMessage();
         return m != nullptr ? m->text : std::string();
