@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/berekenbc.h"
+#include "app/run_input_cells.h"
 #include "calc/run_fixture.h"
 #include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
@@ -53,20 +54,6 @@ protected:
         Openings().setRowCount(rijen + 2);
         for (int r = 1; r <= rijen; ++r)
             Row(r, "K" + std::to_string(r) + "_", "NEN6068_2020");
-    }
-
-    // Every cell of the three input grids (not the row numbers of their column 0, which the conversion writes) and the
-    // input columns 0 to 8 of the scenario grid.
-    static std::vector<std::string> InvoerRunStop() {
-        std::vector<std::string> cellen;
-        for (ui::StringGrid* g : {&inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3})
-            for (int r = 0; r < g->rowCount(); ++r)
-                for (int c = 1; c < g->colCount(); ++c)
-                    cellen.push_back(g->cell(c, r));
-        for (int r = 0; r < Form1->StringGrid0.rowCount(); ++r)
-            for (int c = 0; c <= 8; ++c)
-                cellen.push_back(Form1->StringGrid0.cell(c, r));
-        return cellen;
     }
 
     // The result cells of rows 1..rijen are empty, as the start of the run left them.
@@ -132,7 +119,7 @@ TEST_F(RunStopPolling, StopDuringTheRebuildEndsTheRunAtOnce) {
     const int n = 2000;
     const int rijen = 6;
     MaakModelRunStop(n, rijen);
-    const std::vector<std::string> invoer = InvoerRunStop();
+    const std::vector<std::string> invoer = qvtest::RunInvoerCellen();
     Form1->Berekenallescenarios1Click();
     ASSERT_TRUE(rekenthreadactief) << (ErrorLines().empty() ? "" : ErrorLines().front());
     const KlokRunStop::time_point stop = KlokRunStop::now();
@@ -141,7 +128,7 @@ TEST_F(RunStopPolling, StopDuringTheRebuildEndsTheRunAtOnce) {
     EXPECT_LT(MsSindsRunStop(stop), 250.0);
     ExpectVensterTerug();
     ExpectResultatenLeeg(rijen);
-    EXPECT_EQ(InvoerRunStop(), invoer);
+    EXPECT_EQ(qvtest::RunInvoerCellen(), invoer);
 }
 
 // Stop during the checks before the thread (here clicked from the window's messages once the scenario check has
@@ -154,7 +141,7 @@ TEST_F(RunStopPolling, StopDuringTheChecksBeforeTheThreadGivesTheWindowBack) {
     for (int r = 1; r <= rijen; ++r)
         Form1->StringGrid0.setCell(9, r, "x");
     Form1->StringGrid0.setSelection({1, 2, 1, 2});
-    const std::vector<std::string> invoer = InvoerRunStop();
+    const std::vector<std::string> invoer = qvtest::RunInvoerCellen();
 
     KlokRunStop::time_point stop{};
     std::function<void()> klik;
@@ -174,7 +161,7 @@ TEST_F(RunStopPolling, StopDuringTheChecksBeforeTheThreadGivesTheWindowBack) {
     EXPECT_EQ(ui::Thread::Alive(), 0);
     ExpectVensterTerug();
     ExpectResultatenLeeg(rijen);
-    EXPECT_EQ(InvoerRunStop(), invoer);
+    EXPECT_EQ(qvtest::RunInvoerCellen(), invoer);
     EXPECT_EQ(Form1->StringGrid0.selection(), (ui::GridRect{1, 2, 1, 2}));
     EXPECT_FALSE(foutform->visible());
     EXPECT_EQ(foutbron, "");

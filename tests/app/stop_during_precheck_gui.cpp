@@ -2,6 +2,7 @@
 // run of every row takes several seconds, Ctrl+F9, and a click on "Stop" half a second later. The menus and the grid
 // come back within a second, the input is as it was and the run's result cells are empty. Screenshot:
 // screenshots/stop_during_precheck.png in the test folder.
+#include "app/run_input_cells.h"
 #include "common/program_windows.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
@@ -77,19 +78,6 @@ void MaakModelStopGui(int n, int rijen) {
     }
 }
 
-// The input: every cell of the three input grids but their row numbers, and columns 0 to 8 of the scenario grid.
-std::vector<std::string> InvoerStopGui() {
-    std::vector<std::string> cellen;
-    for (ui::StringGrid* g : {&inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3})
-        for (int r = 0; r < g->rowCount(); ++r)
-            for (int c = 1; c < g->colCount(); ++c)
-                cellen.push_back(g->cell(c, r));
-    for (int r = 0; r < Form1->StringGrid0.rowCount(); ++r)
-        for (int c = 0; c <= 8; ++c)
-            cellen.push_back(Form1->StringGrid0.cell(c, r));
-    return cellen;
-}
-
 class StopDuringPreCheck : public qvtest::ProgramWindows {};
 
 TEST_F(StopDuringPreCheck, StopHalfASecondAfterCtrlF9GivesTheWindowBackWithinASecond) {
@@ -102,7 +90,7 @@ TEST_F(StopDuringPreCheck, StopHalfASecondAfterCtrlF9GivesTheWindowBackWithinASe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QApplication::processEvents();
     MaakModelStopGui(n, rijen);
-    const std::vector<std::string> invoer = InvoerStopGui();
+    const std::vector<std::string> invoer = qvtest::RunInvoerCellen();
     QWidget* grid = frontEnd->widgetOf(Form1->StringGrid0);
     QWidget* stopknop = frontEnd->widgetOf(Form1->Button6);
     ASSERT_NE(grid, nullptr);
@@ -146,7 +134,7 @@ TEST_F(StopDuringPreCheck, StopHalfASecondAfterCtrlF9GivesTheWindowBackWithinASe
     EXPECT_LT(terug - gestopt, 1000);
     EXPECT_FALSE(stopknop->isVisible());
     EXPECT_FALSE(rekenthreadactief);
-    EXPECT_EQ(InvoerStopGui(), invoer);
+    EXPECT_EQ(qvtest::RunInvoerCellen(), invoer);
     for (int r = 1; r <= rijen; ++r)
         for (int c = 9; c <= 15; ++c)
             EXPECT_EQ(Form1->StringGrid0.cell(c, r), "") << "row " << r << " column " << c;
