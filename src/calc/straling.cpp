@@ -4,7 +4,10 @@
 #include "calc/straling.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -27,6 +30,33 @@ constexpr double kStefanBoltzmann = 5.67e-8;
 double Emissie(double T) {
     const double T2 = T * T;
     return kStefanBoltzmann * T2 * T2;
+}
+
+// 2^(j/64) for j = 0..63.
+const std::array<double, 64> kTweeMachtStraling = [] {
+    std::array<double, 64> t{};
+    for (int j = 0; j < 64; ++j)
+        t[static_cast<std::size_t>(j)] = std::exp2(j / 64.0);
+    return t;
+}();
+
+// exp(x) for the flame's transmission, inline and without the library's special cases: x = k ln2/64 + r with
+// |r| <= ln2/128, so exp(x) = 2^(k/64) (1 + q) with 2^(k/64) from the table and q = e^r - 1 from its series up to r^5
+// (truncation below 4e-17). Within 2 ulp of exp; outside |x| <= 700 (and for NaN) it is std::exp.
+inline double ExpStraling(double x) {
+    if (!(std::abs(x) <= 700.0)) return std::exp(x);
+    constexpr double kSchuif = 0x1.8p52;                    // adding and taking it off rounds to a whole number
+    constexpr double kZestigLn2 = 64.0 / std::numbers::ln2; // 64 / ln 2
+    constexpr double kLn2Hoog = 0x1.62e42feep-7;            // ln2/64 in its leading 32 bits: k * kLn2Hoog is exact
+    constexpr double kLn2Laag = 0x1.a39ef35793c76p-39;      // the rest of ln2/64
+    const double kd = (x * kZestigLn2 + kSchuif) - kSchuif;
+    const auto k = static_cast<std::int64_t>(kd);
+    const double r = (x - kd * kLn2Hoog) - kd * kLn2Laag;
+    const double r2 = r * r;
+    const double q = r + r2 * (0.5 + r * (1.0 / 6.0)) + r2 * r2 * (1.0 / 24.0 + r * (1.0 / 120.0));
+    const double t = kTweeMachtStraling[static_cast<std::size_t>(k & 63)];
+    const double schaal = std::bit_cast<double>(static_cast<std::uint64_t>((k >> 6) + 1023) << 52);
+    return (t + t * q) * schaal;
 }
 
 bool BevatStraling(const std::string& tekst, const char* deel) {
@@ -218,7 +248,9 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
             // that the next search starts from.
             const double u = PadParameter<Voorbereid>(ctx, fc, z);
             if (F == 0.0) return true;
-            const double doorlaat = std::exp(-0.3 * std::sqrt(z.d2) * std::abs(u));
+            // No path (u = 0, the usual case behind facet 0) lets everything through: exp(0) = 1 exactly.
+            const double x = -0.3 * std::sqrt(z.d2) * std::abs(u);
+            const double doorlaat = !Voorbereid ? std::exp(x) : x == 0.0 ? 1.0 : ExpStraling(x);
             emissie = fc.k > 1 ? 1.0 - doorlaat : doorlaat;
         }
         if (F == 0.0) return true;
@@ -409,6 +441,13 @@ bool ZoekGevelstraling(StralingsContext& ctx, const TVectorj& P0, const TVlamvla
 }
 
 } // namespace
+
+bool KruistVlamvlakPrimitief(const TVlamvlak& facet, const TVectorj& p, const TVectorj& q, double& u) {
+    bool parallel = false;
+    const TVectorj r = IntersectSegmentVlamvlak(p, q, facet, parallel);
+    u = r.X;
+    return BinnenVlak(facet.vierkant, r.Y, r.Z);
+}
 
 StralingsRegels RegelsVoor(const std::string& versie, int jaartal) {
     StralingsRegels r;

@@ -90,6 +90,11 @@ struct StralingsContext {
     TVectorj strookrichting;
     mutable std::array<long long, 101> vensterstrook{};
     mutable std::array<StrookVenster, 101> venster{};
+    // Per strip, for the search behind facet 0: the facets 2..nr whose window is open somewhere on the strip, in
+    // order (entries 0..nrstrookvlakken-1), made when the strip's first sample searches.
+    mutable long long strookvlakkenstrook = 0;
+    mutable std::array<int, 101> strookvlakken{};
+    mutable int nrstrookvlakken = 0;
     // Per sum: whether the point lies in the plane of facade g (such a facade hides nothing); -1 not yet known.
     std::vector<signed char> inGevelvlak;
     // Per burning opening: the facades whose box meets the box around the point and the opening's facets, the only
@@ -104,13 +109,18 @@ inline const Tmodel& ModelVan(const StralingsContext& ctx) {
     return ctx.model != nullptr ? *ctx.model : GebondenModel();
 }
 
-// Whether the sight line of sample g of the current strip can cross prepared facet f; when false it surely misses.
-inline bool MisschienKruisend(const StralingsContext& ctx, int f, double g) {
+// The window of prepared facet f on the current strip, made when the facet is first tried in the strip.
+inline const StrookVenster& VensterVan(const StralingsContext& ctx, int f) {
     if (ctx.vensterstrook[f] != ctx.strook) {
         ctx.venster[f] = VensterOpStrook(ctx.vlakkern[f], ctx.strookbegin, ctx.strookrichting);
         ctx.vensterstrook[f] = ctx.strook;
     }
-    return ctx.venster[f].Open(g);
+    return ctx.venster[f];
+}
+
+// Whether the sight line of sample g of the current strip can cross prepared facet f; when false it surely misses.
+inline bool MisschienKruisend(const StralingsContext& ctx, int f, double g) {
+    return VensterVan(ctx, f).Open(g);
 }
 
 // Irradiance (W/m2) at punt from facet k of opening o under the rules regels; 0 with ctx.gestopt set when the stop

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "model/declaratie_type.h"
 #include "model/intersect.h"
@@ -32,6 +33,9 @@ struct VlakKern {
     bool vierkant = false;
     bool active = false;
     double smal = 0.0; // crechts + clinks of a facade: its blocking area narrows towards the top
+    // Squared distance from p to the facet's farthest corner: a crossing farther from p lies outside the facet
+    // (infinite: not known).
+    double bereik2 = std::numeric_limits<double>::infinity();
 };
 
 // Margin around the thresholds of the inside and blocking tests within which the prepared crossing does not decide.
@@ -70,6 +74,14 @@ inline VlakKern BereidVlamvlak(const TVlamvlak& facet, const TVectorj& p) {
     VlakKern v = BereidVlak(facet.a, facet.b, facet.c, facet.normaal, p);
     v.vierkant = facet.vierkant;
     v.active = facet.active;
+    const TVectorj pa = VecSub(facet.a, p);
+    const TVectorj pb = VecSub(facet.b, p);
+    const TVectorj pc = VecSub(facet.c, p);
+    v.bereik2 = std::max({VecDot(pa, pa), VecDot(pb, pb), VecDot(pc, pc)});
+    if (facet.vierkant) {
+        const TVectorj pd = VecAdd(pb, VecSub(facet.c, facet.a));
+        v.bereik2 = std::max(v.bereik2, VecDot(pd, pd));
+    }
     return v;
 }
 
@@ -91,28 +103,36 @@ inline bool BinnenVlak(bool vierkant, double s, double t) {
 // it, with u of the crossing (hit = q + u * d); the same answer as the model's segment-facet intersection with the
 // inside test. A crossing clearly outside or clearly inside is decided here; one within the margin of an edge or
 // of the sample itself, or of a line within 1e-6 (cosine) along the plane, by the model's primitive.
+// The model's segment-facet intersection with the inside test: the answer where the prepared crossing does not decide.
+bool KruistVlamvlakPrimitief(const TVlamvlak& facet, const TVectorj& p, const TVectorj& q, double& u);
+
+// The prepared crossing from noemer = d . n12, a = d . g1 and b = d . g2: 1 (crosses inside, u set), 0 (misses) or
+// -1 (within a margin: the primitive decides). A line within 1e-6 (cosine) along the plane misses when its
+// crossing lies more than twice as far from p as the facet's farthest corner (the primitive, whose error stays far
+// below that, says so too); otherwise the primitive decides.
+inline int KruisingVoorbereid(const VlakKern& v, double d2, double noemer, double a, double b, double& u) {
+    if (!(v.snel && d2 > 0.0)) return -1;
+    const double noemer2 = noemer * noemer;
+    if (!(noemer2 >= v.grens2 * d2)) return v.hp * v.hp * d2 > 4.0 * noemer2 * v.bereik2 ? 0 : -1;
+    constexpr double m = kRandmarge;
+    const double lambda = v.hp / noemer;
+    const double s = v.sp + lambda * a;
+    if (s < -m || (v.vierkant && s > 1.0 + m)) return 0;
+    const double t = v.tp + lambda * b;
+    if (t < -m || (v.vierkant ? t > 1.0 + m : s + t > 1.0 + m)) return 0;
+    const double k = lambda - 1.0;
+    const bool binnen = v.vierkant ? s > m && s < 1.0 - m && t > m && t < 1.0 - m : s > m && t > m && s + t < 1.0 - m;
+    if (binnen && std::abs(k) >= m) {
+        u = k;
+        return 1;
+    }
+    return -1;
+}
+
 inline bool KruistVlamvlak(const VlakKern& v, const TVlamvlak& facet, const TVectorj& p, const TVectorj& q,
                            const TVectorj& d, double d2, double& u) {
-    const double noemer = VecDot(d, v.n12);
-    if (v.snel && d2 > 0.0 && noemer * noemer >= v.grens2 * d2) {
-        constexpr double m = kRandmarge;
-        const double lambda = v.hp / noemer;
-        const double s = v.sp + lambda * VecDot(d, v.g1);
-        if (s < -m || (v.vierkant && s > 1.0 + m)) return false;
-        const double t = v.tp + lambda * VecDot(d, v.g2);
-        if (t < -m || (v.vierkant ? t > 1.0 + m : s + t > 1.0 + m)) return false;
-        const double k = lambda - 1.0;
-        const bool binnen =
-            v.vierkant ? s > m && s < 1.0 - m && t > m && t < 1.0 - m : s > m && t > m && s + t < 1.0 - m;
-        if (binnen && std::abs(k) >= m) {
-            u = k;
-            return true;
-        }
-    }
-    bool parallel = false;
-    const TVectorj r = IntersectSegmentVlamvlak(p, q, facet, parallel);
-    u = r.X;
-    return BinnenVlak(facet.vierkant, r.Y, r.Z);
+    const int r = KruisingVoorbereid(v, d2, VecDot(d, v.n12), VecDot(d, v.g1), VecDot(d, v.g2), u);
+    return r >= 0 ? r == 1 : KruistVlamvlakPrimitief(facet, p, q, u);
 }
 
 // The samples of one strip lie on a segment, so their sight lines from p run along d(g) = d0 + g * ab for g in
@@ -126,9 +146,18 @@ constexpr double kVensterMarge = 1e-4;
 struct StrookVenster {
     std::array<double, 3> lo{-1e300, 1e300, 1e300};
     std::array<double, 3> hi{1e300, -1e300, -1e300};
+    // Along the strip d . n12 = N0 + g * N1, d . g1 = A0 + g * A1 and d . g2 = B0 + g * B1 (when the facet is served
+    // by the prepared form): equal to the dot products up to rounding, which the margins of the crossing cover.
+    double N0 = 0.0, N1 = 0.0, A0 = 0.0, A1 = 0.0, B0 = 0.0, B1 = 0.0;
 
     bool Open(double g) const {
         return (g >= lo[0] && g <= hi[0]) || (g >= lo[1] && g <= hi[1]) || (g >= lo[2] && g <= hi[2]);
+    }
+    // Closed for every sample of the strip (0 < g < 1).
+    bool Dicht() const {
+        for (int i = 0; i < 3; ++i)
+            if (lo[i] <= hi[i] && hi[i] > 0.0 && lo[i] < 1.0) return false;
+        return true;
     }
 };
 
@@ -141,6 +170,12 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
     const double schaal = std::sqrt(std::max(VecDot(d0, d0), VecDot(d1, d1)) * VecDot(v.n12, v.n12));
     const double A0 = VecDot(d0, v.g1), A1 = VecDot(ab, v.g1);
     const double B0 = VecDot(d0, v.g2), B1 = VecDot(ab, v.g2);
+    w.N0 = N0;
+    w.N1 = N1;
+    w.A0 = A0;
+    w.A1 = A1;
+    w.B0 = B0;
+    w.B1 = B1;
     // s * N and t * N.
     const double S0 = v.sp * N0 + v.hp * A0, S1 = v.sp * N1 + v.hp * A1;
     const double T0 = v.tp * N0 + v.hp * B0, T1 = v.tp * N1 + v.hp * B1;
@@ -174,8 +209,17 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
         w.lo[i] = l - 1e-9;
         w.hi[i] = h + 1e-9;
     }
-    // Where |N| < e.
-    if (N1 != 0.0) {
+    // Where |N| < e, unless the plane lies so far from p (h = |hp| / |n12| against the nearest sight line dmin) that
+    // there the crossing lies more than twice the facet's farthest corner away from p: h |n12| dmin > 4 e R, so
+    // |hp| |d| > 4 |N| R. KruistVlamvlak then says the facet is missed, both where it decides and where its
+    // primitive would.
+    const double ab2 = VecDot(ab, ab);
+    const double gmin = ab2 > 0.0 ? std::clamp(-VecDot(d0, ab) / ab2, 0.0, 1.0) : 0.0;
+    const TVectorj dmin = VecAdd(d0, VecScale(ab, gmin));
+    const bool ver = v.hp * v.hp * VecDot(dmin, dmin) > 16e-6 * schaal * schaal * v.bereik2;
+    if (ver) {
+        // Closed: the range stays empty.
+    } else if (N1 != 0.0) {
         const double g1 = (-e - N0) / N1, g2 = (e - N0) / N1;
         w.lo[2] = std::min(g1, g2) - 1e-9;
         w.hi[2] = std::max(g1, g2) + 1e-9;
@@ -185,11 +229,28 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
     }
     for (int i = 0; i < 3; ++i)
         if (!(w.lo[i] <= w.hi[i])) {
-            if (std::isnan(w.lo[i]) || std::isnan(w.hi[i])) return StrookVenster{};
+            if (std::isnan(w.lo[i]) || std::isnan(w.hi[i])) {
+                StrookVenster open;
+                open.N0 = N0;
+                open.N1 = N1;
+                open.A0 = A0;
+                open.A1 = A1;
+                open.B0 = B0;
+                open.B1 = B1;
+                return open;
+            }
             w.lo[i] = 1e300;
             w.hi[i] = -1e300;
         }
     return w;
+}
+
+// KruistVlamvlak for sample g of a strip whose window w the facet has: the dot products from the strip's linear
+// forms.
+inline bool KruistOpStrook(const VlakKern& v, const StrookVenster& w, const TVlamvlak& facet, const TVectorj& p,
+                           const TVectorj& q, double d2, double g, double& u) {
+    const int r = KruisingVoorbereid(v, d2, w.N0 + g * w.N1, w.A0 + g * w.A1, w.B0 + g * w.B1, u);
+    return r >= 0 ? r == 1 : KruistVlamvlakPrimitief(facet, p, q, u);
 }
 
 // The facade blocks the sight line from p to q = p + d: the crossing lies strictly between the two points and inside

@@ -27,8 +27,9 @@ struct Zichtlijn {
 template <bool Voorbereid>
 inline bool Kruist(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Zichtlijn& z, double& u) {
     if constexpr (Voorbereid) {
-        if (!MisschienKruisend(ctx, f, z.g)) return false;
-        return KruistVlamvlak(ctx.vlakkern[f], vlakken[f], z.p, z.P, z.d, z.d2, u);
+        const StrookVenster& w = VensterVan(ctx, f);
+        if (!w.Open(z.g)) return false;
+        return KruistOpStrook(ctx.vlakkern[f], w, vlakken[f], z.p, z.P, z.d2, z.g, u);
     } else {
         bool parallel = false;
         const TVectorj r = IntersectSegmentVlamvlak(z.p, z.P, vlakken[f], parallel);
@@ -65,16 +66,33 @@ double VlamDikteGevel(StralingsContext& ctx, const Tvlamvlakken& vlakken, const 
 
 // Plain flames, facet 0 (the opening seen through the whole flame): facets 2 to nr in order; the distance between
 // the first two crossings inside a facet, 0 with fewer than two.
+// Prepared, only the facets whose window is open somewhere on the strip are tried (the others surely miss).
 template <bool Voorbereid>
 double VlamDikteOpening(const StralingsContext& ctx, const Tvlamvlakken& vlakken, const Zichtlijn& z, int nr) {
     double u1 = 0.0;
     bool eerste = false;
-    for (int f = 2; f <= nr; ++f) {
-        double u = 0.0;
-        if (!Kruist<Voorbereid>(ctx, vlakken, f, z, u)) continue;
-        if (eerste) return std::abs(u1 - u);
-        u1 = u;
-        eerste = true;
+    if constexpr (Voorbereid) {
+        if (ctx.strookvlakkenstrook != ctx.strook) {
+            ctx.nrstrookvlakken = 0;
+            for (int f = 2; f <= nr; ++f)
+                if (!VensterVan(ctx, f).Dicht()) ctx.strookvlakken[ctx.nrstrookvlakken++] = f;
+            ctx.strookvlakkenstrook = ctx.strook;
+        }
+        for (int i = 0; i < ctx.nrstrookvlakken; ++i) {
+            double u = 0.0;
+            if (!Kruist<Voorbereid>(ctx, vlakken, ctx.strookvlakken[i], z, u)) continue;
+            if (eerste) return std::abs(u1 - u);
+            u1 = u;
+            eerste = true;
+        }
+    } else {
+        for (int f = 2; f <= nr; ++f) {
+            double u = 0.0;
+            if (!Kruist<Voorbereid>(ctx, vlakken, f, z, u)) continue;
+            if (eerste) return std::abs(u1 - u);
+            u1 = u;
+            eerste = true;
+        }
     }
     return 0.0;
 }
