@@ -1,8 +1,8 @@
 // Benchmark of the radiation integration: a facet of the 2020 window flame seen from 3 m in front of the window (a
 // side facet, and facet 0, whose path runs through the whole flame), also with a screen 1.5 m in front of the facade
-// that hides the right part of the flame, against a floor loop that evaluates only the view factor and the emissive
-// power at as many sample points. The counter s_per_sample of each gives the time per along-strip sample (seconds,
-// e.g. 26n).
+// that hides the right part of the flame, against a floor loop per facet that evaluates only the view factor and the
+// emissive power at as many sample points. The counter s_per_sample of each gives the time per along-strip sample
+// (seconds, e.g. 26n).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -63,17 +63,19 @@ BENCHMARK(BM_IntegrateRadiationWindowFacet)
     ->Args({kRaamFacet, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// The floor: the view factor times the emissive power at as many points of the same facet as the integration
-// samples, the points and their temperatures computed beforehand.
+// The floor of facet k: the view factor times the emissive power at as many points of the same facet as its
+// integration samples, the points and their temperatures computed beforehand. Each facet's integration is
+// compared with the floor of its own facet; the one behind the screen with the floor of facet 5.
 void BM_ViewFactorFloor(benchmark::State& state) {
     if (!BouwVlam()) {
         state.SkipWithError("the window flame was not built");
         return;
     }
+    const int k = static_cast<int>(state.range(0));
     long long monsters = 0;
-    IntegreerRaamfacet(kRaamFacet, 0, monsters);
+    IntegreerRaamfacet(k, 0, monsters);
     const TOpening& o = openingen[1];
-    const TVlamvlak& v = o.Vlamvlakken[kRaamFacet];
+    const TVlamvlak& v = o.Vlamvlakken[k];
     const int zijde = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(monsters))));
     std::vector<TVectorj> punten;
     std::vector<double> temperaturen;
@@ -84,7 +86,7 @@ void BM_ViewFactorFloor(benchmark::State& state) {
         const double g = (static_cast<double>(i % zijde) + 0.5) / zijde;
         const TVectorj P = VecAdd(VecAdd(v.a, VecScale(VecSub(v.b, v.a), g)), VecScale(VecSub(v.c, v.a), f));
         punten.push_back(P);
-        temperaturen.push_back(o.Toi - (P.Y - o.VlamStartY) * o.dTdH);
+        temperaturen.push_back(k <= 1 ? o.Tf : o.Toi - (P.Y - o.VlamStartY) * o.dTdH);
     }
     for (auto _ : state) {
         double som = 0.0;
@@ -96,6 +98,6 @@ void BM_ViewFactorFloor(benchmark::State& state) {
     }
     TijdPerMonster(state, monsters);
 }
-BENCHMARK(BM_ViewFactorFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewFactorFloor)->ArgName("facet")->Arg(kRaamFacet)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "calc/vlamdikte.h"
 #include "model/declaratie.h"
@@ -66,12 +67,13 @@ bool BevatStraling(const std::string& tekst, const char* deel) {
 // The self-refining midpoint rule over (0, 1): n = 1, 3, 9, ... cells, each refinement keeping the mean so far
 // (S := S/3) and adding only the new midpoints (the old ones are the cells j with j mod 3 = 2). It refines while
 // (n < 6000 and the relative change of the mean exceeds tol) or n < 80, and stops early from n = 27 on when the
-// mean is tiny. start(n) runs before each refinement with the previous n; monster(j, x, value) gives the value at
-// x = (j - 0.5)/n and returns false to abandon the rule, which then returns false.
+// mean is tiny. start(n) runs before each refinement with the previous n; niveau(n, cel, S) adds value * cel of
+// every new midpoint x = (j - 0.5) * cel (cel = 1/n), in the order of j, to S, and returns false to abandon the
+// rule, which then returns false.
 // With `npr` (the single-compartment calculation's rule) it refines while n < 7000, never stops early, and a mean
 // of at most 1e-12 is kept as it is with its change counted as 1e-12.
-template <typename Start, typename Monster, typename Klein>
-bool Middelpuntregel(double tol, double& S, Start&& start, Monster&& monster, Klein&& klein, bool npr = false) {
+template <typename Start, typename Niveau, typename Klein>
+bool MiddelpuntregelPerNiveau(double tol, double& S, Start&& start, Niveau&& niveau, Klein&& klein, bool npr = false) {
     S = 0.0;
     int n = 0;
     double verandering = 100.0;
@@ -83,12 +85,7 @@ bool Middelpuntregel(double tol, double& S, Start&& start, Monster&& monster, Kl
         n = n == 0 ? 1 : 3 * n;
         const double cel = 1.0 / n;
         S /= 3.0;
-        for (int j = 1; j <= n; ++j) {
-            if (j % 3 == 2) continue;
-            double waarde = 0.0;
-            if (!monster(j, (j - 0.5) * cel, waarde)) return false;
-            S += waarde * cel;
-        }
+        if (!niveau(n, cel, S)) return false;
         if (npr) {
             verandering = std::abs(S) <= 1e-12 ? 1e-12 : std::abs(vorige - S) / std::abs(S);
             continue;
@@ -97,6 +94,21 @@ bool Middelpuntregel(double tol, double& S, Start&& start, Monster&& monster, Kl
         verandering = std::abs(vorige - S) / std::abs(S);
     }
     return true;
+}
+
+// The rule with monster(j, x, value) giving the value at each new midpoint x = (j - 0.5)/n; false abandons it.
+template <typename Start, typename Monster, typename Klein>
+bool Middelpuntregel(double tol, double& S, Start&& start, Monster&& monster, Klein&& klein, bool npr = false) {
+    auto niveau = [&monster](int n, double cel, double& som) {
+        for (int j = 1; j <= n; ++j) {
+            if (j % 3 == 2) continue;
+            double waarde = 0.0;
+            if (!monster(j, (j - 0.5) * cel, waarde)) return false;
+            som += waarde * cel;
+        }
+        return true;
+    };
+    return MiddelpuntregelPerNiveau(tol, S, start, niveau, klein, npr);
 }
 
 // How the path length behind a sample is found.
@@ -231,36 +243,53 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
     ctx.strookbegin = VecSub(basis, punt);
     ctx.strookrichting = ab;
 
-    auto monster = [&](int, double g, double& waarde) {
-        ++ctx.strookevaluaties;
-        Zichtlijn z;
-        z.p = punt;
-        z.P = {basis.X + ab.X * g, basis.Y + ab.Y * g, basis.Z + ab.Z * g};
-        z.d = VecSub(z.P, punt);
-        z.d2 = VecDot(z.d, z.d);
-        z.g = g;
-        waarde = 0.0;
-        if (ctx.nrgevelstraling > 0 && Geblokkeerd<Voorbereid>(ctx, z)) return true;
-        const double F = Zichtfactor<Voorbereid>(z, m1, fc.normaal);
-        double emissie = fc.emissie;
-        if (!fc.emissieVast) {
+    // Each refinement in two passes over its new samples: first the sight lines, the hiding facades, the view
+    // factors and the path-length searches in the order of the samples (the searches move cursors), then the
+    // transmissions and the sum in the same order. The second pass has no chain from sample to sample but the sum.
+    std::vector<StrookMonster>& monsters = ctx.strookmonsters;
+    auto niveau = [&](int n, double cel, double& som) {
+        if (monsters.size() < static_cast<std::size_t>(n)) monsters.resize(static_cast<std::size_t>(n));
+        std::size_t aantal = 0;
+        for (int j = 1; j <= n; ++j) {
+            if (j % 3 == 2) continue;
+            const double g = (j - 0.5) * cel;
+            StrookMonster& m = monsters[aantal++];
+            m.F = 0.0;
+            ++ctx.strookevaluaties;
+            Zichtlijn z;
+            z.p = punt;
+            z.P = {basis.X + ab.X * g, basis.Y + ab.Y * g, basis.Z + ab.Z * g};
+            z.d = VecSub(z.P, punt);
+            z.d2 = VecDot(z.d, z.d);
+            z.g = g;
+            if (ctx.nrgevelstraling > 0 && Geblokkeerd<Voorbereid>(ctx, z)) continue;
+            const double F = Zichtfactor<Voorbereid>(z, m1, fc.normaal);
             // The search runs for every unblocked sample, also where the view factor is 0: it moves the cursor
             // that the next search starts from.
-            const double u = PadParameter<Voorbereid>(ctx, fc, z);
-            if (F == 0.0) return true;
-            // No path (u = 0, the usual case behind facet 0) lets everything through: exp(0) = 1 exactly.
-            const double x = -0.3 * std::sqrt(z.d2) * std::abs(u);
-            const double doorlaat = !Voorbereid ? std::exp(x) : x == 0.0 ? 1.0 : ExpStraling(x);
-            emissie = fc.k > 1 ? 1.0 - doorlaat : doorlaat;
+            if (!fc.emissieVast) m.x = -0.3 * std::sqrt(z.d2) * std::abs(PadParameter<Voorbereid>(ctx, fc, z));
+            if (F == 0.0) continue;
+            m.F = F;
+            m.Es = fc.profielPerMonster ? Emissie(ProfielTemperatuur(fc.o, z.P.Y)) : E;
         }
-        if (F == 0.0) return true;
-        const double Es = fc.profielPerMonster ? Emissie(ProfielTemperatuur(fc.o, z.P.Y)) : E;
-        waarde = fc.factor * emissie * Es * F;
+        for (std::size_t i = 0; i < aantal; ++i) {
+            const StrookMonster& m = monsters[i];
+            double waarde = 0.0;
+            if (m.F != 0.0) {
+                double emissie = fc.emissie;
+                if (!fc.emissieVast) {
+                    // No path (u = 0, the usual case behind facet 0) lets everything through: exp(0) = 1 exactly.
+                    const double doorlaat = !Voorbereid ? std::exp(m.x) : m.x == 0.0 ? 1.0 : ExpStraling(m.x);
+                    emissie = fc.k > 1 ? 1.0 - doorlaat : doorlaat;
+                }
+                waarde = fc.factor * emissie * m.Es * m.F;
+            }
+            som += waarde * cel;
+        }
         return true;
     };
     double S = 0.0;
-    Middelpuntregel(
-        tol, S, [](int) {}, monster, [](double s) { return s < 1e-6; });
+    MiddelpuntregelPerNiveau(
+        tol, S, [](int) {}, niveau, [](double s) { return s < 1e-6; });
     return VecLength(ab) * S;
 }
 

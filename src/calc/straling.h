@@ -38,6 +38,14 @@ struct Doos {
     TVectorj hi{-1e300, -1e300, -1e300};
 };
 
+// One sample along a strip between the two passes of a refinement: view factor (0: no radiation), the exponent
+// of the flame's transmission and the emissive power.
+struct StrookMonster {
+    double F = 0.0;
+    double x = 0.0;
+    double Es = 0.0;
+};
+
 // State of one calculation: what the caller sets before a sum, the cursors and counters of the integration.
 struct StralingsContext {
     // The model whose facades and scenarios the calculation reads; null: the calling thread's (GebondenModel).
@@ -95,6 +103,8 @@ struct StralingsContext {
     mutable long long strookvlakkenstrook = 0;
     mutable std::array<int, 101> strookvlakken{};
     mutable int nrstrookvlakken = 0;
+    // The samples of a strip's refinement between its two passes.
+    std::vector<StrookMonster> strookmonsters;
     // Per sum: whether the point lies in the plane of facade g (such a facade hides nothing); -1 not yet known.
     std::vector<signed char> inGevelvlak;
     // Per burning opening: the facades whose box meets the box around the point and the opening's facets, the only
