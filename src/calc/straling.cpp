@@ -242,6 +242,7 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
     ++ctx.strook;
     ctx.strookbegin = VecSub(basis, punt);
     ctx.strookrichting = ab;
+    ctx.strookmaat = MaatVanStrook(ctx.strookbegin, ab);
 
     // Each refinement in two passes over its new samples: first the sight lines, the hiding facades, the view
     // factors and the path-length searches in the order of the samples (the searches move cursors), then the
@@ -470,6 +471,16 @@ bool ZoekGevelstraling(StralingsContext& ctx, const TVectorj& P0, const TVlamvla
 }
 
 } // namespace
+
+void MaakVenster(const StralingsContext& ctx, int f) {
+    ctx.venster[f] = VensterOpStrook(ctx.vlakkern[f], ctx.strookbegin, ctx.strookrichting, ctx.strookmaat);
+    ctx.vensterstrook[f] = ctx.strook;
+}
+
+bool vlamdikte::KruistInVenster(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Zichtlijn& z,
+                                double& u) {
+    return KruistOpStrook(ctx.vlakkern[f], ctx.venster[f], vlakken[f], z.p, z.P, z.d2, z.g, u);
+}
 
 bool KruistVlamvlakPrimitief(const TVlamvlak& facet, const TVectorj& p, const TVectorj& q, double& u) {
     bool parallel = false;

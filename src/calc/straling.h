@@ -96,6 +96,7 @@ struct StralingsContext {
     long long strook = 0;
     TVectorj strookbegin;
     TVectorj strookrichting;
+    StrookMaat strookmaat;
     mutable std::array<long long, 101> vensterstrook{};
     mutable std::array<StrookVenster, 101> venster{};
     // Per strip, for the search behind facet 0: the facets 2..nr whose window is open somewhere on the strip, in
@@ -119,12 +120,12 @@ inline const Tmodel& ModelVan(const StralingsContext& ctx) {
     return ctx.model != nullptr ? *ctx.model : GebondenModel();
 }
 
+// Makes the window of prepared facet f on the current strip.
+void MaakVenster(const StralingsContext& ctx, int f);
+
 // The window of prepared facet f on the current strip, made when the facet is first tried in the strip.
 inline const StrookVenster& VensterVan(const StralingsContext& ctx, int f) {
-    if (ctx.vensterstrook[f] != ctx.strook) {
-        ctx.venster[f] = VensterOpStrook(ctx.vlakkern[f], ctx.strookbegin, ctx.strookrichting);
-        ctx.vensterstrook[f] = ctx.strook;
-    }
+    if (ctx.vensterstrook[f] != ctx.strook) MaakVenster(ctx, f);
     return ctx.venster[f];
 }
 

@@ -27,6 +27,7 @@ struct VlakKern {
     double tp = 0.0; // (p - a) . g2
     // (d . n12)^2 below grens2 * |d|^2: the line runs within 1e-6 (cosine) along the plane.
     double grens2 = 0.0;
+    double nn = 0.0; // |n12|^2
     // The facet's normal lies along n12 (as it should), so that the parallel test of the model's primitive, made on
     // the normal, is the same test; otherwise every crossing goes to the primitive.
     bool snel = false;
@@ -66,6 +67,7 @@ inline VlakKern BereidVlak(const TVectorj& a, const TVectorj& b, const TVectorj&
     const double normaal2 = VecDot(normaal, normaal);
     const double schuin2 = VecLengthSq(VecCross(normaal, v.n12));
     v.grens2 = 1e-12 * nn;
+    v.nn = nn;
     v.snel = nn > 0.0 && normaal2 > 0.0 && schuin2 <= 1e-18 * nn * normaal2 && std::isfinite(v.hp + v.sp + v.tp);
     return v;
 }
@@ -150,8 +152,10 @@ struct StrookVenster {
     // by the prepared form): equal to the dot products up to rounding, which the margins of the crossing cover.
     double N0 = 0.0, N1 = 0.0, A0 = 0.0, A1 = 0.0, B0 = 0.0, B1 = 0.0;
 
+    // Without early outs: most tries in a search meet a closed window, and six comparisons cost less than the
+    // branches between them.
     bool Open(double g) const {
-        return (g >= lo[0] && g <= hi[0]) || (g >= lo[1] && g <= hi[1]) || (g >= lo[2] && g <= hi[2]);
+        return ((g >= lo[0]) & (g <= hi[0])) | ((g >= lo[1]) & (g <= hi[1])) | ((g >= lo[2]) & (g <= hi[2]));
     }
     // Closed for every sample of the strip (0 < g < 1).
     bool Dicht() const {
@@ -161,13 +165,28 @@ struct StrookVenster {
     }
 };
 
-inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, const TVectorj& ab) {
+// What the windows of one strip share: the largest squared length of its sight lines (at an end) and the squared
+// length of the one nearest to p.
+struct StrookMaat {
+    double dmax2 = 0.0;
+    double dmin2 = 0.0;
+};
+
+inline StrookMaat MaatVanStrook(const TVectorj& d0, const TVectorj& ab) {
+    const TVectorj d1 = VecAdd(d0, ab);
+    const double ab2 = VecDot(ab, ab);
+    const double gmin = ab2 > 0.0 ? std::clamp(-VecDot(d0, ab) / ab2, 0.0, 1.0) : 0.0;
+    const TVectorj dmin = VecAdd(d0, VecScale(ab, gmin));
+    return {std::max(VecDot(d0, d0), VecDot(d1, d1)), VecDot(dmin, dmin)};
+}
+
+inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, const TVectorj& ab,
+                                     const StrookMaat& maat) {
     StrookVenster w;
     if (!v.snel) return w;
     const double N0 = VecDot(d0, v.n12);
     const double N1 = VecDot(ab, v.n12);
-    const TVectorj d1 = VecAdd(d0, ab);
-    const double schaal = std::sqrt(std::max(VecDot(d0, d0), VecDot(d1, d1)) * VecDot(v.n12, v.n12));
+    const double schaal = std::sqrt(maat.dmax2 * v.nn);
     const double A0 = VecDot(d0, v.g1), A1 = VecDot(ab, v.g1);
     const double B0 = VecDot(d0, v.g2), B1 = VecDot(ab, v.g2);
     w.N0 = N0;
@@ -182,30 +201,39 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
     if (!std::isfinite(schaal + S0 + S1 + T0 + T1) || !(schaal > 0.0)) return w;
     const double e = 1e-3 * schaal;
 
+    // A condition c0 + c1 g >= 0 (times the sign of N) with its root -c0 / c1, the same for both signs.
+    struct Voorwaarde {
+        double c0, c1, wortel;
+    };
+    auto voorwaarde = [](double c0, double c1) { return Voorwaarde{c0, c1, c1 != 0.0 ? -c0 / c1 : 0.0}; };
     // Narrows [l, h] to the g with teken * (c0 + c1 g) >= 0.
-    auto houd = [](double teken, double c0, double c1, double& l, double& h) {
-        c0 *= teken;
-        c1 *= teken;
+    auto houd = [](double teken, const Voorwaarde& c, double& l, double& h) {
+        const double c1 = teken * c.c1;
         if (c1 > 0.0)
-            l = std::max(l, -c0 / c1);
+            l = std::max(l, c.wortel);
         else if (c1 < 0.0)
-            h = std::min(h, -c0 / c1);
-        else if (c0 < 0.0)
+            h = std::min(h, c.wortel);
+        else if (teken * c.c0 < 0.0)
             l = 2.0;
     };
     constexpr double m = kVensterMarge;
+    // teken * N >= e, that is N >= e (teken 1) and N <= -e (teken -1); their roots bound the range where |N| < e.
+    const Voorwaarde nPlus = voorwaarde(N0 - e, N1);
+    const Voorwaarde nMin{-(N0 + e), -N1, N1 != 0.0 ? -(N0 + e) / N1 : 0.0};
+    const Voorwaarde sOnder = voorwaarde(S0 + m * N0, S1 + m * N1); // s >= -m
+    const Voorwaarde tOnder = voorwaarde(T0 + m * N0, T1 + m * N1); // t >= -m
+    const Voorwaarde sBoven =                                       // s <= 1 + m, or s + t <= 1 + m
+        v.vierkant ? voorwaarde((1.0 + m) * N0 - S0, (1.0 + m) * N1 - S1)
+                   : voorwaarde((1.0 + m) * N0 - S0 - T0, (1.0 + m) * N1 - S1 - T1);
+    const Voorwaarde tBoven = voorwaarde((1.0 + m) * N0 - T0, (1.0 + m) * N1 - T1); // t <= 1 + m (parallelogram)
     for (int i = 0; i < 2; ++i) {
         const double teken = i == 0 ? 1.0 : -1.0;
         double l = 0.0, h = 1.0;
-        houd(teken, N0 - teken * e, N1, l, h);       // teken * N >= e
-        houd(teken, S0 + m * N0, S1 + m * N1, l, h); // s >= -m
-        houd(teken, T0 + m * N0, T1 + m * N1, l, h); // t >= -m
-        if (v.vierkant) {
-            houd(teken, (1.0 + m) * N0 - S0, (1.0 + m) * N1 - S1, l, h); // s <= 1 + m
-            houd(teken, (1.0 + m) * N0 - T0, (1.0 + m) * N1 - T1, l, h); // t <= 1 + m
-        } else {
-            houd(teken, (1.0 + m) * N0 - S0 - T0, (1.0 + m) * N1 - S1 - T1, l, h); // s + t <= 1 + m
-        }
+        houd(1.0, i == 0 ? nPlus : nMin, l, h);
+        houd(teken, sOnder, l, h);
+        houd(teken, tOnder, l, h);
+        houd(teken, sBoven, l, h);
+        if (v.vierkant) houd(teken, tBoven, l, h);
         w.lo[i] = l - 1e-9;
         w.hi[i] = h + 1e-9;
     }
@@ -213,14 +241,11 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
     // there the crossing lies more than twice the facet's farthest corner away from p: h |n12| dmin > 4 e R, so
     // |hp| |d| > 4 |N| R. KruistVlamvlak then says the facet is missed, both where it decides and where its
     // primitive would.
-    const double ab2 = VecDot(ab, ab);
-    const double gmin = ab2 > 0.0 ? std::clamp(-VecDot(d0, ab) / ab2, 0.0, 1.0) : 0.0;
-    const TVectorj dmin = VecAdd(d0, VecScale(ab, gmin));
-    const bool ver = v.hp * v.hp * VecDot(dmin, dmin) > 16e-6 * schaal * schaal * v.bereik2;
+    const bool ver = v.hp * v.hp * maat.dmin2 > 16e-6 * schaal * schaal * v.bereik2;
     if (ver) {
         // Closed: the range stays empty.
     } else if (N1 != 0.0) {
-        const double g1 = (-e - N0) / N1, g2 = (e - N0) / N1;
+        const double g1 = nMin.wortel, g2 = nPlus.wortel;
         w.lo[2] = std::min(g1, g2) - 1e-9;
         w.hi[2] = std::max(g1, g2) + 1e-9;
     } else if (std::abs(N0) < e) {
@@ -243,6 +268,10 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
             w.hi[i] = -1e300;
         }
     return w;
+}
+
+inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, const TVectorj& ab) {
+    return VensterOpStrook(v, d0, ab, MaatVanStrook(d0, ab));
 }
 
 // KruistVlamvlak for sample g of a strip whose window w the facet has: the dot products from the strip's linear

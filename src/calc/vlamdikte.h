@@ -22,14 +22,15 @@ struct Zichtlijn {
     double g;   // P's place along its strip (0..1)
 };
 
+// The crossing of the sight line with prepared facet f, whose window on the strip is open at the sample.
+bool KruistInVenster(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Zichtlijn& z, double& u);
+
 // Whether the sight line crosses facet f of the opening inside it, and u of the crossing (prepared, or by the model's
-// primitive).
+// primitive). Prepared, the window test is inline: most tries of a search end there.
 template <bool Voorbereid>
 inline bool Kruist(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Zichtlijn& z, double& u) {
     if constexpr (Voorbereid) {
-        const StrookVenster& w = VensterVan(ctx, f);
-        if (!w.Open(z.g)) return false;
-        return KruistOpStrook(ctx.vlakkern[f], w, vlakken[f], z.p, z.P, z.d2, z.g, u);
+        return VensterVan(ctx, f).Open(z.g) && KruistInVenster(ctx, vlakken, f, z, u);
     } else {
         bool parallel = false;
         const TVectorj r = IntersectSegmentVlamvlak(z.p, z.P, vlakken[f], parallel);
