@@ -101,10 +101,6 @@ inline bool BinnenVlak(bool vierkant, double s, double t) {
     return s > 0.0 && t > 0.0 && s + t <= 1.0;
 }
 
-// Whether the line from p (the point the facet was prepared for) to q = p + d (d2 = |d|^2) crosses the facet inside
-// it, with u of the crossing (hit = q + u * d); the same answer as the model's segment-facet intersection with the
-// inside test. A crossing clearly outside or clearly inside is decided here; one within the margin of an edge or
-// of the sample itself, or of a line within 1e-6 (cosine) along the plane, by the model's primitive.
 // The model's segment-facet intersection with the inside test: the answer where the prepared crossing does not decide.
 bool KruistVlamvlakPrimitief(const TVlamvlak& facet, const TVectorj& p, const TVectorj& q, double& u);
 
@@ -131,6 +127,11 @@ inline int KruisingVoorbereid(const VlakKern& v, double d2, double noemer, doubl
     return -1;
 }
 
+// Whether the line from p (the point the facet was prepared for) to q = p + d (d2 = |d|^2) crosses the facet inside
+// it, with u of the crossing (hit = q + u * d); the same answer as the model's segment-facet intersection with the
+// inside test. A crossing clearly outside or clearly inside is decided here, and so is a line within 1e-6 (cosine)
+// along the plane whose crossing lies far beyond the facet; one within the margin of an edge or of the sample
+// itself, or another line along the plane, by the model's primitive.
 inline bool KruistVlamvlak(const VlakKern& v, const TVlamvlak& facet, const TVectorj& p, const TVectorj& q,
                            const TVectorj& d, double d2, double& u) {
     const int r = KruisingVoorbereid(v, d2, VecDot(d, v.n12), VecDot(d, v.g1), VecDot(d, v.g2), u);
@@ -142,7 +143,8 @@ inline bool KruistVlamvlak(const VlakKern& v, const TVlamvlak& facet, const TVec
 // KruistVlamvlak gives false for it. Along the strip the crossing's edge parameters are s = S(g) / N(g) and
 // t = T(g) / N(g) with S, T and N linear in g. Where N keeps one sign clearly away from 0 each bound of the facet
 // (widened by kVensterMarge, far beyond the rounding) is a linear condition on g; the range where N is near 0 (a
-// line along the plane) stays open, and so does the whole strip for a facet the prepared form does not serve.
+// line along the plane) stays open unless the plane lies so far from p that those lines cross it far beyond the
+// facet, and the whole strip stays open for a facet the prepared form does not serve.
 constexpr double kVensterMarge = 1e-4;
 
 struct StrookVenster {
