@@ -202,6 +202,8 @@ int TParallelleRun::Run(const TParallelleStappen& stappen) {
         reserves_.clear();
         klaargezet_.clear();
         voorbereidingKlaar_ = false;
+        // A spare of the user-interface thread's own: the first step is prepared while the workers start.
+        if (stappen.voorbereidenOpUi) reserves_.push_back(std::make_unique<Tmodel>());
     }
     voorbereid_ = 1;
     volgende_ = 1;
