@@ -151,13 +151,17 @@ int TForm1::ReeksRun() {
 
     TParallelleStappen st;
     st.stappen = n;
-    st.voorbereiden = [&](int stap, Tmodel& m) {
+    // The steps' models are made in the window's grids, on the user-interface thread, ahead of the workers.
+    st.voorbereidenOpUi = [&](int stap, Tmodel& m) {
         if (stap > geweigerd.load()) {
             m.scenariogrid.clear(); // after a refused row nothing more is calculated
             return;
         }
-        OnbewaaktStapModel(m, [&zet, stap] { return zet(stap); });
+        OnbewaaktStapModelOpUi(m, [&zet, stap] { return zet(stap); });
     };
+    // Every step's model has the tables of the new model the series starts from.
+    const Tmodel vorm = RekenKopie(Hoofdmodel(), {});
+    st.vorm = &vorm;
     st.rekenen = [&invoer](int stap, Tmodel& m, const ui::Thread& werker, TStaprijen& rijen) {
         TRekenstand stand;
         if (!OnbewaaktStapRekenen(m, werker, rijen, &stand)) return false;

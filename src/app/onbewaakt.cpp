@@ -46,6 +46,16 @@ bool OnbewaaktStapModel(Tmodel& m, const std::function<bool()>& zet) {
     return klaar;
 }
 
+bool OnbewaaktStapModelOpUi(Tmodel& m, const std::function<bool()>& zet) {
+    bool klaar = false;
+    {
+        const Bezet bezet;
+        klaar = Form1 != nullptr && Form1->OnbewaakteStapOpUi(m, zet);
+    }
+    if (!klaar) m.scenariogrid.clear();
+    return klaar;
+}
+
 bool OnbewaaktStapRekenen(Tmodel& m, const ui::Thread& werker, TStaprijen& rijen, TRekenstand* stand) {
     rijen.clear();
     if (m.scenariogrid.size() < 2) return true;

@@ -15,6 +15,10 @@ namespace qv {
 // is left empty and false returned: OnbewaaktStapRekenen then delivers the step without rows.
 bool OnbewaaktStapModel(Tmodel& m, const std::function<bool()>& zet);
 
+// The same from a run's `voorbereidenOpUi` (on the user-interface thread, not inside a step's delivery): m becomes the
+// step's model without a round trip from a worker.
+bool OnbewaaktStapModelOpUi(Tmodel& m, const std::function<bool()>& zet);
+
 // From a worker's `rekenen`: calculates every scenario row of m (the worker's own, bound model) and puts m's whole
 // scenario grid, row 0 the headings, into rijen; stand (when given) receives the search values of the last row.
 // False when a stop request cut the step short. A step without a scenario grid gives no rows and true.

@@ -11,6 +11,28 @@
 
 namespace qv {
 
+namespace {
+
+// Wakes the user-interface thread where it waits for the workers (Run, WaitFor), so that it looks again at once
+// rather than at its next round.
+void WekUiParallelRuns() {
+    ui::Application::Queue([] {});
+}
+
+// Copies the run's model shape into m; a copy that fails leaves m empty (the first step then allocates).
+void NeemVormParallelRuns(const Tmodel* vorm, Tmodel& m) {
+    if (vorm != nullptr) {
+        try {
+            m = *vorm;
+        } catch (...) {
+            m = Tmodel();
+        }
+    }
+    m.werkkopie = true;
+}
+
+} // namespace
+
 int AantalWerkers(int instelling) {
     if (instelling > 0) return instelling;
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -23,38 +45,77 @@ public:
 
 protected:
     void Execute() override {
+        // However the worker ends, the run learns that it takes no more steps.
+        struct Afmelding {
+            TParallelleRun& run;
+            ~Afmelding() {
+                --run.actief_;
+                WekUiParallelRuns();
+            }
+        } afmelding{run_};
         auto model = std::make_unique<Tmodel>();
         model->werkkopie = true;
         if (!BindModel(*model)) {
             // Cannot happen on a fresh thread; without a model of its own the worker takes no step.
-            --run_.actief_;
             return;
         }
         FoutlijstOpvang() = &model->foutlijst;
+        const bool opUi = static_cast<bool>(stappen_.voorbereidenOpUi);
+        if (!Terminated() && !run_.stop_) {
+            // The buffers of the steps' models, made by all workers at once, before the first step. The worker's
+            // share of the spare models the user-interface thread prepares the steps in goes first, so that the
+            // preparation starts while the worker's own model is still being made.
+            if (opUi) {
+                auto reserve = std::make_unique<Tmodel>();
+                NeemVormParallelRuns(stappen_.vorm, *reserve);
+                run_.GeefReserve(std::move(reserve));
+            }
+            NeemVormParallelRuns(stappen_.vorm, *model);
+        }
         for (;;) {
             if (Terminated() || run_.stop_) break;
-            const int stap = run_.volgende_.fetch_add(1);
-            if (stap > stappen_.stappen) break;
+            int stap = 0;
+            Klaargezet klaargezet;
+            if (opUi) {
+                klaargezet = run_.NeemKlaargezet(*this);
+                if (!klaargezet.model) break;
+                stap = klaargezet.stap;
+            } else {
+                stap = run_.volgende_.fetch_add(1);
+                if (stap > stappen_.stappen) break;
+            }
             TStaprijen rijen;
             bool compleet = false;
-            std::string fout;
-            try {
-                stappen_.voorbereiden(stap, *model);
-                compleet = stappen_.rekenen(stap, *model, *this, rijen);
-            } catch (const std::exception& e) {
-                fout = e.what();
-            } catch (...) {
-                fout = "onbekende fout";
+            std::string fout = std::move(klaargezet.fout);
+            if (opUi) {
+                // The prepared model becomes the worker's own; the worker's previous one is the next spare.
+                if (fout.empty()) {
+                    std::swap(*model, *klaargezet.model);
+                    model->werkkopie = true;
+                }
+                run_.GeefReserve(std::move(klaargezet.model));
             }
-            std::lock_guard lock(run_.mutex_);
-            Slot& slot = run_.slots_[static_cast<std::size_t>(stap)];
-            slot.compleet = compleet && fout.empty();
-            slot.rijen = std::move(rijen);
-            slot.fout = std::move(fout);
-            slot.klaar = true;
+            if (fout.empty()) {
+                try {
+                    if (!opUi) stappen_.voorbereiden(stap, *model);
+                    compleet = stappen_.rekenen(stap, *model, *this, rijen);
+                } catch (const std::exception& e) {
+                    fout = e.what();
+                } catch (...) {
+                    fout = "onbekende fout";
+                }
+            }
+            {
+                std::lock_guard lock(run_.mutex_);
+                Slot& slot = run_.slots_[static_cast<std::size_t>(stap)];
+                slot.compleet = compleet && fout.empty();
+                slot.rijen = std::move(rijen);
+                slot.fout = std::move(fout);
+                slot.klaar = true;
+            }
+            WekUiParallelRuns();
         }
         FoutlijstOpvang() = nullptr;
-        --run_.actief_;
     }
 
 private:
@@ -66,6 +127,70 @@ TParallelleRun::TParallelleRun(int werkers) : werkers_(AantalWerkers(werkers)) {
 
 TParallelleRun::~TParallelleRun() = default;
 
+void TParallelleRun::Stop() {
+    stop_ = true;
+    // Under the lock, so that a worker between its look at stop_ and its wait does not miss the wake-up.
+    { std::lock_guard lock(mutex_); }
+    klaargezetCv_.notify_all();
+}
+
+void TParallelleRun::GeefReserve(std::unique_ptr<Tmodel> model) {
+    {
+        std::lock_guard lock(mutex_);
+        reserves_.push_back(std::move(model));
+    }
+    WekUiParallelRuns();
+}
+
+TParallelleRun::Klaargezet TParallelleRun::NeemKlaargezet(const ui::Thread& werker) {
+    std::unique_lock lock(mutex_);
+    klaargezetCv_.wait(lock, [&] {
+        return !klaargezet_.empty() || voorbereidingKlaar_ || stop_ || werker.Terminated();
+    });
+    if (stop_ || werker.Terminated() || klaargezet_.empty()) return {};
+    Klaargezet k = std::move(klaargezet_.front());
+    klaargezet_.pop_front();
+    return k;
+}
+
+void TParallelleRun::VulVoorraad(const TParallelleStappen& stappen) {
+    if (!stappen.voorbereidenOpUi) return;
+    for (;;) {
+        std::unique_ptr<Tmodel> model;
+        {
+            std::lock_guard lock(mutex_);
+            if (voorbereidingKlaar_) return;
+            if (stop_ || voorbereid_ > stappen.stappen) {
+                voorbereidingKlaar_ = true;
+            } else {
+                if (reserves_.empty()) return;
+                model = std::move(reserves_.back());
+                reserves_.pop_back();
+            }
+        }
+        if (!model) {
+            // Nothing more comes: workers waiting for a step end.
+            klaargezetCv_.notify_all();
+            return;
+        }
+        Klaargezet k;
+        k.stap = voorbereid_++;
+        try {
+            stappen.voorbereidenOpUi(k.stap, *model);
+        } catch (const std::exception& e) {
+            k.fout = e.what();
+        } catch (...) {
+            k.fout = "onbekende fout";
+        }
+        k.model = std::move(model);
+        {
+            std::lock_guard lock(mutex_);
+            klaargezet_.push_back(std::move(k));
+        }
+        klaargezetCv_.notify_one();
+    }
+}
+
 int TParallelleRun::Run(const TParallelleStappen& stappen) {
     stop_ = false;
     vervallen_.clear();
@@ -74,7 +199,13 @@ int TParallelleRun::Run(const TParallelleStappen& stappen) {
     {
         std::lock_guard lock(mutex_);
         slots_.assign(static_cast<std::size_t>(stappen.stappen) + 1, Slot{});
+        reserves_.clear();
+        klaargezet_.clear();
+        voorbereidingKlaar_ = false;
+        // A spare of the user-interface thread's own: the first step is prepared while the workers start.
+        if (stappen.voorbereidenOpUi) reserves_.push_back(std::make_unique<Tmodel>());
     }
+    voorbereid_ = 1;
     volgende_ = 1;
     const int n = std::min(werkers_, stappen.stappen);
     actief_ = n;
@@ -92,10 +223,16 @@ int TParallelleRun::Run(const TParallelleStappen& stappen) {
             std::lock_guard lock(mutex_);
             return slots_[static_cast<std::size_t>(stap)].klaar;
         };
-        ui::Application::ProcessUntil([&] { return klaar() || actief_ == 0 || (stop_ && !beeindigd); });
+        // Meanwhile the steps ahead are prepared as spare models come free.
+        ui::Application::ProcessUntil([&] {
+            VulVoorraad(stappen);
+            return klaar() || actief_ == 0 || (stop_ && !beeindigd);
+        });
         if (stop_ && !beeindigd) {
             for (auto& w : werkers)
                 w->Terminate();
+            { std::lock_guard lock(mutex_); }
+            klaargezetCv_.notify_all();
             beeindigd = true;
         }
         Slot slot;
@@ -121,6 +258,11 @@ int TParallelleRun::Run(const TParallelleStappen& stappen) {
     }
     for (auto& w : werkers)
         w->WaitFor();
+    {
+        std::lock_guard lock(mutex_);
+        reserves_.clear();
+        klaargezet_.clear();
+    }
     return geleverd;
 }
 

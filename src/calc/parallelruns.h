@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,11 +25,20 @@ struct TParallelleStappen {
     // On a worker: puts the model of step `stap` into m, the worker's own model (bound to the worker's thread), e.g.
     // by copying a prepared model into it and changing what the step varies.
     std::function<void(int stap, Tmodel& m)> voorbereiden;
+    // Instead of voorbereiden, for steps whose models only the user-interface thread can make: on that thread, in
+    // step order and ahead of the workers, puts the model of step `stap` into m, a spare model of the run that holds
+    // an earlier step's model (or the shape below). A worker takes the prepared models in step order, so a worker
+    // never waits for the user-interface thread while that thread keeps up.
+    std::function<void(int stap, Tmodel& m)> voorbereidenOpUi;
     // On a worker: calculates step `stap` on m and puts its rows into rijen. werker is the thread whose stop request
     // must end the step (pass it on as the calculation's stop thread). False: a stop request cut the step short.
     std::function<bool(int stap, Tmodel& m, const ui::Thread& werker, TStaprijen& rijen)> rekenen;
     // On the user-interface thread, in step order: the rows of a step that finished.
     std::function<void(int stap, TStaprijen& rijen)> afleveren;
+    // Optional, read by every worker during the run: a model shaped as the steps' models (the same tables). Each
+    // worker copies it into its own model (and its spare one) before its first step, all workers at once, so that the
+    // step models copied in later reuse those buffers instead of allocating them one worker after the other.
+    const Tmodel* vorm = nullptr;
 };
 
 // The number of workers of a setting: 0 or less one per core, otherwise the setting.
@@ -48,7 +59,7 @@ public:
 
     // Asks the running run to stop (from any thread, also from afleveren): steps not yet started are not started, a
     // step a worker is calculating is cut short and dropped; every step that had finished is still delivered.
-    void Stop() { stop_ = true; }
+    void Stop();
     bool StopGevraagd() const { return stop_; }
 
     int werkers() const { return werkers_; }
@@ -65,6 +76,19 @@ private:
         TStaprijen rijen;
         std::string fout;
     };
+    // A step model prepared on the user-interface thread, waiting for a worker.
+    struct Klaargezet {
+        int stap = 0;
+        std::unique_ptr<Tmodel> model;
+        std::string fout; // the preparation failed with this message
+    };
+
+    // On the user-interface thread: prepares steps ahead into the spare models while there are spares.
+    void VulVoorraad(const TParallelleStappen& stappen);
+    // On a worker: the next prepared step (model null when none will come); waits while the user-interface thread
+    // prepares it.
+    Klaargezet NeemKlaargezet(const ui::Thread& werker);
+    void GeefReserve(std::unique_ptr<Tmodel> model);
 
     int werkers_;
     std::atomic<bool> stop_{false};
@@ -72,6 +96,13 @@ private:
     std::vector<Slot> slots_;      // 1..stappen, under mutex_
     std::atomic<int> volgende_{1}; // next step to start
     std::atomic<int> actief_{0};   // workers still taking steps
+    // Steps prepared on the user-interface thread (voorbereidenOpUi), under mutex_: the spare models free for
+    // preparation, the prepared ones in step order, and whether every step has been prepared or no more will be.
+    std::condition_variable klaargezetCv_;
+    std::vector<std::unique_ptr<Tmodel>> reserves_;
+    std::deque<Klaargezet> klaargezet_;
+    bool voorbereidingKlaar_ = false;
+    int voorbereid_ = 1; // the next step to prepare, user-interface thread only
     std::vector<int> vervallen_;
     std::vector<std::string> fouten_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,6 +168,62 @@ TEST_F(ParallelRuns, StopKeepsEveryFinishedStepAndNoHalfStep) {
             EXPECT_EQ(rijen[static_cast<std::size_t>(s)], referentie[static_cast<std::size_t>(s)]) << "stap " << s;
         if (g.werkers == 1) {
             EXPECT_EQ(geleverd, (std::vector<int>{1, 2}));
+        }
+    }
+}
+
+TEST_F(ParallelRuns, StepsPreparedOnTheUiThreadGiveTheWorkerPreparedRows) {
+    constexpr int n = 8;
+    std::vector<int> volgorde;
+    std::vector<TStaprijen> referentie;
+    TParallelleRun ref(1);
+    ASSERT_EQ(ref.Run(Stappen(n, volgorde, referentie)), n);
+
+    struct Geval {
+        int werkers;
+        bool vorm;   // the workers take the model's shape first
+        int fout;    // the preparation of this step throws (0: none)
+        int stopNa;  // stop once this step has been delivered (0: no stop)
+    };
+    for (const Geval g : {Geval{1, false, 0, 0}, Geval{0, true, 0, 0}, Geval{2, true, 3, 0}, Geval{0, false, 0, 2}}) {
+        SCOPED_TRACE("werkers " + std::to_string(g.werkers) + " fout " + std::to_string(g.fout) + " stop " +
+                     std::to_string(g.stopNa));
+        std::vector<int> geleverd, voorbereid;
+        std::vector<TStaprijen> rijen;
+        TParallelleRun run(g.werkers);
+        TParallelleStappen st = Stappen(n, geleverd, rijen);
+        // Prepared on the user-interface thread, in step order, into a spare model that held another step.
+        st.voorbereidenOpUi = [&, voorbereiden = st.voorbereiden](int stap, Tmodel& m) {
+            EXPECT_TRUE(ui::Application::IsUiThread());
+            voorbereid.push_back(stap);
+            if (stap == g.fout) throw std::runtime_error("kapot");
+            voorbereiden(stap, m);
+        };
+        st.voorbereiden = nullptr;
+        if (g.vorm) st.vorm = &basis_;
+        const auto lever = st.afleveren;
+        st.afleveren = [&](int stap, TStaprijen& r) {
+            lever(stap, r);
+            if (stap == g.stopNa) run.Stop();
+        };
+        const int aantal = run.Run(st);
+        EXPECT_EQ(aantal, static_cast<int>(geleverd.size()));
+        EXPECT_EQ(geleverd.size() + run.vervallen().size(), static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < voorbereid.size(); ++i)
+            EXPECT_EQ(voorbereid[i], static_cast<int>(i) + 1);
+        for (int s : geleverd)
+            EXPECT_EQ(rijen[static_cast<std::size_t>(s)], referentie[static_cast<std::size_t>(s)]) << "stap " << s;
+        if (g.fout > 0) {
+            EXPECT_EQ(run.vervallen(), std::vector<int>{g.fout});
+            EXPECT_EQ(run.fouten(), std::vector<std::string>{"stap 3: kapot"});
+        }
+        if (g.stopNa > 0) {
+            EXPECT_GE(aantal, g.stopNa);
+            for (std::size_t i = 1; i < geleverd.size(); ++i)
+                EXPECT_LT(geleverd[i - 1], geleverd[i]);
+        } else if (g.fout == 0) {
+            EXPECT_EQ(aantal, n);
+            EXPECT_EQ(voorbereid.size(), static_cast<std::size_t>(n));
         }
     }
 }

@@ -73,8 +73,12 @@ void Thread::run() {
     }
     const bool freeIt = freeOnTerminate_;
     finished_ = true;
-    // Deleted on the UI thread; after queueing, this thread touches the object no more.
-    if (freeIt) Application::Queue([this] { delete this; });
+    // Deleted on the UI thread; after queueing, this thread touches the object no more. Otherwise the queue is woken
+    // so that a WaitFor on the UI thread sees the end at once.
+    if (freeIt)
+        Application::Queue([this] { delete this; });
+    else
+        Application::Queue([] {});
 }
 
 void Thread::WaitFor() {
