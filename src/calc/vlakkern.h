@@ -157,7 +157,10 @@ struct StrookVenster {
     // Without early outs: most tries in a search meet a closed window, and six comparisons cost less than the
     // branches between them.
     bool Open(double g) const {
-        return ((g >= lo[0]) & (g <= hi[0])) | ((g >= lo[1]) & (g <= hi[1])) | ((g >= lo[2]) & (g <= hi[2]));
+        const int in0 = int(g >= lo[0]) & int(g <= hi[0]);
+        const int in1 = int(g >= lo[1]) & int(g <= hi[1]);
+        const int in2 = int(g >= lo[2]) & int(g <= hi[2]);
+        return (in0 | in1 | in2) != 0;
     }
     // Closed for every sample of the strip (0 < g < 1).
     bool Dicht() const {
