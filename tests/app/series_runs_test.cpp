@@ -14,6 +14,7 @@
 #include "model/reeksstap.h"
 #include "platform/ui/application.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/thread.h"
 
 namespace qvtest {
 namespace {
@@ -29,6 +30,9 @@ protected:
     }
     void TearDown() override {
         Form1->StopRekenenEnWacht();
+        // A run's thread deletes itself through the queue after it has reported its end; the queue is emptied with
+        // the forms, so wait for that first.
+        ui::Application::ProcessUntil([] { return ui::Thread::Alive() == 0; }, 10000);
         rekenkernen = kernen_;
         ProgramForms::TearDown();
     }
