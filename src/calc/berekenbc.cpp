@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/afstandgeblust.h"
@@ -330,9 +331,13 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
     if (RunStopRequested()) return;
     CheckPatioOverlap(huidig);
 
+    // The facades stay as they are while the compartments are linked: one index answers every facade list.
+    std::optional<GevelNaamIndex> gevelnamen;
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
         if (RunStopRequested()) return;
-        if (brandruimtes[c].changed) LinkRoomFacades(c);
+        if (!brandruimtes[c].changed) continue;
+        if (!gevelnamen) gevelnamen.emplace();
+        LinkRoomFacades(c, *gevelnamen);
     }
     VGaugeStap(1);
 

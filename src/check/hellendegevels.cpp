@@ -2,8 +2,10 @@
 // ring that no top edge was turned inside out.
 #include "check/hellendegevels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "check/queries.h"
 #include "forms/foutfrm.h"
@@ -131,10 +133,22 @@ void SluitHellendeGevelsAan() {
     for (int i = 1; i <= laatste; ++i) {
         ZonderAansluiting(gevels[i]);
     }
+    // Only a pair with a sloped facade is joined: the pairs r < s in which r or s leans are visited in the order of
+    // the walk over all pairs, as a join moves corners that later pairs look at.
+    std::vector<int> hellend;
+    for (int i = 1; i <= laatste; ++i) {
+        if (!(std::abs(gevels[i].alfa) < 1e-12)) hellend.push_back(i);
+    }
     // A stopped run leaves the joining between two facades (the next run converts the grids anew).
     for (int r = 1; r <= laatste && !RunStopRequested(); ++r) {
-        for (int s = r + 1; s <= laatste; ++s) {
-            SluitPaarAan(r, s);
+        if (!(std::abs(gevels[r].alfa) < 1e-12)) {
+            for (int s = r + 1; s <= laatste; ++s) {
+                SluitPaarAan(r, s);
+            }
+            continue;
+        }
+        for (auto it = std::upper_bound(hellend.begin(), hellend.end(), r); it != hellend.end(); ++it) {
+            SluitPaarAan(r, *it);
         }
     }
     const int ruimten = LaatsteBrandruimte();

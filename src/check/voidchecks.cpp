@@ -21,8 +21,14 @@ namespace qv {
 
 namespace {
 
-bool BegintMet(const std::string& tekst, const std::string& begin) {
-    return tekst.compare(0, begin.size(), begin) == 0;
+// " " + soort + " " occurs in " vide patio ", without making the texts.
+bool IsVideOfPatioWoord(const std::string& soort) {
+    return soort == "vide" || soort == "patio" || soort == "vide patio";
+}
+
+// naam starts with hoofd + "#", without making the text.
+bool IsOnderNaam(const std::string& naam, const std::string& hoofd) {
+    return naam.size() > hoofd.size() && naam[hoofd.size()] == '#' && naam.compare(0, hoofd.size(), hoofd) == 0;
 }
 
 // Appends index to a 1-based room list, growing it by 10 entries when full.
@@ -135,8 +141,8 @@ void CheckVidesEnPatios(const std::string& naam, int b) {
         }
         const std::string& soort = brandruimtes[i].soort;
         const std::string& inaam = brandruimtes[i].naam;
-        if (!BevatTekst(" vide patio ", " " + soort + " ") ||
-            !(BegintMet(inaam, naam + "#") || BegintMet(inaam, hoofd + "#"))) {
+        // A kind that is a word or the words of " vide patio ", and a name under naam or its main name.
+        if (!IsVideOfPatioWoord(soort) || !(IsOnderNaam(inaam, naam) || IsOnderNaam(inaam, hoofd))) {
             continue;
         }
         if (soort == "vide") {

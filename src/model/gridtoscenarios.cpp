@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridchecks.h"
+#include "model/modelservices.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
 #include "model/waarneempunt.h"
@@ -118,6 +120,8 @@ void GridToScenarios() {
     const TRijen rijen = GebondenModel().werkkopie ? GebondenModel().scenariogrid : LeesScenarioGrid();
     scenarios.resize(std::max<size_t>(rijen.size(), 1));
     nrscenarios = 0;
+    // The openings stay as they are meanwhile: one index answers every changed scenario's opening.
+    std::optional<NaamOpzoeker> namen;
     for (size_t r = 1; r < rijen.size(); ++r) {
         const std::vector<std::string>& rij = rijen[r];
         if (Cel(rij, kBrandruimte).empty()) continue;
@@ -143,7 +147,8 @@ void GridToScenarios() {
         LeesVerschuivingen(sc, rijen[0], rij, static_cast<int>(r), n);
         LeesResultaten(sc, rij);
         bool gevonden = false;
-        BerekenWaarneempunt(n, gevonden);
+        if (!namen) namen.emplace();
+        BerekenWaarneempunt(n, gevonden, *namen);
     }
     // A worker's copy has no scene objects of its own.
     if (GebondenModel().werkkopie) return;
