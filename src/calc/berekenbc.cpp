@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/afstandgeblust.h"
 #include "calc/effectivedepth.h"
@@ -370,10 +371,12 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
         }
     }
 
+    // No room changes its kind meanwhile: the rooms that can be a vide or patio are gathered once.
+    const std::vector<int> videsEnPatios = VidesEnPatiosVanModel();
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
         if (RunStopRequested()) return;
         if (!brandruimtes[c].changed) continue;
-        CheckVidesEnPatios(brandruimtes[c].naam, c);
+        CheckVidesEnPatios(brandruimtes[c].naam, c, videsEnPatios);
         CheckVidePatioGevels(c);
         const Tbrandruimte& C = brandruimtes[c];
         const int n = LaatsteIndex(C.nrWintertuinen, C.wintertuinen);

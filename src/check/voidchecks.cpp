@@ -1,6 +1,7 @@
 // Vide, patio and inner compartment checks. The floor tests triangulate into the shared triangle list.
 #include "check/voidchecks.h"
 
+#include <span>
 #include <vector>
 
 #include "check/activefire.h"
@@ -124,7 +125,20 @@ bool RandenKruisen(const Tbrandruimte& P, const Tbrandruimte& R) {
 
 } // namespace
 
+std::vector<int> VidesEnPatiosVanModel() {
+    std::vector<int> lijst;
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int i = 1; i <= last; ++i) {
+        if (IsVideOfPatioWoord(brandruimtes[i].soort)) lijst.push_back(i);
+    }
+    return lijst;
+}
+
 void CheckVidesEnPatios(const std::string& naam, int b) {
+    CheckVidesEnPatios(naam, b, VidesEnPatiosVanModel());
+}
+
+void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> videsEnPatios) {
     if (!GeldigeBrandruimte(b)) {
         return;
     }
@@ -135,8 +149,8 @@ void CheckVidesEnPatios(const std::string& naam, int b) {
     }
     const std::string hoofd = GetCharSeparatedField(naam, 1, '#');
     const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
-    for (int i = 1; i <= last; ++i) {
-        if (i == b) {
+    for (const int i : videsEnPatios) {
+        if (i == b || i < 1 || i > last) {
             continue;
         }
         const std::string& soort = brandruimtes[i].soort;
