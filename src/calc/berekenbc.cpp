@@ -342,11 +342,13 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
     }
     VGaugeStap(1);
 
+    // The openings stay as they are while the compartments are built: their roof openings are gathered once.
+    const std::vector<int> dakopeningen = DakopeningenVanModel();
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
         if (RunStopRequested()) return;
         const Tbrandruimte& C = brandruimtes[c];
         if (!C.changed || BevatTekst(C.soort, "2/3")) continue;
-        if (C.soort != "dakopening") MaakBrandruimteGeometrie(c, false);
+        if (C.soort != "dakopening") MaakBrandruimteGeometrie(c, false, dakopeningen);
         MaakPosarr(c);
     }
     VGaugeStap(2);
