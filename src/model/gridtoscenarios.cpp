@@ -121,7 +121,7 @@ void GridToScenarios() {
     scenarios.resize(std::max<size_t>(rijen.size(), 1));
     nrscenarios = 0;
     // The openings stay as they are meanwhile: one index answers every changed scenario's opening.
-    std::optional<NaamOpzoeker> namen;
+    std::optional<OpeningNaamIndex> openingnamen;
     for (size_t r = 1; r < rijen.size(); ++r) {
         const std::vector<std::string>& rij = rijen[r];
         if (Cel(rij, kBrandruimte).empty()) continue;
@@ -147,8 +147,8 @@ void GridToScenarios() {
         LeesVerschuivingen(sc, rijen[0], rij, static_cast<int>(r), n);
         LeesResultaten(sc, rij);
         bool gevonden = false;
-        if (!namen) namen.emplace();
-        BerekenWaarneempunt(n, gevonden, *namen);
+        if (!openingnamen) openingnamen.emplace();
+        BerekenWaarneempunt(n, gevonden, *openingnamen);
     }
     // A worker's copy has no scene objects of its own.
     if (GebondenModel().werkkopie) return;

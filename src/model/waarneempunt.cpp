@@ -176,8 +176,9 @@ void BerekenWaarneempunt(int scenario, bool& gevonden) {
     WaarneempuntVanScenario(scenario, gevonden, [](const std::string& naam) { return FindOpeningByName(naam); });
 }
 
-void BerekenWaarneempunt(int scenario, bool& gevonden, const NaamOpzoeker& namen) {
-    WaarneempuntVanScenario(scenario, gevonden, [&namen](const std::string& naam) { return namen.Opening(naam); });
+void BerekenWaarneempunt(int scenario, bool& gevonden, const OpeningNaamIndex& openingnamen) {
+    WaarneempuntVanScenario(scenario, gevonden,
+                            [&openingnamen](const std::string& naam) { return openingnamen.Zoek(naam); });
 }
 
 double TegenoverMarge(int scenario, double terug) {
