@@ -55,7 +55,26 @@ bool KIn(int k, int k1, int k2, int k3) {
     return k == k1 || k == k2 || k == k3;
 }
 
-// Joins the pair r < s when their bottom lines meet within both bottom edges at an end of one of them.
+// Every top edge of the compartment's ring still runs along its bottom edge and has some length.
+void ControleerBovenranden(int brandruimte) {
+    const Tbrandruimte& B = brandruimtes[brandruimte];
+    const int n = B.nrblokgevels;
+    for (int i = 1; i <= n; ++i) {
+        const int r = RingGevelIndex(B, i);
+        if (r <= 0) continue;
+        const Tgevel& R = gevels[r];
+        const double phi = AngleBetween2Pi(VecSub(R.a, R.b), VecSub(R.c, R.d));
+        if (std::cos(phi) >= -0.1 && Distance(R.c, R.d) >= 1e-4) continue;
+        const Tgevel& S = RingGevel(B, RingNext(i, n));
+        MeldHellendegevels("Aansluiting van achteroverhellende gevel(s) " + R.name + " en " + S.name +
+                               " in brandruimte " + B.naam + " is niet gelukt. Bovenzijde van gevel " + R.name +
+                               "  te smal",
+                           r, RingGevelIndex(B, RingNext(i, n)));
+    }
+}
+
+} // namespace
+
 void SluitPaarAan(int r, int s) {
     Tgevel& R = gevels[r];
     Tgevel& S = gevels[s];
@@ -107,26 +126,6 @@ void SluitPaarAan(int r, int s) {
     Verhoudingen(R);
     Verhoudingen(S);
 }
-
-// Every top edge of the compartment's ring still runs along its bottom edge and has some length.
-void ControleerBovenranden(int brandruimte) {
-    const Tbrandruimte& B = brandruimtes[brandruimte];
-    const int n = B.nrblokgevels;
-    for (int i = 1; i <= n; ++i) {
-        const int r = RingGevelIndex(B, i);
-        if (r <= 0) continue;
-        const Tgevel& R = gevels[r];
-        const double phi = AngleBetween2Pi(VecSub(R.a, R.b), VecSub(R.c, R.d));
-        if (std::cos(phi) >= -0.1 && Distance(R.c, R.d) >= 1e-4) continue;
-        const Tgevel& S = RingGevel(B, RingNext(i, n));
-        MeldHellendegevels("Aansluiting van achteroverhellende gevel(s) " + R.name + " en " + S.name +
-                               " in brandruimte " + B.naam + " is niet gelukt. Bovenzijde van gevel " + R.name +
-                               "  te smal",
-                           r, RingGevelIndex(B, RingNext(i, n)));
-    }
-}
-
-} // namespace
 
 void SluitHellendeGevelsAan() {
     const int laatste = LaatsteIndex(nrgevels, gevels);

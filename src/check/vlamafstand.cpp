@@ -219,6 +219,16 @@ bool VlamRaaktGevel(TVectorj LO, TVectorj RO, TVectorj RB, TVectorj LB, const TV
            RandInRechthoek(top, PlanVlamafstand(c), PlanVlamafstand(d));
 }
 
+bool VlamBoxRaaktGevel(int opening, int brandruimte, int gevel) {
+    if (!GeldigeIndex(opening, nropeningen, openingen) || !GeldigeBrandruimte(brandruimte) ||
+        !GeldigeIndex(gevel, nrgevels, gevels))
+        return false;
+    const TOpening& o = openingen[opening];
+    const Tbrandruimte& B = brandruimtes[brandruimte];
+    const Tgevel& g = gevels[gevel];
+    return g.name != o.g_name && VlamRaakt(o, B, g, Vlamdiepte(o.Pvi, B.soort == "industrie"));
+}
+
 void CheckVlamAfstandGevels(int brandruimte) {
     if (ernstfout || !GeldigeBrandruimte(brandruimte)) return;
     const Tbrandruimte& B = brandruimtes[brandruimte];
