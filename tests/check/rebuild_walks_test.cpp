@@ -102,8 +102,8 @@ TEST_F(RebuildWalks, SlopedFacadeJoinsMatchTheAllPairsWalkOnRandomModels) {
         ASSERT_EQ(snel.buitennorm, ref.buitennorm) << "model " << model;
         gemeld += static_cast<int>(ref.records.size());
         for (int g = 1; g <= nrgevels; ++g)
-            if (gevels[g].c.X != gevels[g].c2.X || gevels[g].d.X != gevels[g].d2.X ||
-                gevels[g].c.Z != gevels[g].c2.Z || gevels[g].d.Z != gevels[g].d2.Z)
+            if (gevels[g].c.X != gevels[g].c2.X || gevels[g].d.X != gevels[g].d2.X || gevels[g].c.Z != gevels[g].c2.Z ||
+                gevels[g].d.Z != gevels[g].d2.Z)
                 ++verplaatst;
     }
     // The models must exercise both joins and their reports.
@@ -156,7 +156,8 @@ TEST_F(RebuildWalks, FlameDistanceCheckMatchesTheAllPairsWalkOnRandomModels) {
             const int s = soort(rnd);
             // Now and then a facade without length, one leaning back, one high up.
             const double dx = s == 0 ? 0.0 : lengte(rnd), dz = s == 0 ? 0.0 : lengte(rnd);
-            AddFacade("F" + std::to_string(j), x, z, x + dx, z + dz, 3.0, s == 9 ? 2.5 : 0.0, 0.0, s == 1 ? 75.0 : 90.0);
+            AddFacade("F" + std::to_string(j), x, z, x + dx, z + dz, 3.0, s == 9 ? 2.5 : 0.0, 0.0,
+                      s == 1 ? 75.0 : 90.0);
         }
         for (int k = 0; k < 12; ++k)
             VoegRaamToeRebuildWalks(rnd, k);
