@@ -2,7 +2,8 @@
 // each facade and one scenario opposite each window, typed into the grids and started as the main window starts a
 // run; the user-interface queue is served meanwhile. The rows of the first ten compartments (40 rows) run, so that the
 // time per row shows how it grows with the facades of the model; with blocking set, the points of the side windows
-// lie 7 m out, 2 m behind the facade of the neighbouring compartment, which hides the lower part of the flame.
+// lie 7 m out, 2 m behind the facade of the neighbouring compartment, which hides the lower part of the flame. Each
+// case runs five times (one run each) and reports the mean, median and spread of them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -122,6 +123,8 @@ BENCHMARK(BM_ScenarioRun)
     ->Args({10, 1})
     ->Args({200, 1})
     ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/afstandgeblust.h"
 #include "calc/effectivedepth.h"
@@ -330,17 +332,23 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
     if (RunStopRequested()) return;
     CheckPatioOverlap(huidig);
 
+    // The facades stay as they are while the compartments are linked: one index answers every facade list.
+    std::optional<GevelNaamIndex> gevelnamen;
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
         if (RunStopRequested()) return;
-        if (brandruimtes[c].changed) LinkRoomFacades(c);
+        if (!brandruimtes[c].changed) continue;
+        if (!gevelnamen) gevelnamen.emplace();
+        LinkRoomFacades(c, *gevelnamen);
     }
     VGaugeStap(1);
 
+    // The openings stay as they are while the compartments are built: their roof openings are gathered once.
+    const std::vector<int> dakopeningen = DakopeningenVanModel();
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
         if (RunStopRequested()) return;
         const Tbrandruimte& C = brandruimtes[c];
         if (!C.changed || BevatTekst(C.soort, "2/3")) continue;
-        if (C.soort != "dakopening") MaakBrandruimteGeometrie(c, false);
+        if (C.soort != "dakopening") MaakBrandruimteGeometrie(c, false, dakopeningen);
         MaakPosarr(c);
     }
     VGaugeStap(2);
@@ -365,10 +373,12 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
         }
     }
 
+    // No room changes its kind meanwhile: the rooms that can be a vide or patio are gathered once.
+    const std::vector<int> videsEnPatios = VidesEnPatiosVanModel();
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
         if (RunStopRequested()) return;
         if (!brandruimtes[c].changed) continue;
-        CheckVidesEnPatios(brandruimtes[c].naam, c);
+        CheckVidesEnPatios(brandruimtes[c].naam, c, videsEnPatios);
         CheckVidePatioGevels(c);
         const Tbrandruimte& C = brandruimtes[c];
         const int n = LaatsteIndex(C.nrWintertuinen, C.wintertuinen);

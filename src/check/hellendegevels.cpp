@@ -2,8 +2,10 @@
 // ring that no top edge was turned inside out.
 #include "check/hellendegevels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "check/queries.h"
 #include "forms/foutfrm.h"
@@ -53,7 +55,26 @@ bool KIn(int k, int k1, int k2, int k3) {
     return k == k1 || k == k2 || k == k3;
 }
 
-// Joins the pair r < s when their bottom lines meet within both bottom edges at an end of one of them.
+// Every top edge of the compartment's ring still runs along its bottom edge and has some length.
+void ControleerBovenranden(int brandruimte) {
+    const Tbrandruimte& B = brandruimtes[brandruimte];
+    const int n = B.nrblokgevels;
+    for (int i = 1; i <= n; ++i) {
+        const int r = RingGevelIndex(B, i);
+        if (r <= 0) continue;
+        const Tgevel& R = gevels[r];
+        const double phi = AngleBetween2Pi(VecSub(R.a, R.b), VecSub(R.c, R.d));
+        if (std::cos(phi) >= -0.1 && Distance(R.c, R.d) >= 1e-4) continue;
+        const Tgevel& S = RingGevel(B, RingNext(i, n));
+        MeldHellendegevels("Aansluiting van achteroverhellende gevel(s) " + R.name + " en " + S.name +
+                               " in brandruimte " + B.naam + " is niet gelukt. Bovenzijde van gevel " + R.name +
+                               "  te smal",
+                           r, RingGevelIndex(B, RingNext(i, n)));
+    }
+}
+
+} // namespace
+
 void SluitPaarAan(int r, int s) {
     Tgevel& R = gevels[r];
     Tgevel& S = gevels[s];
@@ -106,35 +127,27 @@ void SluitPaarAan(int r, int s) {
     Verhoudingen(S);
 }
 
-// Every top edge of the compartment's ring still runs along its bottom edge and has some length.
-void ControleerBovenranden(int brandruimte) {
-    const Tbrandruimte& B = brandruimtes[brandruimte];
-    const int n = B.nrblokgevels;
-    for (int i = 1; i <= n; ++i) {
-        const int r = RingGevelIndex(B, i);
-        if (r <= 0) continue;
-        const Tgevel& R = gevels[r];
-        const double phi = AngleBetween2Pi(VecSub(R.a, R.b), VecSub(R.c, R.d));
-        if (std::cos(phi) >= -0.1 && Distance(R.c, R.d) >= 1e-4) continue;
-        const Tgevel& S = RingGevel(B, RingNext(i, n));
-        MeldHellendegevels("Aansluiting van achteroverhellende gevel(s) " + R.name + " en " + S.name +
-                               " in brandruimte " + B.naam + " is niet gelukt. Bovenzijde van gevel " + R.name +
-                               "  te smal",
-                           r, RingGevelIndex(B, RingNext(i, n)));
-    }
-}
-
-} // namespace
-
 void SluitHellendeGevelsAan() {
     const int laatste = LaatsteIndex(nrgevels, gevels);
     for (int i = 1; i <= laatste; ++i) {
         ZonderAansluiting(gevels[i]);
     }
+    // Only a pair with a sloped facade is joined: the pairs r < s in which r or s leans are visited in the order of
+    // the walk over all pairs, as a join moves corners that later pairs look at.
+    std::vector<int> hellend;
+    for (int i = 1; i <= laatste; ++i) {
+        if (!(std::abs(gevels[i].alfa) < 1e-12)) hellend.push_back(i);
+    }
     // A stopped run leaves the joining between two facades (the next run converts the grids anew).
     for (int r = 1; r <= laatste && !RunStopRequested(); ++r) {
-        for (int s = r + 1; s <= laatste; ++s) {
-            SluitPaarAan(r, s);
+        if (!(std::abs(gevels[r].alfa) < 1e-12)) {
+            for (int s = r + 1; s <= laatste; ++s) {
+                SluitPaarAan(r, s);
+            }
+            continue;
+        }
+        for (auto it = std::upper_bound(hellend.begin(), hellend.end(), r); it != hellend.end(); ++it) {
+            SluitPaarAan(r, *it);
         }
     }
     const int ruimten = LaatsteBrandruimte();

@@ -11,4 +11,8 @@ namespace qv {
 // same result.
 void SluitHellendeGevelsAan();
 
+// One pair r < s of that walk: joins them when their bottom lines meet within both bottom edges at an end of one of
+// them, with its reports. Nothing for a pair of two upright facades (|alfa| below 1e-12).
+void SluitPaarAan(int r, int s);
+
 } // namespace qv

@@ -37,7 +37,8 @@ thread_local Tgevel geenGevel;
 // One build of one compartment: the ring, the reporting mode and the failure mark.
 class Bouwer {
 public:
-    Bouwer(int b, bool rapporteer) : bi_(b), B_(brandruimtes[b]), rapporteer_(rapporteer), n_(B_.nrblokgevels) {}
+    Bouwer(int b, bool rapporteer, std::span<const int> dakopeningen)
+        : bi_(b), B_(brandruimtes[b]), rapporteer_(rapporteer), n_(B_.nrblokgevels), dakopeningen_(dakopeningen) {}
 
     bool Bouw();
 
@@ -46,6 +47,7 @@ private:
     Tbrandruimte& B_;
     bool rapporteer_;
     int n_;
+    std::span<const int> dakopeningen_; // the roof openings of the model, ascending
     bool mislukt_ = false;
 
     int Next(int i) const { return RingNext(i, n_); }
@@ -157,8 +159,11 @@ void Bouwer::BovenrandenSluiten() {
 void Bouwer::DakopeningenTegenDak() {
     const int nOpen = LaatsteIndex(nropeningen, openingen);
     bool eenTelt = false;
-    for (int k = 1; k <= nOpen && !eenTelt; ++k)
+    for (const int k : dakopeningen_) {
+        if (k < 1 || k > nOpen) continue;
         eenTelt = openingen[k].dakopening && OpeningTeltMee(openingen[k], B_.naam);
+        if (eenTelt) break;
+    }
     if (!eenTelt) return;
 
     const double y = B_.nivo + B_.bH;
@@ -178,7 +183,8 @@ void Bouwer::DakopeningenTegenDak() {
     }
     if (!tesselok) return;
 
-    for (int k = 1; k <= nOpen; ++k) {
+    for (const int k : dakopeningen_) {
+        if (k < 1 || k > nOpen) continue;
         TOpening& o = openingen[k];
         if (!o.dakopening) continue;
         o.brandend = OpeningTeltMee(o, B_.naam);
@@ -451,9 +457,23 @@ bool TriangulatieVolgtOmtrek(int n) {
     return true;
 }
 
+std::vector<int> DakopeningenVanModel() {
+    std::vector<int> lijst;
+    const int n = LaatsteIndex(nropeningen, openingen);
+    for (int k = 1; k <= n; ++k)
+        if (openingen[k].dakopening) lijst.push_back(k);
+    return lijst;
+}
+
 bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer) {
     if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) return false;
-    return Bouwer(brandruimte, rapporteer).Bouw();
+    const std::vector<int> dakopeningen = DakopeningenVanModel();
+    return Bouwer(brandruimte, rapporteer, dakopeningen).Bouw();
+}
+
+bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer, std::span<const int> dakopeningen) {
+    if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) return false;
+    return Bouwer(brandruimte, rapporteer, dakopeningen).Bouw();
 }
 
 } // namespace qv

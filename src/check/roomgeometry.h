@@ -2,6 +2,9 @@
 // decides per wall whether its facade runs against the ring, and checks that the ring encloses a room.
 #pragma once
 
+#include <span>
+#include <vector>
+
 namespace qv {
 
 // Builds the outline of compartment `brandruimte` (1-based) into the shared scratch polygon `tesspunten` with its
@@ -9,6 +12,11 @@ namespace qv {
 // the findings go to the error list and the error table; without it most only keep the outline from being used.
 // True only when the triangulation of the outline passes the final validation.
 bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer);
+// The same with the roof openings of the model given as DakopeningenVanModel() gives them, for a pass that builds
+// many compartments while the openings stay as they are.
+bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer, std::span<const int> dakopeningen);
+// The openings 1..nropeningen that are roof openings, ascending.
+std::vector<int> DakopeningenVanModel();
 
 // The triangles of the shared list fit the outline tesspunten[1..n]: every outline edge i -> next(i) lies on at
 // most one triangle, no outline corner lies strictly inside a triangle, and no outline edge crosses a triangle's

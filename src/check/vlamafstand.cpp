@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/checkreport.h"
 #include "model/declaratie.h"
@@ -65,6 +66,90 @@ bool RandInRechthoek(const std::array<TVectorj, 4>& r, const TVectorj& e1, const
 
 TVectorj PlanVlamafstand(const TVectorj& p) {
     return {p.X, 0.0, p.Z};
+}
+
+// A plan rectangle (X and Z) around the parts of a facade or the boxes of a window; `leeg` when nothing is known of
+// it (a degenerate edge or a coordinate that is not finite), in which case it is never used to pass a facade over.
+struct PlanDoosVlamafstand {
+    double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0;
+    bool bruikbaar = false;
+};
+
+void NeemOpVlamafstand(PlanDoosVlamafstand& d, const TVectorj& p, bool eerste) {
+    if (eerste) {
+        d.x0 = d.x1 = p.X;
+        d.z0 = d.z1 = p.Z;
+        return;
+    }
+    d.x0 = std::min(d.x0, p.X);
+    d.x1 = std::max(d.x1, p.X);
+    d.z0 = std::min(d.z0, p.Z);
+    d.z1 = std::max(d.z1, p.Z);
+}
+
+bool EindigVlamafstand(const PlanDoosVlamafstand& d) {
+    return std::isfinite(d.x0) && std::isfinite(d.x1) && std::isfinite(d.z0) && std::isfinite(d.z1);
+}
+
+double PlanLengteVlamafstand(const TVectorj& a, const TVectorj& b) {
+    return std::hypot(b.X - a.X, b.Z - a.Z);
+}
+
+// The plan rectangle of a facade's four corners. Usable when the bottom and top edges have length in plan and run
+// the same way, so that no edge of the facade cut to a band of levels shrinks to a point, which VlamRaaktGevel
+// takes as reaching any box.
+PlanDoosVlamafstand GevelDoosVlamafstand(const Tgevel& g) {
+    PlanDoosVlamafstand d;
+    NeemOpVlamafstand(d, g.a, true);
+    NeemOpVlamafstand(d, g.b, false);
+    NeemOpVlamafstand(d, g.c, false);
+    NeemOpVlamafstand(d, g.d, false);
+    const double onderX = g.b.X - g.a.X;
+    const double onderZ = g.b.Z - g.a.Z;
+    const double bovenX = g.d.X - g.c.X;
+    const double bovenZ = g.d.Z - g.c.Z;
+    d.bruikbaar = EindigVlamafstand(d) && PlanLengteVlamafstand(g.a, g.b) > 0.01 &&
+                  PlanLengteVlamafstand(g.c, g.d) > 0.01 && onderX * bovenX + onderZ * bovenZ > 0.0;
+    return d;
+}
+
+// The plan rectangle holding every box that VlamRaakt tests for the opening with depth D, with room to spare. Usable
+// only for an opening whose boxes cannot be degenerate (which VlamRaaktGevel takes as reaching every facade): an
+// upright left edge (its top exactly above its bottom in plan), edges and depths of more than 1 cm, and a normal
+// with a direction in plan.
+PlanDoosVlamafstand OpeningDoosVlamafstand(const TOpening& o, double D) {
+    PlanDoosVlamafstand d;
+    const double ext = std::max(std::abs(o.balkon), std::abs(o.overstek));
+    const double normaalPlan = std::hypot(o.normaal.X, o.normaal.Z);
+    bool bruikbaar = o.LB.X == o.LO.X && o.LB.Z == o.LO.Z && PlanLengteVlamafstand(o.LO, o.RO) > 0.01 &&
+                     PlanLengteVlamafstand(o.LB, o.RB) > 0.01 && std::abs(D) > 0.01 && normaalPlan > 1e-6 &&
+                     std::isfinite(D) && std::isfinite(ext);
+    NeemOpVlamafstand(d, o.LO, true);
+    NeemOpVlamafstand(d, o.RO, false);
+    NeemOpVlamafstand(d, o.LB, false);
+    NeemOpVlamafstand(d, o.RB, false);
+    double reik = std::abs(D);
+    if (ext > 0.001) {
+        // The box in front of the flame above the projection: from the window's top corners ext out, Pvi deep.
+        const TVectorj v = VecScale(TVectorj{o.normaal.X, 0.0, o.normaal.Z}, ext);
+        NeemOpVlamafstand(d, VecAdd(o.LB, v), false);
+        NeemOpVlamafstand(d, VecAdd(o.RB, v), false);
+        bruikbaar = bruikbaar && std::abs(o.Pvi) > 0.01 && std::isfinite(o.Pvi);
+        reik = std::max(reik, std::abs(o.Pvi));
+    }
+    const double marge = reik + 0.05;
+    d.x0 -= marge;
+    d.x1 += marge;
+    d.z0 -= marge;
+    d.z1 += marge;
+    d.bruikbaar = bruikbaar && EindigVlamafstand(d);
+    return d;
+}
+
+// The facade lies wholly apart from every box of the opening in plan, so that VlamRaakt cannot find it.
+bool ApartVlamafstand(const PlanDoosVlamafstand& opening, const PlanDoosVlamafstand& gevel) {
+    if (!opening.bruikbaar || !gevel.bruikbaar) return false;
+    return gevel.x1 < opening.x0 || opening.x1 < gevel.x0 || gevel.z1 < opening.z0 || opening.z1 < gevel.z0;
 }
 
 } // namespace
@@ -134,6 +219,16 @@ bool VlamRaaktGevel(TVectorj LO, TVectorj RO, TVectorj RB, TVectorj LB, const TV
            RandInRechthoek(top, PlanVlamafstand(c), PlanVlamafstand(d));
 }
 
+bool VlamBoxRaaktGevel(int opening, int brandruimte, int gevel) {
+    if (!GeldigeIndex(opening, nropeningen, openingen) || !GeldigeBrandruimte(brandruimte) ||
+        !GeldigeIndex(gevel, nrgevels, gevels))
+        return false;
+    const TOpening& o = openingen[opening];
+    const Tbrandruimte& B = brandruimtes[brandruimte];
+    const Tgevel& g = gevels[gevel];
+    return g.name != o.g_name && VlamRaakt(o, B, g, Vlamdiepte(o.Pvi, B.soort == "industrie"));
+}
+
 void CheckVlamAfstandGevels(int brandruimte) {
     if (ernstfout || !GeldigeBrandruimte(brandruimte)) return;
     const Tbrandruimte& B = brandruimtes[brandruimte];
@@ -143,12 +238,22 @@ void CheckVlamAfstandGevels(int brandruimte) {
 
     const int laatsteOpening = LaatsteIndex(nropeningen, openingen);
     const int laatsteGevel = LaatsteIndex(nrgevels, gevels);
+    // The plan rectangles of the facades, made at the first opening to test: a facade far from an opening's boxes
+    // is passed over without the geometry of the test.
+    std::vector<PlanDoosVlamafstand> gevelDozen;
     for (int i = 1; i <= laatsteOpening; ++i) {
         const TOpening& o = openingen[i];
         if (o.name.empty() || o.hi < 0.01001 || !o.flaming || o.dakopening) continue;
         if (!meerlaags && o.b_name != hoofd) continue;
         const double D = Vlamdiepte(o.Pvi, industrie);
+        if (gevelDozen.empty()) {
+            gevelDozen.resize(static_cast<size_t>(std::max(laatsteGevel, 0)) + 1);
+            for (int j = 1; j <= laatsteGevel; ++j)
+                gevelDozen[static_cast<size_t>(j)] = GevelDoosVlamafstand(gevels[j]);
+        }
+        const PlanDoosVlamafstand openingDoos = OpeningDoosVlamafstand(o, D);
         for (int j = 1; j <= laatsteGevel; ++j) {
+            if (ApartVlamafstand(openingDoos, gevelDozen[static_cast<size_t>(j)])) continue;
             const Tgevel& g = gevels[j];
             if (g.name == o.g_name || !VlamRaakt(o, B, g, D)) continue;
             ernstwaarschuwing = true;

@@ -11,6 +11,10 @@ namespace qv {
 // is set.
 void CheckVlamAfstandGevels(int brandruimte);
 
+// The test of one pair of that check: the box of the opening, as deep as the compartment's kind and the edition
+// make it, reaches the facade, which is not the opening's own. False for an index outside its table.
+bool VlamBoxRaaktGevel(int opening, int brandruimte, int gevel);
+
 // The box in front of the upright rectangle LO, RO, RB, LB (bottom-left, bottom-right, top-right, top-left; normaal
 // points out), raised at its top by vlamhoogte and reaching diepte beyond 1 cm in front of it, 1 mm narrower on
 // each side, reaches the facade a, b (bottom) c, d (top, c above a). A facade or rectangle without height (1 mm

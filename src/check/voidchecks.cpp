@@ -1,6 +1,7 @@
 // Vide, patio and inner compartment checks. The floor tests triangulate into the shared triangle list.
 #include "check/voidchecks.h"
 
+#include <span>
 #include <vector>
 
 #include "check/activefire.h"
@@ -21,8 +22,14 @@ namespace qv {
 
 namespace {
 
-bool BegintMet(const std::string& tekst, const std::string& begin) {
-    return tekst.compare(0, begin.size(), begin) == 0;
+// " " + soort + " " occurs in " vide patio ", without making the texts.
+bool IsVideOfPatioWoord(const std::string& soort) {
+    return soort == "vide" || soort == "patio" || soort == "vide patio";
+}
+
+// naam starts with hoofd + "#", without making the text.
+bool IsOnderNaam(const std::string& naam, const std::string& hoofd) {
+    return naam.size() > hoofd.size() && naam[hoofd.size()] == '#' && naam.compare(0, hoofd.size(), hoofd) == 0;
 }
 
 // Appends index to a 1-based room list, growing it by 10 entries when full.
@@ -118,7 +125,20 @@ bool RandenKruisen(const Tbrandruimte& P, const Tbrandruimte& R) {
 
 } // namespace
 
+std::vector<int> VidesEnPatiosVanModel() {
+    std::vector<int> lijst;
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int i = 1; i <= last; ++i) {
+        if (IsVideOfPatioWoord(brandruimtes[i].soort)) lijst.push_back(i);
+    }
+    return lijst;
+}
+
 void CheckVidesEnPatios(const std::string& naam, int b) {
+    CheckVidesEnPatios(naam, b, VidesEnPatiosVanModel());
+}
+
+void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> videsEnPatios) {
     if (!GeldigeBrandruimte(b)) {
         return;
     }
@@ -129,14 +149,14 @@ void CheckVidesEnPatios(const std::string& naam, int b) {
     }
     const std::string hoofd = GetCharSeparatedField(naam, 1, '#');
     const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
-    for (int i = 1; i <= last; ++i) {
-        if (i == b) {
+    for (const int i : videsEnPatios) {
+        if (i == b || i < 1 || i > last) {
             continue;
         }
         const std::string& soort = brandruimtes[i].soort;
         const std::string& inaam = brandruimtes[i].naam;
-        if (!BevatTekst(" vide patio ", " " + soort + " ") ||
-            !(BegintMet(inaam, naam + "#") || BegintMet(inaam, hoofd + "#"))) {
+        // A kind that is a word or the words of " vide patio ", and a name under naam or its main name.
+        if (!IsVideOfPatioWoord(soort) || !(IsOnderNaam(inaam, naam) || IsOnderNaam(inaam, hoofd))) {
             continue;
         }
         if (soort == "vide") {

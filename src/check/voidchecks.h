@@ -3,13 +3,19 @@
 // stay within the storeys of a two- or three-storey compartment.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace qv {
 
 // Rebuilds the vides and wintertuinen (patios) lists of compartment b (whose naam is naam) and checks orientation,
 // kind, height range and patio overlaps; reads the storeys of a "2/3" compartment at the end.
 void CheckVidesEnPatios(const std::string& naam, int b);
+// The same with the rooms that may be its vides or patios given: VidesEnPatiosVanModel() of the model as it stands.
+void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> videsEnPatios);
+// The rooms whose kind is "vide", "patio" or "vide patio", ascending: the only rooms CheckVidesEnPatios can link.
+std::vector<int> VidesEnPatiosVanModel();
 // Patio p lies wholly inside compartment b's inner outline; a patio partly outside is reported.
 bool PatioBinnenRuimte(int p, int b);
 // The facade rings of b's patios and vides close, and no patio facade is turned (error table only).

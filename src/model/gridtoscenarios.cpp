@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridchecks.h"
+#include "model/modelservices.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
 #include "model/waarneempunt.h"
@@ -114,10 +116,39 @@ TGridrijen LeesScenarioGrid() {
     return rijen;
 }
 
+namespace {
+
+// LeesScenarioGrid into rijen, whose rows and texts are kept from the last read, so that a conversion at every
+// rebuild of a run makes no new rows or texts for a grid that kept its size.
+void LeesScenarioGridIn(TGridrijen& rijen) {
+    ui::Application::Synchronize([&rijen] {
+        if (Form1 == nullptr) {
+            rijen.clear();
+            return;
+        }
+        const ui::StringGrid& grid = Form1->StringGrid0;
+        rijen.resize(static_cast<size_t>(grid.rowCount()));
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            std::vector<std::string>& rij = rijen[static_cast<size_t>(r)];
+            rij.resize(static_cast<size_t>(grid.colCount()));
+            for (int c = 0; c < grid.colCount(); ++c)
+                rij[static_cast<size_t>(c)] = grid.cell(c, r);
+        }
+    });
+}
+
+} // namespace
+
 void GridToScenarios() {
-    const TRijen rijen = GebondenModel().werkkopie ? GebondenModel().scenariogrid : LeesScenarioGrid();
+    // A worker's copy converts its own grid in place; the main window's grid is read into this thread's buffer.
+    static thread_local TRijen gelezen;
+    if (!GebondenModel().werkkopie) LeesScenarioGridIn(gelezen);
+    const TRijen& rijen = GebondenModel().werkkopie ? GebondenModel().scenariogrid : gelezen;
     scenarios.resize(std::max<size_t>(rijen.size(), 1));
     nrscenarios = 0;
+    // The openings stay as they are meanwhile: one index answers every changed scenario's opening.
+    std::optional<OpeningNaamIndex> openingnamen;
+    std::string tekst;
     for (size_t r = 1; r < rijen.size(); ++r) {
         const std::vector<std::string>& rij = rijen[r];
         if (Cel(rij, kBrandruimte).empty()) continue;
@@ -126,11 +157,14 @@ void GridToScenarios() {
         Tbrandscenario& sc = scenarios[static_cast<size_t>(n)];
         sc.gridindex = static_cast<int>(r);
 
-        std::string tekst;
+        // The row's text in a buffer kept between rows; the record's copy changes only with it.
+        tekst.clear();
         for (const std::string& cel : rij)
             tekst += cel;
-        if (tekst != sc.MemGridTekst) sc.changed = true;
-        sc.MemGridTekst = tekst;
+        if (tekst != sc.MemGridTekst) {
+            sc.changed = true;
+            sc.MemGridTekst = tekst;
+        }
         if (!sc.changed) continue;
 
         sc.naam = Cel(rij, kNaam);
@@ -143,7 +177,8 @@ void GridToScenarios() {
         LeesVerschuivingen(sc, rijen[0], rij, static_cast<int>(r), n);
         LeesResultaten(sc, rij);
         bool gevonden = false;
-        BerekenWaarneempunt(n, gevonden);
+        if (!openingnamen) openingnamen.emplace();
+        BerekenWaarneempunt(n, gevonden, *openingnamen);
     }
     // A worker's copy has no scene objects of its own.
     if (GebondenModel().werkkopie) return;

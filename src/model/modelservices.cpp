@@ -54,25 +54,27 @@ GevelNaamIndex::GevelNaamIndex()
     : namen_(LaatsteIndex(nrgevels, gevels),
              [](int i) -> const std::string& { return gevels[static_cast<size_t>(i)].name; }) {}
 
-NaamOpzoeker::NaamOpzoeker()
+OpeningNaamIndex::OpeningNaamIndex()
+    : namen_(LaatsteIndex(nropeningen, openingen),
+             [](int i) -> const std::string& { return openingen[static_cast<size_t>(i)].name; }) {}
+
+int OpeningNaamIndex::Zoek(const std::string& naam) const {
+    const int o = namen_.Zoek(naam);
+    return o > 0 ? o : -1;
+}
+
+BrandruimteNaamIndex::BrandruimteNaamIndex()
     : namen_(LaatsteIndex(nrbrandruimten, brandruimtes),
              [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].naam; }),
       aliassen_(LaatsteIndex(nrbrandruimten, brandruimtes),
-                [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].alias; }),
-      openingnamen_(LaatsteIndex(nropeningen, openingen),
-                    [](int i) -> const std::string& { return openingen[static_cast<size_t>(i)].name; }) {}
+                [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].alias; }) {}
 
-int NaamOpzoeker::Brandruimte(const std::string& naam, bool& viaAlias) const {
+int BrandruimteNaamIndex::Zoek(const std::string& naam, bool& viaAlias) const {
     const int a = aliassen_.Zoek(naam);
     const int n = namen_.Zoek(naam);
     const int b = (a > 0 && (n == 0 || a <= n)) ? a : n;
     viaAlias = b > 0 && b == a;
     return b;
-}
-
-int NaamOpzoeker::Opening(const std::string& naam) const {
-    const int o = openingnamen_.Zoek(naam);
-    return o > 0 ? o : -1;
 }
 
 void SamenstellingOpmaken(const std::string& tekst, std::string& uit) {

@@ -56,20 +56,41 @@ private:
     NaamIndexAz namen_;
 };
 
-// FindBrandruimteByName and FindOpeningByName over the compartment and opening tables as they stood when it was
-// made, for a step with many look-ups that renames, adds and removes nothing.
-class NaamOpzoeker {
+// FindOpeningByName's answers over the openings table as it stood when the index was made.
+class OpeningNaamIndex {
 public:
-    NaamOpzoeker();
-    // As FindBrandruimteByName: the first compartment whose alias or naam equals naam; viaAlias when its alias does.
-    int Brandruimte(const std::string& naam, bool& viaAlias) const;
+    OpeningNaamIndex();
     // As FindOpeningByName: -1 when none.
-    int Opening(const std::string& naam) const;
+    int Zoek(const std::string& naam) const;
+
+private:
+    NaamIndexAz namen_;
+};
+
+// FindBrandruimteByName's answers over the compartment table as it stood when the index was made.
+class BrandruimteNaamIndex {
+public:
+    BrandruimteNaamIndex();
+    // As FindBrandruimteByName: the first compartment whose alias or naam equals naam; viaAlias when its alias does.
+    int Zoek(const std::string& naam, bool& viaAlias) const;
 
 private:
     NaamIndexAz namen_;
     NaamIndexAz aliassen_;
-    NaamIndexAz openingnamen_;
+};
+
+// FindBrandruimteByName and FindOpeningByName over the compartment and opening tables as they stood when it was
+// made, for a step with many look-ups that renames, adds and removes nothing.
+class NaamOpzoeker {
+public:
+    // As FindBrandruimteByName: the first compartment whose alias or naam equals naam; viaAlias when its alias does.
+    int Brandruimte(const std::string& naam, bool& viaAlias) const { return brandruimten_.Zoek(naam, viaAlias); }
+    // As FindOpeningByName: -1 when none.
+    int Opening(const std::string& naam) const { return openingen_.Zoek(naam); }
+
+private:
+    BrandruimteNaamIndex brandruimten_;
+    OpeningNaamIndex openingen_;
 };
 
 // Every blank removed from the composition text, then every "+" written as " + ".

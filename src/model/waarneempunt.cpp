@@ -8,6 +8,7 @@
 
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 #include "model/staal.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
@@ -134,11 +135,14 @@ bool PositieReferentiepunt(const std::string& positie, const TOpening& o, bool s
     return false;
 }
 
-void BerekenWaarneempunt(int scenario, bool& gevonden) {
+namespace {
+
+// BerekenWaarneempunt with the scenario's opening found by zoekOpening (an answer as FindOpeningByName's).
+template <class ZoekOpening> void WaarneempuntVanScenario(int scenario, bool& gevonden, ZoekOpening zoekOpening) {
     gevonden = false;
     if (scenario < 1 || scenario > nrscenarios || scenario >= static_cast<int>(scenarios.size())) return;
     Tbrandscenario& sc = scenarios[scenario];
-    const int oi = FindOpeningByName(sc.opening);
+    const int oi = zoekOpening(sc.opening);
     if (oi < 1 || oi >= static_cast<int>(openingen.size())) {
         if (sc.opening.find("staal") != std::string::npos)
             gevonden = WaarneempuntOpStaaf(sc);
@@ -164,6 +168,17 @@ void BerekenWaarneempunt(int scenario, bool& gevonden) {
     }
     sc.normaal = normaal;
     waarneemnormaal = normaal;
+}
+
+} // namespace
+
+void BerekenWaarneempunt(int scenario, bool& gevonden) {
+    WaarneempuntVanScenario(scenario, gevonden, [](const std::string& naam) { return FindOpeningByName(naam); });
+}
+
+void BerekenWaarneempunt(int scenario, bool& gevonden, const OpeningNaamIndex& openingnamen) {
+    WaarneempuntVanScenario(scenario, gevonden,
+                            [&openingnamen](const std::string& naam) { return openingnamen.Zoek(naam); });
 }
 
 double TegenoverMarge(int scenario, double terug) {

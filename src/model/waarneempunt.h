@@ -9,6 +9,7 @@
 namespace qv {
 
 struct TOpening;
+class OpeningNaamIndex;
 
 // Normal of the observation point of the scenario being calculated (run state of the calculation).
 extern thread_local TVectorj& waarneemnormaal;
@@ -16,6 +17,8 @@ extern thread_local TVectorj& waarneemnormaal;
 // Sets the scenario's obs and normaal (and waarneemnormaal) and, for an opening, tegenover. gevonden is true when
 // the named opening or steel bar exists or the scenario names no opening; otherwise the point is left as it was.
 void BerekenWaarneempunt(int scenario, bool& gevonden);
+// The same, with the opening looked up in an index made after the openings were last renamed, added or removed.
+void BerekenWaarneempunt(int scenario, bool& gevonden, const OpeningNaamIndex& openingnamen);
 
 // For a scenario at "Tegenover" in front of its opening or flame: the observation distance -terug minus the
 // distance the flame needs (Allnodig, at most 5); 0.01 when the rule does not apply.

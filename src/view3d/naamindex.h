@@ -1,12 +1,15 @@
 // Look-ups by name for a pass over many records: they answer as FindOpeningByName, FindGevelByName and
 // FindBrandruimteByName do (the first record of a name; openings and compartments with a-z taken as A-Z) without a
 // search through the table per record. Each is filled from the model tables at its first look-up, so that a pass
-// that looks nothing up costs nothing; the tables must not change while one is in use.
+// that looks nothing up costs nothing; the tables must not change while one is in use. Openings and compartments
+// use the model's own name indexes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
+
+#include "model/modelservices.h"
 
 namespace qv {
 
@@ -16,9 +19,7 @@ public:
     int Zoek(const std::string& naam) const;
 
 private:
-    void Vul() const;
-    mutable bool gevuld_ = false;
-    mutable std::unordered_map<std::string, int> index_;
+    mutable std::optional<OpeningNaamIndex> index_;
 };
 
 class NaamIndexGevels {
@@ -38,9 +39,7 @@ public:
     int Zoek(const std::string& naam, bool& viaAlias) const;
 
 private:
-    void Vul() const;
-    mutable bool gevuld_ = false;
-    mutable std::unordered_map<std::string, std::pair<int, bool>> index_;
+    mutable std::optional<BrandruimteNaamIndex> index_;
 };
 
 } // namespace qv
