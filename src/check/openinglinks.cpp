@@ -72,7 +72,8 @@ void CheckOpeningOppervlak(int brandruimte) {
 
 void CheckOpeningKoppelingSamengesteld() {
     const int last = LaatsteIndex(nropeningen, openingen);
-    const NaamOpzoeker namen;
+    // Only compartment names are looked up: the openings need no index of their own.
+    const BrandruimteNaamIndex brandruimtenamen;
     // A stopped run ends the check between two openings.
     for (int i = 1; i <= last && !RunStopRequested(); ++i) {
         const TOpening& o = openingen[i];
@@ -80,7 +81,7 @@ void CheckOpeningKoppelingSamengesteld() {
             continue;
         }
         bool viaAlias = false;
-        const int k = namen.Brandruimte(o.b_name, viaAlias);
+        const int k = brandruimtenamen.Zoek(o.b_name, viaAlias);
         if (k < 1 || !viaAlias) {
             continue;
         }
