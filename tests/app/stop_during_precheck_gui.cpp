@@ -1,6 +1,6 @@
 // Stop during the checks before a run, in the real main window under a display: a model of 1,500 compartments whose
-// run of every row takes several seconds, Ctrl+F9, and a click on "Stop" half a second later. The menus and the grid
-// come back within a second, the input is as it was and the run's result cells are empty. Screenshot:
+// run of every row takes seconds, Ctrl+F9, and a click on "Stop" while the checks before the run still go on. The menus
+// and the grid come back within a second, the input is as it was and the run's result cells are empty. Screenshot:
 // screenshots/stop_during_precheck.png in the test folder.
 #include "app/run_input_cells.h"
 #include "common/program_windows.h"
@@ -37,8 +37,8 @@ void ZetRijStopGui(ui::StringGrid& grid, int rij, const std::vector<std::string>
 // n separate 10 x 10 x 3 m compartments "K1_" .. in a row along X, each with its four facades, and `rijen` scenario
 // rows, each on the window of the next compartment (only these have a window). Every row's fire is another
 // compartment, so every row rebuilds the compartment model of all n compartments (their facade links, outlines,
-// geometry and inner walls): with 1,500 compartments and 40 rows the run takes several seconds, and the checks
-// before it a good part of a second.
+// geometry and inner walls): with 1,500 compartments and 40 rows the run takes seconds, and the checks before it a
+// few tenths of a second.
 void MaakModelStopGui(int n, int rijen) {
     ui::StringGrid& openingen = inputform->StringGrid1;
     ui::StringGrid& gevels = inputform->StringGrid2;
@@ -80,7 +80,7 @@ void MaakModelStopGui(int n, int rijen) {
 
 class StopDuringPreCheck : public qvtest::ProgramWindows {};
 
-TEST_F(StopDuringPreCheck, StopHalfASecondAfterCtrlF9GivesTheWindowBackWithinASecond) {
+TEST_F(StopDuringPreCheck, StopDuringTheChecksAfterCtrlF9GivesTheWindowBackWithinASecond) {
     const int n = 1500;
     const int rijen = 40;
     qtfe::FormWindow* window = frontEnd->windowOf(*Form1);
@@ -112,17 +112,24 @@ TEST_F(StopDuringPreCheck, StopHalfASecondAfterCtrlF9GivesTheWindowBackWithinASe
     grid->setFocus();
     QApplication::processEvents();
 
-    // Half a second after Ctrl+F9 the user clicks Stop: the window handles its messages during the checks.
+    // While the checks before the thread run, the user clicks Stop: the window handles its messages during the
+    // checks. The click comes at the first look at which the Stop button shows.
     QElapsedTimer klok;
     qint64 gestopt = -1;
     bool knopZichtbaar = false;
     bool threadLiep = false;
-    QTimer::singleShot(500, [&] {
+    QTimer kijker;
+    kijker.setInterval(5);
+    QObject::connect(&kijker, &QTimer::timeout, [&] {
+        if (gestopt >= 0) return;
         knopZichtbaar = stopknop->isVisible();
         threadLiep = rekenthreadactief;
+        if (!knopZichtbaar && !threadLiep) return;
         gestopt = klok.elapsed();
+        kijker.stop();
         QTest::mouseClick(stopknop, Qt::LeftButton);
     });
+    kijker.start();
     klok.start();
     QTest::keyClick(grid, Qt::Key_F9, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return gestopt >= 0 && vensterOpen() && !Form1->RekenenBezig(); }, 20000));
@@ -131,6 +138,7 @@ TEST_F(StopDuringPreCheck, StopHalfASecondAfterCtrlF9GivesTheWindowBackWithinASe
                 static_cast<long long>(gestopt), threadLiep ? "the thread was running" : "during the checks",
                 static_cast<long long>(terug - gestopt));
     EXPECT_TRUE(knopZichtbaar);
+    EXPECT_FALSE(threadLiep);
     EXPECT_LT(terug - gestopt, 1000);
     EXPECT_FALSE(stopknop->isVisible());
     EXPECT_FALSE(rekenthreadactief);
