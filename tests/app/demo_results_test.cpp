@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demo_file_forms.h"
 #include "calc/run_fixture.h"
 #include "common/program_forms.h"
 #include "forms/form1.h"
@@ -28,7 +29,6 @@ using namespace qv;
 // 3.6 to 51.2 kW/m2 at 2.5 to 7.5 m in front of windows of 3 x 1.8 m, fire temperatures of 1324 to 1346 K, the
 // effective floor 11.4 x 9.4 m inside walls of 0.3 m; the editions for industry and storage refuse the offices with
 // their input errors. ExpectPlausible checks the figures' size again.
-const std::string kDemoFile = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
 const std::string kRunTable = std::string(QV_FIXTURES) + "/results/demoV7_run.txt";
 const std::string kEditionTable = std::string(QV_FIXTURES) + "/results/demoV7_editions.txt";
 // Every edition a scenario row may name.
@@ -127,22 +127,8 @@ void ExpectPlausible(const std::vector<Outputs>& rows) {
     }
 }
 
-class DemoResults : public ProgramForms {
+class DemoResults : public DemoFileForms {
 protected:
-    void SetUp() override {
-        ProgramForms::SetUp();
-        Form1->read_inputfile(kDemoFile, false);
-        ASSERT_EQ(ui::Headless().messageCount(), 0);
-        ASSERT_EQ(Form1->StringGrid0.cell(0, kRows), "S12");
-    }
-    void TearDown() override {
-        Form1->StopRekenenEnWacht();
-        WaitForThreads();
-        ProgramForms::TearDown();
-        rekenthreadactief = false;
-        bestandgewijzigd = false;
-    }
-
     // Ctrl+F9 as the user gives it, waited for while the user-interface queue is served; the outputs of every row.
     static std::vector<Outputs> RunAll() {
         Form1->Berekenallescenarios1Click();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../bench/window_flame.h"
+#include "app/demo_file_forms.h"
 #include "calc/run_fixture.h"
 #include "common/program_forms.h"
 #include "forms/form1.h"
@@ -28,7 +29,6 @@ namespace {
 
 using namespace qv;
 
-const std::string kStoredDemoFile = std::string(QV_FIXTURES) + "/../../examples/demoV7.npr";
 const std::string kStoredTable = std::string(QV_FIXTURES) + "/results/stored_doubles.txt";
 const char* const kStoredEditions[] = {"NEN6068_2020",   "NEN6068_2016", "NEN6060_INDUSTRIE",
                                        "NEN6060_OVERIG", "NEN6058",      "NEN6058_COMPACT"};
@@ -92,22 +92,8 @@ double CompareStored(const StoredValues& got, const std::string& prefix) {
     return grootste;
 }
 
-class StoredDemoResults : public ProgramForms {
+class StoredDemoResults : public DemoFileForms {
 protected:
-    void SetUp() override {
-        ProgramForms::SetUp();
-        Form1->read_inputfile(kStoredDemoFile, false);
-        ASSERT_EQ(ui::Headless().messageCount(), 0);
-        ASSERT_EQ(Form1->StringGrid0.cell(0, kStoredRows), "S12");
-    }
-    void TearDown() override {
-        Form1->StopRekenenEnWacht();
-        WaitForThreads();
-        ProgramForms::TearDown();
-        rekenthreadactief = false;
-        bestandgewijzigd = false;
-    }
-
     // Ctrl+F9 as the user gives it; per row the sum, Tf and R as the model holds them when the thread writes the
     // row. The thread waits while its grid updates run, so the model is read between two of its steps: Tf and R
     // when the compartment's columns are written, the sum when the verdict is (after the result). A row the input
