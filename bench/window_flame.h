@@ -18,6 +18,20 @@ inline constexpr int kRaamFacet = 5;
 inline const qv::TVectorj kRaamPunt{3.0, 2.0, 3.0};
 inline const qv::TVectorj kRaamNormaal{0.0, 0.0, -1.0};
 
+// A facade 6 m high standing upright from x0 to x1 at depth z, facing +Z.
+inline void ZetRechteGevel(qv::Tgevel& G, const char* naam, double x0, double x1, double z) {
+    G.name = naam;
+    G.a = {x0, 0, z};
+    G.b = {x1, 0, z};
+    G.c = {x0, 6, z};
+    G.d = {x1, 6, z};
+    G.hoogte = 6.0;
+    G.breed = x1 - x0;
+    G.normaal = qv::PlaneNormal(G.a, G.b, G.c);
+    G.v_rechts = {1, 0, 0};
+    G.v_omhoog = {0, 1, 0};
+}
+
 // Facade G along +X (normal +Z), compartment K 3 m high at 1100 K, and window "o" 2 x 2 m, 2 m along the facade and
 // 1 m above the floor, with its 2020 flame. Returns false when the flame was not built.
 inline bool BouwRaamvlam() {
@@ -29,17 +43,7 @@ inline bool BouwRaamvlam() {
 
     nrgevels = 1;
     gevels.resize(2);
-    Tgevel& G = gevels[1];
-    G.name = "G";
-    G.a = {0, 0, 0};
-    G.b = {10, 0, 0};
-    G.c = {0, 6, 0};
-    G.d = {10, 6, 0};
-    G.hoogte = 6.0;
-    G.breed = 10.0;
-    G.normaal = PlaneNormal(G.a, G.b, G.c);
-    G.v_rechts = {1, 0, 0};
-    G.v_omhoog = {0, 1, 0};
+    ZetRechteGevel(gevels[1], "G", 0.0, 10.0, 0.0);
 
     nrbrandruimten = 1;
     brandruimtes.resize(2);
@@ -96,17 +100,7 @@ inline int BouwRaamscherm() {
     using namespace qv;
     nrgevels = 2;
     gevels.resize(3);
-    Tgevel& S = gevels[2];
-    S.name = "scherm";
-    S.a = {3, 0, 1.5};
-    S.b = {12, 0, 1.5};
-    S.c = {3, 6, 1.5};
-    S.d = {12, 6, 1.5};
-    S.hoogte = 6.0;
-    S.breed = 9.0;
-    S.normaal = PlaneNormal(S.a, S.b, S.c);
-    S.v_rechts = {1, 0, 0};
-    S.v_omhoog = {0, 1, 0};
+    ZetRechteGevel(gevels[2], "scherm", 3.0, 12.0, 1.5);
     return 2;
 }
 

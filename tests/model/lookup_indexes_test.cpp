@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/createforms.h"
+#include "common/random_names.h"
 #include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -108,20 +109,8 @@ TEST_F(LookupIndexes, CompartmentAndOpeningIndexAnswerAsTheirSearches) {
     // Names of few letters, so that names, aliases and opening names repeat and differ in case only.
     std::mt19937 rng(5);
     const std::vector<std::string> woorden = {"", "k", "K", "k1", "K1", "x\xc3\xa9", "X\xc3\xa9", "k#1"};
-    const auto woord = [&rng, &woorden] { return woorden[rng() % woorden.size()]; };
     for (int ronde = 0; ronde < 200; ++ronde) {
-        const int ruimtes = static_cast<int>(rng() % 6);
-        brandruimtes.assign(static_cast<size_t>(ruimtes) + 1, Tbrandruimte{});
-        for (int i = 1; i <= ruimtes; ++i) {
-            brandruimtes[static_cast<size_t>(i)].naam = woord();
-            brandruimtes[static_cast<size_t>(i)].alias = woord();
-        }
-        nrbrandruimten = static_cast<int>(rng() % 8); // also above the table's length
-        const int aantal = static_cast<int>(rng() % 6);
-        openingen.assign(static_cast<size_t>(aantal) + 1, TOpening{});
-        for (int i = 1; i <= aantal; ++i)
-            openingen[static_cast<size_t>(i)].name = woord();
-        nropeningen = static_cast<int>(rng() % 8);
+        qvtest::VulWillekeurigeNamen(rng, woorden, 0, false); // counts also above the tables' lengths
 
         const NaamOpzoeker zoek;
         for (const std::string& q : woorden) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/random_names.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "view3d/naamindex.h"
@@ -17,24 +18,9 @@ using namespace qv;
 TEST(NameIndex, LazyLookUpsAnswerAsTheirSearches) {
     std::mt19937 rng(11);
     const std::vector<std::string> woorden = {"", "g", "G", "g1", "G1", "x\xc3\xa9", "X\xc3\xa9", "g#1"};
-    const auto woord = [&rng, &woorden] { return woorden[rng() % woorden.size()]; };
     for (int ronde = 0; ronde < 200; ++ronde) {
-        const int ruimtes = static_cast<int>(rng() % 6);
-        brandruimtes.assign(static_cast<size_t>(ruimtes) + 1, Tbrandruimte{});
-        for (int i = 1; i <= ruimtes; ++i) {
-            brandruimtes[static_cast<size_t>(i)].naam = woord();
-            brandruimtes[static_cast<size_t>(i)].alias = woord();
-        }
-        nrbrandruimten = static_cast<int>(rng() % 8) - 1; // also none, or above the table's length
-        const int aantal = static_cast<int>(rng() % 6);
-        openingen.assign(static_cast<size_t>(aantal) + 1, TOpening{});
-        gevels.assign(static_cast<size_t>(aantal) + 1, Tgevel{});
-        for (int i = 1; i <= aantal; ++i) {
-            openingen[static_cast<size_t>(i)].name = woord();
-            gevels[static_cast<size_t>(i)].name = woord();
-        }
-        nropeningen = static_cast<int>(rng() % 8) - 1;
-        nrgevels = static_cast<int>(rng() % 8) - 1;
+        // Counts also none, or above the tables' lengths.
+        qvtest::VulWillekeurigeNamen(rng, woorden, -1, true);
 
         const NaamIndexBrandruimten ruimteNamen;
         const NaamIndexOpeningen openingNamen;
