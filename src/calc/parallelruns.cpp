@@ -144,9 +144,8 @@ void TParallelleRun::GeefReserve(std::unique_ptr<Tmodel> model) {
 
 TParallelleRun::Klaargezet TParallelleRun::NeemKlaargezet(const ui::Thread& werker) {
     std::unique_lock lock(mutex_);
-    klaargezetCv_.wait(lock, [&] {
-        return !klaargezet_.empty() || voorbereidingKlaar_ || stop_ || werker.Terminated();
-    });
+    klaargezetCv_.wait(lock,
+                       [&] { return !klaargezet_.empty() || voorbereidingKlaar_ || stop_ || werker.Terminated(); });
     if (stop_ || werker.Terminated() || klaargezet_.empty()) return {};
     Klaargezet k = std::move(klaargezet_.front());
     klaargezet_.pop_front();
@@ -231,8 +230,7 @@ int TParallelleRun::Run(const TParallelleStappen& stappen) {
         if (stop_ && !beeindigd) {
             for (auto& w : werkers)
                 w->Terminate();
-            { std::lock_guard lock(mutex_); }
-            klaargezetCv_.notify_all();
+            Stop(); // wakes the workers that wait for a prepared step
             beeindigd = true;
         }
         Slot slot;

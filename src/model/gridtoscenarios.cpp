@@ -102,24 +102,8 @@ void LeesResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij) {
     sc.opp = ParseFloatSafe(Cel(rij, kOpp));
 }
 
-} // namespace
-
-TGridrijen LeesScenarioGrid() {
-    TGridrijen rijen;
-    ui::Application::Synchronize([&rijen] {
-        if (Form1 == nullptr) return;
-        const ui::StringGrid& grid = Form1->StringGrid0;
-        rijen.resize(static_cast<size_t>(grid.rowCount()));
-        for (int r = 0; r < grid.rowCount(); ++r)
-            rijen[static_cast<size_t>(r)] = grid.rowCells(r);
-    });
-    return rijen;
-}
-
-namespace {
-
-// LeesScenarioGrid into rijen, whose rows and texts are kept from the last read, so that a conversion at every
-// rebuild of a run makes no new rows or texts for a grid that kept its size.
+// The main window's scenario grid into rijen, whose rows and texts are kept from the last read, so that a conversion
+// at every rebuild of a run makes no new rows or texts for a grid that kept its size.
 void LeesScenarioGridIn(TGridrijen& rijen) {
     ui::Application::Synchronize([&rijen] {
         if (Form1 == nullptr) {
@@ -138,6 +122,12 @@ void LeesScenarioGridIn(TGridrijen& rijen) {
 }
 
 } // namespace
+
+TGridrijen LeesScenarioGrid() {
+    TGridrijen rijen;
+    LeesScenarioGridIn(rijen);
+    return rijen;
+}
 
 void GridToScenarios() {
     // A worker's copy converts its own grid in place; the main window's grid is read into this thread's buffer.
