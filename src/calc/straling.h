@@ -129,11 +129,6 @@ inline const StrookVenster& VensterVan(const StralingsContext& ctx, int f) {
     return ctx.venster[f];
 }
 
-// Whether the sight line of sample g of the current strip can cross prepared facet f; when false it surely misses.
-inline bool MisschienKruisend(const StralingsContext& ctx, int f, double g) {
-    return VensterVan(ctx, f).Open(g);
-}
-
 // Irradiance (W/m2) at punt from facet k of opening o under the rules regels; 0 with ctx.gestopt set when the stop
 // request came during the integration.
 double IntegrateRadiation(StralingsContext& ctx, const StralingsRegels& regels, const TOpening& o, int k, double tol,

@@ -68,8 +68,8 @@ TVectorj PlanVlamafstand(const TVectorj& p) {
     return {p.X, 0.0, p.Z};
 }
 
-// A plan rectangle (X and Z) around the parts of a facade or the boxes of a window; `leeg` when nothing is known of
-// it (a degenerate edge or a coordinate that is not finite), in which case it is never used to pass a facade over.
+// A plan rectangle (X and Z) around the parts of a facade or the boxes of a window; not `bruikbaar` when nothing is
+// known of it (a degenerate edge or a coordinate that is not finite), and then never used to pass a facade over.
 struct PlanDoosVlamafstand {
     double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0;
     bool bruikbaar = false;
