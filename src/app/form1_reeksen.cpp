@@ -159,9 +159,8 @@ int TForm1::ReeksRun() {
         }
         OnbewaaktStapModelOpUi(m, [&zet, stap] { return zet(stap); });
     };
-    // Every step's model has the tables of the new model the series starts from.
-    const Tmodel vorm = RekenKopie(Hoofdmodel(), {});
-    st.vorm = &vorm;
+    // Every step's model has the tables of a step's model: the first step's, made once more at the start.
+    st.vormOpUi = [&](Tmodel& m) { st.voorbereidenOpUi(1, m); };
     st.rekenen = [&invoer](int stap, Tmodel& m, const ui::Thread& werker, TStaprijen& rijen) {
         TRekenstand stand;
         if (!OnbewaaktStapRekenen(m, werker, rijen, &stand)) return false;

@@ -31,6 +31,14 @@ void NeemVormParallelRuns(const Tmodel* vorm, Tmodel& m) {
     m.werkkopie = true;
 }
 
+// The number of workers at and below worker i of a start tree of n workers (worker i starts 2i+1 and 2i+2).
+std::size_t BoomgrootteParallelRuns(std::size_t i, std::size_t n) {
+    std::size_t grootte = 0;
+    for (std::size_t lo = i, hi = i; lo < n; lo = 2 * lo + 1, hi = 2 * hi + 2)
+        grootte += std::min(hi, n - 1) - lo + 1;
+    return grootte;
+}
+
 } // namespace
 
 int AantalWerkers(int instelling) {
@@ -41,18 +49,25 @@ int AantalWerkers(int instelling) {
 // A worker: binds a model of its own to its thread and takes the next step until none is left or a stop request came.
 class TParallelleRun::Werker : public ui::Thread {
 public:
-    Werker(TParallelleRun& run, const TParallelleStappen& stappen) : run_(run), stappen_(stappen) {}
+    Werker(TParallelleRun& run, const TParallelleStappen& stappen, std::size_t index)
+        : run_(run), stappen_(stappen), index_(index) {}
+
+    // Set by whoever started the worker once its thread runs.
+    std::atomic<bool> gestart{false};
 
 protected:
     void Execute() override {
+        run_.StartWerker(2 * index_ + 1);
+        run_.StartWerker(2 * index_ + 2);
         // However the worker ends, the run learns that it takes no more steps.
         struct Afmelding {
-            TParallelleRun& run;
+            Werker& werker;
             ~Afmelding() {
-                --run.actief_;
+                werker.MeldVormAf();
+                --werker.run_.actief_;
                 WekUiParallelRuns();
             }
-        } afmelding{run_};
+        } afmelding{*this};
         auto model = std::make_unique<Tmodel>();
         model->werkkopie = true;
         if (!BindModel(*model)) {
@@ -62,15 +77,16 @@ protected:
         FoutlijstOpvang() = &model->foutlijst;
         const bool opUi = static_cast<bool>(stappen_.voorbereidenOpUi);
         if (!Terminated() && !run_.stop_) {
-            // The buffers of the steps' models, made by all workers at once, before the first step. The worker's
-            // share of the spare models the user-interface thread prepares the steps in goes first, so that the
-            // preparation starts while the worker's own model is still being made.
-            if (opUi) {
+            // The buffers of the steps' models, made by all workers at once, before the first step: the worker's
+            // own model, then (for the first workers) a spare model the user-interface thread prepares steps in.
+            NeemVormParallelRuns(run_.WachtOpVorm(*this), *model);
+            MeldVormAf();
+            if (opUi && index_ < run_.reservemakers_) {
+                // The spare is copied from the worker's own model, which holds the shape and no step yet.
                 auto reserve = std::make_unique<Tmodel>();
-                NeemVormParallelRuns(stappen_.vorm, *reserve);
+                NeemVormParallelRuns(model.get(), *reserve);
                 run_.GeefReserve(std::move(reserve));
             }
-            NeemVormParallelRuns(stappen_.vorm, *model);
         }
         for (;;) {
             if (Terminated() || run_.stop_) break;
@@ -119,8 +135,17 @@ protected:
     }
 
 private:
+    // Once per worker: the run learns that this worker no longer reads the shape.
+    void MeldVormAf() {
+        if (vormAfgemeld_) return;
+        vormAfgemeld_ = true;
+        run_.VormGekopieerd(1);
+    }
+
     TParallelleRun& run_;
     const TParallelleStappen& stappen_;
+    std::size_t index_;
+    bool vormAfgemeld_ = false;
 };
 
 TParallelleRun::TParallelleRun(int werkers) : werkers_(AantalWerkers(werkers)) {}
@@ -140,6 +165,43 @@ void TParallelleRun::GeefReserve(std::unique_ptr<Tmodel> model) {
         reserves_.push_back(std::move(model));
     }
     WekUiParallelRuns();
+}
+
+void TParallelleRun::StartWerker(std::size_t i) {
+    const std::size_t n = werkerlijst_.size();
+    if (i >= n) return;
+    std::size_t pogingen = 1;
+    try {
+        werkerlijst_[i]->Start();
+        werkerlijst_[i]->gestart = true;
+    } catch (...) {
+        // Neither this worker nor the ones it would start take steps.
+        pogingen = BoomgrootteParallelRuns(i, n);
+        actief_ -= static_cast<int>(pogingen);
+        VormGekopieerd(static_cast<int>(pogingen));
+    }
+    startpogingen_ += pogingen;
+    WekUiParallelRuns();
+}
+
+void TParallelleRun::VormGekopieerd(int k) {
+    bool reserve = false;
+    {
+        std::lock_guard lock(mutex_);
+        vormTeKopieren_ -= k;
+        if (vormTeKopieren_ == 0 && eigenVorm_) {
+            vorm_ = nullptr;
+            reserves_.push_back(std::move(eigenVorm_));
+            reserve = true;
+        }
+    }
+    if (reserve) WekUiParallelRuns();
+}
+
+const Tmodel* TParallelleRun::WachtOpVorm(const ui::Thread& werker) {
+    std::unique_lock lock(mutex_);
+    klaargezetCv_.wait(lock, [&] { return vormKlaar_ || stop_ || werker.Terminated(); });
+    return vormKlaar_ ? vorm_ : nullptr;
 }
 
 TParallelleRun::Klaargezet TParallelleRun::NeemKlaargezet(const ui::Thread& werker) {
@@ -201,18 +263,47 @@ int TParallelleRun::Run(const TParallelleStappen& stappen) {
         reserves_.clear();
         klaargezet_.clear();
         voorbereidingKlaar_ = false;
-        // A spare of the user-interface thread's own: the first step is prepared while the workers start.
-        if (stappen.voorbereidenOpUi) reserves_.push_back(std::make_unique<Tmodel>());
+        // A spare of the user-interface thread's own: the first step is prepared while the workers start. A shape
+        // made here becomes the first spare instead.
+        if (stappen.voorbereidenOpUi && !stappen.vormOpUi) reserves_.push_back(std::make_unique<Tmodel>());
     }
     voorbereid_ = 1;
     volgende_ = 1;
     const int n = std::min(werkers_, stappen.stappen);
     actief_ = n;
-    std::vector<std::unique_ptr<Werker>> werkers;
-    werkers.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        werkers.push_back(std::make_unique<Werker>(*this, stappen));
-        werkers.back()->Start();
+    startpogingen_ = 0;
+    reservemakers_ = stappen.vormOpUi ? 2 : static_cast<std::size_t>(n);
+    {
+        std::lock_guard lock(mutex_);
+        vorm_ = stappen.vormOpUi ? nullptr : stappen.vorm;
+        vormKlaar_ = !stappen.vormOpUi;
+        vormTeKopieren_ = n;
+        eigenVorm_.reset();
+    }
+    werkerlijst_.clear();
+    werkerlijst_.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        werkerlijst_.push_back(std::make_unique<Werker>(*this, stappen, static_cast<std::size_t>(i)));
+    StartWerker(0);
+    if (stappen.vormOpUi) {
+        // Made while the workers start; they copy it once it is there.
+        auto vorm = std::make_unique<Tmodel>();
+        bool gemaakt = true;
+        try {
+            stappen.vormOpUi(*vorm);
+        } catch (...) {
+            gemaakt = false;
+        }
+        {
+            // When every worker ended already (a stop), no one copies it and it is not needed.
+            std::lock_guard lock(mutex_);
+            if (vormTeKopieren_ > 0) {
+                eigenVorm_ = std::move(vorm);
+                vorm_ = gemaakt ? eigenVorm_.get() : nullptr;
+            }
+            vormKlaar_ = true;
+        }
+        klaargezetCv_.notify_all();
     }
 
     bool beeindigd = false;
@@ -228,7 +319,7 @@ int TParallelleRun::Run(const TParallelleStappen& stappen) {
             return klaar() || actief_ == 0 || (stop_ && !beeindigd);
         });
         if (stop_ && !beeindigd) {
-            for (auto& w : werkers)
+            for (auto& w : werkerlijst_)
                 w->Terminate();
             Stop(); // wakes the workers that wait for a prepared step
             beeindigd = true;
@@ -254,12 +345,17 @@ int TParallelleRun::Run(const TParallelleStappen& stappen) {
         }
         ++stap;
     }
-    for (auto& w : werkers)
-        w->WaitFor();
+    // Every worker's start has been tried before the workers are waited for.
+    ui::Application::ProcessUntil([this] { return startpogingen_ >= werkerlijst_.size(); });
+    for (auto& w : werkerlijst_)
+        if (w->gestart) w->WaitFor();
+    werkerlijst_.clear();
     {
         std::lock_guard lock(mutex_);
         reserves_.clear();
         klaargezet_.clear();
+        vorm_ = nullptr;
+        eigenVorm_.reset();
     }
     return geleverd;
 }

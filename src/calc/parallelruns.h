@@ -39,6 +39,11 @@ struct TParallelleStappen {
     // worker copies it into its own model (and its spare one) before its first step, all workers at once, so that the
     // step models copied in later reuse those buffers instead of allocating them one worker after the other.
     const Tmodel* vorm = nullptr;
+    // Instead of vorm, for shapes only the user-interface thread can make (e.g. a step's model): on that thread, once
+    // at the start of the run while the workers start, puts the shape into m; the workers wait for it and copy it
+    // into their own models, after which it becomes a spare model for voorbereidenOpUi. With it, only the first two
+    // workers make one more spare each, so that fewer fresh models are filled while the others calculate.
+    std::function<void(Tmodel& m)> vormOpUi;
 };
 
 // The number of workers of a setting: 0 or less one per core, otherwise the setting.
@@ -89,6 +94,15 @@ private:
     // prepares it.
     Klaargezet NeemKlaargezet(const ui::Thread& werker);
     void GeefReserve(std::unique_ptr<Tmodel> model);
+    // Starts worker i of the run (from the user-interface thread or from the worker above it, so that the workers
+    // start each other in a tree rather than one after the other on the user-interface thread). A worker that cannot
+    // be started counts as ended, with the workers below it.
+    void StartWerker(std::size_t i);
+    // On a worker: the shape its models take before the first step (null when none); waits while the
+    // user-interface thread makes it.
+    const Tmodel* WachtOpVorm(const ui::Thread& werker);
+    // k workers have copied the shape or will not copy it; when none is left, the run's own shape becomes a spare.
+    void VormGekopieerd(int k);
 
     int werkers_;
     std::atomic<bool> stop_{false};
@@ -103,6 +117,17 @@ private:
     std::deque<Klaargezet> klaargezet_;
     bool voorbereidingKlaar_ = false;
     int voorbereid_ = 1; // the next step to prepare, user-interface thread only
+    // The workers of the running run; worker i starts workers 2i+1 and 2i+2. startpogingen_ counts the workers whose
+    // start has been tried (or given up with a worker above them).
+    std::vector<std::unique_ptr<Werker>> werkerlijst_;
+    std::atomic<std::size_t> startpogingen_{0};
+    // The shape the workers copy, under mutex_ until vormKlaar_ (then read-only); eigenVorm_ holds one made by
+    // vormOpUi.
+    const Tmodel* vorm_ = nullptr;
+    bool vormKlaar_ = true;
+    std::unique_ptr<Tmodel> eigenVorm_;
+    int vormTeKopieren_ = 0;         // workers still to copy the shape, under mutex_
+    std::size_t reservemakers_ = 0;  // workers 0..reservemakers_-1 make a spare model for voorbereidenOpUi
     std::vector<int> vervallen_;
     std::vector<std::string> fouten_;
 };

@@ -181,14 +181,16 @@ TEST_F(ParallelRuns, StepsPreparedOnTheUiThreadGiveTheWorkerPreparedRows) {
 
     struct Geval {
         int werkers;
-        bool vorm;   // the workers take the model's shape first
+        int vorm;    // the workers take a shape first: 0 none, 1 the given model, 2 one made on the UI thread
         int fout;    // the preparation of this step throws (0: none)
         int stopNa;  // stop once this step has been delivered (0: no stop)
     };
-    for (const Geval g : {Geval{1, false, 0, 0}, Geval{0, true, 0, 0}, Geval{2, true, 3, 0}, Geval{0, false, 0, 2}}) {
-        SCOPED_TRACE("werkers " + std::to_string(g.werkers) + " fout " + std::to_string(g.fout) + " stop " +
-                     std::to_string(g.stopNa));
+    for (const Geval g : {Geval{1, 0, 0, 0}, Geval{0, 1, 0, 0}, Geval{2, 1, 3, 0}, Geval{0, 0, 0, 2}, Geval{0, 2, 0, 0},
+                          Geval{1, 2, 0, 0}, Geval{3, 2, 3, 0}, Geval{0, 2, 0, 2}}) {
+        SCOPED_TRACE("werkers " + std::to_string(g.werkers) + " vorm " + std::to_string(g.vorm) + " fout " +
+                     std::to_string(g.fout) + " stop " + std::to_string(g.stopNa));
         std::vector<int> geleverd, voorbereid;
+        int vormen = 0;
         std::vector<TStaprijen> rijen;
         TParallelleRun run(g.werkers);
         TParallelleStappen st = Stappen(n, geleverd, rijen);
@@ -200,13 +202,23 @@ TEST_F(ParallelRuns, StepsPreparedOnTheUiThreadGiveTheWorkerPreparedRows) {
             voorbereiden(stap, m);
         };
         st.voorbereiden = nullptr;
-        if (g.vorm) st.vorm = &basis_;
+        if (g.vorm == 1) st.vorm = &basis_;
+        // Made once, on the user-interface thread, before any step is prepared; later a spare like the others.
+        if (g.vorm == 2) {
+            st.vormOpUi = [&](Tmodel& m) {
+                EXPECT_TRUE(ui::Application::IsUiThread());
+                EXPECT_TRUE(voorbereid.empty());
+                ++vormen;
+                m = basis_;
+            };
+        }
         const auto lever = st.afleveren;
         st.afleveren = [&](int stap, TStaprijen& r) {
             lever(stap, r);
             if (stap == g.stopNa) run.Stop();
         };
         const int aantal = run.Run(st);
+        EXPECT_EQ(vormen, g.vorm == 2 ? 1 : 0);
         EXPECT_EQ(aantal, static_cast<int>(geleverd.size()));
         EXPECT_EQ(geleverd.size() + run.vervallen().size(), static_cast<std::size_t>(n));
         for (std::size_t i = 0; i < voorbereid.size(); ++i)
