@@ -76,18 +76,28 @@ protected:
         }
         FoutlijstOpvang() = &model->foutlijst;
         const bool opUi = static_cast<bool>(stappen_.voorbereidenOpUi);
+        // The worker's own model gave its buffers to a spare and holds none (until the first step is swapped in).
+        bool eigenLeeg = false;
         if (!Terminated() && !run_.stop_) {
-            // The buffers of the steps' models, made by all workers at once, before the first step: the worker's
-            // own model, then (for the first workers) a spare model the user-interface thread prepares steps in.
-            NeemVormParallelRuns(run_.WachtOpVorm(*this), *model);
-            MeldVormAf();
-            if (opUi && index_ < run_.reservemakers_) {
-                // The spare is copied from the worker's own model, which holds the shape and no step yet.
-                auto reserve = std::make_unique<Tmodel>();
-                NeemVormParallelRuns(model.get(), *reserve);
-                run_.GeefReserve(std::move(reserve));
+            // The buffers of the steps' models, made by all workers at once, before the first step. With steps
+            // prepared on the user-interface thread, they go to that thread at once as a spare, so that every worker
+            // has a step prepared for it as soon as it has copied the shape; the first workers make one spare more.
+            const Tmodel* vorm = run_.WachtOpVorm(*this);
+            NeemVormParallelRuns(vorm, *model);
+            if (opUi) {
+                auto eigen = std::make_unique<Tmodel>();
+                std::swap(*eigen, *model);
+                model->werkkopie = true;
+                eigenLeeg = true;
+                run_.GeefReserve(std::move(eigen));
+                if (index_ < run_.reservemakers_) {
+                    auto reserve = std::make_unique<Tmodel>();
+                    NeemVormParallelRuns(vorm, *reserve);
+                    run_.GeefReserve(std::move(reserve));
+                }
             }
         }
+        MeldVormAf();
         for (;;) {
             if (Terminated() || run_.stop_) break;
             int stap = 0;
@@ -104,12 +114,15 @@ protected:
             bool compleet = false;
             std::string fout = std::move(klaargezet.fout);
             if (opUi) {
-                // The prepared model becomes the worker's own; the worker's previous one is the next spare.
+                // The prepared model becomes the worker's own; the worker's previous one is the next spare, unless it
+                // held no buffers (filling an empty spare would cost the user-interface thread more than a copy).
                 if (fout.empty()) {
                     std::swap(*model, *klaargezet.model);
                     model->werkkopie = true;
+                    if (eigenLeeg) klaargezet.model.reset();
+                    eigenLeeg = false;
                 }
-                run_.GeefReserve(std::move(klaargezet.model));
+                if (klaargezet.model) run_.GeefReserve(std::move(klaargezet.model));
             }
             if (fout.empty()) {
                 try {

@@ -127,7 +127,7 @@ private:
     bool vormKlaar_ = true;
     std::unique_ptr<Tmodel> eigenVorm_;
     int vormTeKopieren_ = 0;         // workers still to copy the shape, under mutex_
-    std::size_t reservemakers_ = 0;  // workers 0..reservemakers_-1 make a spare model for voorbereidenOpUi
+    std::size_t reservemakers_ = 0;  // workers 0..reservemakers_-1 make one spare model more for voorbereidenOpUi
     std::vector<int> vervallen_;
     std::vector<std::string> fouten_;
 };
