@@ -153,6 +153,9 @@ struct StrookVenster {
     // Along the strip d . n12 = N0 + g * N1, d . g1 = A0 + g * A1 and d . g2 = B0 + g * B1 (when the facet is served
     // by the prepared form): equal to the dot products up to rounding, which the margins of the crossing cover.
     double N0 = 0.0, N1 = 0.0, A0 = 0.0, A1 = 0.0, B0 = 0.0, B1 = 0.0;
+    // A range of g within the window where KruisingVoorbereid surely says, from these linear forms, that the line
+    // crosses the facet inside: there u = hp / (N0 + g * N1) - 1 (empty: zlo > zhi).
+    double zlo = 1e300, zhi = -1e300;
 
     // Without early outs: most tries in a search meet a closed window, and six comparisons cost less than the
     // branches between them.
@@ -162,6 +165,15 @@ struct StrookVenster {
         const int in2 = int(g >= lo[2]) & int(g <= hi[2]);
         return (in0 | in1 | in2) != 0;
     }
+    // A window closed for every g.
+    static StrookVenster Gesloten() {
+        StrookVenster w;
+        w.lo = {1e300, 1e300, 1e300};
+        w.hi = {-1e300, -1e300, -1e300};
+        return w;
+    }
+    // Sample g lies in the sure range.
+    bool Zeker(double g) const { return g >= zlo && g <= zhi; }
     // Closed for every sample of the strip (0 < g < 1).
     bool Dicht() const {
         for (int i = 0; i < 3; ++i)
@@ -185,6 +197,45 @@ inline StrookMaat MaatVanStrook(const TVectorj& d0, const TVectorj& ab) {
     return {std::max(VecDot(d0, d0), VecDot(d1, d1)), VecDot(dmin, dmin)};
 }
 
+// Narrows [l, h] (the part of a window where teken * N >= e) to the g where the prepared crossing surely says the
+// sight line crosses the facet inside, at least kVensterMarge from every edge and from the sample (behind it or
+// before it, whichever range is longer), and keeps that in w.zlo, w.zhi when it is longer than w's.
+inline void ZekerBereik(const VlakKern& v, StrookVenster& w, double teken, double N0, double N1, double S0, double S1,
+                        double T0, double T1, double l, double h) {
+    constexpr double m = kVensterMarge;
+    // Narrows [lo, hi] to the g with teken * (c0 + c1 g) >= 0.
+    auto houd = [teken](double c0, double c1, double& lo, double& hi) {
+        const double t1 = teken * c1;
+        if (t1 > 0.0)
+            lo = std::max(lo, -c0 / c1);
+        else if (t1 < 0.0)
+            hi = std::min(hi, -c0 / c1);
+        else if (teken * c0 < 0.0)
+            lo = 2.0;
+    };
+    houd(S0 - m * N0, S1 - m * N1, l, h); // s >= m
+    houd(T0 - m * N0, T1 - m * N1, l, h); // t >= m
+    if (v.vierkant) {
+        houd((1.0 - m) * N0 - S0, (1.0 - m) * N1 - S1, l, h); // s <= 1 - m
+        houd((1.0 - m) * N0 - T0, (1.0 - m) * N1 - T1, l, h); // t <= 1 - m
+    } else {
+        houd((1.0 - m) * N0 - S0 - T0, (1.0 - m) * N1 - S1 - T1, l, h); // s + t <= 1 - m
+    }
+    if (!(l < h)) return;
+    // lambda = hp / N >= 1 + m (behind the sample) or <= 1 - m (before it).
+    double la = l, ha = h, lv = l, hv = h;
+    houd(v.hp - (1.0 + m) * N0, -(1.0 + m) * N1, la, ha);
+    houd((1.0 - m) * N0 - v.hp, (1.0 - m) * N1, lv, hv);
+    if (hv - lv > ha - la) {
+        la = lv;
+        ha = hv;
+    }
+    if (ha - la > 2e-9 && ha - la > w.zhi - w.zlo) {
+        w.zlo = la + 1e-9;
+        w.zhi = ha - 1e-9;
+    }
+}
+
 inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, const TVectorj& ab,
                                      const StrookMaat& maat) {
     StrookVenster w;
@@ -205,6 +256,28 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
     const double T0 = v.tp * N0 + v.hp * B0, T1 = v.tp * N1 + v.hp * B1;
     if (!std::isfinite(schaal + S0 + S1 + T0 + T1) || !(schaal > 0.0)) return w;
     const double e = 1e-3 * schaal;
+    constexpr double m = kVensterMarge;
+
+    // Most facets are missed along the whole strip: where N keeps one sign clearly away from 0 at both ends, a bound
+    // of the facet that fails at both ends (each is linear in g) fails in between too, and the window stays closed.
+    if ((N0 >= e && N0 + N1 >= e) || (N0 <= -e && N0 + N1 <= -e)) {
+        const double teken = N0 > 0.0 ? 1.0 : -1.0;
+        auto faalt = [teken](double c0, double c1) { return teken * c0 < 0.0 && teken * (c0 + c1) < 0.0; };
+        const bool mist = faalt(S0 + m * N0, S1 + m * N1) || faalt(T0 + m * N0, T1 + m * N1) ||
+                          (v.vierkant ? faalt((1.0 + m) * N0 - S0, (1.0 + m) * N1 - S1) ||
+                                            faalt((1.0 + m) * N0 - T0, (1.0 + m) * N1 - T1)
+                                      : faalt((1.0 + m) * N0 - S0 - T0, (1.0 + m) * N1 - S1 - T1));
+        if (mist) {
+            StrookVenster dicht = StrookVenster::Gesloten();
+            dicht.N0 = N0;
+            dicht.N1 = N1;
+            dicht.A0 = A0;
+            dicht.A1 = A1;
+            dicht.B0 = B0;
+            dicht.B1 = B1;
+            return dicht;
+        }
+    }
 
     // A condition c0 + c1 g >= 0 (times the sign of N) with its root -c0 / c1, the same for both signs.
     struct Voorwaarde {
@@ -221,7 +294,6 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
         else if (teken * c.c0 < 0.0)
             l = 2.0;
     };
-    constexpr double m = kVensterMarge;
     // teken * N >= e, that is N >= e (teken 1) and N <= -e (teken -1); their roots bound the range where |N| < e.
     const Voorwaarde nPlus = voorwaarde(N0 - e, N1);
     const Voorwaarde nMin{-(N0 + e), -N1, N1 != 0.0 ? -(N0 + e) / N1 : 0.0};
@@ -241,6 +313,7 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
         if (v.vierkant) houd(teken, tBoven, l, h);
         w.lo[i] = l - 1e-9;
         w.hi[i] = h + 1e-9;
+        if (l < h && maat.dmin2 > 1e-100) ZekerBereik(v, w, teken, N0, N1, S0, S1, T0, T1, l, h);
     }
     // Where |N| < e, unless the plane lies so far from p (h = |hp| / |n12| against the nearest sight line dmin) that
     // there the crossing lies more than twice the facet's farthest corner away from p: h |n12| dmin > 4 e R, so

@@ -30,7 +30,14 @@ bool KruistInVenster(const StralingsContext& ctx, const Tvlamvlakken& vlakken, i
 template <bool Voorbereid>
 inline bool Kruist(const StralingsContext& ctx, const Tvlamvlakken& vlakken, int f, const Zichtlijn& z, double& u) {
     if constexpr (Voorbereid) {
-        return VensterVan(ctx, f).Open(z.g) && KruistInVenster(ctx, vlakken, f, z, u);
+        const StrookVenster& w = VensterVan(ctx, f);
+        // In the sure range (within the open window) the prepared test says the line crosses inside: its u without
+        // its checks.
+        if (w.Zeker(z.g)) {
+            u = ctx.vlakkern[f].hp / (w.N0 + z.g * w.N1) - 1.0;
+            return true;
+        }
+        return w.Open(z.g) && KruistInVenster(ctx, vlakken, f, z, u);
     } else {
         bool parallel = false;
         const TVectorj r = IntersectSegmentVlamvlak(z.p, z.P, vlakken[f], parallel);
