@@ -267,7 +267,11 @@ double StrookStraling(StralingsContext& ctx, const Facet& fc, const TVectorj& a,
             const double F = Zichtfactor<Voorbereid>(z, m1, fc.normaal);
             // The search runs for every unblocked sample, also where the view factor is 0: it moves the cursor
             // that the next search starts from.
-            if (!fc.emissieVast) m.x = -0.3 * std::sqrt(z.d2) * std::abs(PadParameter<Voorbereid>(ctx, fc, z));
+            if (!fc.emissieVast) {
+                // Without a path (u = 0, most samples behind facet 0) the sight line's length is not needed.
+                const double u = PadParameter<Voorbereid>(ctx, fc, z);
+                m.x = u == 0.0 ? 0.0 : -0.3 * std::sqrt(z.d2) * std::abs(u);
+            }
             if (F == 0.0) continue;
             m.F = F;
             m.Es = fc.profielPerMonster ? Emissie(ProfielTemperatuur(fc.o, z.P.Y)) : E;
