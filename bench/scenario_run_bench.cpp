@@ -3,11 +3,13 @@
 // run; the user-interface queue is served meanwhile. The rows of the first ten compartments (40 rows) run, so that the
 // time per row shows how it grows with the facades of the model; with blocking set, the points of the side windows
 // lie 7 m out, 2 m behind the facade of the neighbouring compartment, which hides the lower part of the flame. Each
-// case runs five times (one run each) and reports the mean, median and spread of them.
+// case runs five times (one run each) and reports the mean, median and spread of them, of the wall time per row and
+// of the CPU time per row of all threads (the calculation thread and the user-interface thread serving it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -28,6 +30,14 @@
 namespace {
 
 using namespace qv;
+
+// The CPU time of all threads of the process, in seconds: less disturbed than the wall clock by other work on the
+// machine.
+double ProcesCpuScenarioRun() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 constexpr int kRekenRuimten = 10;
 
@@ -79,6 +89,7 @@ void BM_ScenarioRun(benchmark::State& state) {
         Ruimte(k, ruimten, blokkeren);
     const int rijen = 4 * std::min(kRekenRuimten, ruimten);
     std::chrono::steady_clock::duration rekentijd{};
+    double cputijd = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         beginrij = 1;
@@ -98,6 +109,7 @@ void BM_ScenarioRun(benchmark::State& state) {
         rekenstarttijd = ui::Clock::now();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpustart = ProcesCpuScenarioRun();
 
         auto* t = new calcbrand(&inputform->StringGrid3, &Form1->StringGrid0, &Form1->Edit12, &Form1->Edit0,
                                 &NPR->veiligedit, &NPR->stralingedit, &NPR->statusedit, &Form1->Gauge1, &Form1->edTime);
@@ -105,6 +117,7 @@ void BM_ScenarioRun(benchmark::State& state) {
         t->Start();
         t->WaitFor();
         rekentijd += std::chrono::steady_clock::now() - start;
+        cputijd += ProcesCpuScenarioRun() - cpustart;
         state.counters["rebuilds"] = t->stand().herbouwingen;
         state.counters["strips"] = static_cast<double>(t->stand().straling.stralingsevaluaties);
         state.counters["samples"] = static_cast<double>(t->stand().straling.strookevaluaties);
@@ -113,6 +126,7 @@ void BM_ScenarioRun(benchmark::State& state) {
     if (Form1->StringGrid0.cell(9, rijen).empty()) state.SkipWithError("the last row got no result");
     state.counters["rows"] = rijen;
     state.counters["ms_per_row"] = 1e3 * std::chrono::duration<double>(rekentijd).count() / rijen;
+    state.counters["cpu_ms_per_row"] = 1e3 * cputijd / rijen;
     state.SetLabel("row 1: " + Form1->StringGrid0.cell(9, 1) + " kW/m2 " + Form1->StringGrid0.cell(10, 1));
     DestroyForms();
 }
