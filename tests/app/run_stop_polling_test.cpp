@@ -41,12 +41,13 @@ protected:
 
     // n separate compartments ("K1_" .. ; their facades "K1_1" ..) and `rijen` scenario rows, each on the next
     // compartment: every row rebuilds the compartment model of all n compartments. Only the compartments of the rows
-    // have a window, so that the opening checks, which compare openings, take no part in the time.
-    void MaakModelRunStop(int n, int rijen) {
+    // have a window, so that the opening checks, which compare openings, take no part in the time. The row of
+    // compartments starts at x0 + 20 m.
+    void MaakModelRunStop(int n, int rijen, double x0 = 0.0) {
         Facades().setRowCount(4 * n + 2);
         Rooms().setRowCount(n + 2);
         for (int k = 1; k <= n; ++k) {
-            Compartment(k, "K" + std::to_string(k) + "_", 20.0 * k);
+            Compartment(k, "K" + std::to_string(k) + "_", x0 + 20.0 * k);
             if (k > rijen)
                 for (int c = 1; c < Openings().colCount(); ++c)
                     Openings().setCell(c, k, "");
@@ -96,7 +97,9 @@ TEST_F(RunStopPolling, RebuildLooksAtTheRequestAtLeastEvery100ms) {
     EXPECT_GT(vragen, n);
     EXPECT_LT(langste, 100.0);
 
-    // Asked to stop after 20 ms: back within 100 ms of the request.
+    // Asked to stop after 20 ms: back within 100 ms of the request. The compartments are moved, so that the rebuild
+    // builds them anew rather than from what the rebuild before built.
+    MaakModelRunStop(n, 1, 5.0);
     Convert();
     const KlokRunStop::time_point start = KlokRunStop::now();
     KlokRunStop::time_point gevraagd{};
@@ -135,9 +138,11 @@ TEST_F(RunStopPolling, StopDuringTheRebuildEndsTheRunAtOnce) {
 // run): no thread starts, the window comes back at once with its selection, the input as it was, the result cells
 // empty and no error list.
 TEST_F(RunStopPolling, StopDuringTheChecksBeforeTheThreadGivesTheWindowBack) {
-    const int n = 1500;
+    // The checks after the scenario check build each compartment again from what the checks before it built, which
+    // is quick: enough compartments that they still take well over the 50 ms between two looks at the messages.
+    const int n = 8000;
     const int rijen = 6;
-    MaakModelRunStop(n, rijen);
+    MaakModelRunStop(n, rijen, 3.0);
     for (int r = 1; r <= rijen; ++r)
         Form1->StringGrid0.setCell(9, r, "x");
     Form1->StringGrid0.setSelection({1, 2, 1, 2});

@@ -329,8 +329,9 @@ TEST_F(InnerWalls, RebuildsFromTheSameFacadesGiveWhatAFreshBuildGives) {
             WijzigInnerWalls(seed, wijziging, true);
             const WandenUitkomstInnerWalls vers = BouwEnLeesInnerWalls(2);
             EXPECT_TRUE(gewijzigd == vers) << "seed " << seed << ", change " << wijziging;
-            if (wijziging == 0 || wijziging == 1 || wijziging == 4)
+            if (wijziging == 0 || wijziging == 1 || wijziging == 4) {
                 EXPECT_FALSE(eerste == gewijzigd) << "seed " << seed << ", change " << wijziging;
+            }
             gemeld += static_cast<int>(vers.records.size());
         }
     }
