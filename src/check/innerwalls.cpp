@@ -123,17 +123,17 @@ public:
     // corners that build gave; the cut corners of the facades are moved as a build moves them.
     void Bouw(VorigeWanden& vorige) {
         if (static_cast<int>(b_.wanden.size()) < n_ + 1) b_.wanden.resize(n_ + 1);
-        std::vector<WandBron> bronnen(static_cast<std::size_t>(n_) + 1);
-        for (int j = 1; j <= n_; ++j)
-            bronnen[static_cast<std::size_t>(j)] = Bron(j);
         if (vorige.geldig && ZelfdeGetalBinnenwanden(vorige.nivo, b_.nivo) &&
             ZelfdeGetalBinnenwanden(vorige.bH, b_.bH) && vorige.nrCombiBranden == b_.nrCombiBranden &&
-            vorige.soort == b_.soort && vorige.bronnen == bronnen) {
+            vorige.soort == b_.soort && ZelfdeBronnen(vorige.bronnen)) {
             for (int j = 1; j <= n_; ++j)
                 ZetWand(j, vorige.uitkomsten[static_cast<std::size_t>(j)]);
             return;
         }
         vorige.geldig = false;
+        std::vector<WandBron> bronnen(static_cast<std::size_t>(n_) + 1);
+        for (int j = 1; j <= n_; ++j)
+            bronnen[static_cast<std::size_t>(j)] = Bron(j);
         vorige.uitkomsten.assign(static_cast<std::size_t>(n_) + 1, WandUitkomst{});
         gemeld_ = false;
         for (int j = 1; j <= n_; ++j) {
@@ -150,6 +150,13 @@ public:
     }
 
 private:
+    bool ZelfdeBronnen(const std::vector<WandBron>& bronnen) const {
+        if (static_cast<int>(bronnen.size()) != n_ + 1) return false;
+        for (int j = 1; j <= n_; ++j)
+            if (!(bronnen[static_cast<std::size_t>(j)] == Bron(j))) return false;
+        return true;
+    }
+
     WandBron Bron(int j) const {
         const Tgevel& g = RingGevel(b_, j);
         WandBron w;

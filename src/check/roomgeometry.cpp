@@ -54,14 +54,6 @@ struct RingBronGeometrie {
     double alfa = 0.0;
     double hoogte = 0.0;
     double omhoog = 0.0;
-
-    bool operator==(const RingBronGeometrie& o) const {
-        return gevel == o.gevel && naam == o.naam && ZelfdeVectorGeometrie(a, o.a) && ZelfdeVectorGeometrie(b, o.b) &&
-               ZelfdeVectorGeometrie(c, o.c) && ZelfdeVectorGeometrie(d, o.d) &&
-               ZelfdeVectorGeometrie(normaal, o.normaal) && ZelfdeGetalGeometrie(wanddikte, o.wanddikte) &&
-               ZelfdeGetalGeometrie(alfa, o.alfa) && ZelfdeGetalGeometrie(hoogte, o.hoogte) &&
-               ZelfdeGetalGeometrie(omhoog, o.omhoog);
-    }
 };
 
 // What a quiet build wrote at one ring position: on its facade and on its wall.
@@ -156,6 +148,7 @@ private:
     bool SamenvallendeHoekpunten();
     bool Trianguleer();
     std::vector<RingBronGeometrie> Bronnen() const;
+    bool ZelfdeBronnen(const std::vector<RingBronGeometrie>& bronnen) const;
 };
 
 std::string BlanksOm(const std::string& s) {
@@ -512,15 +505,31 @@ std::vector<RingBronGeometrie> Bouwer::Bronnen() const {
     return bronnen;
 }
 
+// The ring's facades are those of bronnen (which has a record per position).
+bool Bouwer::ZelfdeBronnen(const std::vector<RingBronGeometrie>& bronnen) const {
+    if (static_cast<int>(bronnen.size()) != n_ + 1) return false;
+    for (int i = 1; i <= n_; ++i) {
+        const int gi = Index(i);
+        const Tgevel& g = gevels[gi];
+        const RingBronGeometrie& r = bronnen[static_cast<std::size_t>(i)];
+        if (r.gevel != gi || r.naam != g.name || !ZelfdeVectorGeometrie(r.a, g.a) || !ZelfdeVectorGeometrie(r.b, g.b) ||
+            !ZelfdeVectorGeometrie(r.c, g.c) || !ZelfdeVectorGeometrie(r.d, g.d) ||
+            !ZelfdeVectorGeometrie(r.normaal, g.normaal) || !ZelfdeGetalGeometrie(r.wanddikte, g.wanddikte) ||
+            !ZelfdeGetalGeometrie(r.alfa, g.alfa) || !ZelfdeGetalGeometrie(r.hoogte, g.hoogte) ||
+            !ZelfdeGetalGeometrie(r.omhoog, g.omhoog))
+            return false;
+    }
+    return true;
+}
+
 bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
     // Only a build that reads nothing but the ring's facades, the compartment and the two flags can be kept.
     const bool stil = !rapporteer_ && !gevels.empty() && dakopeningen_.empty() &&
                       (gekozenbrand.empty() || gekozenbrand == "geblust") && n_ >= 3;
     if (!stil) return Bouw();
-    std::vector<RingBronGeometrie> bronnen = Bronnen();
     if (vorige.geldig && vorige.n == n_ && vorige.ernstfout == ernstfout &&
         vorige.ernstbuitennorm == ernstbuitennorm && ZelfdeGetalGeometrie(vorige.nivo, B_.nivo) &&
-        vorige.soort == B_.soort && vorige.bloknaam == B_.bloknaam && vorige.bronnen == bronnen) {
+        vorige.soort == B_.soort && vorige.bloknaam == B_.bloknaam && ZelfdeBronnen(vorige.bronnen)) {
         if (static_cast<int>(B_.blokgevels.size()) < n_ + 1) B_.blokgevels.resize(n_ + 1, 0);
         if (static_cast<int>(B_.wanden.size()) < n_ + 1) B_.wanden.resize(n_ + 1);
         for (int i = 1; i <= n_; ++i) {
@@ -552,13 +561,13 @@ bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
     }
 
     vorige.geldig = false;
+    std::vector<RingBronGeometrie> bronnen = Bronnen();
     const bool fout = ernstfout;
     const bool buitennorm = ernstbuitennorm;
     const int records = nrfouten;
-    const int regels = FoutLijstAantal();
     const bool gelukt = Bouw();
-    if (!gelukt || mislukt_ || fout != ernstfout || buitennorm != ernstbuitennorm || records != nrfouten ||
-        regels != FoutLijstAantal())
+    // A build that reported (a record or a flag; without reporting mode no list line goes without one) is not kept.
+    if (!gelukt || mislukt_ || fout != ernstfout || buitennorm != ernstbuitennorm || records != nrfouten)
         return gelukt;
 
     vorige.n = n_;

@@ -77,7 +77,7 @@ protected:
 // The rebuild of the compartment model looks at the request between compartments and checks; asked to stop, it
 // returns at its next look.
 TEST_F(RunStopPolling, RebuildLooksAtTheRequestAtLeastEvery100ms) {
-    // 2,000 compartments: the whole rebuild takes about 0.4 s (release build).
+    // 2,000 compartments, between each two of which the rebuild looks at the request.
     const int n = 2000;
     MaakModelRunStop(n, 1);
     Convert();
@@ -97,15 +97,14 @@ TEST_F(RunStopPolling, RebuildLooksAtTheRequestAtLeastEvery100ms) {
     EXPECT_GT(vragen, n);
     EXPECT_LT(langste, 100.0);
 
-    // Asked to stop after 20 ms: back within 100 ms of the request. The compartments are moved, so that the rebuild
-    // builds them anew rather than from what the rebuild before built.
-    MaakModelRunStop(n, 1, 5.0);
+    // Asked to stop halfway through the compartments (a rebuild right after the conversion, which builds them from
+    // what the conversion built, may take well under 20 ms): back within 100 ms of the request.
     Convert();
-    const KlokRunStop::time_point start = KlokRunStop::now();
     KlokRunStop::time_point gevraagd{};
+    int gevraagdNa = 0;
     {
         const RunStopScope vraag([&] {
-            if (gevraagd == KlokRunStop::time_point{} && MsSindsRunStop(start) >= 20.0) gevraagd = KlokRunStop::now();
+            if (gevraagd == KlokRunStop::time_point{} && ++gevraagdNa >= n / 2) gevraagd = KlokRunStop::now();
             return gevraagd != KlokRunStop::time_point{};
         });
         CheckEnBereken("K1_", rekenopties.versie, false);
@@ -138,9 +137,10 @@ TEST_F(RunStopPolling, StopDuringTheRebuildEndsTheRunAtOnce) {
 // run): no thread starts, the window comes back at once with its selection, the input as it was, the result cells
 // empty and no error list.
 TEST_F(RunStopPolling, StopDuringTheChecksBeforeTheThreadGivesTheWindowBack) {
-    // The checks after the scenario check build each compartment again from what the checks before it built, which
-    // is quick: enough compartments that they still take well over the 50 ms between two looks at the messages.
-    const int n = 8000;
+    // The checks after the scenario check build each compartment again from what the conversion before it built,
+    // which is quick: enough compartments (placed where no earlier test built any) that they still take well over
+    // the 50 ms between two looks at the messages.
+    const int n = 20000;
     const int rijen = 6;
     MaakModelRunStop(n, rijen, 3.0);
     for (int r = 1; r <= rijen; ++r)
