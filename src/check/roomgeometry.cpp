@@ -54,6 +54,7 @@ struct RingBronGeometrie {
     double alfa = 0.0;
     double hoogte = 0.0;
     double omhoog = 0.0;
+    double breed = 0.0;
 };
 
 // What a quiet build wrote at one ring position: on its facade and on its wall.
@@ -501,6 +502,7 @@ std::vector<RingBronGeometrie> Bouwer::Bronnen() const {
         r.alfa = g.alfa;
         r.hoogte = g.hoogte;
         r.omhoog = g.omhoog;
+        r.breed = g.breed;
     }
     return bronnen;
 }
@@ -516,7 +518,7 @@ bool Bouwer::ZelfdeBronnen(const std::vector<RingBronGeometrie>& bronnen) const 
             !ZelfdeVectorGeometrie(r.c, g.c) || !ZelfdeVectorGeometrie(r.d, g.d) ||
             !ZelfdeVectorGeometrie(r.normaal, g.normaal) || !ZelfdeGetalGeometrie(r.wanddikte, g.wanddikte) ||
             !ZelfdeGetalGeometrie(r.alfa, g.alfa) || !ZelfdeGetalGeometrie(r.hoogte, g.hoogte) ||
-            !ZelfdeGetalGeometrie(r.omhoog, g.omhoog))
+            !ZelfdeGetalGeometrie(r.omhoog, g.omhoog) || !ZelfdeGetalGeometrie(r.breed, g.breed))
             return false;
     }
     return true;

@@ -606,6 +606,7 @@ void WijzigCompartmentGeometry(unsigned seed, int wijziging, bool leeg) {
     case 3: brandruimtes[b].nivo += 0.5; break;
     case 4: brandruimtes[b].soort = brandruimtes[b].soort == "patio" ? "brandruimte" : "patio"; break;
     case 5: gevels[g].name += "x"; break;
+    case 6: gevels[g].breed += 0.5; break;
     default: break; // the flag set before the builds changes
     }
 }
@@ -614,9 +615,9 @@ TEST_F(CompartmentGeometry, RebuildsFromTheSameInputsGiveWhatAFreshBuildGives) {
     int gelukt = 0;
     int mislukt = 0;
     for (unsigned seed = 1; seed <= 30; ++seed) {
-        for (int wijziging = 0; wijziging <= 6; ++wijziging) {
+        for (int wijziging = 0; wijziging <= 7; ++wijziging) {
             const bool ernst = seed % 5 == 0;
-            const bool ernstNa = ernst != (wijziging == 6);
+            const bool ernstNa = ernst != (wijziging == 7);
             MaakModelCompartmentGeometry(seed, false);
             const GeometrieUitkomstCompartmentGeometry eerste = BouwEnLeesCompartmentGeometry(1, ernst);
             const GeometrieUitkomstCompartmentGeometry nogmaals = BouwEnLeesCompartmentGeometry(1, ernst);
@@ -628,7 +629,7 @@ TEST_F(CompartmentGeometry, RebuildsFromTheSameInputsGiveWhatAFreshBuildGives) {
             WijzigCompartmentGeometry(seed, wijziging, true);
             const GeometrieUitkomstCompartmentGeometry vers = BouwEnLeesCompartmentGeometry(2, ernstNa);
             EXPECT_TRUE(gewijzigd == vers) << "seed " << seed << ", change " << wijziging;
-            if (wijziging <= 1) {
+            if (wijziging <= 1 || wijziging == 6) {
                 EXPECT_FALSE(eerste == gewijzigd) << "seed " << seed << ", change " << wijziging;
             }
             gelukt += eerste.geslaagd;
