@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/createforms.h"
+#include "calc/berekenbc.h"
 #include "calc/calcbrand.h"
 #include "check/outline.h"
 #include "forms/form1.h"
@@ -76,9 +77,8 @@ void Ruimte(int k, int n, bool blokkeren) {
     SetRow(inputform->StringGrid3, k + 1, {naam, "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ring}, 1);
 }
 
-void BM_ScenarioRun(benchmark::State& state) {
-    const int ruimten = static_cast<int>(state.range(0));
-    const bool blokkeren = state.range(1) != 0;
+// The model of n compartments typed into the grids.
+void MaakModelScenarioRun(int ruimten, bool blokkeren) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     DestroyForms();
     CreateForms();
@@ -87,6 +87,12 @@ void BM_ScenarioRun(benchmark::State& state) {
     SelectNormVersion("NEN6068_2020", false);
     for (int k = 0; k < ruimten; ++k)
         Ruimte(k, ruimten, blokkeren);
+}
+
+void BM_ScenarioRun(benchmark::State& state) {
+    const int ruimten = static_cast<int>(state.range(0));
+    const bool blokkeren = state.range(1) != 0;
+    MaakModelScenarioRun(ruimten, blokkeren);
     const int rijen = 4 * std::min(kRekenRuimten, ruimten);
     std::chrono::steady_clock::duration rekentijd{};
     double cputijd = 0.0;
@@ -137,6 +143,43 @@ BENCHMARK(BM_ScenarioRun)
     ->Args({10, 1})
     ->Args({200, 1})
     ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The rebuilds of the run alone, on this thread: the compartment model rebuilt for the fire of each of the first ten
+// compartments in turn, after one conversion of the grids, as a run rebuilds it once per fire. Reports the time per
+// rebuild.
+void BM_ScenarioRebuild(benchmark::State& state) {
+    const int ruimten = static_cast<int>(state.range(0));
+    MaakModelScenarioRun(ruimten, false);
+    zoektolerantie = 0.01;
+    ernstfout = ernstbuitennorm = ernstwaarschuwing = false;
+    GridToScenarios();
+    GridsToModel();
+    for (int c = 1; c <= nrbrandruimten; ++c)
+        MaakPosarr(c);
+    const int branden = std::min(kRekenRuimten, ruimten);
+    std::chrono::steady_clock::duration tijd{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int k = 0; k < branden; ++k) {
+            nrfouten = 0;
+            ernstfout = ernstbuitennorm = ernstwaarschuwing = false;
+            CheckEnBereken("R" + std::to_string(k), rekenopties.versie, rekenopties.semidicht);
+        }
+        tijd += std::chrono::steady_clock::now() - start;
+    }
+    if (ernstfout || ernstbuitennorm) state.SkipWithError("the rebuild reported an error");
+    state.counters["ms_per_rebuild"] =
+        1e3 * std::chrono::duration<double>(tijd).count() / (static_cast<double>(state.iterations()) * branden);
+    DestroyForms();
+}
+BENCHMARK(BM_ScenarioRebuild)
+    ->ArgNames({"compartments"})
+    ->Arg(10)
+    ->Arg(200)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond)
