@@ -301,7 +301,7 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
     } else {
         InitFacetVisitOrder();
     }
-    WisOpeningDebieten();
+    // Clears the flows of every opening as well.
     WisBrandendeOpeningen();
     VulActieveBrandruimten(naam);
 

@@ -372,6 +372,13 @@ bool calcbrand::RekenPassen(int sc, int opi, bool achter) {
     }
     const char modus = loopveilig.empty() ? '\0' : loopveilig[0];
 
+    // The passes of a row change neither the openings' flames nor the facades: the flaming openings are listed and
+    // the facade boxes made once for all of them (the latter by the first sum that needs them).
+    const std::span<const TOpening> ops = LevendeOpeningen(*m_);
+    std::vector<int> vlammend;
+    VlammendeOpeningen(ops, vlammend);
+    ctx.gevelDozenGeldig = false;
+
     for (int pas = 1; go; ++pas) {
         voortgang = stand_.rijentotaal > 1 ? stand_.rijengestart * 100 / stand_.rijentotaal
                                            : m_->nropeningen * stand_.rijenklaar;
@@ -381,8 +388,8 @@ bool calcbrand::RekenPassen(int sc, int opi, bool achter) {
         stand_.scenariomelding.clear();
         UpdateProgress();
 
-        const StralingsSomUitkomst som = StralingsSom(ctx, RegelsVoor(m_->rekenopties), LevendeOpeningen(*m_), P0, sc,
-                                                      opi, achter, m_->zoektolerantie);
+        const StralingsSomUitkomst som =
+            StralingsSom(ctx, RegelsVoor(m_->rekenopties), ops, vlammend, P0, sc, opi, achter, m_->zoektolerantie);
         // A stop request during the sum: the pass is dropped and the thread ends without further output.
         if (som.gestopt) return false;
         stand_.zoekwaarde = som.zoekwaarde;

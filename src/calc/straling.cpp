@@ -426,8 +426,28 @@ bool GevelDoos(const Tgevel& G, Doos& d) {
 bool InGevelvlak(StralingsContext& ctx, const TVectorj& P0, int g) {
     const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
     signed char& in = ctx.inGevelvlak[g];
-    if (in < 0) in = std::abs(IntersectRayGevel(P0, gevels[g].normaal, gevels[g]).X) < 1e-12 ? 1 : 0;
+    if (in < 0) {
+        in = std::abs(IntersectRayGevel(P0, gevels[g].normaal, gevels[g]).X) < 1e-12 ? 1 : 0;
+        ctx.inGevelvlakGezet.push_back(g);
+    }
     return in != 0;
+}
+
+// Makes ctx.gevelDozen and ctx.gevelBegrensd for facades 0..nrg unless they are valid for that many facades; an
+// unbounded facade gets the box of all space.
+void MaakGevelDozen(StralingsContext& ctx, int nrg) {
+    const auto n = static_cast<std::size_t>(nrg + 1);
+    if (ctx.gevelDozenGeldig && ctx.gevelDozen.size() == n && ctx.gevelBegrensd.size() == n) return;
+    const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
+    ctx.gevelDozen.assign(n, Doos{});
+    ctx.gevelBegrensd.assign(n, 0);
+    for (int g = 1; g <= nrg; ++g) {
+        Doos d;
+        const bool begrensd = GevelDoos(gevels[g], d);
+        ctx.gevelDozen[g] = begrensd ? d : Doos{{-1e300, -1e300, -1e300}, {1e300, 1e300, 1e300}};
+        ctx.gevelBegrensd[g] = begrensd ? 1 : 0;
+    }
+    ctx.gevelDozenGeldig = true;
 }
 
 // Lists in ctx.kandidaten the facades that may hide part of a facet of flame o from P0: a sight line from P0 to a
@@ -435,7 +455,6 @@ bool InGevelvlak(StralingsContext& ctx, const TVectorj& P0, int g) {
 // Facade gi (of the burning opening) never counts, nor gobs (of the scenario's opening) unless the point lies
 // behind it, nor a facade in whose plane the point lies.
 void ZoekKandidaten(StralingsContext& ctx, const TVectorj& P0, const TOpening& o, int gi, int gobs, bool achter) {
-    const std::vector<Tgevel>& gevels = ModelVan(ctx).gevels;
     Doos vlam;
     Omvat(vlam, P0);
     const int nr = std::clamp(o.nrvlamvlak, 0, 100);
@@ -443,13 +462,12 @@ void ZoekKandidaten(StralingsContext& ctx, const TVectorj& P0, const TOpening& o
         OmvatVlak(vlam, o.Vlamvlakken[k]);
     ctx.nrkandidaten = 0;
     const int nrg = int(ctx.inGevelvlak.size()) - 1;
+    MaakGevelDozen(ctx, nrg);
     for (int g = 1; g <= nrg; ++g) {
         if (g == gi || (g == gobs && !achter)) continue;
-        Doos d;
-        const bool begrensd = GevelDoos(gevels[g], d);
-        if (begrensd && !Overlapt(d, vlam)) continue;
+        const Doos& d = ctx.gevelDozen[g];
+        if (ctx.gevelBegrensd[g] != 0 && !Overlapt(d, vlam)) continue;
         if (InGevelvlak(ctx, P0, g)) continue;
-        if (!begrensd) d = Doos{{-1e300, -1e300, -1e300}, {1e300, 1e300, 1e300}};
         ctx.kandidaten[ctx.nrkandidaten] = g;
         ctx.kandidaatdozen[ctx.nrkandidaten] = d;
         ++ctx.nrkandidaten;
@@ -519,8 +537,26 @@ double NprFacetRadiation(StralingsContext& ctx, const StralingsRegels& regels, c
                             : Integreer<true>(ctx, regels, o, k, tol, punt, true);
 }
 
+void VlammendeOpeningen(std::span<const TOpening> ops, std::vector<int>& lijst) {
+    lijst.clear();
+    for (int i = 1; i < int(ops.size()); ++i)
+        if (ops[i].flaming) lijst.push_back(i);
+}
+
 StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& regels, std::span<const TOpening> ops,
                                   const TVectorj& P0, int sc, int opi, bool achter, double tol) {
+    // The model's facades may have changed since the last sum: their boxes are made again, and not kept after.
+    std::vector<int> vlammend;
+    VlammendeOpeningen(ops, vlammend);
+    ctx.gevelDozenGeldig = false;
+    StralingsSomUitkomst uit = StralingsSom(ctx, regels, ops, vlammend, P0, sc, opi, achter, tol);
+    ctx.gevelDozenGeldig = false;
+    return uit;
+}
+
+StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& regels, std::span<const TOpening> ops,
+                                  std::span<const int> vlammend, const TVectorj& P0, int sc, int opi, bool achter,
+                                  double tol) {
     const Tmodel& model = ModelVan(ctx);
     const std::vector<Tgevel>& gevels = model.gevels;
     const std::vector<Tbrandscenario>& scenarios = model.scenarios;
@@ -542,15 +578,24 @@ StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& 
     const TVectorj scenarioNormaal = opiGeldig ? ops[opi].normaal : TVectorj{};
 
     // The facades of the model; whether the point lies in the plane of one is found when it is first needed.
+    // Only the entries a sum set are reset, and the hiding list's entries beyond nrgevelstraling are never read.
     const int nrg = std::clamp(model.nrgevels, 0, int(gevels.size()) - 1);
-    ctx.gevelstraling.assign(nrg + 1, 0);
+    const auto nrgevels = static_cast<std::size_t>(nrg + 1);
+    if (ctx.gevelstraling.size() != nrgevels) ctx.gevelstraling.assign(nrgevels, 0);
     ctx.nrgevelstraling = 0;
-    ctx.inGevelvlak.assign(nrg + 1, -1);
+    if (ctx.inGevelvlak.size() != nrgevels) {
+        ctx.inGevelvlak.assign(nrgevels, -1);
+    } else {
+        for (const int g : ctx.inGevelvlakGezet)
+            ctx.inGevelvlak[g] = -1;
+    }
+    ctx.inGevelvlakGezet.clear();
     ctx.kandidaten.resize(nrg + 1);
     ctx.kandidaatdozen.resize(nrg + 1);
     ctx.nrkandidaten = 0;
 
-    for (int i = 1; i <= nro; ++i) {
+    for (const int i : vlammend) {
+        if (i < 1 || i > nro) continue;
         const TOpening& o = ops[i];
         if (!o.flaming) continue;
         if (ctx.voortgangsstap) ctx.voortgangsstap();

@@ -113,6 +113,15 @@ struct StralingsContext {
     std::vector<int> kandidaten;
     std::vector<Doos> kandidaatdozen;
     int nrkandidaten = 0;
+    // Each facade's box and whether it is bounded (1) or must always be tested (0), made by the first sum that needs
+    // them after gevelDozenGeldig was cleared. They hold as long as the facades do: a sum over all openings clears
+    // the flag itself; whoever sums over a list of flaming openings clears it whenever the facades may have changed
+    // (a row clears it before its first sum, so a rebuild between rows never leaves stale boxes).
+    std::vector<Doos> gevelDozen;
+    std::vector<signed char> gevelBegrensd;
+    bool gevelDozenGeldig = false;
+    // The facades whose inGevelvlak entry the last sum set, so that the next sum resets only those.
+    std::vector<int> inGevelvlakGezet;
 };
 
 // The model a calculation reads.
@@ -153,5 +162,14 @@ struct StralingsSomUitkomst {
 // the scenario's terug < -0.1. ctx.waarneemnormaal must hold the scenario's normal.
 StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& regels, std::span<const TOpening> ops,
                                   const TVectorj& P0, int sc, int opi, bool achter, double tol);
+
+// StralingsSom over the openings vlammend of ops only: the ascending indices of every flaming opening of ops, made
+// by VlammendeOpeningen from the same table. Reuses the facade boxes while ctx.gevelDozenGeldig is set.
+StralingsSomUitkomst StralingsSom(StralingsContext& ctx, const StralingsRegels& regels, std::span<const TOpening> ops,
+                                  std::span<const int> vlammend, const TVectorj& P0, int sc, int opi, bool achter,
+                                  double tol);
+
+// The ascending indices 1..size-1 of the flaming openings of ops, into lijst (cleared first).
+void VlammendeOpeningen(std::span<const TOpening> ops, std::vector<int>& lijst);
 
 } // namespace qv

@@ -1,9 +1,12 @@
 // Inner walls: burning marks, wall sections between the inner faces, facade cut corners and the low-crossing check.
 #include "check/innerwalls.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "check/corners.h"
 #include "check/queries.h"
@@ -60,6 +63,52 @@ TVectorj Horizontaal(TVectorj v) {
     return v;
 }
 
+bool ZelfdeGetalBinnenwanden(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool ZelfdeVectorBinnenwanden(const TVectorj& a, const TVectorj& b) {
+    return ZelfdeGetalBinnenwanden(a.X, b.X) && ZelfdeGetalBinnenwanden(a.Y, b.Y) && ZelfdeGetalBinnenwanden(a.Z, b.Z);
+}
+
+// What the wall at one ring position is built from: its facade (index and the fields the corners are computed from)
+// and the facade's turn.
+struct WandBron {
+    int gevel = 0;
+    TVectorj a, b, c, d, normaal;
+    double wanddikte = 0.0;
+    double alfa = 0.0;
+    double hoogte = 0.0;
+    double omhoog = 0.0;
+    bool draai = false;
+
+    bool operator==(const WandBron& o) const {
+        return gevel == o.gevel && draai == o.draai && ZelfdeVectorBinnenwanden(a, o.a) &&
+               ZelfdeVectorBinnenwanden(b, o.b) && ZelfdeVectorBinnenwanden(c, o.c) &&
+               ZelfdeVectorBinnenwanden(d, o.d) && ZelfdeVectorBinnenwanden(normaal, o.normaal) &&
+               ZelfdeGetalBinnenwanden(wanddikte, o.wanddikte) && ZelfdeGetalBinnenwanden(alfa, o.alfa) &&
+               ZelfdeGetalBinnenwanden(hoogte, o.hoogte) && ZelfdeGetalBinnenwanden(omhoog, o.omhoog);
+    }
+};
+
+// The corners one wall got and whether it was drawn wider than its facade (which hides it and its neighbours).
+struct WandUitkomst {
+    TVectorj cuta, cutb, cutc, cutd;
+    bool verbreed = false;
+};
+
+// The last build of one compartment's walls on this thread: everything it was computed from, and what it gave. A
+// build that reported a low crossing is not kept, so that it is built and reported again.
+struct VorigeWanden {
+    bool geldig = false;
+    double nivo = 0.0;
+    double bH = 0.0;
+    int nrCombiBranden = 0;
+    std::string soort;
+    std::vector<WandBron> bronnen;
+    std::vector<WandUitkomst> uitkomsten;
+};
+
 // The eight corners of the wall at one ring position: T at the ceiling, F at the floor; "i" on the inner faces.
 struct Wandhoeken {
     TVectorj Teg, Tgc, Tieg, Tigc;
@@ -70,14 +119,79 @@ class Wandbouwer {
 public:
     Wandbouwer(Tbrandruimte& b, int index) : b_(b), index_(index), n_(LaatsteIndex(b.nrblokgevels, b.blokgevels)) {}
 
-    void Bouw() {
+    // Builds the walls, or, when they are built from the same facades, turns and heights as at vorige, sets the
+    // corners that build gave; the cut corners of the facades are moved as a build moves them.
+    void Bouw(VorigeWanden& vorige) {
         if (static_cast<int>(b_.wanden.size()) < n_ + 1) b_.wanden.resize(n_ + 1);
+        if (vorige.geldig && ZelfdeGetalBinnenwanden(vorige.nivo, b_.nivo) &&
+            ZelfdeGetalBinnenwanden(vorige.bH, b_.bH) && vorige.nrCombiBranden == b_.nrCombiBranden &&
+            vorige.soort == b_.soort && ZelfdeBronnen(vorige.bronnen)) {
+            for (int j = 1; j <= n_; ++j)
+                ZetWand(j, vorige.uitkomsten[static_cast<std::size_t>(j)]);
+            return;
+        }
+        vorige.geldig = false;
+        std::vector<WandBron> bronnen(static_cast<std::size_t>(n_) + 1);
         for (int j = 1; j <= n_; ++j)
-            BouwWand(j);
+            bronnen[static_cast<std::size_t>(j)] = Bron(j);
+        vorige.uitkomsten.assign(static_cast<std::size_t>(n_) + 1, WandUitkomst{});
+        gemeld_ = false;
+        for (int j = 1; j <= n_; ++j) {
+            vorige.uitkomsten[static_cast<std::size_t>(j)] = BouwWand(j);
+            ZetWand(j, vorige.uitkomsten[static_cast<std::size_t>(j)]);
+        }
+        if (gemeld_) return;
+        vorige.geldig = true;
+        vorige.nivo = b_.nivo;
+        vorige.bH = b_.bH;
+        vorige.nrCombiBranden = b_.nrCombiBranden;
+        vorige.soort = b_.soort;
+        vorige.bronnen = std::move(bronnen);
     }
 
 private:
-    void BouwWand(int j) {
+    bool ZelfdeBronnen(const std::vector<WandBron>& bronnen) const {
+        if (static_cast<int>(bronnen.size()) != n_ + 1) return false;
+        for (int j = 1; j <= n_; ++j)
+            if (!(bronnen[static_cast<std::size_t>(j)] == Bron(j))) return false;
+        return true;
+    }
+
+    WandBron Bron(int j) const {
+        const Tgevel& g = RingGevel(b_, j);
+        WandBron w;
+        w.gevel = RingGevelIndex(b_, j);
+        w.a = g.a;
+        w.b = g.b;
+        w.c = g.c;
+        w.d = g.d;
+        w.normaal = g.normaal;
+        w.wanddikte = g.wanddikte;
+        w.alfa = g.alfa;
+        w.hoogte = g.hoogte;
+        w.omhoog = g.omhoog;
+        w.draai = RingDraai(b_, j);
+        return w;
+    }
+
+    // The wall at ring position j gets its corners; the facade's cut corners move towards them.
+    void ZetWand(int j, const WandUitkomst& u) {
+        const int gi = RingGevelIndex(b_, j);
+        TWand& wand = b_.wanden[j];
+        wand.cutd = u.cutd;
+        wand.cutc = u.cutc;
+        wand.cutb = u.cutb;
+        if (gi > 0) SnijHoek(gevels[gi].b, gevels[gi].cutb, wand.cutb);
+        wand.cuta = u.cuta;
+        if (gi > 0) SnijHoek(gevels[gi].a, gevels[gi].cuta, wand.cuta);
+        if (u.verbreed) {
+            b_.wanden[RingPrev(j, n_)].tekenen = false;
+            wand.tekenen = false;
+            b_.wanden[RingNext(j, n_)].tekenen = false;
+        }
+    }
+
+    WandUitkomst BouwWand(int j) {
         const int pj = RingPrev(j, n_);
         const int nj = RingNext(j, n_);
         const Tgevel& e = RingGevel(b_, pj);
@@ -101,19 +215,13 @@ private:
 
         ControleerLageKruising(e, g, c, de, dg, RingGevelIndex(b_, pj), gi, h);
 
-        TWand& wand = b_.wanden[j];
-        wand.cutd = StukHoek(e, g, {h.Teg, h.Tieg, h.Tgc});
-        wand.cutc = StukHoek(c, g, {h.Tgc, h.Tigc, h.Teg});
-        wand.cutb = StukHoek(c, g, {h.Fgc, h.Figc, h.Feg});
-        if (gi > 0) SnijHoek(gevels[gi].b, gevels[gi].cutb, wand.cutb);
-        wand.cuta = StukHoek(e, g, {h.Feg, h.Fieg, h.Fgc});
-        if (gi > 0) SnijHoek(gevels[gi].a, gevels[gi].cuta, wand.cuta);
-
-        if (VecLength(VecSub(wand.cutc, wand.cutd)) - VecLength(VecSub(h.Tgc, h.Teg)) > 0.1) {
-            b_.wanden[RingPrev(j, n_)].tekenen = false;
-            wand.tekenen = false;
-            b_.wanden[nj].tekenen = false;
-        }
+        WandUitkomst u;
+        u.cutd = StukHoek(e, g, {h.Teg, h.Tieg, h.Tgc});
+        u.cutc = StukHoek(c, g, {h.Tgc, h.Tigc, h.Teg});
+        u.cutb = StukHoek(c, g, {h.Fgc, h.Figc, h.Feg});
+        u.cuta = StukHoek(e, g, {h.Feg, h.Fieg, h.Fgc});
+        u.verbreed = VecLength(VecSub(u.cutc, u.cutd)) - VecLength(VecSub(h.Tgc, h.Teg)) > 0.1;
+        return u;
     }
 
     // The inner faces of g's tilted neighbours cross below the ceiling: the inner face of g turns over.
@@ -130,6 +238,7 @@ private:
             w -= 2.0 * std::numbers::pi;
         if (!(w > std::numbers::pi / 2.0)) return;
         ernstfout = true;
+        gemeld_ = true;
         MeldRecord("snijpunt van de binnenwanden van " + e.name + " en " + g.name +
                        " zit te laag. Vergroot dikte plafond van brandruimte " + b_.naam,
                    modelchecklimiet, 0, 0, 0, 0, ei, gi, index_, 0);
@@ -138,6 +247,7 @@ private:
     Tbrandruimte& b_;
     int index_;
     int n_;
+    bool gemeld_ = false;
 };
 
 } // namespace
@@ -162,9 +272,12 @@ void bereken_binnenwanden() {
         MarkeerBrandend(b.wintertuinen, b.nrWintertuinen);
         MarkeerBrandend(b.CombiBranden, b.nrCombiBranden);
     }
+    // The walls of every rebuild of a run are mostly built from the same facades as at the last one.
+    static thread_local std::vector<VorigeWanden> vorige;
+    if (static_cast<int>(vorige.size()) < last + 1) vorige.resize(static_cast<std::size_t>(last) + 1);
     for (int i = 1; i <= last && !RunStopRequested(); ++i) {
         Tbrandruimte& b = brandruimtes[i];
-        if (b.changed && b.nrblokgevels >= 1) Wandbouwer(b, i).Bouw();
+        if (b.changed && b.nrblokgevels >= 1) Wandbouwer(b, i).Bouw(vorige[static_cast<std::size_t>(i)]);
     }
 }
 

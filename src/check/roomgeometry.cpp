@@ -3,10 +3,13 @@
 #include "check/roomgeometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "check/activefire.h"
 #include "check/corners.h"
@@ -34,6 +37,55 @@ constexpr double pi = std::numbers::pi;
 // The record written for a ring position without facade when the facade table is empty.
 thread_local Tgevel geenGevel;
 
+bool ZelfdeGetalGeometrie(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool ZelfdeVectorGeometrie(const TVectorj& a, const TVectorj& b) {
+    return ZelfdeGetalGeometrie(a.X, b.X) && ZelfdeGetalGeometrie(a.Y, b.Y) && ZelfdeGetalGeometrie(a.Z, b.Z);
+}
+
+// What a quiet build reads of the facade at one ring position.
+struct RingBronGeometrie {
+    int gevel = 0;
+    std::string naam;
+    TVectorj a, b, c, d, normaal;
+    double wanddikte = 0.0;
+    double alfa = 0.0;
+    double hoogte = 0.0;
+    double omhoog = 0.0;
+    double breed = 0.0;
+};
+
+// What a quiet build wrote at one ring position: on its facade and on its wall.
+struct RingUitkomstGeometrie {
+    double snijlinks = 0.0;
+    double snijrechts = 0.0;
+    TVectorj bnormaal;
+    bool dubbel = false; // the build marks the facade as a connecting facade
+    TWand wand;
+};
+
+// The last quiet build of one compartment on this thread: a build without reports, without roof openings in the
+// model and without a chosen fire (which add the steps that read openings and active fires), that succeeded. The
+// same inputs give the same writes, which are set again instead of being computed.
+struct VorigeGeometrie {
+    bool geldig = false;
+    int n = 0;
+    std::string soort;
+    std::string bloknaam;
+    double nivo = 0.0;
+    bool ernstfout = false;
+    bool ernstbuitennorm = false;
+    std::vector<RingBronGeometrie> bronnen;
+    std::vector<RingUitkomstGeometrie> uitkomsten;
+    double aftreklengte = 0.0;
+    int nrpos = 0;
+    std::vector<TVectorj> punten;
+    std::vector<Tdrieindex> driehoeken;
+    bool tesselok = true;
+};
+
 // One build of one compartment: the ring, the reporting mode and the failure mark.
 class Bouwer {
 public:
@@ -41,6 +93,8 @@ public:
         : bi_(b), B_(brandruimtes[b]), rapporteer_(rapporteer), n_(B_.nrblokgevels), dakopeningen_(dakopeningen) {}
 
     bool Bouw();
+    // Bouw, or the writes of the last quiet build of the same inputs kept in vorige; a quiet build is kept there.
+    bool BouwOfHerhaal(VorigeGeometrie& vorige);
 
 private:
     int bi_;
@@ -94,6 +148,8 @@ private:
     void OpeningenBuitenRuimte();
     bool SamenvallendeHoekpunten();
     bool Trianguleer();
+    std::vector<RingBronGeometrie> Bronnen() const;
+    bool ZelfdeBronnen(const std::vector<RingBronGeometrie>& bronnen) const;
 };
 
 std::string BlanksOm(const std::string& s) {
@@ -429,6 +485,120 @@ bool Bouwer::Bouw() {
     return false;
 }
 
+std::vector<RingBronGeometrie> Bouwer::Bronnen() const {
+    std::vector<RingBronGeometrie> bronnen(static_cast<std::size_t>(std::max(n_, 0)) + 1);
+    for (int i = 1; i <= n_; ++i) {
+        const int gi = Index(i);
+        const Tgevel& g = gevels[gi];
+        RingBronGeometrie& r = bronnen[static_cast<std::size_t>(i)];
+        r.gevel = gi;
+        r.naam = g.name;
+        r.a = g.a;
+        r.b = g.b;
+        r.c = g.c;
+        r.d = g.d;
+        r.normaal = g.normaal;
+        r.wanddikte = g.wanddikte;
+        r.alfa = g.alfa;
+        r.hoogte = g.hoogte;
+        r.omhoog = g.omhoog;
+        r.breed = g.breed;
+    }
+    return bronnen;
+}
+
+// The ring's facades are those of bronnen (which has a record per position).
+bool Bouwer::ZelfdeBronnen(const std::vector<RingBronGeometrie>& bronnen) const {
+    if (static_cast<int>(bronnen.size()) != n_ + 1) return false;
+    for (int i = 1; i <= n_; ++i) {
+        const int gi = Index(i);
+        const Tgevel& g = gevels[gi];
+        const RingBronGeometrie& r = bronnen[static_cast<std::size_t>(i)];
+        if (r.gevel != gi || r.naam != g.name || !ZelfdeVectorGeometrie(r.a, g.a) || !ZelfdeVectorGeometrie(r.b, g.b) ||
+            !ZelfdeVectorGeometrie(r.c, g.c) || !ZelfdeVectorGeometrie(r.d, g.d) ||
+            !ZelfdeVectorGeometrie(r.normaal, g.normaal) || !ZelfdeGetalGeometrie(r.wanddikte, g.wanddikte) ||
+            !ZelfdeGetalGeometrie(r.alfa, g.alfa) || !ZelfdeGetalGeometrie(r.hoogte, g.hoogte) ||
+            !ZelfdeGetalGeometrie(r.omhoog, g.omhoog) || !ZelfdeGetalGeometrie(r.breed, g.breed))
+            return false;
+    }
+    return true;
+}
+
+bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
+    // Only a build that reads nothing but the ring's facades, the compartment and the two flags can be kept.
+    const bool stil = !rapporteer_ && !gevels.empty() && dakopeningen_.empty() &&
+                      (gekozenbrand.empty() || gekozenbrand == "geblust") && n_ >= 3;
+    if (!stil) return Bouw();
+    if (vorige.geldig && vorige.n == n_ && vorige.ernstfout == ernstfout &&
+        vorige.ernstbuitennorm == ernstbuitennorm && ZelfdeGetalGeometrie(vorige.nivo, B_.nivo) &&
+        vorige.soort == B_.soort && vorige.bloknaam == B_.bloknaam && ZelfdeBronnen(vorige.bronnen)) {
+        if (static_cast<int>(B_.blokgevels.size()) < n_ + 1) B_.blokgevels.resize(n_ + 1, 0);
+        if (static_cast<int>(B_.wanden.size()) < n_ + 1) B_.wanden.resize(n_ + 1);
+        for (int i = 1; i <= n_; ++i) {
+            const RingUitkomstGeometrie& u = vorige.uitkomsten[static_cast<std::size_t>(i)];
+            Tgevel& g = Gevel(i);
+            g.snijlinks = u.snijlinks;
+            g.snijrechts = u.snijrechts;
+            g.bnormaal = u.bnormaal;
+            if (u.dubbel) g.dubbel = true;
+            TWand& w = B_.wanden[i];
+            w.breed = u.wand.breed;
+            w.snijlinks = u.wand.snijlinks;
+            w.snijrechts = u.wand.snijrechts;
+            w.draai = u.wand.draai;
+            w.dummygevel = u.wand.dummygevel;
+        }
+        B_.aftreklengte = vorige.aftreklengte;
+        B_.nrpos = vorige.nrpos;
+        tesspunten = vorige.punten;
+        const int m = static_cast<int>(vorige.driehoeken.size());
+        // The triangle list grows as the triangulation grows it.
+        while (m >= static_cast<int>(driehoeken.size()))
+            driehoeken.resize(driehoeken.size() + 100);
+        for (int t = 1; t < m; ++t)
+            driehoeken[static_cast<std::size_t>(t)] = vorige.driehoeken[static_cast<std::size_t>(t)];
+        nrdriehoeken = m - 1;
+        tesselok = vorige.tesselok;
+        return true;
+    }
+
+    vorige.geldig = false;
+    std::vector<RingBronGeometrie> bronnen = Bronnen();
+    const bool fout = ernstfout;
+    const bool buitennorm = ernstbuitennorm;
+    const int records = nrfouten;
+    const bool gelukt = Bouw();
+    // A build that reported (a record or a flag; without reporting mode no list line goes without one) is not kept.
+    if (!gelukt || mislukt_ || fout != ernstfout || buitennorm != ernstbuitennorm || records != nrfouten)
+        return gelukt;
+
+    vorige.n = n_;
+    vorige.ernstfout = fout;
+    vorige.ernstbuitennorm = buitennorm;
+    vorige.nivo = B_.nivo;
+    vorige.soort = B_.soort;
+    vorige.bloknaam = B_.bloknaam;
+    vorige.bronnen = std::move(bronnen);
+    vorige.uitkomsten.assign(static_cast<std::size_t>(n_) + 1, RingUitkomstGeometrie{});
+    for (int i = 1; i <= n_; ++i) {
+        RingUitkomstGeometrie& u = vorige.uitkomsten[static_cast<std::size_t>(i)];
+        const Tgevel& g = Gevel(i);
+        u.snijlinks = g.snijlinks;
+        u.snijrechts = g.snijrechts;
+        u.bnormaal = g.bnormaal;
+        u.dubbel = B_.wanden[i].dummygevel; // a full build marks the facade of every connecting wall
+        u.wand = B_.wanden[i];
+    }
+    vorige.aftreklengte = B_.aftreklengte;
+    vorige.nrpos = B_.nrpos;
+    vorige.punten = tesspunten;
+    const int m = std::clamp(nrdriehoeken, 0, static_cast<int>(driehoeken.size()) - 1);
+    vorige.driehoeken.assign(driehoeken.begin(), driehoeken.begin() + m + 1);
+    vorige.tesselok = tesselok;
+    vorige.geldig = m == nrdriehoeken;
+    return gelukt;
+}
+
 } // namespace
 
 bool TriangulatieVolgtOmtrek(int n) {
@@ -473,7 +643,10 @@ bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer) {
 
 bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer, std::span<const int> dakopeningen) {
     if (!GeldigeIndex(brandruimte, nrbrandruimten, brandruimtes)) return false;
-    return Bouwer(brandruimte, rapporteer, dakopeningen).Bouw();
+    // Every rebuild of a run builds the compartments again, mostly from the same facades.
+    static thread_local std::vector<VorigeGeometrie> vorige;
+    if (static_cast<int>(vorige.size()) <= brandruimte) vorige.resize(static_cast<std::size_t>(brandruimte) + 1);
+    return Bouwer(brandruimte, rapporteer, dakopeningen).BouwOfHerhaal(vorige[static_cast<std::size_t>(brandruimte)]);
 }
 
 } // namespace qv

@@ -2,6 +2,8 @@
 #include "model/gridtoscenarios.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "model/services.h"
 #include "model/texthelpers.h"
 #include "model/waarneempunt.h"
+#include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 
 namespace qv {
@@ -53,8 +56,8 @@ const std::string& Cel(const std::vector<std::string>& rij, int kolom) {
 }
 
 // Offsets: a cell that is not a number, or a number beyond the bound, is reported (the latter also with its row and
-// column); the offsets read before it stay.
-void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop, const std::vector<std::string>& rij,
+// column); the offsets read before it stay. False when a cell was reported.
+bool LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop, const std::vector<std::string>& rij,
                         int r, int n) {
     int kolom = kRechts;
     try {
@@ -65,6 +68,7 @@ void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop,
         sc.terug = ParseGridgetal(Cel(rij, kolom));
         kolom = kHoek;
         sc.hoek = ParseGridgetal(Cel(rij, kolom));
+        return true;
     } catch (const std::exception& e) {
         ernstfout = true;
         const std::string tekst = "Brandscenario bevat fouten";
@@ -77,6 +81,7 @@ void LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop,
         double waarde = 0.0;
         if (dynamic_cast<const EConvertError*>(&e) != nullptr && TryParseFloat(getal, waarde) && !IsGridgetal(waarde))
             MeldGridcelFout(kop, rij, kolom, r, 0, kLijstGrensGridtoscenarios);
+        return false;
     }
 }
 
@@ -121,6 +126,69 @@ void LeesScenarioGridIn(TGridrijen& rijen) {
     });
 }
 
+bool ZelfdeGetalGridtoscenarios(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool ZelfdeVectorGridtoscenarios(const TVectorj& a, const TVectorj& b) {
+    return ZelfdeGetalGridtoscenarios(a.X, b.X) && ZelfdeGetalGridtoscenarios(a.Y, b.Y) &&
+           ZelfdeGetalGridtoscenarios(a.Z, b.Z);
+}
+
+// The fields a row's conversion sets are the same, to the bit.
+bool ZelfdeOmzetting(const Tbrandscenario& a, const Tbrandscenario& b) {
+    return a.naam == b.naam && a.brandruimte == b.brandruimte && a.opening == b.opening && a.positie == b.positie &&
+           a.versie == b.versie && a.toelichting == b.toelichting && a.SemiDicht == b.SemiDicht &&
+           a.commentaar == b.commentaar && a.tegenover == b.tegenover &&
+           ZelfdeGetalGridtoscenarios(a.rechts, b.rechts) && ZelfdeGetalGridtoscenarios(a.omhoog, b.omhoog) &&
+           ZelfdeGetalGridtoscenarios(a.terug, b.terug) && ZelfdeGetalGridtoscenarios(a.hoek, b.hoek) &&
+           ZelfdeGetalGridtoscenarios(a.resultaat, b.resultaat) && ZelfdeGetalGridtoscenarios(a.Tf, b.Tf) &&
+           ZelfdeGetalGridtoscenarios(a.R, b.R) && ZelfdeGetalGridtoscenarios(a.cdiepte, b.cdiepte) &&
+           ZelfdeGetalGridtoscenarios(a.neutraal, b.neutraal) && ZelfdeGetalGridtoscenarios(a.opp, b.opp) &&
+           ZelfdeGetalGridtoscenarios(a.opp_eff, b.opp_eff) && ZelfdeVectorGridtoscenarios(a.obs, b.obs) &&
+           ZelfdeVectorGridtoscenarios(a.normaal, b.normaal);
+}
+
+// A row's last conversion that reported nothing and took its point from an opening: the row's cells, all that the
+// conversion read besides them, and the record as it left it. A conversion of the same cells from the same inputs
+// into a record that still holds those fields would change nothing but waarneemnormaal.
+struct OmzettingGridtoscenarios {
+    bool geldig = false;
+    std::vector<std::string> cellen;
+    char scheidingsteken = '.';
+    bool semidicht = false;
+    int opening = 0;
+    bool semiopening = false;
+    TVectorj LO, RO, LB, RB, normaal;
+    Tbrandscenario uit;
+};
+
+bool ZelfdeBron(const OmzettingGridtoscenarios& v, int oi) {
+    if (oi < 1 || oi >= static_cast<int>(openingen.size()) || oi != v.opening) return false;
+    const TOpening& o = openingen[static_cast<size_t>(oi)];
+    return v.scheidingsteken == os::DecimalSeparator() && v.semidicht == rekenopties.semidicht &&
+           v.semiopening == o.semiopening && ZelfdeVectorGridtoscenarios(v.LO, o.LO) &&
+           ZelfdeVectorGridtoscenarios(v.RO, o.RO) && ZelfdeVectorGridtoscenarios(v.LB, o.LB) &&
+           ZelfdeVectorGridtoscenarios(v.RB, o.RB) && ZelfdeVectorGridtoscenarios(v.normaal, o.normaal);
+}
+
+void OnthoudOmzetting(OmzettingGridtoscenarios& v, const std::vector<std::string>& rij, int oi,
+                      const Tbrandscenario& sc) {
+    const TOpening& o = openingen[static_cast<size_t>(oi)];
+    v.geldig = true;
+    v.cellen = rij;
+    v.scheidingsteken = os::DecimalSeparator();
+    v.semidicht = rekenopties.semidicht;
+    v.opening = oi;
+    v.semiopening = o.semiopening;
+    v.LO = o.LO;
+    v.RO = o.RO;
+    v.LB = o.LB;
+    v.RB = o.RB;
+    v.normaal = o.normaal;
+    v.uit = sc;
+}
+
 } // namespace
 
 TGridrijen LeesScenarioGrid() {
@@ -139,6 +207,9 @@ void GridToScenarios() {
     // The openings stay as they are meanwhile: one index answers every changed scenario's opening.
     std::optional<OpeningNaamIndex> openingnamen;
     std::string tekst;
+    // The rows' last conversions on this thread: a run converts the grid at every rebuild, mostly unchanged.
+    static thread_local std::vector<OmzettingGridtoscenarios> vorige;
+    if (vorige.size() < rijen.size()) vorige.resize(rijen.size());
     for (size_t r = 1; r < rijen.size(); ++r) {
         const std::vector<std::string>& rij = rijen[r];
         if (Cel(rij, kBrandruimte).empty()) continue;
@@ -147,15 +218,28 @@ void GridToScenarios() {
         Tbrandscenario& sc = scenarios[static_cast<size_t>(n)];
         sc.gridindex = static_cast<int>(r);
 
-        // The row's text in a buffer kept between rows; the record's copy changes only with it.
-        tekst.clear();
-        for (const std::string& cel : rij)
-            tekst += cel;
-        if (tekst != sc.MemGridTekst) {
-            sc.changed = true;
-            sc.MemGridTekst = tekst;
+        OmzettingGridtoscenarios& laatste = vorige[static_cast<size_t>(n)];
+        // The same cells as at the last conversion, whose text the record still holds: the text is unchanged.
+        const bool zelfdeCellen = laatste.geldig && laatste.cellen == rij && laatste.uit.MemGridTekst == sc.MemGridTekst;
+        if (!zelfdeCellen) {
+            // The row's text in a buffer kept between rows; the record's copy changes only with it.
+            tekst.clear();
+            for (const std::string& cel : rij)
+                tekst += cel;
+            if (tekst != sc.MemGridTekst) {
+                sc.changed = true;
+                sc.MemGridTekst = tekst;
+            }
         }
         if (!sc.changed) continue;
+
+        if (!openingnamen) openingnamen.emplace();
+        const int oi = openingnamen->Zoek(Cel(rij, kOpening));
+        if (zelfdeCellen && ZelfdeBron(laatste, oi) && ZelfdeOmzetting(laatste.uit, sc)) {
+            waarneemnormaal = sc.normaal;
+            continue;
+        }
+        laatste.geldig = false;
 
         sc.naam = Cel(rij, kNaam);
         sc.brandruimte = Cel(rij, kBrandruimte);
@@ -164,11 +248,12 @@ void GridToScenarios() {
         sc.versie = UpperCase(Cel(rij, kVersie));
         sc.toelichting = Cel(rij, kToelichting);
         sc.SemiDicht = sc.versie.find("SEMI") != std::string::npos;
-        LeesVerschuivingen(sc, rijen[0], rij, static_cast<int>(r), n);
+        const bool verschuivingenGelezen = LeesVerschuivingen(sc, rijen[0], rij, static_cast<int>(r), n);
         LeesResultaten(sc, rij);
         bool gevonden = false;
-        if (!openingnamen) openingnamen.emplace();
         BerekenWaarneempunt(n, gevonden, *openingnamen);
+        if (verschuivingenGelezen && gevonden && oi >= 1 && oi < static_cast<int>(openingen.size()))
+            OnthoudOmzetting(laatste, rij, oi, sc);
     }
     // A worker's copy has no scene objects of its own.
     if (GebondenModel().werkkopie) return;

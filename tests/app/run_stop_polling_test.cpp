@@ -41,12 +41,13 @@ protected:
 
     // n separate compartments ("K1_" .. ; their facades "K1_1" ..) and `rijen` scenario rows, each on the next
     // compartment: every row rebuilds the compartment model of all n compartments. Only the compartments of the rows
-    // have a window, so that the opening checks, which compare openings, take no part in the time.
-    void MaakModelRunStop(int n, int rijen) {
+    // have a window, so that the opening checks, which compare openings, take no part in the time. The row of
+    // compartments starts at x0 + 20 m.
+    void MaakModelRunStop(int n, int rijen, double x0 = 0.0) {
         Facades().setRowCount(4 * n + 2);
         Rooms().setRowCount(n + 2);
         for (int k = 1; k <= n; ++k) {
-            Compartment(k, "K" + std::to_string(k) + "_", 20.0 * k);
+            Compartment(k, "K" + std::to_string(k) + "_", x0 + 20.0 * k);
             if (k > rijen)
                 for (int c = 1; c < Openings().colCount(); ++c)
                     Openings().setCell(c, k, "");
@@ -76,7 +77,7 @@ protected:
 // The rebuild of the compartment model looks at the request between compartments and checks; asked to stop, it
 // returns at its next look.
 TEST_F(RunStopPolling, RebuildLooksAtTheRequestAtLeastEvery100ms) {
-    // 2,000 compartments: the whole rebuild takes about 0.4 s (release build).
+    // 2,000 compartments, between each two of which the rebuild looks at the request.
     const int n = 2000;
     MaakModelRunStop(n, 1);
     Convert();
@@ -96,13 +97,14 @@ TEST_F(RunStopPolling, RebuildLooksAtTheRequestAtLeastEvery100ms) {
     EXPECT_GT(vragen, n);
     EXPECT_LT(langste, 100.0);
 
-    // Asked to stop after 20 ms: back within 100 ms of the request.
+    // Asked to stop halfway through the compartments (a rebuild right after the conversion, which builds them from
+    // what the conversion built, may take well under 20 ms): back within 100 ms of the request.
     Convert();
-    const KlokRunStop::time_point start = KlokRunStop::now();
     KlokRunStop::time_point gevraagd{};
+    int gevraagdNa = 0;
     {
         const RunStopScope vraag([&] {
-            if (gevraagd == KlokRunStop::time_point{} && MsSindsRunStop(start) >= 20.0) gevraagd = KlokRunStop::now();
+            if (gevraagd == KlokRunStop::time_point{} && ++gevraagdNa >= n / 2) gevraagd = KlokRunStop::now();
             return gevraagd != KlokRunStop::time_point{};
         });
         CheckEnBereken("K1_", rekenopties.versie, false);
@@ -135,9 +137,12 @@ TEST_F(RunStopPolling, StopDuringTheRebuildEndsTheRunAtOnce) {
 // run): no thread starts, the window comes back at once with its selection, the input as it was, the result cells
 // empty and no error list.
 TEST_F(RunStopPolling, StopDuringTheChecksBeforeTheThreadGivesTheWindowBack) {
-    const int n = 1500;
+    // The checks after the scenario check build each compartment again from what the conversion before it built,
+    // which is quick: enough compartments (placed where no earlier test built any) that they still take well over
+    // the 50 ms between two looks at the messages.
+    const int n = 20000;
     const int rijen = 6;
-    MaakModelRunStop(n, rijen);
+    MaakModelRunStop(n, rijen, 3.0);
     for (int r = 1; r <= rijen; ++r)
         Form1->StringGrid0.setCell(9, r, "x");
     Form1->StringGrid0.setSelection({1, 2, 1, 2});

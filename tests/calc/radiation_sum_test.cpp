@@ -331,6 +331,61 @@ TEST_F(RadiationSum, OnlyFacadesNearTheSightLinesAreTried) {
     EXPECT_NEAR(som, verwacht, 1e-12 * verwacht);
 }
 
+// A row lists its flaming openings once and keeps the facade boxes over its sums: each of a row's sums, at points
+// in and out of a facade's plane, equals the sum over every opening in a fresh context, and only the flaming
+// openings are visited, the last one last.
+TEST_F(RadiationSum, ARowsSumsOverItsFlamingOpeningsMatchTheWalkOverEveryOpening) {
+    TOpening& eerste = Brandend("NEN6068_2020");
+    K().Tf = 1100.0;
+    MaakVlamGevel2020(1, eerste);
+    eerste.flaming = true;
+    // Windows that do not flame around a second flaming one, further along the facade.
+    for (int i = 0; i < 6; ++i)
+        AddWindow("dicht" + std::to_string(i), 1, 1, 5.0 + 0.6 * i, 4.0, 0.4, 0.5);
+    const int tweede = AddWindow("tweede", 1, 1, 7.0, 1.0, 1.5, 1.5);
+    openingen[tweede].bhoogte = openingen[1].bhoogte;
+    openingen[tweede].dplafond = openingen[1].dplafond;
+    openingen[tweede].AwH = 1.0;
+    MaakVlamGevel2020(1, openingen[tweede]);
+    openingen[tweede].flaming = true;
+    AddWindow("laatste", 1, 1, 0.5, 4.0, 0.4, 0.5);
+    AddFacade("scherm", 3.2, 2.5, 12.0, 2.5, 10.0);
+    AddFacade("muur", -5.0, 4.0, 10.0, 4.0, 2.95, -1.0);
+    for (int i = 0; i < 20; ++i)
+        AddFacade("ver" + std::to_string(i), 40.0 + 15.0 * i, -60.0, 50.0 + 15.0 * i, -60.0, 6.0);
+
+    const std::span<const TOpening> ops = std::span<const TOpening>(openingen).first(nropeningen + 1);
+    std::vector<int> vlammend;
+    VlammendeOpeningen(ops, vlammend);
+    ASSERT_EQ(vlammend, (std::vector<int>{1, tweede}));
+
+    const TVectorj normaal{0, 0, -1};
+    StralingsContext rij;
+    rij.waarneemnormaal = normaal;
+    int stappen = 0;
+    rij.voortgangsstap = [&] { ++stappen; };
+    rij.gevelDozenGeldig = false;
+    // The first point lies in the screen's plane, which then hides nothing; from the next ones it hides part.
+    const TVectorj punten[] = {{5.0, 2.0, 2.5}, {3.0, 2.0, 6.0}, {6.0, 2.5, 5.0}, {5.0, 2.0, 2.5}};
+    int hoeveel = 0;
+    for (const TVectorj& P0 : punten) {
+        stappen = 0;
+        const StralingsSomUitkomst uit = StralingsSom(rij, RegelsVoor(rekenopties), ops, vlammend, P0, 1, 1, false,
+                                                      kTol);
+        EXPECT_EQ(stappen, 2);
+        EXPECT_EQ(rij.actual, tweede);
+        StralingsContext los;
+        los.waarneemnormaal = normaal;
+        const StralingsSomUitkomst alle = Som(los, P0);
+        EXPECT_EQ(uit.zoekwaarde, alle.zoekwaarde) << P0.X << " " << P0.Y << " " << P0.Z;
+        EXPECT_EQ(uit.vlamwaarneempunt, alle.vlamwaarneempunt);
+        EXPECT_EQ(uit.scenariomelding, alle.scenariomelding);
+        if (alle.zoekwaarde > 0.0) ++hoeveel;
+    }
+    EXPECT_TRUE(rij.gevelDozenGeldig);
+    EXPECT_GE(hoeveel, 3);
+}
+
 TEST_F(RadiationSum, PointInsideAFlameIsReported) {
     TOpening& o = Brandend("NEN6068_2020");
     K().Tf = 1100.0;

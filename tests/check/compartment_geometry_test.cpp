@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -478,6 +481,164 @@ TEST_F(CompartmentGeometry, SelfCrossingRingFailsValidation) {
     EXPECT_EQ(Lines(), std::vector<std::string>{"Geometrie van brandruimte K te complex; probeer andere volgorde "
                                                 "gekoppelde gevels of pas de geometrie aan "});
     EXPECT_EQ(Flags(), fout);
+}
+
+// What the builds of every compartment left: per build its result, outline, triangles and counts; then every
+// facade's meeting parameters, ring normal and connecting mark, every wall, and the reports.
+struct GeometrieUitkomstCompartmentGeometry {
+    std::vector<std::uint64_t> getallen;
+    std::vector<int> tellingen;
+    std::vector<std::string> regels;
+    int geslaagd = 0;
+    int gestopt = 0;
+
+    bool operator==(const GeometrieUitkomstCompartmentGeometry&) const = default;
+};
+
+void GetalCompartmentGeometry(GeometrieUitkomstCompartmentGeometry& u, double x) {
+    u.getallen.push_back(std::bit_cast<std::uint64_t>(x));
+}
+
+void PuntCompartmentGeometry(GeometrieUitkomstCompartmentGeometry& u, const TVectorj& p) {
+    for (const double x : {p.X, p.Y, p.Z})
+        GetalCompartmentGeometry(u, x);
+}
+
+// Builds the compartments from eerste on as a rebuild builds them (no roof openings), after clearing what an
+// earlier build left, and reads what they left.
+GeometrieUitkomstCompartmentGeometry BouwEnLeesCompartmentGeometry(int eerste, bool ernstAlVooraf) {
+    for (int g = 1; g <= nrgevels; ++g) {
+        gevels[g].snijlinks = gevels[g].snijrechts = 0.0;
+        gevels[g].bnormaal = TVectorj{};
+        gevels[g].dubbel = false;
+    }
+    for (int b = 1; b <= nrbrandruimten; ++b)
+        for (TWand& w : brandruimtes[b].wanden)
+            w = TWand{};
+    nrfouten = 0;
+    ernstfout = false;
+    ernstbuitennorm = ernstAlVooraf;
+    foutform->ListBox1.clear();
+    GeometrieUitkomstCompartmentGeometry u;
+    for (int b = eerste; b <= nrbrandruimten; ++b) {
+        tesspunten.assign(3, TVectorj{1.0, 2.0, 3.0});
+        nrdriehoeken = 0;
+        const bool klaar = MaakBrandruimteGeometrie(b, false, {});
+        ++(klaar ? u.geslaagd : u.gestopt);
+        u.tellingen.push_back(brandruimtes[b].nrpos);
+        u.tellingen.push_back(nrdriehoeken);
+        u.tellingen.push_back(tesselok ? 1 : 0);
+        u.tellingen.push_back(static_cast<int>(tesspunten.size()));
+        for (const TVectorj& p : tesspunten)
+            PuntCompartmentGeometry(u, p);
+        for (int t = 1; t <= nrdriehoeken; ++t) {
+            const Tdrieindex& d = driehoeken[t];
+            u.tellingen.insert(u.tellingen.end(), {d.p1, d.p2, d.p3});
+            for (const TVectorj& p : {d.v1, d.v2, d.v3})
+                PuntCompartmentGeometry(u, p);
+        }
+        GetalCompartmentGeometry(u, brandruimtes[b].aftreklengte);
+    }
+    for (int g = 1; g <= nrgevels; ++g) {
+        GetalCompartmentGeometry(u, gevels[g].snijlinks);
+        GetalCompartmentGeometry(u, gevels[g].snijrechts);
+        PuntCompartmentGeometry(u, gevels[g].bnormaal);
+        u.tellingen.push_back(gevels[g].dubbel ? 1 : 0);
+    }
+    for (int b = eerste; b <= nrbrandruimten; ++b)
+        for (const TWand& w : brandruimtes[b].wanden) {
+            GetalCompartmentGeometry(u, w.breed);
+            GetalCompartmentGeometry(u, w.snijlinks);
+            GetalCompartmentGeometry(u, w.snijrechts);
+            u.tellingen.push_back((w.draai ? 1 : 0) + (w.dummygevel ? 2 : 0));
+        }
+    for (int i = 1; i <= nrfouten; ++i)
+        u.regels.push_back(fouten[i].tekst);
+    u.tellingen.push_back((ernstfout ? 1 : 0) + (ernstbuitennorm ? 2 : 0));
+    return u;
+}
+
+// A random model: a row of skewed four-sided compartments (some with a fifth facade in line with the first, some
+// sharing a facade with the one before, some patios), with random wall thicknesses and leaning facades. With leeg
+// first an empty compartment, which moves every other compartment one index up.
+void MaakModelCompartmentGeometry(unsigned seed, bool leeg) {
+    ResetModel();
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> jitter(-1.5, 1.5);
+    const double diktes[] = {0.0, 0.2, 0.3};
+    const double hoeken[] = {90.0, 90.0, 80.0, 60.0};
+    if (leeg) AddCompartment("Leeg", {}, 0.0, 3.0);
+    int gedeeld = 0;
+    for (int k = 0; k < 6; ++k) {
+        const double x0 = 12.0 * k;
+        const double nivo = (rng() % 3 == 0) ? 3.0 : 0.0;
+        const double bH = 3.0;
+        std::vector<PlanPoint> p = {{x0 + jitter(rng), jitter(rng)},
+                                    {x0 + 10.0 + jitter(rng), jitter(rng)},
+                                    {x0 + 10.0 + jitter(rng), -10.0 + jitter(rng)},
+                                    {x0 + jitter(rng), -10.0 + jitter(rng)}};
+        if (rng() % 3 == 0) p.insert(p.begin() + 1, {(p[0].x + p[1].x) / 2.0, (p[0].z + p[1].z) / 2.0});
+        const int n = static_cast<int>(p.size());
+        std::vector<int> ring;
+        for (int i = 0; i < n; ++i) {
+            if (i == n - 1 && gedeeld > 0) {
+                ring.push_back(gedeeld);
+                continue;
+            }
+            ring.push_back(AddFacade("G" + std::to_string(k) + "_" + std::to_string(i), p[i].x, p[i].z,
+                                     p[(i + 1) % n].x, p[(i + 1) % n].z, bH, nivo, diktes[rng() % 3],
+                                     hoeken[rng() % 4]));
+        }
+        AddCompartment("C" + std::to_string(k), ring, nivo, bH, rng() % 5 == 0 ? "patio" : "brandruimte");
+        gedeeld = rng() % 2 == 0 ? ring[2] : 0;
+    }
+}
+
+// One change of an input of the builds of a random model.
+void WijzigCompartmentGeometry(unsigned seed, int wijziging, bool leeg) {
+    std::mt19937 rng(seed * 7u + 3u);
+    const int g = 1 + static_cast<int>(rng() % static_cast<unsigned>(nrgevels));
+    const int b = (leeg ? 2 : 1) + static_cast<int>(rng() % 6u);
+    switch (wijziging) {
+    case 0: gevels[g].a.X += 0.25; break;
+    case 1: gevels[g].wanddikte += 0.1; break;
+    case 2: gevels[g].c = gevels[g].d; break;
+    case 3: brandruimtes[b].nivo += 0.5; break;
+    case 4: brandruimtes[b].soort = brandruimtes[b].soort == "patio" ? "brandruimte" : "patio"; break;
+    case 5: gevels[g].name += "x"; break;
+    case 6: gevels[g].breed += 0.5; break;
+    default: break; // the flag set before the builds changes
+    }
+}
+
+TEST_F(CompartmentGeometry, RebuildsFromTheSameInputsGiveWhatAFreshBuildGives) {
+    int gelukt = 0;
+    int mislukt = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        for (int wijziging = 0; wijziging <= 7; ++wijziging) {
+            const bool ernst = seed % 5 == 0;
+            const bool ernstNa = ernst != (wijziging == 7);
+            MaakModelCompartmentGeometry(seed, false);
+            const GeometrieUitkomstCompartmentGeometry eerste = BouwEnLeesCompartmentGeometry(1, ernst);
+            const GeometrieUitkomstCompartmentGeometry nogmaals = BouwEnLeesCompartmentGeometry(1, ernst);
+            EXPECT_TRUE(eerste == nogmaals) << "seed " << seed;
+            WijzigCompartmentGeometry(seed, wijziging, false);
+            const GeometrieUitkomstCompartmentGeometry gewijzigd = BouwEnLeesCompartmentGeometry(1, ernstNa);
+            // The changed model built with nothing kept: each compartment at an index that held another one.
+            MaakModelCompartmentGeometry(seed, true);
+            WijzigCompartmentGeometry(seed, wijziging, true);
+            const GeometrieUitkomstCompartmentGeometry vers = BouwEnLeesCompartmentGeometry(2, ernstNa);
+            EXPECT_TRUE(gewijzigd == vers) << "seed " << seed << ", change " << wijziging;
+            if (wijziging <= 1 || wijziging == 6) {
+                EXPECT_FALSE(eerste == gewijzigd) << "seed " << seed << ", change " << wijziging;
+            }
+            gelukt += eerste.geslaagd;
+            mislukt += eerste.gestopt;
+        }
+    }
+    // Both kinds of build occur: those that succeed and those that stop.
+    EXPECT_GT(gelukt, 0);
+    EXPECT_GT(mislukt, 0);
 }
 
 } // namespace

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "check/innerwalls.h"
 #include "fixtures.h"
+#include "model/fouten.h"
 
 namespace {
 
@@ -203,6 +207,135 @@ TEST_F(InnerWalls, OnlyChangedCompartmentsGetNewSections) {
     B(b).changed = false;
     qv::bereken_binnenwanden();
     EXPECT_TRUE(Near(B(b).wanden[1].cuta, {0.0, 0.0, 0.0}, 0.0));
+}
+
+// What a build of the walls left: every wall's corners and drawing mark, every facade's cut corners, the error table.
+struct WandenUitkomstInnerWalls {
+    std::vector<std::uint64_t> getallen;
+    std::vector<bool> tekenen;
+    std::vector<std::string> records;
+    bool fout = false;
+
+    bool operator==(const WandenUitkomstInnerWalls&) const = default;
+};
+
+void VoegToeInnerWalls(std::vector<std::uint64_t>& v, const TVectorj& p) {
+    for (const double x : {p.X, p.Y, p.Z})
+        v.push_back(std::bit_cast<std::uint64_t>(x));
+}
+
+// Builds the walls of the compartments from eerste on, after clearing what an earlier build left, and reads them.
+WandenUitkomstInnerWalls BouwEnLeesInnerWalls(int eerste) {
+    using namespace qv;
+    for (int b = 1; b <= nrbrandruimten; ++b)
+        for (TWand& w : brandruimtes[b].wanden) {
+            w.cuta = w.cutb = w.cutc = w.cutd = TVectorj{};
+            w.tekenen = true;
+        }
+    for (int g = 1; g <= nrgevels; ++g) {
+        gevels[g].cuta = gevels[g].a;
+        gevels[g].cutb = gevels[g].b;
+    }
+    nrfouten = 0;
+    ernstfout = false;
+    bereken_binnenwanden();
+    WandenUitkomstInnerWalls u;
+    for (int b = eerste; b <= nrbrandruimten; ++b)
+        for (const TWand& w : brandruimtes[b].wanden) {
+            for (const TVectorj& p : {w.cuta, w.cutb, w.cutc, w.cutd})
+                VoegToeInnerWalls(u.getallen, p);
+            u.tekenen.push_back(w.tekenen);
+        }
+    for (int g = 1; g <= nrgevels; ++g) {
+        VoegToeInnerWalls(u.getallen, gevels[g].cuta);
+        VoegToeInnerWalls(u.getallen, gevels[g].cutb);
+    }
+    for (int i = 1; i <= nrfouten; ++i)
+        u.records.push_back(fouten[i].tekst + " " + std::to_string(fouten[i].gevel) + " " +
+                            std::to_string(fouten[i].gevel2) + " " + std::to_string(fouten[i].brandruimte - eerste));
+    u.fout = ernstfout;
+    return u;
+}
+
+// A random model: a row of skewed four-sided compartments, some sharing a facade with the one before, with random
+// wall thicknesses, leaning facades, turns, levels and kinds. With leeg first an empty compartment, which moves
+// every other compartment one index up.
+void MaakModelInnerWalls(unsigned seed, bool leeg) {
+    using namespace qv;
+    ResetModel();
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> jitter(-1.5, 1.5);
+    const double diktes[] = {0.0, 0.2, 0.3};
+    const double hoeken[] = {90.0, 90.0, 80.0, 60.0};
+    if (leeg) AddCompartment("Leeg", {}, 0.0, 3.0);
+    const int n = 6;
+    int gedeeld = 0;
+    for (int k = 0; k < n; ++k) {
+        const double x0 = 12.0 * k;
+        const double nivo = (rng() % 3 == 0) ? 3.0 : 0.0;
+        const double bH = 2.5 + 0.5 * (rng() % 3);
+        const PlanPoint p[4] = {{x0 + jitter(rng), jitter(rng)},
+                                {x0 + 10.0 + jitter(rng), jitter(rng)},
+                                {x0 + 10.0 + jitter(rng), -10.0 + jitter(rng)},
+                                {x0 + jitter(rng), -10.0 + jitter(rng)}};
+        std::vector<int> ring;
+        for (int i = 0; i < 4; ++i) {
+            if (i == 3 && gedeeld > 0) {
+                ring.push_back(gedeeld);
+                continue;
+            }
+            ring.push_back(AddFacade("G" + std::to_string(k) + "_" + std::to_string(i), p[i].x, p[i].z,
+                                     p[(i + 1) % 4].x, p[(i + 1) % 4].z, bH, nivo, diktes[rng() % 3],
+                                     hoeken[rng() % 4]));
+        }
+        const std::string soort = rng() % 5 == 0 ? "brandruimte(2/3laags)" : "brandruimte";
+        const int b = AddCompartment("C" + std::to_string(k), ring, nivo, bH, soort);
+        for (int j = 1; j <= 4; ++j)
+            brandruimtes[b].wanden[j].draai = rng() % 4 == 0;
+        gedeeld = rng() % 2 == 0 ? ring[1] : 0;
+    }
+}
+
+// One change of an input of the walls of a random model.
+void WijzigInnerWalls(unsigned seed, int wijziging, bool leeg) {
+    using namespace qv;
+    std::mt19937 rng(seed * 7u + 1u);
+    const int g = 1 + static_cast<int>(rng() % static_cast<unsigned>(nrgevels));
+    const int b = (leeg ? 2 : 1) + static_cast<int>(rng() % 6u);
+    switch (wijziging) {
+    case 0: gevels[g].a.X += 0.25; break;
+    case 1: gevels[g].wanddikte += 0.1; break;
+    case 2: gevels[g].normaal = VecScale(gevels[g].normaal, -1.0); break;
+    case 3: brandruimtes[b].wanden[2].draai = !brandruimtes[b].wanden[2].draai; break;
+    case 4: brandruimtes[b].bH += 0.5; break;
+    case 5: brandruimtes[b].soort = "patio"; break;
+    default: std::swap(brandruimtes[b].blokgevels[1], brandruimtes[b].blokgevels[3]); break;
+    }
+}
+
+TEST_F(InnerWalls, RebuildsFromTheSameFacadesGiveWhatAFreshBuildGives) {
+    int gemeld = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        for (int wijziging = 0; wijziging <= 6; ++wijziging) {
+            // A build, the same build again, and a build after one change.
+            MaakModelInnerWalls(seed, false);
+            const WandenUitkomstInnerWalls eerste = BouwEnLeesInnerWalls(1);
+            const WandenUitkomstInnerWalls nogmaals = BouwEnLeesInnerWalls(1);
+            EXPECT_TRUE(eerste == nogmaals) << "seed " << seed;
+            WijzigInnerWalls(seed, wijziging, false);
+            const WandenUitkomstInnerWalls gewijzigd = BouwEnLeesInnerWalls(1);
+            // The changed model built from nothing kept: each compartment at an index that held another one.
+            MaakModelInnerWalls(seed, true);
+            WijzigInnerWalls(seed, wijziging, true);
+            const WandenUitkomstInnerWalls vers = BouwEnLeesInnerWalls(2);
+            EXPECT_TRUE(gewijzigd == vers) << "seed " << seed << ", change " << wijziging;
+            if (wijziging == 0 || wijziging == 1 || wijziging == 4) {
+                EXPECT_FALSE(eerste == gewijzigd) << "seed " << seed << ", change " << wijziging;
+            }
+            gemeld += static_cast<int>(vers.records.size());
+        }
+    }
+    EXPECT_GT(gemeld, 0); // the models also reach the low-crossing message
 }
 
 } // namespace
