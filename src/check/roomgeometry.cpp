@@ -553,7 +553,7 @@ bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
         tesspunten = vorige.punten;
         const int m = static_cast<int>(vorige.driehoeken.size());
         // The triangle list grows as the triangulation grows it.
-        while (m >= static_cast<int>(driehoeken.size()))
+        while (m > static_cast<int>(driehoeken.size()))
             driehoeken.resize(driehoeken.size() + 100);
         for (int t = 1; t < m; ++t)
             driehoeken[static_cast<std::size_t>(t)] = vorige.driehoeken[static_cast<std::size_t>(t)];
@@ -592,10 +592,12 @@ bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
     vorige.aftreklengte = B_.aftreklengte;
     vorige.nrpos = B_.nrpos;
     vorige.punten = tesspunten;
-    const int m = std::clamp(nrdriehoeken, 0, static_cast<int>(driehoeken.size()) - 1);
-    vorige.driehoeken.assign(driehoeken.begin(), driehoeken.begin() + m + 1);
+    // A build that made no triangle list (a flag skipped the triangulation before the list first grew) is not kept:
+    // setting it again would grow the list.
+    if (nrdriehoeken < 0 || nrdriehoeken >= static_cast<int>(driehoeken.size())) return gelukt;
+    vorige.driehoeken.assign(driehoeken.begin(), driehoeken.begin() + nrdriehoeken + 1);
     vorige.tesselok = tesselok;
-    vorige.geldig = m == nrdriehoeken;
+    vorige.geldig = true;
     return gelukt;
 }
 

@@ -641,5 +641,18 @@ TEST_F(CompartmentGeometry, RebuildsFromTheSameInputsGiveWhatAFreshBuildGives) {
     EXPECT_GT(mislukt, 0);
 }
 
+// A flag set before the build skips the triangulation; with the triangle list never grown, a second build of the same
+// inputs leaves it as the first did (it used to be kept from a list it could not read).
+TEST_F(CompartmentGeometry, ARebuildWithoutATriangleListLeavesTheListAsAFreshBuild) {
+    MaakModelCompartmentGeometry(5, false);
+    driehoeken.clear();
+    const GeometrieUitkomstCompartmentGeometry eerste = BouwEnLeesCompartmentGeometry(1, true);
+    const std::size_t grootte = driehoeken.size();
+    const GeometrieUitkomstCompartmentGeometry nogmaals = BouwEnLeesCompartmentGeometry(1, true);
+    EXPECT_TRUE(eerste == nogmaals);
+    EXPECT_EQ(driehoeken.size(), grootte);
+    EXPECT_EQ(nrdriehoeken, 0);
+}
+
 } // namespace
 } // namespace qvtest
