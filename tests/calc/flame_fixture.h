@@ -4,9 +4,14 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "calc/fire_fixture.h"
+#include "calc/vlambalkon.h"
+#include "calc/vlamgevel.h"
+#include "calc/vlamoverstek.h"
 #include "model/declaratie.h"
+#include "model/visitorder.h"
 
 namespace qvtest {
 
@@ -52,6 +57,45 @@ protected:
     }
 
     static qv::Tbrandruimte& K() { return qv::brandruimtes[1]; }
+
+    // A kind of flame of window 1: what it is, the rules it is built under and how.
+    struct VlamSoort {
+        const char* wat;
+        const char* regels;
+        void (*bouw)(qv::TOpening&);
+    };
+
+    // The flames of every kind, for the tables that run each.
+    static const std::vector<VlamSoort>& VlamSoorten() {
+        using namespace qv;
+        static const std::vector<VlamSoort> soorten = {
+            {"window 2020", "NEN6068_2020", [](TOpening& o) { MaakVlamGevel2020(1, o); }},
+            {"window earlier", "NEN6068_2016",
+             [](TOpening& o) {
+                 o.nfrac = 0.5;
+                 MaakVlamGevel(1, o);
+             }},
+            {"balcony", "NEN6068_2016",
+             [](TOpening& o) {
+                 InitFacetVisitOrder();
+                 o.balkon = 2.0;
+                 MaakVlamBalkon(1, o);
+             }},
+            {"overhang earlier", "NEN6068_2016",
+             [](TOpening& o) {
+                 InitFacetVisitOrder();
+                 o.overstek = 1.0;
+                 MaakVlamOverstek(1, o);
+             }},
+            {"overhang 2020", "NEN6068_2020",
+             [](TOpening& o) {
+                 InitFacetVisitOrder2();
+                 o.overstek = 1.0;
+                 MaakVlamOverstek2020(1, o);
+             }},
+        };
+        return soorten;
+    }
 
     // Indices of the active facets 0 .. last.
     static std::set<int> Active(const qv::TOpening& o, int last) {

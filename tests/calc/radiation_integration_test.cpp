@@ -181,38 +181,7 @@ TEST_F(RadiationIntegration, PathLengthThroughTheFlame) {
 // The prepared facets and facades give the results of the model's own intersection primitives, facet by facet, on
 // the flames of every kind, with a facade that hides part of the view.
 TEST_F(RadiationIntegration, PreparedSightLinesGiveThePlainResults) {
-    struct Case {
-        const char* wat;
-        const char* regels;
-        void (*bouw)(TOpening&);
-    };
-    const Case cases[] = {
-        {"window 2020", "NEN6068_2020", [](TOpening& o) { MaakVlamGevel2020(1, o); }},
-        {"window earlier", "NEN6068_2016",
-         [](TOpening& o) {
-             o.nfrac = 0.5;
-             MaakVlamGevel(1, o);
-         }},
-        {"balcony", "NEN6068_2016",
-         [](TOpening& o) {
-             InitFacetVisitOrder();
-             o.balkon = 2.0;
-             MaakVlamBalkon(1, o);
-         }},
-        {"overhang earlier", "NEN6068_2016",
-         [](TOpening& o) {
-             InitFacetVisitOrder();
-             o.overstek = 1.0;
-             MaakVlamOverstek(1, o);
-         }},
-        {"overhang 2020", "NEN6068_2020",
-         [](TOpening& o) {
-             InitFacetVisitOrder2();
-             o.overstek = 1.0;
-             MaakVlamOverstek2020(1, o);
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const VlamSoort& c : VlamSoorten()) {
         Fresh(c.regels);
         TOpening& o = Window(4.0, 1.0);
         c.bouw(o);

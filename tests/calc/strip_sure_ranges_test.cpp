@@ -41,32 +41,7 @@ std::vector<double> PlaatsenSureRanges(const StrookVenster& w) {
 }
 
 TEST_F(StripSureRanges, TheSureRangeGivesThePreparedCrossingAndItsU) {
-    struct Case {
-        const char* wat;
-        const char* regels;
-        void (*bouw)(TOpening&);
-    };
-    const Case cases[] = {
-        {"window 2020", "NEN6068_2020", [](TOpening& o) { MaakVlamGevel2020(1, o); }},
-        {"window earlier", "NEN6068_2016",
-         [](TOpening& o) {
-             o.nfrac = 0.5;
-             MaakVlamGevel(1, o);
-         }},
-        {"balcony", "NEN6068_2016",
-         [](TOpening& o) {
-             InitFacetVisitOrder();
-             o.balkon = 2.0;
-             MaakVlamBalkon(1, o);
-         }},
-        {"overhang 2020", "NEN6068_2020",
-         [](TOpening& o) {
-             InitFacetVisitOrder2();
-             o.overstek = 1.0;
-             MaakVlamOverstek2020(1, o);
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const VlamSoort& c : VlamSoorten()) {
         Fresh(c.regels);
         TOpening& o = Window(4.0, 1.0);
         c.bouw(o);
