@@ -197,21 +197,35 @@ inline StrookMaat MaatVanStrook(const TVectorj& d0, const TVectorj& ab) {
     return {std::max(VecDot(d0, d0), VecDot(d1, d1)), VecDot(dmin, dmin)};
 }
 
+// A condition c0 + c1 g >= 0 on the place g along a strip (times the sign of N) with its root -c0 / c1, the same for
+// both signs.
+struct StrookVoorwaarde {
+    double c0, c1, wortel;
+};
+
+inline StrookVoorwaarde VoorwaardeOpStrook(double c0, double c1) {
+    return {c0, c1, c1 != 0.0 ? -c0 / c1 : 0.0};
+}
+
+// Narrows [l, h] to the g with teken * (c0 + c1 g) >= 0.
+inline void HoudVoorwaarde(double teken, const StrookVoorwaarde& c, double& l, double& h) {
+    const double c1 = teken * c.c1;
+    if (c1 > 0.0)
+        l = std::max(l, c.wortel);
+    else if (c1 < 0.0)
+        h = std::min(h, c.wortel);
+    else if (teken * c.c0 < 0.0)
+        l = 2.0;
+}
+
 // Narrows [l, h] (the part of a window where teken * N >= e) to the g where the prepared crossing surely says the
 // sight line crosses the facet inside, at least kVensterMarge from every edge and from the sample (behind it or
 // before it, whichever range is longer), and keeps that in w.zlo, w.zhi when it is longer than w's.
 inline void ZekerBereik(const VlakKern& v, StrookVenster& w, double teken, double N0, double N1, double S0, double S1,
                         double T0, double T1, double l, double h) {
     constexpr double m = kVensterMarge;
-    // Narrows [lo, hi] to the g with teken * (c0 + c1 g) >= 0.
     auto houd = [teken](double c0, double c1, double& lo, double& hi) {
-        const double t1 = teken * c1;
-        if (t1 > 0.0)
-            lo = std::max(lo, -c0 / c1);
-        else if (t1 < 0.0)
-            hi = std::min(hi, -c0 / c1);
-        else if (teken * c0 < 0.0)
-            lo = 2.0;
+        HoudVoorwaarde(teken, VoorwaardeOpStrook(c0, c1), lo, hi);
     };
     houd(S0 - m * N0, S1 - m * N1, l, h); // s >= m
     houd(T0 - m * N0, T1 - m * N1, l, h); // t >= m
@@ -279,38 +293,24 @@ inline StrookVenster VensterOpStrook(const VlakKern& v, const TVectorj& d0, cons
         }
     }
 
-    // A condition c0 + c1 g >= 0 (times the sign of N) with its root -c0 / c1, the same for both signs.
-    struct Voorwaarde {
-        double c0, c1, wortel;
-    };
-    auto voorwaarde = [](double c0, double c1) { return Voorwaarde{c0, c1, c1 != 0.0 ? -c0 / c1 : 0.0}; };
-    // Narrows [l, h] to the g with teken * (c0 + c1 g) >= 0.
-    auto houd = [](double teken, const Voorwaarde& c, double& l, double& h) {
-        const double c1 = teken * c.c1;
-        if (c1 > 0.0)
-            l = std::max(l, c.wortel);
-        else if (c1 < 0.0)
-            h = std::min(h, c.wortel);
-        else if (teken * c.c0 < 0.0)
-            l = 2.0;
-    };
     // teken * N >= e, that is N >= e (teken 1) and N <= -e (teken -1); their roots bound the range where |N| < e.
-    const Voorwaarde nPlus = voorwaarde(N0 - e, N1);
-    const Voorwaarde nMin{-(N0 + e), -N1, N1 != 0.0 ? -(N0 + e) / N1 : 0.0};
-    const Voorwaarde sOnder = voorwaarde(S0 + m * N0, S1 + m * N1); // s >= -m
-    const Voorwaarde tOnder = voorwaarde(T0 + m * N0, T1 + m * N1); // t >= -m
-    const Voorwaarde sBoven =                                       // s <= 1 + m, or s + t <= 1 + m
-        v.vierkant ? voorwaarde((1.0 + m) * N0 - S0, (1.0 + m) * N1 - S1)
-                   : voorwaarde((1.0 + m) * N0 - S0 - T0, (1.0 + m) * N1 - S1 - T1);
-    const Voorwaarde tBoven = voorwaarde((1.0 + m) * N0 - T0, (1.0 + m) * N1 - T1); // t <= 1 + m (parallelogram)
+    const StrookVoorwaarde nPlus = VoorwaardeOpStrook(N0 - e, N1);
+    const StrookVoorwaarde nMin{-(N0 + e), -N1, N1 != 0.0 ? -(N0 + e) / N1 : 0.0};
+    const StrookVoorwaarde sOnder = VoorwaardeOpStrook(S0 + m * N0, S1 + m * N1); // s >= -m
+    const StrookVoorwaarde tOnder = VoorwaardeOpStrook(T0 + m * N0, T1 + m * N1); // t >= -m
+    const StrookVoorwaarde sBoven =                                               // s <= 1 + m, or s + t <= 1 + m
+        v.vierkant ? VoorwaardeOpStrook((1.0 + m) * N0 - S0, (1.0 + m) * N1 - S1)
+                   : VoorwaardeOpStrook((1.0 + m) * N0 - S0 - T0, (1.0 + m) * N1 - S1 - T1);
+    const StrookVoorwaarde tBoven =
+        VoorwaardeOpStrook((1.0 + m) * N0 - T0, (1.0 + m) * N1 - T1); // t <= 1 + m (parallelogram)
     for (int i = 0; i < 2; ++i) {
         const double teken = i == 0 ? 1.0 : -1.0;
         double l = 0.0, h = 1.0;
-        houd(1.0, i == 0 ? nPlus : nMin, l, h);
-        houd(teken, sOnder, l, h);
-        houd(teken, tOnder, l, h);
-        houd(teken, sBoven, l, h);
-        if (v.vierkant) houd(teken, tBoven, l, h);
+        HoudVoorwaarde(1.0, i == 0 ? nPlus : nMin, l, h);
+        HoudVoorwaarde(teken, sOnder, l, h);
+        HoudVoorwaarde(teken, tOnder, l, h);
+        HoudVoorwaarde(teken, sBoven, l, h);
+        if (v.vierkant) HoudVoorwaarde(teken, tBoven, l, h);
         w.lo[i] = l - 1e-9;
         w.hi[i] = h + 1e-9;
         if (l < h && maat.dmin2 > 1e-100) ZekerBereik(v, w, teken, N0, N1, S0, S1, T0, T1, l, h);

@@ -1,7 +1,6 @@
 // Inner walls: burning marks, wall sections between the inner faces, facade cut corners and the low-crossing check.
 #include "check/innerwalls.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -63,14 +62,6 @@ TVectorj Horizontaal(TVectorj v) {
     return v;
 }
 
-bool ZelfdeGetalBinnenwanden(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool ZelfdeVectorBinnenwanden(const TVectorj& a, const TVectorj& b) {
-    return ZelfdeGetalBinnenwanden(a.X, b.X) && ZelfdeGetalBinnenwanden(a.Y, b.Y) && ZelfdeGetalBinnenwanden(a.Z, b.Z);
-}
-
 // What the wall at one ring position is built from: its facade (index and the fields the corners are computed from)
 // and the facade's turn.
 struct WandBron {
@@ -83,11 +74,9 @@ struct WandBron {
     bool draai = false;
 
     bool operator==(const WandBron& o) const {
-        return gevel == o.gevel && draai == o.draai && ZelfdeVectorBinnenwanden(a, o.a) &&
-               ZelfdeVectorBinnenwanden(b, o.b) && ZelfdeVectorBinnenwanden(c, o.c) &&
-               ZelfdeVectorBinnenwanden(d, o.d) && ZelfdeVectorBinnenwanden(normaal, o.normaal) &&
-               ZelfdeGetalBinnenwanden(wanddikte, o.wanddikte) && ZelfdeGetalBinnenwanden(alfa, o.alfa) &&
-               ZelfdeGetalBinnenwanden(hoogte, o.hoogte) && ZelfdeGetalBinnenwanden(omhoog, o.omhoog);
+        return gevel == o.gevel && draai == o.draai && BitGelijk(a, o.a) && BitGelijk(b, o.b) && BitGelijk(c, o.c) &&
+               BitGelijk(d, o.d) && BitGelijk(normaal, o.normaal) && BitGelijk(wanddikte, o.wanddikte) &&
+               BitGelijk(alfa, o.alfa) && BitGelijk(hoogte, o.hoogte) && BitGelijk(omhoog, o.omhoog);
     }
 };
 
@@ -123,9 +112,8 @@ public:
     // corners that build gave; the cut corners of the facades are moved as a build moves them.
     void Bouw(VorigeWanden& vorige) {
         if (static_cast<int>(b_.wanden.size()) < n_ + 1) b_.wanden.resize(n_ + 1);
-        if (vorige.geldig && ZelfdeGetalBinnenwanden(vorige.nivo, b_.nivo) &&
-            ZelfdeGetalBinnenwanden(vorige.bH, b_.bH) && vorige.nrCombiBranden == b_.nrCombiBranden &&
-            vorige.soort == b_.soort && ZelfdeBronnen(vorige.bronnen)) {
+        if (vorige.geldig && BitGelijk(vorige.nivo, b_.nivo) && BitGelijk(vorige.bH, b_.bH) &&
+            vorige.nrCombiBranden == b_.nrCombiBranden && vorige.soort == b_.soort && ZelfdeBronnen(vorige.bronnen)) {
             for (int j = 1; j <= n_; ++j)
                 ZetWand(j, vorige.uitkomsten[static_cast<std::size_t>(j)]);
             return;

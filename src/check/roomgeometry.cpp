@@ -3,7 +3,6 @@
 #include "check/roomgeometry.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -36,14 +35,6 @@ constexpr double pi = std::numbers::pi;
 
 // The record written for a ring position without facade when the facade table is empty.
 thread_local Tgevel geenGevel;
-
-bool ZelfdeGetalGeometrie(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool ZelfdeVectorGeometrie(const TVectorj& a, const TVectorj& b) {
-    return ZelfdeGetalGeometrie(a.X, b.X) && ZelfdeGetalGeometrie(a.Y, b.Y) && ZelfdeGetalGeometrie(a.Z, b.Z);
-}
 
 // What a quiet build reads of the facade at one ring position.
 struct RingBronGeometrie {
@@ -514,11 +505,10 @@ bool Bouwer::ZelfdeBronnen(const std::vector<RingBronGeometrie>& bronnen) const 
         const int gi = Index(i);
         const Tgevel& g = gevels[gi];
         const RingBronGeometrie& r = bronnen[static_cast<std::size_t>(i)];
-        if (r.gevel != gi || r.naam != g.name || !ZelfdeVectorGeometrie(r.a, g.a) || !ZelfdeVectorGeometrie(r.b, g.b) ||
-            !ZelfdeVectorGeometrie(r.c, g.c) || !ZelfdeVectorGeometrie(r.d, g.d) ||
-            !ZelfdeVectorGeometrie(r.normaal, g.normaal) || !ZelfdeGetalGeometrie(r.wanddikte, g.wanddikte) ||
-            !ZelfdeGetalGeometrie(r.alfa, g.alfa) || !ZelfdeGetalGeometrie(r.hoogte, g.hoogte) ||
-            !ZelfdeGetalGeometrie(r.omhoog, g.omhoog) || !ZelfdeGetalGeometrie(r.breed, g.breed))
+        if (r.gevel != gi || r.naam != g.name || !BitGelijk(r.a, g.a) || !BitGelijk(r.b, g.b) || !BitGelijk(r.c, g.c) ||
+            !BitGelijk(r.d, g.d) || !BitGelijk(r.normaal, g.normaal) || !BitGelijk(r.wanddikte, g.wanddikte) ||
+            !BitGelijk(r.alfa, g.alfa) || !BitGelijk(r.hoogte, g.hoogte) || !BitGelijk(r.omhoog, g.omhoog) ||
+            !BitGelijk(r.breed, g.breed))
             return false;
     }
     return true;
@@ -529,9 +519,9 @@ bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
     const bool stil = !rapporteer_ && !gevels.empty() && dakopeningen_.empty() &&
                       (gekozenbrand.empty() || gekozenbrand == "geblust") && n_ >= 3;
     if (!stil) return Bouw();
-    if (vorige.geldig && vorige.n == n_ && vorige.ernstfout == ernstfout &&
-        vorige.ernstbuitennorm == ernstbuitennorm && ZelfdeGetalGeometrie(vorige.nivo, B_.nivo) &&
-        vorige.soort == B_.soort && vorige.bloknaam == B_.bloknaam && ZelfdeBronnen(vorige.bronnen)) {
+    if (vorige.geldig && vorige.n == n_ && vorige.ernstfout == ernstfout && vorige.ernstbuitennorm == ernstbuitennorm &&
+        BitGelijk(vorige.nivo, B_.nivo) && vorige.soort == B_.soort && vorige.bloknaam == B_.bloknaam &&
+        ZelfdeBronnen(vorige.bronnen)) {
         if (static_cast<int>(B_.blokgevels.size()) < n_ + 1) B_.blokgevels.resize(n_ + 1, 0);
         if (static_cast<int>(B_.wanden.size()) < n_ + 1) B_.wanden.resize(n_ + 1);
         for (int i = 1; i <= n_; ++i) {
@@ -569,8 +559,7 @@ bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
     const int records = nrfouten;
     const bool gelukt = Bouw();
     // A build that reported (a record or a flag; without reporting mode no list line goes without one) is not kept.
-    if (!gelukt || mislukt_ || fout != ernstfout || buitennorm != ernstbuitennorm || records != nrfouten)
-        return gelukt;
+    if (!gelukt || mislukt_ || fout != ernstfout || buitennorm != ernstbuitennorm || records != nrfouten) return gelukt;
 
     vorige.n = n_;
     vorige.ernstfout = fout;

@@ -2,7 +2,6 @@
 #include "model/gridtoscenarios.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "model/modelservices.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
+#include "model/vectors.h"
 #include "model/waarneempunt.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -126,27 +126,15 @@ void LeesScenarioGridIn(TGridrijen& rijen) {
     });
 }
 
-bool ZelfdeGetalGridtoscenarios(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool ZelfdeVectorGridtoscenarios(const TVectorj& a, const TVectorj& b) {
-    return ZelfdeGetalGridtoscenarios(a.X, b.X) && ZelfdeGetalGridtoscenarios(a.Y, b.Y) &&
-           ZelfdeGetalGridtoscenarios(a.Z, b.Z);
-}
-
 // The fields a row's conversion sets are the same, to the bit.
 bool ZelfdeOmzetting(const Tbrandscenario& a, const Tbrandscenario& b) {
     return a.naam == b.naam && a.brandruimte == b.brandruimte && a.opening == b.opening && a.positie == b.positie &&
            a.versie == b.versie && a.toelichting == b.toelichting && a.SemiDicht == b.SemiDicht &&
-           a.commentaar == b.commentaar && a.tegenover == b.tegenover &&
-           ZelfdeGetalGridtoscenarios(a.rechts, b.rechts) && ZelfdeGetalGridtoscenarios(a.omhoog, b.omhoog) &&
-           ZelfdeGetalGridtoscenarios(a.terug, b.terug) && ZelfdeGetalGridtoscenarios(a.hoek, b.hoek) &&
-           ZelfdeGetalGridtoscenarios(a.resultaat, b.resultaat) && ZelfdeGetalGridtoscenarios(a.Tf, b.Tf) &&
-           ZelfdeGetalGridtoscenarios(a.R, b.R) && ZelfdeGetalGridtoscenarios(a.cdiepte, b.cdiepte) &&
-           ZelfdeGetalGridtoscenarios(a.neutraal, b.neutraal) && ZelfdeGetalGridtoscenarios(a.opp, b.opp) &&
-           ZelfdeGetalGridtoscenarios(a.opp_eff, b.opp_eff) && ZelfdeVectorGridtoscenarios(a.obs, b.obs) &&
-           ZelfdeVectorGridtoscenarios(a.normaal, b.normaal);
+           a.commentaar == b.commentaar && a.tegenover == b.tegenover && BitGelijk(a.rechts, b.rechts) &&
+           BitGelijk(a.omhoog, b.omhoog) && BitGelijk(a.terug, b.terug) && BitGelijk(a.hoek, b.hoek) &&
+           BitGelijk(a.resultaat, b.resultaat) && BitGelijk(a.Tf, b.Tf) && BitGelijk(a.R, b.R) &&
+           BitGelijk(a.cdiepte, b.cdiepte) && BitGelijk(a.neutraal, b.neutraal) && BitGelijk(a.opp, b.opp) &&
+           BitGelijk(a.opp_eff, b.opp_eff) && BitGelijk(a.obs, b.obs) && BitGelijk(a.normaal, b.normaal);
 }
 
 // A row's last conversion that reported nothing and took its point from an opening: the row's cells, all that the
@@ -167,9 +155,8 @@ bool ZelfdeBron(const OmzettingGridtoscenarios& v, int oi) {
     if (oi < 1 || oi >= static_cast<int>(openingen.size()) || oi != v.opening) return false;
     const TOpening& o = openingen[static_cast<size_t>(oi)];
     return v.scheidingsteken == os::DecimalSeparator() && v.semidicht == rekenopties.semidicht &&
-           v.semiopening == o.semiopening && ZelfdeVectorGridtoscenarios(v.LO, o.LO) &&
-           ZelfdeVectorGridtoscenarios(v.RO, o.RO) && ZelfdeVectorGridtoscenarios(v.LB, o.LB) &&
-           ZelfdeVectorGridtoscenarios(v.RB, o.RB) && ZelfdeVectorGridtoscenarios(v.normaal, o.normaal);
+           v.semiopening == o.semiopening && BitGelijk(v.LO, o.LO) && BitGelijk(v.RO, o.RO) && BitGelijk(v.LB, o.LB) &&
+           BitGelijk(v.RB, o.RB) && BitGelijk(v.normaal, o.normaal);
 }
 
 void OnthoudOmzetting(OmzettingGridtoscenarios& v, const std::vector<std::string>& rij, int oi,
@@ -220,7 +207,8 @@ void GridToScenarios() {
 
         OmzettingGridtoscenarios& laatste = vorige[static_cast<size_t>(n)];
         // The same cells as at the last conversion, whose text the record still holds: the text is unchanged.
-        const bool zelfdeCellen = laatste.geldig && laatste.cellen == rij && laatste.uit.MemGridTekst == sc.MemGridTekst;
+        const bool zelfdeCellen =
+            laatste.geldig && laatste.cellen == rij && laatste.uit.MemGridTekst == sc.MemGridTekst;
         if (!zelfdeCellen) {
             // The row's text in a buffer kept between rows; the record's copy changes only with it.
             tekst.clear();

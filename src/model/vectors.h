@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "forms/vectorj.h"
@@ -13,6 +15,14 @@ namespace qv {
 
 // A 3x3 matrix as three rows; row i holds the coefficients of equation i for the unknowns x, y, z.
 using TMatrix3 = std::array<TVectorj, 3>;
+
+// The same value to the bit (a kept result is only reused for inputs that are exactly what it was made from).
+inline bool BitGelijk(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+inline bool BitGelijk(const TVectorj& a, const TVectorj& b) {
+    return BitGelijk(a.X, b.X) && BitGelijk(a.Y, b.Y) && BitGelijk(a.Z, b.Z);
+}
 
 inline TVectorj VecSub(const TVectorj& a, const TVectorj& b) {
     return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};

@@ -600,14 +600,29 @@ void WijzigCompartmentGeometry(unsigned seed, int wijziging, bool leeg) {
     const int g = 1 + static_cast<int>(rng() % static_cast<unsigned>(nrgevels));
     const int b = (leeg ? 2 : 1) + static_cast<int>(rng() % 6u);
     switch (wijziging) {
-    case 0: gevels[g].a.X += 0.25; break;
-    case 1: gevels[g].wanddikte += 0.1; break;
-    case 2: gevels[g].c = gevels[g].d; break;
-    case 3: brandruimtes[b].nivo += 0.5; break;
-    case 4: brandruimtes[b].soort = brandruimtes[b].soort == "patio" ? "brandruimte" : "patio"; break;
-    case 5: gevels[g].name += "x"; break;
-    case 6: gevels[g].breed += 0.5; break;
-    default: break; // the flag set before the builds changes
+    case 0:
+        gevels[g].a.X += 0.25;
+        break;
+    case 1:
+        gevels[g].wanddikte += 0.1;
+        break;
+    case 2:
+        gevels[g].c = gevels[g].d;
+        break;
+    case 3:
+        brandruimtes[b].nivo += 0.5;
+        break;
+    case 4:
+        brandruimtes[b].soort = brandruimtes[b].soort == "patio" ? "brandruimte" : "patio";
+        break;
+    case 5:
+        gevels[g].name += "x";
+        break;
+    case 6:
+        gevels[g].breed += 0.5;
+        break;
+    default:
+        break; // the flag set before the builds changes
     }
 }
 
