@@ -31,10 +31,11 @@ std::string F(double v) {
 
 class IfcCompletion : public qvtest::IfcGridsTest {
 protected:
+    // A fresh entry: the tables keep their entries past the count, with what an earlier reading put there.
     template <class T> static T& Nieuw(TIFCTabel<T>& tabel, int& aantal) {
         ++aantal;
         if (tabel.size() <= static_cast<std::size_t>(aantal)) tabel.resize(static_cast<std::size_t>(aantal) + 1);
-        return tabel[static_cast<std::size_t>(aantal)];
+        return tabel[static_cast<std::size_t>(aantal)] = T{};
     }
     // A wall product of this import with its facade row: P, Q in the grid's plan (metres), thickness in mm.
     TIFCObject& Wand(const char* soort, int nr, int rij, double px, double py, double qx, double qy, double dikte,
