@@ -2,6 +2,7 @@
 // control window over the 3D view, and "IFC form".
 #include "forms/form1.h"
 
+#include "forms/driedopties.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
 #include "forms/inputfrm.h"
@@ -62,6 +63,7 @@ void TForm1::importIFCClick() {
     BewaarInvoerStap(true);
     IFCcontrolform->show();
     tekenopties.gevelnamen = true;
+    if (drieD_opties != nullptr) drieD_opties->ToonGevelnamen();
     Button5Click();
 }
 

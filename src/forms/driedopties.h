@@ -53,6 +53,9 @@ public:
     void Button2Click();
     void FormKeyPress(ui::KeyPressEvent& e);
     void FormClose();
+    // Switches the facade names on for a command that draws the view itself: the option and its box together, so
+    // that the box shows the option and a later copy of the boxes keeps it; the box's own handler does not run.
+    void ToonGevelnamen();
 
 private:
     // Runs the 3D update unless the view is still to be centred.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -129,8 +130,43 @@ void MeldAndere(ui::Edit& status) {
                        " lijnen, bogen, cirkels en blokken (geen polylijnen)");
 }
 
-std::string Reeks(const std::string& prefix, int n) {
-    return prefix + "_" + "1 .. " + prefix + "_" + std::to_string(n) + " ingevoerd ";
+// The highest k of the grid's rows named exactly prefix + "_" + k (k written without leading zeros), 0 when there
+// is none: a second import with the same prefix numbers on from there, so that no name comes twice.
+int HoogsteNummer(const ui::StringGrid& grid, const std::string& prefix) {
+    const std::string begin = prefix + "_";
+    int hoogste = 0;
+    for (int rij = 1; rij < grid.rowCount(); ++rij) {
+        const std::string naam = Trim(grid.cell(1, rij));
+        if (naam.size() <= begin.size() || naam.compare(0, begin.size(), begin) != 0) continue;
+        const std::string k = naam.substr(begin.size());
+        // Nine digits at most: a longer number cannot be a name the import writes.
+        if (k.size() > 9 || k[0] == '0' ||
+            !std::all_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        hoogste = std::max(hoogste, std::stoi(k));
+    }
+    return hoogste;
+}
+
+// The names the import wrote, from prefix_eerste on; or that it wrote none.
+std::string Reeks(const std::string& prefix, int eerste, int n, const std::string& soort) {
+    if (n == 0) return "geen " + soort + " ingevoerd ";
+    return prefix + "_" + std::to_string(eerste) + " .. " + prefix + "_" + std::to_string(eerste + n - 1) +
+           " ingevoerd ";
+}
+
+// The segments a plan import passed over because they are shorter than a facade can be, with that length in the
+// drawing unit, as a line of the summary; nothing when there were none.
+std::string KorteSegmenten(int aantal, const std::string& eenheid, double factor, char scheiding) {
+    if (aantal == 0) return {};
+    char getal[32];
+    std::snprintf(getal, sizeof getal, "%.3g", MinGevelLengte / factor);
+    std::string grens = getal;
+    std::replace(grens.begin(), grens.end(), '.', scheiding);
+    // A unit beyond the four fixed ones reads "inch (0.0254 m)": its name is enough here.
+    const std::string naam = eenheid.substr(0, eenheid.find(" ("));
+    return std::to_string(aantal) + (aantal == 1 ? " segment" : " segmenten") + " korter dan " + grens + " " + naam +
+           " overgeslagen \r\r";
 }
 
 struct Rechthoek {
@@ -167,14 +203,19 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
     const char scheiding = os::DecimalSeparator();
     const auto getal = [scheiding](double v) { return Getal(v, scheiding); };
     RijSchrijver rijen(StringGrid2);
+    const int eerste = HoogsteNummer(StringGrid2, prefix) + 1;
+    int kort = 0;
     const bool gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
         std::vector<punt> punten = p.punten;
         if (p.gesloten && !punten.empty()) punten.push_back(punten.front());
         for (std::size_t q = 1; q < punten.size(); ++q) {
             const double x1 = punten[q - 1].x * f, y1 = punten[q - 1].y * f;
             const double x2 = punten[q].x * f, y2 = punten[q].y * f;
-            if (std::hypot(x2 - x1, y2 - y1) < MinGevelLengte) continue;
-            rijen.schrijf({prefix + "_" + std::to_string(rijen.geschreven() + 1), getal(x1), getal(y1), getal(x2),
+            if (std::hypot(x2 - x1, y2 - y1) < MinGevelLengte) {
+                ++kort;
+                continue;
+            }
+            rijen.schrijf({prefix + "_" + std::to_string(eerste + rijen.geschreven()), getal(x1), getal(y1), getal(x2),
                            getal(y2), "8", "90", "0", "0"});
         }
         return true;
@@ -186,7 +227,8 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
     MeldAndere(status);
     const int n = rijen.geschreven();
     ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(nrdxfobjecten - 1) + " gevelblokken gevonden \r\r" +
-                    std::to_string(n) + " gevels aangemaakt \r\r" + Reeks(prefix, n) + Aanvulling(eenheid));
+                    std::to_string(n) + " gevels aangemaakt \r\r" + KorteSegmenten(kort, eenheid, f, scheiding) +
+                    Reeks(prefix, eerste, n, "gevels") + Aanvulling(eenheid));
     return n;
 }
 
@@ -209,6 +251,7 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
         }
     }
     RijSchrijver rijen(StringGrid1);
+    const int eerste = HoogsteNummer(StringGrid1, prefix) + 1;
     // First the origin of the elevation: the lowest left corner over all openings; then the rows. The limit on
     // the number of polylines is told once, by the second reading.
     double ox = 1e99, oy = 1e99;
@@ -229,7 +272,7 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
             const double laag = (r.miny - oy) * f;
             const double hoog = (r.maxy - oy) * f;
             if (hoog > boven + BandMarge || laag < onder - BandMarge) return true;
-            rijen.schrijf({prefix + "_" + std::to_string(rijen.geschreven() + 1), getal((r.minx - ox) * f),
+            rijen.schrijf({prefix + "_" + std::to_string(eerste + rijen.geschreven()), getal((r.minx - ox) * f),
                            getal(laag - onder), getal((r.maxx - r.minx) * f), getal((r.maxy - r.miny) * f), "ja", gevel,
                            brandruimte, "0"});
             return true;
@@ -243,7 +286,7 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
     const int n = rijen.geschreven();
     ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(nrdxfobjecten - 1) +
                     " gevelopeningen gevonden \r\r" + std::to_string(n) + " passen (vert) in brandruimte  " +
-                    brandruimte + "\r\r" + Reeks(prefix, n) + Aanvulling(eenheid));
+                    brandruimte + "\r\r" + Reeks(prefix, eerste, n, "openingen") + Aanvulling(eenheid));
     return n;
 }
 

@@ -529,7 +529,8 @@ int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& ope
     return schrijver.Geschreven();
 }
 
-void IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid) {
+std::vector<std::string> IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid,
+                                           ui::StringGrid& openinggrid) {
     IfcGevelsNaarBuitenvlak(uitkomst, gevelgrid);
     GridsToModel();
     const std::vector<std::string> overgeslagen = IfcWandenAansluiten(uitkomst, gevelgrid, openinggrid);
@@ -539,7 +540,7 @@ void IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelg
     resultatenverouderd = true;
     GridsToModel(); // once, after all windows
     SlaStapOp();
-    if (!overgeslagen.empty()) ui::ShowMessage(IfcNietAangeslotenMelding(overgeslagen));
+    return overgeslagen;
 }
 
 std::string IfcNietAangeslotenMelding(const std::vector<std::string>& paren) {

@@ -46,8 +46,10 @@ std::string IfcNietAangeslotenMelding(const std::vector<std::string>& paren);
 int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid);
 
 // The whole completion on the grids and the model: facades to outer faces, joins, windows, the model rebuilt from
-// the grids and one undo step.
-void IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid);
+// the grids and one undo step. Returns the pairs whose join was skipped, for the message the caller shows once the
+// model is drawn.
+std::vector<std::string> IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid,
+                                           ui::StringGrid& openinggrid);
 
 // The abort: empties the rows of the import's facades (its compartment row stays), rebuilds the model from the
 // grids, stores one undo step and empties the IFC tables.

@@ -90,11 +90,14 @@ void TIFCcontrolform::btnopeningenClick() {
 }
 
 void TIFCcontrolform::btnAfrondenClick() {
-    IfcImportAfronden(ifcuitkomst, inputform->StringGrid2, inputform->StringGrid1);
+    const std::vector<std::string> overgeslagen =
+        IfcImportAfronden(ifcuitkomst, inputform->StringGrid2, inputform->StringGrid1);
     if (visualform != nullptr) visualform->updatebtn.click();
     ifcbezig = true;
     if (visualform != nullptr) visualform->btn_herstelpositie.click();
     close();
+    // Told over the finished 3D view, where the walls it names can be seen.
+    if (!overgeslagen.empty()) ui::ShowMessage(IfcNietAangeslotenMelding(overgeslagen));
 }
 
 void TIFCcontrolform::FormClose(ui::CloseAction& action) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -218,6 +219,13 @@ void TdrieD_opties::gevelnamenClick() {
     tekenopties.gevelnamen = gevelnamen.checked();
     tekenopties.geveltekstschaal = SchaalVanLijst(geveltekstschaal);
     UpdateTenzijCentreren();
+}
+
+void TdrieD_opties::ToonGevelnamen() {
+    tekenopties.gevelnamen = true;
+    const std::function<void()> klik = std::exchange(gevelnamen.onClick, nullptr);
+    gevelnamen.setChecked(true);
+    gevelnamen.onClick = klik;
 }
 
 void TdrieD_opties::openingnamenClick() {

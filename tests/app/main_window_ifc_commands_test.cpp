@@ -9,6 +9,7 @@
 
 #include "../../bench/ifc_generator.h"
 #include "common/tempdir.h"
+#include "forms/driedopties.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
 #include "io/ifcafronden.h"
@@ -135,6 +136,10 @@ TEST_F(MainWindowIfcCommands, ASuccessfulImportLeavesTheControlWindowOverTheView
     Form1->importIFC.click();
     EXPECT_TRUE(IFCcontrolform->visible());
     EXPECT_FALSE(ifcbezig);
+    EXPECT_TRUE(tekenopties.gevelnamen);
+    // The options window shows the names switched on, and copying its boxes keeps them on.
+    EXPECT_TRUE(drieD_opties->gevelnamen.checked());
+    drieD_opties->updatechkboxen.click();
     EXPECT_TRUE(tekenopties.gevelnamen);
     EXPECT_EQ(undopositie, stap + 1) << "one undo step after the read";
     EXPECT_GE(updates_, 1) << "the 3D view was rebuilt";

@@ -198,7 +198,7 @@ TEST_F(DxfGridImport, LinesOnlyImportNothing) {
     const std::string voor = Toestand();
     Importeer(Schrijf(d.str()), false, "m", "L");
     EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r0 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
-                             "L_1 .. L_0 ingevoerd \r\rTekeneenheid: m ");
+                             "geen gevels ingevoerd \r\rTekeneenheid: m ");
     EXPECT_EQ(Toestand(), voor);
 }
 

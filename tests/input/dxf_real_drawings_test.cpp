@@ -242,7 +242,7 @@ TEST_F(DxfRealDrawings, DrawingOfLinesOnlySaysWhatWasPassedOver) {
     const std::string voor = Toestand();
     Importeer(Schrijf(d.str()), false, "m", "L");
     EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r0 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
-                             "L_1 .. L_0 ingevoerd \r\rTekeneenheid: m \r\r2 objecten in de papierruimte (kader, "
+                             "geen gevels ingevoerd \r\rTekeneenheid: m \r\r2 objecten in de papierruimte (kader, "
                              "stempel) overgeslagen ");
     EXPECT_EQ(dxfin_form->statusedit.text(), "Overgeslagen: 4 lijnen, bogen, cirkels en blokken (geen polylijnen)");
     EXPECT_EQ(Toestand(), voor);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "forms/ifccontrolfrm.h"
+#include "forms/visualfrm.h"
 #include "io/ifc_grids_fixture.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
@@ -29,10 +31,11 @@ std::string F(double v) {
 
 class IfcCompletion : public qvtest::IfcGridsTest {
 protected:
+    // A fresh entry: the tables keep their entries past the count, with what an earlier reading put there.
     template <class T> static T& Nieuw(TIFCTabel<T>& tabel, int& aantal) {
         ++aantal;
         if (tabel.size() <= static_cast<std::size_t>(aantal)) tabel.resize(static_cast<std::size_t>(aantal) + 1);
-        return tabel[static_cast<std::size_t>(aantal)];
+        return tabel[static_cast<std::size_t>(aantal)] = T{};
     }
     // A wall product of this import with its facade row: P, Q in the grid's plan (metres), thickness in mm.
     TIFCObject& Wand(const char* soort, int nr, int rij, double px, double py, double qx, double qy, double dikte,
@@ -155,7 +158,7 @@ TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetre) {
 }
 
 // Ends that fall short of the corner or run past it move to it, up to the thicker wall's thickness plus 0.1 m; a join
-// that would move an end farther is skipped and named after the completion.
+// that would move an end farther is skipped and named after the completion, once the model is drawn.
 TEST_F(IfcCompletion, ConnectedStandardCaseWallsMeetAtTheCrossingOfTheirLines) {
     for (double kier : {0.08, 1.0}) {
         SCOPED_TRACE(kier);
@@ -165,7 +168,16 @@ TEST_F(IfcCompletion, ConnectedStandardCaseWallsMeetAtTheCrossingOfTheirLines) {
         Wand("ifcwallstandardcase", 42, 2, 5, kier, 5, 5, 0);     // starts past it
         Wand("ifcwallstandardcase", 43, 3, 20, 0, 24, 0, 0);      // not connected: stays
         Verbind(41, 42);
-        Afronden();
+        int berichtenBijTekenen = -1;
+        const std::function<void()> teken = visualform->updatebtn.onClick;
+        visualform->updatebtn.onClick = [&] {
+            berichtenBijTekenen = ui::Headless().messageCount();
+            if (teken) teken();
+        };
+        IFCcontrolform->show();
+        IFCcontrolform->btnAfronden.click();
+        visualform->updatebtn.onClick = teken;
+        EXPECT_EQ(berichtenBijTekenen, 0) << "the model is drawn before the message";
         const bool samen = kier < 0.1;
         EXPECT_EQ(Facades().cell(4, 1), samen ? "5.000" : F(5 - kier));
         EXPECT_EQ(Facades().cell(5, 1), samen ? "0.000" : F(0));

@@ -8,9 +8,11 @@
 #include "../../../bench/ifc_generator.h"
 #include "common/dialog_answerer.h"
 #include "common/program_windows.h"
+#include "forms/driedopties.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
 #include "forms/inputfrm.h"
+#include "forms/visualfrm.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
 #include "model/declaratie.h"
@@ -199,6 +201,14 @@ TEST_F(IfcImportWindow, ImportByKeysCompletedWithTheMouse) {
     for (const std::string& n : namen)
         EXPECT_GT(FindGevelByName(n), 0) << n;
     EXPECT_TRUE(frontEnd->windowOf(*IFCcontrolform)->grab().save("screenshots/ifc_control_window.png"));
+    // "3D opties" shows the names switched on.
+    visualform->showopties.click();
+    auto* gevelnamenbox = Widget<QAbstractButton>(drieD_opties->gevelnamen);
+    ASSERT_NE(gevelnamenbox, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gevelnamenbox->isVisible(); }, 10000)) << "no options window";
+    EXPECT_TRUE(gevelnamenbox->isChecked());
+    EXPECT_TRUE(frontEnd->windowOf(*drieD_opties)->grab().save("screenshots/ifc_import_3d_options.png"));
+    drieD_opties->close();
 
     QWidget* afronden = Widget<QWidget>(IFCcontrolform->btnAfronden);
     ASSERT_NE(afronden, nullptr);
