@@ -180,10 +180,11 @@ inline int StandaardKamer(IfcSchrijver& w, const IfcGebouw& g, double ox, int m,
         ramen -= hier;
         nr[k] = StandaardMuur(w, g, l, m + k, hier, d);
     }
+    // Wall a (relating) meets wall b (related) where sa and sb say; the schema lists b's type first.
     const auto verbind = [&](int a, const char* sa, int b, const char* sb) {
         if (a < n && b < n)
             w.regel("IFCRELCONNECTSPATHELEMENTS(" + w.guid() + "," + S::ref(d.eigenaar) + ",$,$,$," + S::ref(nr[a]) +
-                    "," + S::ref(nr[b]) + ",(),()," + sa + "," + sb + ")");
+                    "," + S::ref(nr[b]) + ",(),()," + sb + "," + sa + ")");
     };
     for (int k = 0; k < 4; ++k)
         verbind(k, ".ATEND.", (k + 1) % 4, ".ATSTART.");

@@ -64,10 +64,9 @@ void MeldVlamfout(const std::string& tekst, const TOpening& opening, int brandru
     MeldTekstOnce(tekst, modelchecklimiet, 0, index, 0, brandruimte);
 }
 
-bool OpeningHeeftAfmetingen(TOpening& opening, int brandruimte, int laatste) {
+bool OpeningHeeftAfmetingen(TOpening& opening, int /*brandruimte*/, int laatste) {
     if (opening.wi > 0.0 && opening.hi > 0.0 && std::isfinite(opening.wi) && std::isfinite(opening.hi)) return true;
-    MeldVlamfout("Opening " + opening.name + " heeft breedte of hoogte 0: er kan geen vlam worden bepaald", opening,
-                 brandruimte);
+    // Valid input that does not flame: no flame, so no corner at infinity, and no input error.
     GeenVlam(opening, laatste);
     return false;
 }

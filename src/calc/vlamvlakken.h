@@ -39,9 +39,9 @@ void GeenVlam(TOpening& opening, int laatste);
 // with the opening and the compartment.
 void MeldVlamfout(const std::string& tekst, const TOpening& opening, int brandruimte);
 
-// True when the opening has a width and a height to build a flame on. Otherwise reports the input error
-// "Opening <name> heeft breedte of hoogte 0: er kan geen vlam worden bepaald", builds no flame (facets
-// 0..laatste inactive) and returns false.
+// True when the opening has a positive, finite width and height to build a flame on. Otherwise the opening does not
+// flame (a width or height of 0 is valid input): facets 0..laatste become inactive, its corner points stay as they
+// are, nothing is reported, and the result is false.
 bool OpeningHeeftAfmetingen(TOpening& opening, int brandruimte, int laatste);
 
 } // namespace qv

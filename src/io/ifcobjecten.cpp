@@ -204,15 +204,16 @@ bool ReadIFCObject(int LineIndex) {
         c.IFCnr = r.IFCnr;
         c.IFCnr1 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 6));
         c.IFCnr2 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 7));
-        // The connection types, after the two lists of priorities.
+        // The connection types, after the two lists of priorities: the related element's comes first, then the
+        // relating element's.
         const auto soort = [](string_view v) {
             if (v == ".atstart.") return IFCVerbindingssoort::Begin;
             if (v == ".atend.") return IFCVerbindingssoort::Eind;
             if (v == ".atpath.") return IFCVerbindingssoort::Pad;
             return IFCVerbindingssoort::Onbekend;
         };
-        c.Soort1 = soort(ifc::StepVeld(r.IFCObjectValue(), 10));
-        c.Soort2 = soort(ifc::StepVeld(r.IFCObjectValue(), 11));
+        c.Soort2 = soort(ifc::StepVeld(r.IFCObjectValue(), 10));
+        c.Soort1 = soort(ifc::StepVeld(r.IFCObjectValue(), 11));
     }
     // 4: points.
     if (vind.heeft(Punt)) {

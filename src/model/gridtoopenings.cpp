@@ -137,6 +137,14 @@ void Hoeken(TOpening& o, const Tgevel& G, double h0) {
     o.normaalHor = VecNormalize(TVectorj{o.normaal.X, 0.0, o.normaal.Z});
     o.v_omhoog = VecNormalize(VecSub(o.LB, o.LO));
     o.v_rechts = VecNormalize(VecSub(o.RO, o.LO));
+    // An opening without width or height spans no plane of its own: it takes the directions of its place in the
+    // facade, so that an observation point in front of it lies in front of the facade and faces it.
+    if (VecLength(o.normaal) < 0.5) {
+        o.v_rechts = VecNormalize(G.v_rechts);
+        o.v_omhoog = o.dakkapel ? TVectorj{0.0, 1.0, 0.0} : VecNormalize(G.v_omhoog);
+        o.normaal = VecNormalize(VecCross(o.v_rechts, o.v_omhoog));
+        o.normaalHor = VecNormalize(TVectorj{o.normaal.X, 0.0, o.normaal.Z});
+    }
 }
 
 void HeleOpening(TOpening& o) {

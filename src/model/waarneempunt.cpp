@@ -154,8 +154,11 @@ template <class ZoekOpening> void WaarneempuntVanScenario(int scenario, bool& ge
     const TOpening& o = openingen[oi];
     const bool semidicht = o.semiopening && rekenopties.semidicht;
     const TVectorj R = ReferentiepuntWaarneempunt(o, KiesReferentie(sc.positie, semidicht));
-    const TVectorj ur = VecNormalize(VecSub(o.RO, o.LO));
-    const TVectorj uo = VecNormalize(VecSub(o.LB, o.LO));
+    // Along the opening's edges; an opening without width or height has them from its facade.
+    TVectorj ur = VecNormalize(VecSub(o.RO, o.LO));
+    TVectorj uo = VecNormalize(VecSub(o.LB, o.LO));
+    if (VecLength(ur) < 0.5) ur = o.v_rechts;
+    if (VecLength(uo) < 0.5) uo = o.v_omhoog;
     sc.obs = VecSub(VecAdd(VecAdd(R, VecScale(ur, sc.rechts)), VecScale(uo, sc.omhoog)), VecScale(o.normaal, sc.terug));
 
     sc.tegenover = sc.positie == "Tegenover";

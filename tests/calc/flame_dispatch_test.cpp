@@ -197,11 +197,11 @@ TEST_F(FlameDispatch, BuildsTheChosenFlame) {
     return ::testing::AssertionSuccess();
 }
 
-// An opening without width or height: the builders whose flame would reach to infinity (the earlier window, dormer
-// and balcony flames and the forced-draught flames) report it and build no flame; the others build a flame without
-// empty or infinite facets.
+// An opening without width or height is valid input that does not flame: no builder reports an input error, the
+// builders whose flame would reach to infinity (the earlier window, dormer and balcony flames and the forced-draught
+// flames) leave every facet inactive, the others build a flame without empty or infinite facets, and no corner point
+// lies at infinity.
 TEST_F(FlameDispatch, OpeningWithoutWidthOrHeightGetsNoInfiniteFlame) {
-    const std::string melding = "Opening w heeft breedte of hoogte 0: er kan geen vlam worden bepaald";
     for (const Keuze& c : keuzes) {
         for (const bool breedte : {true, false}) {
             SCOPED_TRACE(Naam(c) + (breedte ? " wi 0" : " hi 0"));
@@ -210,20 +210,21 @@ TEST_F(FlameDispatch, OpeningWithoutWidthOrHeightGetsNoInfiniteFlame) {
             Zet(o, c.soort);
             (breedte ? o.wi : o.hi) = 0.0;
             Bereken(c.jaartal, "K");
-            const bool meldt = c.model == Vlammodel::EC2F || c.model == Vlammodel::EC2G ||
-                               c.model == Vlammodel::Gevel || c.model == Vlammodel::Dakkapel ||
-                               c.model == Vlammodel::Balkon;
-            if (meldt) {
-                EXPECT_TRUE(ernstfout);
-                EXPECT_EQ(Lines(), std::vector<std::string>{melding});
-                EXPECT_EQ(nrfouten, 1);
-                if (nrfouten >= 1) {
-                    EXPECT_EQ(fouten[1].opening, 1);
-                    EXPECT_EQ(fouten[1].brandruimte, 1);
-                }
+            EXPECT_FALSE(ernstfout);
+            EXPECT_EQ(Lines(), std::vector<std::string>{});
+            EXPECT_EQ(nrfouten, 0);
+            const bool geenVlam = c.model == Vlammodel::EC2F || c.model == Vlammodel::EC2G ||
+                                  c.model == Vlammodel::Gevel || c.model == Vlammodel::Dakkapel ||
+                                  c.model == Vlammodel::Balkon;
+            if (geenVlam) {
                 EXPECT_EQ(Active(o, o.nrvlamvlak), std::set<int>{});
-            } else if (!ernstfout) {
-                EXPECT_TRUE(GaveVlakken(o));
+            }
+            EXPECT_TRUE(GaveVlakken(o));
+            for (int k = 0; k < 101; ++k) {
+                const TVectorj& p = o.hoekpunten[k].punt;
+                EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z) &&
+                            std::isfinite(o.hoekpunten[k].temp))
+                    << "corner point " << k << " " << Text(p);
             }
         }
     }

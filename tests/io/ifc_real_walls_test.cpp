@@ -83,9 +83,10 @@ public:
         plek_[muur] = plek;
         return muur;
     }
+    // Wall a (relating) meets wall b (related) where soortA and soortB say; the file lists b's type first.
     void Verbind(int a, const char* soortA, int b, const char* soortB) {
-        w_.regel("IFCRELCONNECTSPATHELEMENTS('c',$,$,$,$," + S::ref(a) + "," + S::ref(b) + ",(),()," + soortA + "," +
-                 soortB + ")");
+        w_.regel("IFCRELCONNECTSPATHELEMENTS('c',$,$,$,$," + S::ref(a) + "," + S::ref(b) + ",(),()," + soortB + "," +
+                 soortA + ")");
     }
     // A window 1000 x 1200 at `langs` mm along the wall's axis, 900 up, filling an opening through the wall.
     void Raam(int muur, double langs, double van, double d) {
