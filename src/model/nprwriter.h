@@ -19,4 +19,9 @@ std::string FloatToFileText(double x);
 // The absolute form of a file name: relative to the current folder, "." and ".." resolved.
 std::string ExpandFileName(const std::string& fileName);
 
+// Puts the absolute form of a model file's name at the top of the main window's hidden list of recent model files
+// (Form1->ListBox2) and deletes every later entry with the same text. The reader and the writer call it for each
+// file they read or wrote completely.
+void RecentModelBovenaan(const std::string& fileName);
+
 } // namespace qv
