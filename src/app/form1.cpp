@@ -23,6 +23,8 @@
 #include "model/settings.h"
 #include "model/staal.h"
 #include "model/texthelpers.h"
+#include "platform/os/bytemark.h"
+#include "platform/os/textfile.h"
 #include "platform/ui/application.h"
 
 namespace qv {
@@ -202,6 +204,7 @@ void TForm1::FormCreate() {
     bestandgewijzigd = false;
     ui::Application::SetTitle("Quorvane");
     setCaption("NEN 6068  Quorvane " + programmaversie);
+    LeesRecenteRegels();
     for (int c = 0; c < kScenarioCols; ++c) {
         StringGrid0.setCell(c, 0, c == 8 ? std::string(kopNENversie) : kolomkoppen[3][c]);
     }
@@ -215,6 +218,20 @@ void TForm1::FormCreate() {
     halveafstand1.setVisible(false);
     uitlijnenerfgrens1.setVisible(false);
     if (linkedParts.checkNewVersion != nullptr) linkedParts.checkNewVersion();
+}
+
+void TForm1::LeesRecenteRegels() {
+    constexpr std::size_t kRegels = 13;
+    ListBox2.clear();
+    const std::string naam = gebruikersmap + "/" + kInstellingenNaam;
+    // A file saved in UTF-16 has no lines to give here; its reader says so.
+    if (os::IsUtf16File(naam)) return;
+    const auto regels = os::ReadTextLines(naam);
+    if (!regels) return;
+    ListBox2.beginUpdate();
+    for (std::size_t i = 0; i < regels->size() && i < kRegels; ++i)
+        ListBox2.add((*regels)[i]);
+    ListBox2.endUpdate();
 }
 
 void TForm1::FormActivate() {

@@ -1,5 +1,5 @@
 // The main window's file commands: "Nieuw", "Open", "Invoegen", "Opslaan", "Opslaan als" in both forms, opening a
-// recent file, and the automatic backup copies of a modified model.
+// recent file or a line of the hidden recent list, and the automatic backup copies of a modified model.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -399,6 +399,73 @@ void TForm1::MRUFiles1Click(const std::string& fileName) {
         return;
     }
     MRUFiles1.Add(naam);
+}
+
+void TForm1::OpenRecenteRegel(int k) {
+    try {
+        // The save question of asksaveClick; its "Annuleren" keeps the model and its changes.
+        if (!VraagOpslaan("Huidige case opslaan ?")) return;
+        const ModelStand vorige(*this);
+        bestandgewijzigd = false;
+        NieuwModel();
+        if (k < 0 || k >= ListBox2.count()) return;
+        const std::string naam = ListBox2.item(k);
+        if (naam.empty()) return;
+        if (!read_inputfile(naam, false)) {
+            // The reader told why; the model that was open comes back with its changes still marked.
+            vorige.Zet(*this);
+        }
+        if (k == 7) {
+            const std::string map = ExtractFolderOrEmpty(naam);
+            OpenDialog1.initialDir = map;
+            SaveDialog1.initialDir = map;
+        }
+    } catch (...) {
+        // Swallowed: the reader has reported what went wrong with the file.
+    }
+}
+
+void TForm1::N51Click() {
+    OpenRecenteRegel(0);
+}
+void TForm1::N61Click() {
+    OpenRecenteRegel(1);
+}
+void TForm1::N71Click() {
+    OpenRecenteRegel(2);
+}
+void TForm1::N81Click() {
+    OpenRecenteRegel(3);
+}
+void TForm1::N91Click() {
+    OpenRecenteRegel(4);
+}
+void TForm1::N101Click() {
+    OpenRecenteRegel(5);
+}
+void TForm1::N111Click() {
+    OpenRecenteRegel(6);
+}
+void TForm1::N121Click() {
+    OpenRecenteRegel(7);
+}
+void TForm1::N131Click() {
+    OpenRecenteRegel(8);
+}
+void TForm1::N141Click() {
+    OpenRecenteRegel(9);
+}
+void TForm1::N151Click() {
+    OpenRecenteRegel(10);
+}
+void TForm1::N161Click() {
+    OpenRecenteRegel(11);
+}
+void TForm1::N171Click() {
+    OpenRecenteRegel(12);
+}
+void TForm1::N181Click() {
+    OpenRecenteRegel(13);
 }
 
 std::string TForm1::BackupNaam(int nummer) const {

@@ -1,11 +1,14 @@
-// The recent-files list: its entries, the list file in its encoding, and the menu items it keeps after its anchor.
+// The recent-files list: its entries, the list file in its encoding, the INI and registry stores, and the menu items
+// it keeps after its anchor.
 #include "forms/mru.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "model/files.h"
 #include "platform/os/codepage.h"
+#include "platform/os/inifile.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/application.h"
 
@@ -160,6 +163,57 @@ bool TMRUFiles::SaveToFile(const std::string& fileName) const {
         break;
     }
     return os::WriteFileBytes(fileName, bytes);
+}
+
+bool TMRUFiles::LoadFromStore(const std::string& file, const std::string& section, bool stopAtEmpty) {
+    files_.clear();
+    os::IniFile ini;
+    const bool gelezen = !file.empty() && ini.load(file);
+    for (int n = 1; gelezen && n <= maxEntries_; ++n) {
+        const std::optional<std::string> waarde = ini.readString(section, prefix_ + std::to_string(n));
+        if (!waarde || waarde->empty()) {
+            if (stopAtEmpty) break;
+            continue;
+        }
+        // The same comparison as Add's.
+        if (std::find(files_.begin(), files_.end(), *waarde) == files_.end()) files_.push_back(*waarde);
+    }
+    UpdateMenu();
+    return gelezen;
+}
+
+bool TMRUFiles::LoadFromIni(const std::string& iniFileName, const std::string& section) {
+    return LoadFromStore(iniFileName, section, true);
+}
+
+bool TMRUFiles::SaveToIni(const std::string& iniFileName, const std::string& section) const {
+    os::IniFile ini;
+    if (!ini.load(iniFileName)) return false;
+    ini.eraseSection(section);
+    int n = 0;
+    for (const std::string& f : files_) {
+        if (ini.writeString(section, prefix_ + std::to_string(n + 1), f)) ++n;
+    }
+    return ini.save(iniFileName);
+}
+
+bool TMRUFiles::LoadFromRegistry(const std::string& key) {
+    const os::RegistryKeyStore store = os::RegistryKey(key);
+    return LoadFromStore(store.file, store.section, false);
+}
+
+bool TMRUFiles::SaveToRegistry(const std::string& key) const {
+    const os::RegistryKeyStore store = os::RegistryKey(key);
+    if (store.file.empty()) return false;
+    // The key is made anew: the values it held before go.
+    os::IniFile ini;
+    int n = 0;
+    for (const std::string& f : files_) {
+        if (ini.writeString(store.section, prefix_ + std::to_string(n + 1), f)) ++n;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(store.file).parent_path(), ec);
+    return ini.save(store.file);
 }
 
 void TMRUFiles::SetMenuItem(ui::MenuItem* item) {

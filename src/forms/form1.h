@@ -44,7 +44,8 @@ public:
     // "Bestand": full name of the current model file; the calculation shows its counter line here.
     ui::Edit Edit12{this, "Edit12"};
     ui::Memo Projectmemo{this, "Projectmemo"};
-    // Hidden list of recently used model files, newest first.
+    // Hidden list of recently used model files, newest first: it starts with the first lines of the settings file, and
+    // each model file read or written goes to its top. Only the recent-line handlers N51Click ... N181Click read it.
     ui::ListBox ListBox2{this, "ListBox2"};
     ui::Label Label2{this, "Label2"};      // "Resultaten zijn niet up-to-date"
     ui::Edit Edit2{this, "Edit2"};         // hidden: check text of the model file read last; the steel loop's first bar
@@ -71,6 +72,9 @@ public:
     void PlaatsVoortgang();
     // Puts the model state in its start-up state and prepares the scenario grid.
     void FormCreate();
+    // Fills ListBox2 with the first 13 lines of the settings file (fewer when it has fewer; none when it cannot be
+    // read).
+    void LeesRecenteRegels();
     // "berekenstaal": inverts staalvariant and warns when it is switched on.
     void CheckBox2Click();
     // "Herschalen model": shows the rescale dialog modally.
@@ -213,6 +217,26 @@ public:
     bool OpslaanAls(bool format2020);
     // A chosen recent file: the save question, then the file replaces the model.
     void MRUFiles1Click(const std::string& fileName);
+    // The recent-line handlers, lines 0 to 13 of ListBox2 in this order; no menu item or control calls them.
+    void N51Click();
+    void N61Click();
+    void N71Click();
+    void N81Click();
+    void N91Click();
+    void N101Click();
+    void N111Click();
+    void N121Click();
+    void N131Click();
+    void N141Click();
+    void N151Click();
+    void N161Click();
+    void N171Click();
+    void N181Click();
+    // Line k of ListBox2 in place of the model: the save question ("Annuleren", or a save that did not succeed, ends
+    // it), "Nieuw", then the file of line k is read. A missing or empty line leaves the new, empty model; a file that
+    // cannot be read gives the reader's message and the model that was open comes back. Line 7 also sets the start
+    // folder of both file dialogs to its file's folder.
+    void OpenRecenteRegel(int k);
     // The save question of a file command; true when the command may go on (No, or Yes and a completed save).
     bool VraagOpslaan(const std::string& vraag);
     // Writes a backup copy when one is due: backups on, 15 minutes since the last one, unsaved changes and the model

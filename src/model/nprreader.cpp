@@ -28,6 +28,7 @@
 #include "model/gridtoscenarios.h"
 #include "model/kolommen.h"
 #include "model/links.h"
+#include "model/nprwriter.h"
 #include "model/rowmatch.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
@@ -651,6 +652,8 @@ bool read_inputfile(const std::string& fileName, bool insert) {
     ZetStaart(st);
     ZetOnderleggers(st);
     Herbouw(fileName);
+    // The demo model stays out of the recent model files.
+    if (ExtractFileNamePart(fileName) != "demoV7.npr") RecentModelBovenaan(fileName);
     return true;
 }
 

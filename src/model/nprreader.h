@@ -16,8 +16,9 @@ namespace qv {
 // on the lines below; a file saved in UTF-16 leaves it as it was too, with "<name> is in UTF-16 opgeslagen; sla het
 // op als ANSI of UTF-8". A UTF-8 byte order mark at its start is skipped and is no part of the check. A wrong check
 // line only warns
-// ("Bestand is beschadigd!"); broken underlays are reported and the rest is loaded. True when the file's model was
-// loaded.
+// ("Bestand is beschadigd!"); broken underlays are reported and the rest is loaded. A loaded file other than the demo
+// model "demoV7.npr" goes to the top of the main window's hidden list of recent model files (RecentModelBovenaan).
+// True when the file's model was loaded.
 bool read_inputfile(const std::string& fileName, bool insert);
 
 } // namespace qv

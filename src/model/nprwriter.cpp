@@ -138,6 +138,18 @@ std::string ExpandFileName(const std::string& fileName) {
     }
 }
 
+void RecentModelBovenaan(const std::string& fileName) {
+    if (Form1 == nullptr || fileName.empty()) return;
+    const std::string volledig = ExpandFileName(fileName);
+    ui::ListBox& lijst = Form1->ListBox2;
+    lijst.beginUpdate();
+    for (int i = lijst.count() - 1; i >= 0; --i) {
+        if (lijst.item(i) == volledig) lijst.remove(i);
+    }
+    lijst.insert(0, volledig);
+    lijst.endUpdate();
+}
+
 std::string FloatToFileText(double x) {
     if (!std::isfinite(x) || x == 0.0) x = 0.0;
     char buf[64];
@@ -154,7 +166,7 @@ std::string FloatToFileText(double x) {
 void WriteInputFile(const std::string& fileName, bool format2020) {
     crctekst.clear();
     const std::string volledig = ExpandFileName(fileName);
-    // The recent-files list is left alone: the main window's file commands keep it, not the writer.
+    // "Open recent" is left alone: the main window's file commands keep it, not the writer.
     bool gelukt = false;
     try {
         WriteFile(volledig, format2020);
@@ -164,7 +176,10 @@ void WriteInputFile(const std::string& fileName, bool format2020) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     if (Form1) Form1->Gauge1.setProgress(0);
-    if (gelukt) bestandgewijzigd = false;
+    if (gelukt) {
+        bestandgewijzigd = false;
+        RecentModelBovenaan(volledig);
+    }
     const std::string map = ExtractFolderOrEmpty(volledig);
     if (Form1) {
         Form1->OpenDialog1.initialDir = map;

@@ -179,8 +179,8 @@ TEST_F(NprReader, CurrentFileFillsFieldsGridsAndModel) {
     const fs::path p = Fixture("huidig.npr");
     qv::read_inputfile(p.string(), false);
     EXPECT_TRUE(Messages().empty());
-    // The recent-files list belongs to the main window's file commands.
-    EXPECT_EQ(Form1->ListBox2.count(), 0);
+    // The file read heads the main window's hidden list of recent model files.
+    EXPECT_EQ(Form1->ListBox2.items(), (std::vector<std::string>{p.string()}));
     EXPECT_EQ(qv::bestandsversie, "versie:V7.6");
     EXPECT_EQ(qv::invoerbestand, p.string());
     EXPECT_EQ(Form1->Edit12.text(), p.string());

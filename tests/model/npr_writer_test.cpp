@@ -157,8 +157,8 @@ TEST_P(NprWriterGolden, WritesTheModelByteForByte) {
     EXPECT_EQ(Form1->SaveDialog1.initialDir, dir_);
     EXPECT_EQ(bitmapform->OpenPictureDialog1.initialDir, dir_);
     EXPECT_EQ(FilesInDir(), 1);
-    // The recent-files list belongs to the main window's file commands: the writer leaves it alone.
-    EXPECT_EQ(Form1->ListBox2.count(), 0);
+    // The file written heads the main window's hidden list of recent model files.
+    EXPECT_EQ(Form1->ListBox2.items(), (std::vector<std::string>{path}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, NprWriterGolden,

@@ -1,4 +1,4 @@
-// The user's application-data folder, the temporary folder and the folder of the running program.
+// The user's application-data and configuration folders, the temporary folder and the folder of the running program.
 #include "platform/os/folders.h"
 
 #include <cstdlib>
@@ -24,14 +24,23 @@ std::string homeFolder() {
     return "/";
 }
 
-} // namespace
-
-std::string appDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+// $name when it is set and not empty, else the home folder with `below` after it.
+std::string xdgFolder(const char* name, const char* below) {
+    const char* xdg = std::getenv(name);
     if (xdg && *xdg) return withoutTrailingSlash(xdg);
     std::string home = withoutTrailingSlash(homeFolder());
     if (home == "/") home.clear();
-    return home + "/.local/share";
+    return home + below;
+}
+
+} // namespace
+
+std::string appDataFolder() {
+    return xdgFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string configFolder() {
+    return xdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 std::string tempFolder() {

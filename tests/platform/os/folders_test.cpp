@@ -1,4 +1,4 @@
-// The application-data, temporary and program folders.
+// The application-data, configuration, temporary and program folders.
 #include "platform/os/folders.h"
 
 #include <cstdlib>
@@ -40,6 +40,18 @@ TEST(PathHelpers, AppDataFolderFollowsXdgDataHome) {
         EnvVar xdg("XDG_DATA_HOME", "");
         EnvVar home("HOME", "/home/piet");
         EXPECT_EQ(appDataFolder(), "/home/piet/.local/share");
+    }
+}
+
+TEST(PathHelpers, ConfigFolderFollowsXdgConfigHome) {
+    {
+        EnvVar xdg("XDG_CONFIG_HOME", "/srv/conf/");
+        EXPECT_EQ(configFolder(), "/srv/conf");
+    }
+    {
+        EnvVar xdg("XDG_CONFIG_HOME", nullptr);
+        EnvVar home("HOME", "/home/piet");
+        EXPECT_EQ(configFolder(), "/home/piet/.config");
     }
 }
 
