@@ -272,6 +272,7 @@ TEST_F(InputPreCheck, TheMenuCommandShowsTheErrorListWithWhatItFound) {
     Model();
     Opening(1, {"OK", "x"});
     Omzetten();
+    foutform->hide(); // the conversion showed it
     inputform->check1Click();
     EXPECT_FALSE(foutform->visible());
     ASSERT_TRUE(inputform->check1.userClick());

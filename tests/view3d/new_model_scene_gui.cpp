@@ -1,8 +1,11 @@
-// "Nieuw" in the real windows after the demo model was drawn with an input error: the empty model's 3D view shows
-// nothing of the old one and the error list holds none of its errors. Screenshot: screenshots/nieuw_3d.png.
+// "Nieuw" in the real windows after the demo model was checked and drawn with an input error: the empty model's 3D
+// view shows nothing of the old one and the error list holds none of its errors. Screenshots:
+// screenshots/controle_invoer.png (the whole screen), nieuw_3d.png and nieuw_hoofdvenster.png.
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -47,6 +50,13 @@ TEST_F(NewModelScene, NothingOfTheOldModelStaysInViewOrInTheErrorList) {
     inputform->StringGrid1.setCell(3, rij, "abc");
     invoergewijzigd = true;
     bestandgewijzigd = true;
+    // "Controle invoer" on the input screen shows the error list with the error.
+    ASSERT_NE(ShowActive(*inputform), nullptr);
+    ASSERT_TRUE(inputform->check1.userClick());
+    ASSERT_TRUE(QTest::qWaitFor([] { return foutform->visible() && foutform->ListBox2.count() > 0; }, 10000));
+    ASSERT_TRUE(QDir().mkpath("screenshots"));
+    QTest::qWait(200);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save("screenshots/controle_invoer.png"));
     Form1->Button5Click();
     QApplication::processEvents();
     ASSERT_GT(foutform->ListBox2.count(), 0) << "the input error is not listed";
@@ -69,9 +79,9 @@ TEST_F(NewModelScene, NothingOfTheOldModelStaysInViewOrInTheErrorList) {
     for (const scene::Group* c : {&visualform->vlamcube, &visualform->constructiecube, &visualform->polycube,
                                   &visualform->polylijncube, &visualform->naamcube, &visualform->conecube})
         EXPECT_EQ(Getoond(*c), 0) << c->name();
-    ASSERT_TRUE(QDir().mkpath("screenshots"));
     QTest::qWait(100);
     EXPECT_TRUE(frontEnd->windowOf(*visualform)->grab().save("screenshots/nieuw_3d.png"));
+    EXPECT_TRUE(frontEnd->windowOf(*Form1)->grab().save("screenshots/nieuw_hoofdvenster.png"));
 }
 
 } // namespace
