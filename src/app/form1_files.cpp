@@ -8,6 +8,7 @@
 #include "forms/bitmapfrm.h"
 #include "forms/bmpfrm.h"
 #include "forms/form1.h"
+#include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "input/undo.h"
@@ -266,7 +267,17 @@ bool TForm1::NieuwModel() {
     if (visualform != nullptr) {
         visualform->Enkel_blok.clear();
         visualform->edit_zichthoogte.clear();
-        visualform->edObjecten.clear(); // the old model's object counts
+        visualform->edObjecten.clear();    // the old model's object counts
+        visualform->Panel1.setCaption(""); // the status line names the object last under the pointer
+    }
+    edTime.clear(); // the time of the old model's last run
+    // The status line shows the user data folder, as at the start, until a 3D update finds the model empty.
+    statusedit.setText(gebruikersmap);
+    // The discarded model's errors leave the error list.
+    nrfouten = 0;
+    if (foutform != nullptr) {
+        foutform->ListBox1.clear();
+        foutform->ListBox2.clear();
     }
     laatstegrid = "stringgrid3";
     BewaarInvoerStap(false);
@@ -275,8 +286,12 @@ bool TForm1::NieuwModel() {
     nrgevels = 0;
     nrscenarios = 0;
     nrbrandruimten = 0;
-    // The scene objects given back by the invalidation above are hidden, so that no old facade stays in view.
-    if (visualform != nullptr) visualform->hide_nietgebruikt3D();
+    // The scene objects given back by the invalidation above are hidden, so that no old facade stays in view; so
+    // are the flames, slabs and panes of openings that the last conversion did not reach, which no free list holds.
+    if (visualform != nullptr) {
+        visualform->hide_nietgebruikt3D();
+        visualform->VerbergAllePoolobjecten();
+    }
     // Emptying the project fields marks the model changed through their change handlers; an empty model is saved.
     bestandgewijzigd = false;
     return true;

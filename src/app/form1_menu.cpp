@@ -95,7 +95,8 @@ void TForm1::helpfileClick() {
 }
 
 void TForm1::YTClick() {
-    ExecuteFile(kInstructieVideos, "", "", SW_SHOW);
+    // Without a browser the user learns so, and the address to open by hand.
+    ShowDocument(kInstructieVideos);
 }
 
 void TForm1::NPRinvoer1Click() {

@@ -31,8 +31,12 @@ public:
     // The grid pre-check: the column checks one column at a time; their findings go to the error list window and
     // the error table, and set ernstfout.
     void precheckClick();
-    // "Controle invoer": clears the severity flags and runs the pre-check and the checks that follow it.
+    // "Controle invoer": clears the severity flags and runs the pre-check and the checks that follow it. The other
+    // windows' commands run it before their own work and show their own results.
     void check1Click();
+    // The menu item "Controle invoer": the check on an emptied error list, which is shown when the check found
+    // anything.
+    void check1MenuClick();
     // Shows the steel tool window modally.
     void Staalelementen1Click();
 

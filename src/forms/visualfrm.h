@@ -140,6 +140,9 @@ public:
     void Button2Click();
     // Hides the objects on the free lists of faces, cones, names and lines.
     void hide_nietgebruikt3D();
+    // Hides every pooled object, free or not: a new, empty model shows none of the old one's, also none that a record
+    // past the model's counts still holds (the rows after an unreadable grid row are not converted).
+    void VerbergAllePoolobjecten();
     // View II: the second row of view commands, the pointer state of the viewer and the handlers
     // of the mouse, the selection and the view commands (viewcommands.cpp, picking.cpp, navigation.cpp,
     // hoverstatus.cpp, selection.cpp).

@@ -93,7 +93,7 @@ Tinputform::Tinputform() : ui::Form("inputform", "Invoer scherm") {
     precheck.setVisible(false);
     Edit1.setBounds(1, 1, 1, 1);
     precheck.onClick = [this] { precheckClick(); };
-    check1.onClick = [this] { check1Click(); };
+    check1.onClick = [this] { check1MenuClick(); };
     Staalelementen1.setVisible(false);
     Staalelementen1.setEnabled(false);
     Staalelementen1.onClick = [this] { Staalelementen1Click(); };
@@ -212,7 +212,7 @@ void Tinputform::MaakMenus() {
     Reken1.onClick = [this] { Reken1Click(); };
     Geometrie1.onClick = [this] { Geometrie1Click(); };
     helpbestand1.onClick = [] { OpenHelpPdf(); };
-    YT.onClick = [] { ExecuteFile(kInstructieVideosInputfrm, "", "", SW_SHOW); };
+    YT.onClick = [] { ShowDocument(kInstructieVideosInputfrm); };
 }
 
 void Tinputform::KoppelGrids() {

@@ -309,4 +309,17 @@ void Tinputform::check1Click() {
     Label4.setVisible(false);
 }
 
+void Tinputform::check1MenuClick() {
+    // The list shows what this check found, not what an earlier one left.
+    Tfoutform* f = EnsureFoutform();
+    nrfouten = 0;
+    f->ListBox1.clear();
+    f->ListBox2.clear();
+    check1Click();
+    if (!(ernstfout || ernstbuitennorm || ernstwaarschuwing) || batchloopt) return;
+    foutbron.clear();
+    f->show();
+    f->bt_vullijst.click();
+}
+
 } // namespace qv

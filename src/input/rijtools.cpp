@@ -355,7 +355,7 @@ void Tinputform::Automatischnummeren1Click() {
 
 void Tinputform::Automatischopeningnamen1Click() {
     Automatischnummeren1.click();
-    check1.click();
+    check1Click();
 }
 
 void Tinputform::autonaamClick() {

@@ -204,7 +204,7 @@ int SchrijfOpeningen(Tbitmapform& f, ui::StringGrid& g, const std::vector<Openin
 void Tbitmapform::bt_overnemenClick() {
     if (inputform == nullptr) return;
     busylabel.show();
-    inputform->check1.click();
+    inputform->check1Click();
     if (ernstfout) {
         foutbron.clear();
         EnsureFoutform()->show();
@@ -240,7 +240,7 @@ void Tbitmapform::bt_overnemenClick() {
     ui::ShowMessage("gegevens zijn in de tabellen geplaatst....");
     ListBox1.clear();
     schaalstap = 3;
-    inputform->check1.click();
+    inputform->check1Click();
     busylabel.hide();
     invoergewijzigd = true;
 }

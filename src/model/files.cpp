@@ -98,7 +98,9 @@ void OpenHelpPdf() { OpenHelpPdfIn(GetProgramFolder()); }
 
 int ShowDocument(const std::string& file) {
     const int result = ExecuteFile(file, "", "", SW_SHOW);
-    if (result == ExecuteNoAssociation) {
+    if (result == ExecuteNoAssociation && isAddress(file)) {
+        ui::ShowMessage("Er is geen programma gevonden om " + file + " te tonen.");
+    } else if (result == ExecuteNoAssociation) {
         const size_t slash = file.rfind('/');
         const std::string folder = slash == std::string::npos ? std::string(".") : file.substr(0, slash + 1);
         const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);

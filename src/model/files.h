@@ -31,9 +31,9 @@ std::string GetTempFolder();
 std::string GetSpecialFolder(int folderId);
 // The folder of the running program, without the trailing "/".
 std::string GetProgramFolder();
-// Opens a document that exists with the desktop's opener, as ExecuteFile does; when no opener can be started, says
-// so and names the folder that holds the document, so that the user can open it by hand. A missing document is
-// left alone (ExecuteFileNotFound).
+// Opens a document that exists, or a web address, with the desktop's opener, as ExecuteFile does; when no opener can
+// be started, says so and names the folder that holds the document (or the address), so that the user can open it by
+// hand. A missing document is left alone (ExecuteFileNotFound).
 int ShowDocument(const std::string& file);
 
 // Opens the program folder's "helpfilequorvane.pdf" with ShowDocument; a missing help file is ignored.

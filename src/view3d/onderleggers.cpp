@@ -1,8 +1,10 @@
 // Underlays of the tool palette: the chooser that shows or starts one, the placement of a new one (import, the
 // reference click, Ok and Cancel, turning keys), removal, the visibility boxes and moving a shown elevation onto
 // another facade.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,14 +32,28 @@ namespace qv {
 
 namespace {
 
-// The placement in progress: the count and the entry it replaces, given back by Cancel, and whether the reference
-// point was clicked.
+// The placement in progress: the count and the entry it replaces, given back by Cancel, whether the reference
+// point was clicked, and each facade's hidden flag (from 1) and the fire chosen before it, which a placement that
+// ends without a new underlay gives back.
 struct Plaatsing {
     int oudAantal = 0;
     Tfiguur3D oudeFiguur;
     bool puntGeklikt = false;
+    std::vector<bool> onzichtbaar;
+    std::optional<int> brand;
 };
 Plaatsing plaatsing;
+
+// A placement that failed or was cancelled leaves the facades hidden and the fire chosen as they were before it.
+void HerstelVoorPlaatsing(Tvisualform& v) {
+    const size_t n = std::min(plaatsing.onzichtbaar.size(), gevels.size());
+    for (size_t i = 1; i < n && static_cast<int>(i) <= nrgevels; ++i) {
+        Tgevel& g = gevels[i];
+        if (g.onzichtbaar != plaatsing.onzichtbaar[i]) g.changed = true;
+        g.onzichtbaar = plaatsing.onzichtbaar[i];
+    }
+    if (plaatsing.brand) v.vfBrandcombo.setItemIndex(*plaatsing.brand);
+}
 
 constexpr double kKlein = 0.001; // a facade sloping more than this (radians) scales its elevation
 
@@ -260,6 +276,7 @@ void Tsnelbuttonform::NieuweOnderlegger(bool aanzicht) {
         if (g == 0) {
             ui::ShowMessage("Selecteer eerst alleen de gevel waarop de figuur geprojecteerd moet worden");
             combo_plattegrond.setItemIndex(0);
+            v.vfBrandcombo.setItemIndex(brandcomboindex);
             return;
         }
         gevelnaam.setText(gevels[static_cast<size_t>(g)].name);
@@ -277,6 +294,7 @@ void Tsnelbuttonform::NieuweOnderlegger(bool aanzicht) {
     // At most 200 underlays: with 200 present the new one takes the place of the last.
     plaatsing = Plaatsing{};
     plaatsing.oudAantal = nrfiguren;
+    plaatsing.brand = brandcomboindex; // the chooser's click remembered the fire before it showed none
     if (nrfiguren > 199) nrfiguren = 199;
     actievefiguur = nrfiguren + 1;
     if (figuren.size() < static_cast<size_t>(nrfiguren) + 10) figuren.resize(static_cast<size_t>(nrfiguren) + 10);
@@ -308,8 +326,10 @@ void Tsnelbuttonform::Button5Click() {
     Edit3.setText("");
     plaatsing.puntGeklikt = false;
     // No facade shows while the drawing is placed.
+    plaatsing.onzichtbaar.assign(1, false);
     for (int i = 1; i <= nrgevels && static_cast<size_t>(i) < gevels.size(); ++i) {
         Tgevel& g = gevels[static_cast<size_t>(i)];
+        plaatsing.onzichtbaar.push_back(g.onzichtbaar);
         g.onzichtbaar = true;
         g.selected = false;
         g.changed = true;
@@ -333,6 +353,7 @@ void Tsnelbuttonform::Button5Click() {
         v.verbergpanel_schaling.setVisible(false);
         v.Label1.setVisible(false);
         v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
+        HerstelVoorPlaatsing(v);
         v.btn_showall.click();
         show();
         FocusOpViewer();
@@ -509,6 +530,7 @@ void Tsnelbuttonform::Button4Click() {
             figuren[static_cast<size_t>(actievefiguur)] = plaatsing.oudeFiguur;
         nrfiguren = plaatsing.oudAantal;
         actievefiguur = 0;
+        HerstelVoorPlaatsing(v);
     }
     schalingactief = false;
     v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);

@@ -383,6 +383,15 @@ void Tvisualform::hide_nietgebruikt3D() {
     }
 }
 
+void Tvisualform::VerbergAllePoolobjecten() {
+    for (SoortScenepool s : {SoortScenepool::Poly, SoortScenepool::Constructie, SoortScenepool::Vlam,
+                             SoortScenepool::Lijn, SoortScenepool::Naam, SoortScenepool::Kegel}) {
+        scene::Group& c = PoolVan(*this, s).container;
+        for (int i = 0; i < c.childCount(); ++i)
+            c.child(i).setVisible(false);
+    }
+}
+
 void Clear3DLists() {
     for (TStringList* l : {&glpolygonen, &glvlakken2, &glvlakken3, &glpolylijnen, &glreserve, &glkegels})
         l->clear();

@@ -37,6 +37,7 @@ namespace qv {
 namespace {
 
 constexpr const char* kGestapeld = "brandruimte(2/3laags)";
+constexpr const char* kGeenObjecten = "geen objecten aanwezig"; // the main window's status line for an empty model
 // The colour of an empty filter field of the names (a button's face).
 constexpr ui::Color kKnopkleurScenerebuild = ui::RGB(240, 240, 240);
 
@@ -190,7 +191,14 @@ void Tvisualform::updatebtnClick() {
     MarkeerAfhankelijken();
     vorigebrandcomboindex = brandcomboindex;
 
-    if (nropeningen <= 0 && nrgevels <= 0 && Form1 != nullptr) Form1->statusedit.setText("geen objecten aanwezig");
+    if (Form1 != nullptr) {
+        if (nropeningen <= 0 && nrgevels <= 0) {
+            Form1->statusedit.setText(kGeenObjecten);
+        } else if (Form1->statusedit.text() == kGeenObjecten) {
+            // A model with objects again: the status line shows what the main window put there at its start.
+            Form1->statusedit.setText(gebruikersmap);
+        }
+    }
 
     for (int o = 1; o <= LaatsteIndex(nropeningen, openingen); ++o)
         openingen[static_cast<size_t>(o)].flaming = false;

@@ -86,6 +86,10 @@ TEST_F(FileCommands, NewEmptiesTheGridsToThirtyFiftyAndTwentyFiveRowsAndAsksNoth
     Form1->StringGrid0.setTopRow(38);
     ASSERT_GT(Form1->StringGrid0.topRow(), 1);
     visualform->edObjecten.setText("lijnen:86  vlakken:83  kegels:14  teksten:50");
+    // The status texts of the old model: the facade last under the pointer, the last run's time, an empty model.
+    visualform->Panel1.setCaption("BGO1   breed 12.000");
+    Form1->edTime.setText(" t = 12.3  [s]");
+    Form1->statusedit.setText("geen objecten aanwezig");
     bestandgewijzigd = false;
 
     Form1->Newcase1.click();
@@ -94,6 +98,8 @@ TEST_F(FileCommands, NewEmptiesTheGridsToThirtyFiftyAndTwentyFiveRowsAndAsksNoth
     EXPECT_EQ(Form1->StringGrid0.selection().top, 1);
     EXPECT_EQ(Form1->StringGrid0.leftCol(), Form1->StringGrid0.fixedCols());
     EXPECT_EQ(visualform->edObjecten.text(), "");
+    EXPECT_EQ(visualform->Panel1.caption() + Form1->edTime.text() + "|" + Form1->statusedit.text(),
+              "|" + gebruikersmap);
     const std::pair<const ui::StringGrid*, int> grids[] = {{&Form1->StringGrid0, 30},
                                                            {&inputform->StringGrid1, 50},
                                                            {&inputform->StringGrid2, 25},

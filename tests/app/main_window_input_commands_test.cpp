@@ -2,6 +2,7 @@
 // selected last in the 3D view selected and scrolled into view.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "forms/snelbuttonfrm.h"
@@ -70,6 +71,16 @@ TEST_F(MainWindowInputCommands, SmallCommands) {
     EXPECT_EQ(Form1->Bestand1.item(8)->caption(), "8");
     Form1->veiligeafstand1Click();
     EXPECT_EQ(ui::Headless().lastMessage()->text, "optie nog niet geimplementeerd....");
+    // The instruction videos from the help menu of both windows, on a desktop without a browser: both say so.
+    const std::string pad = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent-qv", 1);
+    ui::Headless().reset();
+    Form1->YT.click();
+    inputform->YT.click();
+    setenv("PATH", pad.c_str(), 1);
+    ASSERT_EQ(ui::Headless().messageCount(), 2);
+    EXPECT_EQ(ui::Headless().lastMessage()->text,
+              "Er is geen programma gevonden om https://www.quorvane.nl/instructievideos te tonen.");
 }
 
 } // namespace

@@ -266,6 +266,20 @@ TEST_F(InputPreCheck, AFullErrorListTakesNoMoreLinesButTheFlagIsStillSet) {
     EXPECT_TRUE(ernstfout);
 }
 
+// The menu's "Controle invoer" shows the error list with what it found; the commands that run the check before their
+// own work (the 3D view, a run, the tracing window, the row tools) show their own results.
+TEST_F(InputPreCheck, TheMenuCommandShowsTheErrorListWithWhatItFound) {
+    Model();
+    Opening(1, {"OK", "x"});
+    Omzetten();
+    foutform->hide(); // the conversion showed it
+    inputform->check1Click();
+    EXPECT_FALSE(foutform->visible());
+    ASSERT_TRUE(inputform->check1.userClick());
+    EXPECT_TRUE(foutform->visible());
+    EXPECT_THAT(foutform->ListBox2.items(), Contains(EndsWith("OK.Re      x  is geen correct getal")));
+}
+
 // "Controle invoer" clears the flags, and after an input error of the pre-check it skips the dimension checks.
 TEST_F(InputPreCheck, InputCheckRunsTheDimensionChecksOnlyWithoutAnInputError) {
     const std::string maat = "Hoogte van gevel K1 is te klein ";

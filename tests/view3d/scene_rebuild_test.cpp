@@ -39,6 +39,10 @@ TEST_F(SceneRebuild, AnEmptyModelSaysSoAndStillCompletes) {
     EXPECT_FALSE(V().Label1.visible());
     EXPECT_TRUE(opnieuwtekenen);
     EXPECT_EQ(V().edObjecten.text(), "lijnen:0  vlakken:0  kegels:0  teksten:0");
+    // A model with objects again takes the text back: the status line shows the user data folder, as at the start.
+    SquareRoom(1, 1, 1, "K");
+    Update();
+    EXPECT_EQ(Form1->statusedit.text(), gebruikersmap);
 }
 
 TEST_F(SceneRebuild, UpdateDrawsTheModelClearsEveryChangedFlagAndKeepsUnchangedObjects) {
