@@ -502,8 +502,8 @@ TEST_F(IfcRealWalls, HeightsAfterClippingAndFromBodiesOfFaces) {
     }
 }
 
-// A wall that neither its quantities nor its body give a height is named in the control window's summary line, as
-// are a point and a length that do not read.
+// A wall that neither its quantities nor its body give a height is named with its reason in the control window's
+// summary line, as are a point and a length that do not read.
 TEST_F(IfcRealWalls, TheSummaryLineNamesSkippedWallsAndUnreadableValues) {
     IfcBouwer b(false);
     S& w = b.Schrijver();
@@ -524,7 +524,8 @@ TEST_F(IfcRealWalls, TheSummaryLineNamesSkippedWallsAndUnreadableValues) {
     EXPECT_GT(Rij(goed), 0);
     EXPECT_EQ(Rij(zonder), 0);
     EXPECT_EQ(IFCcontrolform->Label3.caption(),
-              "1 wand is gevel geworden; overgeslagen wanden: #" + std::to_string(zonder) + "; onleesbare waarden: #" +
+              "1 wand is gevel geworden; overgeslagen wanden: #" + std::to_string(zonder) +
+                  " w (geen hoogte); onleesbare waarden: #" +
                   std::to_string(slecht) + "=ifccartesianpoint #" + std::to_string(q) + "=ifcquantitylength");
 }
 
