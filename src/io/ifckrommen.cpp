@@ -128,7 +128,7 @@ bool volKromme(const std::vector<TIFCcoords>& uit, std::size_t max, long long we
 // An arc of a circle of radius r from angle a0, through `zwaai` radians (0 < zwaai <= 2 pi), anticlockwise in the
 // circle's axes when `oplopend`, else clockwise: its ends, its quarter points and enough points between.
 bool boogPunten(const Cirkelvlak& c, double r, double a0, double zwaai, bool oplopend, std::vector<TIFCcoords>& uit,
-          long long& werk, std::size_t max) {
+                long long& werk, std::size_t max) {
     constexpr double tweePi = 2.0 * std::numbers::pi, kwart = std::numbers::pi / 2.0;
     if (!(r > 0.0) || !std::isfinite(r) || !std::isfinite(a0) || !(zwaai > 0.0) || !(zwaai <= tweePi)) return false;
     const double stap =
@@ -232,7 +232,8 @@ bool krommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std::si
     if (soort == "ifccircle") {
         Cirkelvlak c;
         double straal = 0.0;
-        return cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(w, 1)), c) && lengteIfckrommen(ifc::StepVeld(w, 2), straal) &&
+        return cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(w, 1)), c) &&
+               lengteIfckrommen(ifc::StepVeld(w, 2), straal) &&
                boogPunten(c, straal, 0.0, 2.0 * std::numbers::pi, true, uit, werk, max);
     }
     if (soort != "ifccompositecurve") return false;

@@ -32,6 +32,8 @@ protected:
     template <class T> static T& Nieuw(TIFCTabel<T>& tabel, int& aantal) {
         ++aantal;
         if (tabel.size() <= static_cast<std::size_t>(aantal)) tabel.resize(static_cast<std::size_t>(aantal) + 1);
+        // An emptied table keeps its entries: a new one starts empty, as the reader's do.
+        tabel[static_cast<std::size_t>(aantal)] = T{};
         return tabel[static_cast<std::size_t>(aantal)];
     }
     // A wall product of this import with its facade row: P, Q in the grid's plan (metres), thickness in mm.

@@ -99,7 +99,8 @@ TEST(IfcClippedAndElevationWalls, TheHalfDiscGableIsOneFacadeOnItsFace) {
     EXPECT_NEAR(std::hypot(std::stod(o.Facades().cell(2, r)) - std::stod(o.Facades().cell(4, r)),
                            std::stod(o.Facades().cell(3, r)) - std::stod(o.Facades().cell(5, r))),
                 4.8, 1e-9);
-    EXPECT_EQ(o.Samenvatting(), std::string("1 wand is gevel geworden; overgeslagen wanden: #42 wall_07 ") + GeenLichaam);
+    EXPECT_EQ(o.Samenvatting(),
+              std::string("1 wand is gevel geworden; overgeslagen wanden: #42 wall_07 ") + GeenLichaam);
 
     // The body runs from the profile's plane x = 1 to x = 1.3.
     double nx = 0.0;
@@ -139,8 +140,8 @@ TEST(IfcClippedAndElevationWalls, TrimsByParameterInTheAngleUnitOrByPointFollowT
          "(#50,IFCPARAMETERVALUE(0.)),(#52,IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.", ".T.", "1.200", "0.000"},
         {"point and parameter, the point master", false,
          "(#50,IFCPARAMETERVALUE(0.)),(#52,IFCPARAMETERVALUE(30.)),.T.,.CARTESIAN.", ".T.", "2.400", "0.000"},
-        {"segment against its sense", false, "(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.",
-         ".F.", "1.200", "0.000"},
+        {"segment against its sense", false, "(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.", ".F.",
+         "1.200", "0.000"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -168,8 +169,8 @@ TEST(IfcClippedAndElevationWalls, ACompositeCurveIsReadInTheOrderOfItsSegments) 
     for (const char* zin : {".T.", ".F."}) {
         SCOPED_TRACE(zin);
         Aanzichtomgeving o;
-        o.Importeer(Vervang(GevelFixtuur(), "#26=",
-                            std::string("#26=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,") + zin + ",#25);"));
+        o.Importeer(Vervang(GevelFixtuur(),
+                            "#26=", std::string("#26=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,") + zin + ",#25);"));
         std::vector<TIFCcoords> p;
         long long werk = 1'000'000;
         ASSERT_TRUE(IfcKrommePunten(27, p, werk));
@@ -199,8 +200,9 @@ TEST(IfcClippedAndElevationWalls, AWallThatCannotBeReadIsNamedWithItsReason) {
     } gevallen[] = {
         {"half a degree", "#31=", "#31=IFCEXTRUDEDAREASOLID(#28,#30,#60,0.3);", true},
         {"two degrees", "#31=", "#31=IFCEXTRUDEDAREASOLID(#28,#30,#61,0.3);", false},
-        {"an ellipse", "#25=", "#25=IFCTRIMMEDCURVE(#62,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(180.)),.T.,"
-                               ".PARAMETER.);",
+        {"an ellipse", "#25=",
+         "#25=IFCTRIMMEDCURVE(#62,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(180.)),.T.,"
+         ".PARAMETER.);",
          false},
         {"a curve that holds itself", "#26=", "#26=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#27);", false},
     };
@@ -227,7 +229,8 @@ TEST(IfcClippedAndElevationWalls, AWallThatCannotBeReadIsNamedWithItsReason) {
 // Ten skipped walls are named, the rest counted.
 TEST(IfcClippedAndElevationWalls, TheSummaryNamesTenSkippedWallsAndCountsTheRest) {
     Aanzichtomgeving o;
-    std::string regels, verwacht = "1 wand is gevel geworden; overgeslagen wanden: #42 wall_07 " + std::string(GeenLichaam);
+    std::string regels,
+        verwacht = "1 wand is gevel geworden; overgeslagen wanden: #42 wall_07 " + std::string(GeenLichaam);
     for (int k = 0; k < 12; ++k) {
         const std::string nr = std::to_string(100 + k);
         regels += "#" + nr + "=IFCWALL('x" + nr + "',$," + (k == 0 ? "$" : "'it''s " + nr + "'") + ",$,$,#37,#41,$);\n";

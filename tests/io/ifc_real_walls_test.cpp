@@ -523,10 +523,10 @@ TEST_F(IfcRealWalls, TheSummaryLineNamesSkippedWallsAndUnreadableValues) {
     Importeer(b.Tekst());
     EXPECT_GT(Rij(goed), 0);
     EXPECT_EQ(Rij(zonder), 0);
-    EXPECT_EQ(IFCcontrolform->Label3.caption(),
-              "1 wand is gevel geworden; overgeslagen wanden: #" + std::to_string(zonder) +
-                  " w (geen hoogte); onleesbare waarden: #" +
-                  std::to_string(slecht) + "=ifccartesianpoint #" + std::to_string(q) + "=ifcquantitylength");
+    EXPECT_EQ(IFCcontrolform->Label3.caption(), "1 wand is gevel geworden; overgeslagen wanden: #" +
+                                                    std::to_string(zonder) + " w (geen hoogte); onleesbare waarden: #" +
+                                                    std::to_string(slecht) + "=ifccartesianpoint #" +
+                                                    std::to_string(q) + "=ifcquantitylength");
 }
 
 // Two product lines with the same entity number become two facades with two names.
