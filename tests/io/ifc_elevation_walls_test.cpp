@@ -3,6 +3,7 @@
 // reason in the control window's summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -226,7 +227,7 @@ TEST(IfcClippedAndElevationWalls, AWallThatCannotBeReadIsNamedWithItsReason) {
     }
 }
 
-// Ten skipped walls are named, the rest counted.
+// Ten skipped walls are named in the summary line, the rest counted; its hint names them all.
 TEST(IfcClippedAndElevationWalls, TheSummaryNamesTenSkippedWallsAndCountsTheRest) {
     Aanzichtomgeving o;
     std::string regels,
@@ -238,6 +239,10 @@ TEST(IfcClippedAndElevationWalls, TheSummaryNamesTenSkippedWallsAndCountsTheRest
     }
     o.Importeer(Voegtoe(GevelFixtuur(), regels));
     EXPECT_EQ(o.Samenvatting(), verwacht + " en 3 meer");
+    // The hint lists every one, a line each.
+    const std::string hint = IFCcontrolform->Label3.hint();
+    EXPECT_EQ(std::count(hint.begin(), hint.end(), '\n'), 13);
+    EXPECT_TRUE(hint.ends_with("\n#111 it's 111 " + std::string(GeenLichaam))) << hint;
 }
 
 } // namespace
