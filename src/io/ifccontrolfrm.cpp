@@ -17,21 +17,25 @@ namespace qv {
 
 namespace {
 
-// "3 wanden zijn gevels geworden" and, when walls gave no facade, their entity numbers.
+// "3 wanden zijn gevels geworden" and, when walls gave no facade, their entity numbers, names and reasons.
 std::string Samenvatting(const IfcWandenUitkomst& u) {
+    constexpr std::size_t MaxGenoemd = 10;
     std::string tekst =
         std::to_string(u.gevelrijen) + (u.gevelrijen == 1 ? " wand is gevel geworden" : " wanden zijn gevels geworden");
     if (!u.overgeslagen.empty()) {
         tekst += "; overgeslagen wanden:";
-        for (int nr : u.overgeslagen)
-            tekst += " #" + std::to_string(nr);
+        for (std::size_t i = 0; i < u.overgeslagen.size() && i < MaxGenoemd; ++i) {
+            tekst += " #" + std::to_string(u.overgeslagen[i]);
+            if (i < u.waarom.size()) tekst += " " + u.waarom[i];
+        }
+        if (u.overgeslagen.size() > MaxGenoemd)
+            tekst += " en " + std::to_string(u.overgeslagen.size() - MaxGenoemd) + " meer";
     }
     // Points and lengths that did not read, each entity once, with its kind.
     std::vector<int> onleesbaar;
     for (int nr : IFCOnleesbaar)
         if (std::find(onleesbaar.begin(), onleesbaar.end(), nr) == onleesbaar.end()) onleesbaar.push_back(nr);
     if (!onleesbaar.empty()) {
-        constexpr std::size_t MaxGenoemd = 10;
         tekst += "; onleesbare waarden:";
         for (std::size_t i = 0; i < onleesbaar.size() && i < MaxGenoemd; ++i) {
             const int nr = onleesbaar[i];
@@ -40,6 +44,21 @@ std::string Samenvatting(const IfcWandenUitkomst& u) {
         }
         if (onleesbaar.size() > MaxGenoemd) tekst += " en " + std::to_string(onleesbaar.size() - MaxGenoemd) + " meer";
     }
+    return tekst;
+}
+
+// Every skipped wall on a line of its own (at most 40), for the summary's hint: the summary line itself is cut off
+// at the window's edge.
+std::string SamenvattingRegels(const IfcWandenUitkomst& u) {
+    constexpr std::size_t MaxRegels = 40;
+    if (u.overgeslagen.empty()) return {};
+    std::string tekst = "overgeslagen wanden:";
+    for (std::size_t i = 0; i < u.overgeslagen.size() && i < MaxRegels; ++i) {
+        tekst += "\n#" + std::to_string(u.overgeslagen[i]);
+        if (i < u.waarom.size()) tekst += " " + u.waarom[i];
+    }
+    if (u.overgeslagen.size() > MaxRegels)
+        tekst += "\nen " + std::to_string(u.overgeslagen.size() - MaxRegels) + " meer";
     return tekst;
 }
 
@@ -83,6 +102,7 @@ TIFCcontrolform::TIFCcontrolform() : ui::Form("IFCcontrolform", "IFCcontrolform"
 void TIFCcontrolform::Button1Click() {
     ifcuitkomst = IfcWandenNaarRijen(inputform->StringGrid2, inputform->StringGrid3, false);
     Label3.setCaption(Samenvatting(ifcuitkomst));
+    Label3.setHint(SamenvattingRegels(ifcuitkomst));
 }
 
 void TIFCcontrolform::btnopeningenClick() {

@@ -3,6 +3,7 @@
 // corners in world coordinates and the wall the opening voids.
 #include "io/ifcbestand.h"
 
+#include "io/ifckrommen.h"
 #include "io/ifctekst.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ void polylijnPunten(int nr, std::vector<TIFCcoords>& uit, std::size_t max = 1024
 }
 
 // The outline of a profile in the solid's XY plane: a rectangle (also a hollow one) by its position and sizes, an
-// arbitrary profile by its outer polyline.
+// arbitrary profile by its outer curve (polyline or composite curve, arcs with their extreme points).
 void profielOmtrek(Extrusie& e, int profielNr) {
     const TIFCline& profiel = regelVanIfcvormen(profielNr);
     const string_view pw = profiel.IFCObjectValue();
@@ -156,7 +157,7 @@ void profielOmtrek(Extrusie& e, int profielNr) {
             e.omtrek.push_back(IFCcoordsPlus(e.profielO, IFCcoordsPlus(IFCcoordsMaal(e.profielX, su[k] * e.xDim / 2),
                                                                        IFCcoordsMaal(py, sv[k] * e.yDim / 2))));
     } else if (soort == "ifcarbitraryclosedprofiledef" || soort == "ifcarbitraryprofiledefwithvoids") {
-        polylijnPunten(ifc::Verwijzing(ifc::StepVeld(pw, 3)), e.omtrek);
+        if (vormwerk > 0) IfcKrommePunten(ifc::Verwijzing(ifc::StepVeld(pw, 3)), e.omtrek, vormwerk);
         for (TIFCcoords& c : e.omtrek)
             c.Z = 0.0;
     }
@@ -607,6 +608,29 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken) {
     return 8;
 }
 
+// A wall whose body is extruded along a horizontal direction (in world axes) is drawn as an elevation: its facade
+// lies in the profile's plane, over the outline's width and height, and its thickness is the extruded depth.
+void alsAanzicht(TIFCObject& o, const Extrusie& e) {
+    const int plek = ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
+    if (plek == 0) return;
+    const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
+    const TIFCcoords omhoog{pl.dirX.Z, pl.dirY.Z, pl.dirZ.Z, 0}; // the world's Z in the placement's axes
+    IfcAanzicht a;
+    if (!IfcAlsAanzicht(e.omtrek, e.positie.O, e.positie.X, e.positie.Y, e.positie.Z, e.positie.draai(e.richting),
+                        e.diepte, omhoog, a))
+        return;
+    o.HeeftAs = true;
+    o.AsBegin = a.begin;
+    o.AsEind = a.eind;
+    o.IFCLength = IFCcoordsLengte(IFCcoordsMin(a.eind, a.begin));
+    o.IFCHeight = a.hoogte;
+    o.IFCWidth = e.diepte;
+    o.AsLinks = a.links;
+    o.HeeftVlakken = true;
+    o.VlakMin = a.vlakMin;
+    o.VlakMax = a.vlakMax;
+}
+
 bool isWand(string_view soort) {
     return bevatIfcvormen(soort, "ifcwall");
 }
@@ -615,6 +639,7 @@ bool isWand(string_view soort) {
 
 void LeesIFCVormen() {
     vormwerk = VormwerkPerBestand;
+    IFCHoekFactor = IFCBepaalHoekFactor();
     // Relations that the walls and windows need, by the number of the related object.
     std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening;
     for (int i = 1; i <= nrIFCLines; ++i) {
@@ -671,6 +696,7 @@ void LeesIFCVormen() {
             } else if (o.HeeftVlakken && o.IFCWidth <= 0.0) {
                 o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
+            if (e.gevonden) alsAanzicht(o, e);
         } else if (o.IFCObjectType == "ifcwindow") {
             // The overall height and width, the 9th and 10th argument; they override properties such as sill
             // heights.

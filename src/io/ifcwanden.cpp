@@ -3,6 +3,7 @@
 #include "io/ifcwanden.h"
 
 #include "io/ifcbestand.h"
+#include "io/ifctekst.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/modelservices.h"
@@ -54,6 +55,24 @@ const TIFCPolyLoops& lus(int nr) {
     return IFCPolyLoopTable[static_cast<std::size_t>(ZoekIFCPolyLoop(nr))];
 }
 
+// Why a wall without axis, extruded elevation or usable faceted body gave no facade.
+constexpr const char* GeenWandlichaam = "geen as en geen lichaam dat als wand te lezen is";
+
+// The name a product has in the file ("$" and an empty name give none), without its quotes, shortened.
+std::string bestandsnaam(const TIFCObject& o) {
+    std::string_view v = o.IFCObjectName;
+    const int r = IFCIndex[o.IFCnr];
+    if (r > 0 && IFCLines[static_cast<std::size_t>(r)].IFCObjectType() == o.IFCObjectType)
+        v = ifc::StepVeld(IFCLines[static_cast<std::size_t>(r)].IFCObjectValue(), 3);
+    if (v.size() < 2 || v.front() != '\'' || v.back() != '\'') return {};
+    std::string naam;
+    for (std::size_t i = 1; i + 1 < v.size() && naam.size() < 40; ++i) {
+        naam += v[i];
+        if (v[i] == '\'' && i + 2 < v.size() && v[i + 1] == '\'') ++i; // a quote is written twice
+    }
+    return naam;
+}
+
 // A wall's centre line (file units, world coordinates), height and thickness (metres) and slope.
 struct Wandlijn {
     TIFCcoords P, Q;
@@ -62,7 +81,7 @@ struct Wandlijn {
 };
 
 // By the axis when it has one, else from the placement along its X axis over the wall's length.
-bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) {
+bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
     if (o.HeeftAs) {
         w.P = IFCNaarWereld(pl, o.AsBegin);
         w.Q = IFCNaarWereld(pl, o.AsEind);
@@ -76,8 +95,17 @@ bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) 
     w.hoek = 90.0;
     w.links = IFCNaarOuderAssen(pl, o.AsLinks);
     // A wall without length or height makes no facade.
-    return eindigIfcwanden(w.P) && eindigIfcwanden(w.Q) && IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0 &&
-           w.hoogte > 0.0 && std::isfinite(w.hoogte) && std::isfinite(w.dikte);
+    if (!eindigIfcwanden(w.P) || !eindigIfcwanden(w.Q))
+        reden = "plaats niet te bepalen";
+    else if (!(IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0))
+        reden = "geen lengte";
+    else if (!(w.hoogte > 0.0) || !std::isfinite(w.hoogte))
+        reden = "geen hoogte";
+    else if (!std::isfinite(w.dikte))
+        reden = "geen dikte";
+    else
+        return true;
+    return false;
 }
 
 // The wall faces of a shell in list order, and the poly loop of its first listed face (0 when none).
@@ -94,13 +122,15 @@ void wandvlakken(const TIFCClosedShell& schil, std::vector<int>& vlakken, int& e
 
 // The centre line of a faceted wall from its two wall faces, whose ground points pair at one end within 0.5 m;
 // the shell's points are turned and moved by the wall's placement. Also sets the wall's measured thickness.
-bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) {
+bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
+    reden = GeenWandlichaam;
     const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
     if (s == 0) return false;
     const TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(s)];
     static std::vector<int> vlakken;
     int eerste = 0;
     wandvlakken(schil, vlakken, eerste);
+    reden = "lichaam zonder twee wandvlakken";
     if (schil.nrIFCPolyLoops != 2 || vlakken.size() != 2) return false;
     const TIFCPolyLoops &F1 = lus(vlakken[0]), &F2 = lus(vlakken[1]);
     const TIFCcoords A1 = IFCNaarWereld(pl, puntIfcwanden(F1.CPground1IFCnr)),
@@ -114,6 +144,7 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w)
         M2 = IFCcoordsMaal(IFCcoordsPlus(A2, B2), 0.5);
     } else {
         t = IFCcoordsLengte(IFCcoordsMin(A1, B2)) / 1000.0;
+        reden = "wandvlakken liggen niet binnen 0,5 m van elkaar";
         if (!(t < 0.5)) return false;
         M1 = IFCcoordsMaal(IFCcoordsPlus(A1, B2), 0.5);
         M2 = IFCcoordsMaal(IFCcoordsPlus(A2, B1), 0.5);
@@ -122,6 +153,7 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w)
     const TIFCcoords normaal = IFCNaarOuderAssen(pl, F1.normaal);
     if (IFCcoordsKruis(normaal, IFCcoordsMin(M1, M2)).Z < 0) std::swap(M1, M2);
     const double breedte = std::sin(hoek * std::numbers::pi / 180.0) * t * 1000.0;
+    reden = "plaats niet te bepalen";
     if (!eindigIfcwanden(M1) || !eindigIfcwanden(M2) || !std::isfinite(breedte)) return false;
     o.IFCWidth = breedte;
     w.P = M1;
@@ -135,7 +167,8 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w)
 
 // The IFC form's reading of a faceted wall: the first listed face gives both ends, height, orientation and slope;
 // the thickness is the wall's width as read.
-bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) {
+bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
+    reden = GeenWandlichaam;
     const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
     if (s == 0) return false;
     static std::vector<int> vlakken;
@@ -151,6 +184,7 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
     w.dikte = o.IFCWidth / 1000.0;
     w.hoek = F.HoekHor;
     w.links = {};
+    reden = "plaats niet te bepalen";
     return eindigIfcwanden(w.P) && eindigIfcwanden(w.Q) && std::isfinite(w.dikte);
 }
 
@@ -205,11 +239,19 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
     const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
 
     // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body.
-    const auto gewoneWand = [&](TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w) {
-        if (o.HeeftAs && (o.HeeftExtrusie || o.IFCClosedShellNr == 0)) return rechteWand(o, pl, w);
+    const auto gewoneWand = [&](TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
+        if (o.HeeftAs && (o.HeeftExtrusie || o.IFCClosedShellNr == 0)) return rechteWand(o, pl, w, reden);
+        reden = GeenWandlichaam;
         if (o.IFCClosedShellNr == 0) return false;
-        return formvariant ? eersteVlakWand(o, pl, w) : gefacetteerdeWand(o, pl, w);
+        return formvariant ? eersteVlakWand(o, pl, w, reden) : gefacetteerdeWand(o, pl, w, reden);
     };
+    // A wall that gives no row is listed with its name and the reason.
+    const auto overslaan = [&](const TIFCObject& o, const std::string& reden) {
+        uit.overgeslagen.push_back(o.IFCnr);
+        const std::string naam = bestandsnaam(o);
+        uit.waarom.push_back((naam.empty() ? "" : naam + " ") + "(" + reden + ")");
+    };
+    std::string reden;
 
     Wandlijn w;
     if (formvariant) {
@@ -218,7 +260,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             if (!isWand(o)) continue;
             const int p = plaatsing(o);
             if (p == 0) {
-                uit.overgeslagen.push_back(o.IFCnr);
+                overslaan(o, "geen plaatsing");
                 continue;
             }
             noem(o, i);
@@ -226,10 +268,10 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             const bool recht = o.IFCObjectType == "ifcwallstandardcase";
             if (!recht && o.IFCClosedShellNr != 0 && !(o.HeeftAs && o.HeeftExtrusie) && std::isfinite(o.IFCHeight))
                 hoogste = std::max(hoogste, o.IFCHeight / 1000.0);
-            if (recht ? rechteWand(o, pl, w) : gewoneWand(o, pl, w))
+            if (recht ? rechteWand(o, pl, w, reden) : gewoneWand(o, pl, w, reden))
                 schrijf(i, w);
             else
-                uit.overgeslagen.push_back(o.IFCnr);
+                overslaan(o, reden);
         }
     } else {
         // Standard-case walls first, then every other product is named and the plain walls are converted.
@@ -238,29 +280,29 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             if (o.IFCObjectType != "ifcwallstandardcase") continue;
             const int p = plaatsing(o);
             if (p == 0) {
-                uit.overgeslagen.push_back(o.IFCnr);
+                overslaan(o, "geen plaatsing");
                 continue;
             }
             noem(o, i);
-            if (rechteWand(o, IFCLocalPlacements[static_cast<std::size_t>(p)], w))
+            if (rechteWand(o, IFCLocalPlacements[static_cast<std::size_t>(p)], w, reden))
                 schrijf(i, w);
             else
-                uit.overgeslagen.push_back(o.IFCnr);
+                overslaan(o, reden);
         }
         for (int i = 1; i <= nrIFCObjects; ++i) {
             TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
             if (o.IFCObjectType == "ifcwallstandardcase") continue;
             const int p = plaatsing(o);
             if (p == 0) {
-                if (isWand(o)) uit.overgeslagen.push_back(o.IFCnr);
+                if (isWand(o)) overslaan(o, "geen plaatsing");
                 continue;
             }
             noem(o, i);
             if (o.IFCObjectType != "ifcwall") continue;
-            if (gewoneWand(o, IFCLocalPlacements[static_cast<std::size_t>(p)], w))
+            if (gewoneWand(o, IFCLocalPlacements[static_cast<std::size_t>(p)], w, reden))
                 schrijf(i, w);
             else
-                uit.overgeslagen.push_back(o.IFCnr);
+                overslaan(o, reden);
         }
     }
     if (uit.gevelrijen == 0) return uit;

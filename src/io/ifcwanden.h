@@ -11,9 +11,10 @@
 namespace qv {
 
 struct IfcWandenUitkomst {
-    int gevelrijen = 0;            // facade rows written
-    std::vector<int> overgeslagen; // entity numbers of walls that gave no row
-    std::string brandruimte;       // name of the compartment row written; empty when none was written
+    int gevelrijen = 0;              // facade rows written
+    std::vector<int> overgeslagen;   // entity numbers of walls that gave no row
+    std::vector<std::string> waarom; // for each of them: its name in the file (when it has one) and, in brackets, why
+    std::string brandruimte;         // name of the compartment row written; empty when none was written
 };
 
 // Writes one facade row per usable wall and one compartment row linking the facades written. formvariant: the IFC

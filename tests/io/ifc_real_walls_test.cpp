@@ -503,8 +503,8 @@ TEST_F(IfcRealWalls, HeightsAfterClippingAndFromBodiesOfFaces) {
     }
 }
 
-// A wall that neither its quantities nor its body give a height is named in the control window's summary line, as
-// are a point and a length that do not read.
+// A wall that neither its quantities nor its body give a height is named with its reason in the control window's
+// summary line, as are a point and a length that do not read.
 TEST_F(IfcRealWalls, TheSummaryLineNamesSkippedWallsAndUnreadableValues) {
     IfcBouwer b(false);
     S& w = b.Schrijver();
@@ -524,9 +524,10 @@ TEST_F(IfcRealWalls, TheSummaryLineNamesSkippedWallsAndUnreadableValues) {
     Importeer(b.Tekst());
     EXPECT_GT(Rij(goed), 0);
     EXPECT_EQ(Rij(zonder), 0);
-    EXPECT_EQ(IFCcontrolform->Label3.caption(),
-              "1 wand is gevel geworden; overgeslagen wanden: #" + std::to_string(zonder) + "; onleesbare waarden: #" +
-                  std::to_string(slecht) + "=ifccartesianpoint #" + std::to_string(q) + "=ifcquantitylength");
+    EXPECT_EQ(IFCcontrolform->Label3.caption(), "1 wand is gevel geworden; overgeslagen wanden: #" +
+                                                    std::to_string(zonder) + " w (geen hoogte); onleesbare waarden: #" +
+                                                    std::to_string(slecht) + "=ifccartesianpoint #" +
+                                                    std::to_string(q) + "=ifcquantitylength");
 }
 
 // Two product lines with the same entity number become two facades with two names.
