@@ -4,8 +4,8 @@
 // bounded; a closed body of faces between its crossings), so the top that remains there is exact. Over the plan
 // that top is piecewise linear and changes only across the plan lines of edges (footprint, polygons, faces) and of
 // the meeting lines of two planes; its highest value lies where two of those lines cross. Columns stand just
-// beside every such crossing and every end of a line, and on a grid between as a safety net. The work grows with
-// the square of the number of lines, not with the number of pieces a clipping would split the body into.
+// beside every such crossing and every end of a line, and on a grid between where a polygon's prism leans. The work
+// grows with the square of the number of lines, not with the number of pieces a clipping would split the body into.
 #include "io/ifcklippen.h"
 
 #include <algorithm>
@@ -54,6 +54,9 @@ constexpr double Oneindig = std::numeric_limits<double>::infinity();
 constexpr double Naast = 0.01;
 // Material thinner than this along a column (millimetres) is no solid: a bound that runs along a face.
 constexpr double Dunst = 0.01;
+// More lines than this in one body's plan are not looked at (the height stays unknown): a bound on memory for
+// hostile files, far beyond what real roof cuts give.
+constexpr std::size_t MaxLijnen = 100000;
 
 struct Stuk {
     double a, b;
@@ -338,9 +341,10 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
     // The lines in plan along which the top can change, and the planes whose meeting lines are such lines too.
     std::vector<Lijnstuk> lijnen;
     std::vector<Vlak> vlakken;
+    bool schuin = false; // a polygon's prism that is not vertical: its side faces are not among the lines
     const auto neemLijn = [&](P2 a, P2 b) {
         Lijnstuk s{a, b};
-        if (knip(s, plan)) lijnen.push_back(s);
+        if (lijnen.size() < MaxLijnen && knip(s, plan)) lijnen.push_back(s);
     };
     const auto neemVlak = [&](const P3& punt, const P3& normaal, const Vak& waar) {
         Vlak v{};
@@ -375,8 +379,8 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
                 h.PY = p3(d.PY);
                 const P3 PZ = p3(d.PZ);
                 for (const TIFCcoords& c : d.veelhoek)
-                    h.veelhoek.push_back({c.X, c.Y});
-                if (h.veelhoek.size() < 3 || !eindig(h.PO) || !eindig(PZ)) continue;
+                    if (std::isfinite(c.X) && std::isfinite(c.Y)) h.veelhoek.push_back({c.X, c.Y});
+                if (h.veelhoek.size() < 3 || !eindig(h.PO) || !eindig(h.PX) || !eindig(h.PY) || !eindig(PZ)) continue;
                 // The polygon's edges where its prism meets the plane, in plan; along a vertical prism, the plane
                 // is bounded to the polygon's box.
                 const bool staand = std::fabs(PZ.z) > 1.0 - 1e-9;
@@ -391,6 +395,7 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
                 }
                 for (std::size_t i = 0; i < rand.size(); ++i)
                     neemLijn(rand[i], rand[(i + 1) % rand.size()]);
+                schuin = schuin || !staand;
                 if (staand) {
                     waar = vak;
                     h.vak = {vak.x0 - Naast, vak.y0 - Naast, vak.x1 + Naast, vak.y1 + Naast};
@@ -445,8 +450,9 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
             Lijnstuk s{};
             if (!waar.leeg() && lijnIn(p.a - q.a, p.b - q.b, p.c - q.c, waar, s)) lijnen.push_back(s);
         }
+        if (lijnen.size() >= MaxLijnen) return -1.0;
     }
-    if (werk <= 0) return -1.0;
+    if (werk <= 0 || lijnen.size() >= MaxLijnen) return -1.0;
 
     double hoog = -Oneindig;
     const auto kolom = [&](double x, double y) {
@@ -479,7 +485,7 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
         const Lijnstuk& s = lijnen[i];
         const P2 r = richting(s);
         const double sx = s.b.x - s.a.x, sy = s.b.y - s.a.y;
-        for (std::size_t j = i + 1; j < lijnen.size(); ++j) {
+        for (std::size_t j = i + 1; j < lijnen.size() && werk > 0; ++j) {
             const Lijnstuk& t = lijnen[j];
             const double tx = t.b.x - t.a.x, ty = t.b.y - t.a.y;
             const double noemer = sx * ty - sy * tx;
@@ -492,10 +498,10 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
             rond({s.a.x + u * sx, s.a.y + u * sy}, r, richting(t));
         }
     }
-    // A grid over the footprint's box between the lines.
+    // A grid over the footprint's box between the lines, where the lines may miss a change of the top.
     constexpr int MaxRaster = 32;
     constexpr double Maas = 100.0;
-    const int nx = std::clamp(static_cast<int>((plan.x1 - plan.x0) / Maas), 1, MaxRaster);
+    const int nx = schuin ? std::clamp(static_cast<int>((plan.x1 - plan.x0) / Maas), 1, MaxRaster) : 0;
     const int ny = std::clamp(static_cast<int>((plan.y1 - plan.y0) / Maas), 1, MaxRaster);
     for (int i = 0; i < nx; ++i) {
         if (werk <= 0) return -1.0;

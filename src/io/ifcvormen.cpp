@@ -188,7 +188,7 @@ bool leesLichaam(int nr, Klip& k) {
         verwijzingen(ifc::StepVeld(brep.IFCObjectValue(), 2), extra);
         schillen.insert(schillen.end(), extra.begin(), extra.end());
     }
-    constexpr std::size_t MaxPunten = 100000;
+    constexpr std::size_t MaxPunten = 20000;
     std::size_t aantal = 0;
     for (int schil : schillen) {
         const TIFCline& s = regelVanIfcvormen(schil);
