@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -248,6 +249,24 @@ TEST(IfcClippedAndElevationWalls, ManyNestedClipsLeaveWorkForTheWallsAfterThem) 
     for (int m : diep)
         EXPECT_EQ(Meters(KlipImport::Hoogte(m)), "3.500") << m;
     EXPECT_EQ(Meters(KlipImport::Hoogte(laatste)), "3.000");
+}
+
+// A wall under 64 nested planes, each bounded by a star of a thousand corners whose rays all cross the wall, asks
+// for more work than a file may spend: the read ends, and the wall keeps its unclipped height.
+TEST(IfcClippedAndElevationWalls, AWallBeyondTheWorkBoundEndsWithItsUnclippedHeight) {
+    KlipImport imp;
+    KlipBouwer b;
+    std::vector<XY> ster;
+    for (int i = 0; i < 1000; ++i) {
+        const double hoek = 2 * 3.141592653589793 * i / 1000, r = i % 2 ? 60 : 6000;
+        ster.push_back({4500 + r * std::cos(hoek), r * std::sin(hoek)});
+    }
+    int lichaam = b.Extrusie(9000, 7000);
+    for (int k = 0; k < 64; ++k)
+        lichaam = b.Verschil(lichaam, b.Begrensd(3000 + k, 0, 1, ster));
+    const int muur = b.Muur(lichaam);
+    ASSERT_TRUE(imp.Lees(b.Tekst()));
+    EXPECT_EQ(Meters(KlipImport::Hoogte(muur)), "7.000");
 }
 
 } // namespace
