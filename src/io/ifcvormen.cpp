@@ -3,6 +3,7 @@
 // corners in world coordinates and the wall the opening voids.
 #include "io/ifcbestand.h"
 
+#include "io/ifcklippen.h"
 #include "io/ifckrommen.h"
 #include "io/ifctekst.h"
 
@@ -85,14 +86,9 @@ Stelsel stelsel3D(int nr) {
     return s;
 }
 
-// A half space that a boolean result takes away from a solid: the points x with (x - O).n > 0, and for a
-// polygonal bounded half space only those inside its polygon (in the plane of `positie`, along its Z).
-struct Klip {
-    TIFCcoords O, n;
-    bool begrensd = false;
-    Stelsel positie;
-    std::vector<TIFCcoords> veelhoek; // 2D, in positie's XY
-};
+// What a boolean result takes away from a solid: a half space (bounded by a polygon or not) or a closed body of
+// faces.
+using Klip = IfcKlipDeel;
 
 // An extruded profile: what the import needs of an IfcExtrudedAreaSolid, with the half spaces clipped off it.
 struct Extrusie {
@@ -112,21 +108,6 @@ bool lengteVan(int nr, string_view veld, double& mm) {
     if (lengteIfcvormen(veld, mm)) return true;
     if (!veld.empty() && veld != "$") IFCOnleesbaar.push_back(nr);
     return false;
-}
-
-// The points of a polyline (2D or 3D), at most `max`.
-void polylijnPunten(int nr, std::vector<TIFCcoords>& uit, std::size_t max = 1024) {
-    const TIFCline& lijn = regelVanIfcvormen(nr);
-    if (lijn.IFCObjectType() != "ifcpolyline" || vormwerk <= 0) return;
-    vormwerk -= static_cast<long long>(lijn.lengte / 16);
-    std::vector<int> nrs;
-    verwijzingen(lijn.IFCObjectValue(), nrs);
-    for (int p : nrs) {
-        if (uit.size() >= max) break;
-        TIFCcoords c = puntIfcvormen(p);
-        c.IFCnr = 0;
-        uit.push_back(c);
-    }
 }
 
 // The outline of a profile in the solid's XY plane: a rectangle (also a hollow one) by its position and sizes, an
@@ -168,10 +149,55 @@ void profielOmtrek(Extrusie& e, int profielNr) {
         }
 }
 
-// The half space of a clipping operand; false when it is not one this import understands.
+// The faces of a closed faceted body (with its voids), each as its loops of points; false when it has none.
+bool leesLichaam(int nr, Klip& k) {
+    const TIFCline& brep = regelVanIfcvormen(nr);
+    std::vector<int> schillen{ifc::Verwijzing(ifc::StepVeld(brep.IFCObjectValue(), 1))}, extra, vlakken, randen, punten;
+    if (brep.IFCObjectType() == "ifcfacetedbrepwithvoids") {
+        verwijzingen(ifc::StepVeld(brep.IFCObjectValue(), 2), extra);
+        schillen.insert(schillen.end(), extra.begin(), extra.end());
+    }
+    constexpr std::size_t MaxPunten = 20000;
+    std::size_t aantal = 0;
+    for (int schil : schillen) {
+        const TIFCline& s = regelVanIfcvormen(schil);
+        if (s.IFCObjectType() != "ifcclosedshell") continue;
+        verwijzingen(ifc::StepVeld(s.IFCObjectValue(), 1), vlakken);
+        for (int v : vlakken) {
+            const TIFCline& vlak = regelVanIfcvormen(v);
+            if (vlak.IFCObjectType() != "ifcface" || vormwerk <= 0) continue;
+            vormwerk -= static_cast<long long>(vlak.lengte / 16) + 1;
+            verwijzingen(ifc::StepVeld(vlak.IFCObjectValue(), 1), randen);
+            std::vector<std::vector<TIFCcoords>> lussen;
+            for (int r : randen) {
+                const TIFCline& rand = regelVanIfcvormen(r);
+                if (rand.IFCObjectType() != "ifcfaceouterbound" && rand.IFCObjectType() != "ifcfacebound") continue;
+                const TIFCline& lus = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(rand.IFCObjectValue(), 1)));
+                if (lus.IFCObjectType() != "ifcpolyloop") continue;
+                vormwerk -= static_cast<long long>(lus.lengte / 16);
+                verwijzingen(ifc::StepVeld(lus.IFCObjectValue(), 1), punten);
+                std::vector<TIFCcoords> ps;
+                for (int p : punten) {
+                    if (++aantal > MaxPunten) return false; // too big to take away column by column
+                    TIFCcoords c = puntIfcvormen(p);
+                    c.IFCnr = 0;
+                    if (!std::isfinite(IFCcoordsLengte(c))) return false;
+                    ps.push_back(c);
+                }
+                if (ps.size() >= 3) lussen.push_back(std::move(ps));
+            }
+            if (!lussen.empty()) k.vlakken.push_back(std::move(lussen));
+        }
+    }
+    k.lichaam = true;
+    return k.vlakken.size() >= 4;
+}
+
+// The part a clipping operand takes away; false when it is not one this import understands.
 bool leesKlip(int nr, bool doorsnede, Klip& k) {
     const TIFCline& h = regelVanIfcvormen(nr);
     const string_view soort = h.IFCObjectType();
+    if (soort == "ifcfacetedbrep" || soort == "ifcfacetedbrepwithvoids") return !doorsnede && leesLichaam(nr, k);
     const bool veelhoek = soort == "ifcpolygonalboundedhalfspace";
     if (soort != "ifchalfspacesolid" && soort != "ifcboxedhalfspace" && !veelhoek) return false;
     const string_view w = h.IFCObjectValue();
@@ -188,8 +214,12 @@ bool leesKlip(int nr, bool doorsnede, Klip& k) {
     if (veelhoek) {
         if (doorsnede) return false; // keeping only a bounded part is not a clipping of the wall's top
         k.begrensd = true;
-        k.positie = stelsel3D(ifc::Verwijzing(ifc::StepVeld(w, 3)));
-        polylijnPunten(ifc::Verwijzing(ifc::StepVeld(w, 4)), k.veelhoek);
+        const Stelsel positie = stelsel3D(ifc::Verwijzing(ifc::StepVeld(w, 3)));
+        k.PO = positie.O;
+        k.PX = positie.X;
+        k.PY = positie.Y;
+        k.PZ = positie.Z;
+        if (vormwerk > 0) IfcKrommePunten(ifc::Verwijzing(ifc::StepVeld(w, 4)), k.veelhoek, vormwerk, 1024);
         if (k.veelhoek.size() < 3) return false;
     }
     return std::isfinite(IFCcoordsLengte(k.O)) && IFCcoordsLengte(k.n) > 0.5;
@@ -202,11 +232,11 @@ Extrusie extrusieVan(int itemNr, int diepte = 0) {
     const TIFCline& item = regelVanIfcvormen(itemNr);
     const string_view soort = item.IFCObjectType();
     const string_view w = item.IFCObjectValue();
-    if ((soort == "ifcbooleanclippingresult" || soort == "ifcbooleanresult") && diepte < 16) {
+    if ((soort == "ifcbooleanclippingresult" || soort == "ifcbooleanresult") && diepte < 64) {
         e = extrusieVan(ifc::Verwijzing(ifc::StepVeld(w, 2)), diepte + 1);
         const string_view bewerking = ifc::StepVeld(w, 1);
         Klip k;
-        if (e.gevonden && (bewerking == ".difference." || bewerking == ".intersection.") && e.klippen.size() < 32 &&
+        if (e.gevonden && (bewerking == ".difference." || bewerking == ".intersection.") && e.klippen.size() < 64 &&
             leesKlip(ifc::Verwijzing(ifc::StepVeld(w, 3)), bewerking == ".intersection.", k))
             e.klippen.push_back(std::move(k));
         return e;
@@ -226,144 +256,13 @@ Extrusie extrusieVan(int itemNr, int diepte = 0) {
 
 // --- the height of a clipped extrusion --------------------------------------------------------------------------
 
-// A convex solid as its face polygons.
-using Veelvlak = std::vector<std::vector<TIFCcoords>>;
-
-// The solid on the side of the plane (x - O).n <= 0; empty when nothing remains.
-Veelvlak snijAf(const Veelvlak& v, const TIFCcoords& O, const TIFCcoords& n) {
-    Veelvlak uit;
-    std::vector<TIFCcoords> kap;
-    const auto zijde = [&](const TIFCcoords& p) { return IFCcoordsInproduct(IFCcoordsMin(p, O), n); };
-    // What remains within a hundredth of a millimetre of the plane is no solid (a bound that runs along a face).
-    double minst = 0.0;
-    for (const auto& vlak : v) {
-        vormwerk -= static_cast<long long>(vlak.size());
-        for (const TIFCcoords& p : vlak)
-            minst = std::min(minst, zijde(p));
-    }
-    if (!(minst < -0.01)) return uit;
-    for (const auto& vlak : v) {
-        std::vector<TIFCcoords> nieuw;
-        for (std::size_t i = 0; i < vlak.size(); ++i) {
-            const TIFCcoords &a = vlak[i], &b = vlak[(i + 1) % vlak.size()];
-            const double da = zijde(a), db = zijde(b);
-            if (da <= 0) nieuw.push_back(a);
-            if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
-                const TIFCcoords x = IFCcoordsPlus(a, IFCcoordsMaal(IFCcoordsMin(b, a), da / (da - db)));
-                nieuw.push_back(x);
-                kap.push_back(x);
-            }
-        }
-        if (nieuw.size() >= 3) uit.push_back(std::move(nieuw));
-    }
-    if (kap.size() >= 3) {
-        // The cut face: its points in order round their centre, in the plane.
-        TIFCcoords m{};
-        for (const TIFCcoords& p : kap)
-            m = IFCcoordsPlus(m, p);
-        m = IFCcoordsMaal(m, 1.0 / static_cast<double>(kap.size()));
-        const TIFCcoords u = IFCcoordsNormeer(IFCcoordsMin(kap[0], m)), w2 = IFCcoordsKruis(n, u);
-        std::sort(kap.begin(), kap.end(), [&](const TIFCcoords& a, const TIFCcoords& b) {
-            const TIFCcoords da = IFCcoordsMin(a, m), db = IFCcoordsMin(b, m);
-            return std::atan2(IFCcoordsInproduct(da, w2), IFCcoordsInproduct(da, u)) <
-                   std::atan2(IFCcoordsInproduct(db, w2), IFCcoordsInproduct(db, u));
-        });
-        uit.push_back(std::move(kap));
-    }
-    return uit;
-}
-
-// The convex hull of 2D points (anticlockwise); the profile of a wall is taken as its hull for the height.
-std::vector<TIFCcoords> romp2D(std::vector<TIFCcoords> p) {
-    std::sort(p.begin(), p.end(),
-              [](const TIFCcoords& a, const TIFCcoords& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
-    if (p.size() < 3) return p;
-    std::vector<TIFCcoords> h(2 * p.size());
-    std::size_t k = 0;
-    const auto kruis = [](const TIFCcoords& o, const TIFCcoords& a, const TIFCcoords& b) {
-        return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
-    };
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && kruis(h[k - 2], h[k - 1], p[i]) <= 0)
-            --k;
-        h[k++] = p[i];
-    }
-    for (std::size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && kruis(h[k - 2], h[k - 1], p[i]) <= 0)
-            --k;
-        h[k++] = p[i];
-    }
-    h.resize(k > 1 ? k - 1 : k);
-    return h;
-}
-
-// The extruded profile as a convex solid in the wall's axes.
-Veelvlak prisma(const Extrusie& e) {
-    const std::vector<TIFCcoords> r = romp2D(e.omtrek);
-    Veelvlak v;
-    if (r.size() < 3) return v;
-    const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
-    std::vector<TIFCcoords> onder, boven;
-    for (const TIFCcoords& p : r) {
-        onder.push_back(e.positie.naar(p));
-        boven.push_back(IFCcoordsPlus(onder.back(), op));
-    }
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        const std::size_t j = (i + 1) % r.size();
-        v.push_back({onder[i], onder[j], boven[j], boven[i]});
-    }
-    v.push_back(onder);
-    v.push_back(boven);
-    return v;
-}
-
-constexpr std::size_t MaxStukken = 256;
-
-// The solid outside the polygon's prism: one convex solid per edge of the polygon's hull (they overlap, which the
-// highest point does not mind).
-void buitenVeelhoek(const Veelvlak& v, const Klip& k, std::vector<Veelvlak>& uit) {
-    const std::vector<TIFCcoords> r = romp2D(k.veelhoek);
-    if (r.size() < 3) {
-        uit.push_back(v);
-        return;
-    }
-    for (std::size_t i = 0; i < r.size() && uit.size() < 2 * MaxStukken; ++i) {
-        const TIFCcoords a = k.positie.naar(r[i]), b = k.positie.naar(r[(i + 1) % r.size()]);
-        // The hull runs anticlockwise: its outside lies to the right of each edge.
-        const TIFCcoords rechts = IFCcoordsNormeer(IFCcoordsKruis(IFCcoordsMin(b, a), k.positie.Z));
-        Veelvlak stuk = snijAf(v, a, IFCcoordsMaal(rechts, -1.0));
-        if (!stuk.empty()) uit.push_back(std::move(stuk));
-    }
-}
-
 // The height of the extruded solid after its clippings (if any): from its lowest point before clipping up to the
-// highest point that remains; -1 when the profile is not known.
+// highest point that remains; -1 when the profile is not known or the file's work ran out.
 double geklipteHoogte(const Extrusie& e) {
-    std::vector<Veelvlak> stukken{prisma(e)};
-    if (stukken[0].empty()) return -1.0;
-    double laag = 1e300;
-    for (const auto& vlak : stukken[0])
-        for (const TIFCcoords& p : vlak)
-            laag = std::min(laag, p.Z);
-    for (const Klip& k : e.klippen) {
-        if (vormwerk <= 0) break;
-        std::vector<Veelvlak> nieuw;
-        for (const Veelvlak& v : stukken) {
-            Veelvlak rest = snijAf(v, k.O, k.n);
-            if (!rest.empty()) nieuw.push_back(std::move(rest));
-            if (k.begrensd && nieuw.size() < MaxStukken) buitenVeelhoek(v, k, nieuw);
-        }
-        if (nieuw.size() > MaxStukken) break; // too many solids: the height found so far stands
-        stukken = std::move(nieuw);
-        if (stukken.empty()) return 0.0;
-    }
-    double hoog = -1e300;
-    for (const Veelvlak& v : stukken)
-        for (const auto& vlak : v)
-            for (const TIFCcoords& p : vlak)
-                hoog = std::max(hoog, p.Z);
-    const double h = hoog - laag;
-    return std::isfinite(h) ? std::max(h, 0.0) : -1.0;
+    std::vector<TIFCcoords> onder;
+    for (const TIFCcoords& p : e.omtrek)
+        onder.push_back(e.positie.naar(p));
+    return IfcGeklipteHoogte(onder, IFCcoordsMaal(e.positie.draai(e.richting), e.diepte), e.klippen, vormwerk);
 }
 
 // --- bodies of faces --------------------------------------------------------------------------------------------
