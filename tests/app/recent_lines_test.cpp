@@ -117,10 +117,10 @@ TEST_F(RecentLines, AReadAndAWritePutTheFullNameAtTheTopOfTheHiddenListOnly) {
 TEST_F(RecentLines, EachHandlerOpensItsLine) {
     const std::string bron = DemoBestand("bron.npr");
     using Handler = void (TForm1::*)();
-    const Handler handlers[] = {&TForm1::N51Click,  &TForm1::N61Click,  &TForm1::N71Click,  &TForm1::N81Click,
-                                &TForm1::N91Click,  &TForm1::N101Click, &TForm1::N111Click, &TForm1::N121Click,
-                                &TForm1::N131Click, &TForm1::N141Click, &TForm1::N151Click, &TForm1::N161Click,
-                                &TForm1::N171Click, &TForm1::N181Click};
+    const std::vector<Handler> handlers = {
+        &TForm1::N51Click,  &TForm1::N61Click,  &TForm1::N71Click,  &TForm1::N81Click,  &TForm1::N91Click,
+        &TForm1::N101Click, &TForm1::N111Click, &TForm1::N121Click, &TForm1::N131Click, &TForm1::N141Click,
+        &TForm1::N151Click, &TForm1::N161Click, &TForm1::N171Click, &TForm1::N181Click};
     std::vector<std::string> regels;
     for (int k = 0; k < 14; ++k) {
         const std::string map = files_.file("m" + std::to_string(k));
@@ -131,7 +131,8 @@ TEST_F(RecentLines, EachHandlerOpensItsLine) {
     for (int k = 0; k < 14; ++k) {
         SCOPED_TRACE(k);
         Form1->ListBox2.setItems(regels);
-        (Form1->*handlers[k])();
+        const Handler handler = handlers.at(static_cast<std::size_t>(k));
+        (Form1->*handler)();
         EXPECT_EQ(ui::Headless().messageCount(), 0);
         EXPECT_EQ(invoerbestand, regels[k]);
         EXPECT_EQ(Form1->Edit13.text(), "Kantoorgebouw De Linde");
