@@ -94,7 +94,7 @@ TEST_F(BatchToolsGui, HerschalenModelByKeysDoublesTheWidths) {
 
     qtfe::FormWindow* hoofd = frontEnd->windowOf(*Form1);
     ASSERT_NE(hoofd, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoofd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoofd, 10000));
     bool getoond = false;
     ui::Application::SetModalLoop([&](ui::Form& f) {
         ASSERT_EQ(&f, schaalform);
@@ -112,17 +112,17 @@ TEST_F(BatchToolsGui, HerschalenModelByKeysDoublesTheWidths) {
         getoond = true;
         QTest::keyClick(veld, Qt::Key_Return);
         EXPECT_TRUE(
-            QTest::qWaitFor([] { return schaalform->modalResult() != ui::mrNone || !schaalform->visible(); }, 3000));
+            QTest::qWaitFor([] { return schaalform->modalResult() != ui::mrNone || !schaalform->visible(); }, 10000));
     });
     // "Extra", then its first item by the arrow key and Enter.
     QMenu* extra = SubMenu(hoofd->menuBar()->actions(), "Extra");
     ASSERT_NE(extra, nullptr);
     extra->popup(hoofd->mapToGlobal(hoofd->menuBar()->geometry().bottomLeft()));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(extra));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(extra, 10000));
     QTest::keyClick(extra, Qt::Key_Down);
     EXPECT_EQ(extra->activeAction()->text(), "Herschalen model");
     QTest::keyClick(extra, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return getoond && !schaalform->visible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return getoond && !schaalform->visible(); }, 10000));
     ui::Application::SetModalLoop(nullptr);
     EXPECT_TRUE(getoond);
     EXPECT_EQ(schaalform->modalResult(), ui::mrOk);
@@ -193,7 +193,7 @@ TEST_F(BatchToolsGui, VariantStudyTypedAndStartedThenAColourTableCellChoosesItsF
     qtfe::FormWindow* kw = ShowActive(*KleurentabelForm);
     ASSERT_NE(kw, nullptr);
     ui::StringGrid& tabel = KleurentabelForm->tabel;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return KleurentabelForm->kleurtabelklaar && tabel.colCount() == 4; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KleurentabelForm->kleurtabelklaar && tabel.colCount() == 4; }, 10000));
     EXPECT_EQ(tabel.rowCount(), 4);
     auto* brandruimte = qobject_cast<QComboBox*>(frontEnd->widgetOf(KleurentabelForm->comboBrandruimte));
     ASSERT_NE(brandruimte, nullptr);

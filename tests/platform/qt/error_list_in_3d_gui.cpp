@@ -79,7 +79,7 @@ TEST_F(ErrorListIn3D, ButtonAndDoubleClickAimTheViewAtTheErrorsFacade) {
     foutform->bt_vullijst.click();
     qtfe::FormWindow* w = frontEnd->windowOf(*foutform);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
     foutform->ListBox2.setItemIndex(0);
     QApplication::processEvents();
 

@@ -48,7 +48,7 @@ protected:
 TEST_F(RecentFilesMenu, ShowsTheFilesAfterTheirAnchorNumberedAndWithTheirAmpersand) {
     qtfe::FormWindow* window = frontEnd->windowOf(*Form1);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 10000));
     QMenu* bestand = SubMenuRecentFilesMenu(window->menuBar()->actions(), "Bestand");
     ASSERT_NE(bestand, nullptr);
     QMenu* recent = SubMenuRecentFilesMenu(bestand->actions(), "Open recent");

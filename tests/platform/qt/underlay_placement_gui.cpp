@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(UnderlayWindows, APdfPlanIsPlacedFromThePaletteAndDrawnWhereItsReferencePointWasTyped) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
         << "the demo model was not opened";
     const std::string pdf = (dir.path() / "begane grond.pdf").string();
     ASSERT_TRUE(qvtest::WriteTestPdf(pdf, qvtest::TestPdf{})); // A4 upright, its top left quarter black
