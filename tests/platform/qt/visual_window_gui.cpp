@@ -46,7 +46,14 @@ TEST_F(VisualWindow, TheIdleProgramSleepsAndTheViewerDrawsOnlyWhatChanged) {
         << "the demo model was not opened";
     qtfe::SceneViewWidget* view = ShowViewer();
     ASSERT_NE(view, nullptr);
-    QTest::qWait(300); // the frames and queue rounds of the start are over
+    // The frames and queue rounds of the start are over: no frame for 300 ms (on a busy machine they come later).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int frames = view->framesDrawn();
+            QTest::qWait(300);
+            return view->framesDrawn() == frames;
+        },
+        10000));
     const Activity idle = ActivityOver(*frontEnd, *view, 1000);
     RecordProperty("idle_wake_ups_per_second", idle.wakeUps);
     EXPECT_EQ(idle.frames, 0);
