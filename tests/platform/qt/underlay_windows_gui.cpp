@@ -86,41 +86,46 @@ protected:
         t += ", popup " + std::string(popup != nullptr ? popup->metaObject()->className() : "none");
         return t;
     }
-    // Opens the combo box's list by a click on its arrow and clicks item `i`, in a window that is exposed and active
-    // (see ActivateWindowOf).
+    // Opens the combo box's list by a click on its arrow and clicks item `i`. The click comes in the active window
+    // (see ActivateWindowOf): when a dialog above the window closed, the program has no active window until it is
+    // activated again, and a deactivation that comes through after the click closes every popup, the list just
+    // opened among them. Should one come through later still, the list is closed when looked at, and the user
+    // clicks the arrow again.
     static void KiesUitLijst(QComboBox* combo, int i) {
         ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(ActivateWindowOf(combo)) << "the window of the list did not become active: " << Toestand();
-        ASSERT_NO_FATAL_FAILURE(KlikOp(combo, QPoint(combo->width() - 8, combo->height() / 2)));
         QAbstractItemView* lijst = combo->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lijst->isVisible(); }, 10000))
-            << "the list did not open: " << Toestand();
+        for (int poging = 0; poging < 5 && !lijst->isVisible(); ++poging) {
+            ASSERT_TRUE(ActivateWindowOf(combo)) << "the window of the list did not become active: " << Toestand();
+            ASSERT_NO_FATAL_FAILURE(KlikOp(combo, QPoint(combo->width() - 8, combo->height() / 2)));
+            // The open list takes no release sooner than a double click's time.
+            if (lijst->isVisible()) QTest::qWait(QApplication::doubleClickInterval() + 100);
+        }
+        ASSERT_TRUE(lijst->isVisible()) << "the list did not stay open: " << Toestand();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(lijst->window(), 10000));
-        // The open list takes no release sooner than a double click's time.
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
-        ASSERT_TRUE(lijst->isVisible()) << "the list closed again: " << Toestand();
         ASSERT_NO_FATAL_FAILURE(KlikOp(lijst->viewport(), lijst->visualRect(lijst->model()->index(i, 0)).center()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !lijst->isVisible(); }, 10000));
         ASSERT_EQ(combo->currentIndex(), i);
     }
-    // Opens the menu `kop` of the window's menu bar with the mouse and clicks its item `item`.
+    // Opens the menu `kop` of the window's menu bar with the mouse and clicks its item `item`; in the active window,
+    // and clicked again when a late deactivation closed the menu (see KiesUitLijst).
     static void KiesMenu(QWidget* venster, const QString& kop, const QString& item) {
         auto* balk = venster->findChild<QMenuBar*>();
         ASSERT_NE(balk, nullptr);
-        ASSERT_TRUE(ActivateWindowOf(venster)) << "the window did not become active: " << Toestand();
         QAction* kopActie = nullptr;
         for (QAction* a : balk->actions())
             if (a->text().remove('&').trimmed() == kop) kopActie = a;
         ASSERT_NE(kopActie, nullptr) << kop.toStdString();
-        QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, balk->actionGeometry(kopActie).center());
         QMenu* menu = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                return menu != nullptr && menu->isVisible();
-            },
-            10000))
-            << "the menu " << kop.toStdString() << " did not open: " << Toestand();
+        const auto open = [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr && menu->isVisible();
+        };
+        for (int poging = 0; poging < 5 && !open(); ++poging) {
+            ASSERT_TRUE(ActivateWindowOf(venster)) << "the window did not become active: " << Toestand();
+            QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, balk->actionGeometry(kopActie).center());
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(open()) << "the menu " << kop.toStdString() << " did not open: " << Toestand();
         QAction* itemActie = nullptr;
         for (QAction* a : menu->actions())
             if (a->text().remove('&').trimmed() == item) itemActie = a;
