@@ -21,6 +21,7 @@
 #include "model/normversie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/thread.h"
 
 namespace {
@@ -70,6 +71,12 @@ void MaakModelStop(double x0) {
     os::SetDecimalSeparator('.');
     SelectNormVersion("NEN6068_2020", false);
     if (Form1->mainMenu().count() == 0) Form1->mainMenu().add("Rekenen");
+    ui::Headless().reset();
+    for (ui::StringGrid* g :
+         {&inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3, &Form1->StringGrid0})
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = g == &Form1->StringGrid0 ? 0 : 1; c < g->colCount(); ++c)
+                g->setCell(c, r, {});
     for (int k = 1; k <= kRuimtenStop; ++k)
         RuimteStop(k, x0);
 }
@@ -103,7 +110,11 @@ void BM_StopDuringTheRebuild(benchmark::State& state) {
         LeegResultaten();
         Form1->Berekenallescenarios1Click();
         if (!rekenthreadactief) {
-            state.SkipWithError("the run did not start its thread");
+            const ui::MessageRequest* m = ui::Headless().lastMessage();
+            const std::string fout = foutform != nullptr && !foutform->ListBox1.items().empty()
+                                         ? foutform->ListBox1.items().front()
+                                         : (m != nullptr ? m->text : std::string());
+            state.SkipWithError(("the run did not start its thread: " + fout).c_str());
             break;
         }
         const KlokStop::time_point klik = KlokStop::now();

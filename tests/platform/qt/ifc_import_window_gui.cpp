@@ -181,8 +181,8 @@ TEST_F(IfcImportWindow, ImportByKeysCompletedWithTheMouse) {
     const int openingen0 = nropeningen;
     Beantwoorder antwoord;
     antwoord.bestanden.push_back(pad_);
-    ImporteerMetToetsen();
-    ControleVensterBovenOp3D();
+    ASSERT_NO_FATAL_FAILURE(ImporteerMetToetsen());
+    ASSERT_NO_FATAL_FAILURE(ControleVensterBovenOp3D());
     ASSERT_TRUE(antwoord.bestanden.empty()) << "the file dialog did not take the file";
     ASSERT_TRUE(antwoord.niet_getoond.empty()) << "the file dialog does not list " << antwoord.niet_getoond[0];
     EXPECT_TRUE(antwoord.meldingen.empty()) << antwoord.meldingen.front();
@@ -229,8 +229,8 @@ TEST_F(IfcImportWindow, ClosedByItsCloseBoxNoKeepsYesRemovesTheFacades) {
     const int gevels0 = nrgevels;
     Beantwoorder antwoord;
     antwoord.bestanden.push_back(pad_);
-    ImporteerMetToetsen();
-    ControleVensterBovenOp3D();
+    ASSERT_NO_FATAL_FAILURE(ImporteerMetToetsen());
+    ASSERT_NO_FATAL_FAILURE(ControleVensterBovenOp3D());
     const IfcWandenUitkomst uitkomst = ifcuitkomst;
     const std::vector<std::string> namen = IfcGevels();
     ASSERT_EQ(namen.size(), 4u);
@@ -271,8 +271,8 @@ TEST_F(IfcImportWindow, ClosedByItsCloseBoxNoKeepsYesRemovesTheFacades) {
 TEST_F(IfcImportWindow, IfcFormShowsTheTablesOfTheImport) {
     Beantwoorder antwoord;
     antwoord.bestanden.push_back(pad_);
-    ImporteerMetToetsen();
-    ControleVensterBovenOp3D();
+    ASSERT_NO_FATAL_FAILURE(ImporteerMetToetsen());
+    ASSERT_NO_FATAL_FAILURE(ControleVensterBovenOp3D());
     ASSERT_GT(nrIFCObjects, 0);
 
     qtfe::FormWindow* hoofd = ShowActive(*Form1);

@@ -296,8 +296,8 @@ TEST_F(UnderlayWindows, DxfPlanAndElevationFromTheInputScreensMenuBecomeRows) {
     GridsToModel();
     for (const char* o : {"W_1", "W_2"})
         EXPECT_GT(FindOpeningByName(o), 0) << o;
-    ExpectNear(GevelInModel("DX_1"), {100, 50, 112, 50}, 1e-9, "DX_1");
-    ExpectNear(GevelInModel("DX_4"), {100, 58, 100, 50}, 1e-9, "DX_4");
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(GevelInModel("DX_1"), {100, 50, 112, 50}, 1e-9, "DX_1"));
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(GevelInModel("DX_4"), {100, 58, 100, 50}, 1e-9, "DX_4"));
 }
 
 // A plan of 1600 x 1000 pixels: white paper with a black outline from (200, 800) to (700, 300).
@@ -426,8 +426,8 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
     EXPECT_EQ(undonieuwste, stap0 + 1);
     EXPECT_EQ(bitmapform->ListBox1.count(), 0);
     GridsToModel();
-    ExpectNear(GevelInModel("gb1"), {0, 0, 10, 0}, 1e-9, "gb1");
-    ExpectNear(GevelInModel("gb2"), {10, 0, 10, 10}, 1e-9, "gb2");
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(GevelInModel("gb1"), {0, 0, 10, 0}, 1e-9, "gb1"));
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(GevelInModel("gb2"), {10, 0, 10, 10}, 1e-9, "gb2"));
     bitmapform->close();
 }
 
