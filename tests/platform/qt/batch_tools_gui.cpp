@@ -114,9 +114,11 @@ TEST_F(BatchToolsGui, HerschalenModelByKeysDoublesTheWidths) {
         EXPECT_TRUE(
             QTest::qWaitFor([] { return schaalform->modalResult() != ui::mrNone || !schaalform->visible(); }, 10000));
     });
-    // "Extra", then its first item by the arrow key and Enter.
+    // "Extra", then its first item by the arrow key and Enter, in the active window (a late deactivation would close
+    // the menu again).
     QMenu* extra = SubMenu(hoofd->menuBar()->actions(), "Extra");
     ASSERT_NE(extra, nullptr);
+    ASSERT_TRUE(ActivateWindowOf(hoofd));
     extra->popup(hoofd->mapToGlobal(hoofd->menuBar()->geometry().bottomLeft()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(extra, 10000));
     QTest::keyClick(extra, Qt::Key_Down);
