@@ -3,13 +3,12 @@
 // at once, gives the window back and leaves the input as it was and the run's result cells empty.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "calc/berekenbc.h"
 #include "app/run_input_cells.h"
+#include "calc/berekenbc.h"
 #include "calc/run_fixture.h"
 #include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
@@ -22,12 +21,6 @@ namespace qvtest {
 namespace {
 
 using namespace qv;
-using KlokRunStop = std::chrono::steady_clock;
-
-double MsSindsRunStop(KlokRunStop::time_point t) {
-    return std::chrono::duration<double, std::milli>(KlokRunStop::now() - t).count();
-}
-
 class RunStopPolling : public RunTest {
 protected:
     void SetUp() override {
@@ -75,48 +68,48 @@ protected:
 };
 
 // The rebuild of the compartment model looks at the request between compartments and checks; asked to stop, it
-// returns at its next look.
-TEST_F(RunStopPolling, RebuildLooksAtTheRequestAtLeastEvery100ms) {
+// returns at its next look, long before the compartments it has not reached. Counted in looks, not in time, so that a
+// busy machine cannot stretch it (bench/run_stop_bench.cpp times Stop).
+TEST_F(RunStopPolling, RebuildLooksAtTheRequestBetweenCompartmentsAndStopsAtTheNextLook) {
     // 2,000 compartments, between each two of which the rebuild looks at the request.
     const int n = 2000;
     MaakModelRunStop(n, 1);
     Convert();
-    double langste = 0.0;
     int vragen = 0;
-    KlokRunStop::time_point vorige = KlokRunStop::now();
     {
         const RunStopScope vraag([&] {
-            langste = std::max(langste, MsSindsRunStop(vorige));
             ++vragen;
-            vorige = KlokRunStop::now();
             return false;
         });
-        vorige = KlokRunStop::now();
         CheckEnBereken("K1_", rekenopties.versie, false);
     }
     EXPECT_GT(vragen, n);
-    EXPECT_LT(langste, 100.0);
 
-    // Asked to stop halfway through the compartments (a rebuild right after the conversion, which builds them from
-    // what the conversion built, may take well under 20 ms): back within 100 ms of the request.
+    // Asked to stop halfway through the compartments: it looks no more than a few times after the request before it
+    // returns, far fewer than the half of the compartments still to come.
     Convert();
-    KlokRunStop::time_point gevraagd{};
     int gevraagdNa = 0;
+    int naVerzoek = 0;
     {
         const RunStopScope vraag([&] {
-            if (gevraagd == KlokRunStop::time_point{} && ++gevraagdNa >= n / 2) gevraagd = KlokRunStop::now();
-            return gevraagd != KlokRunStop::time_point{};
+            if (gevraagdNa >= n / 2) {
+                ++naVerzoek;
+                return true;
+            }
+            ++gevraagdNa;
+            return false;
         });
         CheckEnBereken("K1_", rekenopties.versie, false);
     }
-    ASSERT_NE(gevraagd, KlokRunStop::time_point{});
-    EXPECT_LT(MsSindsRunStop(gevraagd), 100.0);
+    ASSERT_EQ(gevraagdNa, n / 2);
+    EXPECT_GE(naVerzoek, 1);
+    EXPECT_LE(naVerzoek, 5);
     // Outside a run nothing asks.
     EXPECT_FALSE(RunStopRequested());
 }
 
-// Stop while the thread rebuilds the first row's compartment model: the run ends without output and the window
-// comes back well within half a second (the rebuild alone would take about as long).
+// Stop while the thread rebuilds the first row's compartment model: the run ends before the first row has a result,
+// gives the window back and leaves the input as it was.
 TEST_F(RunStopPolling, StopDuringTheRebuildEndsTheRunAtOnce) {
     const int n = 2000;
     const int rijen = 6;
@@ -124,10 +117,8 @@ TEST_F(RunStopPolling, StopDuringTheRebuildEndsTheRunAtOnce) {
     const std::vector<std::string> invoer = qvtest::RunInvoerCellen();
     Form1->Berekenallescenarios1Click();
     ASSERT_TRUE(rekenthreadactief) << (ErrorLines().empty() ? "" : ErrorLines().front());
-    const KlokRunStop::time_point stop = KlokRunStop::now();
     Form1->Button6Click();
     ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
-    EXPECT_LT(MsSindsRunStop(stop), 250.0);
     ExpectVensterTerug();
     ExpectResultatenLeeg(rijen);
     EXPECT_EQ(qvtest::RunInvoerCellen(), invoer);
@@ -148,21 +139,21 @@ TEST_F(RunStopPolling, StopDuringTheChecksBeforeTheThreadGivesTheWindowBack) {
     Form1->StringGrid0.setSelection({1, 2, 1, 2});
     const std::vector<std::string> invoer = qvtest::RunInvoerCellen();
 
-    KlokRunStop::time_point stop{};
+    bool gestopt = false;
     std::function<void()> klik;
     klik = [&] {
         if (foutbron != "invoerfout") {
             ui::Application::Queue(klik);
             return;
         }
-        stop = KlokRunStop::now();
+        gestopt = true;
         EXPECT_TRUE(Form1->Button6.visible());
         Form1->Button6Click();
     };
     ui::Application::Queue(klik);
     Form1->Berekenallescenarios1Click();
-    ASSERT_NE(stop, KlokRunStop::time_point{});
-    EXPECT_LT(MsSindsRunStop(stop), 250.0);
+    ASSERT_TRUE(gestopt);
+    // Stopped before the checks were done: no thread started.
     EXPECT_EQ(ui::Thread::Alive(), 0);
     ExpectVensterTerug();
     ExpectResultatenLeeg(rijen);

@@ -1,5 +1,5 @@
 // Answers the program's Qt dialogs as a user does, for the tests that drive real windows: a file dialog with the next
-// file typed and Enter (cancelled when no file is queued, or when its list does not show the file within 3 s), an
+// file typed and Enter (cancelled when no file is queued, or when its list does not show the file within 10 s), an
 // input box with the next text typed and Enter, a message box (its text kept) with a click on the button queued next
 // or on its first button.
 #pragma once
@@ -98,8 +98,8 @@ private:
         }
         if (Beantwoord(dlg)) return;
         if (!Toont(lijst, bestand.fileName())) {
-            // Not listed within 3 s: the user cannot find it; the dialog is cancelled.
-            if (++wacht_ < 150) {
+            // Not listed within 10 s (500 looks 20 ms apart): the user cannot find it; the dialog is cancelled.
+            if (++wacht_ < 500) {
                 dlg->setProperty("qv_beantwoord", false);
                 return;
             }

@@ -45,12 +45,24 @@ protected:
         if (w == nullptr) return nullptr;
         f.show();
         w->show();
-        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+        if (!QTest::qWaitForWindowExposed(w, 10000)) return nullptr;
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        if (!QTest::qWaitForWindowActive(w, 10000)) return nullptr;
         f.activate();
         QApplication::processEvents();
         return w;
+    }
+    // The top-level window of `w` exposed and made the active window, waited for; false when it does not become so.
+    // Under Xvfb no window manager hands the focus back to a window when a dialog above it closes: a click in it
+    // before its activation has come through opens a popup (a combo box's list, a menu) that the program's late
+    // deactivation then closes again.
+    static bool ActivateWindowOf(QWidget* w) {
+        if (w == nullptr) return false;
+        QWidget* window = w->window();
+        if (!QTest::qWaitForWindowExposed(window, 10000)) return false;
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window, 10000) &&
+               QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 10000);
     }
     // The 3D window shown and its viewer widget drawing; nullptr when the window or the first frame does not come.
     qv::qtfe::SceneViewWidget* ShowViewer() {
@@ -58,9 +70,9 @@ protected:
         if (window == nullptr) return nullptr;
         qv::visualform->show();
         QApplication::processEvents();
-        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+        if (!QTest::qWaitForWindowExposed(window, 10000)) return nullptr;
         auto* view = dynamic_cast<qv::qtfe::SceneViewWidget*>(frontEnd->widgetOf(qv::visualform->GLSceneViewer1));
-        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 5000)) return nullptr;
+        if (view != nullptr && !QTest::qWaitFor([&] { return view->framesDrawn() > 0; }, 10000)) return nullptr;
         return view;
     }
     std::unique_ptr<qv::qtfe::FrontEnd> frontEnd;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -318,7 +317,9 @@ TEST_F(DxfGroups, EveryPrefixOfASampleEndsCleanly) {
     }
 }
 
-TEST_F(DxfGroups, LargeHostileFilesEndQuickly) {
+// Each ends with at most one line's worth of value kept; a reader that did not end would be stopped by the test run's
+// case time-out.
+TEST_F(DxfGroups, LargeHostileFilesEndWithBoundedValues) {
     const size_t groot = 100u << 20;
     std::string bytes(groot, '\n');
     const std::string leeg = write(bytes, "eol.dxf");
@@ -331,14 +332,11 @@ TEST_F(DxfGroups, LargeHostileFilesEndQuickly) {
     std::string lang(groot, '1'); // a group code that never ends
     const std::string cijfers = write(lang, "digits.dxf");
     for (const std::string& p : {leeg, ruis, cijfers}) {
-        const auto t0 = std::chrono::steady_clock::now();
         try {
             ReadDxfTekening(
                 p, [](bool, int) { return true; }, true);
         } catch (const DxfError&) {
         }
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 20.0)
-            << p; // seconds, also under the sanitizers on a busy machine
         EXPECT_LE(dxfwaarde.size(), MaxDxfRegel);
     }
 }

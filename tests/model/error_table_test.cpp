@@ -203,7 +203,7 @@ TEST_F(ErrorTable, RawLinesRespectTheLimitAndArriveOnTheUiThread) {
         qv::FoutLijstToevoegen("uit de rekenthread", 10000);
         done = true;
     });
-    const bool arrived = qv::ui::Application::ProcessUntil([&done] { return done.load(); }, 5000);
+    const bool arrived = qv::ui::Application::ProcessUntil([&done] { return done.load(); }, 10000);
     worker.join();
     ASSERT_TRUE(arrived);
     EXPECT_EQ(qv::foutform->ListBox1.item(3), "uit de rekenthread");

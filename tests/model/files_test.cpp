@@ -30,9 +30,9 @@ std::string readFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Waits up to five seconds for a file that a detached program writes.
+// Waits up to ten seconds for a file that a detached program writes.
 bool waitForFile(const fs::path& p) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
         if (fs::exists(p) && !readFile(p).empty()) return true;
         usleep(10000);

@@ -168,7 +168,7 @@ TEST_F(GridToScenarios, ConvertsFromAnotherThread) {
         qv::GridToScenarios();
         klaar = true;
     });
-    ui::Application::ProcessUntil([&klaar] { return klaar.load(); }, 5000);
+    ui::Application::ProcessUntil([&klaar] { return klaar.load(); }, 10000);
     reken.join();
     ASSERT_EQ(nrscenarios, 1);
     EXPECT_EQ(scenarios[1].positie, "Middenmidden");

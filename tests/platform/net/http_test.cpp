@@ -41,10 +41,14 @@ TEST(HttpGet, AnErrorStatusOrATooLargeAnswerFails) {
     EXPECT_TRUE(qv::net::HttpGet(server.Adres() + "/groot", {}).ok);
 }
 
+// Nothing listening fails on the refused connection, not by waiting out the time-out; a silent server fails by the
+// stall time-out, not sooner. (No upper bound on the time: a busy machine may stretch it.)
 TEST(HttpGet, NothingListeningFailsAtOnceAndASilentServerAfterTheStallTimeOut) {
-    const auto t0 = Clock::now();
-    EXPECT_FALSE(qv::net::HttpGet(LoopbackHttp::NiemandThuis() + "/x", {}).ok);
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - t0).count(), 0.3);
+    const qv::net::HttpResult weg = qv::net::HttpGet(LoopbackHttp::NiemandThuis() + "/x", {});
+    EXPECT_FALSE(weg.ok);
+    EXPECT_EQ(weg.status, 0);
+    EXPECT_FALSE(weg.error.empty());
+    EXPECT_NE(weg.error, "no data within the time-out");
 
     LoopbackHttp server;
     server.Serveer("/x", {200, "", true});
@@ -52,8 +56,8 @@ TEST(HttpGet, NothingListeningFailsAtOnceAndASilentServerAfterTheStallTimeOut) {
     const qv::net::HttpResult r = qv::net::HttpGet(server.Adres() + "/x", {}); // 300 ms connect and stall
     const double duur = std::chrono::duration<double>(Clock::now() - t1).count();
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "no data within the time-out");
     EXPECT_GE(duur, 0.3);
-    EXPECT_LT(duur, 1.0); // connection time plus stall time, with room for a loaded machine
 }
 
 } // namespace

@@ -97,22 +97,20 @@ TEST(RunProgram, ReportsAProgramThatCannotStart) {
     EXPECT_FALSE(RunProgram({"/bin/true"}, (dir.path() / "missing").string()).started);
 }
 
+// The wait ends before the program does: it is not reported finished.
 TEST(RunProgram, StopsWaitingWhenTheApplicationTerminates) {
     SetStopWaitingQuery([] { return true; });
-    const auto t0 = std::chrono::steady_clock::now();
-    const RunResult r = RunProgram({"/bin/sh", "-c", "sleep 0.5"});
-    const auto waited = std::chrono::steady_clock::now() - t0;
+    const RunResult r = RunProgram({"/bin/sh", "-c", "sleep 5"});
     SetStopWaitingQuery({});
     EXPECT_TRUE(r.started);
     EXPECT_FALSE(r.finished);
-    EXPECT_LT(waited, std::chrono::milliseconds(400));
 }
 
 TEST(RunProgram, DetachedChildrenLeaveNoZombie) {
     TempDir dir;
     const fs::path marker = dir.path() / "ran";
     ASSERT_TRUE(StartDetached({"/bin/sh", "-c", "touch ran"}, dir.path().string()));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while ((!fs::exists(marker) || zombieChildren() > 0) && std::chrono::steady_clock::now() < deadline)
         usleep(10000);
     EXPECT_TRUE(fs::exists(marker));

@@ -94,7 +94,7 @@ TEST_F(BatchToolsGui, HerschalenModelByKeysDoublesTheWidths) {
 
     qtfe::FormWindow* hoofd = frontEnd->windowOf(*Form1);
     ASSERT_NE(hoofd, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoofd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoofd, 10000));
     bool getoond = false;
     ui::Application::SetModalLoop([&](ui::Form& f) {
         ASSERT_EQ(&f, schaalform);
@@ -112,17 +112,19 @@ TEST_F(BatchToolsGui, HerschalenModelByKeysDoublesTheWidths) {
         getoond = true;
         QTest::keyClick(veld, Qt::Key_Return);
         EXPECT_TRUE(
-            QTest::qWaitFor([] { return schaalform->modalResult() != ui::mrNone || !schaalform->visible(); }, 3000));
+            QTest::qWaitFor([] { return schaalform->modalResult() != ui::mrNone || !schaalform->visible(); }, 10000));
     });
-    // "Extra", then its first item by the arrow key and Enter.
+    // "Extra", then its first item by the arrow key and Enter, in the active window (a late deactivation would close
+    // the menu again).
     QMenu* extra = SubMenu(hoofd->menuBar()->actions(), "Extra");
     ASSERT_NE(extra, nullptr);
+    ASSERT_TRUE(ActivateWindowOf(hoofd));
     extra->popup(hoofd->mapToGlobal(hoofd->menuBar()->geometry().bottomLeft()));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(extra));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(extra, 10000));
     QTest::keyClick(extra, Qt::Key_Down);
     EXPECT_EQ(extra->activeAction()->text(), "Herschalen model");
     QTest::keyClick(extra, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return getoond && !schaalform->visible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return getoond && !schaalform->visible(); }, 10000));
     ui::Application::SetModalLoop(nullptr);
     EXPECT_TRUE(getoond);
     EXPECT_EQ(schaalform->modalResult(), ui::mrOk);
@@ -150,13 +152,13 @@ TEST_F(BatchToolsGui, VariantStudyTypedAndStartedThenAColourTableCellChoosesItsF
     qtfe::FormWindow* vw = ShowActive(*variantenform);
     ASSERT_NE(vw, nullptr);
     ui::StringGrid& regels = variantenform->SessieGrid;
-    KlikKnop(variantenform->btnInit);
+    ASSERT_NO_FATAL_FAILURE(KlikKnop(variantenform->btnInit));
     ASSERT_EQ(regels.cell(1, 0), "setnr");
     const std::vector<std::vector<std::string>> rijen = {{"1", "R_BO1", "breed", "1", "max", "center", "3"},
                                                          {"2", "R_VO1", "breed", "1", "max", "center", "3"}};
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 7; ++c) {
-            KlikCel(regels, c, r);
+            ASSERT_NO_FATAL_FAILURE(KlikCel(regels, c, r));
             Toetsen(rijen[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
             Toets(Qt::Key_Return);
             if (regels.editorMode()) Toets(Qt::Key_Escape);
@@ -168,7 +170,7 @@ TEST_F(BatchToolsGui, VariantStudyTypedAndStartedThenAColourTableCellChoosesItsF
     EXPECT_TRUE(vw->grab().save("screenshots/variantenform.png"));
 
     // "startBatch" by the mouse: nine steps, until the main window says the batch ended.
-    KlikKnop(variantenform->startvars);
+    ASSERT_NO_FATAL_FAILURE(KlikKnop(variantenform->startvars));
     ASSERT_TRUE(QTest::qWaitFor([] { return Form1->edBatchVoortgang.text() == "Batch afgerond"; }, 120000));
     EXPECT_FALSE(batchloopt);
     QApplication::processEvents();
@@ -183,17 +185,17 @@ TEST_F(BatchToolsGui, VariantStudyTypedAndStartedThenAColourTableCellChoosesItsF
     qvtest::Beantwoorder antwoord;
     antwoord.bestanden = {resultaten};
     antwoord.knoppen = {QMessageBox::No};
-    KlikKnop(variantenform->btnReadResult);
+    ASSERT_NO_FATAL_FAILURE(KlikKnop(variantenform->btnReadResult));
     ASSERT_TRUE(QTest::qWaitFor([&] { return variantbestand == resultaten; }, 20000)) << "not read back";
     EXPECT_EQ(nrdataregels, 9 * 12);
     EXPECT_EQ(nrsets, 2);
 
     // "Tabel": the colour table of set 1 across and set 2 down, its compartment moved on by a key.
-    KlikKnop(variantenform->Button1);
+    ASSERT_NO_FATAL_FAILURE(KlikKnop(variantenform->Button1));
     qtfe::FormWindow* kw = ShowActive(*KleurentabelForm);
     ASSERT_NE(kw, nullptr);
     ui::StringGrid& tabel = KleurentabelForm->tabel;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return KleurentabelForm->kleurtabelklaar && tabel.colCount() == 4; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return KleurentabelForm->kleurtabelklaar && tabel.colCount() == 4; }, 10000));
     EXPECT_EQ(tabel.rowCount(), 4);
     auto* brandruimte = qobject_cast<QComboBox*>(frontEnd->widgetOf(KleurentabelForm->comboBrandruimte));
     ASSERT_NE(brandruimte, nullptr);
@@ -214,11 +216,11 @@ TEST_F(BatchToolsGui, VariantStudyTypedAndStartedThenAColourTableCellChoosesItsF
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
             EXPECT_FALSE(tabel.cell(c, r).empty()) << c << "," << r;
-    KlikKnop(KleurentabelForm->btAutoScale);
+    ASSERT_NO_FATAL_FAILURE(KlikKnop(KleurentabelForm->btAutoScale));
     EXPECT_TRUE(kw->grab().save("screenshots/kleurentabel.png"));
 
     // The cell of set 1 at step 2 and set 2 at step 1: that variant in the model and its fire chosen in 3D.
-    KlikCel(tabel, 3, 2);
+    ASSERT_NO_FATAL_FAILURE(KlikCel(tabel, 3, 2));
     EXPECT_EQ(inputform->StringGrid1.cell(4, FindOpeningByName("R_BO1")), "11.390");
     EXPECT_EQ(inputform->StringGrid1.cell(4, FindOpeningByName("R_VO1")), "6.195");
     EXPECT_EQ(visualform->vfBrandcombo.text(), gekozen);

@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ColourTableGui, VerticalTitlesShowAndPrintPicturesTheWholeWindow) {
     ASSERT_TRUE(QDir().mkpath("screenshots"));
-    Studie();
+    ASSERT_NO_FATAL_FAILURE(Studie());
     TKleurentabelForm& f = *KleurentabelForm;
     f.ToonTabel();
     qtfe::FormWindow* w = ShowActive(f);

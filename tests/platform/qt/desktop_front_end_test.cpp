@@ -79,7 +79,7 @@ protected:
         form = std::make_unique<DeskForm>();
         window = frontEnd->attach(*form);
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 10000));
         QApplication::processEvents();
     }
     void TearDown() override {
@@ -181,7 +181,8 @@ TEST_F(UiGeometry, QueuedCallsRunInOrderWhenACallProcessesMessagesUnderTheFrontE
         ui::Application::ProcessMessages();
     });
     ui::Application::Queue([&] { order += "B"; });
-    QTest::qWait(50); // the event loop serves the queue
+    // The event loop serves the queue.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() >= 3; }, 10000));
     EXPECT_EQ(order, "ABC");
 }
 

@@ -77,10 +77,10 @@ TEST_F(DesktopWindows, TheProgramStartsWithTheMainWindowInFrontOfThe3DScreenAndT
     for (ui::Form* f : {static_cast<ui::Form*>(Form1), static_cast<ui::Form*>(visualform)}) {
         qtfe::FormWindow* w = frontEnd->windowOf(*f);
         ASSERT_NE(w, nullptr) << f->name();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << f->name();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, 10000)) << f->name();
     }
     // The main window comes up in front of the 3D screen, which was shown while the windows were made.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(frontEnd->windowOf(*Form1)));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frontEnd->windowOf(*Form1), 10000));
     qtfe::FormWindow* palet = frontEnd->windowOf(*snelbuttonform);
     ASSERT_NE(palet, nullptr);
     EXPECT_FALSE(snelbuttonform->visible());
@@ -98,7 +98,7 @@ TEST_F(DesktopWindows, EveryWindowShowsItsControlsInsideItAndApartWithAScreensho
         f->show(); // the windows the program keeps hidden at start are shown as a command shows them
         qtfe::FormWindow* w = frontEnd->windowOf(*f);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
         QApplication::processEvents();
         // The form knows the size its window really has.
         EXPECT_EQ(f->width(), w->centralWidget()->width());

@@ -38,7 +38,7 @@ TEST_F(ErrorListWindow, ShowsTheOverflowLabelInFullAndJumpsToAScenarioRow) {
     foutform->show();
     qtfe::FormWindow* w = frontEnd->windowOf(*foutform);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
     QApplication::processEvents();
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 

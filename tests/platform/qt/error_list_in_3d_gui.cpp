@@ -79,7 +79,7 @@ TEST_F(ErrorListIn3D, ButtonAndDoubleClickAimTheViewAtTheErrorsFacade) {
     foutform->bt_vullijst.click();
     qtfe::FormWindow* w = frontEnd->windowOf(*foutform);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
     foutform->ListBox2.setItemIndex(0);
     QApplication::processEvents();
 
@@ -93,7 +93,7 @@ TEST_F(ErrorListIn3D, ButtonAndDoubleClickAimTheViewAtTheErrorsFacade) {
     EXPECT_TRUE(gevels[g1].selected);
     EXPECT_TRUE(visualform->visible());
     EXPECT_TRUE(foutform->visible());
-    Schermafdruk("foutform_3d_knop.png");
+    ASSERT_NO_FATAL_FAILURE(Schermafdruk("foutform_3d_knop.png"));
 
     // A double click on the second line: onto the second facade.
     EXPECT_GT(AfstandTotDoel(g2), 0.5 * visualform->DummyCube1.scale().x);
@@ -108,7 +108,7 @@ TEST_F(ErrorListIn3D, ButtonAndDoubleClickAimTheViewAtTheErrorsFacade) {
     ExpectGecentreerd(g2);
     EXPECT_TRUE(gevels[g2].selected);
     EXPECT_FALSE(gevels[g1].selected);
-    Schermafdruk("foutform_3d_dubbelklik.png");
+    ASSERT_NO_FATAL_FAILURE(Schermafdruk("foutform_3d_dubbelklik.png"));
     EXPECT_TRUE(antwoord.meldingen.empty()) << antwoord.meldingen.front();
 }
 

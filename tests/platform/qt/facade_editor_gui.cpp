@@ -272,7 +272,7 @@ TEST_F(FacadeEditorGui, OperationChosenByKeysMovesTheFacadeAndCtrlZTakesItBack) 
 
     // Ctrl+Z in the input screen: grids and model as before.
     scherm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(scherm));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scherm, 10000));
     view->setFocus();
     QApplication::processEvents();
     Key(Qt::Key_Z, Qt::ControlModifier);

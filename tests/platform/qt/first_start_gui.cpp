@@ -27,8 +27,8 @@ TEST_F(FirstStart, CtrlF9AsTheFirstKeyCalculatesEveryScenarioOfTheDemo) {
     qtfe::FormWindow* window = frontEnd->windowOf(*Form1);
     ASSERT_NE(window, nullptr);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 12) == "S12"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 12) == "S12"; }, 10000))
         << "the demo model was not opened";
     ASSERT_EQ(nrscenarios, 12);
     for (int r = 1; r <= 12; ++r)
@@ -41,7 +41,7 @@ TEST_F(FirstStart, CtrlF9AsTheFirstKeyCalculatesEveryScenarioOfTheDemo) {
     if (QWidget* knop = frontEnd->widgetOf(snelbuttonform->SpeedButton5)) knop->setFocus();
     ASSERT_EQ(QApplication::activeWindow(), palet);
     snelbuttonform->hide();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 10000))
         << "the hidden palette kept the keyboard";
     EXPECT_FALSE(palet->isAncestorOf(QApplication::focusWidget()));
 

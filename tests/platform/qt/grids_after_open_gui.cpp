@@ -104,7 +104,7 @@ TEST_F(GridsAfterOpen, TheDemoAfterAFiveThousandOpeningModelShowsItsGridsFromThe
     ASSERT_NE(ShowActive(*inputform), nullptr);
     QApplication::processEvents();
     for (ui::StringGrid* g : Grids())
-        ExpectScrollBarsMatch(*g);
+        ASSERT_NO_FATAL_FAILURE(ExpectScrollBarsMatch(*g));
     ASSERT_GT(inputform->StringGrid1.topRow(), 4000);
 
     bestandgewijzigd = false;
@@ -128,7 +128,7 @@ TEST_F(GridsAfterOpen, TheDemoAfterAFiveThousandOpeningModelShowsItsGridsFromThe
     ASSERT_NE(invoer, nullptr);
     EXPECT_TRUE(invoer->grab().save("screenshots/grids_after_open_input.png"));
     for (ui::StringGrid* g : Grids())
-        ExpectScrollBarsMatch(*g);
+        ASSERT_NO_FATAL_FAILURE(ExpectScrollBarsMatch(*g));
 }
 
 } // namespace

@@ -133,7 +133,7 @@ protected:
                 menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 return menu != nullptr && menu->isVisible();
             },
-            3000))
+            10000))
             << "the menu Bestand did not open";
         for (int i = 0; i < 30 && (menu->activeAction() == nullptr ||
                                    menu->activeAction()->text().remove('&').trimmed() != "import IFC");
@@ -159,7 +159,7 @@ protected:
         qtfe::FormWindow* drie = frontEnd->windowOf(*visualform);
         ASSERT_NE(controle, nullptr);
         ASSERT_NE(drie, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(controle));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controle, 10000));
         EXPECT_TRUE(visualform->visible());
         EXPECT_TRUE(drie->isVisible());
         EXPECT_TRUE(controle->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -183,8 +183,8 @@ TEST_F(IfcImportWindow, ImportByKeysCompletedWithTheMouse) {
     const int openingen0 = nropeningen;
     Beantwoorder antwoord;
     antwoord.bestanden.push_back(pad_);
-    ImporteerMetToetsen();
-    ControleVensterBovenOp3D();
+    ASSERT_NO_FATAL_FAILURE(ImporteerMetToetsen());
+    ASSERT_NO_FATAL_FAILURE(ControleVensterBovenOp3D());
     ASSERT_TRUE(antwoord.bestanden.empty()) << "the file dialog did not take the file";
     ASSERT_TRUE(antwoord.niet_getoond.empty()) << "the file dialog does not list " << antwoord.niet_getoond[0];
     EXPECT_TRUE(antwoord.meldingen.empty()) << antwoord.meldingen.front();
@@ -239,8 +239,8 @@ TEST_F(IfcImportWindow, ClosedByItsCloseBoxNoKeepsYesRemovesTheFacades) {
     const int gevels0 = nrgevels;
     Beantwoorder antwoord;
     antwoord.bestanden.push_back(pad_);
-    ImporteerMetToetsen();
-    ControleVensterBovenOp3D();
+    ASSERT_NO_FATAL_FAILURE(ImporteerMetToetsen());
+    ASSERT_NO_FATAL_FAILURE(ControleVensterBovenOp3D());
     const IfcWandenUitkomst uitkomst = ifcuitkomst;
     const std::vector<std::string> namen = IfcGevels();
     ASSERT_EQ(namen.size(), 4u);
@@ -250,7 +250,7 @@ TEST_F(IfcImportWindow, ClosedByItsCloseBoxNoKeepsYesRemovesTheFacades) {
     // The close box, as the window system sends it: "Nee" keeps the window and the import.
     antwoord.knoppen = {QMessageBox::No};
     controle->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() == 1; }, 5000)) << "no question";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() == 1; }, 10000)) << "no question";
     EXPECT_EQ(antwoord.meldingen[0], "Wilt u het importeren van het IFC bestand afbreken?  ");
     QApplication::processEvents();
     EXPECT_TRUE(IFCcontrolform->visible());
@@ -260,8 +260,8 @@ TEST_F(IfcImportWindow, ClosedByItsCloseBoxNoKeepsYesRemovesTheFacades) {
     // "Ja": the import's facade rows gone, from the model too; its compartment row stays.
     antwoord.knoppen = {QMessageBox::Yes};
     controle->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() == 2; }, 5000)) << "no question";
-    ASSERT_TRUE(QTest::qWaitFor([] { return !IFCcontrolform->visible(); }, 5000)) << "Ja left the window open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() == 2; }, 10000)) << "no question";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !IFCcontrolform->visible(); }, 10000)) << "Ja left the window open";
     EXPECT_FALSE(controle->isVisible());
     EXPECT_EQ(antwoord.knopteksten, (std::vector<std::string>{"Nee", "Ja"}));
     for (const std::string& n : namen) {
@@ -281,8 +281,8 @@ TEST_F(IfcImportWindow, ClosedByItsCloseBoxNoKeepsYesRemovesTheFacades) {
 TEST_F(IfcImportWindow, IfcFormShowsTheTablesOfTheImport) {
     Beantwoorder antwoord;
     antwoord.bestanden.push_back(pad_);
-    ImporteerMetToetsen();
-    ControleVensterBovenOp3D();
+    ASSERT_NO_FATAL_FAILURE(ImporteerMetToetsen());
+    ASSERT_NO_FATAL_FAILURE(ControleVensterBovenOp3D());
     ASSERT_GT(nrIFCObjects, 0);
 
     qtfe::FormWindow* hoofd = ShowActive(*Form1);
@@ -300,16 +300,16 @@ TEST_F(IfcImportWindow, IfcFormShowsTheTablesOfTheImport) {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu != nullptr && menu->isVisible();
         },
-        3000));
+        10000));
     QAction* item = nullptr;
     for (QAction* a : menu->actions())
         if (a->text().remove('&').trimmed() == "IFC form") item = a;
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-    ASSERT_TRUE(QTest::qWaitFor([] { return IFCform->visible(); }, 5000)) << "the IFC form did not open";
+    ASSERT_TRUE(QTest::qWaitFor([] { return IFCform->visible(); }, 10000)) << "the IFC form did not open";
     qtfe::FormWindow* w = frontEnd->windowOf(*IFCform);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
     EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry())) << "the IFC form leaves the screen";
 
     struct Tabel {

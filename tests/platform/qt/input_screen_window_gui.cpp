@@ -74,9 +74,9 @@ TEST_F(InputScreenWindow, EditedByKeysAndPastedFromTheSystemClipboard) {
     inputform->show();
     qtfe::FormWindow* w = frontEnd->windowOf(*inputform);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 10000));
     QApplication::processEvents();
     EXPECT_TRUE(w->grab().save("screenshots/inputform_demo.png"));
 

@@ -105,9 +105,9 @@ TEST_F(InputToolsGui, ReplaceThroughTheSearchWindowFromTheMenu) {
     QApplication::processEvents();
     qtfe::FormWindow* w = frontEnd->windowOf(*zoekform);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 10000));
     QApplication::processEvents();
     EXPECT_EQ(zoekform->ComboBox1.text(), "vervangen");
     // The old text is taken from the selection's first cell; the user types what it becomes.

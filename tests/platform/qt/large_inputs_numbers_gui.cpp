@@ -62,7 +62,7 @@ TEST_F(LargeInputsNumbersGui, NumbersOutOfRangeAreShownByTheRedrawAndByCtrlF9) {
     visualform->btn_herstelpositie.click();
     qtfe::FormWindow* lijst = frontEnd->windowOf(*foutform);
     ASSERT_NE(lijst, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(lijst));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lijst, 10000));
     lijst->raise();
     EXPECT_TRUE(SaveScreen("screenshots/large_inputs_numbers_redraw.png"));
     foutform->close();

@@ -126,9 +126,9 @@ TEST_F(StartWithMissingFile, ShowsTheMessageOverTheMainWindowWhichThenHasTheKeyb
     frontEnd->attachAll();
     qtfe::FormWindow* window = frontEnd->windowOf(*Form1);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return message.opened && QApplication::activeModalWidget() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message.opened && QApplication::activeModalWidget() == nullptr; }, 10000));
     EXPECT_TRUE(mainShownAtMessage);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 10000));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(window->isAncestorOf(focus));

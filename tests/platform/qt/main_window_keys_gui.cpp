@@ -26,7 +26,7 @@ protected:
         window = frontEnd->windowOf(*Form1);
         ASSERT_NE(window, nullptr);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 10000));
     }
     // Types a text as a user does, through the window that has the keyboard (as the desktop delivers keys): Shift
     // pressed and released around capitals and "_", other characters than ASCII as the text of a key without a key

@@ -43,7 +43,7 @@ protected:
 TEST_F(MainWindowScreens, DemoModelRunsWithF9AndTheResultsShowInTheGrid) {
     qtfe::FormWindow* window = frontEnd->windowOf(*Form1);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 10000));
     EXPECT_EQ(Shown(0, 1), "S01");
     EXPECT_EQ(Shown(0, 12), "S12");
     EXPECT_TRUE(Shown(9, 1).isEmpty());

@@ -48,7 +48,7 @@ protected:
 TEST_F(RecentFilesMenu, ShowsTheFilesAfterTheirAnchorNumberedAndWithTheirAmpersand) {
     qtfe::FormWindow* window = frontEnd->windowOf(*Form1);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 10000));
     QMenu* bestand = SubMenuRecentFilesMenu(window->menuBar()->actions(), "Bestand");
     ASSERT_NE(bestand, nullptr);
     QMenu* recent = SubMenuRecentFilesMenu(bestand->actions(), "Open recent");
@@ -62,7 +62,9 @@ TEST_F(RecentFilesMenu, ShowsTheFilesAfterTheirAnchorNumberedAndWithTheirAmpersa
     EXPECT_EQ(items[11]->text(), "&10 /home/ir/Projecten/Woontoren 10/toren.npr");
     EXPECT_EQ(items[13]->text(), "  /home/ir/Projecten/Woontoren 12/toren.npr");
 
-    // Both menus open as the user opens them, and a picture of the screen.
+    // Both menus open as the user opens them, in the active window (a late deactivation would close them again), and a
+    // picture of the screen.
+    ASSERT_TRUE(ActivateWindowOf(window));
     bestand->popup(window->mapToGlobal(window->menuBar()->geometry().bottomLeft()));
     QTest::qWait(100);
     QAction* openRecent = recent->menuAction();

@@ -43,7 +43,7 @@ TEST_F(RowToolsWindows, RenameDialogRenamesTheFacadeTypedIn) {
         qtfe::FormWindow* w = frontEnd->windowOf(f);
         ASSERT_NE(w, nullptr);
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
         f.activate();
         QApplication::processEvents();
         auto* veld = qobject_cast<QLineEdit*>(frontEnd->widgetOf(hernoembrandform->edNewnaam));
@@ -75,7 +75,7 @@ std::vector<std::string> ToonPopup(ui::PopupMenu& p, const char* bestand) {
     QApplication::processEvents();
     std::vector<std::string> captions;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr || !QTest::qWaitForWindowExposed(menu)) return captions;
+    if (menu == nullptr || !QTest::qWaitForWindowExposed(menu, 10000)) return captions;
     for (QAction* a : menu->actions())
         if (a->isVisible()) captions.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     menu->grab().save(QString("screenshots/") + bestand);

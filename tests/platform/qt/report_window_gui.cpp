@@ -42,7 +42,7 @@ TEST_F(ReportWindowScreen, ShowsTheModelsFiguresWithAPreviewAndTheirCount) {
     printform->show();
     qtfe::FormWindow* w = frontEnd->windowOf(*printform);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
     QApplication::processEvents();
     ASSERT_EQ(printform->FiguurLijst.count(), 3);
     EXPECT_TRUE(printform->FiguurLijst.checked(1));

@@ -65,8 +65,8 @@ int ZichtbareKegels() {
 }
 
 TEST_F(SceneInteraction, CalculatedDemoModelWithFlamesConesNavigationAndPicture) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*Form1)));
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*Form1), 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
         << "the demo model was not opened";
     ui::Headless().reset();
     Form1->Berekenallescenarios1Click();

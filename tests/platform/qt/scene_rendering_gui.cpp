@@ -369,8 +369,8 @@ class SceneRendering : public qvtest::DemoProgramWindows {};
 // The demo model after F7: the facade that faces the camera most squarely shows its front colour at the pixel its
 // centre projects to, and the corner of the picture shows the viewer's background.
 TEST_F(SceneRendering, TheDemoModelAfterF7ShowsAFacadeInItsColourOverTheBackground) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*Form1)));
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*Form1), 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
         << "the demo model was not opened";
     Form1->Button5Click();
     qtfe::SceneViewWidget* view = ShowViewer();
@@ -425,7 +425,7 @@ TEST_F(SceneRendering, TheThreeDWindowDrawsItsSceneAndGivesASnapshotOfWhatItShow
     Paint(face, {1, 0, 1, 1});
     const int before = view->framesDrawn();
     // The widget notices the change and draws it without being asked.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > before; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > before; }, 10000));
 
     scene::Image shot;
     ASSERT_TRUE(visualform->GLSceneViewer1.viewer().snapshot(shot));

@@ -31,9 +31,9 @@ TEST_F(ToolWindowGui, CtrlVPastesIntoTheOffsetAndCtrlAloneCloses) {
         qtfe::FormWindow* w = frontEnd->windowOf(f);
         ASSERT_NE(w, nullptr);
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, 10000));
         f.activate();
         QApplication::processEvents();
         geopend = true;

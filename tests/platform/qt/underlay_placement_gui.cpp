@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(UnderlayWindows, APdfPlanIsPlacedFromThePaletteAndDrawnWhereItsReferencePointWasTyped) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
         << "the demo model was not opened";
     const std::string pdf = (dir.path() / "begane grond.pdf").string();
     ASSERT_TRUE(qvtest::WriteTestPdf(pdf, qvtest::TestPdf{})); // A4 upright, its top left quarter black
@@ -155,11 +155,11 @@ TEST_F(UnderlayWindows, APdfPlanIsPlacedFromThePaletteAndDrawnWhereItsReferenceP
 
     // The reference point goes to a grid point near the middle of the model's plan.
     const std::string bx = "1.5", by = "-2";
-    Typ(snelbuttonform->ed_naam, "BG plan");
-    Typ(snelbuttonform->ed_nivo, "0");
-    Typ(snelbuttonform->ed_bx, bx);
-    Typ(snelbuttonform->ed_by, by);
-    Typ(snelbuttonform->ed_b2x, "100");
+    ASSERT_NO_FATAL_FAILURE(Typ(snelbuttonform->ed_naam, "BG plan"));
+    ASSERT_NO_FATAL_FAILURE(Typ(snelbuttonform->ed_nivo, "0"));
+    ASSERT_NO_FATAL_FAILURE(Typ(snelbuttonform->ed_bx, bx));
+    ASSERT_NO_FATAL_FAILURE(Typ(snelbuttonform->ed_by, by));
+    ASSERT_NO_FATAL_FAILURE(Typ(snelbuttonform->ed_b2x, "100"));
     QTest::qWait(100);
     EXPECT_TRUE(frontEnd->windowOf(*snelbuttonform)->grab().save("screenshots/underlay_palette_typed.png"));
     auto* ok = qobject_cast<QAbstractButton*>(frontEnd->widgetOf(snelbuttonform->Button3));

@@ -77,18 +77,37 @@ protected:
         QTest::mouseClick(w, b, Qt::NoModifier, p.isNull() ? w->rect().center() : p);
         QApplication::processEvents();
     }
-    // Opens the combo box's list by its arrow and clicks item `i`.
+    // What the program's windows are doing, for a failure message.
+    static std::string Toestand() {
+        std::string t = "application state " + std::to_string(static_cast<int>(QGuiApplication::applicationState()));
+        QWidget* actief = QApplication::activeWindow();
+        t += ", active window " + (actief != nullptr ? actief->windowTitle().toStdString() : std::string("none"));
+        QWidget* popup = QApplication::activePopupWidget();
+        t += ", popup " + std::string(popup != nullptr ? popup->metaObject()->className() : "none");
+        return t;
+    }
+    // Opens the combo box's list by a click on its arrow and clicks item `i`. The click comes in the active window
+    // (see ActivateWindowOf): when a dialog above the window closed, the program has no active window until it is
+    // activated again, and a deactivation that comes through after the click closes every popup, the list just
+    // opened among them. Should one come through later still, the list is closed when looked at, and the user
+    // clicks the arrow again.
     static void KiesUitLijst(QComboBox* combo, int i) {
         ASSERT_NE(combo, nullptr);
-        KlikOp(combo, QPoint(combo->width() - 8, combo->height() / 2));
         QAbstractItemView* lijst = combo->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lijst->isVisible(); }, 3000));
-        // The open list takes no release sooner than a double click's time.
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
-        KlikOp(lijst->viewport(), lijst->visualRect(lijst->model()->index(i, 0)).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !lijst->isVisible(); }, 3000));
+        for (int poging = 0; poging < 5 && !lijst->isVisible(); ++poging) {
+            ASSERT_TRUE(ActivateWindowOf(combo)) << "the window of the list did not become active: " << Toestand();
+            ASSERT_NO_FATAL_FAILURE(KlikOp(combo, QPoint(combo->width() - 8, combo->height() / 2)));
+            // The open list takes no release sooner than a double click's time.
+            if (lijst->isVisible()) QTest::qWait(QApplication::doubleClickInterval() + 100);
+        }
+        ASSERT_TRUE(lijst->isVisible()) << "the list did not stay open: " << Toestand();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(lijst->window(), 10000));
+        ASSERT_NO_FATAL_FAILURE(KlikOp(lijst->viewport(), lijst->visualRect(lijst->model()->index(i, 0)).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lijst->isVisible(); }, 10000));
+        ASSERT_EQ(combo->currentIndex(), i);
     }
-    // Opens the menu `kop` of the window's menu bar with the mouse and clicks its item `item`.
+    // Opens the menu `kop` of the window's menu bar with the mouse and clicks its item `item`; in the active window,
+    // and clicked again when a late deactivation closed the menu (see KiesUitLijst).
     static void KiesMenu(QWidget* venster, const QString& kop, const QString& item) {
         auto* balk = venster->findChild<QMenuBar*>();
         ASSERT_NE(balk, nullptr);
@@ -96,15 +115,17 @@ protected:
         for (QAction* a : balk->actions())
             if (a->text().remove('&').trimmed() == kop) kopActie = a;
         ASSERT_NE(kopActie, nullptr) << kop.toStdString();
-        QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, balk->actionGeometry(kopActie).center());
         QMenu* menu = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                return menu != nullptr && menu->isVisible();
-            },
-            3000))
-            << "the menu " << kop.toStdString() << " did not open";
+        const auto open = [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr && menu->isVisible();
+        };
+        for (int poging = 0; poging < 5 && !open(); ++poging) {
+            ASSERT_TRUE(ActivateWindowOf(venster)) << "the window did not become active: " << Toestand();
+            QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, balk->actionGeometry(kopActie).center());
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(open()) << "the menu " << kop.toStdString() << " did not open: " << Toestand();
         QAction* itemActie = nullptr;
         for (QAction* a : menu->actions())
             if (a->text().remove('&').trimmed() == item) itemActie = a;
@@ -196,57 +217,57 @@ TEST_F(UnderlayWindows, DxfPlanAndElevationFromTheInputScreensMenuBecomeRows) {
         qtfe::FormWindow* w = ShowActive(f);
         ASSERT_NE(w, nullptr);
         getoond = true;
-        KlikOp(Widget<QWidget>(dxfin_form->bladeren));
+        ASSERT_NO_FATAL_FAILURE(KlikOp(Widget<QWidget>(dxfin_form->bladeren)));
         ASSERT_TRUE(antwoord.niet_getoond.empty()) << "the file dialog does not list " << antwoord.niet_getoond[0];
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dxfin_form->Edit1.text().empty(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dxfin_form->Edit1.text().empty(); }, 10000))
             << "no file chosen: " << dxfin_form->Edit1.text();
         EXPECT_EQ(dxfin_form->Edit1.text(), pad);
         // The unit "m" from the list, by mouse.
-        KiesUitLijst(Widget<QComboBox>(dxfin_form->eenheidcombo), 3);
+        ASSERT_NO_FATAL_FAILURE(KiesUitLijst(Widget<QComboBox>(dxfin_form->eenheidcombo), 3));
         EXPECT_EQ(dxfin_form->eenheidcombo.text(), "m");
         // The name prefix typed over the proposed one.
         auto* naam = Widget<QLineEdit>(dxfin_form->naam);
-        KlikOp(naam);
+        ASSERT_NO_FATAL_FAILURE(KlikOp(naam));
         QTest::keyClick(naam, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(naam, "DX");
         EXPECT_EQ(dxfin_form->naam.text(), "DX");
         EXPECT_TRUE(w->grab().save("screenshots/underlay_dxf_dialog.png"));
-        KlikOp(Widget<QWidget>(dxfin_form->Ok));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !antwoord.meldingen.empty(); }, 5000)) << "no closing message";
+        ASSERT_NO_FATAL_FAILURE(KlikOp(Widget<QWidget>(dxfin_form->Ok)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !antwoord.meldingen.empty(); }, 10000)) << "no closing message";
         EXPECT_TRUE(dxfin_form->naam.text().empty());
 
         // The window stays open: an elevation in millimetres (its header says so) as openings of the first facade
         // in the compartment at level 0.
-        KiesUitLijst(Widget<QComboBox>(dxfin_form->objectcombo), 1);
+        ASSERT_NO_FATAL_FAILURE(KiesUitLijst(Widget<QComboBox>(dxfin_form->objectcombo), 1));
         ASSERT_EQ(dxfin_form->objectcombo.text(), "openingen");
         EXPECT_TRUE(Widget<QWidget>(dxfin_form->gevelcombo)->isVisible());
         EXPECT_FALSE(Widget<QWidget>(dxfin_form->bloknaam)->isVisible());
         EXPECT_EQ(dxfin_form->Label4.caption(), "Naam opening(en)");
-        KiesUitLijst(Widget<QComboBox>(dxfin_form->brandcombo), ruimte - 1);
+        ASSERT_NO_FATAL_FAILURE(KiesUitLijst(Widget<QComboBox>(dxfin_form->brandcombo), ruimte - 1));
         ASSERT_EQ(dxfin_form->brandcombo.text(), brandruimtes[static_cast<size_t>(ruimte)].naam);
         antwoord.bestanden.push_back(aanzicht);
-        KlikOp(Widget<QWidget>(dxfin_form->bladeren));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dxfin_form->Edit1.text() == aanzicht; }, 5000))
+        ASSERT_NO_FATAL_FAILURE(KlikOp(Widget<QWidget>(dxfin_form->bladeren)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dxfin_form->Edit1.text() == aanzicht; }, 10000))
             << "no file chosen: " << dxfin_form->Edit1.text();
         EXPECT_EQ(dxfin_form->eenheidcombo.text(), "mm");
-        KlikOp(naam);
+        ASSERT_NO_FATAL_FAILURE(KlikOp(naam));
         QTest::keyClicks(naam, "W");
         EXPECT_TRUE(w->grab().save("screenshots/underlay_dxf_openings.png"));
-        KlikOp(Widget<QWidget>(dxfin_form->Ok));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() == 2; }, 5000)) << "no closing message";
+        ASSERT_NO_FATAL_FAILURE(KlikOp(Widget<QWidget>(dxfin_form->Ok)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() == 2; }, 10000)) << "no closing message";
         // A drawing in inches brings its unit into the list, readable in full.
         antwoord.bestanden.push_back(std::string(QV_FIXTURES) + "/io/inch.dxf");
-        KlikOp(Widget<QWidget>(dxfin_form->bladeren));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dxfin_form->eenheidcombo.text() == "inch (0.0254 m)"; }, 5000))
+        ASSERT_NO_FATAL_FAILURE(KlikOp(Widget<QWidget>(dxfin_form->bladeren)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dxfin_form->eenheidcombo.text() == "inch (0.0254 m)"; }, 10000))
             << dxfin_form->eenheidcombo.text();
         auto* eenheid = Widget<QComboBox>(dxfin_form->eenheidcombo);
         EXPECT_EQ(eenheid->currentText().toStdString(), "inch (0.0254 m)");
         EXPECT_GE(eenheid->width(), eenheid->sizeHint().width());
         EXPECT_TRUE(w->grab().save("screenshots/underlay_dxf_units.png"));
-        KlikOp(Widget<QWidget>(dxfin_form->Annuleer));
+        ASSERT_NO_FATAL_FAILURE(KlikOp(Widget<QWidget>(dxfin_form->Annuleer)));
         EXPECT_EQ(dxfin_form->modalResult(), ui::mrCancel) << "Annuleer did not end the window";
     });
-    KiesMenu(frontEnd->windowOf(*inputform), "Invoer", "Invoer dxf-bestand");
+    ASSERT_NO_FATAL_FAILURE(KiesMenu(frontEnd->windowOf(*inputform), "Invoer", "Invoer dxf-bestand"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return getoond && !dxfin_form->visible(); }, 10000)) << "the window did not open";
     ui::Application::SetModalLoop(nullptr);
 
@@ -275,8 +296,8 @@ TEST_F(UnderlayWindows, DxfPlanAndElevationFromTheInputScreensMenuBecomeRows) {
     GridsToModel();
     for (const char* o : {"W_1", "W_2"})
         EXPECT_GT(FindOpeningByName(o), 0) << o;
-    ExpectNear(GevelInModel("DX_1"), {100, 50, 112, 50}, 1e-9, "DX_1");
-    ExpectNear(GevelInModel("DX_4"), {100, 58, 100, 50}, 1e-9, "DX_4");
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(GevelInModel("DX_1"), {100, 50, 112, 50}, 1e-9, "DX_1"));
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(GevelInModel("DX_4"), {100, 58, 100, 50}, 1e-9, "DX_4"));
 }
 
 // A plan of 1600 x 1000 pixels: white paper with a black outline from (200, 800) to (700, 300).
@@ -300,11 +321,11 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
     inputform->Invoerbitmap1Click();
     qtfe::FormWindow* w = ShowActive(*bitmapform);
     ASSERT_NE(w, nullptr) << "the tracing window did not open";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, 10000));
 
     Beantwoorder antwoord;
     antwoord.bestanden.push_back(png);
-    KiesMenu(w, "Open", "Uit bestand");
+    ASSERT_NO_FATAL_FAILURE(KiesMenu(w, "Open", "Uit bestand"));
     ASSERT_TRUE(antwoord.niet_getoond.empty()) << "the picture dialog does not list " << antwoord.niet_getoond[0];
     ASSERT_TRUE(QTest::qWaitFor([&] { return bitmapform->plaatjegeladen && !antwoord.meldingen.empty(); }, 10000))
         << "no picture loaded";
@@ -318,9 +339,9 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
 
     // The origin at the outline's lower-left corner, the second point at its upper-right, 10 m right and 10 m up.
     antwoord.teksten = {"10", "10"};
-    KlikOp(beeld, {200, 800});
+    ASSERT_NO_FATAL_FAILURE(KlikOp(beeld, {200, 800}));
     EXPECT_EQ(schaalstap, 2);
-    KlikOp(beeld, {700, 300});
+    ASSERT_NO_FATAL_FAILURE(KlikOp(beeld, {700, 300}));
     EXPECT_EQ(antwoord.vragen, 2);
     ASSERT_EQ(schaalstap, 3);
     EXPECT_NEAR(bitmapform->schaalx, 50, 1e-9);
@@ -328,23 +349,23 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
 
     // Three tracing clicks along the outline (the last 2 pixels beside the corner, as a hand clicks), then Esc.
     auto* afronden = Widget<QLineEdit>(bitmapform->Edit3);
-    KlikOp(afronden);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(afronden));
     QTest::keyClicks(afronden, "0.1");
-    KlikOp(beeld, {200, 800});
-    KlikOp(beeld, {700, 800});
+    ASSERT_NO_FATAL_FAILURE(KlikOp(beeld, {200, 800}));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(beeld, {700, 800}));
     QMouseEvent beweging(QEvent::MouseMove, QPointF(650, 500), beeld->mapToGlobal(QPointF(650, 500)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(beeld, &beweging);
     QApplication::processEvents();
     EXPECT_TRUE(bitmapform->rubberzichtbaar);
     // A click beside the corner, taken back with Ctrl+Z, then the corner itself.
-    KlikOp(beeld, {650, 350});
+    ASSERT_NO_FATAL_FAILURE(KlikOp(beeld, {650, 350}));
     EXPECT_EQ(bitmapform->getekend.size(), 2u);
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(bitmapform->getekend.size(), 1u) << "Ctrl+Z left the segment on the picture";
     EXPECT_EQ(bitmapform->ListBox1.count(), 3);
-    KlikOp(beeld, {702, 301});
+    ASSERT_NO_FATAL_FAILURE(KlikOp(beeld, {702, 301}));
     EXPECT_TRUE(bitmapform->lijnactief);
     QTest::keyClick(w, Qt::Key_Escape);
     QApplication::processEvents();
@@ -391,8 +412,8 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
     EXPECT_EQ(bitmapform->StatusBar1.panelText(1).rfind("10.00: 10.00 ", 0), 0u) << bitmapform->StatusBar1.panelText(1);
     EXPECT_TRUE(w->grab().save("screenshots/underlay_tracing.png"));
 
-    KlikOp(Widget<QWidget>(bitmapform->bt_overnemen));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() >= 2; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(Widget<QWidget>(bitmapform->bt_overnemen)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return antwoord.meldingen.size() >= 2; }, 10000));
     EXPECT_EQ(antwoord.meldingen.back(), "gegevens zijn in de tabellen geplaatst....");
     const std::vector<std::vector<std::string>> verwacht = {
         {"gb1", "0.000", "0.000", "10.000", "0.000", "4", "90", "0"},
@@ -405,8 +426,8 @@ TEST_F(UnderlayWindows, TracingWindowScalesTracesZoomsPansAndTakesOver) {
     EXPECT_EQ(undonieuwste, stap0 + 1);
     EXPECT_EQ(bitmapform->ListBox1.count(), 0);
     GridsToModel();
-    ExpectNear(GevelInModel("gb1"), {0, 0, 10, 0}, 1e-9, "gb1");
-    ExpectNear(GevelInModel("gb2"), {10, 0, 10, 10}, 1e-9, "gb2");
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(GevelInModel("gb1"), {0, 0, 10, 0}, 1e-9, "gb1"));
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(GevelInModel("gb2"), {10, 0, 10, 10}, 1e-9, "gb2"));
     bitmapform->close();
 }
 

@@ -42,11 +42,18 @@ class VisualWindow : public qvtest::DemoProgramWindows {};
 // window's one-second timer, a text cursor's blink) and draws nothing; a change of the scene is drawn at once, and
 // while the 3D window is hidden a change neither draws nor keeps the program awake.
 TEST_F(VisualWindow, TheIdleProgramSleepsAndTheViewerDrawsOnlyWhatChanged) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
         << "the demo model was not opened";
     qtfe::SceneViewWidget* view = ShowViewer();
     ASSERT_NE(view, nullptr);
-    QTest::qWait(300); // the frames and queue rounds of the start are over
+    // The frames and queue rounds of the start are over: no frame for 300 ms (on a busy machine they come later).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int frames = view->framesDrawn();
+            QTest::qWait(300);
+            return view->framesDrawn() == frames;
+        },
+        10000));
     const Activity idle = ActivityOver(*frontEnd, *view, 1000);
     RecordProperty("idle_wake_ups_per_second", idle.wakeUps);
     EXPECT_EQ(idle.frames, 0);
@@ -54,7 +61,7 @@ TEST_F(VisualWindow, TheIdleProgramSleepsAndTheViewerDrawsOnlyWhatChanged) {
 
     const int before = view->framesDrawn();
     visualform->GLCamera1.moveAroundTarget(0.0, 5.0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > before; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > before; }, 10000));
     QTest::qWait(100);
     EXPECT_EQ(ActivityOver(*frontEnd, *view, 300).frames, 0) << "one change, one frame";
 
@@ -69,14 +76,14 @@ TEST_F(VisualWindow, TheIdleProgramSleepsAndTheViewerDrawsOnlyWhatChanged) {
     // Shown again, the change made while hidden is drawn.
     const int shown = view->framesDrawn();
     visualform->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > shown; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->framesDrawn() > shown; }, 10000));
 }
 
 // The status line of the 3D window with the longest text the pointer gives (an opening with its facade) shows it
 // whole: the text's rectangle lies inside the status panel and the window, and no other visible widget of the window
 // covers any of it.
 TEST_F(VisualWindow, TheStatusLineTextHasItsOwnVisibleRoom) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
         << "the demo model was not opened";
     ASSERT_NE(ShowViewer(), nullptr);
     ASSERT_GE(nropeningen, 1);
@@ -125,13 +132,13 @@ int InkBands(const QImage& img, int x0, int x1, int y0, int rows) {
 // The exported picture carries the caption line by line in black at its top left: the program with its version, an
 // empty line, then project number, project, variant and file name, each on a line of its own.
 TEST_F(VisualWindow, TheExportedPictureShowsEachLineOfItsCaption) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
         << "the demo model was not opened";
     ASSERT_NE(ShowViewer(), nullptr);
     bmp_form->cbFigOpenen.setChecked(false);
     bmp_form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*bmp_form)));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !bmp_form->Edit1.text().empty(); }, 2000)) << "no file name proposed";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frontEnd->windowOf(*bmp_form), 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !bmp_form->Edit1.text().empty(); }, 10000)) << "no file name proposed";
     // Capitals without descenders keep a gap of clear rows between the lines.
     bmp_form->Edit2.setText("NR 4711");
     bmp_form->Edit3.setText("KANTOOR");

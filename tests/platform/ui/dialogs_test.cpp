@@ -177,7 +177,7 @@ TEST_F(UiDialogs, AMessageFromAWorkerIsShownOnTheUiThread) {
         result = MessageDlg("?", MsgDlgType::Confirmation, mbYesNo);
         Application::Queue([&] { done = true; });
     });
-    EXPECT_TRUE(Application::ProcessUntil([&] { return done; }, 5000));
+    EXPECT_TRUE(Application::ProcessUntil([&] { return done; }, 10000));
     worker.join();
     SetDialogBackend(nullptr);
     EXPECT_EQ(result, mrYes);

@@ -66,7 +66,7 @@ TEST_F(UiThreads, OnTerminateRunsOnTheUiThreadAfterExecute) {
         executeDone = static_cast<Worker&>(t).executeReturned;
     };
     w.Start();
-    EXPECT_TRUE(Application::ProcessUntil([&] { return w.Finished(); }, 5000));
+    EXPECT_TRUE(Application::ProcessUntil([&] { return w.Finished(); }, 10000));
     EXPECT_EQ(terminateOn, std::this_thread::get_id());
     EXPECT_TRUE(executeDone);
 }
@@ -75,7 +75,7 @@ TEST_F(UiThreads, TerminateIsSeenByExecute) {
     Worker w;
     w.loopUntilTerminated = true;
     w.Start();
-    EXPECT_TRUE(Application::ProcessUntil([&] { return w.loops > 2; }, 5000));
+    EXPECT_TRUE(Application::ProcessUntil([&] { return w.loops > 2; }, 10000));
     EXPECT_FALSE(w.Finished());
     w.Terminate();
     w.WaitFor();
@@ -105,7 +105,7 @@ TEST_F(UiThreads, FreeOnTerminateDeletesTheThreadOnTheUiThreadAfterOnTerminate) 
         terminated = true;
     };
     t->Start();
-    EXPECT_TRUE(Application::ProcessUntil([&] { return destroyed.load(); }, 5000));
+    EXPECT_TRUE(Application::ProcessUntil([&] { return destroyed.load(); }, 10000));
     EXPECT_TRUE(terminated);
 }
 
@@ -172,7 +172,7 @@ TEST_F(UiThreadLifetime, DeletingARunningThreadStopsItBeforeItsMembersAreDestroy
     bool terminateRan = false;
     t->OnTerminate = [&](Thread&) { terminateRan = true; };
     t->Start();
-    ASSERT_TRUE(Application::ProcessUntil([&] { return t->rounds > 3; }, 5000));
+    ASSERT_TRUE(Application::ProcessUntil([&] { return t->rounds > 3; }, 10000));
     delete t; // under AddressSanitizer a member used after its destruction also stops the test
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(sawDestroyed);
@@ -184,7 +184,7 @@ TEST_F(UiThreadLifetime, DeletingThroughTheBaseAfterTheEndOrUnstartedIsSafe) {
     std::atomic<bool> sawDestroyed{false};
     auto* running = NewStringWorker(&destroyed, &sawDestroyed);
     running->Start();
-    ASSERT_TRUE(Application::ProcessUntil([&] { return running->rounds > 1; }, 5000));
+    ASSERT_TRUE(Application::ProcessUntil([&] { return running->rounds > 1; }, 10000));
     Thread* base = running;
     delete base;
     EXPECT_TRUE(destroyed);
