@@ -6,6 +6,7 @@
 #include "forms/vectorj.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -297,8 +298,12 @@ void LeesIFCVormen();
 void IFCLeesCoords(std::string_view text, TIFCcoords& c);
 // The reference in comma field n of the text with its brackets removed ("#" dropped); 0 when it does not read.
 int IFCNummerUitLijst(std::string_view text, int n);
+// The first unit of the project's unit assignment that `past` accepts; none when the file names none.
+const TIFCline* IFCProjectEenheid(const std::function<bool(const TIFCline&)>& past);
 // The length unit named by the project's unit assignment, in millimetres (1 when none is named).
 double IFCBepaalLengteFactor();
+// A length written in the file, in millimetres; false when the field does not read as a finite number.
+bool IFCLengteInMm(std::string_view veld, double& mm);
 
 // --- placements and faces --------------------------------------------------------------------------------------
 

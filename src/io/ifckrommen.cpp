@@ -51,16 +51,6 @@ bool richtingIfckrommen(int nr, TIFCcoords& r) {
     return IFCcoordsLengte(r) > 0.5;
 }
 
-// A length field in millimetres; false when it does not read as a finite number.
-bool lengteIfckrommen(string_view veld, double& mm) {
-    double v = 0.0;
-    if (veld.empty() || veld == "$" || !ifc::LeesGetal(veld, v)) return false;
-    v *= IFCLengteFactor;
-    if (!std::isfinite(v)) return false;
-    mm = v;
-    return true;
-}
-
 // The number inside the brackets of a typed value ("ifcparametervalue(90.)").
 bool getalTussenHaakjes(string_view tekst, double& v) {
     const std::size_t open = tekst.find('('), dicht = tekst.rfind(')');
@@ -188,7 +178,7 @@ bool getrimdeKromme(string_view w, std::vector<TIFCcoords>& uit, long long& werk
         const bool lijn = puntIfckrommen(ifc::Verwijzing(ifc::StepVeld(bw, 1)), O) &&
                           vec.IFCObjectType() == "ifcvector" &&
                           richtingIfckrommen(ifc::Verwijzing(ifc::StepVeld(vec.IFCObjectValue(), 1)), r) &&
-                          lengteIfckrommen(ifc::StepVeld(vec.IFCObjectValue(), 2), grootte);
+                          IFCLengteInMm(ifc::StepVeld(vec.IFCObjectValue(), 2), grootte);
         for (const Trimming* t : {&t1, &t2}) {
             TIFCcoords p = t->punt;
             if (!doorPunt(*t)) {
@@ -203,7 +193,7 @@ bool getrimdeKromme(string_view w, std::vector<TIFCcoords>& uit, long long& werk
     if (basis.IFCObjectType() == "ifccircle") {
         Cirkelvlak c;
         double r = 0.0;
-        if (!cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(bw, 1)), c) || !lengteIfckrommen(ifc::StepVeld(bw, 2), r))
+        if (!cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(bw, 1)), c) || !IFCLengteInMm(ifc::StepVeld(bw, 2), r))
             return false;
         const auto hoek = [&](const Trimming& t) {
             if (!doorPunt(t)) return t.parameter * IFCHoekFactor;
@@ -232,8 +222,7 @@ bool krommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std::si
     if (soort == "ifccircle") {
         Cirkelvlak c;
         double straal = 0.0;
-        return cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(w, 1)), c) &&
-               lengteIfckrommen(ifc::StepVeld(w, 2), straal) &&
+        return cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(w, 1)), c) && IFCLengteInMm(ifc::StepVeld(w, 2), straal) &&
                boogPunten(c, straal, 0.0, 2.0 * std::numbers::pi, true, uit, werk, max);
     }
     if (soort != "ifccompositecurve") return false;
@@ -265,33 +254,20 @@ double langsAs(const TIFCcoords& p, const TIFCcoords& as) {
 } // namespace
 
 double IFCBepaalHoekFactor() {
-    for (int i = 1; i <= nrIFCLines; ++i) {
-        const TIFCline& project = IFCLines[static_cast<std::size_t>(i)];
-        if (project.IFCObjectType() != "ifcproject") continue;
-        const TIFCline& toewijzing = regelIfckrommen(ifc::Verwijzing(ifc::StepVeld(project.IFCObjectValue(), 9)));
-        if (toewijzing.IFCObjectType() != "ifcunitassignment") return 1.0;
-        std::string eenheden;
-        ifc::ZonderHaakjes(toewijzing.IFCObjectValue(), eenheden);
-        ifc::Velden velden(eenheden);
-        string_view v;
-        while (velden.volgende(v)) {
-            const TIFCline& eenheid = regelIfckrommen(ifc::Verwijzing(v));
-            const string_view w = eenheid.IFCObjectValue();
-            if (ifc::StepVeld(w, 2) != ".planeangleunit.") continue;
-            if (eenheid.IFCObjectType() == "ifcsiunit") return 1.0; // the radian
-            if (eenheid.IFCObjectType() != "ifcconversionbasedunit") continue;
-            const TIFCline& maat = regelIfckrommen(ifc::Verwijzing(ifc::StepVeld(w, 4)));
-            double f = 0.0;
-            if (maat.IFCObjectType() == "ifcmeasurewithunit" &&
-                getalTussenHaakjes(ifc::StepVeld(maat.IFCObjectValue(), 1), f) && f > 1e-9 && f < 1e3)
-                return f;
-            const string_view naam = ifc::StepVeld(w, 3);
-            if (naam == "'degree'") return std::numbers::pi / 180.0;
-            if (naam == "'grad'" || naam == "'gon'") return std::numbers::pi / 200.0;
-            return 1.0;
-        }
-        return 1.0;
-    }
+    const TIFCline* eenheid = IFCProjectEenheid([](const TIFCline& e) {
+        return ifc::StepVeld(e.IFCObjectValue(), 2) == ".planeangleunit." &&
+               (e.IFCObjectType() == "ifcsiunit" || e.IFCObjectType() == "ifcconversionbasedunit");
+    });
+    if (eenheid == nullptr || eenheid->IFCObjectType() == "ifcsiunit") return 1.0; // the radian
+    const string_view w = eenheid->IFCObjectValue();
+    const TIFCline& maat = regelIfckrommen(ifc::Verwijzing(ifc::StepVeld(w, 4)));
+    double f = 0.0;
+    if (maat.IFCObjectType() == "ifcmeasurewithunit" &&
+        getalTussenHaakjes(ifc::StepVeld(maat.IFCObjectValue(), 1), f) && f > 1e-9 && f < 1e3)
+        return f;
+    const string_view naam = ifc::StepVeld(w, 3);
+    if (naam == "'degree'") return std::numbers::pi / 180.0;
+    if (naam == "'grad'" || naam == "'gon'") return std::numbers::pi / 200.0;
     return 1.0;
 }
 

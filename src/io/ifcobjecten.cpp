@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 namespace qv {
@@ -310,30 +311,45 @@ bool ReadIFCObject(int LineIndex) {
     return true;
 }
 
-double IFCBepaalLengteFactor() {
+const TIFCline* IFCProjectEenheid(const std::function<bool(const TIFCline&)>& past) {
     for (int i = 1; i <= nrIFCLines; ++i) {
         const TIFCline& project = IFCLines[static_cast<std::size_t>(i)];
         if (project.IFCObjectType() != "ifcproject") continue;
         const TIFCline& toewijzing = regelVanIfcobjecten(ifc::Verwijzing(ifc::StepVeld(project.IFCObjectValue(), 9)));
-        if (toewijzing.IFCObjectType() != "ifcunitassignment") return 1.0;
+        if (toewijzing.IFCObjectType() != "ifcunitassignment") return nullptr;
         std::string eenheden;
         ifc::ZonderHaakjes(toewijzing.IFCObjectValue(), eenheden);
         ifc::Velden velden(eenheden);
         string_view v;
         while (velden.volgende(v)) {
             const TIFCline& eenheid = regelVanIfcobjecten(ifc::Verwijzing(v));
-            if (eenheid.IFCObjectType() != "ifcsiunit") continue;
-            if (ifc::StepVeld(eenheid.IFCObjectValue(), 2) != ".lengthunit.") continue;
-            if (ifc::StepVeld(eenheid.IFCObjectValue(), 4) != ".metre.") continue;
-            const string_view voorvoegsel = ifc::StepVeld(eenheid.IFCObjectValue(), 3);
-            if (voorvoegsel == "$") return 1000.0;
-            if (voorvoegsel == ".deci.") return 100.0;
-            if (voorvoegsel == ".centi.") return 10.0;
-            return 1.0;
+            if (past(eenheid)) return &eenheid;
         }
-        return 1.0;
+        return nullptr;
     }
+    return nullptr;
+}
+
+double IFCBepaalLengteFactor() {
+    const TIFCline* eenheid = IFCProjectEenheid([](const TIFCline& e) {
+        return e.IFCObjectType() == "ifcsiunit" && ifc::StepVeld(e.IFCObjectValue(), 2) == ".lengthunit." &&
+               ifc::StepVeld(e.IFCObjectValue(), 4) == ".metre.";
+    });
+    if (eenheid == nullptr) return 1.0;
+    const string_view voorvoegsel = ifc::StepVeld(eenheid->IFCObjectValue(), 3);
+    if (voorvoegsel == "$") return 1000.0;
+    if (voorvoegsel == ".deci.") return 100.0;
+    if (voorvoegsel == ".centi.") return 10.0;
     return 1.0;
+}
+
+bool IFCLengteInMm(string_view veld, double& mm) {
+    double v = 0.0;
+    if (veld.empty() || veld == "$" || !ifc::LeesGetal(veld, v)) return false;
+    v *= IFCLengteFactor;
+    if (!std::isfinite(v)) return false;
+    mm = v;
+    return true;
 }
 
 namespace {

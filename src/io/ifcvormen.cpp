@@ -41,16 +41,6 @@ TIFCcoords richting(int nr, bool& gevonden) {
     return r;
 }
 
-// A length written in the file, in millimetres; false when the field does not read as a finite number.
-bool lengteIfcvormen(string_view veld, double& mm) {
-    double v = 0.0;
-    if (veld.empty() || veld == "$" || !ifc::LeesGetal(veld, v)) return false;
-    v *= IFCLengteFactor;
-    if (!std::isfinite(v)) return false;
-    mm = v;
-    return true;
-}
-
 // The references of a bracketed list, in order.
 void verwijzingen(string_view lijst, std::vector<int>& uit) {
     static std::string kaal;
@@ -105,7 +95,7 @@ struct Extrusie {
 
 // A length field that holds something but does not read is noted with the entity it belongs to.
 bool lengteVan(int nr, string_view veld, double& mm) {
-    if (lengteIfcvormen(veld, mm)) return true;
+    if (IFCLengteInMm(veld, mm)) return true;
     if (!veld.empty() && veld != "$") IFCOnleesbaar.push_back(nr);
     return false;
 }
@@ -341,7 +331,7 @@ bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
             const TIFCline& vec = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(basis.IFCObjectValue(), 2)));
             double grootte = 0.0;
             bool metRichting = false;
-            if (vec.IFCObjectType() == "ifcvector" && lengteIfcvormen(ifc::StepVeld(vec.IFCObjectValue(), 2), grootte))
+            if (vec.IFCObjectType() == "ifcvector" && IFCLengteInMm(ifc::StepVeld(vec.IFCObjectValue(), 2), grootte))
                 v = IFCcoordsMaal(richting(ifc::Verwijzing(ifc::StepVeld(vec.IFCObjectValue(), 1)), metRichting),
                                   grootte);
         }
@@ -600,8 +590,8 @@ void LeesIFCVormen() {
             // The overall height and width, the 9th and 10th argument; they override properties such as sill
             // heights.
             double w = 0.0, h = 0.0;
-            if (lengteIfcvormen(ifc::StepVeld(regel.IFCObjectValue(), 9), h)) o.IFCHeight = h;
-            if (lengteIfcvormen(ifc::StepVeld(regel.IFCObjectValue(), 10), w)) o.IFCWidth = w;
+            if (IFCLengteInMm(ifc::StepVeld(regel.IFCObjectValue(), 9), h)) o.IFCHeight = h;
+            if (IFCLengteInMm(ifc::StepVeld(regel.IFCObjectValue(), 10), w)) o.IFCWidth = w;
             o.IFCOpeningNr = gevonden(openingVanRaam, o.IFCnr);
             o.IFCWandNr = o.IFCOpeningNr != 0 ? gevonden(wandVanOpening, o.IFCOpeningNr) : 0;
             o.nrOpeningHoeken = o.IFCOpeningNr != 0 ? openingHoeken(o.IFCOpeningNr, o.OpeningHoeken) : 0;

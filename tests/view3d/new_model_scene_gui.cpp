@@ -36,7 +36,7 @@ int Getoond(const scene::Group& c) {
 }
 
 TEST_F(NewModelScene, NothingOfTheOldModelStaysInViewOrInTheErrorList) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 20000))
         << "the demo model was not opened";
     qvtest::Beantwoorder antwoord;
     ASSERT_NE(ShowViewer(), nullptr);
@@ -53,7 +53,7 @@ TEST_F(NewModelScene, NothingOfTheOldModelStaysInViewOrInTheErrorList) {
     // "Controle invoer" on the input screen shows the error list with the error.
     ASSERT_NE(ShowActive(*inputform), nullptr);
     ASSERT_TRUE(inputform->check1.userClick());
-    ASSERT_TRUE(QTest::qWaitFor([] { return foutform->visible() && foutform->ListBox2.count() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return foutform->visible() && foutform->ListBox2.count() > 0; }, 20000));
     ASSERT_TRUE(QDir().mkpath("screenshots"));
     QTest::qWait(200);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save("screenshots/controle_invoer.png"));

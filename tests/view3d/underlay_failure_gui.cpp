@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnderlay) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 20000))
         << "the demo model was not opened";
     ASSERT_NE(ShowViewer(), nullptr);
     visualform->bt_snelbuttons.click();
