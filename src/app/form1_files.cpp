@@ -150,6 +150,9 @@ public:
         }
         if (bmp_form != nullptr) bijschrift_ = {bmp_form->Edit2.text(), bmp_form->Edit3.text(), bmp_form->Edit4.text()};
         if (visualform != nullptr) filters_ = {visualform->Enkel_blok.text(), visualform->edit_zichthoogte.text()};
+        const int n = std::clamp(nrfouten, 0, foutenmax);
+        fouten_.assign(fouten.begin() + 1, fouten.begin() + 1 + n);
+        if (foutform != nullptr) foutlijsten_ = {foutform->ListBox1.items(), foutform->ListBox2.items()};
     }
     void Zet(TForm1& f) const {
         scenariogrid_.Zet(f.StringGrid0);
@@ -177,6 +180,13 @@ public:
         nrgevels = nrgevels_;
         nrscenarios = nrscenarios_;
         nrbrandruimten = nrbrandruimten_;
+        // The error list comes back with the severity flags, so that both speak of the same model.
+        std::copy(fouten_.begin(), fouten_.end(), fouten.begin() + 1);
+        nrfouten = static_cast<int>(fouten_.size());
+        if (foutform != nullptr && foutlijsten_.size() == 2) {
+            foutform->ListBox1.setItems(foutlijsten_[0]);
+            foutform->ListBox2.setItems(foutlijsten_[1]);
+        }
         ernstfout = ernstfout_;
         ernstbuitennorm = ernstbuitennorm_;
         ernstwaarschuwing = ernstwaarschuwing_;
@@ -198,6 +208,8 @@ private:
     std::vector<std::string> memo_;
     std::vector<std::string> bijschrift_;
     std::vector<std::string> filters_;
+    std::vector<Tfout> fouten_;
+    std::vector<std::vector<std::string>> foutlijsten_;
     std::string invoerbestand_ = invoerbestand;
     int nrfiguren_ = nrfiguren;
     int nropeningen_ = nropeningen;

@@ -14,6 +14,7 @@
 #include "common/program_forms.h"
 #include "common/tempdir.h"
 #include "forms/form1.h"
+#include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "input/undo.h"
@@ -287,6 +288,39 @@ TEST_F(FileCommands, AFileThatCannotBeReadLeavesTheOpenModelAndStaysOutOfTheRece
         HerstelHuidigeInvoerStap();
         EXPECT_TRUE(ZichtbaarModel() == voor);
     }
+}
+
+// After a failed Open the error list comes back with the severity flags: a model whose check found errors keeps
+// both its flags and the lines that explain them, not flags that speak of an emptied list.
+TEST_F(FileCommands, AFailedOpenKeepsTheErrorListWithItsFlags) {
+    const std::string pad = DemoBestand("goed.npr");
+    const std::string kapot = MetOpeningAantal(pad, files_.file("kapot.npr"), "999999999");
+    ui::Headless().scriptFiles({pad});
+    Form1->Open1.click();
+    ASSERT_EQ(invoerbestand, pad);
+    // A facade whose number cell holds no number: the check lists it and sets the severe flag.
+    inputform->StringGrid2.setCell(3, 1, "abc");
+    bestandgewijzigd = true;
+    inputform->check1MenuClick();
+    ASSERT_TRUE(ernstfout);
+    ASSERT_GT(nrfouten, 0);
+    const int aantal = nrfouten;
+    const std::string eerste = fouten[1].tekst;
+    const std::vector<std::string> lijst1 = foutform->ListBox1.items();
+    const std::vector<std::string> lijst2 = foutform->ListBox2.items();
+    ASSERT_FALSE(lijst1.empty());
+
+    ui::Headless().reset();
+    ui::Headless().scriptResult(ui::mrNo); // "Case file opslaan ?"
+    ui::Headless().scriptFiles({kapot});
+    ui::Headless().scriptResult(ui::mrNo); // "Bestand opslaan ?"
+    Form1->Open1.click();
+    ASSERT_EQ(invoerbestand, pad) << "the Open must have failed";
+    EXPECT_TRUE(ernstfout);
+    EXPECT_EQ(nrfouten, aantal);
+    EXPECT_EQ(fouten[1].tekst, eerste);
+    EXPECT_EQ(foutform->ListBox1.items(), lijst1);
+    EXPECT_EQ(foutform->ListBox2.items(), lijst2);
 }
 
 TEST_F(FileCommands, InsertWithPrefixBLeavesNoFileNameSoThatSaveAsksForOne) {
