@@ -34,11 +34,45 @@ namespace qv {
 
 namespace {
 
+// Where the 3D view looked from: the model root's place and scale, the camera target, the north arrow, the camera
+// and the model box the centring computed. The placement centres its drawing and the user zooms and drags over it.
+struct Aanzicht {
+    scene::Vec3 model, modelschaal, doel, pijl, pijlschaal, oog, richting, boven;
+    double brandpunt = 0, schaal = 0;
+    TVectorj midden;
+    Tmodelgrenzen grenzen;
+    bool gecentreerd = false;
+
+    explicit Aanzicht(const Tvisualform& v)
+        : model(v.DummyCube1.position()), modelschaal(v.DummyCube1.scale()), doel(v.DummyCube2.position()),
+          pijl(v.ArrowLine1.position()), pijlschaal(v.ArrowLine1.scale()), oog(v.GLCamera1.position()),
+          richting(v.GLCamera1.direction()), boven(v.GLCamera1.up()), brandpunt(v.GLCamera1.focalLength()),
+          schaal(v.GLCamera1.sceneScale()), midden(modelmidden), grenzen(modelgrenzen), gecentreerd(modelgecentreerd) {}
+
+    void Zet(Tvisualform& v) const {
+        v.DummyCube1.setPosition(model);
+        v.DummyCube1.setScale(modelschaal);
+        v.DummyCube2.setPosition(doel);
+        v.ArrowLine1.setPosition(pijl);
+        v.ArrowLine1.setScale(pijlschaal);
+        v.GLCamera1.setPosition(oog);
+        v.GLCamera1.setDirection(richting);
+        v.GLCamera1.setUp(boven);
+        v.GLCamera1.setFocalLength(brandpunt);
+        v.GLCamera1.setSceneScale(schaal);
+        modelmidden = midden;
+        modelgrenzen = grenzen;
+        modelgecentreerd = gecentreerd;
+    }
+};
+
 // What the 3D view showed when a placement began: the hidden flags of every record (from 1; hiding the facades
 // hides their openings, compartments and scenarios at the next update), the selected facades and openings with the
-// two selection lists, the name and level filters, the drawing level, whether facades were hidden by hand, and the
-// fire chosen.
+// two selection lists, the name and level filters, the drawing level, whether facades were hidden by hand, the
+// fire chosen and where the view looked from.
 struct Beeldstand {
+    explicit Beeldstand(const Tvisualform& v) : aanzicht(v) {}
+
     struct Gevel {
         bool onzichtbaar, foutonzichtbaar, selected;
     };
@@ -53,6 +87,7 @@ struct Beeldstand {
     double niveau = 0.0;
     bool verborgen = false;
     int brand = 0;
+    Aanzicht aanzicht;
 };
 
 // The placement in progress: the count and the entry it replaces, given back by Cancel, whether the reference
@@ -73,7 +108,7 @@ void KiesBrandTerug(Tvisualform& v, int index) {
 
 // `brand`: the fire chosen before the palette's chooser showed none.
 Beeldstand OnthoudBeeld(const Tvisualform& v, int brand) {
-    Beeldstand b;
+    Beeldstand b(v);
     for (int i = 1; i <= LaatsteIndex(nrgevels, gevels); ++i) {
         const Tgevel& g = gevels[static_cast<size_t>(i)];
         b.gevels.push_back({g.onzichtbaar, g.foutonzichtbaar, g.selected});
@@ -97,8 +132,6 @@ Beeldstand OnthoudBeeld(const Tvisualform& v, int brand) {
     return b;
 }
 
-void VerbergVlakken();
-
 // Unchecks a visibility box without its click handler: the restore hides the planes and redraws the scene itself.
 void VinkUit(ui::CheckBox& vakje) {
     const std::function<void()> klik = std::exchange(vakje.onClick, nullptr);
@@ -113,8 +146,8 @@ template <class T> std::optional<T> Onthouden(const std::vector<T>& lijst, int i
 }
 
 // A placement that failed or was cancelled leaves the 3D view as it was before it: the same objects hidden, the
-// same facades and openings selected, the same filters and drawing level, and the same fire with its flames and
-// cones, every object drawn again.
+// same facades and openings selected, the same filters and drawing level, the same camera, no underlay plane, and
+// the same fire with its flames and cones, every object drawn again.
 void HerstelVoorPlaatsing(Tvisualform& v) {
     if (!plaatsing.beeld) {
         v.btn_showall.click();
@@ -150,7 +183,8 @@ void HerstelVoorPlaatsing(Tvisualform& v) {
         sc.changed = true;
     }
     // The picture that was not placed goes with its plane (an opening's outline shows over a shown elevation).
-    VerbergVlakken();
+    v.plattegrond.setVisible(false);
+    v.gevelaanzicht.setVisible(false);
     if (snelbuttonform != nullptr) {
         VinkUit(snelbuttonform->cbPlattegrond);
         VinkUit(snelbuttonform->cbGevelaanzicht);
@@ -164,6 +198,7 @@ void HerstelVoorPlaatsing(Tvisualform& v) {
     // The conversion applies the level filter again.
     zichthoogtegewijzigd = true;
     gevelsverborgen = b.verborgen;
+    b.aanzicht.Zet(v);
     if (v.visible()) v.activate();
     KiesBrandTerug(v, b.brand);
 }

@@ -1,7 +1,7 @@
 // A new underlay that is not placed, in the real windows on the demo model: a drawing that cannot be read, a file
 // dialog cancelled, the placement's Cancel and the palette closed while placing each leave every facade's hidden flag
-// and the chosen fire as they were before; with a fire shown, its flames, cones and panes, the selected facade and the
-// filters come back too. Screenshot: screenshots/onderlegger_mislukt.png.
+// and the chosen fire as they were before; with a fire shown, its flames, cones and panes, the selected facade, the
+// filters and the camera come back too. Screenshot: screenshots/onderlegger_mislukt.png.
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,9 +87,9 @@ protected:
                 n += Zichtbaar(openingen[static_cast<size_t>(o)].RaamVlakken, "poly");
         return n;
     }
-    // What the 3D view shows: the visible objects of each container and the two underlay planes, the openings with
-    // visible flame facets (how many), the scenarios with a visible cone, the openings of `gevel` with their visible
-    // panes, the fire, the selections and the filters.
+    // What the 3D view shows: the visible objects of each container and the two underlay planes, where the camera
+    // looks from and at, the openings with visible flame facets (how many), the scenarios with a visible cone, the
+    // openings of `gevel` with their visible panes, the fire, the selections and the filters.
     static std::string Beeld(const std::string& gevel) {
         const Tvisualform& v = *visualform;
         std::ostringstream uit;
@@ -96,7 +97,10 @@ protected:
         for (const scene::Group* c :
              {&v.polycube, &v.vlamcube, &v.constructiecube, &v.polylijncube, &v.conecube, &v.naamcube})
             uit << ' ' << ZichtbaarIn(*c);
-        uit << "\nvlakken: " << v.plattegrond.visible() << ' ' << v.gevelaanzicht.visible() << "\nvlammen:";
+        uit << "\nvlakken: " << v.plattegrond.visible() << ' ' << v.gevelaanzicht.visible();
+        const scene::Vec3 oog = v.GLCamera1.absolutePosition(), doel = v.GLCamera1.lookAtPoint();
+        uit << std::fixed << std::setprecision(3) << "\ncamera: " << oog.x << ' ' << oog.y << ' ' << oog.z << " -> "
+            << doel.x << ' ' << doel.y << ' ' << doel.z << ' ' << v.DummyCube1.scale().x << "\nvlammen:";
         for (int o = 1; o <= nropeningen; ++o) {
             const TOpening& op = openingen[static_cast<size_t>(o)];
             if (const int n = Zichtbaar(op.Vlamvlakken, "vlam"); n > 0) uit << ' ' << op.name << '=' << n;
