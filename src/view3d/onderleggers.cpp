@@ -641,7 +641,9 @@ void Tsnelbuttonform::Button3Click() {
     combo_plattegrond.setItemIndex(combo_plattegrond.count() - 1);
     bestandgewijzigd = true;
 
+    // A placed underlay keeps the view it leads to: nothing is given back.
     schalingactief = false;
+    plaatsing.beeld.reset();
     v.verbergpanel_schaling.setCaption("");
     EindeStatus();
     v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
