@@ -3,9 +3,11 @@
 // another facade.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/informatiefrm.h"
@@ -32,27 +34,173 @@ namespace qv {
 
 namespace {
 
+// Where the 3D view looked from: the model root's place and scale, the camera target, the north arrow, the camera
+// and the model box the centring computed. The placement centres its drawing and the user zooms and drags over it.
+struct Aanzicht {
+    scene::Vec3 model, modelschaal, doel, pijl, pijlschaal, oog, richting, boven;
+    double brandpunt = 0, schaal = 0;
+    TVectorj midden;
+    Tmodelgrenzen grenzen;
+    bool gecentreerd = false;
+
+    explicit Aanzicht(const Tvisualform& v)
+        : model(v.DummyCube1.position()), modelschaal(v.DummyCube1.scale()), doel(v.DummyCube2.position()),
+          pijl(v.ArrowLine1.position()), pijlschaal(v.ArrowLine1.scale()), oog(v.GLCamera1.position()),
+          richting(v.GLCamera1.direction()), boven(v.GLCamera1.up()), brandpunt(v.GLCamera1.focalLength()),
+          schaal(v.GLCamera1.sceneScale()), midden(modelmidden), grenzen(modelgrenzen), gecentreerd(modelgecentreerd) {}
+
+    void Zet(Tvisualform& v) const {
+        v.DummyCube1.setPosition(model);
+        v.DummyCube1.setScale(modelschaal);
+        v.DummyCube2.setPosition(doel);
+        v.ArrowLine1.setPosition(pijl);
+        v.ArrowLine1.setScale(pijlschaal);
+        v.GLCamera1.setPosition(oog);
+        v.GLCamera1.setDirection(richting);
+        v.GLCamera1.setUp(boven);
+        v.GLCamera1.setFocalLength(brandpunt);
+        v.GLCamera1.setSceneScale(schaal);
+        modelmidden = midden;
+        modelgrenzen = grenzen;
+        modelgecentreerd = gecentreerd;
+    }
+};
+
+// What the 3D view showed when a placement began: the hidden flags of every record (from 1; hiding the facades
+// hides their openings, compartments and scenarios at the next update), the selected facades and openings with the
+// two selection lists, the name and level filters, the drawing level, whether facades were hidden by hand, the
+// fire chosen and where the view looked from.
+struct Beeldstand {
+    explicit Beeldstand(const Tvisualform& v) : aanzicht(v) {}
+
+    struct Gevel {
+        bool onzichtbaar, foutonzichtbaar, selected;
+    };
+    struct Opening {
+        bool onzichtbaar, selected;
+    };
+    std::vector<Gevel> gevels;
+    std::vector<Opening> openingen;
+    std::vector<bool> ruimtes, scenarios;
+    std::vector<std::string> gevellijst, openinglijst;
+    std::string naamfilter, hoogtefilter, tekenhoogte;
+    double niveau = 0.0;
+    bool verborgen = false;
+    int brand = 0;
+    Aanzicht aanzicht;
+};
+
 // The placement in progress: the count and the entry it replaces, given back by Cancel, whether the reference
-// point was clicked, and each facade's hidden flag (from 1) and the fire chosen before it, which a placement that
-// ends without a new underlay gives back.
+// point was clicked, and the view before it, which a placement that ends without a new underlay gives back.
 struct Plaatsing {
     int oudAantal = 0;
     Tfiguur3D oudeFiguur;
     bool puntGeklikt = false;
-    std::vector<bool> onzichtbaar;
-    std::optional<int> brand;
+    std::optional<Beeldstand> beeld;
 };
 Plaatsing plaatsing;
 
-// A placement that failed or was cancelled leaves the facades hidden and the fire chosen as they were before it.
-void HerstelVoorPlaatsing(Tvisualform& v) {
-    const size_t n = std::min(plaatsing.onzichtbaar.size(), gevels.size());
-    for (size_t i = 1; i < n && static_cast<int>(i) <= nrgevels; ++i) {
-        Tgevel& g = gevels[i];
-        if (g.onzichtbaar != plaatsing.onzichtbaar[i]) g.changed = true;
-        g.onzichtbaar = plaatsing.onzichtbaar[i];
+// The fire at `index` chosen again as the user chooses it in the fire list, so that its flames and cones are built.
+void KiesBrandTerug(Tvisualform& v, int index) {
+    v.vfBrandcombo.setItemIndex(index >= 0 && index < v.vfBrandcombo.count() ? index : 0);
+    v.vfBrandcomboClick();
+}
+
+// `brand`: the fire chosen before the palette's chooser showed none.
+Beeldstand OnthoudBeeld(const Tvisualform& v, int brand) {
+    Beeldstand b(v);
+    for (int i = 1; i <= LaatsteIndex(nrgevels, gevels); ++i) {
+        const Tgevel& g = gevels[static_cast<size_t>(i)];
+        b.gevels.push_back({g.onzichtbaar, g.foutonzichtbaar, g.selected});
     }
-    if (plaatsing.brand) v.vfBrandcombo.setItemIndex(*plaatsing.brand);
+    for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
+        const TOpening& o = openingen[static_cast<size_t>(i)];
+        b.openingen.push_back({o.onzichtbaar, o.selected});
+    }
+    for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i)
+        b.ruimtes.push_back(brandruimtes[static_cast<size_t>(i)].onzichtbaar);
+    for (int i = 1; i <= LaatsteIndex(nrscenarios, scenarios); ++i)
+        b.scenarios.push_back(scenarios[static_cast<size_t>(i)].onzichtbaar);
+    b.gevellijst = v.ListBox2.items();
+    b.openinglijst = v.ListBox1.items();
+    b.naamfilter = v.Enkel_blok.text();
+    b.hoogtefilter = v.edit_zichthoogte.text();
+    b.tekenhoogte = v.edtekenNivo.text();
+    b.niveau = tekenniveau;
+    b.verborgen = gevelsverborgen;
+    b.brand = brand;
+    return b;
+}
+
+// Unchecks a visibility box without its click handler: the restore hides the planes and redraws the scene itself.
+void VinkUit(ui::CheckBox& vakje) {
+    const std::function<void()> klik = std::exchange(vakje.onClick, nullptr);
+    vakje.setChecked(false);
+    vakje.onClick = klik;
+}
+
+// Entry i (from 1) of a remembered table, when the table had it.
+template <class T> std::optional<T> Onthouden(const std::vector<T>& lijst, int i) {
+    if (static_cast<size_t>(i) > lijst.size()) return std::nullopt;
+    return lijst[static_cast<size_t>(i) - 1];
+}
+
+// A placement that failed or was cancelled leaves the 3D view as it was before it: the same objects hidden, the
+// same facades and openings selected, the same filters and drawing level, the same camera, no underlay plane, and
+// the same fire with its flames and cones, every object drawn again.
+void HerstelVoorPlaatsing(Tvisualform& v) {
+    if (!plaatsing.beeld) {
+        v.btn_showall.click();
+        return;
+    }
+    const Beeldstand b = std::move(*plaatsing.beeld);
+    plaatsing.beeld.reset();
+    for (int i = 1; i <= LaatsteIndex(nrgevels, gevels); ++i) {
+        Tgevel& g = gevels[static_cast<size_t>(i)];
+        if (const auto was = Onthouden(b.gevels, i)) {
+            g.onzichtbaar = was->onzichtbaar;
+            g.foutonzichtbaar = was->foutonzichtbaar;
+            g.selected = was->selected;
+        }
+        g.changed = true;
+    }
+    for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
+        TOpening& o = openingen[static_cast<size_t>(i)];
+        if (const auto was = Onthouden(b.openingen, i)) {
+            o.onzichtbaar = was->onzichtbaar;
+            o.selected = was->selected;
+        }
+        o.changed = true;
+    }
+    for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
+        Tbrandruimte& r = brandruimtes[static_cast<size_t>(i)];
+        if (const auto was = Onthouden(b.ruimtes, i)) r.onzichtbaar = *was;
+        r.changed = true;
+    }
+    for (int i = 1; i <= LaatsteIndex(nrscenarios, scenarios); ++i) {
+        Tbrandscenario& sc = scenarios[static_cast<size_t>(i)];
+        if (const auto was = Onthouden(b.scenarios, i)) sc.onzichtbaar = *was;
+        sc.changed = true;
+    }
+    // The picture that was not placed goes with its plane (an opening's outline shows over a shown elevation).
+    v.plattegrond.setVisible(false);
+    v.gevelaanzicht.setVisible(false);
+    if (snelbuttonform != nullptr) {
+        VinkUit(snelbuttonform->cbPlattegrond);
+        VinkUit(snelbuttonform->cbGevelaanzicht);
+    }
+    v.ListBox2.setItems(b.gevellijst);
+    v.ListBox1.setItems(b.openinglijst);
+    v.Enkel_blok.setText(b.naamfilter);
+    v.edit_zichthoogte.setText(b.hoogtefilter);
+    v.edtekenNivo.setText(b.tekenhoogte);
+    tekenniveau = b.niveau;
+    // The conversion applies the level filter again.
+    zichthoogtegewijzigd = true;
+    gevelsverborgen = b.verborgen;
+    b.aanzicht.Zet(v);
+    if (v.visible()) v.activate();
+    KiesBrandTerug(v, b.brand);
 }
 
 constexpr double kKlein = 0.001; // a facade sloping more than this (radians) scales its elevation
@@ -276,7 +424,7 @@ void Tsnelbuttonform::NieuweOnderlegger(bool aanzicht) {
         if (g == 0) {
             ui::ShowMessage("Selecteer eerst alleen de gevel waarop de figuur geprojecteerd moet worden");
             combo_plattegrond.setItemIndex(0);
-            v.vfBrandcombo.setItemIndex(brandcomboindex);
+            KiesBrandTerug(v, brandcomboindex);
             return;
         }
         gevelnaam.setText(gevels[static_cast<size_t>(g)].name);
@@ -294,7 +442,7 @@ void Tsnelbuttonform::NieuweOnderlegger(bool aanzicht) {
     // At most 200 underlays: with 200 present the new one takes the place of the last.
     plaatsing = Plaatsing{};
     plaatsing.oudAantal = nrfiguren;
-    plaatsing.brand = brandcomboindex; // the chooser's click remembered the fire before it showed none
+    plaatsing.beeld = OnthoudBeeld(v, brandcomboindex); // the chooser's click remembered the fire it took away
     if (nrfiguren > 199) nrfiguren = 199;
     actievefiguur = nrfiguren + 1;
     if (figuren.size() < static_cast<size_t>(nrfiguren) + 10) figuren.resize(static_cast<size_t>(nrfiguren) + 10);
@@ -326,10 +474,8 @@ void Tsnelbuttonform::Button5Click() {
     Edit3.setText("");
     plaatsing.puntGeklikt = false;
     // No facade shows while the drawing is placed.
-    plaatsing.onzichtbaar.assign(1, false);
     for (int i = 1; i <= nrgevels && static_cast<size_t>(i) < gevels.size(); ++i) {
         Tgevel& g = gevels[static_cast<size_t>(i)];
-        plaatsing.onzichtbaar.push_back(g.onzichtbaar);
         g.onzichtbaar = true;
         g.selected = false;
         g.changed = true;
@@ -354,7 +500,6 @@ void Tsnelbuttonform::Button5Click() {
         v.Label1.setVisible(false);
         v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
         HerstelVoorPlaatsing(v);
-        v.btn_showall.click();
         show();
         FocusOpViewer();
         return;
@@ -496,7 +641,9 @@ void Tsnelbuttonform::Button3Click() {
     combo_plattegrond.setItemIndex(combo_plattegrond.count() - 1);
     bestandgewijzigd = true;
 
+    // A placed underlay keeps the view it leads to: nothing is given back.
     schalingactief = false;
+    plaatsing.beeld.reset();
     v.verbergpanel_schaling.setCaption("");
     EindeStatus();
     v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
@@ -530,9 +677,11 @@ void Tsnelbuttonform::Button4Click() {
             figuren[static_cast<size_t>(actievefiguur)] = plaatsing.oudeFiguur;
         nrfiguren = plaatsing.oudAantal;
         actievefiguur = 0;
+        schalingactief = false;
+        v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
         HerstelVoorPlaatsing(v);
+        return;
     }
-    schalingactief = false;
     v.GLSceneViewer1.setCursor(ui::Cursor::Arrow);
     v.btn_showall.click();
 }

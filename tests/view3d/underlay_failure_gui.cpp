@@ -1,6 +1,7 @@
 // A new underlay that is not placed, in the real windows on the demo model: a drawing that cannot be read, a file
 // dialog cancelled, the placement's Cancel and the palette closed while placing each leave every facade's hidden flag
-// and the chosen fire as they were before. Screenshot: screenshots/onderlegger_mislukt.png.
+// and the chosen fire as they were before; with a fire shown, its flames, cones and panes, the selected facade, the
+// filters and the camera come back too. Screenshot: screenshots/onderlegger_mislukt.png.
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,10 @@
 #include "forms/snelbuttonfrm.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
+#include "model/modelservices.h"
 #include "platform/qt/frontend.h"
+#include "view3d/scenepool.h"
+#include "view3d/selection.h"
 
 using namespace qv;
 
@@ -57,6 +63,66 @@ protected:
         for (int i = 1; i <= nrgevels; ++i)
             v.push_back(gevels[static_cast<size_t>(i)].onzichtbaar);
         return v;
+    }
+    // The visible polygons of `vlakken` in the pool of `soort` ("poly" or "vlam").
+    template <class Vlakken> static int Zichtbaar(const Vlakken& vlakken, const char* soort) {
+        int n = 0;
+        for (const TVlamvlak& f : vlakken) {
+            const scene::Polygon* p = f.polyGL > 0 ? BestaandPolygoon(f.polyGL, soort) : nullptr;
+            n += p != nullptr && p->visible() ? 1 : 0;
+        }
+        return n;
+    }
+    static int ZichtbaarIn(const scene::Group& c) {
+        int n = 0;
+        for (int i = 1; i < c.childCount(); ++i)
+            n += c.child(i).visible() ? 1 : 0;
+        return n;
+    }
+    // The visible panes of the openings of facade `gevel`.
+    static int Ruiten(const std::string& gevel) {
+        int n = 0;
+        for (int o = 1; o <= nropeningen; ++o)
+            if (openingen[static_cast<size_t>(o)].g_name == gevel)
+                n += Zichtbaar(openingen[static_cast<size_t>(o)].RaamVlakken, "poly");
+        return n;
+    }
+    // What the 3D view shows: the visible objects of each container and the two underlay planes, where the camera
+    // looks from and at, the openings with visible flame facets (how many), the scenarios with a visible cone, the
+    // openings of `gevel` with their visible panes, the fire, the selections and the filters.
+    static std::string Beeld(const std::string& gevel) {
+        const Tvisualform& v = *visualform;
+        std::ostringstream uit;
+        uit << "zichtbaar:";
+        for (const scene::Group* c :
+             {&v.polycube, &v.vlamcube, &v.constructiecube, &v.polylijncube, &v.conecube, &v.naamcube})
+            uit << ' ' << ZichtbaarIn(*c);
+        uit << "\nvlakken: " << v.plattegrond.visible() << ' ' << v.gevelaanzicht.visible();
+        const scene::Vec3 oog = v.GLCamera1.absolutePosition(), doel = v.GLCamera1.lookAtPoint();
+        uit << std::fixed << std::setprecision(3) << "\ncamera: " << oog.x << ' ' << oog.y << ' ' << oog.z << " -> "
+            << doel.x << ' ' << doel.y << ' ' << doel.z << ' ' << v.DummyCube1.scale().x << "\nvlammen:";
+        for (int o = 1; o <= nropeningen; ++o) {
+            const TOpening& op = openingen[static_cast<size_t>(o)];
+            if (const int n = Zichtbaar(op.Vlamvlakken, "vlam"); n > 0) uit << ' ' << op.name << '=' << n;
+        }
+        uit << "\nkegels:";
+        for (int s = 1; s <= nrscenarios; ++s) {
+            const Tbrandscenario& sc = scenarios[static_cast<size_t>(s)];
+            const scene::Cone* k = sc.coneGL > 0 ? PoolKegel(sc.coneGL) : nullptr;
+            if (k != nullptr && k->visible()) uit << ' ' << sc.naam;
+        }
+        uit << "\nruiten " << gevel << ':';
+        for (int o = 1; o <= nropeningen; ++o) {
+            const TOpening& op = openingen[static_cast<size_t>(o)];
+            if (op.g_name == gevel) uit << ' ' << op.name << '=' << Zichtbaar(op.RaamVlakken, "poly");
+        }
+        uit << "\nbrand: " << v.vfBrandcombo.text() << " (" << gekozenbrand << ")\ngevels:";
+        for (const std::string& i : v.ListBox2.items())
+            uit << ' ' << i;
+        for (int g = 1; g <= nrgevels; ++g)
+            if (gevels[static_cast<size_t>(g)].selected) uit << " [" << gevels[static_cast<size_t>(g)].name << ']';
+        uit << "\nfilters: '" << v.Enkel_blok.text() << "' '" << v.edit_zichthoogte.text() << "'";
+        return uit.str();
     }
     qvtest::TempDir dir{"qv_underlay_failure"};
 };
@@ -120,6 +186,79 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
     }
     EXPECT_TRUE(antwoord.niet_getoond.empty());
     EXPECT_EQ(nrfiguren, 0);
+}
+
+TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfterAnElevationThatIsNotPlaced) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 20000))
+        << "the demo model was not opened";
+    ASSERT_NE(ShowViewer(), nullptr);
+    visualform->bt_snelbuttons.click();
+    ASSERT_NE(ShowActive(*snelbuttonform), nullptr);
+    // The user chose fire BG_Oost, showed only it ("Brand zichtbaar" fills both filters) and selected facade BGO1.
+    ui::ComboBox& branden = visualform->vfBrandcombo;
+    int brand = 0;
+    for (int i = 1; i < branden.count(); ++i)
+        if (branden.item(i) == "BG_Oost") brand = i;
+    ASSERT_GT(brand, 0);
+    branden.select(brand);
+    visualform->Button3.click();
+    const int bgo1 = ZoekGevel("BGO1");
+    ASSERT_GT(bgo1, 0);
+    SelecteerGevel3D(bgo1);
+    const std::string voor = Beeld("BGO1");
+    ASSERT_FALSE(visualform->Enkel_blok.text().empty());
+    ASSERT_FALSE(visualform->edit_zichthoogte.text().empty());
+    ASSERT_GT(ZichtbaarIn(visualform->vlamcube), 0) << voor;
+    ASSERT_GT(ZichtbaarIn(visualform->conecube), 0) << voor;
+    ASSERT_GT(Ruiten("BGO1"), 0) << voor;
+
+    const std::string kapot = (dir.path() / "kapot.pdf").string();
+    std::ofstream(kapot) << "geen pdf";
+    const std::string plan = (dir.path() / "plan.pdf").string();
+    SchrijfLegePdf(plan);
+    qvtest::Beantwoorder antwoord;
+    struct Geval {
+        const char* naam;
+        const std::string* bestand;       // the file the dialog chooses; none: the dialog is cancelled
+        std::function<void()> beeindigen; // ends a placement that got under way
+    };
+    const Geval gevallen[] = {
+        {"unreadable drawing", &kapot, nullptr},
+        {"file dialog cancelled", nullptr, nullptr},
+        {"Cancel", &plan, [] { snelbuttonform->Button4.click(); }},
+        {"palette closed", &plan, [] { snelbuttonform->close(); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        if (g.bestand != nullptr) antwoord.bestanden.push_back(*g.bestand);
+        snelbuttonform->combo_plattegrond.select(2); // "nieuw gevelaanzicht"
+        QApplication::processEvents();
+        if (g.beeindigen) {
+            ASSERT_TRUE(schalingactief) << (antwoord.meldingen.empty() ? "" : antwoord.meldingen.back());
+            EXPECT_EQ(ZichtbaarIn(visualform->vlamcube), 0) << "no fire shows while placing";
+            g.beeindigen();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(schalingactief);
+        EXPECT_EQ(Beeld("BGO1"), voor);
+    }
+    EXPECT_EQ(nrfiguren, 0);
+
+    // Two facades selected: the elevation is refused at once, and the fire stays as it was, also at the next update.
+    const int bgo2 = ZoekGevel("BGO2");
+    ASSERT_GT(bgo2, 0);
+    SelecteerGevel3D(bgo2);
+    visualform->updatebtn.click();
+    const std::string twee = Beeld("BGO1");
+    const size_t meldingen = antwoord.meldingen.size();
+    snelbuttonform->combo_plattegrond.select(2);
+    QApplication::processEvents();
+    ASSERT_EQ(antwoord.meldingen.size(), meldingen + 1);
+    EXPECT_EQ(antwoord.meldingen.back(), "Selecteer eerst alleen de gevel waarop de figuur geprojecteerd moet worden");
+    EXPECT_EQ(Beeld("BGO1"), twee);
+    visualform->updatebtn.click();
+    EXPECT_EQ(Beeld("BGO1"), twee);
+    EXPECT_TRUE(antwoord.niet_getoond.empty());
 }
 
 } // namespace
