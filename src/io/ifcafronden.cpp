@@ -62,12 +62,17 @@ std::vector<int> ImportWanden(const IfcWandenUitkomst& uitkomst) {
     return wanden;
 }
 
-// The slope of a wall's facade in degrees: the first listed face of a faceted wall's shell, else vertical.
+// The slope of a wall's facade in degrees: that of a faceted wall's two side faces (when its shell has them, else
+// its first listed face), else vertical.
 double Helling(const TIFCObject& wand) {
     if (wand.IFCObjectType != "ifcwall") return 90.0;
     const int s = ZoekIFCClosedShell(wand.IFCClosedShellNr);
     if (s < 1) return 90.0; // a wall read from its axis and extruded body stands upright
     const TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(s)];
+    double hoek = 90.0;
+    if (IFCWandHelling(
+            schil, IFCLocalPlacements[static_cast<std::size_t>(ZoekIFCLocalPlacement(wand.IFCLocalPlacementnr))], hoek))
+        return hoek;
     const int eerste = schil.IFCPolyLoopNrs.size() > 1 ? schil.IFCPolyLoopNrs[1] : 0;
     return IFCPolyLoopTable[static_cast<std::size_t>(ZoekIFCPolyLoop(eerste))].HoekHor;
 }

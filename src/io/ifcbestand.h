@@ -326,6 +326,11 @@ void BepaalIFCWCAlle();
 void BepaalIFCWC(TIFCLocalPlacement& placement);
 void LoadIFCClosedShellProps(int CSnr);
 void LoadIFCPolyLoopProps(int PLnr);
+// The unit normal of a face through its loop of points, over all its points (zero when they enclose no area).
+TIFCcoords IFCVlakNormaal(const std::vector<TIFCcoords>& punten);
+// The slope in degrees (90 upright) of a faceted wall from the two wall faces of its shell, in world axes by its
+// placement, seen from the side its first wall face faces; false when the shell has not exactly two wall faces.
+bool IFCWandHelling(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, double& hoek);
 void LaadIFCShellLoops();
 void TelIFCWandVlakken();
 

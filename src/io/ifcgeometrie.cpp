@@ -333,10 +333,46 @@ void geenWandvlak(TIFCPolyLoops& lus) {
 
 } // namespace
 
+TIFCcoords IFCVlakNormaal(const std::vector<TIFCcoords>& punten) {
+    // Newell's rule: the sum over the edges, taken from the first point so that far-away faces keep their digits.
+    // Every point counts, so a loop whose first points lie on one line still has its normal.
+    TIFCcoords n{};
+    if (punten.empty()) return n;
+    const TIFCcoords& o = punten.front();
+    for (std::size_t i = 0; i < punten.size(); ++i) {
+        const TIFCcoords a = IFCcoordsMin(punten[i], o), b = IFCcoordsMin(punten[(i + 1) % punten.size()], o);
+        n.X += (a.Y - b.Y) * (a.Z + b.Z);
+        n.Y += (a.Z - b.Z) * (a.X + b.X);
+        n.Z += (a.X - b.X) * (a.Y + b.Y);
+    }
+    return IFCcoordsNormeer(begrensd(n));
+}
+
+bool IFCWandHelling(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, double& hoek) {
+    int vlak[2] = {0, 0}, n = 0;
+    for (std::size_t k = 1; k < schil.IFCPolyLoopNrs.size(); ++k) {
+        const int nr = ZoekIFCPolyLoop(schil.IFCPolyLoopNrs[k]);
+        if (nr == 0 || !IFCPolyLoopTable[static_cast<std::size_t>(nr)].IsWall) continue;
+        if (n == 2) return false;
+        vlak[n++] = nr;
+    }
+    if (n != 2) return false;
+    // Each face's angle with the horizontal, seen from the side the first face faces (0 to 180, 90 upright); for
+    // parallel faces the two agree, for a tapering wall their mean is the slope of its middle plane.
+    const auto graden = [&](int i, double teken) {
+        const TIFCcoords nw =
+            IFCcoordsNormeer(IFCNaarOuderAssen(pl, IFCPolyLoopTable[static_cast<std::size_t>(i)].normaal));
+        return std::acos(std::clamp(teken * nw.Z, -1.0, 1.0)) * 180.0 / std::numbers::pi;
+    };
+    hoek = (graden(vlak[0], 1.0) + graden(vlak[1], -1.0)) / 2.0;
+    return std::isfinite(hoek);
+}
+
 void LoadIFCPolyLoopProps(int PLnr) {
     if (PLnr < 1 || PLnr > nrIFCPolyLoopTable) return;
     TIFCPolyLoops& lus = IFCPolyLoopTable[static_cast<std::size_t>(PLnr)];
     lus.breedte = lus.HoekHor = lus.Hoogte = 0.0;
+    lus.normaal = TIFCcoords{};
     const int n = std::min(lus.nrIFCPoints, static_cast<int>(lus.IFCPointNrs.size()) - 1);
     // Working lists, kept between calls so that measuring many loops allocates nothing.
     static std::vector<TIFCcoords> punten, grond;
@@ -348,8 +384,7 @@ void LoadIFCPolyLoopProps(int PLnr) {
         punten.push_back(IFCcartesianpoints[static_cast<std::size_t>(
             ZoekIFCCartesianPoint(lus.IFCPointNrs[static_cast<std::size_t>(k)]))]);
     if (punten.size() > 2) {
-        const TIFCcoords nrm =
-            IFCcoordsNormeer(IFCcoordsKruis(IFCcoordsMin(punten[1], punten[0]), IFCcoordsMin(punten[2], punten[1])));
+        const TIFCcoords nrm = IFCVlakNormaal(punten);
         const TIFCcoords hor{nrm.X, nrm.Y, 0.0, 0};
         // Rounding can put the cosine a hair beyond 1 for a vertical face.
         const double c = std::clamp(IFCcoordsCosHoek(nrm, hor), -1.0, 1.0);
@@ -380,7 +415,8 @@ void LoadIFCPolyLoopProps(int PLnr) {
         lus.CPground2IFCnr = grondNrs[static_cast<std::size_t>(b)];
         lus.breedte = d;
     }
-    lus.IsWall = lus.breedte > 500 && lus.Hoogte > 500;
+    // A loop without area (its points on one line) is no side of a wall, however long and high.
+    lus.IsWall = lus.breedte > 500 && lus.Hoogte > 500 && IFCcoordsLengte(lus.normaal) > 0.5;
     if (!std::isfinite(lus.HoekHor) || !std::isfinite(lus.Hoogte) || !std::isfinite(lus.breedte) ||
         !eindig(lus.normaal))
         geenWandvlak(lus);

@@ -78,12 +78,16 @@ struct Vak {
     bool leeg() const { return !(x0 <= x1 && y0 <= y1); }
 };
 
-// Whether a point lies inside a polygon (even-odd, each edge half open so a vertex counts once).
+// Whether a point lies inside a polygon (even-odd, each edge half open so a vertex counts once). An edge is tested
+// from its lower end whichever way the polygon runs along it, so that the faces of a closed body, which share their
+// edges, always agree on which side of an edge a point lies, also a point that lies on it.
 bool binnen(P2 a, const std::vector<P2>& veelhoek) {
     bool ja = false;
     for (std::size_t i = 0, j = veelhoek.size() - 1; i < veelhoek.size(); j = i++) {
-        const P2 &p = veelhoek[i], &q = veelhoek[j];
-        if ((p.y > a.y) != (q.y > a.y) && a.x < (q.x - p.x) * (a.y - p.y) / (q.y - p.y) + p.x) ja = !ja;
+        P2 p = veelhoek[i], q = veelhoek[j];
+        if ((p.y > a.y) == (q.y > a.y)) continue;
+        if (p.y > q.y) std::swap(p, q);
+        if ((q.x - p.x) * (a.y - p.y) - (q.y - p.y) * (a.x - p.x) > 0.0) ja = !ja;
     }
     return ja;
 }
@@ -159,10 +163,11 @@ struct HalfRuimte {
     Vak vak{-Oneindig, -Oneindig, Oneindig, Oneindig}; // in plan, where it can take anything away
 };
 
-// A face of a closed body: its plane and its loops in plan.
+// A face of a closed body: its plane, its loops in plan and the heights its points span.
 struct Zijde {
     P3 punt, normaal;
     Vak vak;
+    double z0 = Oneindig, z1 = -Oneindig;
     std::vector<std::vector<P2>> lussen;
 };
 
@@ -234,9 +239,13 @@ public:
                     getest += static_cast<long long>(lus.size());
                     if (lus.size() >= 3 && binnen({x, y}, lus)) raak = !raak;
                 }
-                if (raak)
-                    zs_.push_back(z.punt.z -
-                                  (z.normaal.x * (x - z.punt.x) + z.normaal.y * (y - z.punt.y)) / z.normaal.z);
+                if (!raak) continue;
+                // A steep face's plane gives its height badly: the column meets the face within its heights. An
+                // upright face is met only on its plan line, where any of its heights will do.
+                double zk = (z.z0 + z.z1) / 2;
+                if (z.normaal.z != 0.0)
+                    zk = z.punt.z - (z.normaal.x * (x - z.punt.x) + z.normaal.y * (y - z.punt.y)) / z.normaal.z;
+                zs_.push_back(std::clamp(std::isnan(zk) ? (z.z0 + z.z1) / 2 : zk, z.z0, z.z1));
             }
             if (zs_.size() % 2 != 0) continue; // not closed along this column: it takes nothing away here
             std::sort(zs_.begin(), zs_.end());
@@ -421,6 +430,8 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
                     n = plus(n, {(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)});
                     plat.push_back({a.x, a.y});
                     z.vak.neem(a.x, a.y);
+                    z.z0 = std::min(z.z0, a.z);
+                    z.z1 = std::max(z.z1, a.z);
                     neemLijn({a.x, a.y}, {b.x, b.y});
                 }
                 if (lengte(n) > grootste) {
@@ -432,8 +443,8 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
             }
             if (!(grootste > 0.0) || !eindig(z.normaal) || !eindig(z.punt)) continue;
             neemVlak(z.punt, z.normaal, z.vak);
-            // A vertical face is met by no column but along its plan line, which the face's edges give.
-            if (std::fabs(z.normaal.z) < 1e-9 * grootste) continue;
+            // Upright and nearly upright faces are kept: a column in the thin plan strip of a face that leans a hair
+            // meets it, and without it would meet the body an odd number of times.
             l.vak.neem(z.vak.x0, z.vak.y0);
             l.vak.neem(z.vak.x1, z.vak.y1);
             l.zijden.push_back(std::move(z));

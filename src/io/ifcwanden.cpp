@@ -149,7 +149,9 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w,
         M1 = IFCcoordsMaal(IFCcoordsPlus(A1, B2), 0.5);
         M2 = IFCcoordsMaal(IFCcoordsPlus(A2, B1), 0.5);
     }
-    const double hoek = lus(eerste).HoekHor;
+    // The slope from the two side faces, whatever face the shell lists first.
+    double hoek = 90.0;
+    if (!IFCWandHelling(schil, pl, hoek)) return false;
     const TIFCcoords normaal = IFCNaarOuderAssen(pl, F1.normaal);
     if (IFCcoordsKruis(normaal, IFCcoordsMin(M1, M2)).Z < 0) std::swap(M1, M2);
     const double breedte = std::sin(hoek * std::numbers::pi / 180.0) * t * 1000.0;
