@@ -20,6 +20,7 @@ public:
     ui::ComboBox objectcombo{this, "objectcombo"};   // "gevels (blokken)", "openingen"
     ui::Label Label7{this, "Label7"};                // "Teken eenheid"
     ui::ComboBox eenheidcombo{this, "eenheidcombo"}; // "mm", "cm", "dm", "m"
+    ui::Label eenheidnoot{this, "eenheidnoot"};      // beside the unit: the drawing names no unit
     ui::Label Label5{this, "Label5"};                // "Gevel(blok)", openings only
     ui::ComboBox gevelcombo{this, "gevelcombo"};
     ui::Label Label3{this, "Label3"}; // "Brandruimte", openings only
@@ -39,7 +40,8 @@ public:
     // A model with input errors or outside the standard's scope: a warning in the status field and the error list
     // closed; then the layout of the chosen kind.
     void FormActivate();
-    // Chooses the file; a drawing whose header names its unit (mm, cm, dm or m) chooses that unit.
+    // Chooses the file; a drawing whose header names its unit chooses that unit, one that names none says so beside
+    // the unit and leaves the choice to the user.
     void bladerenClick();
     // Layout and lists of the chosen kind of object.
     void objectcomboChange();

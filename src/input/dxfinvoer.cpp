@@ -2,6 +2,7 @@
 // the last named row of their grid; and the menu command that opens the DXF import window.
 #include "forms/dxfin_frm.h"
 #include "forms/inputfrm.h"
+#include "io/dxfbogen.h"
 #include "io/dxfgroepen.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <string>
 
 namespace qv {
@@ -25,6 +27,8 @@ constexpr int MaxDxfObjecten = 4999;
 constexpr int Groei = 25;
 // A facade segment shorter than this (metres) is no facade.
 constexpr double MinGevelLengte = 0.001;
+// The facades that follow an arc lie at most this far (metres) from it.
+constexpr double MaxBoogAfwijking = 0.05;
 // Rounding margin (metres) of the compartment's band.
 constexpr double BandMarge = 1e-6;
 
@@ -115,12 +119,24 @@ bool LeesPolylijnen(const std::string& pad, ui::Edit& status, const DxfPolylijnH
     return false;
 }
 
-// What the summary adds to its counts: the unit the drawing was read in and the paper-space entities passed over.
+// What the summary adds to its counts: the unit the drawing was read in, the paper-space entities and the meshes
+// passed over.
 std::string Aanvulling(const std::string& eenheid) {
     std::string t = "\r\rTekeneenheid: " + eenheid + " ";
     if (nrdxfpapierruimte > 0)
         t += "\r\r" + std::to_string(nrdxfpapierruimte) + " objecten in de papierruimte (kader, stempel) overgeslagen ";
+    if (nrdxfnetten > 0)
+        t += "\r\r" + std::to_string(nrdxfnetten) + (nrdxfnetten == 1 ? " vlakkenmodel" : " vlakkenmodellen") +
+             " overgeslagen ";
     return t;
+}
+
+// The arcs the plan import followed and the facades that follow them, as a line of the summary; nothing when the
+// drawing had no arcs.
+std::string GevolgdeBogen(int bogen, int gevels) {
+    if (bogen == 0) return {};
+    return std::to_string(bogen) + (bogen == 1 ? " boog" : " bogen") + " gevolgd met " + std::to_string(gevels) +
+           (gevels == 1 ? " gevel" : " gevels") + " \r\r";
 }
 
 // The status field tells what the drawing holds besides polylines, which the import passes over.
@@ -176,11 +192,14 @@ struct Rechthoek {
     double maxy = -1e99;
 };
 
-// The bounding rectangle of all points of an opening polyline; false when it has fewer than two distinct points. A
-// polyline drawn in an upright plane is taken in that plane's own coordinates, as its plan would be a line.
-bool OpeningRechthoekDxfinvoer(const DxfPolylijn& p, Rechthoek& r) {
+// The bounding rectangle of all points of an opening polyline, its arcs included; false when it has fewer than two
+// distinct points. A polyline drawn in an upright plane is taken in that plane's own coordinates, as its plan would
+// be a line.
+bool OpeningRechthoekDxfinvoer(const DxfPolylijn& lijn, Rechthoek& r) {
     r = Rechthoek{};
     bool twee = false;
+    // Only the arcs' furthest points matter here, not how close the chords lie.
+    const DxfGevolgdeLijn p = DxfVolgBogen(lijn, std::numeric_limits<double>::infinity(), 0.0, true);
     const std::vector<punt>& punten = p.verticaal ? p.eigen : p.punten;
     for (const punt& q : punten) {
         twee = twee || q.x != punten.front().x || q.y != punten.front().y;
@@ -205,15 +224,26 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
     RijSchrijver rijen(StringGrid2);
     const int eerste = HoogsteNummer(StringGrid2, prefix) + 1;
     int kort = 0;
-    const bool gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
+    // The polylines that can become facades, the arcs followed and the facades on them.
+    int blokken = 0, bogen = 0, boogGevels = 0;
+    const bool gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& lijn) {
+        ++blokken;
+        const DxfGevolgdeLijn p = DxfVolgBogen(lijn, MaxBoogAfwijking / f, MinGevelLengte / f);
         std::vector<punt> punten = p.punten;
         if (p.gesloten && !punten.empty()) punten.push_back(punten.front());
+        int laatsteBoog = 0;
         for (std::size_t q = 1; q < punten.size(); ++q) {
             const double x1 = punten[q - 1].x * f, y1 = punten[q - 1].y * f;
             const double x2 = punten[q].x * f, y2 = punten[q].y * f;
             if (std::hypot(x2 - x1, y2 - y1) < MinGevelLengte) {
                 ++kort;
                 continue;
+            }
+            const int boog = p.boog[q - 1];
+            if (boog > 0) {
+                ++boogGevels;
+                if (boog != laatsteBoog) ++bogen;
+                laatsteBoog = boog;
             }
             rijen.schrijf({prefix + "_" + std::to_string(eerste + rijen.geschreven()), getal(x1), getal(y1), getal(x2),
                            getal(y2), "8", "90", "0", "0"});
@@ -226,9 +256,10 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
     rijen.sluit();
     MeldAndere(status);
     const int n = rijen.geschreven();
-    ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(nrdxfobjecten - 1) + " gevelblokken gevonden \r\r" +
-                    std::to_string(n) + " gevels aangemaakt \r\r" + KorteSegmenten(kort, eenheid, f, scheiding) +
-                    Reeks(prefix, eerste, n, "gevels") + Aanvulling(eenheid));
+    ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(blokken) + " gevelblokken gevonden \r\r" +
+                    std::to_string(n) + " gevels aangemaakt \r\r" + GevolgdeBogen(bogen, boogGevels) +
+                    KorteSegmenten(kort, eenheid, f, scheiding) + Reeks(prefix, eerste, n, "gevels") +
+                    Aanvulling(eenheid));
     return n;
 }
 
@@ -266,8 +297,11 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
             return true;
         },
         false);
+    // The polylines that can become openings.
+    int gevonden = 0;
     if (gelezen) {
         gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& p) {
+            ++gevonden;
             if (!OpeningRechthoekDxfinvoer(p, r)) return true;
             const double laag = (r.miny - oy) * f;
             const double hoog = (r.maxy - oy) * f;
@@ -284,9 +318,9 @@ int Tinputform::dxfread_openingen(ui::Edit& status, const std::string& brandruim
     rijen.sluit();
     MeldAndere(status);
     const int n = rijen.geschreven();
-    ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(nrdxfobjecten - 1) +
-                    " gevelopeningen gevonden \r\r" + std::to_string(n) + " passen (vert) in brandruimte  " +
-                    brandruimte + "\r\r" + Reeks(prefix, eerste, n, "openingen") + Aanvulling(eenheid));
+    ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(gevonden) + " gevelopeningen gevonden \r\r" +
+                    std::to_string(n) + " passen (vert) in brandruimte  " + brandruimte + "\r\r" +
+                    Reeks(prefix, eerste, n, "openingen") + Aanvulling(eenheid));
     return n;
 }
 

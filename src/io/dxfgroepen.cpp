@@ -23,12 +23,14 @@ int nrdxflijnen = 0;
 int nrdxfobjecten = 1;
 std::vector<punt> dxfpunten;
 std::vector<punt> dxfallepunten;
+std::vector<double> dxfbulges;
 punt dxfextrusie{0.0, 0.0, 1.0};
 int dxfpolylijnvlag = 0;
 double dxfelevatie = 0.0;
 bool dxfpapierruimte = false;
 int nrdxfpapierruimte = 0;
 int nrdxfandere = 0;
+int nrdxfnetten = 0;
 
 namespace {
 
@@ -122,6 +124,7 @@ void readGroup() {
 // Starts the vertex list and the extrusion of a new polyline.
 void beginPolylijn() {
     dxfallepunten.clear();
+    dxfbulges.clear();
     dxfextrusie = punt{0.0, 0.0, 1.0};
     dxfpolylijnvlag = 0;
     dxfelevatie = 0.0;
@@ -132,6 +135,18 @@ void voegPuntToe(const punt& p) {
     if (dxfallepunten.size() >= MaxDxfAllePunten)
         throw DxfError("too many vertices in one polyline", DxfFoutSoort::TeVeelPunten);
     dxfallepunten.push_back(p);
+    dxfbulges.push_back(0.0);
+}
+
+// The bulge and the flags of the VERTEX being read, from its groups 42 and 70 wherever they stand in it.
+double vertexBulge = 0.0;
+int vertexVlag = 0;
+
+void leesVertexGroep() {
+    if (dxfgroepcode == 42)
+        vertexBulge = dxfGetal(dxfwaarde);
+    else if (dxfgroepcode == 70)
+        vertexVlag = dxfGeheel(dxfwaarde);
 }
 
 // Group 67: the entity lies in paper space when it is 1.
@@ -245,6 +260,12 @@ void ReadDxfLwPolyline(bool& gesloten, int& aantal) {
             if (!dxfallepunten.empty()) (dxfgroepcode == 20 ? dxfallepunten.back().y : dxfallepunten.back().z) = v;
             break;
         }
+        case 42: {
+            // The bulge of the vertex before it.
+            const double b = dxfGetal(dxfwaarde);
+            if (!dxfbulges.empty()) dxfbulges.back() = b;
+            break;
+        }
         case 38:
             dxfelevatie = dxfGetal(dxfwaarde);
             break;
@@ -262,6 +283,7 @@ bool ReadDxfVertexPunt(punt& p) {
             if (dxfbestand.eof()) return false;
             readGroup();
             if (dxfgroepcode == 0) return false;
+            leesVertexGroep();
         } while (dxfgroepcode != 10);
     }
     p.x = dxfGetal(dxfwaarde);
@@ -271,6 +293,7 @@ bool ReadDxfVertexPunt(punt& p) {
         readGroup();
         if (dxfgroepcode == 0) return true;
         *v = dxfGetal(dxfwaarde);
+        leesVertexGroep();
     }
     return true;
 }
@@ -283,19 +306,30 @@ void ReadDxfPolylineVertices(bool& gesloten, int& aantal) {
     aantal = 0;
     int n = 0;
     bool kop = true; // the polyline's own groups, before its first VERTEX
+    // A vertex is stored once its groups are read, when its flags are known.
+    bool vertexOpen = false;
+    punt p;
+    const auto sluitVertex = [&] {
+        if (!vertexOpen) return;
+        vertexOpen = false;
+        constexpr int FrameVlag = 16;
+        if ((vertexVlag & FrameVlag) != 0) return;
+        n = std::min(n + 1, MaxDxfPunten);
+        dxfpunten[n] = p;
+        aantal = n;
+        voegPuntToe(p);
+        dxfbulges.back() = vertexBulge;
+    };
     if (dxfbestand.eof()) return;
     readGroup();
     for (;;) {
+        if (dxfgroepcode == 0) sluitVertex();
         if (isEntiteit("SEQEND")) break;
         if (isEntiteit("VERTEX")) {
             kop = false;
-            punt p;
-            if (ReadDxfVertexPunt(p)) {
-                n = std::min(n + 1, MaxDxfPunten);
-                dxfpunten[n] = p;
-                aantal = n;
-                voegPuntToe(p);
-            }
+            vertexBulge = 0.0;
+            vertexVlag = 0;
+            vertexOpen = ReadDxfVertexPunt(p);
             if (dxfbestand.eof()) break;
             // A vertex cut short by the next entity leaves that entity's group 0 to look at.
             if (dxfgroepcode == 0) continue;
@@ -306,10 +340,13 @@ void ReadDxfPolylineVertices(bool& gesloten, int& aantal) {
             // The polyline's own point: its z is the elevation of a 2D polyline.
             if (dxfgroepcode == 30 || dxfgroepcode == 38) dxfelevatie = dxfGetal(dxfwaarde);
             if (!leesExtrusie()) leesRuimte();
+        } else if (vertexOpen) {
+            leesVertexGroep();
         }
         if (dxfbestand.eof()) break;
         readGroup();
     }
+    sluitVertex();
 }
 
 void ReadDxfLine() {
@@ -358,6 +395,7 @@ void leesTekening(const std::string& pad, const DxfPolylineHandler& perPolyline,
     nrdxfobjecten = 1;
     nrdxfpapierruimte = 0;
     nrdxfandere = 0;
+    nrdxfnetten = 0;
     dxfgroepcode = 0;
     dxfwaarde.clear();
     const auto afgekapt = [] { throw DxfError("the DXF file ends too early", DxfFoutSoort::Afgekapt); };
@@ -483,13 +521,21 @@ void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPoly
         pad,
         [&](bool gesloten, int) {
             constexpr int Netten = 16 | 64;
-            if ((dxfpolylijnvlag & Netten) != 0 || dxfpapierruimte) return true;
+            if (dxfpapierruimte) return true;
+            if ((dxfpolylijnvlag & Netten) != 0) {
+                ++nrdxfnetten;
+                return true;
+            }
             constexpr int Polylijn3D = 8;
             const bool vlak3d = (dxfpolylijnvlag & Polylijn3D) != 0;
             const DxfAssen assen = DxfObjectAssen(dxfextrusie);
             p.gesloten = gesloten;
             p.verticaal = !vlak3d && std::abs(assen.z.z) < 1.0 / 64.0;
+            p.assen = vlak3d ? DxfAssen{} : assen;
             p.eigen = dxfallepunten;
+            // A 3D polyline's segments are straight.
+            p.bulges = dxfbulges;
+            if (vlak3d) std::fill(p.bulges.begin(), p.bulges.end(), 0.0);
             p.punten.resize(p.eigen.size());
             if (!binnenBereik(punt{0.0, 0.0, dxfelevatie}))
                 throw DxfError("the elevation is out of range", DxfFoutSoort::Bereik);

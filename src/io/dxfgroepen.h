@@ -73,6 +73,9 @@ extern int nrdxfobjecten;
 extern std::vector<punt> dxfpunten;
 // Every vertex of the polyline read last, from index 0, however many there are (the buffer above keeps 250).
 extern std::vector<punt> dxfallepunten;
+// The bulge (group 42) of each of those vertices: the segment from it to the next vertex is an arc whose bulge is
+// the tangent of a quarter of its angle, positive counter-clockwise; 0 for a straight segment.
+extern std::vector<double> dxfbulges;
 // The extrusion direction of the polyline read last (groups 210, 220, 230); (0, 0, 1) when it gives none.
 extern punt dxfextrusie;
 // The group 70 of the polyline read last (0 when it gives none).
@@ -85,6 +88,8 @@ extern bool dxfpapierruimte;
 // entities of model space passed over (only polylines are taken).
 extern int nrdxfpapierruimte;
 extern int nrdxfandere;
+// Per drawing, from ReadDxfPolylijnen: polygon and polyface meshes of model space passed over.
+extern int nrdxfnetten;
 // A polyline with more vertices than this ends the reading with a DxfError.
 constexpr std::size_t MaxDxfAllePunten = 1000000;
 
@@ -97,7 +102,8 @@ void ReadDxfGroup(int& code, std::string& waarde);
 void ReadDxfLwPolyline(bool& gesloten, int& aantal);
 // Reads a POLYLINE whose name group is current, up to its SEQEND group (current on return); without SEQEND it
 // ends on the next entity's group 0. VERTEX and SEQEND count only as the value of a group 0. Closed when bit 1 of
-// the group 70 before its first VERTEX is set.
+// the group 70 before its first VERTEX is set. A vertex flagged 16 (a control point of a spline-fit polyline's frame,
+// which lies off the curve) is passed over; the fit vertices are kept.
 void ReadDxfPolylineVertices(bool& gesloten, int& aantal);
 // Steps over a LINE whose name group is current: counts it and reads up to its group 31, or up to the next
 // entity's group 0.
@@ -144,6 +150,9 @@ struct DxfPolylijn {
     std::vector<punt> eigen;
     // Its plane stands upright: its extrusion direction is horizontal (a 3D polyline never).
     bool verticaal = false;
+    // The bulge of each vertex (dxfbulges; all 0 for a 3D polyline), and the axes of its plane in the world.
+    std::vector<double> bulges;
+    DxfAssen assen;
 };
 using DxfPolylijnHandler = std::function<bool(const DxfPolylijn&)>;
 
@@ -151,12 +160,12 @@ using DxfPolylijnHandler = std::function<bool(const DxfPolylijn&)>;
 constexpr double MaxDxfCoordinaat = 1e12;
 
 // Reads the polylines of a drawing for the imports. As ReadDxfTekening (LINE entities passed over), but each
-// polyline comes with all its vertices (dxfallepunten), in world and in its own plane's coordinates; paper-space
-// polylines are passed over (counted in nrdxfpapierruimte). The reading ends at the ENTITIES section's ENDSEC. A file
-// that ends inside a polyline or inside the section, or without any ENTITIES section or EOF, is cut short: DxfError,
-// and the polyline it cut is not handed over. Polygon and polyface meshes (POLYLINE flags 16 and 64) are surfaces, no
-// outlines: they are read and not handed over. A polyline with an x or y beyond MaxDxfCoordinaat (or no number) too. A
-// byte-order mark before the first group is passed over.
+// polyline comes with all its vertices (dxfallepunten) and their bulges, in world and in its own plane's coordinates;
+// paper-space polylines are passed over (counted in nrdxfpapierruimte). The reading ends at the ENTITIES section's
+// ENDSEC. A file that ends inside a polyline or inside the section, or without any ENTITIES section or EOF, is cut
+// short: DxfError, and the polyline it cut is not handed over. Polygon and polyface meshes (POLYLINE flags 16 and 64)
+// are surfaces, no outlines: they are read and not handed over (counted in nrdxfnetten). A polyline with an x or y
+// beyond MaxDxfCoordinaat (or no number) too. A byte-order mark before the first group is passed over.
 void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPolylijn);
 
 // What the first bytes of a file say it is: DXF text, empty (nothing but blanks and line ends), binary DXF, a DWG

@@ -18,6 +18,8 @@ namespace {
 constexpr int kGevels = 0;
 constexpr int kOpeningen = 1;
 
+constexpr const char* GeenEenheidNoot = "de tekening noemt geen eenheid";
+
 // The unit of $INSUNITS in the order of eenheidcombo; -1 for a unit the list does not hold.
 int EenheidIndex(int insunits) {
     switch (insunits) {
@@ -37,17 +39,17 @@ int EenheidIndex(int insunits) {
 } // namespace
 
 Tdxfin_form::Tdxfin_form() : ui::Form("dxfin_form", "Inlezen dxf-file") {
-    setClientSize(440, 316);
+    setClientSize(560, 316);
     setPosition(ui::Position::ScreenCenter);
     setBorderStyle(ui::BorderStyle::Dialog);
     constexpr int L = 12, V = 136, H = 22; // label column, field column, field height
     Label1.setCaption("Filenaam (*.dxf)");
     Label1.setBounds(L, 16, 118, 16);
-    Edit1.setBounds(V, 12, 196, H);
+    Edit1.setBounds(V, 12, 316, H);
     Edit1.setReadOnly(true);
     Edit1.setColor(ui::clSilver);
     bladeren.setCaption("Bladeren");
-    bladeren.setBounds(340, 10, 88, 26);
+    bladeren.setBounds(460, 10, 88, 26);
     Label2.setCaption("Invoer-object(en)");
     Label2.setBounds(L, 50, 118, 16);
     objectcombo.setBounds(V, 46, 160, H);
@@ -58,6 +60,9 @@ Tdxfin_form::Tdxfin_form() : ui::Form("dxfin_form", "Inlezen dxf-file") {
     eenheidcombo.setBounds(V, 78, 200, H); // wide enough for a unit with its length in metres
     eenheidcombo.setStyle(ui::ComboStyle::DropDownList);
     eenheidcombo.setItems({"mm", "cm", "dm", "m"});
+    eenheidnoot.setCaption(GeenEenheidNoot);
+    eenheidnoot.setBounds(V + 208, 82, 204, 16);
+    eenheidnoot.setVisible(false);
     // Facades: the block name; openings: the facade and the compartment, in the same place.
     bloklabel.setCaption("Naam blok");
     bloklabel.setBounds(L, 114, 118, 16);
@@ -84,14 +89,14 @@ Tdxfin_form::Tdxfin_form() : ui::Form("dxfin_form", "Inlezen dxf-file") {
     Label8.setCaption("Status");
     // The status field spans the window, so that a warning reads in full.
     Label8.setBounds(L, 214, 118, 16);
-    statusedit.setBounds(L, 234, 416, H);
+    statusedit.setBounds(L, 234, 536, H);
     statusedit.setReadOnly(true);
     statusedit.setColor(ui::clSilver);
     Ok.setCaption("Ok");
-    Ok.setBounds(248, 274, 86, 28);
+    Ok.setBounds(368, 274, 86, 28);
     Ok.setDefault(true);
     Annuleer.setCaption("Annuleer");
-    Annuleer.setBounds(342, 274, 86, 28);
+    Annuleer.setBounds(462, 274, 86, 28);
     Annuleer.setCancel(true);
     OpenDialog1.filter = "dxf files (*.dxf)|*.dxf";
     onActivate = [this] { FormActivate(); };
@@ -122,6 +127,7 @@ void Tdxfin_form::bladerenClick() {
     const int insunits = LeesDxfInsunits(OpenDialog1.fileName);
     const int eenheid = EenheidIndex(insunits);
     DxfEenheid anders;
+    eenheidnoot.setVisible(false);
     if (eenheid >= 0) {
         eenheidcombo.setItems({"mm", "cm", "dm", "m"});
         eenheidcombo.setItemIndex(eenheid);
@@ -129,6 +135,9 @@ void Tdxfin_form::bladerenClick() {
         // A unit the list does not hold comes as a fifth item, with its length in metres, and is chosen.
         eenheidcombo.setItems({"mm", "cm", "dm", "m", DxfEenheidTekst(anders)});
         eenheidcombo.setItemIndex(4);
+    } else {
+        // No unit, or none known: the choice as it was stands, and the note asks the user to look at it.
+        eenheidnoot.setVisible(true);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(DxfRealDrawings, FixturesGiveTheirRightImport) {
     dxfin_form->eenheidcombo.setItemIndex(dxfin_form->eenheidcombo.indexOf("m"));
     ImporteerGekozen("P");
     EXPECT_EQ(NieuweGevels(), (DxfRijen{{"P_1", "0.000", "0.000", "3.000", "0.000"}}));
-    EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r2 gevelblokken gevonden \r\r1 gevels aangemaakt \r\r"
+    EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r1 gevelblokken gevonden \r\r1 gevels aangemaakt \r\r"
                              "P_1 .. P_1 ingevoerd \r\rTekeneenheid: m \r\r1 objecten in de papierruimte (kader, "
                              "stempel) overgeslagen ");
 }

@@ -3,6 +3,7 @@
 // test artefact (screenshots/NAME.png in the test folder).
 #include "app/createforms.h"
 #include "common/program_windows.h"
+#include "forms/dxfin_frm.h"
 #include "forms/form1.h"
 #include "forms/nprinvoer.h"
 #include "forms/snelbuttonfrm.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,6 +108,26 @@ TEST_F(DesktopWindows, EveryWindowShowsItsControlsInsideItAndApartWithAScreensho
         ExpectTidy(*w);
         EXPECT_TRUE(w->grab().save(QString("screenshots/%1.png").arg(QString::fromStdString(f->name()))));
     }
+}
+
+// The DXF window's note on a drawing without a unit, shown: beside the unit box, its whole text readable, and the
+// window as tidy as ever.
+TEST_F(DesktopWindows, TheDxfWindowsUnitNoteFitsBesideTheUnitBox) {
+    dxfin_form->eenheidnoot.setVisible(true);
+    qtfe::FormWindow* w = ShowActive(*dxfin_form);
+    ASSERT_NE(w, nullptr);
+    ExpectTidy(*w);
+    auto* noot = qobject_cast<QLabel*>(w->widgetOf(dxfin_form->eenheidnoot));
+    QWidget* eenheid = w->widgetOf(dxfin_form->eenheidcombo);
+    ASSERT_NE(noot, nullptr);
+    ASSERT_NE(eenheid, nullptr);
+    EXPECT_TRUE(noot->isVisible());
+    EXPECT_EQ(noot->text().toStdString(), "de tekening noemt geen eenheid");
+    EXPECT_LE(noot->fontMetrics().horizontalAdvance(noot->text()), noot->width());
+    EXPECT_GE(noot->geometry().left(), eenheid->geometry().right());
+    EXPECT_LT(noot->geometry().top(), eenheid->geometry().bottom());
+    EXPECT_GT(noot->geometry().bottom(), eenheid->geometry().top());
+    EXPECT_TRUE(w->grab().save("screenshots/dxfin_form_unit_note.png"));
 }
 
 } // namespace
