@@ -24,6 +24,10 @@ using std::string_view;
 // profiles and bodies not yet read stay unknown).
 long long vormwerk = 0;
 constexpr long long VormwerkPerBestand = 50'000'000;
+// The points of the faceted openings kept for their windows in this file, bounded so that a hostile file of many
+// windows in huge openings cannot claim unbounded memory; windows beyond it keep no opening body.
+std::size_t openingPunten = 0;
+constexpr std::size_t MaxOpeningPunten = 2'000'000;
 
 const TIFCline& regelVanIfcvormen(int nr) {
     return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
@@ -513,12 +517,18 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken, std::vector<std::vector<TIF
                     vlakken.push_back(std::move(wereld));
                 }
         }
-        for (const auto& lus : vlakken)
+        std::size_t aantal = 0;
+        for (const auto& lus : vlakken) {
+            aantal += lus.size();
             for (const TIFCcoords& p : lus)
-                if (!std::isfinite(IFCcoordsLengte(p))) {
-                    vlakken.clear();
-                    return 0;
-                }
+                if (!std::isfinite(IFCcoordsLengte(p))) aantal = MaxOpeningPunten + 1;
+        }
+        vormwerk -= static_cast<long long>(aantal);
+        if (aantal > MaxOpeningPunten - openingPunten) {
+            vlakken.clear();
+            return 0;
+        }
+        openingPunten += aantal;
         return 0;
     }
     if (!e.rechthoek && e.omtrek.size() < 3) return 0;
@@ -579,6 +589,7 @@ bool isWand(string_view soort) {
 
 void LeesIFCVormen() {
     vormwerk = VormwerkPerBestand;
+    openingPunten = 0;
     IFCHoekFactor = IFCBepaalHoekFactor();
     // Relations that the walls and windows need, by the number of the related object.
     std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening;
