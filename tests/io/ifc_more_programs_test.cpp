@@ -115,7 +115,9 @@ TEST_F(IfcMorePrograms, EveryWindowBecomesOneOpeningOnItsWall) {
             const TIFCObject& raam = IFCObjects[static_cast<std::size_t>(ZoekIFCObject(m.raam))];
             const TIFCLocalPlacement& plek =
                 IFCLocalPlacements[static_cast<std::size_t>(ZoekIFCLocalPlacement(raam.IFCLocalPlacementnr))];
-            if (g.yLangsNormaal) EXPECT_GT(VecDot(VecNormalize(IFCcoordsNaarModel(plek.dirY)), f.normaal), 0.99);
+            if (g.yLangsNormaal) {
+                EXPECT_GT(VecDot(VecNormalize(IFCcoordsNaarModel(plek.dirY)), f.normaal), 0.99);
+            }
         }
     }
 }
