@@ -127,7 +127,9 @@ private:
 // Opening rows in one pass: the free "to_" names gathered once, the compartment looked up once.
 class OpeningSchrijver {
 public:
-    OpeningSchrijver(ui::StringGrid& grid, const std::string& brandruimte) : grid_(grid) {
+    // proef: nothing is written, the rows are only counted.
+    OpeningSchrijver(ui::StringGrid& grid, const std::string& brandruimte, bool proef = false)
+        : grid_(grid), proef_(proef) {
         const auto sleutel = [](std::string s) {
             for (char& c : s)
                 if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -148,6 +150,10 @@ public:
     }
     // As AddOpeningRow: omhoog from the facade's bottom edge, converted to the compartment's floor.
     void Schrijf(int gevel, double rechts, double omhoog, double breed, double hoogte) {
+        if (proef_) {
+            ++geschreven_;
+            return;
+        }
         const Tgevel& g = gevels[static_cast<std::size_t>(gevel)];
         if (k_ > 0) omhoog -= (brandruimtes[static_cast<std::size_t>(k_)].nivo - g.omhoog) / std::cos(g.alfa);
         const int w = NieuweOpeningRij(grid_);
@@ -177,6 +183,7 @@ private:
         return "to_" + std::to_string(kMax + 1);
     }
     ui::StringGrid& grid_;
+    bool proef_;
     std::unordered_set<std::string> bezet_;
     int volgende_ = 0;
     bool vol_ = false;
@@ -189,13 +196,80 @@ bool Binnen(double v, double lengte) {
     return v >= -kRandMarge && v <= lengte + kRandMarge;
 }
 
+// The part of a window's opening, given by its faces, that lies between the two faces of its wall (or across the
+// wall's thickness about its centre line), as the corners of a box along the wall (world coordinates, file units):
+// a body reaching far beyond the wall does not move the window. The whole body when the wall's faces are not known
+// or nothing lies between them; 0 when the opening has no faces.
+int OpeningInWand(const TIFCObject& raam, const TIFCObject& wand, TIFCcoords* hoeken) {
+    if (raam.OpeningVlakken.empty()) return 0;
+    const TIFCcoords O = wand.WereldBegin;
+    TIFCcoords langs = IFCcoordsMin(wand.WereldEind, wand.WereldBegin);
+    langs.Z = 0.0;
+    langs = IFCcoordsNormeer(langs);
+    TIFCcoords n{-langs.Y, langs.X, 0.0, 0};
+    TIFCcoords links = wand.WereldLinks;
+    links.Z = 0.0;
+    links = IFCcoordsNormeer(links);
+    double lo = 0.0, hi = -1.0; // the wall's faces along n, from O
+    if (wand.HeeftVlakken && IFCcoordsLengte(links) > 0.5) {
+        n = links;
+        langs = {n.Y, -n.X, 0.0, 0};
+        lo = wand.VlakMin;
+        hi = wand.VlakMax;
+    } else if (IFCcoordsLengte(n) > 0.5 && wand.IFCWidth > 0.0) {
+        lo = -wand.IFCWidth / 2;
+        hi = wand.IFCWidth / 2;
+    }
+    constexpr double kMarge = 1.0; // millimetres
+    lo -= kMarge;
+    hi += kMarge;
+    const auto diepte = [&](const TIFCcoords& p) { return IFCcoordsInproduct(IFCcoordsMin(p, O), n); };
+    // Each loop cut to the band between the faces, one face of the band after the other.
+    std::vector<TIFCcoords> binnen, lus, rest;
+    const auto snijd = [&](double grens, double teken) {
+        rest.clear();
+        for (std::size_t i = 0; i < lus.size(); ++i) {
+            const TIFCcoords &p = lus[i], &q = lus[(i + 1) % lus.size()];
+            const double dp = teken * (diepte(p) - grens), dq = teken * (diepte(q) - grens);
+            if (dp >= 0) rest.push_back(p);
+            if ((dp >= 0) != (dq >= 0))
+                rest.push_back(IFCcoordsPlus(p, IFCcoordsMaal(IFCcoordsMin(q, p), dp / (dp - dq))));
+        }
+        lus.swap(rest);
+    };
+    if (hi >= lo && std::isfinite(hi - lo))
+        for (const std::vector<TIFCcoords>& l : raam.OpeningVlakken) {
+            lus = l;
+            snijd(lo, 1.0);
+            snijd(hi, -1.0);
+            binnen.insert(binnen.end(), lus.begin(), lus.end());
+        }
+    if (binnen.empty())
+        for (const std::vector<TIFCcoords>& l : raam.OpeningVlakken)
+            binnen.insert(binnen.end(), l.begin(), l.end());
+    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300, z0 = 1e300, z1 = -1e300;
+    for (const TIFCcoords& p : binnen) {
+        const double u = IFCcoordsInproduct(IFCcoordsMin(p, O), langs), v = diepte(p);
+        u0 = std::min(u0, u), u1 = std::max(u1, u);
+        v0 = std::min(v0, v), v1 = std::max(v1, v);
+        z0 = std::min(z0, p.Z), z1 = std::max(z1, p.Z);
+    }
+    if (!std::isfinite(u1 - u0) || !std::isfinite(v1 - v0) || !std::isfinite(z1 - z0)) return 0;
+    for (int k = 0; k < 8; ++k) {
+        const double u = (k % 4 == 1 || k % 4 == 2) ? u1 : u0, v = k % 4 >= 2 ? v1 : v0;
+        hoeken[k] = IFCcoordsPlus(O, IFCcoordsPlus(IFCcoordsMaal(langs, u), IFCcoordsMaal(n, v)));
+        hoeken[k].Z = k < 4 ? z0 : z1;
+    }
+    return 8;
+}
+
 // A window with the corners of the opening it fills: the corners projected onto its wall's facade give the place;
 // the window's own size (else the opening's) is centred on it. False when the place lies outside the facade.
-bool PlaatsInWand(const TIFCObject& raam, int gevel, OpeningSchrijver& schrijver) {
+bool PlaatsInWand(const TIFCObject& raam, const TIFCcoords* hoeken, int gevel, OpeningSchrijver& schrijver) {
     const Tgevel& g = gevels[static_cast<std::size_t>(gevel)];
     double s0 = 1e300, s1 = -1e300, t0 = 1e300, t1 = -1e300;
-    for (int i = 0; i < raam.nrOpeningHoeken && i < 8; ++i) {
-        const TVectorj x = IFCcoordsNaarModel(raam.OpeningHoeken[i]);
+    for (int i = 0; i < 8; ++i) {
+        const TVectorj x = IFCcoordsNaarModel(hoeken[i]);
         const TVectorj st = IntersectSegmentGevel(VecAdd(x, g.normaal), x, g);
         s0 = std::min(s0, st.Y * g.breed);
         s1 = std::max(s1, st.Y * g.breed);
@@ -507,7 +581,13 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
     return aansluiter.Overgeslagen();
 }
 
-int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid) {
+namespace {
+
+// Every window of the import on the facade it lies in: through its wall when its opening's extent and its wall are
+// known, else by the placement rule. Returns the number of rows; `niet` gets the windows that gave none, each as
+// its entity number and why. proef: nothing is written.
+int RamenPlaatsen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid, bool proef,
+                  std::vector<std::pair<int, std::string>>* niet) {
     const GevelNaamIndex index;
     std::vector<int> importgevels;
     for (int i : ImportWanden(uitkomst))
@@ -516,22 +596,59 @@ int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& ope
     importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
     const std::unordered_set<int> isImport(importgevels.begin(), importgevels.end());
     const GevelRaster raster(importgevels, 0.5);
-    OpeningSchrijver schrijver(openinggrid, uitkomst.brandruimte);
+    OpeningSchrijver schrijver(openinggrid, uitkomst.brandruimte, proef);
     const std::unordered_set<int> overgeslagen(uitkomst.overgeslagen.begin(), uitkomst.overgeslagen.end());
+    const auto plaats = [&](const TIFCObject& raam) -> std::string {
+        const std::string wandnr = "#" + std::to_string(raam.IFCWandNr);
+        const int w = raam.IFCWandNr > 0 ? ZoekIFCObject(raam.IFCWandNr) : 0;
+        TIFCcoords hoeken[8];
+        int n = 0;
+        if (raam.nrOpeningHoeken == 8) {
+            std::copy(raam.OpeningHoeken, raam.OpeningHoeken + 8, hoeken);
+            n = 8;
+        } else if (w > 0) {
+            n = OpeningInWand(raam, Product(w), hoeken);
+        }
+        if (n == 8 && w > 0) {
+            // Placed through its wall: only that wall's facade can hold it.
+            if (overgeslagen.count(raam.IFCWandNr) > 0) return "wand " + wandnr + " overgeslagen";
+            const int k = GevelVan(Product(w), index);
+            if (k < 1 || isImport.count(k) == 0) return "gevel van wand " + wandnr + " niet gevonden";
+            return PlaatsInWand(raam, hoeken, k, schrijver) ? std::string() : "buiten de gevel van wand " + wandnr;
+        }
+        if (PlaatsBijRegel(raam, raster, schrijver) > 0) return {};
+        if (ZoekIFCLocalPlacement(raam.IFCLocalPlacementnr) == 0) return "geen plaatsing";
+        if (raam.IFCOpeningNr != 0) return "opening niet te begrenzen, geen gevel gevonden";
+        return "geen gevel gevonden";
+    };
     for (int i = 1; i <= nrIFCObjects; ++i) {
         const TIFCObject& raam = Product(i);
         if (raam.IFCObjectType != "ifcwindow") continue;
-        if (raam.nrOpeningHoeken > 0 && raam.IFCWandNr > 0) {
-            // Placed through its wall: only that wall's facade can hold it.
-            const int w = ZoekIFCObject(raam.IFCWandNr);
-            if (w < 1 || overgeslagen.count(raam.IFCWandNr) > 0) continue;
-            const int k = GevelVan(Product(w), index);
-            if (k > 0 && isImport.count(k) > 0) PlaatsInWand(raam, k, schrijver);
-            continue;
-        }
-        PlaatsBijRegel(raam, raster, schrijver);
+        const std::string waarom = plaats(raam);
+        if (!waarom.empty() && niet != nullptr) niet->emplace_back(raam.IFCnr, waarom);
     }
     return schrijver.Geschreven();
+}
+
+} // namespace
+
+int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid) {
+    return RamenPlaatsen(uitkomst, openinggrid, false, nullptr);
+}
+
+void IfcRamenZonderPlek(IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid) {
+    uitkomst.ramen.clear();
+    uitkomst.ramenWaarom.clear();
+    if (uitkomst.gevelrijen < 1) return;
+    GridsToModel();
+    std::vector<std::pair<int, std::string>> niet;
+    RamenPlaatsen(uitkomst, openinggrid, true, &niet);
+    for (const auto& [nr, waarom] : niet) {
+        const int i = ZoekIFCObject(nr);
+        const std::string naam = i > 0 ? IfcProductnaam(Product(i)) : std::string();
+        uitkomst.ramen.push_back(nr);
+        uitkomst.ramenWaarom.push_back((naam.empty() ? "" : naam + " ") + "(" + waarom + ")");
+    }
 }
 
 std::vector<std::string> IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid,

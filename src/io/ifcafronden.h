@@ -45,6 +45,10 @@ std::string IfcNietAangeslotenMelding(const std::vector<std::string>& paren);
 // compartment. Returns the number of rows written.
 int IfcRamenNaarOpeningen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid);
 
+// Rebuilds the model from the grids and notes in the outcome the windows that would give no opening row on the
+// facades as they now stand, each with its name in the file and why (the opening grid is only read).
+void IfcRamenZonderPlek(IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid);
+
 // The whole completion on the grids and the model: facades to outer faces, joins, windows, the model rebuilt from
 // the grids and one undo step. Returns the pairs whose join was skipped, for the message the caller shows once the
 // model is drawn.

@@ -56,11 +56,13 @@ struct TIFCObject {
     std::string VeltroGevelNaam;
     int IFCClosedShellNr = 0;
     // A window: the opening element it fills and the wall that opening voids (entity numbers, 0 when none), and the
-    // corners of that opening's extruded rectangle in world coordinates, file units (nrOpeningHoeken 0: unknown).
+    // corners of a box around that opening's extruded profile in world coordinates, file units (nrOpeningHoeken 0:
+    // unknown); an opening whose body is made of faces has those faces' loops instead, in world coordinates.
     int IFCOpeningNr = 0;
     int IFCWandNr = 0;
     int nrOpeningHoeken = 0;
     TIFCcoords OpeningHoeken[8];
+    std::vector<std::vector<TIFCcoords>> OpeningVlakken;
     // A wall with an 'Axis' curve: its ends in the wall's own placement axes, millimetres (HeeftAs false: none read).
     bool HeeftAs = false;
     TIFCcoords AsBegin, AsEind;

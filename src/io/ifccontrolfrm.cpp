@@ -44,21 +44,33 @@ std::string Samenvatting(const IfcWandenUitkomst& u) {
         }
         if (onleesbaar.size() > MaxGenoemd) tekst += " en " + std::to_string(onleesbaar.size() - MaxGenoemd) + " meer";
     }
+    if (!u.ramen.empty()) {
+        tekst += "; niet geplaatste ramen:";
+        for (std::size_t i = 0; i < u.ramen.size() && i < MaxGenoemd; ++i) {
+            tekst += " #" + std::to_string(u.ramen[i]);
+            if (i < u.ramenWaarom.size()) tekst += " " + u.ramenWaarom[i];
+        }
+        if (u.ramen.size() > MaxGenoemd) tekst += " en " + std::to_string(u.ramen.size() - MaxGenoemd) + " meer";
+    }
     return tekst;
 }
 
-// Every skipped wall on a line of its own (at most 40), for the summary's hint: the summary line itself is cut off
-// at the window's edge.
+// Every skipped wall and every window left unplaced on a line of its own (at most 40 of each), for the summary's
+// hint: the summary line itself is cut off at the window's edge.
 std::string SamenvattingRegels(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxRegels = 40;
-    if (u.overgeslagen.empty()) return {};
-    std::string tekst = "overgeslagen wanden:";
-    for (std::size_t i = 0; i < u.overgeslagen.size() && i < MaxRegels; ++i) {
-        tekst += "\n#" + std::to_string(u.overgeslagen[i]);
-        if (i < u.waarom.size()) tekst += " " + u.waarom[i];
-    }
-    if (u.overgeslagen.size() > MaxRegels)
-        tekst += "\nen " + std::to_string(u.overgeslagen.size() - MaxRegels) + " meer";
+    std::string tekst;
+    const auto lijst = [&](const char* kop, const std::vector<int>& nrs, const std::vector<std::string>& waarom) {
+        if (nrs.empty()) return;
+        tekst += (tekst.empty() ? "" : "\n") + std::string(kop);
+        for (std::size_t i = 0; i < nrs.size() && i < MaxRegels; ++i) {
+            tekst += "\n#" + std::to_string(nrs[i]);
+            if (i < waarom.size()) tekst += " " + waarom[i];
+        }
+        if (nrs.size() > MaxRegels) tekst += "\nen " + std::to_string(nrs.size() - MaxRegels) + " meer";
+    };
+    lijst("overgeslagen wanden:", u.overgeslagen, u.waarom);
+    lijst("niet geplaatste ramen:", u.ramen, u.ramenWaarom);
     return tekst;
 }
 
@@ -101,6 +113,7 @@ TIFCcontrolform::TIFCcontrolform() : ui::Form("IFCcontrolform", "IFCcontrolform"
 
 void TIFCcontrolform::Button1Click() {
     ifcuitkomst = IfcWandenNaarRijen(inputform->StringGrid2, inputform->StringGrid3, false);
+    IfcRamenZonderPlek(ifcuitkomst, inputform->StringGrid1);
     Label3.setCaption(Samenvatting(ifcuitkomst));
     Label3.setHint(SamenvattingRegels(ifcuitkomst));
 }

@@ -45,29 +45,6 @@ bool bevatTeken(string_view tekens, char c) {
     return tekens.find(c) != npos;
 }
 
-// The field after the (n-1)-th comma outside brackets up to and including the n-th, or to the end.
-string_view veldBuitenHaakjes(string_view tekst, int n) {
-    if (n <= 1) return {};
-    const string_view s = ifc::TrimBlanks(tekst);
-    int geteld = 0, diepte = 0;
-    std::size_t start = npos;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (diepte == 0 && c == ',') {
-            ++geteld;
-            if (geteld == n - 1)
-                start = i + 1;
-            else if (geteld == n)
-                return s.substr(start, i + 1 - start);
-        } else if (c == '(') {
-            ++diepte;
-        } else if (c == ')') {
-            --diepte;
-        }
-    }
-    return start == npos ? string_view{} : s.substr(start);
-}
-
 std::string kladblok; // reused for texts with their brackets removed
 
 // Appends the references of a list (brackets removed, up to the first empty field) to a 1-based array.
@@ -188,9 +165,10 @@ bool ReadIFCObject(int LineIndex) {
             TIFCObject& o = voegToe(IFCObjects, nrIFCObjects, 100);
             o.IFCnr = r.IFCnr;
             o.IFCObjectType = soort;
-            o.IFCObjectName = ifc::Veld(args, 3);
-            o.IFCLocalPlacementnr = ifc::Verwijzing(ifc::Veld(args, 6));
-            o.IFCProductDefitionShapeNr = ifc::Verwijzing(ifc::Veld(args, 7));
+            // The name and description are quoted texts that may hold commas.
+            o.IFCObjectName = ifc::StepVeld(args, 3);
+            o.IFCLocalPlacementnr = ifc::Verwijzing(ifc::StepVeld(args, 6));
+            o.IFCProductDefitionShapeNr = ifc::Verwijzing(ifc::StepVeld(args, 7));
         }
     }
     // 2: directions.
@@ -203,8 +181,8 @@ bool ReadIFCObject(int LineIndex) {
     if (soort == "ifcrelconnectspathelements") {
         TIFCRelConnect& c = voegToe(IFCRelConnects, nrIFCRelConnects, 25);
         c.IFCnr = r.IFCnr;
-        c.IFCnr1 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 6));
-        c.IFCnr2 = ifc::Verwijzing(ifc::Veld(r.IFCObjectValue(), 7));
+        c.IFCnr1 = ifc::Verwijzing(ifc::StepVeld(r.IFCObjectValue(), 6));
+        c.IFCnr2 = ifc::Verwijzing(ifc::StepVeld(r.IFCObjectValue(), 7));
         // The connection types, after the two lists of priorities: the related element's comes first, then the
         // relating element's.
         const auto soort = [](string_view v) {
@@ -279,13 +257,13 @@ bool ReadIFCObject(int LineIndex) {
         TIFCPropertySet& s = voegToe(IFCPropertySets, nrIFCPropertySets, 25);
         s.IFCnr = r.IFCnr;
         s.PropertyType = "ifcpropertyset";
-        leesLijst(veldBuitenHaakjes(args, 5), s.PropertyListIFCnrs, s.nrProperties);
+        leesLijst(ifc::StepVeld(args, 5), s.PropertyListIFCnrs, s.nrProperties);
     }
     if (vind.args(regel, Hoeveelheden, args)) {
         TIFCPropertySet& s = voegToe(IFCPropertySets, nrIFCPropertySets, 25);
         s.IFCnr = r.IFCnr;
         s.PropertyType = "elementquantity";
-        leesLijst(veldBuitenHaakjes(args, 6), s.PropertyListIFCnrs, s.nrProperties);
+        leesLijst(ifc::StepVeld(args, 6), s.PropertyListIFCnrs, s.nrProperties);
     }
     // 12: quantities and single values.
     const bool lengte = vind.args(regel, Lengte, args);
@@ -297,7 +275,7 @@ bool ReadIFCObject(int LineIndex) {
         p.IFCnr = r.IFCnr;
         p.PropertyType = args;
         p.IsLengte = lengte;
-        p.PropertyValueText = ifc::Veld(args, enkel ? 3 : 4);
+        p.PropertyValueText = ifc::StepVeld(args, enkel ? 3 : 4);
         if (ifc::LeesGeheel(p.PropertyValueText, p.PropertyValueInt)) {
             p.PropertyValueType = 1;
             p.PropertyValueFloat = p.PropertyValueInt;
@@ -454,11 +432,12 @@ int schilVanRepresentatie(const TIFCline& rep) {
     return regelVanIfcobjecten(schil).IFCObjectType() == "ifcclosedshell" ? schil : 0;
 }
 
-// The closed shell of a product definition shape: the first of its representations that leads to one, 0 when none
-// does.
+// The closed shell of a product's shape (a product definition shape or its supertype, a plain product
+// representation): the first of its representations that leads to one, 0 when none does.
 int schilVanVorm(int vormNr, std::unordered_map<int, int>& perVorm, std::unordered_map<int, int>& perRep) {
     const TIFCline& vorm = regelVanIfcobjecten(vormNr);
-    if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return 0;
+    if (vorm.IFCObjectType() != "ifcproductdefinitionshape" && vorm.IFCObjectType() != "ifcproductrepresentation")
+        return 0;
     const bool langeVorm = vorm.lengte > KorteRegel;
     if (langeVorm) {
         const auto gevonden = perVorm.find(vormNr);

@@ -24,6 +24,10 @@ using std::string_view;
 // profiles and bodies not yet read stay unknown).
 long long vormwerk = 0;
 constexpr long long VormwerkPerBestand = 50'000'000;
+// The points of the faceted openings kept for their windows in this file, bounded so that a hostile file of many
+// windows in huge openings cannot claim unbounded memory; windows beyond it keep no opening body.
+std::size_t openingPunten = 0;
+constexpr std::size_t MaxOpeningPunten = 2'000'000;
 
 const TIFCline& regelVanIfcvormen(int nr) {
     return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
@@ -127,6 +131,17 @@ void profielOmtrek(Extrusie& e, int profielNr) {
         for (int k = 0; k < 4; ++k)
             e.omtrek.push_back(IFCcoordsPlus(e.profielO, IFCcoordsPlus(IFCcoordsMaal(e.profielX, su[k] * e.xDim / 2),
                                                                        IFCcoordsMaal(py, sv[k] * e.yDim / 2))));
+    } else if (soort == "ifccircleprofiledef" || soort == "ifccirclehollowprofiledef") {
+        // A circle by its square, which bounds it whichever way the profile is turned.
+        double r = 0.0;
+        if (!lengteVan(profielNr, ifc::StepVeld(pw, 4), r) || !(r > 0.0)) return;
+        const TIFCline& pos = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(pw, 3)));
+        TIFCcoords m{};
+        if (pos.IFCObjectType() == "ifcaxis2placement2d")
+            m = puntIfcvormen(ifc::Verwijzing(ifc::StepVeld(pos.IFCObjectValue(), 1)));
+        const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+        for (int k = 0; k < 4; ++k)
+            e.omtrek.push_back({m.X + su[k] * r, m.Y + sv[k] * r, 0.0, 0});
     } else if (soort == "ifcarbitraryclosedprofiledef" || soort == "ifcarbitraryprofiledefwithvoids") {
         if (vormwerk > 0) IfcKrommePunten(ifc::Verwijzing(ifc::StepVeld(pw, 3)), e.omtrek, vormwerk);
         for (TIFCcoords& c : e.omtrek)
@@ -358,7 +373,9 @@ bool bevatIfcvormen(string_view s, string_view deel) {
 Vorm vormVan(int vormNr) {
     Vorm v;
     const TIFCline& vorm = regelVanIfcvormen(vormNr);
-    if (vorm.IFCObjectType() != "ifcproductdefinitionshape") return v;
+    // A product definition shape, or its supertype, a plain product representation.
+    if (vorm.IFCObjectType() != "ifcproductdefinitionshape" && vorm.IFCObjectType() != "ifcproductrepresentation")
+        return v;
     std::vector<int> reps, items;
     verwijzingen(ifc::StepVeld(vorm.IFCObjectValue(), 3), reps);
     for (int repNr : reps) {
@@ -474,22 +491,66 @@ void wandVlakken(TIFCObject& o, const Vorm& v, int materiaalNr) {
     }
 }
 
-// The corners of an opening's extruded rectangle in world coordinates: the bottom four, then the top four.
-int openingHoeken(int openingNr, TIFCcoords* hoeken) {
+// The extent of an opening in world coordinates, as the corners of a box (the bottom four, then the top four): an
+// extruded rectangle by its own corners, any other extruded outline (a circle by its square) by its box in the
+// solid's axes. An opening whose body is made of faces keeps those faces instead, in world coordinates, so that the
+// part lying in its wall can be taken once the wall's faces are known. 0 when neither is known.
+int openingHoeken(int openingNr, TIFCcoords* hoeken, std::vector<std::vector<TIFCcoords>>& vlakken) {
+    vlakken.clear();
     const TIFCline& opening = regelVanIfcvormen(openingNr);
     if (opening.IFCObjectType() != "ifcopeningelement") return 0;
     const int plek = ZoekIFCLocalPlacement(ifc::Verwijzing(ifc::StepVeld(opening.IFCObjectValue(), 6)));
     if (plek == 0) return 0;
     const Vorm v = vormVan(ifc::Verwijzing(ifc::StepVeld(opening.IFCObjectValue(), 7)));
     const Extrusie& e = v.body;
-    if (!e.gevonden || !e.rechthoek) return 0;
     const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
-    const TIFCcoords py{-e.profielX.Y, e.profielX.X, 0.0, 0};
+    if (!e.gevonden) {
+        for (int item : v.lichaam) {
+            const string_view soort = regelVanIfcvormen(item).IFCObjectType();
+            Klip k;
+            if ((soort != "ifcfacetedbrep" && soort != "ifcfacetedbrepwithvoids") || !leesLichaam(item, k)) continue;
+            for (const auto& vlak : k.vlakken)
+                for (const auto& lus : vlak) {
+                    std::vector<TIFCcoords> wereld;
+                    for (const TIFCcoords& p : lus)
+                        wereld.push_back(IFCNaarWereld(pl, p));
+                    vlakken.push_back(std::move(wereld));
+                }
+        }
+        std::size_t aantal = 0;
+        for (const auto& lus : vlakken) {
+            aantal += lus.size();
+            for (const TIFCcoords& p : lus)
+                if (!std::isfinite(IFCcoordsLengte(p))) aantal = MaxOpeningPunten + 1;
+        }
+        vormwerk -= static_cast<long long>(aantal);
+        if (aantal > MaxOpeningPunten - openingPunten) {
+            vlakken.clear();
+            return 0;
+        }
+        openingPunten += aantal;
+        return 0;
+    }
+    if (!e.rechthoek && e.omtrek.size() < 3) return 0;
+    TIFCcoords px = e.profielX, py{-e.profielX.Y, e.profielX.X, 0.0, 0}, o = e.profielO;
+    double bx = e.xDim / 2, by = e.yDim / 2;
+    if (!e.rechthoek) {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const TIFCcoords& p : e.omtrek) {
+            x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
+            y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+        }
+        px = {1, 0, 0, 0};
+        py = {0, 1, 0, 0};
+        o = {(x0 + x1) / 2, (y0 + y1) / 2, 0.0, 0};
+        bx = (x1 - x0) / 2;
+        by = (y1 - y0) / 2;
+    }
     const TIFCcoords omhoog = IFCcoordsMaal(e.richting, e.diepte);
     const double su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
     for (int k = 0; k < 8; ++k) {
-        TIFCcoords p = IFCcoordsPlus(e.profielO, IFCcoordsPlus(IFCcoordsMaal(e.profielX, su[k % 4] * e.xDim / 2),
-                                                               IFCcoordsMaal(py, sv[k % 4] * e.yDim / 2)));
+        TIFCcoords p =
+            IFCcoordsPlus(o, IFCcoordsPlus(IFCcoordsMaal(px, su[k % 4] * bx), IFCcoordsMaal(py, sv[k % 4] * by)));
         if (k >= 4) p = IFCcoordsPlus(p, omhoog);
         hoeken[k] = IFCNaarWereld(pl, e.positie.naar(p));
         if (!std::isfinite(IFCcoordsLengte(hoeken[k]))) return 0;
@@ -528,6 +589,7 @@ bool isWand(string_view soort) {
 
 void LeesIFCVormen() {
     vormwerk = VormwerkPerBestand;
+    openingPunten = 0;
     IFCHoekFactor = IFCBepaalHoekFactor();
     // Relations that the walls and windows need, by the number of the related object.
     std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening;
@@ -594,7 +656,10 @@ void LeesIFCVormen() {
             if (IFCLengteInMm(ifc::StepVeld(regel.IFCObjectValue(), 10), w)) o.IFCWidth = w;
             o.IFCOpeningNr = gevonden(openingVanRaam, o.IFCnr);
             o.IFCWandNr = o.IFCOpeningNr != 0 ? gevonden(wandVanOpening, o.IFCOpeningNr) : 0;
-            o.nrOpeningHoeken = o.IFCOpeningNr != 0 ? openingHoeken(o.IFCOpeningNr, o.OpeningHoeken) : 0;
+            o.nrOpeningHoeken = 0;
+            o.OpeningVlakken.clear();
+            if (o.IFCOpeningNr != 0)
+                o.nrOpeningHoeken = openingHoeken(o.IFCOpeningNr, o.OpeningHoeken, o.OpeningVlakken);
         }
     }
 }

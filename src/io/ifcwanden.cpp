@@ -192,6 +192,10 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
 
 } // namespace
 
+std::string IfcProductnaam(const TIFCObject& o) {
+    return bestandsnaam(o);
+}
+
 void VoegIFCGevelToe(ui::StringGrid& gevelgrid, const TVectorj& P, const TVectorj& Q, const std::string& naam,
                      double wanddikte, double hoogte, double hoek) {
     schrijfGevel(gevelgrid, volgendeRij(gevelgrid), P, Q, naam, wanddikte, hoogte, hoek);

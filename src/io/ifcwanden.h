@@ -10,16 +10,24 @@
 
 namespace qv {
 
+struct TIFCObject;
+
 struct IfcWandenUitkomst {
     int gevelrijen = 0;              // facade rows written
     std::vector<int> overgeslagen;   // entity numbers of walls that gave no row
     std::vector<std::string> waarom; // for each of them: its name in the file (when it has one) and, in brackets, why
     std::string brandruimte;         // name of the compartment row written; empty when none was written
+    // Windows that would give no opening row: their entity numbers and, for each, its name and why, as `waarom`.
+    std::vector<int> ramen;
+    std::vector<std::string> ramenWaarom;
 };
 
 // Writes one facade row per usable wall and one compartment row linking the facades written. formvariant: the IFC
 // form's "Objecten->Quorvane" variant. When no wall gives a row, nothing is written and the flags stay as they were.
 IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant);
+
+// The name a product has in the file, without its quotes, shortened; empty when it has none.
+std::string IfcProductnaam(const TIFCObject& o);
 
 // Writes one facade row (P the right end, Q the left end, metres) after the last row with a name (row 1 in a grid
 // without names); a grid with

@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (o.nrOpeningHoeken != 0 && o.nrOpeningHoeken != 8) std::abort();
         for (int k = 0; k < o.nrOpeningHoeken; ++k)
             eindig(o.OpeningHoeken[k]);
+        for (const auto& lus : o.OpeningVlakken)
+            for (const qv::TIFCcoords& c : lus)
+                eindig(c);
     }
     for (const bool form : {false, true}) {
         qv::ui::StringGrid gevelgrid, ruimtegrid;

@@ -26,11 +26,11 @@ TEST_F(IfcEntities, ProductsTakeNamePlacementAndShape) {
     EXPECT_EQ(wand.IFCObjectName, "'wand 1'");
     EXPECT_EQ(wand.IFCLocalPlacementnr, 40);
     EXPECT_EQ(wand.IFCProductDefitionShapeNr, 60);
-    // A comma in the name shifts the fields.
+    // A comma inside the quoted name shifts no field.
     const TIFCObject& raam = object(13);
-    EXPECT_EQ(raam.IFCObjectName, "'raam");
-    EXPECT_EQ(raam.IFCLocalPlacementnr, 0);
-    EXPECT_EQ(raam.IFCProductDefitionShapeNr, 41);
+    EXPECT_EQ(raam.IFCObjectName, "'raam, links'");
+    EXPECT_EQ(raam.IFCLocalPlacementnr, 41);
+    EXPECT_EQ(raam.IFCProductDefitionShapeNr, 61);
     // The complex instance has an empty type and is a product of empty type.
     const TIFCObject& complex = object(5);
     EXPECT_EQ(complex.IFCnr, 5);
