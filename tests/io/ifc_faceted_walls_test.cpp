@@ -14,6 +14,7 @@
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/inputfrm.h"
+#include "io/ifc_grids_fixture.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
 #include "model/declaratie.h"
@@ -24,6 +25,10 @@
 namespace {
 
 using namespace qv;
+
+// The suite's other cases (windows and names from more programs) share this fixture; each case here also makes its
+// own import object, which starts from fresh windows and tables as the fixture does.
+using IfcMorePrograms = qvtest::IfcGridsTest;
 
 // Fresh windows, model and import tables for one test, and the import as the user runs it.
 class FacetImport {
@@ -141,7 +146,7 @@ void ControleerOpVlak(const FacetRij& r) {
 // A Revit wall whose first listed face (a side face) and bottom face begin with three points on one line, and two
 // hand-made walls at a corner: one lists its bottom face first, the other (in a placement turned a quarter) side
 // faces and a bottom face that begin with three points on one line.
-TEST(IfcMorePrograms, FacetedWallsTakeSlopeAndThicknessFromTheirSideFaces) {
+TEST_F(IfcMorePrograms, FacetedWallsTakeSlopeAndThicknessFromTheirSideFaces) {
     const struct {
         const char* bestand;
         std::vector<FacetRij> rijen;
@@ -167,7 +172,7 @@ TEST(IfcMorePrograms, FacetedWallsTakeSlopeAndThicknessFromTheirSideFaces) {
 // A face's normal counts all its points: Revit's side face and bottom face, whose first three points lie on one
 // line, get their slope (90 and 0) and their normal; a loop that encloses no area is no wall face however long and
 // high it runs.
-TEST(IfcMorePrograms, AFaceWhoseFirstPointsLieOnALineHasItsNormal) {
+TEST_F(IfcMorePrograms, AFaceWhoseFirstPointsLieOnALineHasItsNormal) {
     FacetImport imp;
     ASSERT_TRUE(imp.Fixtuur("brepwall.ifc"));
     const TIFCPolyLoops& zijde = IFCPolyLoopTable[static_cast<size_t>(ZoekIFCPolyLoop(521))];
@@ -192,7 +197,7 @@ TEST(IfcMorePrograms, AFaceWhoseFirstPointsLieOnALineHasItsNormal) {
 }
 
 // The two walls at a corner meet where their facade lines cross after completion: neither is skewed by the other.
-TEST(IfcMorePrograms, FacetedWallsAtACornerMeetOnTheirFaces) {
+TEST_F(IfcMorePrograms, FacetedWallsAtACornerMeetOnTheirFaces) {
     FacetImport imp;
     ASSERT_TRUE(imp.Fixtuur("facetwanden.ifc"));
     FacetImport::Afronden();
@@ -252,7 +257,7 @@ std::string LeunendeWand(double leun, const std::vector<int>& volgorde) {
 // The slope is that of the side faces, seen from the side the facade faces, whatever face the shell lists first:
 // an upright wall stands at 90, a wall leaning back 10 degrees at 80 from the side that looks up and 100 from the
 // side that looks down; the thickness is measured square to the faces.
-TEST(IfcMorePrograms, TheSlopeOfAFacetedWallIsThatOfItsSideFaces) {
+TEST_F(IfcMorePrograms, TheSlopeOfAFacetedWallIsThatOfItsSideFaces) {
     const struct {
         const char* wat;
         double leun;
@@ -287,7 +292,7 @@ TEST(IfcMorePrograms, TheSlopeOfAFacetedWallIsThatOfItsSideFaces) {
 // A faceted body taken away from a wall whose horizontal faces are L-shaped and one of whose step faces leans a
 // hair off upright (its top edge 0.002 mm off in plan, as an exporter's rounding leaves it): the wall's height is
 // the top of what remains, in a real ArchiCAD wall and in a small one made by hand.
-TEST(IfcMorePrograms, AFacetedCutterWithLShapedFacesLeavesTheTopThatRemains) {
+TEST_F(IfcMorePrograms, AFacetedCutterWithLShapedFacesLeavesTheTopThatRemains) {
     const struct {
         const char* bestand;
         int wand;
