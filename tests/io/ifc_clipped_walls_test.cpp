@@ -3,6 +3,8 @@
 // closed faceted body taken away, in real exports and in small hand-made bodies.
 #include "ifc_fixture.h"
 
+#include "io/ifcklippen.h"
+
 #include "../../bench/ifc_generator.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -87,10 +90,10 @@ public:
     int Assen(double x, double y, double z) {
         return w_.regel("IFCAXIS2PLACEMENT3D(" + S::ref(Punt(x, y, z)) + ",$,$)");
     }
-    int Extrusie(double L, double H) {
+    int Extrusie(double L, double H, double B = 200) {
         const int pos = w_.regel("IFCAXIS2PLACEMENT2D(" + S::ref(Punt2(L / 2, 0)) + ",$)");
         const int prof =
-            w_.regel("IFCRECTANGLEPROFILEDEF(.AREA.,$," + S::ref(pos) + "," + w_.l(L) + "," + w_.l(200) + ")");
+            w_.regel("IFCRECTANGLEPROFILEDEF(.AREA.,$," + S::ref(pos) + "," + w_.l(L) + "," + w_.l(B) + ")");
         return w_.regel("IFCEXTRUDEDAREASOLID(" + S::ref(prof) + "," + S::ref(nul_) + "," + S::ref(Richting(0, 0, 1)) +
                         "," + w_.l(H) + ")");
     }
@@ -221,6 +224,58 @@ TEST(IfcClippedAndElevationWalls, AClosedFacetedBodyIsTakenAwayBetweenItsFaces) 
     const int muur = b.Muur(b.Verschil(doos, b.HalfRuimte(1500, 0, 1)));
     ASSERT_TRUE(imp.Lees(b.Tekst()));
     EXPECT_EQ(Meters(KlipImport::Hoogte(muur)), "1.500");
+}
+
+// Numbers far beyond any building in a clipped body (a footprint 3.0E11 mm deep, a bounding polygon with corners
+// at 1e308) give no clipped height: the wall keeps its unclipped height, a finite number. A polygon of 1000 km
+// still clips.
+TEST(IfcClippedAndElevationWalls, NumbersBeyondAnyBuildingGiveTheUnclippedHeight) {
+    const struct {
+        const char* wat;
+        double diep, hoek;
+        const char* hoogte;
+    } gevallen[] = {
+        {"a footprint 3.0E11 mm deep", 3.0e11, 1.0e6, "6.000"},
+        {"a bounding polygon with corners at 1e308", 200, 1.0e308, "6.000"},
+        {"a bounding polygon of 1000 km", 200, 1.0e9, "3.000"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        KlipImport imp;
+        KlipBouwer b;
+        const std::vector<XY> vak = {{-g.hoek, -g.hoek}, {g.hoek, -g.hoek}, {g.hoek, g.hoek}, {-g.hoek, g.hoek}};
+        const int muur = b.Muur(b.Verschil(b.Extrusie(5000, 6000, g.diep), b.Begrensd(3000, 0, 1, vak)));
+        ASSERT_TRUE(imp.Lees(b.Tekst()));
+        EXPECT_EQ(Meters(KlipImport::Hoogte(muur)), g.hoogte);
+    }
+}
+
+// The height itself refuses a prism or a part with a point beyond the bound, or not finite, before it works with
+// them.
+TEST(IfcClippedAndElevationWalls, TheClippedHeightRefusesNumbersBeyondTheBound) {
+    const double groot = 1.5e11, oneindig = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* wat;
+        double diep, hoek, origine;
+        double hoogte;
+    } gevallen[] = {
+        {"a footprint 3.0E11 mm deep", groot, 1.0e6, 0, -1.0}, {"corners at 1e308", 100, 1.0e308, 0, -1.0},
+        {"a corner not finite", 100, oneindig, 0, -1.0},       {"a plane beyond the bound", 100, 1.0e6, 2.0e9, -1.0},
+        {"all within the bound", 100, 1.0e6, 0, 3000.0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::vector<TIFCcoords> onder = {
+            {0, -g.diep, 0, 0}, {5000, -g.diep, 0, 0}, {5000, g.diep, 0, 0}, {0, g.diep, 0, 0}};
+        IfcKlipDeel d;
+        d.O = {0, 0, 3000 + g.origine, 0};
+        d.n = {0, 0, 1, 0};
+        d.begrensd = true;
+        d.veelhoek = {
+            {-g.hoek, -g.hoek, 0, 0}, {g.hoek, -g.hoek, 0, 0}, {g.hoek, g.hoek, 0, 0}, {-g.hoek, g.hoek, 0, 0}};
+        long long werk = 50'000'000;
+        EXPECT_EQ(IfcGeklipteHoogte(onder, {0, 0, 6000, 0}, {d}, werk), g.hoogte);
+    }
 }
 
 // Many walls, each under thirteen nested bounded planes (polygons of twelve corners, not convex), do not use up
