@@ -17,20 +17,30 @@ namespace qv {
 
 namespace {
 
-// "3 wanden zijn gevels geworden" and, when walls gave no facade, their entity numbers, names and reasons.
+// "kop:" and at most `max` walls by entity number, name and reason, then how many more; nothing when none.
+std::string Wandlijst(const char* kop, const std::vector<int>& nrs, const std::vector<std::string>& waarom,
+                      std::size_t max, const char* scheiding) {
+    if (nrs.empty()) return {};
+    std::string tekst = kop;
+    for (std::size_t i = 0; i < nrs.size() && i < max; ++i) {
+        tekst += scheiding + ("#" + std::to_string(nrs[i]));
+        if (i < waarom.size()) tekst += " " + waarom[i];
+    }
+    if (nrs.size() > max) tekst += scheiding + ("en " + std::to_string(nrs.size() - max) + " meer");
+    return tekst;
+}
+
+// "3 wanden zijn gevels geworden" and, when walls gave no facade or kept their unclipped height for lack of work,
+// their entity numbers, names and reasons.
 std::string Samenvatting(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxGenoemd = 10;
     std::string tekst =
         std::to_string(u.gevelrijen) + (u.gevelrijen == 1 ? " wand is gevel geworden" : " wanden zijn gevels geworden");
-    if (!u.overgeslagen.empty()) {
-        tekst += "; overgeslagen wanden:";
-        for (std::size_t i = 0; i < u.overgeslagen.size() && i < MaxGenoemd; ++i) {
-            tekst += " #" + std::to_string(u.overgeslagen[i]);
-            if (i < u.waarom.size()) tekst += " " + u.waarom[i];
-        }
-        if (u.overgeslagen.size() > MaxGenoemd)
-            tekst += " en " + std::to_string(u.overgeslagen.size() - MaxGenoemd) + " meer";
-    }
+    if (!u.overgeslagen.empty())
+        tekst += "; " + Wandlijst("overgeslagen wanden:", u.overgeslagen, u.waarom, MaxGenoemd, " ");
+    if (!u.nietBijgesneden.empty())
+        tekst +=
+            "; " + Wandlijst("hoogte niet bijgesneden:", u.nietBijgesneden, u.nietBijgesnedenWaarom, MaxGenoemd, " ");
     // Points and lengths that did not read, each entity once, with its kind.
     std::vector<int> onleesbaar;
     for (int nr : IFCOnleesbaar)
@@ -47,19 +57,14 @@ std::string Samenvatting(const IfcWandenUitkomst& u) {
     return tekst;
 }
 
-// Every skipped wall on a line of its own (at most 40), for the summary's hint: the summary line itself is cut off
-// at the window's edge.
+// Every skipped wall, then every wall left unclipped, on a line of its own (at most 40 of each), for the summary's
+// hint: the summary line itself is cut off at the window's edge.
 std::string SamenvattingRegels(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxRegels = 40;
-    if (u.overgeslagen.empty()) return {};
-    std::string tekst = "overgeslagen wanden:";
-    for (std::size_t i = 0; i < u.overgeslagen.size() && i < MaxRegels; ++i) {
-        tekst += "\n#" + std::to_string(u.overgeslagen[i]);
-        if (i < u.waarom.size()) tekst += " " + u.waarom[i];
-    }
-    if (u.overgeslagen.size() > MaxRegels)
-        tekst += "\nen " + std::to_string(u.overgeslagen.size() - MaxRegels) + " meer";
-    return tekst;
+    const std::string overgeslagen = Wandlijst("overgeslagen wanden:", u.overgeslagen, u.waarom, MaxRegels, "\n");
+    const std::string nietBijgesneden =
+        Wandlijst("hoogte niet bijgesneden:", u.nietBijgesneden, u.nietBijgesnedenWaarom, MaxRegels, "\n");
+    return overgeslagen + (overgeslagen.empty() || nietBijgesneden.empty() ? "" : "\n") + nietBijgesneden;
 }
 
 } // namespace

@@ -15,6 +15,10 @@ struct IfcWandenUitkomst {
     std::vector<int> overgeslagen;   // entity numbers of walls that gave no row
     std::vector<std::string> waarom; // for each of them: its name in the file (when it has one) and, in brackets, why
     std::string brandruimte;         // name of the compartment row written; empty when none was written
+    // Walls that became a row but kept their unclipped height, or were read without their profile or body, because
+    // the file's clips asked for more work than it may spend; named as the skipped walls are.
+    std::vector<int> nietBijgesneden;
+    std::vector<std::string> nietBijgesnedenWaarom;
 };
 
 // Writes one facade row per usable wall and one compartment row linking the facades written. formvariant: the IFC
