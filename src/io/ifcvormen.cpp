@@ -585,6 +585,34 @@ void alsAanzicht(TIFCObject& o, const Extrusie& e, double geklipt, double laag) 
     o.VlakMax = a.vlakMax;
 }
 
+// A wall without an axis whose body is an upright rectangle extrusion (alone or the first operand of a boolean
+// result): the rectangle's long side through its centre is taken as the axis, its short side as the thickness.
+void langeZijdeAlsAs(TIFCObject& o, const Extrusie& e, double laag) {
+    const int plek = ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
+    if (plek == 0 || !e.rechthoek) return;
+    const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
+    const TIFCcoords omhoog = IFCcoordsNormeer({pl.dirX.Z, pl.dirY.Z, pl.dirZ.Z, 0});
+    if (!(std::fabs(IFCcoordsInproduct(IFCcoordsNormeer(e.positie.draai(e.richting)), omhoog)) >= std::sqrt(0.5)))
+        return;
+    const bool langsX = e.xDim >= e.yDim;
+    const TIFCcoords r = langsX ? e.profielX : TIFCcoords{-e.profielX.Y, e.profielX.X, 0.0, 0};
+    const double lang = langsX ? e.xDim : e.yDim, kort = langsX ? e.yDim : e.xDim;
+    const TIFCcoords a = e.positie.naar(IFCcoordsPlus(e.profielO, IFCcoordsMaal(r, -lang / 2)));
+    const TIFCcoords b = e.positie.naar(IFCcoordsPlus(e.profielO, IFCcoordsMaal(r, lang / 2)));
+    const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(b, a));
+    const TIFCcoords links{-langs.Y, langs.X, 0.0, 0};
+    if (!IfcBinnenMaat(a) || !IfcBinnenMaat(b) || !(IFCcoordsLengte(links) > 0.5)) return;
+    o.HeeftAs = true;
+    o.AsBegin = a;
+    o.AsEind = b;
+    o.IFCLength = lang;
+    o.IFCWidth = laag > 0.0 ? laag : kort;
+    o.AsLinks = IFCcoordsNormeer(links);
+    o.HeeftVlakken = true;
+    o.VlakMin = -kort / 2;
+    o.VlakMax = kort / 2;
+}
+
 bool isWand(string_view soort) {
     return bevatIfcvormen(soort, "ifcwall");
 }
@@ -654,6 +682,9 @@ void LeesIFCVormen() {
                 o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
             if (e.gevonden && !e.buitenMaat) alsAanzicht(o, e, geklipt, laag);
+            if (e.gevonden && !e.buitenMaat && !o.HeeftAs &&
+                (o.IFCObjectType != "ifcwallstandardcase" || !(o.IFCLength > 0.0)))
+                langeZijdeAlsAs(o, e, laag);
             o.TeVeelWerk = werkTekort != tekortVoor;
         } else if (o.IFCObjectType == "ifcwindow") {
             // The overall height and width, the 9th and 10th argument; they override properties such as sill

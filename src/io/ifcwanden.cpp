@@ -245,12 +245,14 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
     const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
     const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
 
-    // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body.
+    // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body; a faceted
+    // body that gives no centre line leaves a wall with an axis to its axis (height and thickness from the body).
     const auto gewoneWand = [&](TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
         if (o.HeeftAs && (o.HeeftExtrusie || o.IFCClosedShellNr == 0)) return rechteWand(o, pl, w, reden);
         reden = GeenWandlichaam;
         if (o.IFCClosedShellNr == 0) return false;
-        return formvariant ? eersteVlakWand(o, pl, w, reden) : gefacetteerdeWand(o, pl, w, reden);
+        if (formvariant) return eersteVlakWand(o, pl, w, reden);
+        return gefacetteerdeWand(o, pl, w, reden) || (o.HeeftAs && rechteWand(o, pl, w, reden));
     };
     // A wall that gives no row is listed with its name and the reason: lack of work when its shape was left
     // unread for it.
