@@ -68,6 +68,8 @@ struct TIFCObject {
     TIFCcoords AsBegin, AsEind;
     // Its body is an extrusion (IFCHeight then holds the extruded height, after any clipping).
     bool HeeftExtrusie = false;
+    // Its clipping, profile or body was left unread, or read in part, because the file's work ran out.
+    bool TeVeelWerk = false;
     // A body of faces (shell, surface model, brep) whose points give a height: their z extent, millimetres.
     bool HeeftLichaamHoogte = false;
     double LichaamHoogte = 0.0;

@@ -17,20 +17,30 @@ namespace qv {
 
 namespace {
 
-// "3 wanden zijn gevels geworden" and, when walls gave no facade, their entity numbers, names and reasons.
+// "kop:" and at most `max` walls by entity number, name and reason, then how many more; nothing when none.
+std::string Wandlijst(const char* kop, const std::vector<int>& nrs, const std::vector<std::string>& waarom,
+                      std::size_t max, const char* scheiding) {
+    if (nrs.empty()) return {};
+    std::string tekst = kop;
+    for (std::size_t i = 0; i < nrs.size() && i < max; ++i) {
+        tekst += scheiding + ("#" + std::to_string(nrs[i]));
+        if (i < waarom.size()) tekst += " " + waarom[i];
+    }
+    if (nrs.size() > max) tekst += scheiding + ("en " + std::to_string(nrs.size() - max) + " meer");
+    return tekst;
+}
+
+// "3 wanden zijn gevels geworden" and, when walls gave no facade or kept their unclipped height for lack of work, or
+// windows would give no opening, their entity numbers, names and reasons.
 std::string Samenvatting(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxGenoemd = 10;
     std::string tekst =
         std::to_string(u.gevelrijen) + (u.gevelrijen == 1 ? " wand is gevel geworden" : " wanden zijn gevels geworden");
-    if (!u.overgeslagen.empty()) {
-        tekst += "; overgeslagen wanden:";
-        for (std::size_t i = 0; i < u.overgeslagen.size() && i < MaxGenoemd; ++i) {
-            tekst += " #" + std::to_string(u.overgeslagen[i]);
-            if (i < u.waarom.size()) tekst += " " + u.waarom[i];
-        }
-        if (u.overgeslagen.size() > MaxGenoemd)
-            tekst += " en " + std::to_string(u.overgeslagen.size() - MaxGenoemd) + " meer";
-    }
+    if (!u.overgeslagen.empty())
+        tekst += "; " + Wandlijst("overgeslagen wanden:", u.overgeslagen, u.waarom, MaxGenoemd, " ");
+    if (!u.nietBijgesneden.empty())
+        tekst +=
+            "; " + Wandlijst("hoogte niet bijgesneden:", u.nietBijgesneden, u.nietBijgesnedenWaarom, MaxGenoemd, " ");
     // Points and lengths that did not read, each entity once, with its kind.
     std::vector<int> onleesbaar;
     for (int nr : IFCOnleesbaar)
@@ -44,33 +54,20 @@ std::string Samenvatting(const IfcWandenUitkomst& u) {
         }
         if (onleesbaar.size() > MaxGenoemd) tekst += " en " + std::to_string(onleesbaar.size() - MaxGenoemd) + " meer";
     }
-    if (!u.ramen.empty()) {
-        tekst += "; niet geplaatste ramen:";
-        for (std::size_t i = 0; i < u.ramen.size() && i < MaxGenoemd; ++i) {
-            tekst += " #" + std::to_string(u.ramen[i]);
-            if (i < u.ramenWaarom.size()) tekst += " " + u.ramenWaarom[i];
-        }
-        if (u.ramen.size() > MaxGenoemd) tekst += " en " + std::to_string(u.ramen.size() - MaxGenoemd) + " meer";
-    }
+    if (!u.ramen.empty()) tekst += "; " + Wandlijst("niet geplaatste ramen:", u.ramen, u.ramenWaarom, MaxGenoemd, " ");
     return tekst;
 }
 
-// Every skipped wall and every window left unplaced on a line of its own (at most 40 of each), for the summary's
-// hint: the summary line itself is cut off at the window's edge.
+// Every skipped wall, every wall left unclipped and every window left unplaced on a line of its own (at most 40 of
+// each), for the summary's hint: the summary line itself is cut off at the window's edge.
 std::string SamenvattingRegels(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxRegels = 40;
     std::string tekst;
-    const auto lijst = [&](const char* kop, const std::vector<int>& nrs, const std::vector<std::string>& waarom) {
-        if (nrs.empty()) return;
-        tekst += (tekst.empty() ? "" : "\n") + std::string(kop);
-        for (std::size_t i = 0; i < nrs.size() && i < MaxRegels; ++i) {
-            tekst += "\n#" + std::to_string(nrs[i]);
-            if (i < waarom.size()) tekst += " " + waarom[i];
-        }
-        if (nrs.size() > MaxRegels) tekst += "\nen " + std::to_string(nrs.size() - MaxRegels) + " meer";
-    };
-    lijst("overgeslagen wanden:", u.overgeslagen, u.waarom);
-    lijst("niet geplaatste ramen:", u.ramen, u.ramenWaarom);
+    for (const std::string& lijst :
+         {Wandlijst("overgeslagen wanden:", u.overgeslagen, u.waarom, MaxRegels, "\n"),
+          Wandlijst("hoogte niet bijgesneden:", u.nietBijgesneden, u.nietBijgesnedenWaarom, MaxRegels, "\n"),
+          Wandlijst("niet geplaatste ramen:", u.ramen, u.ramenWaarom, MaxRegels, "\n")})
+        if (!lijst.empty()) tekst += (tekst.empty() ? "" : "\n") + lijst;
     return tekst;
 }
 

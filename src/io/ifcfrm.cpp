@@ -35,7 +35,9 @@ void Breedtes(ui::StringGrid& grid) {
         std::size_t langste = 0;
         for (int r = 0; r < rijen; ++r)
             langste = std::max(langste, grid.cell(c, r).size());
-        const int breed = std::clamp(static_cast<int>(langste) * teken + rand, minimum, maximum);
+        // Bounded before it becomes an int: a cell may hold a line of millions of characters.
+        const int breed =
+            std::clamp(static_cast<int>(std::min<std::size_t>(langste, maximum)) * teken + rand, minimum, maximum);
         if (grid.colWidth(c) < breed) grid.setColWidth(c, breed);
     }
 }

@@ -109,7 +109,13 @@ void binnenStukken(P2 a, P2 b, const std::vector<P2>& veelhoek, Stukken& uit, st
         if ((sp > 0) == (sq > 0)) continue;
         const double w = sp / (sp - sq);
         const double x = p.x + w * (q.x - p.x) - a.x, y = p.y + w * (q.y - p.y) - a.y;
-        hulp.push_back((x * b.x + y * b.y) / bb);
+        const double z = (x * b.x + y * b.y) / bb;
+        // An edge that overflows leaves the crossings unpaired: the line is taken to miss the polygon.
+        if (!std::isfinite(z)) {
+            uit.clear();
+            return;
+        }
+        hulp.push_back(z);
     }
     std::sort(hulp.begin(), hulp.end());
     for (std::size_t i = 0; i + 1 < hulp.size(); i += 2)
@@ -247,7 +253,9 @@ public:
                     zk = z.punt.z - (z.normaal.x * (x - z.punt.x) + z.normaal.y * (y - z.punt.y)) / z.normaal.z;
                 zs_.push_back(std::clamp(std::isnan(zk) ? (z.z0 + z.z1) / 2 : zk, z.z0, z.z1));
             }
-            if (zs_.size() % 2 != 0) continue; // not closed along this column: it takes nothing away here
+            // Not closed along this column, or a crossing that overflows: it takes nothing away here.
+            if (zs_.size() % 2 != 0 || std::any_of(zs_.begin(), zs_.end(), [](double v) { return !std::isfinite(v); }))
+                continue;
             std::sort(zs_.begin(), zs_.end());
             for (std::size_t i = 0; i + 1 < zs_.size(); i += 2)
                 haalWeg(rest_, zs_[i], zs_[i + 1], stuk_);
@@ -301,12 +309,40 @@ bool lijnIn(double a, double b, double c, const Vak& v, Lijnstuk& s) {
     return knip(s, v);
 }
 
+// Whether every point the prism and the parts are made of lies within IfcMaxMaat: beyond it the products of
+// coordinates that the planes and crossings are made of could overflow.
+bool binnenMaat(const std::vector<TIFCcoords>& onder, const TIFCcoords& op, const std::vector<IfcKlipDeel>& delen) {
+    for (const TIFCcoords& c : onder)
+        if (!IfcBinnenMaat(c) || !IfcBinnenMaat(IFCcoordsPlus(c, op))) return false;
+    for (const IfcKlipDeel& d : delen) {
+        if (!d.lichaam) {
+            if (!IfcBinnenMaat(d.O) || !IfcBinnenMaat(d.n)) return false;
+            if (!d.begrensd) continue;
+            if (!IfcBinnenMaat(d.PX) || !IfcBinnenMaat(d.PY) || !IfcBinnenMaat(d.PZ)) return false;
+            for (const TIFCcoords& c : d.veelhoek)
+                if (!IfcBinnenMaat(
+                        IFCcoordsPlus(d.PO, IFCcoordsPlus(IFCcoordsMaal(d.PX, c.X), IFCcoordsMaal(d.PY, c.Y)))))
+                    return false;
+            continue;
+        }
+        for (const auto& vlak : d.vlakken)
+            for (const auto& lus : vlak)
+                for (const TIFCcoords& c : lus)
+                    if (!IfcBinnenMaat(c)) return false;
+    }
+    return true;
+}
+
 } // namespace ifcklip
+
+bool IfcBinnenMaat(const TIFCcoords& c) {
+    return std::fabs(c.X) <= IfcMaxMaat && std::fabs(c.Y) <= IfcMaxMaat && std::fabs(c.Z) <= IfcMaxMaat;
+}
 
 double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords& op,
                          const std::vector<IfcKlipDeel>& delen, long long& werk) {
     using namespace ifcklip;
-    if (onder.size() < 3) return -1.0;
+    if (onder.size() < 3 || !binnenMaat(onder, op, delen)) return -1.0;
     Kolommen k;
     Prisma& pr = k.prisma;
     // The polygon's plane: its normal by Newell's rule, its axes in that plane.
@@ -512,8 +548,13 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
     // A grid over the footprint's box between the lines, where the lines may miss a change of the top.
     constexpr int MaxRaster = 32;
     constexpr double Maas = 100.0;
-    const int nx = schuin ? std::clamp(static_cast<int>((plan.x1 - plan.x0) / Maas), 1, MaxRaster) : 0;
-    const int ny = std::clamp(static_cast<int>((plan.y1 - plan.y0) / Maas), 1, MaxRaster);
+    // Clamped as a double, before it becomes a count: an extent too large (or not finite) gives the largest grid.
+    const auto stappen = [](double breedte) {
+        const double n = breedte / Maas;
+        return n >= MaxRaster || std::isnan(n) ? MaxRaster : n < 1.0 ? 1 : static_cast<int>(n);
+    };
+    const int nx = schuin ? stappen(plan.x1 - plan.x0) : 0;
+    const int ny = stappen(plan.y1 - plan.y0);
     for (int i = 0; i < nx; ++i) {
         if (werk <= 0) return -1.0;
         for (int j = 0; j < ny; ++j)

@@ -21,9 +21,15 @@ struct IfcKlipDeel {
     std::vector<std::vector<std::vector<TIFCcoords>>> vlakken;
 };
 
+// Beyond this many millimetres from the wall's own placement origin (1000 km) a point is no part of a building: a
+// clip, profile, curve or position with such a coordinate, or one that is not finite, is not used.
+constexpr double IfcMaxMaat = 1e9;
+// Whether every coordinate is finite and within IfcMaxMaat.
+bool IfcBinnenMaat(const TIFCcoords& c);
+
 // The height of the prism swept by the polygon `onder` along `op`, from its lowest point up to the highest point of
-// what remains after every part is taken away: 0 when nothing remains, -1 when the prism is degenerate or `werk`
-// (counted down by the work done) runs out first.
+// what remains after every part is taken away: 0 when nothing remains, -1 when the prism is degenerate, a point of
+// the prism or of a part lies beyond IfcMaxMaat, or `werk` (counted down by the work done) runs out first.
 double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords& op,
                          const std::vector<IfcKlipDeel>& delen, long long& werk);
 

@@ -28,6 +28,9 @@ constexpr long long VormwerkPerBestand = 50'000'000;
 // windows in huge openings cannot claim unbounded memory; windows beyond it keep no opening body.
 std::size_t openingPunten = 0;
 constexpr std::size_t MaxOpeningPunten = 2'000'000;
+// Counts the readings that were left out or cut short because the work ran out, so that the walls they belong to
+// can be named.
+int werkTekort = 0;
 
 const TIFCline& regelVanIfcvormen(int nr) {
     return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
@@ -95,6 +98,9 @@ struct Extrusie {
     TIFCcoords profielO, profielX{1, 0, 0, 0}; // the rectangle's centre and its X direction in the solid's XY plane
     std::vector<TIFCcoords> omtrek;            // the profile's outline in the solid's XY plane (empty: not known)
     std::vector<Klip> klippen;
+    // A clip, the profile or the solid's position lies (in part) beyond IfcMaxMaat in the wall's placement axes:
+    // the body gives neither a clipped height nor an elevation.
+    bool buitenMaat = false;
 };
 
 // A length field that holds something but does not read is noted with the entity it belongs to.
@@ -144,18 +150,23 @@ void profielOmtrek(Extrusie& e, int profielNr) {
             e.omtrek.push_back({m.X + su[k] * r, m.Y + sv[k] * r, 0.0, 0});
     } else if (soort == "ifcarbitraryclosedprofiledef" || soort == "ifcarbitraryprofiledefwithvoids") {
         if (vormwerk > 0) IfcKrommePunten(ifc::Verwijzing(ifc::StepVeld(pw, 3)), e.omtrek, vormwerk);
+        if (e.omtrek.empty() && vormwerk <= 0) ++werkTekort;
         for (TIFCcoords& c : e.omtrek)
             c.Z = 0.0;
     }
+    // Sizes and points beyond the bound: the profile is not used.
+    bool binnen = !e.rechthoek || (e.xDim <= IfcMaxMaat && e.yDim <= IfcMaxMaat);
     for (const TIFCcoords& c : e.omtrek)
-        if (!std::isfinite(IFCcoordsLengte(c))) {
-            e.omtrek.clear();
-            return;
-        }
+        binnen = binnen && IfcBinnenMaat(e.positie.naar(c));
+    if (!binnen) {
+        e.omtrek.clear();
+        e.rechthoek = false;
+        e.buitenMaat = true;
+    }
 }
 
 // The faces of a closed faceted body (with its voids), each as its loops of points; false when it has none.
-bool leesLichaam(int nr, Klip& k) {
+bool leesLichaam(int nr, Klip& k, bool& buiten) {
     const TIFCline& brep = regelVanIfcvormen(nr);
     std::vector<int> schillen{ifc::Verwijzing(ifc::StepVeld(brep.IFCObjectValue(), 1))}, extra, vlakken, randen, punten;
     if (brep.IFCObjectType() == "ifcfacetedbrepwithvoids") {
@@ -170,7 +181,11 @@ bool leesLichaam(int nr, Klip& k) {
         verwijzingen(ifc::StepVeld(s.IFCObjectValue(), 1), vlakken);
         for (int v : vlakken) {
             const TIFCline& vlak = regelVanIfcvormen(v);
-            if (vlak.IFCObjectType() != "ifcface" || vormwerk <= 0) continue;
+            if (vlak.IFCObjectType() != "ifcface") continue;
+            if (vormwerk <= 0) {
+                ++werkTekort;
+                return false;
+            }
             vormwerk -= static_cast<long long>(vlak.lengte / 16) + 1;
             verwijzingen(ifc::StepVeld(vlak.IFCObjectValue(), 1), randen);
             std::vector<std::vector<TIFCcoords>> lussen;
@@ -186,7 +201,10 @@ bool leesLichaam(int nr, Klip& k) {
                     if (++aantal > MaxPunten) return false; // too big to take away column by column
                     TIFCcoords c = puntIfcvormen(p);
                     c.IFCnr = 0;
-                    if (!std::isfinite(IFCcoordsLengte(c))) return false;
+                    if (!IfcBinnenMaat(c)) {
+                        buiten = true;
+                        return false;
+                    }
                     ps.push_back(c);
                 }
                 if (ps.size() >= 3) lussen.push_back(std::move(ps));
@@ -198,11 +216,13 @@ bool leesLichaam(int nr, Klip& k) {
     return k.vlakken.size() >= 4;
 }
 
-// The part a clipping operand takes away; false when it is not one this import understands.
-bool leesKlip(int nr, bool doorsnede, Klip& k) {
+// The part a clipping operand takes away; false when it is not one this import understands. `buiten` is set when
+// its numbers lie beyond IfcMaxMaat.
+bool leesKlip(int nr, bool doorsnede, Klip& k, bool& buiten) {
     const TIFCline& h = regelVanIfcvormen(nr);
     const string_view soort = h.IFCObjectType();
-    if (soort == "ifcfacetedbrep" || soort == "ifcfacetedbrepwithvoids") return !doorsnede && leesLichaam(nr, k);
+    if (soort == "ifcfacetedbrep" || soort == "ifcfacetedbrepwithvoids")
+        return !doorsnede && leesLichaam(nr, k, buiten);
     const bool veelhoek = soort == "ifcpolygonalboundedhalfspace";
     if (soort != "ifchalfspacesolid" && soort != "ifcboxedhalfspace" && !veelhoek) return false;
     const string_view w = h.IFCObjectValue();
@@ -225,9 +245,14 @@ bool leesKlip(int nr, bool doorsnede, Klip& k) {
         k.PY = positie.Y;
         k.PZ = positie.Z;
         if (vormwerk > 0) IfcKrommePunten(ifc::Verwijzing(ifc::StepVeld(w, 4)), k.veelhoek, vormwerk, 1024);
+        if (k.veelhoek.empty() && vormwerk <= 0) ++werkTekort;
         if (k.veelhoek.size() < 3) return false;
+        for (const TIFCcoords& c : k.veelhoek)
+            buiten = buiten || !IfcBinnenMaat(positie.naar({c.X, c.Y, 0.0, 0}));
+        buiten = buiten || !IfcBinnenMaat(k.PO);
     }
-    return std::isfinite(IFCcoordsLengte(k.O)) && IFCcoordsLengte(k.n) > 0.5;
+    buiten = buiten || !IfcBinnenMaat(k.O);
+    return !buiten && IFCcoordsLengte(k.n) > 0.5;
 }
 
 // The extruded solid of a body item, also as the first operand of a clipping or boolean result (to a limited
@@ -241,20 +266,24 @@ Extrusie extrusieVan(int itemNr, int diepte = 0) {
         e = extrusieVan(ifc::Verwijzing(ifc::StepVeld(w, 2)), diepte + 1);
         const string_view bewerking = ifc::StepVeld(w, 1);
         Klip k;
+        bool buiten = false;
         if (e.gevonden && (bewerking == ".difference." || bewerking == ".intersection.") && e.klippen.size() < 64 &&
-            leesKlip(ifc::Verwijzing(ifc::StepVeld(w, 3)), bewerking == ".intersection.", k))
+            leesKlip(ifc::Verwijzing(ifc::StepVeld(w, 3)), bewerking == ".intersection.", k, buiten))
             e.klippen.push_back(std::move(k));
+        e.buitenMaat = e.buitenMaat || buiten;
         return e;
     }
     if (soort != "ifcextrudedareasolid") return e;
     double d = 0.0;
-    if (!lengteVan(itemNr, ifc::StepVeld(w, 4), d) || d <= 0.0) return e;
+    // A depth beyond the bound is read as none.
+    if (!lengteVan(itemNr, ifc::StepVeld(w, 4), d) || d <= 0.0 || d > IfcMaxMaat) return e;
     bool metRichting = false;
     e.richting = richting(ifc::Verwijzing(ifc::StepVeld(w, 3)), metRichting);
     if (!metRichting) e.richting = {0, 0, 1, 0};
     e.diepte = d;
     e.positie = stelsel3D(ifc::Verwijzing(ifc::StepVeld(w, 2)));
     e.gevonden = true;
+    e.buitenMaat = !IfcBinnenMaat(e.positie.O);
     profielOmtrek(e, ifc::Verwijzing(ifc::StepVeld(w, 1)));
     return e;
 }
@@ -262,12 +291,17 @@ Extrusie extrusieVan(int itemNr, int diepte = 0) {
 // --- the height of a clipped extrusion --------------------------------------------------------------------------
 
 // The height of the extruded solid after its clippings (if any): from its lowest point before clipping up to the
-// highest point that remains; -1 when the profile is not known or the file's work ran out.
+// highest point that remains; -1 when the profile is not known, a number lies beyond the bound or the file's work
+// ran out.
 double geklipteHoogte(const Extrusie& e) {
+    if (e.buitenMaat) return -1.0;
     std::vector<TIFCcoords> onder;
     for (const TIFCcoords& p : e.omtrek)
         onder.push_back(e.positie.naar(p));
-    return IfcGeklipteHoogte(onder, IFCcoordsMaal(e.positie.draai(e.richting), e.diepte), e.klippen, vormwerk);
+    const double h =
+        IfcGeklipteHoogte(onder, IFCcoordsMaal(e.positie.draai(e.richting), e.diepte), e.klippen, vormwerk);
+    if (h < 0.0 && !e.klippen.empty() && vormwerk <= 0) ++werkTekort;
+    return h;
 }
 
 // --- bodies of faces --------------------------------------------------------------------------------------------
@@ -289,7 +323,11 @@ void lichaamPunten(int itemNr, std::vector<TIFCcoords>& uit) {
     std::unordered_set<int> gezien;
     std::vector<int> stapel{itemNr};
     std::vector<int> nrs;
-    while (!stapel.empty() && gezien.size() < MaxBezocht && vormwerk-- > 0) {
+    while (!stapel.empty() && gezien.size() < MaxBezocht) {
+        if (vormwerk-- <= 0) {
+            ++werkTekort;
+            break;
+        }
         const int nr = stapel.back();
         stapel.pop_back();
         if (!gezien.insert(nr).second) continue;
@@ -355,7 +393,7 @@ bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
         return false;
     }
     a.IFCnr = b.IFCnr = 0;
-    return std::isfinite(IFCcoordsLengte(a)) && std::isfinite(IFCcoordsLengte(b));
+    return IfcBinnenMaat(a) && IfcBinnenMaat(b);
 }
 
 // What the representations of a product's shape give.
@@ -558,13 +596,40 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken, std::vector<std::vector<TIF
     return 8;
 }
 
-// A wall whose body is extruded along a horizontal direction (in world axes) is drawn as an elevation: its facade
-// lies in the profile's plane, over the outline's width and height, and its thickness is the extruded depth.
-void alsAanzicht(TIFCObject& o, const Extrusie& e) {
+// A wall whose body is its cross-section swept along its axis: the facade runs along the axis at the level of the
+// profile's lowest point in world axes and reaches up to its highest point (or to what the clipping leaves, when
+// it gives a height); its thickness is the profile's extent across the axis, unless its material layers give one.
+void langsDeAs(TIFCObject& o, const Extrusie& e, const TIFCcoords& omhoog, double geklipt, double laag) {
+    if (e.omtrek.size() < 2) return;
+    double zmin = 1e300, zmax = -1e300, lo = 1e300, hi = -1e300;
+    for (const TIFCcoords& p : e.omtrek) {
+        const TIFCcoords q = e.positie.naar(p);
+        zmin = std::min(zmin, IFCcoordsInproduct(q, omhoog));
+        zmax = std::max(zmax, IFCcoordsInproduct(q, omhoog));
+        lo = std::min(lo, IFCcoordsInproduct(q, o.AsLinks));
+        hi = std::max(hi, IFCcoordsInproduct(q, o.AsLinks));
+    }
+    if (!std::isfinite(zmax - zmin) || !std::isfinite(hi - lo) || !(zmax > zmin)) return;
+    o.AsBegin = IFCcoordsPlus(o.AsBegin, IFCcoordsMaal(omhoog, zmin - IFCcoordsInproduct(o.AsBegin, omhoog)));
+    o.AsEind = IFCcoordsPlus(o.AsEind, IFCcoordsMaal(omhoog, zmin - IFCcoordsInproduct(o.AsEind, omhoog)));
+    o.IFCHeight = geklipt >= 0.0 ? geklipt : zmax - zmin;
+    o.IFCWidth = laag > 0.0 ? laag : hi - lo;
+}
+
+// A wall whose body is extruded along a horizontal direction (in world axes), and that has no axis or one the
+// extrusion runs across, is drawn as an elevation: its facade lies in the profile's plane, over the outline's width
+// and height, and its thickness is the extruded depth. A body swept along the wall's axis is read along that axis.
+void alsAanzicht(TIFCObject& o, const Extrusie& e, double geklipt, double laag) {
     const int plek = ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
     if (plek == 0) return;
     const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
     const TIFCcoords omhoog{pl.dirX.Z, pl.dirY.Z, pl.dirZ.Z, 0}; // the world's Z in the placement's axes
+    const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(o.AsEind, o.AsBegin));
+    if (o.HeeftAs && IFCcoordsLengte(langs) > 0.5 &&
+        std::fabs(IFCcoordsInproduct(IFCcoordsNormeer(e.positie.draai(e.richting)), langs)) >= std::sqrt(0.5)) {
+        langsDeAs(o, e, IFCcoordsNormeer(omhoog), geklipt, laag);
+        return;
+    }
     IfcAanzicht a;
     if (!IfcAlsAanzicht(e.omtrek, e.positie.O, e.positie.X, e.positie.Y, e.positie.Z, e.positie.draai(e.richting),
                         e.diepte, omhoog, a))
@@ -581,6 +646,34 @@ void alsAanzicht(TIFCObject& o, const Extrusie& e) {
     o.VlakMax = a.vlakMax;
 }
 
+// A wall without an axis whose body is an upright rectangle extrusion (alone or the first operand of a boolean
+// result): the rectangle's long side through its centre is taken as the axis, its short side as the thickness.
+void langeZijdeAlsAs(TIFCObject& o, const Extrusie& e, double laag) {
+    const int plek = ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
+    if (plek == 0 || !e.rechthoek) return;
+    const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
+    const TIFCcoords omhoog = IFCcoordsNormeer({pl.dirX.Z, pl.dirY.Z, pl.dirZ.Z, 0});
+    if (!(std::fabs(IFCcoordsInproduct(IFCcoordsNormeer(e.positie.draai(e.richting)), omhoog)) >= std::sqrt(0.5)))
+        return;
+    const bool langsX = e.xDim >= e.yDim;
+    const TIFCcoords r = langsX ? e.profielX : TIFCcoords{-e.profielX.Y, e.profielX.X, 0.0, 0};
+    const double lang = langsX ? e.xDim : e.yDim, kort = langsX ? e.yDim : e.xDim;
+    const TIFCcoords a = e.positie.naar(IFCcoordsPlus(e.profielO, IFCcoordsMaal(r, -lang / 2)));
+    const TIFCcoords b = e.positie.naar(IFCcoordsPlus(e.profielO, IFCcoordsMaal(r, lang / 2)));
+    const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(b, a));
+    const TIFCcoords links{-langs.Y, langs.X, 0.0, 0};
+    if (!IfcBinnenMaat(a) || !IfcBinnenMaat(b) || !(IFCcoordsLengte(links) > 0.5)) return;
+    o.HeeftAs = true;
+    o.AsBegin = a;
+    o.AsEind = b;
+    o.IFCLength = lang;
+    o.IFCWidth = laag > 0.0 ? laag : kort;
+    o.AsLinks = IFCcoordsNormeer(links);
+    o.HeeftVlakken = true;
+    o.VlakMin = -kort / 2;
+    o.VlakMax = kort / 2;
+}
+
 bool isWand(string_view soort) {
     return bevatIfcvormen(soort, "ifcwall");
 }
@@ -590,6 +683,7 @@ bool isWand(string_view soort) {
 void LeesIFCVormen() {
     vormwerk = VormwerkPerBestand;
     openingPunten = 0;
+    werkTekort = 0;
     IFCHoekFactor = IFCBepaalHoekFactor();
     // Relations that the walls and windows need, by the number of the related object.
     std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening;
@@ -619,6 +713,7 @@ void LeesIFCVormen() {
         TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
         const TIFCline& regel = regelVanIfcvormen(o.IFCnr);
         if (isWand(o.IFCObjectType)) {
+            const int tekortVoor = werkTekort;
             const Vorm v = vormVan(o.IFCProductDefitionShapeNr);
             o.HeeftAs = v.heeftAs;
             o.AsBegin = v.asBegin;
@@ -626,9 +721,10 @@ void LeesIFCVormen() {
             if (v.heeftAs) o.IFCLength = IFCcoordsLengte(IFCcoordsMin(v.asEind, v.asBegin));
             const Extrusie& e = v.body;
             o.HeeftExtrusie = e.gevonden;
+            double geklipt = -1.0;
             if (e.gevonden) {
                 // The height the extrusion reaches in the wall's own axes, after the half spaces clipped off it.
-                const double geklipt = geklipteHoogte(e);
+                geklipt = geklipteHoogte(e);
                 o.IFCHeight = geklipt >= 0.0 ? geklipt : std::fabs(e.positie.draai(e.richting).Z) * e.diepte;
             }
             wandVlakken(o, v, gevonden(materiaalVan, o.IFCnr));
@@ -647,7 +743,11 @@ void LeesIFCVormen() {
             } else if (o.HeeftVlakken && o.IFCWidth <= 0.0) {
                 o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
-            if (e.gevonden) alsAanzicht(o, e);
+            if (e.gevonden && !e.buitenMaat) alsAanzicht(o, e, geklipt, laag);
+            if (e.gevonden && !e.buitenMaat && !o.HeeftAs &&
+                (o.IFCObjectType != "ifcwallstandardcase" || !(o.IFCLength > 0.0)))
+                langeZijdeAlsAs(o, e, laag);
+            o.TeVeelWerk = werkTekort != tekortVoor;
         } else if (o.IFCObjectType == "ifcwindow") {
             // The overall height and width, the 9th and 10th argument; they override properties such as sill
             // heights.

@@ -57,6 +57,8 @@ const TIFCPolyLoops& lus(int nr) {
 
 // Why a wall without axis, extruded elevation or usable faceted body gave no facade.
 constexpr const char* GeenWandlichaam = "geen as en geen lichaam dat als wand te lezen is";
+// Why a wall's clipping, profile or body was not read.
+constexpr const char* TeVeelRekenwerk = "te veel rekenwerk in dit bestand";
 
 // The name a product has in the file ("$" and an empty name give none), without its quotes, shortened.
 std::string bestandsnaam(const TIFCObject& o) {
@@ -240,22 +242,30 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         hoogste = std::max(hoogste, w.hoogte);
         geschreven[static_cast<std::size_t>(i)] = 1;
         ++uit.gevelrijen;
+        if (o.TeVeelWerk) {
+            const std::string naam = bestandsnaam(o);
+            uit.nietBijgesneden.push_back(o.IFCnr);
+            uit.nietBijgesnedenWaarom.push_back((naam.empty() ? "" : naam + " ") + "(" + TeVeelRekenwerk + ")");
+        }
     };
     const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
     const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
 
-    // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body.
+    // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body; a faceted
+    // body that gives no centre line leaves a wall with an axis to its axis (height and thickness from the body).
     const auto gewoneWand = [&](TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
         if (o.HeeftAs && (o.HeeftExtrusie || o.IFCClosedShellNr == 0)) return rechteWand(o, pl, w, reden);
         reden = GeenWandlichaam;
         if (o.IFCClosedShellNr == 0) return false;
-        return formvariant ? eersteVlakWand(o, pl, w, reden) : gefacetteerdeWand(o, pl, w, reden);
+        if (formvariant) return eersteVlakWand(o, pl, w, reden);
+        return gefacetteerdeWand(o, pl, w, reden) || (o.HeeftAs && rechteWand(o, pl, w, reden));
     };
-    // A wall that gives no row is listed with its name and the reason.
+    // A wall that gives no row is listed with its name and the reason: lack of work when its shape was left
+    // unread for it.
     const auto overslaan = [&](const TIFCObject& o, const std::string& reden) {
         uit.overgeslagen.push_back(o.IFCnr);
         const std::string naam = bestandsnaam(o);
-        uit.waarom.push_back((naam.empty() ? "" : naam + " ") + "(" + reden + ")");
+        uit.waarom.push_back((naam.empty() ? "" : naam + " ") + "(" + (o.TeVeelWerk ? TeVeelRekenwerk : reden) + ")");
     };
     std::string reden;
 

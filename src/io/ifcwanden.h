@@ -20,6 +20,10 @@ struct IfcWandenUitkomst {
     // Windows that would give no opening row: their entity numbers and, for each, its name and why, as `waarom`.
     std::vector<int> ramen;
     std::vector<std::string> ramenWaarom;
+    // Walls that became a row but kept their unclipped height, or were read without their profile or body, because
+    // the file's clips asked for more work than it may spend; named as the skipped walls are.
+    std::vector<int> nietBijgesneden;
+    std::vector<std::string> nietBijgesnedenWaarom;
 };
 
 // Writes one facade row per usable wall and one compartment row linking the facades written. formvariant: the IFC

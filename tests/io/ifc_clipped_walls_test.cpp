@@ -3,6 +3,10 @@
 // closed faceted body taken away, in real exports and in small hand-made bodies.
 #include "ifc_fixture.h"
 
+#include "forms/ifccontrolfrm.h"
+#include "io/ifc_grids_fixture.h"
+#include "io/ifcklippen.h"
+
 #include "../../bench/ifc_generator.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -26,6 +31,14 @@ std::string Meters(double mm) {
     std::snprintf(buf, sizeof buf, "%.3f", mm / 1000.0);
     return buf;
 }
+
+// The input screen's grids and the control window, fresh for one test.
+class Controlevenster : public qvtest::IfcGridsTest {
+public:
+    Controlevenster() { SetUp(); }
+    ~Controlevenster() override { TearDown(); }
+    void TestBody() override {}
+};
 
 // Resets the import before and after a test, and reads files into it.
 class KlipImport {
@@ -87,10 +100,10 @@ public:
     int Assen(double x, double y, double z) {
         return w_.regel("IFCAXIS2PLACEMENT3D(" + S::ref(Punt(x, y, z)) + ",$,$)");
     }
-    int Extrusie(double L, double H) {
+    int Extrusie(double L, double H, double B = 200) {
         const int pos = w_.regel("IFCAXIS2PLACEMENT2D(" + S::ref(Punt2(L / 2, 0)) + ",$)");
         const int prof =
-            w_.regel("IFCRECTANGLEPROFILEDEF(.AREA.,$," + S::ref(pos) + "," + w_.l(L) + "," + w_.l(200) + ")");
+            w_.regel("IFCRECTANGLEPROFILEDEF(.AREA.,$," + S::ref(pos) + "," + w_.l(L) + "," + w_.l(B) + ")");
         return w_.regel("IFCEXTRUDEDAREASOLID(" + S::ref(prof) + "," + S::ref(nul_) + "," + S::ref(Richting(0, 0, 1)) +
                         "," + w_.l(H) + ")");
     }
@@ -138,9 +151,14 @@ public:
     int Verschil(int eerste, int tweede, const char* soort = "IFCBOOLEANCLIPPINGRESULT") {
         return w_.regel(std::string(soort) + "(.DIFFERENCE.," + S::ref(eerste) + "," + S::ref(tweede) + ")");
     }
-    int Muur(int lichaam) {
-        const int rep = w_.regel("IFCSHAPEREPRESENTATION($,'Body','Clipping',(" + S::ref(lichaam) + "))");
-        const int vorm = w_.regel("IFCPRODUCTDEFINITIONSHAPE($,$,(" + S::ref(rep) + "))");
+    // A wall of that body; with an axis from x = 0 to `as` when `as` is not 0.
+    int Muur(int lichaam, double as = 0) {
+        std::string reps = S::ref(w_.regel("IFCSHAPEREPRESENTATION($,'Body','Clipping',(" + S::ref(lichaam) + "))"));
+        if (as != 0) {
+            const int lijn = w_.regel("IFCPOLYLINE((" + S::ref(Punt2(0, 0)) + "," + S::ref(Punt2(as, 0)) + "))");
+            reps += "," + S::ref(w_.regel("IFCSHAPEREPRESENTATION($,'Axis','Curve2D',(" + S::ref(lijn) + "))"));
+        }
+        const int vorm = w_.regel("IFCPRODUCTDEFINITIONSHAPE($,$,(" + reps + "))");
         return w_.regel("IFCWALLSTANDARDCASE('g',$,'w',$,$," + S::ref(plek_) + "," + S::ref(vorm) + ",$)");
     }
     std::string Tekst() const { return w_.uit + qvtest::IfcStaart; }
@@ -223,6 +241,58 @@ TEST(IfcClippedAndElevationWalls, AClosedFacetedBodyIsTakenAwayBetweenItsFaces) 
     EXPECT_EQ(Meters(KlipImport::Hoogte(muur)), "1.500");
 }
 
+// Numbers far beyond any building in a clipped body (a footprint 3.0E11 mm deep, a bounding polygon with corners
+// at 1e308) give no clipped height: the wall keeps its unclipped height, a finite number. A polygon of 1000 km
+// still clips.
+TEST(IfcClippedAndElevationWalls, NumbersBeyondAnyBuildingGiveTheUnclippedHeight) {
+    const struct {
+        const char* wat;
+        double diep, hoek;
+        const char* hoogte;
+    } gevallen[] = {
+        {"a footprint 3.0E11 mm deep", 3.0e11, 1.0e6, "6.000"},
+        {"a bounding polygon with corners at 1e308", 200, 1.0e308, "6.000"},
+        {"a bounding polygon of 1000 km", 200, 1.0e9, "3.000"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        KlipImport imp;
+        KlipBouwer b;
+        const std::vector<XY> vak = {{-g.hoek, -g.hoek}, {g.hoek, -g.hoek}, {g.hoek, g.hoek}, {-g.hoek, g.hoek}};
+        const int muur = b.Muur(b.Verschil(b.Extrusie(5000, 6000, g.diep), b.Begrensd(3000, 0, 1, vak)));
+        ASSERT_TRUE(imp.Lees(b.Tekst()));
+        EXPECT_EQ(Meters(KlipImport::Hoogte(muur)), g.hoogte);
+    }
+}
+
+// The height itself refuses a prism or a part with a point beyond the bound, or not finite, before it works with
+// them.
+TEST(IfcClippedAndElevationWalls, TheClippedHeightRefusesNumbersBeyondTheBound) {
+    const double groot = 1.5e11, oneindig = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* wat;
+        double diep, hoek, origine;
+        double hoogte;
+    } gevallen[] = {
+        {"a footprint 3.0E11 mm deep", groot, 1.0e6, 0, -1.0}, {"corners at 1e308", 100, 1.0e308, 0, -1.0},
+        {"a corner not finite", 100, oneindig, 0, -1.0},       {"a plane beyond the bound", 100, 1.0e6, 2.0e9, -1.0},
+        {"all within the bound", 100, 1.0e6, 0, 3000.0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::vector<TIFCcoords> onder = {
+            {0, -g.diep, 0, 0}, {5000, -g.diep, 0, 0}, {5000, g.diep, 0, 0}, {0, g.diep, 0, 0}};
+        IfcKlipDeel d;
+        d.O = {0, 0, 3000 + g.origine, 0};
+        d.n = {0, 0, 1, 0};
+        d.begrensd = true;
+        d.veelhoek = {
+            {-g.hoek, -g.hoek, 0, 0}, {g.hoek, -g.hoek, 0, 0}, {g.hoek, g.hoek, 0, 0}, {-g.hoek, g.hoek, 0, 0}};
+        long long werk = 50'000'000;
+        EXPECT_EQ(IfcGeklipteHoogte(onder, {0, 0, 6000, 0}, {d}, werk), g.hoogte);
+    }
+}
+
 // Many walls, each under thirteen nested bounded planes (polygons of twelve corners, not convex), do not use up
 // the file's work: every one keeps its exact height, and so does a wall with one half space written after them.
 TEST(IfcClippedAndElevationWalls, ManyNestedClipsLeaveWorkForTheWallsAfterThem) {
@@ -267,6 +337,41 @@ TEST(IfcClippedAndElevationWalls, AWallBeyondTheWorkBoundEndsWithItsUnclippedHei
     const int muur = b.Muur(lichaam);
     ASSERT_TRUE(imp.Lees(b.Tekst()));
     EXPECT_EQ(Meters(KlipImport::Hoogte(muur)), "7.000");
+}
+
+// After a wall whose clips ask for more work than a file may spend, the walls with clips written after it keep
+// their unclipped height too, also one whose faceted body is left unread: the control window's summary names ten
+// of them and counts the rest, its hint lists them all; a wall without clips is not named.
+TEST(IfcClippedAndElevationWalls, WallsLeftUnclippedForWorkAreNamedInTheSummary) {
+    KlipImport imp;
+    Controlevenster venster;
+    KlipBouwer b;
+    std::vector<XY> ster;
+    for (int i = 0; i < 1000; ++i) {
+        const double hoek = 2 * 3.141592653589793 * i / 1000, r = i % 2 ? 60 : 6000;
+        ster.push_back({4500 + r * std::cos(hoek), r * std::sin(hoek)});
+    }
+    int lichaam = b.Extrusie(9000, 7000);
+    for (int k = 0; k < 64; ++k)
+        lichaam = b.Verschil(lichaam, b.Begrensd(3000 + k, 0, 1, ster));
+    std::vector<int> genoemd{b.Muur(lichaam, 9000)};
+    for (int k = 0; k < 12; ++k)
+        genoemd.push_back(b.Muur(b.Verschil(b.Extrusie(5000, 6000), b.HalfRuimte(3000, 0, 1)), 5000));
+    genoemd.push_back(b.Muur(
+        b.Verschil(b.Extrusie(5000, 6000), b.Doos(-500, -300, 2500, 5500, 300, 9000), "IFCBOOLEANRESULT"), 5000));
+    b.Muur(b.Extrusie(5000, 6000), 5000);
+    ASSERT_TRUE(imp.Lees(b.Tekst()));
+    IFCcontrolform->Button1Click();
+    const std::string reden = " w (te veel rekenwerk in dit bestand)";
+    std::string verwacht = "15 wanden zijn gevels geworden; hoogte niet bijgesneden:",
+                hint = "hoogte niet bijgesneden:";
+    for (std::size_t i = 0; i < genoemd.size(); ++i) {
+        if (i < 10) verwacht += " #" + std::to_string(genoemd[i]) + reden;
+        hint += "\n#" + std::to_string(genoemd[i]) + reden;
+        EXPECT_EQ(Meters(KlipImport::Hoogte(genoemd[i])), i == 0 ? "7.000" : "6.000");
+    }
+    EXPECT_EQ(IFCcontrolform->Label3.caption(), verwacht + " en 4 meer");
+    EXPECT_EQ(IFCcontrolform->Label3.hint(), hint);
 }
 
 } // namespace

@@ -22,8 +22,8 @@ namespace {
 
 using namespace qv;
 
-std::string GevelFixtuur() {
-    std::ifstream in(std::string(QV_FIXTURES) + "/io/gable.ifc", std::ios::binary);
+std::string GevelFixtuur(const char* naam = "gable.ifc") {
+    std::ifstream in(std::string(QV_FIXTURES) + "/io/" + naam, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -224,6 +224,42 @@ TEST(IfcClippedAndElevationWalls, AWallThatCannotBeReadIsNamedWithItsReason) {
                     : std::string("0 wanden zijn gevels geworden; overgeslagen wanden: #34 gable_01 ") + GeenLichaam +
                           " #42 wall_07 " + GeenLichaam;
         EXPECT_EQ(o.Samenvatting(), verwacht);
+    }
+}
+
+// A wall whose rectangular cross-section (0.3 wide, 3 high) is swept 5 m along its axis is one facade along that
+// axis, not an elevation across it: its base and height from the profile's lowest and highest points, its
+// thickness the profile's extent across the axis; a half space still clips it.
+TEST(IfcClippedAndElevationWalls, AWallSweptAlongItsAxisIsAFacadeAlongTheAxis) {
+    const struct {
+        const char* wat;
+        const char* kop;
+        const char* regel;
+        const char* hoogte;
+        const char* omhoog;
+    } gevallen[] = {
+        {"as written", "", "", "3.000", "0.000"},
+        {"the profile a metre higher", "#17=", "#17=IFCCARTESIANPOINT((0.,0.,2.5));", "3.000", "1.000"},
+        {"clipped above 2 m", "#21=",
+         "#21=IFCSHAPEREPRESENTATION(#7,'Body','Clipping',(#31));\n#28=IFCCARTESIANPOINT((0.,0.,2.));\n"
+         "#29=IFCAXIS2PLACEMENT3D(#28,#4,#5);\n#30=IFCPLANE(#29);\n#31=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#20,"
+         "#32);\n#32=IFCHALFSPACESOLID(#30,.F.);",
+         "2.000", "0.000"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Aanzichtomgeving o;
+        std::string t = GevelFixtuur("swept.ifc");
+        if (*g.kop) t = Vervang(t, g.kop, g.regel);
+        o.Importeer(t);
+        ASSERT_EQ(o.Rijen(), 1);
+        const int r = o.Rij(23);
+        ASSERT_GT(r, 0);
+        const std::vector<std::string> verwacht{"5.000",  "0.000",  "0.000",  "0.000",
+                                                g.hoogte, "90.000", g.omhoog, "0.300"};
+        for (int c = 2; c <= 9; ++c)
+            EXPECT_EQ(o.Facades().cell(c, r), verwacht[static_cast<size_t>(c - 2)]) << "column " << c;
+        EXPECT_EQ(o.Samenvatting(), "1 wand is gevel geworden");
     }
 }
 
