@@ -546,7 +546,10 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken, std::vector<std::vector<TIF
         for (int item : v.lichaam) {
             const string_view soort = regelVanIfcvormen(item).IFCObjectType();
             Klip k;
-            if ((soort != "ifcfacetedbrep" && soort != "ifcfacetedbrepwithvoids") || !leesLichaam(item, k)) continue;
+            bool buiten = false; // a body with numbers beyond any building bounds no window
+            if ((soort != "ifcfacetedbrep" && soort != "ifcfacetedbrepwithvoids") || !leesLichaam(item, k, buiten) ||
+                buiten)
+                continue;
             for (const auto& vlak : k.vlakken)
                 for (const auto& lus : vlak) {
                     std::vector<TIFCcoords> wereld;

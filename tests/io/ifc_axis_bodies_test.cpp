@@ -18,6 +18,9 @@ namespace {
 
 using namespace qv;
 
+// The suite's fixture, shared with its other cases; the case below makes its own fresh screen and tables too.
+using IfcMorePrograms = qvtest::IfcGridsTest;
+
 std::string AsLichaamFixtuur(const char* naam) {
     std::ifstream in(std::string(QV_FIXTURES) + "/io/" + naam, std::ios::binary);
     std::stringstream s;
@@ -53,7 +56,7 @@ private:
     qvtest::TempDir map_{"qv_ifcaslichaam"};
 };
 
-TEST(IfcMorePrograms, AWallWithAnAxisOrARectangleExtrusionBecomesOneFacade) {
+TEST_F(IfcMorePrograms, AWallWithAnAxisOrARectangleExtrusionBecomesOneFacade) {
     const struct {
         const char* wat;
         const char* bestand;
