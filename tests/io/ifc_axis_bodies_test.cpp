@@ -21,13 +21,6 @@ using namespace qv;
 // The suite's fixture, shared with its other cases; the case below makes its own fresh screen and tables too.
 using IfcMorePrograms = qvtest::IfcGridsTest;
 
-std::string AsLichaamFixtuur(const char* naam) {
-    std::ifstream in(std::string(QV_FIXTURES) + "/io/" + naam, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The input screen and the import's tables, fresh for one test.
 class AsLichaamOmgeving : public qvtest::IfcGridsTest {
 public:
@@ -37,13 +30,7 @@ public:
     using qvtest::GridsTest::Facades;
 
     // Reads the file and writes its walls as the import command does.
-    void Importeer(const std::string& tekst) {
-        const std::string p = map_.file("wand.ifc");
-        std::ofstream(p, std::ios::binary) << tekst;
-        ASSERT_TRUE(ReadIFCbestand(p));
-        IFCcontrolform->Button1Click();
-        GridsToModel();
-    }
+    void Importeer(const std::string& tekst) { ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, tekst)); }
     // The facade rows with a name.
     std::vector<int> Rijen() {
         std::vector<int> rijen;
@@ -83,7 +70,7 @@ TEST_F(IfcMorePrograms, AWallWithAnAxisOrARectangleExtrusionBecomesOneFacade) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
         AsLichaamOmgeving o;
-        std::string t = AsLichaamFixtuur(g.bestand);
+        std::string t = qvtest::IfcFixtuurTekst(g.bestand);
         if (*g.kop) {
             const std::size_t b = t.find(std::string("\n") + g.kop);
             ASSERT_NE(b, std::string::npos);

@@ -321,11 +321,9 @@ TEST(IfcClippedAndElevationWalls, ManyNestedClipsLeaveWorkForTheWallsAfterThem) 
     EXPECT_EQ(Meters(KlipImport::Hoogte(laatste)), "3.000");
 }
 
-// A wall under 64 nested planes, each bounded by a star of a thousand corners whose rays all cross the wall, asks
-// for more work than a file may spend: the read ends, and the wall keeps its unclipped height.
-TEST(IfcClippedAndElevationWalls, AWallBeyondTheWorkBoundEndsWithItsUnclippedHeight) {
-    KlipImport imp;
-    KlipBouwer b;
+// A body 7 m high under 64 nested planes, each bounded by a star of a thousand corners whose rays all cross a wall
+// of 9 m: its clipping asks for more work than a file may spend.
+int WerkvretendLichaam(KlipBouwer& b) {
     std::vector<XY> ster;
     for (int i = 0; i < 1000; ++i) {
         const double hoek = 2 * 3.141592653589793 * i / 1000, r = i % 2 ? 60 : 6000;
@@ -334,6 +332,15 @@ TEST(IfcClippedAndElevationWalls, AWallBeyondTheWorkBoundEndsWithItsUnclippedHei
     int lichaam = b.Extrusie(9000, 7000);
     for (int k = 0; k < 64; ++k)
         lichaam = b.Verschil(lichaam, b.Begrensd(3000 + k, 0, 1, ster));
+    return lichaam;
+}
+
+// A wall under 64 nested planes, each bounded by a star of a thousand corners whose rays all cross the wall, asks
+// for more work than a file may spend: the read ends, and the wall keeps its unclipped height.
+TEST(IfcClippedAndElevationWalls, AWallBeyondTheWorkBoundEndsWithItsUnclippedHeight) {
+    KlipImport imp;
+    KlipBouwer b;
+    const int lichaam = WerkvretendLichaam(b);
     const int muur = b.Muur(lichaam);
     ASSERT_TRUE(imp.Lees(b.Tekst()));
     EXPECT_EQ(Meters(KlipImport::Hoogte(muur)), "7.000");
@@ -346,14 +353,7 @@ TEST(IfcClippedAndElevationWalls, WallsLeftUnclippedForWorkAreNamedInTheSummary)
     KlipImport imp;
     Controlevenster venster;
     KlipBouwer b;
-    std::vector<XY> ster;
-    for (int i = 0; i < 1000; ++i) {
-        const double hoek = 2 * 3.141592653589793 * i / 1000, r = i % 2 ? 60 : 6000;
-        ster.push_back({4500 + r * std::cos(hoek), r * std::sin(hoek)});
-    }
-    int lichaam = b.Extrusie(9000, 7000);
-    for (int k = 0; k < 64; ++k)
-        lichaam = b.Verschil(lichaam, b.Begrensd(3000 + k, 0, 1, ster));
+    const int lichaam = WerkvretendLichaam(b);
     std::vector<int> genoemd{b.Muur(lichaam, 9000)};
     for (int k = 0; k < 12; ++k)
         genoemd.push_back(b.Muur(b.Verschil(b.Extrusie(5000, 6000), b.HalfRuimte(3000, 0, 1)), 5000));

@@ -23,10 +23,7 @@ namespace {
 using namespace qv;
 
 std::string GevelFixtuur(const char* naam = "gable.ifc") {
-    std::ifstream in(std::string(QV_FIXTURES) + "/io/" + naam, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return qvtest::IfcFixtuurTekst(naam);
 }
 
 // The fixture with one line replaced (the whole line from "#nr=" on) and lines added before the end of its data.
@@ -50,13 +47,7 @@ public:
     using qvtest::GridsTest::Facades;
 
     // Reads the file and writes its walls as the import command does.
-    void Importeer(const std::string& tekst) {
-        const std::string p = map_.file("gevel.ifc");
-        std::ofstream(p, std::ios::binary) << tekst;
-        ASSERT_TRUE(ReadIFCbestand(p));
-        IFCcontrolform->Button1Click();
-        GridsToModel();
-    }
+    void Importeer(const std::string& tekst) { ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, tekst)); }
     void Afronden() {
         IFCcontrolform->show();
         IFCcontrolform->btnAfronden.click();

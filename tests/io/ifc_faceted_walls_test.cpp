@@ -60,20 +60,8 @@ public:
     static ui::StringGrid& Gevels() { return inputform->StringGrid2; }
 
     // Reads a file of tests/fixtures/io, or IFC text, and writes its walls as the import command does.
-    bool Fixtuur(const std::string& naam) {
-        std::ifstream in(std::string(QV_FIXTURES) + "/io/" + naam, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return Tekst(s.str());
-    }
-    bool Tekst(const std::string& tekst) {
-        const std::string p = data_.file("facet.ifc");
-        std::ofstream(p, std::ios::binary) << tekst;
-        if (!ReadIFCbestand(p)) return false;
-        IFCcontrolform->Button1Click();
-        GridsToModel();
-        return true;
-    }
+    bool Fixtuur(const std::string& naam) { return Tekst(qvtest::IfcFixtuurTekst(naam)); }
+    bool Tekst(const std::string& tekst) { return qvtest::IfcImporteerTekst(data_, tekst); }
     static void Afronden() {
         IFCcontrolform->show();
         IFCcontrolform->btnAfronden.click();

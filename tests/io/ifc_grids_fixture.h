@@ -2,9 +2,16 @@
 // and no import is running while it lasts.
 #pragma once
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/tempdir.h"
+#include "forms/ifccontrolfrm.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
 #include "model/grids_fixture.h"
+#include "model/gridstomodel.h"
 
 namespace qvtest {
 
@@ -23,5 +30,24 @@ protected:
         GridsTest::TearDown();
     }
 };
+
+// The text of a file of tests/fixtures/io.
+inline std::string IfcFixtuurTekst(const std::string& naam) {
+    std::ifstream in(std::string(QV_FIXTURES) + "/io/" + naam, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Writes the text as an IFC file into the folder and converts its walls as the import command does; false when the
+// file was not read.
+inline bool IfcImporteerTekst(TempDir& map, const std::string& tekst) {
+    const std::string pad = map.file("import.ifc");
+    std::ofstream(pad, std::ios::binary) << tekst;
+    if (!qv::ReadIFCbestand(pad)) return false;
+    qv::IFCcontrolform->Button1Click();
+    qv::GridsToModel();
+    return true;
+}
 
 } // namespace qvtest

@@ -22,24 +22,13 @@ using namespace qv;
 
 using IfcMorePrograms = qvtest::IfcGridsTest;
 
-std::string MeerFixtuur(const std::string& naam) {
-    std::ifstream in(std::string(QV_FIXTURES) + "/io/" + naam, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 double MeerGetal(const std::string& s) {
     return s.empty() ? 0.0 : std::stod(s);
 }
 
 // Reads the text and writes its walls as the import command does.
 void MeerImporteer(qvtest::TempDir& map, const std::string& tekst) {
-    const std::string pad = map.file("meer.ifc");
-    std::ofstream(pad, std::ios::binary) << tekst;
-    ASSERT_TRUE(ReadIFCbestand(pad));
-    IFCcontrolform->Button1Click();
-    GridsToModel();
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map, tekst));
 }
 
 void MeerAfronden() {
@@ -92,7 +81,7 @@ TEST_F(IfcMorePrograms, EveryWindowBecomesOneOpeningOnItsWall) {
         TearDown();
         SetUp();
         qvtest::TempDir map("qv_ifcmeer");
-        MeerImporteer(map, MeerFixtuur(g.fixtuur));
+        MeerImporteer(map, qvtest::IfcFixtuurTekst(g.fixtuur));
         EXPECT_TRUE(ifcuitkomst.overgeslagen.empty());
         EXPECT_TRUE(ifcuitkomst.ramen.empty()) << IFCcontrolform->Label3.caption();
         MeerAfronden();
@@ -125,7 +114,7 @@ TEST_F(IfcMorePrograms, EveryWindowBecomesOneOpeningOnItsWall) {
 // An AutoCAD-style wall under a plain product representation: an axis and a swept composite-curve profile.
 TEST_F(IfcMorePrograms, APlainProductRepresentationGivesTheWallItsLineAndHeight) {
     qvtest::TempDir map("qv_ifcmeer");
-    MeerImporteer(map, MeerFixtuur("plainrep.ifc"));
+    MeerImporteer(map, qvtest::IfcFixtuurTekst("plainrep.ifc"));
     ASSERT_EQ(ifcuitkomst.gevelrijen, 1);
     const int g = MeerGevel(37);
     ASSERT_GT(g, 0);
@@ -140,7 +129,7 @@ TEST_F(IfcMorePrograms, APlainProductRepresentationGivesTheWallItsLineAndHeight)
 // connection its walls, the property set its list and the quantity its value.
 TEST_F(IfcMorePrograms, CommasInQuotedTextsShiftNoField) {
     qvtest::TempDir map("qv_ifcmeer");
-    MeerImporteer(map, MeerFixtuur("commanaam.ifc"));
+    MeerImporteer(map, qvtest::IfcFixtuurTekst("commanaam.ifc"));
     EXPECT_EQ(ifcuitkomst.gevelrijen, 2);
     const TIFCObject& wand = IFCObjects[static_cast<std::size_t>(ZoekIFCObject(26))];
     EXPECT_EQ(wand.IFCObjectName, "'mattoni a vista - 22,5 cm:1'");
@@ -161,7 +150,7 @@ TEST_F(IfcMorePrograms, CommasInQuotedTextsShiftNoField) {
 // a skipped wall, one without a placement, one far from every facade. The one in the good wall is placed.
 TEST_F(IfcMorePrograms, WindowsThatCannotBePlacedAreNamedInTheSummary) {
     qvtest::TempDir map("qv_ifcmeer");
-    MeerImporteer(map, MeerFixtuur("raamzonderplek.ifc"));
+    MeerImporteer(map, qvtest::IfcFixtuurTekst("raamzonderplek.ifc"));
     EXPECT_EQ(IFCcontrolform->Label3.caption(),
               "1 wand is gevel geworden; overgeslagen wanden: #68 wand zonder hoogte (geen hoogte); niet geplaatste "
               "ramen: #90 in overgeslagen wand (wand #68 overgeslagen) #92 zonder plaatsing (geen plaatsing) #98 ver "
@@ -177,7 +166,7 @@ TEST_F(IfcMorePrograms, WindowsThatCannotBePlacedAreNamedInTheSummary) {
 
 // Past ten windows the summary counts the rest; its hint lists up to forty.
 TEST_F(IfcMorePrograms, ManyUnplacedWindowsAreCountedPastTen) {
-    std::string tekst = MeerFixtuur("raamzonderplek.ifc");
+    std::string tekst = qvtest::IfcFixtuurTekst("raamzonderplek.ifc");
     std::string extra;
     for (int k = 0; k < 45; ++k)
         extra += "#" + std::to_string(1000 + k) + "=IFCWINDOW('r',$,'Ver',$,$,#97,$,$,1200.,1000.);\r\n";
