@@ -78,10 +78,6 @@ void uiterstenVanBoog(const VlakBoog& boog, const std::vector<double>& richtinge
     }
 }
 
-bool binnenDxfBereik(const punt& p) {
-    return std::abs(p.x) <= MaxDxfCoordinaat && std::abs(p.y) <= MaxDxfCoordinaat && std::abs(p.z) <= MaxDxfCoordinaat;
-}
-
 } // namespace
 
 DxfGevolgdeLijn DxfVolgBogen(const DxfPolylijn& p, double maxAfwijking, double minKoorde, bool uitersten) {
@@ -118,7 +114,7 @@ DxfGevolgdeLijn DxfVolgBogen(const DxfPolylijn& p, double maxAfwijking, double m
         for (double h : hoeken) {
             const punt q = boogPunt(boog, h);
             const punt w = DxfNaarWereld(p.assen, q);
-            if (!binnenDxfBereik(q) || !binnenDxfBereik(w))
+            if (!DxfBinnenBereik(q) || !DxfBinnenBereik(w))
                 throw DxfError("an arc of the DXF file reaches out of range", DxfFoutSoort::Bereik);
             uit.eigen.push_back(q);
             uit.punten.push_back(w);

@@ -468,10 +468,6 @@ punt eenheid(const punt& p) {
     return {p.x / l, p.y / l, p.z / l};
 }
 
-bool binnenBereik(const punt& p) {
-    return std::abs(p.x) <= MaxDxfCoordinaat && std::abs(p.y) <= MaxDxfCoordinaat && std::abs(p.z) <= MaxDxfCoordinaat;
-}
-
 // The leesTekening of the drivers, with the line of a broken group named in the failure.
 void leesMetRegel(const std::string& pad, const DxfPolylineHandler& perPolyline, bool lijnenOverslaan, bool streng) {
     try {
@@ -537,7 +533,7 @@ void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPoly
             p.bulges = dxfbulges;
             if (vlak3d) std::fill(p.bulges.begin(), p.bulges.end(), 0.0);
             p.punten.resize(p.eigen.size());
-            if (!binnenBereik(punt{0.0, 0.0, dxfelevatie}))
+            if (!DxfBinnenBereik(punt{0.0, 0.0, dxfelevatie}))
                 throw DxfError("the elevation is out of range", DxfFoutSoort::Bereik);
             for (std::size_t i = 0; i < p.eigen.size(); ++i) {
                 punt& q = p.eigen[i];
@@ -545,7 +541,7 @@ void ReadDxfPolylijnen(const std::string& pad, const DxfPolylijnHandler& perPoly
                     throw DxfError("a coordinate of the DXF file is out of range", DxfFoutSoort::Bereik);
                 if (!vlak3d) q.z = dxfelevatie;
                 p.punten[i] = vlak3d ? q : DxfNaarWereld(assen, q);
-                if (!binnenBereik(p.punten[i]))
+                if (!DxfBinnenBereik(p.punten[i]))
                     throw DxfError("a coordinate of the DXF file is out of range", DxfFoutSoort::Bereik);
             }
             return perPolylijn(p);

@@ -5,6 +5,7 @@
 
 #include "platform/os/textreader.h"
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -158,6 +159,11 @@ using DxfPolylijnHandler = std::function<bool(const DxfPolylijn&)>;
 
 // The largest x or y (drawing units) the imports take; sums and differences of such coordinates stay finite.
 constexpr double MaxDxfCoordinaat = 1e12;
+
+// True when every coordinate of the point lies within MaxDxfCoordinaat (and is a number).
+inline bool DxfBinnenBereik(const punt& p) {
+    return std::abs(p.x) <= MaxDxfCoordinaat && std::abs(p.y) <= MaxDxfCoordinaat && std::abs(p.z) <= MaxDxfCoordinaat;
+}
 
 // Reads the polylines of a drawing for the imports. As ReadDxfTekening (LINE entities passed over), but each
 // polyline comes with all its vertices (dxfallepunten) and their bulges, in world and in its own plane's coordinates;

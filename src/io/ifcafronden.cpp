@@ -645,9 +645,8 @@ void IfcRamenZonderPlek(IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid
     RamenPlaatsen(uitkomst, openinggrid, true, &niet);
     for (const auto& [nr, waarom] : niet) {
         const int i = ZoekIFCObject(nr);
-        const std::string naam = i > 0 ? IfcProductnaam(Product(i)) : std::string();
         uitkomst.ramen.push_back(nr);
-        uitkomst.ramenWaarom.push_back((naam.empty() ? "" : naam + " ") + "(" + waarom + ")");
+        uitkomst.ramenWaarom.push_back(i > 0 ? IfcNaamMetReden(Product(i), waarom) : "(" + waarom + ")");
     }
 }
 

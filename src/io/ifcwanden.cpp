@@ -194,8 +194,9 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
 
 } // namespace
 
-std::string IfcProductnaam(const TIFCObject& o) {
-    return bestandsnaam(o);
+std::string IfcNaamMetReden(const TIFCObject& o, const std::string& reden) {
+    const std::string naam = bestandsnaam(o);
+    return (naam.empty() ? "" : naam + " ") + "(" + reden + ")";
 }
 
 void VoegIFCGevelToe(ui::StringGrid& gevelgrid, const TVectorj& P, const TVectorj& Q, const std::string& naam,
@@ -243,9 +244,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         geschreven[static_cast<std::size_t>(i)] = 1;
         ++uit.gevelrijen;
         if (o.TeVeelWerk) {
-            const std::string naam = bestandsnaam(o);
             uit.nietBijgesneden.push_back(o.IFCnr);
-            uit.nietBijgesnedenWaarom.push_back((naam.empty() ? "" : naam + " ") + "(" + TeVeelRekenwerk + ")");
+            uit.nietBijgesnedenWaarom.push_back(IfcNaamMetReden(o, TeVeelRekenwerk));
         }
     };
     const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
@@ -264,8 +264,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
     // unread for it.
     const auto overslaan = [&](const TIFCObject& o, const std::string& reden) {
         uit.overgeslagen.push_back(o.IFCnr);
-        const std::string naam = bestandsnaam(o);
-        uit.waarom.push_back((naam.empty() ? "" : naam + " ") + "(" + (o.TeVeelWerk ? TeVeelRekenwerk : reden) + ")");
+        uit.waarom.push_back(IfcNaamMetReden(o, o.TeVeelWerk ? TeVeelRekenwerk : reden));
     };
     std::string reden;
 

@@ -30,8 +30,9 @@ struct IfcWandenUitkomst {
 // form's "Objecten->Quorvane" variant. When no wall gives a row, nothing is written and the flags stay as they were.
 IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant);
 
-// The name a product has in the file, without its quotes, shortened; empty when it has none.
-std::string IfcProductnaam(const TIFCObject& o);
+// How the summary names a product that gave no row or kept its unclipped height: its name in the file (without its
+// quotes, shortened, when it has one) and, in brackets, why.
+std::string IfcNaamMetReden(const TIFCObject& o, const std::string& reden);
 
 // Writes one facade row (P the right end, Q the left end, metres) after the last row with a name (row 1 in a grid
 // without names); a grid with
