@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/ifccontrolfrm.h"
 #include "forms/visualfrm.h"
@@ -143,17 +144,23 @@ TEST_F(IfcCompletion, FacadesMoveHalfTheWallThicknessAlongTheirHorizontalNormal)
     }
 }
 
-TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetre) {
-    for (double kier : {0.4, 0.6}) {
-        SCOPED_TRACE(kier);
+// Walls without an axis join when their facade ends lie within 0.5 m, as far as the join moves no end farther than
+// the thicker wall's thickness plus 0.1 m (0.1 m for these walls without thickness); a farther join is named.
+TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetreAndTheLimit) {
+    const struct {
+        double kier;
+        bool samen, genoemd;
+    } gevallen[] = {{0.08, true, false}, {0.4, false, true}, {0.6, false, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.kier);
         TearDown();
         SetUp();
         Gefacetteerd(31, 1, 0, 0, 5, 0, 0); // no thickness: the facades stay where the conversion put them
-        Gefacetteerd(32, 2, 5, kier, 5, 5, 0);
-        Afronden();
-        const bool samen = kier < 0.5;
+        Gefacetteerd(32, 2, 5, g.kier, 5, 5, 0);
+        const std::vector<std::string> overgeslagen = IfcImportAfronden(ifcuitkomst, Facades(), Openings());
         EXPECT_NEAR(Num(Facades().cell(4, 1)), 5.0, 1e-3);
-        EXPECT_NEAR(Num(Facades().cell(3, 2)), samen ? 0.0 : kier, 1e-3) << "the second wall's start";
+        EXPECT_NEAR(Num(Facades().cell(3, 2)), g.samen ? 0.0 : g.kier, 1e-3) << "the second wall's start";
+        EXPECT_EQ(overgeslagen, g.genoemd ? std::vector<std::string>{"IFC31 - IFC32"} : std::vector<std::string>{});
     }
 }
 
@@ -268,7 +275,7 @@ TEST_F(IfcCompletion, AnEarlierImportsFacadesStayUntouched) {
     // IFC12 of an earlier import lies 0.3 m from this import's faceted wall IFC1 and in the plane of its window.
     Facade(3, {"IFC12", "5.3", "0", "9", "0", "3", "90", "0", "0.2"});
     Gefacetteerd(1, 1, 0, 0, 5, 0, 0);
-    Gefacetteerd(2, 2, 0, 5, 0, 0.2, 0);
+    Gefacetteerd(2, 2, 0, 5, 0, 0.05, 0);
     GridsToModel();
     const Cells voor = Facades().rowCells(3);
     const TVectorj n = Gevel("IFC12").normaal;
