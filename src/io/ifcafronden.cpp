@@ -345,33 +345,67 @@ struct Aansluiting {
     IFCVerbindingssoort soortP = IFCVerbindingssoort::Onbekend, soortQ = IFCVerbindingssoort::Onbekend;
 };
 
+// The facades of the import's walls, with their ends as they stood before the joins. A wall takes part in a join
+// with its facade at the end of the wall the join concerns: every join looks that facade up here.
+class WandGevels {
+public:
+    void Voeg(int wand, int gevel) {
+        if (gevel < 1 || !gevelVan_.try_emplace(wand, gevel).second) return;
+        wandVan_.try_emplace(gevel, wand);
+        const Tgevel& g = gevels[static_cast<std::size_t>(gevel)];
+        voor_.try_emplace(gevel, g.a, g.b);
+    }
+    bool Heeft(int wand) const { return gevelVan_.count(wand) != 0; }
+    // The facade of a wall at the start (begin) or the end of its axis, 0 when it has none.
+    int Aan(int wand, bool begin) const {
+        static_cast<void>(begin); // a wall has one facade, from its start to its end
+        const auto it = gevelVan_.find(wand);
+        return it == gevelVan_.end() ? 0 : it->second;
+    }
+    // The wall of one of these facades, 0 when none.
+    int WandVan(int gevel) const {
+        const auto it = wandVan_.find(gevel);
+        return it == wandVan_.end() ? 0 : it->second;
+    }
+    // A facade's end a (eindA) or b before the joins.
+    TVectorj Voor(int gevel, bool eindA) const {
+        const auto it = voor_.find(gevel);
+        if (it == voor_.end())
+            return eindA ? gevels[static_cast<std::size_t>(gevel)].a : gevels[static_cast<std::size_t>(gevel)].b;
+        return eindA ? it->second.first : it->second.second;
+    }
+
+private:
+    std::unordered_map<int, int> gevelVan_, wandVan_;
+    std::unordered_map<int, std::pair<TVectorj, TVectorj>> voor_;
+};
+
 // Joins facades on the plan crossing of their bottom lines: a wall that the connection meets along its path stays
-// whole and the other moves one end onto its facade line; at a corner both move one end. Parallel walls are never
-// joined; a join that would move an end farther than the thicker wall's thickness plus 0.1 m is skipped.
+// whole and the other moves one end onto its facade line; at a corner both move one end. An end moves along its
+// own facade line only, so that every facade stays straight on the face of its wall it lies on. Parallel walls are
+// never joined; a join that would move an end farther than the thicker wall's thickness plus 0.1 m from where it
+// stood before the joins, or turn a facade around, is skipped and its pair named.
 class Aansluiter {
 public:
-    Aansluiter(ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid)
-        : gevelgrid_(gevelgrid), openinggrid_(openinggrid) {}
+    Aansluiter(const WandGevels& wandgevels, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid)
+        : wandgevels_(wandgevels), gevelgrid_(gevelgrid), openinggrid_(openinggrid) {}
 
     // partners: for each wall, the walls the file connects it to.
-    void Verbinding(const Aansluiting& v, const std::unordered_map<int, std::vector<int>>& partners,
-                    const std::unordered_map<int, int>& gevelVan) {
-        const auto gp = gevelVan.find(v.p), gq = gevelVan.find(v.q);
-        if (gp == gevelVan.end() || gq == gevelVan.end() || gp->second == gq->second) return;
-        const int kp = gp->second, kq = gq->second;
+    void Verbinding(const Aansluiting& v, const std::unordered_map<int, std::vector<int>>& partners) {
+        const int kp = wandgevels_.Aan(v.p, AanBegin(v.p, v.soortP, v.q));
+        const int kq = wandgevels_.Aan(v.q, AanBegin(v.q, v.soortQ, v.p));
+        if (kp < 1 || kq < 1 || kp == kq) return;
         const Tgevel &P = gevels[static_cast<std::size_t>(kp)], &Q = gevels[static_cast<std::size_t>(kq)];
         if (Evenwijdig(P, Q)) return;
         TVectorj X;
         if (!Kruising(P, Q, X)) return;
         const double grens = std::max(DikteIfcafronden(Product(v.p)), DikteIfcafronden(Product(v.q))) + 0.1;
         // The end each wall would move: the one the connection names, else the one nearer the crossing.
-        const bool eindP = EindA(P, Product(v.p), v.soortP, X), eindQ = EindA(Q, Product(v.q), v.soortQ, X);
-        const bool blijftP = Blijft(v.p, v.q, v.soortP, P, eindP, X, grens, partners, gevelVan);
-        const bool blijftQ = Blijft(v.q, v.p, v.soortQ, Q, eindQ, X, grens, partners, gevelVan);
+        const bool eindP = EindA(kp, Product(v.p), v.soortP, X), eindQ = EindA(kq, Product(v.q), v.soortQ, X);
+        const bool blijftP = Blijft(v.p, v.q, v.soortP, kp, eindP, X, grens, partners);
+        const bool blijftQ = Blijft(v.q, v.p, v.soortQ, kq, eindQ, X, grens, partners);
         if (blijftP && blijftQ) return;
-        const double dp = blijftP ? 0.0 : Distance2(eindP ? P.a : P.b, X);
-        const double dq = blijftQ ? 0.0 : Distance2(eindQ ? Q.a : Q.b, X);
-        if (!(dp <= grens) || !(dq <= grens)) {
+        if ((!blijftP && !MagNaar(kp, eindP, X, grens)) || (!blijftQ && !MagNaar(kq, eindQ, X, grens))) {
             overgeslagen_.push_back(P.name + " - " + Q.name);
             return;
         }
@@ -398,41 +432,65 @@ private:
         X = TVectorj{P.a.X + t * rx, 0.0, P.a.Z + t * rz};
         return std::isfinite(X.X) && std::isfinite(X.Z);
     }
-    // True for the facade's end a, false for b.
-    static bool EindA(const Tgevel& g, const TIFCObject& w, IFCVerbindingssoort soort, const TVectorj& X) {
+    // True when the join concerns wall w at the start of its axis: the end the connection names, else the end of
+    // its axis nearer to the other wall's axis.
+    static bool AanBegin(int w, IFCVerbindingssoort soort, int ander) {
+        if (soort == IFCVerbindingssoort::Begin) return true;
+        if (soort == IFCVerbindingssoort::Eind) return false;
+        const TIFCObject &p = Product(w), &q = Product(ander);
+        const auto afstand = [&](const TIFCcoords& e) {
+            return std::min(IFCcoordsLengte(IFCcoordsMin(e, q.WereldBegin)),
+                            IFCcoordsLengte(IFCcoordsMin(e, q.WereldEind)));
+        };
+        return !(afstand(p.WereldEind) < afstand(p.WereldBegin));
+    }
+    // True for the facade's end a, false for b, by the ends as they stood before the joins.
+    bool EindA(int k, const TIFCObject& w, IFCVerbindingssoort soort, const TVectorj& X) const {
         TVectorj doel = X;
         if (soort == IFCVerbindingssoort::Begin) doel = IFCcoordsNaarModel(w.WereldBegin);
         if (soort == IFCVerbindingssoort::Eind) doel = IFCcoordsNaarModel(w.WereldEind);
-        return Distance2(g.a, doel) <= Distance2(g.b, doel);
+        return Distance2(wandgevels_.Voor(k, true), doel) <= Distance2(wandgevels_.Voor(k, false), doel);
     }
     // A wall stays whole where the connection meets its path, where it continues in a straight line into another
     // wall connected at the same end, and, when the file does not say where it is met, where the crossing lies
     // within it, farther than the limit from both its ends.
-    bool Blijft(int w, int ander, IFCVerbindingssoort soort, const Tgevel& g, bool eindA, const TVectorj& X,
-                double grens, const std::unordered_map<int, std::vector<int>>& partners,
-                const std::unordered_map<int, int>& gevelVan) const {
+    bool Blijft(int w, int ander, IFCVerbindingssoort soort, int k, bool eindA, const TVectorj& X, double grens,
+                const std::unordered_map<int, std::vector<int>>& partners) const {
         if (soort == IFCVerbindingssoort::Pad) return true;
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
         const TVectorj E = eindA ? g.a : g.b;
         const auto lijst = partners.find(w);
         if (lijst != partners.end())
             for (int r : lijst->second) {
                 if (r == ander) continue;
-                const auto gr = gevelVan.find(r);
-                if (gr == gevelVan.end()) continue;
-                const Tgevel& R = gevels[static_cast<std::size_t>(gr->second)];
+                const int kr = wandgevels_.Aan(r, AanBegin(r, IFCVerbindingssoort::Onbekend, w));
+                if (kr < 1) continue;
+                const Tgevel& R = gevels[static_cast<std::size_t>(kr)];
                 if (Evenwijdig(g, R) && std::min(Distance2(E, R.a), Distance2(E, R.b)) <= grens + kAansluitAfstand)
                     return true;
             }
         if (soort != IFCVerbindingssoort::Onbekend) return false;
-        const TVectorj u = Richting(g);
-        const double t = (X.X - g.a.X) * u.X + (X.Z - g.a.Z) * u.Z, lengte = Distance2(g.a, g.b);
+        const TVectorj a = wandgevels_.Voor(k, true), b = wandgevels_.Voor(k, false);
+        const TVectorj u = VecNormalize(TVectorj{b.X - a.X, 0.0, b.Z - a.Z});
+        const double t = (X.X - a.X) * u.X + (X.Z - a.Z) * u.Z, lengte = Distance2(a, b);
         return t > grens && t < lengte - grens;
+    }
+    // Whether the facade's end may move to X (which lies on its line): no farther than the limit from where it
+    // stood before the joins, and the facade keeps its sense and a length of its own.
+    bool MagNaar(int k, bool eindA, const TVectorj& X, double grens) const {
+        constexpr double kMinLengte = 0.01;
+        if (!(Distance2(wandgevels_.Voor(k, eindA), X) <= grens)) return false;
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+        const TVectorj a = eindA ? X : g.a, b = eindA ? g.b : X;
+        const TVectorj a0 = wandgevels_.Voor(k, true), b0 = wandgevels_.Voor(k, false);
+        return (b.X - a.X) * (b0.X - a0.X) + (b.Z - a.Z) * (b0.Z - a0.Z) > kMinLengte * Distance2(a0, b0);
     }
     void Zet(int k, bool eindA, const TVectorj& X) {
         const Tgevel& g = gevels[static_cast<std::size_t>(k)];
         ZetGevelHoeken(k, eindA ? X : g.a, eindA ? g.b : X, gevelgrid_, openinggrid_);
     }
 
+    const WandGevels& wandgevels_;
     ui::StringGrid& gevelgrid_;
     ui::StringGrid& openinggrid_;
     std::vector<std::string> overgeslagen_;
@@ -485,15 +543,15 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
                                              ui::StringGrid& openinggrid) {
     const GevelNaamIndex index;
     const std::vector<int> wanden = ImportWanden(uitkomst);
-    Aansluiter aansluiter(gevelgrid, openinggrid);
 
     // The import's walls by entity number (the first product of a number), and their facades.
     std::unordered_map<int, int> wandVanNr;
     for (int i : wanden)
         wandVanNr.try_emplace(Product(i).IFCnr, i);
-    std::unordered_map<int, int> gevelVan;
+    WandGevels wandgevels;
     for (int i : wanden)
-        if (const int k = GevelVan(Product(i), index); k > 0) gevelVan[i] = k;
+        wandgevels.Voeg(i, GevelVan(Product(i), index));
+    Aansluiter aansluiter(wandgevels, gevelgrid, openinggrid);
 
     // Walls read by their axis, joined by the file's path connections, each connection once.
     std::vector<Aansluiting> verbindingen;
@@ -506,7 +564,7 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         if (!AsWand(Product(a->second)) || !AsWand(Product(b->second))) continue;
         verbonden.insert(a->second);
         verbonden.insert(b->second);
-        if (!gevelVan.count(a->second) || !gevelVan.count(b->second)) continue;
+        if (!wandgevels.Heeft(a->second) || !wandgevels.Heeft(b->second)) continue;
         if (!paren.insert(std::minmax(a->second, b->second)).second) continue;
         verbindingen.push_back({a->second, b->second, r.Soort1, r.Soort2});
     }
@@ -516,68 +574,46 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         partners[v.q].push_back(v.p);
     }
     for (const Aansluiting& v : verbindingen)
-        aansluiter.Verbinding(v, partners, gevelVan);
+        aansluiter.Verbinding(v, partners);
 
-    // Walls read by their axis that no connection names: joined to the import's other such walls whose facade
-    // ends lie within 0.5 m of theirs.
-    std::vector<int> asgevels;
-    std::unordered_map<int, int> wandVanGevel;
-    for (int i : wanden)
-        if (const auto it = gevelVan.find(i); it != gevelVan.end() && AsWand(Product(i))) {
-            asgevels.push_back(it->second);
-            wandVanGevel.try_emplace(it->second, i);
-        }
-    const GevelRaster asraster(asgevels, kAansluitAfstand);
+    // The other walls by the nearness of their facade ends (0.5 m), measured on the corners as they stood before the
+    // joins, each pair once: walls read by their axis that no connection names to the import's other such walls,
+    // and walls without an axis to any wall of the import. The file's connections of walls without an axis are
+    // left aside: their ends are often not the ones the connection names.
     const std::unordered_map<int, std::vector<int>> geenPartners;
-    for (int i : wanden) {
-        if (verbonden.count(i) || !AsWand(Product(i)) || !gevelVan.count(i)) continue;
-        const int kp = gevelVan[i];
-        std::vector<int> kandidaten = asraster.Bij(gevels[static_cast<std::size_t>(kp)].a);
-        const std::vector<int> bijB = asraster.Bij(gevels[static_cast<std::size_t>(kp)].b);
-        kandidaten.insert(kandidaten.end(), bijB.begin(), bijB.end());
-        std::sort(kandidaten.begin(), kandidaten.end());
-        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
-        for (int kq : kandidaten) {
-            const int j = wandVanGevel[kq];
-            if (kq == kp || !paren.insert(std::minmax(i, j)).second) continue;
-            const Tgevel &p = gevels[static_cast<std::size_t>(kp)], &q = gevels[static_cast<std::size_t>(kq)];
-            if (Distance(p.a, q.a) < kAansluitAfstand || Distance(p.b, q.a) < kAansluitAfstand ||
-                Distance(p.a, q.b) < kAansluitAfstand || Distance(p.b, q.b) < kAansluitAfstand)
-                aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend},
-                                      geenPartners, gevelVan);
-        }
-    }
-
-    // Faceted walls by nearness of their ends, measured on the corners as they stand before these joins.
-    std::vector<int> importgevels;
-    for (int i : wanden)
-        if (const auto it = gevelVan.find(i); it != gevelVan.end()) importgevels.push_back(it->second);
-    std::sort(importgevels.begin(), importgevels.end());
-    importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
-    std::unordered_map<int, std::pair<TVectorj, TVectorj>> hoeken;
-    for (int k : importgevels)
-        hoeken[k] = {gevels[static_cast<std::size_t>(k)].a, gevels[static_cast<std::size_t>(k)].b};
-    const GevelRaster raster(importgevels, kAansluitAfstand);
-    for (int i : wanden) {
-        const TIFCObject& p = Product(i);
-        if (p.IFCObjectType != "ifcwall" || AsWand(p)) continue;
-        const int kp = GevelVan(p, index);
-        if (kp < 1) continue;
-        const auto [pa, pb] = hoeken[kp];
+    const auto sluitBij = [&](int i, const GevelRaster& raster) {
+        const int kp = wandgevels.Aan(i, true);
+        if (kp < 1) return;
+        const TVectorj pa = wandgevels.Voor(kp, true), pb = wandgevels.Voor(kp, false);
         std::vector<int> kandidaten = raster.Bij(pa);
         const std::vector<int> bijB = raster.Bij(pb);
         kandidaten.insert(kandidaten.end(), bijB.begin(), bijB.end());
         std::sort(kandidaten.begin(), kandidaten.end());
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
         for (int kq : kandidaten) {
-            if (kq == kp) continue;
-            const auto [qa, qb] = hoeken[kq];
+            const int j = wandgevels.WandVan(kq);
+            if (kq == kp || j < 1 || !paren.insert(std::minmax(i, j)).second) continue;
+            const TVectorj qa = wandgevels.Voor(kq, true), qb = wandgevels.Voor(kq, false);
             if (Distance(pa, qa) < kAansluitAfstand || Distance(pb, qa) < kAansluitAfstand ||
                 Distance(pa, qb) < kAansluitAfstand || Distance(pb, qb) < kAansluitAfstand)
-                SluitGevelsAanOpSnijpunt(gevels[static_cast<std::size_t>(kp)].name,
-                                         gevels[static_cast<std::size_t>(kq)].name, gevelgrid, openinggrid, false);
+                aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend},
+                                      geenPartners);
         }
-    }
+    };
+    std::vector<int> asgevels, importgevels;
+    for (int i : wanden)
+        if (const int k = wandgevels.Aan(i, true); k > 0) {
+            importgevels.push_back(k);
+            if (AsWand(Product(i))) asgevels.push_back(k);
+        }
+    const GevelRaster asraster(asgevels, kAansluitAfstand);
+    for (int i : wanden)
+        if (!verbonden.count(i) && AsWand(Product(i))) sluitBij(i, asraster);
+    std::sort(importgevels.begin(), importgevels.end());
+    importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
+    const GevelRaster raster(importgevels, kAansluitAfstand);
+    for (int i : wanden)
+        if (!AsWand(Product(i))) sluitBij(i, raster);
     return aansluiter.Overgeslagen();
 }
 

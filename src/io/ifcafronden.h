@@ -30,9 +30,11 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
 // Joins the import's walls at the crossing of their facade lines: walls read by their axis by the file's path
 // connections (a wall met along its path stays whole and the other moves the end the connection names onto its
 // facade line; of three walls meeting at a point, the two in one line stay), such walls that no connection names
-// by the nearness of their facade ends (0.5 m), and faceted walls by that nearness too. Parallel walls are never
-// joined by the first two rules, nor is a join that would move a facade end farther than the thicker wall's
-// thickness plus 0.1 m. Returns the pairs of facade names whose join was skipped so ("IFC12 - IFC14").
+// by the nearness of their facade ends (0.5 m), and walls without an axis by that nearness to any wall of the
+// import. A join moves a facade end along the facade's own line only, so that every facade stays straight on the
+// wall face it lies on. Parallel facades are never joined, nor is a join that would move an end farther than the
+// thicker wall's thickness plus 0.1 m from where it stood before the joins, or turn a facade around. Returns the
+// pairs of facade names whose join was skipped so ("IFC12 - IFC14").
 std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid,
                                              ui::StringGrid& openinggrid);
 

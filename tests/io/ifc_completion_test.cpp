@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/ifccontrolfrm.h"
 #include "forms/visualfrm.h"
@@ -45,6 +46,8 @@ protected:
         o.IFCnr = nr;
         o.IFCWidth = dikte;
         o.VeltroGevelNaam = "IFC" + std::to_string(nr);
+        o.WereldBegin = {px * 1000, py * 1000, 0.0, 0};
+        o.WereldEind = {qx * 1000, qy * 1000, 0.0, 0};
         auto f = [](double v) { return std::to_string(v); };
         Facade(rij, {o.VeltroGevelNaam, f(px), f(py), f(qx), f(qy), "3", f(hoek), "0", f(dikte / 1000)});
         ++ifcuitkomst.gevelrijen;
@@ -81,11 +84,14 @@ protected:
         ifcTabellenGewijzigd();
         return o;
     }
-    void Verbind(int a, int b) {
+    void Verbind(int a, int b, IFCVerbindingssoort soortA = IFCVerbindingssoort::Onbekend,
+                 IFCVerbindingssoort soortB = IFCVerbindingssoort::Onbekend) {
         TIFCRelConnect& r = Nieuw(IFCRelConnects, nrIFCRelConnects);
         r.IFCnr = 7000 + nrIFCRelConnects;
         r.IFCnr1 = a;
         r.IFCnr2 = b;
+        r.Soort1 = soortA;
+        r.Soort2 = soortB;
         ifcTabellenGewijzigd();
     }
     // The import's compartment row, linking the named facades.
@@ -143,17 +149,23 @@ TEST_F(IfcCompletion, FacadesMoveHalfTheWallThicknessAlongTheirHorizontalNormal)
     }
 }
 
-TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetre) {
-    for (double kier : {0.4, 0.6}) {
-        SCOPED_TRACE(kier);
+// Walls without an axis join when their facade ends lie within 0.5 m, as far as the join moves no end farther than
+// the thicker wall's thickness plus 0.1 m (0.1 m for these walls without thickness); a farther join is named.
+TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetreAndTheLimit) {
+    const struct {
+        double kier;
+        bool samen, genoemd;
+    } gevallen[] = {{0.08, true, false}, {0.4, false, true}, {0.6, false, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.kier);
         TearDown();
         SetUp();
         Gefacetteerd(31, 1, 0, 0, 5, 0, 0); // no thickness: the facades stay where the conversion put them
-        Gefacetteerd(32, 2, 5, kier, 5, 5, 0);
-        Afronden();
-        const bool samen = kier < 0.5;
+        Gefacetteerd(32, 2, 5, g.kier, 5, 5, 0);
+        const std::vector<std::string> overgeslagen = IfcImportAfronden(ifcuitkomst, Facades(), Openings());
         EXPECT_NEAR(Num(Facades().cell(4, 1)), 5.0, 1e-3);
-        EXPECT_NEAR(Num(Facades().cell(3, 2)), samen ? 0.0 : kier, 1e-3) << "the second wall's start";
+        EXPECT_NEAR(Num(Facades().cell(3, 2)), g.samen ? 0.0 : g.kier, 1e-3) << "the second wall's start";
+        EXPECT_EQ(overgeslagen, g.genoemd ? std::vector<std::string>{"IFC31 - IFC32"} : std::vector<std::string>{});
     }
 }
 
@@ -188,6 +200,46 @@ TEST_F(IfcCompletion, ConnectedStandardCaseWallsMeetAtTheCrossingOfTheirLines) {
         if (!samen) {
             EXPECT_EQ(ui::Headless().lastMessage()->text, std::string(IFCNietAangeslotenTekst) + " IFC41 - IFC42");
         }
+    }
+}
+
+// Of several walls meeting one end, each join moves that end no farther than the limit from where it stood before
+// the joins (not from where the previous join left it), and no join turns a facade around; such a join is skipped
+// and named. The walls have no thickness, so the limit is 0.1 m and the facades stay where the conversion put them.
+TEST_F(IfcCompletion, JoinsAtOneEndKeepTheLimitFromWhereItStoodAndTheFacadesSense) {
+    using S = IFCVerbindingssoort;
+    const struct {
+        const char* wat;
+        bool as;                    // standard-case walls joined by their connections, else faceted walls
+        double eind, tweede, derde; // the first facade's end on plan x; the x of the two walls across it
+        double lo, ro;              // the first facade's ends on plan x after the completion
+    } gevallen[] = {
+        // The second join would move the end 0.08 m from where the first left it, 0.16 m from where it stood.
+        {"two joins past the limit together", false, 5.0, 5.08, 5.16, 0.0, 5.08},
+        // The end joins the second wall; the first wall's connection names its start, which would pass its end.
+        {"a start moved past the end", true, 0.08, 0.05, 0.07, 0.0, 0.05},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        if (g.as) {
+            Wand("ifcwallstandardcase", 51, 1, 0, 0, g.eind, 0, 0);
+            Wand("ifcwallstandardcase", 52, 2, g.tweede, 0.02, g.tweede, 5, 0);
+            Wand("ifcwallstandardcase", 53, 3, g.derde, -0.02, g.derde, -5, 0);
+            Verbind(51, 52, S::Eind, S::Begin);
+            Verbind(51, 53, S::Begin, S::Begin);
+        } else {
+            Gefacetteerd(51, 1, 0, 0, g.eind, 0, 0);
+            Gefacetteerd(52, 2, g.tweede, 0.05, g.tweede, 5, 0);
+            Gefacetteerd(53, 3, g.derde, -0.05, g.derde, -5, 0);
+        }
+        const std::vector<std::string> overgeslagen = IfcImportAfronden(ifcuitkomst, Facades(), Openings());
+        EXPECT_NEAR(Num(Facades().cell(2, 1)), g.lo, 1e-3);
+        EXPECT_NEAR(Num(Facades().cell(4, 1)), g.ro, 1e-3);
+        EXPECT_NEAR(Num(Facades().cell(3, 1)), 0.0, 1e-3);
+        EXPECT_NEAR(Num(Facades().cell(5, 1)), 0.0, 1e-3);
+        EXPECT_EQ(overgeslagen, std::vector<std::string>{"IFC51 - IFC53"});
     }
 }
 
@@ -268,7 +320,7 @@ TEST_F(IfcCompletion, AnEarlierImportsFacadesStayUntouched) {
     // IFC12 of an earlier import lies 0.3 m from this import's faceted wall IFC1 and in the plane of its window.
     Facade(3, {"IFC12", "5.3", "0", "9", "0", "3", "90", "0", "0.2"});
     Gefacetteerd(1, 1, 0, 0, 5, 0, 0);
-    Gefacetteerd(2, 2, 0, 5, 0, 0.2, 0);
+    Gefacetteerd(2, 2, 0, 5, 0, 0.05, 0);
     GridsToModel();
     const Cells voor = Facades().rowCells(3);
     const TVectorj n = Gevel("IFC12").normaal;

@@ -148,4 +148,64 @@ TEST(IfcClippedAndElevationWalls, JoinsFollowTheConnectionTypesInTheSchemasOrder
     }
 }
 
+// A wall of a hand-made file of walls without an axis (faceted boxes) and the plan coordinates of its two faces.
+struct Vlakken {
+    int nr;
+    bool langsX; // the wall runs along plan x: its faces lie at plan y = a and y = b
+    double a, b;
+};
+
+struct VlakGeval {
+    const char* bestand;
+    std::vector<Vlakken> wanden;
+};
+
+// After the completion each facade lies straight on one face of its own wall, at both ends, and no end moved along
+// its line farther than the thickest wall's thickness plus 0.1 m; no join is skipped.
+TEST(IfcJoins, FacadesOfWallsWithoutAnAxisStayStraightOnAFaceOfTheirWall) {
+    const VlakGeval gevallen[] = {
+        // A narrow U: legs 0.35 m thick 0.45 m apart on a bottom 0.8 m long, and a wall in line with the east leg
+        // whose end meets the leg's: the parallel facades of the legs and of the wall in line are not joined.
+        {"narrowu.ifc",
+         {{200, false, 0.0, 0.35}, {300, false, 0.45, 0.8}, {400, true, -0.35, 0.0}, {500, false, 0.45, 0.8}}},
+        // Four walls of four thicknesses at one point: west and east nearly in line, and so south and north.
+        {"crossjoin.ifc",
+         {{200, true, -0.3, 0.0}, {300, true, -0.262, -0.037}, {400, false, -0.15, 0.15}, {500, false, 0.075, 0.225}}},
+    };
+    for (const VlakGeval& g : gevallen) {
+        SCOPED_TRACE(g.bestand);
+        Import imp;
+        qvtest::TempDir map{"qv_ifcvlakken"};
+        ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst(g.bestand)));
+        struct Lijn {
+            double lx, ly, rx, ry;
+        };
+        const auto lijn = [&](int rij) {
+            return Lijn{imp.Cel(2, rij), imp.Cel(3, rij), imp.Cel(4, rij), imp.Cel(5, rij)};
+        };
+        std::vector<Lijn> voor;
+        double dikst = 0.0;
+        for (const Vlakken& w : g.wanden) {
+            ASSERT_GT(imp.Rij(w.nr), 0) << "#" << w.nr;
+            voor.push_back(lijn(imp.Rij(w.nr)));
+            dikst = std::max(dikst, std::fabs(w.b - w.a));
+        }
+        IFCcontrolform->show();
+        IFCcontrolform->btnAfronden.click();
+        EXPECT_EQ(ui::Headless().messageCount(), 0)
+            << (ui::Headless().messageCount() > 0 ? ui::Headless().lastMessage()->text : std::string());
+        for (std::size_t k = 0; k < g.wanden.size(); ++k) {
+            const Vlakken& w = g.wanden[k];
+            SCOPED_TRACE("#" + std::to_string(w.nr));
+            const Lijn na = lijn(imp.Rij(w.nr)), &as = voor[k];
+            const double dwars0 = w.langsX ? na.ly : na.lx, dwars1 = w.langsX ? na.ry : na.rx;
+            const double vlak = std::fabs(dwars0 - w.a) < std::fabs(dwars0 - w.b) ? w.a : w.b;
+            EXPECT_NEAR(dwars0, vlak, 0.002);
+            EXPECT_NEAR(dwars1, vlak, 0.002);
+            EXPECT_LE(std::fabs((w.langsX ? na.lx - as.lx : na.ly - as.ly)), dikst + 0.1 + 0.001);
+            EXPECT_LE(std::fabs((w.langsX ? na.rx - as.rx : na.ry - as.ry)), dikst + 0.1 + 0.001);
+        }
+    }
+}
+
 } // namespace
