@@ -378,12 +378,15 @@ EenheidUitslag lengteEenheidMm(int nr, int (&keten)[MaxEenheidDiepte], int diept
 } // namespace
 
 double IFCBepaalLengteFactor(std::string& melding) {
-    // The first length unit of the project that reads; when none does, the first one names why.
+    // The first length unit of the project that reads; when none does, the first one names why. A few are tried at
+    // most: a file names one.
+    constexpr int MaxPogingen = 4;
     double mm = 1.0;
-    int eerste = 0;
+    int eerste = 0, pogingen = 0;
     EenheidUitslag waarom = EenheidUitslag::Onbekend;
     const TIFCline* eenheid = IFCProjectEenheid([&](const TIFCline& e) {
-        if (ifc::StepVeld(e.IFCObjectValue(), 2) != ".lengthunit.") return false;
+        if (pogingen >= MaxPogingen || ifc::StepVeld(e.IFCObjectValue(), 2) != ".lengthunit.") return false;
+        ++pogingen;
         int keten[MaxEenheidDiepte] = {};
         double f = 0.0;
         const EenheidUitslag u = lengteEenheidMm(e.IFCnr, keten, 0, f);
@@ -402,11 +405,14 @@ double IFCBepaalLengteFactor(std::string& melding) {
         const TIFCline& e = regelVanIfcobjecten(eerste);
         melding = "lengte-eenheid #" + std::to_string(eerste);
         const string_view naam = ifc::StepVeld(e.IFCObjectValue(), 3);
+        const string_view soort = e.IFCObjectType();
+        // The name and kind as written, when they are short enough to show.
         if (naam.size() > 2 && naam.size() <= 40 && naam.front() == '\'') melding += " " + std::string(naam);
-        if (waarom == EenheidUitslag::Onbekend) melding += " (" + std::string(e.IFCObjectType()) + ") onbekend";
+        if (waarom == EenheidUitslag::Onbekend && soort.size() <= 40) melding += " (" + std::string(soort) + ")";
+        if (waarom == EenheidUitslag::Onbekend) melding += " onbekend";
         if (waarom == EenheidUitslag::GeenFactor) melding += " zonder bruikbare omrekenfactor";
         if (waarom == EenheidUitslag::Kring) melding += " verwijst in een kring naar zichzelf";
-        if (waarom == EenheidUitslag::TeDiep) melding += " verwijst door te veel eenheden";
+        if (waarom == EenheidUitslag::TeDiep) melding += " wordt via te veel andere eenheden omgerekend";
     }
     melding += "; millimeter aangenomen";
     return 1.0;

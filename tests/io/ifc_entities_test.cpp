@@ -260,7 +260,7 @@ TEST_F(IfcEntities, LengthUnitThatDoesNotReadLeavesMillimetres) {
         {"itself", voet("IFCRATIOMEASURE(0.3048)", "#4"), "#4",
          "lengte-eenheid #4 'foot' verwijst in een kring naar zichzelf; millimeter aangenomen"},
         {"twenty deep", metre + keten, "#10",
-         "lengte-eenheid #10 'k' verwijst door te veel eenheden; millimeter aangenomen"},
+         "lengte-eenheid #10 'k' wordt via te veel andere eenheden omgerekend; millimeter aangenomen"},
         {"a context dependent unit", "#1=IFCCONTEXTDEPENDENTUNIT(#2,.LENGTHUNIT.,'EL');\r\n", "#1",
          "lengte-eenheid #1 'el' (ifccontextdependentunit) onbekend; millimeter aangenomen"},
         {"an unknown prefix", "#1=IFCSIUNIT(*,.LENGTHUNIT.,.YOTTA.,.METRE.);\r\n", "#1",
