@@ -316,10 +316,9 @@ struct MetreVoorvoegsel {
     double mm;
 };
 constexpr MetreVoorvoegsel MetreVoorvoegsels[] = {
-    {"$", 1e3},          {".milli.", 1.0},    {".centi.", 1e1},   {".deci.", 1e2},   {".kilo.", 1e6},
-    {".deca.", 1e4},     {".hecto.", 1e5},    {".mega.", 1e9},    {".giga.", 1e12},  {".tera.", 1e15},
-    {".peta.", 1e18},    {".exa.", 1e21},     {".micro.", 1e-3},  {".nano.", 1e-6},  {".pico.", 1e-9},
-    {".femto.", 1e-12},  {".atto.", 1e-15},
+    {"$", 1e3},        {".milli.", 1.0}, {".centi.", 1e1}, {".deci.", 1e2},    {".kilo.", 1e6},   {".deca.", 1e4},
+    {".hecto.", 1e5},  {".mega.", 1e9},  {".giga.", 1e12}, {".tera.", 1e15},   {".peta.", 1e18},  {".exa.", 1e21},
+    {".micro.", 1e-3}, {".nano.", 1e-6}, {".pico.", 1e-9}, {".femto.", 1e-12}, {".atto.", 1e-15},
 };
 
 // A length unit lies between the attometre and the exametre; a factor beyond is no unit any model is drawn in.
@@ -366,13 +365,13 @@ EenheidUitslag lengteEenheidMm(int nr, int (&keten)[MaxEenheidDiepte], int diept
     double waarde = 0.0, eenheidMm = 0.0;
     if (maat.IFCObjectType() != "ifcmeasurewithunit" || !maatGetal(ifc::StepVeld(maat.IFCObjectValue(), 1), waarde))
         return EenheidUitslag::GeenFactor;
-    const EenheidUitslag onder = lengteEenheidMm(ifc::Verwijzing(ifc::StepVeld(maat.IFCObjectValue(), 2)), keten,
-                                                 diepte + 1, eenheidMm);
+    const EenheidUitslag onder =
+        lengteEenheidMm(ifc::Verwijzing(ifc::StepVeld(maat.IFCObjectValue(), 2)), keten, diepte + 1, eenheidMm);
     if (onder == EenheidUitslag::Kring || onder == EenheidUitslag::TeDiep) return onder;
     if (onder != EenheidUitslag::Gelezen) return EenheidUitslag::GeenFactor;
     mm = waarde * eenheidMm;
     return std::isfinite(mm) && mm >= MinLengteMm && mm <= MaxLengteMm ? EenheidUitslag::Gelezen
-                                                                        : EenheidUitslag::GeenFactor;
+                                                                       : EenheidUitslag::GeenFactor;
 }
 
 } // namespace

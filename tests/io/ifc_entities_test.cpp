@@ -211,7 +211,7 @@ TEST_F(IfcEntities, LengthUnitFromTheProjectOnly) {
         const char* voorvoegsel;
         double factor;
     };
-    const Case cases[] = {{"$", 1000},  {".CENTI.", 10},     {".DECI.", 100},
+    const Case cases[] = {{"$", 1000},    {".CENTI.", 10},     {".DECI.", 100},
                           {".MILLI.", 1}, {".KILO.", 1000000}, {".MICRO.", 0.001}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.voorvoegsel);
@@ -229,7 +229,8 @@ TEST_F(IfcEntities, LengthUnitFromTheProjectOnly) {
 
 // A length unit that does not read leaves millimetres, and the message says which unit and why.
 TEST_F(IfcEntities, LengthUnitThatDoesNotReadLeavesMillimetres) {
-    const std::string metre = "#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\r\n#2=IFCDIMENSIONALEXPONENTS(1,0,0,0,0,0,0);\r\n";
+    const std::string metre =
+        "#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\r\n#2=IFCDIMENSIONALEXPONENTS(1,0,0,0,0,0,0);\r\n";
     // A conversion-based unit #4 'FOOT' of `maat` times unit #`onder`.
     const auto voet = [&](const std::string& maat, const std::string& onder) {
         return metre + "#3=IFCMEASUREWITHUNIT(" + maat + "," + onder + ");\r\n" +
