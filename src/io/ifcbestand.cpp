@@ -240,6 +240,7 @@ void InitIFC() {
     leeg(IFCProperties, nrIFCProperties);
     leeg(IFCRelConnects, nrIFCRelConnects);
     IFCLengteFactor = 1.0;
+    IFCLengteMelding.clear();
     IFCOnleesbaar.clear();
     ifcTabellenGewijzigd();
     ifcNieuweImport();

@@ -245,6 +245,8 @@ extern std::vector<int> IFCOnleesbaar;
 // Millimetres per length unit of the file (1 for millimetres, 1000 for metres); points and length quantities are
 // scaled by it when the file is analysed.
 extern double IFCLengteFactor;
+// Empty when the file's length unit was read; otherwise which unit was assumed and why (Dutch, for the summary).
+extern std::string IFCLengteMelding;
 
 // --- messages ------------------------------------------------------------------------------------------------
 
@@ -304,8 +306,10 @@ void IFCLeesCoords(std::string_view text, TIFCcoords& c);
 int IFCNummerUitLijst(std::string_view text, int n);
 // The first unit of the project's unit assignment that `past` accepts; none when the file names none.
 const TIFCline* IFCProjectEenheid(const std::function<bool(const TIFCline&)>& past);
-// The length unit named by the project's unit assignment, in millimetres (1 when none is named).
-double IFCBepaalLengteFactor();
+// The length unit named by the project's unit assignment, in millimetres: an SI metre with any prefix, or a
+// conversion-based unit through its measure with unit. 1 (millimetres) when none reads; `melding` then says why, for
+// the summary, and is empty otherwise.
+double IFCBepaalLengteFactor(std::string& melding);
 // A length written in the file, in millimetres; false when the field does not read as a finite number.
 bool IFCLengteInMm(std::string_view veld, double& mm);
 

@@ -308,18 +308,116 @@ const TIFCline* IFCProjectEenheid(const std::function<bool(const TIFCline&)>& pa
     return nullptr;
 }
 
-double IFCBepaalLengteFactor() {
-    const TIFCline* eenheid = IFCProjectEenheid([](const TIFCline& e) {
-        return e.IFCObjectType() == "ifcsiunit" && ifc::StepVeld(e.IFCObjectValue(), 2) == ".lengthunit." &&
-               ifc::StepVeld(e.IFCObjectValue(), 4) == ".metre.";
+namespace {
+
+// Millimetres per unit of the metre with each prefix an SI unit may carry ("$": none).
+struct MetreVoorvoegsel {
+    string_view naam;
+    double mm;
+};
+constexpr MetreVoorvoegsel MetreVoorvoegsels[] = {
+    {"$", 1e3},        {".milli.", 1.0}, {".centi.", 1e1}, {".deci.", 1e2},    {".kilo.", 1e6},   {".deca.", 1e4},
+    {".hecto.", 1e5},  {".mega.", 1e9},  {".giga.", 1e12}, {".tera.", 1e15},   {".peta.", 1e18},  {".exa.", 1e21},
+    {".micro.", 1e-3}, {".nano.", 1e-6}, {".pico.", 1e-9}, {".femto.", 1e-12}, {".atto.", 1e-15},
+};
+
+// A length unit lies between the attometre and the exametre; a factor beyond is no unit any model is drawn in.
+constexpr double MinLengteMm = 1e-16, MaxLengteMm = 1e22;
+// Conversion-based units defined through one another: at most this many deep.
+constexpr int MaxEenheidDiepte = 8;
+
+enum class EenheidUitslag { Gelezen, Onbekend, GeenFactor, Kring, TeDiep };
+
+// The number of a measure value: typed ("ifcratiomeasure(0.3048)", "ifclengthmeasure(...)", any type) or plain.
+bool maatGetal(string_view veld, double& v) {
+    const std::size_t open = veld.find('(');
+    if (open != npos) {
+        const std::size_t dicht = veld.rfind(')');
+        if (dicht == npos || dicht <= open) return false;
+        veld = veld.substr(open + 1, dicht - open - 1);
+    }
+    veld = ifc::TrimBlanks(veld);
+    return !veld.empty() && veld != "$" && ifc::LeesGetal(veld, v) && std::isfinite(v);
+}
+
+// Millimetres per unit of length unit `nr`: an SI metre with its prefix, or a conversion-based unit through its
+// measure with unit, followed to the SI unit it rests on. `keten` holds the units being followed (against loops).
+EenheidUitslag lengteEenheidMm(int nr, int (&keten)[MaxEenheidDiepte], int diepte, double& mm) {
+    for (int i = 0; i < diepte; ++i)
+        if (keten[i] == nr) return EenheidUitslag::Kring;
+    if (diepte >= MaxEenheidDiepte) return EenheidUitslag::TeDiep;
+    keten[diepte] = nr;
+    const TIFCline& e = regelVanIfcobjecten(nr);
+    const string_view w = e.IFCObjectValue();
+    if (ifc::StepVeld(w, 2) != ".lengthunit.") return EenheidUitslag::Onbekend;
+    if (e.IFCObjectType() == "ifcsiunit") {
+        if (ifc::StepVeld(w, 4) != ".metre.") return EenheidUitslag::Onbekend;
+        const string_view voorvoegsel = ifc::StepVeld(w, 3);
+        for (const MetreVoorvoegsel& v : MetreVoorvoegsels)
+            if (v.naam == voorvoegsel) {
+                mm = v.mm;
+                return EenheidUitslag::Gelezen;
+            }
+        return EenheidUitslag::Onbekend;
+    }
+    if (e.IFCObjectType() != "ifcconversionbasedunit") return EenheidUitslag::Onbekend;
+    const TIFCline& maat = regelVanIfcobjecten(ifc::Verwijzing(ifc::StepVeld(w, 4)));
+    double waarde = 0.0, eenheidMm = 0.0;
+    if (maat.IFCObjectType() != "ifcmeasurewithunit" || !maatGetal(ifc::StepVeld(maat.IFCObjectValue(), 1), waarde))
+        return EenheidUitslag::GeenFactor;
+    const EenheidUitslag onder =
+        lengteEenheidMm(ifc::Verwijzing(ifc::StepVeld(maat.IFCObjectValue(), 2)), keten, diepte + 1, eenheidMm);
+    if (onder == EenheidUitslag::Kring || onder == EenheidUitslag::TeDiep) return onder;
+    if (onder != EenheidUitslag::Gelezen) return EenheidUitslag::GeenFactor;
+    mm = waarde * eenheidMm;
+    return std::isfinite(mm) && mm >= MinLengteMm && mm <= MaxLengteMm ? EenheidUitslag::Gelezen
+                                                                       : EenheidUitslag::GeenFactor;
+}
+
+} // namespace
+
+double IFCBepaalLengteFactor(std::string& melding) {
+    // The first length unit of the project that reads; when none does, the first one names why. A few are tried at
+    // most: a file names one.
+    constexpr int MaxPogingen = 4;
+    double mm = 1.0;
+    int eerste = 0, pogingen = 0;
+    EenheidUitslag waarom = EenheidUitslag::Onbekend;
+    const TIFCline* eenheid = IFCProjectEenheid([&](const TIFCline& e) {
+        if (pogingen >= MaxPogingen || ifc::StepVeld(e.IFCObjectValue(), 2) != ".lengthunit.") return false;
+        ++pogingen;
+        int keten[MaxEenheidDiepte] = {};
+        double f = 0.0;
+        const EenheidUitslag u = lengteEenheidMm(e.IFCnr, keten, 0, f);
+        if (u == EenheidUitslag::Gelezen) {
+            mm = f;
+            return true;
+        }
+        if (eerste == 0) eerste = e.IFCnr, waarom = u;
+        return false;
     });
-    if (eenheid == nullptr) return 1.0;
-    const string_view voorvoegsel = ifc::StepVeld(eenheid->IFCObjectValue(), 3);
-    if (voorvoegsel == "$") return 1000.0;
-    if (voorvoegsel == ".deci.") return 100.0;
-    if (voorvoegsel == ".centi.") return 10.0;
+    melding.clear();
+    if (eenheid != nullptr) return mm;
+    if (eerste == 0) {
+        melding = "lengte-eenheid niet gevonden";
+    } else {
+        const TIFCline& e = regelVanIfcobjecten(eerste);
+        melding = "lengte-eenheid #" + std::to_string(eerste);
+        const string_view naam = ifc::StepVeld(e.IFCObjectValue(), 3);
+        const string_view soort = e.IFCObjectType();
+        // The name and kind as written, when they are short enough to show.
+        if (naam.size() > 2 && naam.size() <= 40 && naam.front() == '\'') melding += " " + std::string(naam);
+        if (waarom == EenheidUitslag::Onbekend && soort.size() <= 40) melding += " (" + std::string(soort) + ")";
+        if (waarom == EenheidUitslag::Onbekend) melding += " onbekend";
+        if (waarom == EenheidUitslag::GeenFactor) melding += " zonder bruikbare omrekenfactor";
+        if (waarom == EenheidUitslag::Kring) melding += " verwijst in een kring naar zichzelf";
+        if (waarom == EenheidUitslag::TeDiep) melding += " wordt via te veel andere eenheden omgerekend";
+    }
+    melding += "; millimeter aangenomen";
     return 1.0;
 }
+
+std::string IFCLengteMelding;
 
 bool IFCLengteInMm(string_view veld, double& mm) {
     double v = 0.0;
@@ -509,7 +607,7 @@ void AnalyseIFCbestand() {
     for (int i = 1; i <= nrIFCLines; ++i)
         ReadIFCObject(i);
     ifcTabellenGewijzigd();
-    IFCLengteFactor = IFCBepaalLengteFactor();
+    IFCLengteFactor = IFCBepaalLengteFactor(IFCLengteMelding);
     if (IFCLengteFactor != 1.0) schaalNaarMillimeters(IFCLengteFactor);
     for (int i = 1; i <= nrIFCLocalPlacements; ++i)
         BepaalIFCAssen(IFCLocalPlacements[static_cast<std::size_t>(i)]);

@@ -211,7 +211,8 @@ TEST_F(IfcEntities, LengthUnitFromTheProjectOnly) {
         const char* voorvoegsel;
         double factor;
     };
-    const Case cases[] = {{"$", 1000}, {".CENTI.", 10}, {".DECI.", 100}, {".MILLI.", 1}};
+    const Case cases[] = {{"$", 1000},    {".CENTI.", 10},     {".DECI.", 100},
+                          {".MILLI.", 1}, {".KILO.", 1000000}, {".MICRO.", 0.001}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.voorvoegsel);
         // A metre unit that nothing names does not count.
@@ -224,6 +225,56 @@ TEST_F(IfcEntities, LengthUnitFromTheProjectOnly) {
     }
     ASSERT_TRUE(read("#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\r\n#5=IFCCARTESIANPOINT((1.5,2.,0.));\r\n"));
     EXPECT_EQ(IFCLengteFactor, 1.0);
+}
+
+// A length unit that does not read leaves millimetres, and the message says which unit and why.
+TEST_F(IfcEntities, LengthUnitThatDoesNotReadLeavesMillimetres) {
+    const std::string metre =
+        "#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\r\n#2=IFCDIMENSIONALEXPONENTS(1,0,0,0,0,0,0);\r\n";
+    // A conversion-based unit #4 'FOOT' of `maat` times unit #`onder`.
+    const auto voet = [&](const std::string& maat, const std::string& onder) {
+        return metre + "#3=IFCMEASUREWITHUNIT(" + maat + "," + onder + ");\r\n" +
+               "#4=IFCCONVERSIONBASEDUNIT(#2,.LENGTHUNIT.,'FOOT',#3);\r\n";
+    };
+    std::string keten; // #10 through #29, each defined through the next, the last through the metre
+    for (int i = 10; i < 30; ++i)
+        keten += "#" + std::to_string(100 + i) + "=IFCMEASUREWITHUNIT(IFCRATIOMEASURE(1.),#" +
+                 (i == 29 ? std::string("1") : std::to_string(i + 1)) + ");\r\n#" + std::to_string(i) +
+                 "=IFCCONVERSIONBASEDUNIT(#2,.LENGTHUNIT.,'K',#" + std::to_string(100 + i) + ");\r\n";
+    struct Geval {
+        const char* wat;
+        std::string eenheden;
+        const char* lijst;
+        std::string melding;
+    };
+    const std::string zonder = " zonder bruikbare omrekenfactor; millimeter aangenomen";
+    const Geval gevallen[] = {
+        {"zero", voet("IFCRATIOMEASURE(0.)", "#1"), "#4", "lengte-eenheid #4 'foot'" + zonder},
+        {"negative", voet("IFCLENGTHMEASURE(-0.3048)", "#1"), "#4", "lengte-eenheid #4 'foot'" + zonder},
+        {"not a number", voet("IFCRATIOMEASURE(NAN)", "#1"), "#4", "lengte-eenheid #4 'foot'" + zonder},
+        {"beyond every unit", voet("IFCRATIOMEASURE(1.E300)", "#1"), "#4", "lengte-eenheid #4 'foot'" + zonder},
+        {"a text", voet("IFCLABEL('0.3048')", "#1"), "#4", "lengte-eenheid #4 'foot'" + zonder},
+        {"through a missing unit", voet("IFCRATIOMEASURE(0.3048)", "#77"), "#4", "lengte-eenheid #4 'foot'" + zonder},
+        {"through an area unit",
+         voet("IFCRATIOMEASURE(0.3048)", "#5") + "#5=IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.);\r\n", "#4",
+         "lengte-eenheid #4 'foot'" + zonder},
+        {"itself", voet("IFCRATIOMEASURE(0.3048)", "#4"), "#4",
+         "lengte-eenheid #4 'foot' verwijst in een kring naar zichzelf; millimeter aangenomen"},
+        {"twenty deep", metre + keten, "#10",
+         "lengte-eenheid #10 'k' wordt via te veel andere eenheden omgerekend; millimeter aangenomen"},
+        {"a context dependent unit", "#1=IFCCONTEXTDEPENDENTUNIT(#2,.LENGTHUNIT.,'EL');\r\n", "#1",
+         "lengte-eenheid #1 'el' (ifccontextdependentunit) onbekend; millimeter aangenomen"},
+        {"an unknown prefix", "#1=IFCSIUNIT(*,.LENGTHUNIT.,.YOTTA.,.METRE.);\r\n", "#1",
+         "lengte-eenheid #1 (ifcsiunit) onbekend; millimeter aangenomen"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        ASSERT_TRUE(read(g.eenheden + "#90=IFCUNITASSIGNMENT((" + g.lijst + "));\r\n" +
+                         "#91=IFCPROJECT('p',$,'a',$,$,$,$,(#9),#90);\r\n#92=IFCCARTESIANPOINT((1.5,2.,0.));\r\n"));
+        EXPECT_EQ(IFCLengteFactor, 1.0);
+        EXPECT_EQ(IFCLengteMelding, g.melding);
+        EXPECT_EQ(IFCcartesianpoints[static_cast<size_t>(ZoekIFCCartesianPoint(92))].X, 1.5);
+    }
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/tempdir.h"
@@ -103,6 +105,8 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
           {787, 14.775, Open, Open, Open},
           {2165, 5.247, Open, Open, Open}},
          {{2310, false, -5.576, -5.876}, {953, true, -1.699, -1.849}}},
+        // A model in feet (Revit 2019): the length unit is a conversion-based unit through its measure with unit.
+        {"feet.ifc", {{2067, 1.403, 4.764, 3.712, 0.171}, {2250, 0.152, 2.872, 0.367, 0.111}}, {}},
     };
     return gevallen;
 }
@@ -186,6 +190,119 @@ TEST_F(IfcWriters, TheCompletionLeavesEveryFacadeStraightOnAFaceOfItsWall) {
             EXPECT_NEAR(e0, vlak, 0.006);
             EXPECT_NEAR(e1, vlak, 0.006);
         }
+    }
+}
+
+// A wall in the file's own length unit: axis (0,0)-(L,0) in a placement at height B, an L x T rectangle extruded H,
+// one T thick layer centred on the axis. `eenheden` are the unit lines (#1 to #9), `lijst` the units the project
+// assigns.
+std::string EenheidWand(const std::string& eenheden, const std::string& lijst, double L, double H, double T, double B) {
+    std::string data = "#10=IFCUNITASSIGNMENT(@lijst);\r\n"
+                       "#20=IFCCARTESIANPOINT((0.,0.,0.));\r\n#21=IFCDIRECTION((0.,0.,1.));\r\n"
+                       "#22=IFCDIRECTION((1.,0.,0.));\r\n#23=IFCAXIS2PLACEMENT3D(#20,#21,#22);\r\n"
+                       "#24=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#23,$);\r\n"
+                       "#25=IFCPROJECT('p',$,'P',$,$,$,$,(#24),#10);\r\n#26=IFCLOCALPLACEMENT($,#23);\r\n"
+                       "#27=IFCCARTESIANPOINT((0.,0.,@B));\r\n#28=IFCAXIS2PLACEMENT3D(#27,#21,#22);\r\n"
+                       "#29=IFCLOCALPLACEMENT(#26,#28);\r\n#30=IFCCARTESIANPOINT((0.,0.));\r\n"
+                       "#31=IFCCARTESIANPOINT((@L,0.));\r\n#32=IFCPOLYLINE((#30,#31));\r\n"
+                       "#33=IFCSHAPEREPRESENTATION(#24,'Axis','Curve2D',(#32));\r\n"
+                       "#34=IFCCARTESIANPOINT((@M,0.));\r\n#35=IFCAXIS2PLACEMENT2D(#34,$);\r\n"
+                       "#36=IFCRECTANGLEPROFILEDEF(.AREA.,$,#35,@L,@T);\r\n#37=IFCAXIS2PLACEMENT3D(#20,$,$);\r\n"
+                       "#38=IFCEXTRUDEDAREASOLID(#36,#37,#21,@H);\r\n"
+                       "#39=IFCSHAPEREPRESENTATION(#24,'Body','SweptSolid',(#38));\r\n"
+                       "#40=IFCPRODUCTDEFINITIONSHAPE($,$,(#33,#39));\r\n"
+                       "#41=IFCWALLSTANDARDCASE('w',$,'wand',$,$,#29,#40,$);\r\n#42=IFCMATERIAL('m');\r\n"
+                       "#43=IFCMATERIALLAYER(#42,@T,$);\r\n#44=IFCMATERIALLAYERSET((#43),'s');\r\n"
+                       "#45=IFCMATERIALLAYERSETUSAGE(#44,.AXIS2.,.NEGATIVE.,@D);\r\n"
+                       "#46=IFCRELASSOCIATESMATERIAL('r',$,$,$,(#41),#45);\r\n";
+    const auto getal = [](double v) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.9f", v);
+        return std::string(buf);
+    };
+    const std::pair<const char*, std::string> velden[] = {{"@lijst", lijst},   {"@L", getal(L)}, {"@H", getal(H)},
+                                                          {"@T", getal(T)},    {"@B", getal(B)}, {"@M", getal(L / 2)},
+                                                          {"@D", getal(T / 2)}};
+    for (const auto& [naam, waarde] : velden)
+        for (std::size_t p = data.find(naam); p != std::string::npos; p = data.find(naam, p + waarde.size()))
+            data.replace(p, std::string(naam).size(), waarde);
+    return "ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n" + eenheden + data +
+           "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+// The project's length unit, whatever way it is written, scales every length of the wall; a unit that does not read
+// leaves millimetres, and the summary says so and why.
+TEST_F(IfcWriters, TheLengthUnitScalesTheWall) {
+    struct Geval {
+        const char* wat;
+        const char* eenheden;
+        const char* lijst;
+        double maten[4];      // length, height, thickness and base, in the file's unit
+        SchrijverWand meters; // what the facade gives
+        const char* melding;  // what the summary adds after its first part
+    };
+    const Geval gevallen[] = {
+        {"inches through a length measure of the metre",
+         "#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\r\n#2=IFCDIMENSIONALEXPONENTS(1,0,0,0,0,0,0);\r\n"
+         "#3=IFCMEASUREWITHUNIT(IFCLENGTHMEASURE(0.0254),#1);\r\n#4=IFCCONVERSIONBASEDUNIT(#2,.LENGTHUNIT.,'INCH',#3);"
+         "\r\n#5=IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.);\r\n",
+         "(#5,#4)",
+         {200, 120, 12, 24},
+         {41, 5.080, 3.048, 0.610, 0.305},
+         ""},
+        {"kilometres",
+         "#1=IFCSIUNIT(*,.LENGTHUNIT.,.KILO.,.METRE.);\r\n",
+         "(#1)",
+         {0.006, 0.0028, 0.0002, 0.0015},
+         {41, 6.000, 2.800, 1.500, 0.200},
+         ""},
+        // A rod of twelve feet, the foot 304.8 millimetres written as a plain number.
+        {"a unit the file defines through another of its own",
+         "#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\r\n#2=IFCDIMENSIONALEXPONENTS(1,0,0,0,0,0,0);\r\n"
+         "#3=IFCMEASUREWITHUNIT(304.8,#1);\r\n#4=IFCCONVERSIONBASEDUNIT(#2,.LENGTHUNIT.,'VOET',#3);\r\n"
+         "#5=IFCMEASUREWITHUNIT(IFCRATIOMEASURE(12.),#4);\r\n#6=IFCCONVERSIONBASEDUNIT(#2,.LENGTHUNIT.,'ROEDE',#5);"
+         "\r\n",
+         "(#6)",
+         {2, 1, 0.1, 0.25},
+         {41, 7.315, 3.658, 0.914, 0.366},
+         ""},
+        {"no length unit",
+         "#1=IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.);\r\n",
+         "(#1)",
+         {5000, 3000, 300, 500},
+         {41, 5.000, 3.000, 0.500, 0.300},
+         "; lengte-eenheid niet gevonden; millimeter aangenomen"},
+        {"two units defined through each other",
+         "#1=IFCDIMENSIONALEXPONENTS(1,0,0,0,0,0,0);\r\n#2=IFCMEASUREWITHUNIT(IFCRATIOMEASURE(2.),#5);\r\n"
+         "#3=IFCCONVERSIONBASEDUNIT(#1,.LENGTHUNIT.,'A',#2);\r\n#4=IFCMEASUREWITHUNIT(IFCRATIOMEASURE(0.5),#3);\r\n"
+         "#5=IFCCONVERSIONBASEDUNIT(#1,.LENGTHUNIT.,'B',#4);\r\n",
+         "(#3)",
+         {5000, 3000, 300, 500},
+         {41, 5.000, 3.000, 0.500, 0.300},
+         "; lengte-eenheid #3 'a' verwijst in een kring naar zichzelf; millimeter aangenomen"},
+        {"a foot of 1E308 metres",
+         "#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\r\n#2=IFCDIMENSIONALEXPONENTS(1,0,0,0,0,0,0);\r\n"
+         "#3=IFCMEASUREWITHUNIT(IFCRATIOMEASURE(1.E308),#1);\r\n#4=IFCCONVERSIONBASEDUNIT(#2,.LENGTHUNIT.,'FOOT',#3);"
+         "\r\n",
+         "(#4)",
+         {5000, 3000, 300, 500},
+         {41, 5.000, 3.000, 0.500, 0.300},
+         "; lengte-eenheid #4 'foot' zonder bruikbare omrekenfactor; millimeter aangenomen"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(qvtest::IfcImporteerTekst(
+            map_, EenheidWand(g.eenheden, g.lijst, g.maten[0], g.maten[1], g.maten[2], g.maten[3])));
+        EXPECT_EQ(IFCcontrolform->Label3.caption(), std::string("1 wand is gevel geworden") + g.melding);
+        const std::vector<int> rijen = Rijen(g.meters.nr);
+        ASSERT_EQ(rijen.size(), 1u);
+        const int r = rijen.front();
+        EXPECT_NEAR(Lijn(r).lengte(), g.meters.lengte, 0.001);
+        EXPECT_NEAR(Cel(6, r), g.meters.hoogte, 0.001);
+        EXPECT_NEAR(Cel(8, r), g.meters.basis, 0.001);
+        EXPECT_NEAR(Cel(9, r), g.meters.dikte, 0.001);
     }
 }
 
