@@ -29,6 +29,7 @@ struct VoetStuk {
 // The edges lying on one line across a direction: their length together, the first of them in polygon order and
 // the sense that edge runs in, and their directions summed (weighted by length, turned to the direction's sense).
 struct VoetZijde {
+    double dwars = 0.0;
     double lengte = 0.0;
     int eerste = 0;
     double zin = 1.0;
@@ -114,6 +115,7 @@ bool IfcVoetafdrukLijn(const std::vector<TIFCcoords>& omtrek, IfcVoetafdruk& uit
             VoetZijde z;
             z.eerste = stukken[i].index;
             z.zin = stukken[i].zin;
+            z.dwars = stukken[i].dwars;
             const double begin = stukken[i].dwars;
             for (; i < stukken.size() && stukken[i].dwars - begin <= VoetLijnMarge; ++i) {
                 const VoetStuk& s = stukken[i];
@@ -142,7 +144,9 @@ bool IfcVoetafdrukLijn(const std::vector<TIFCcoords>& omtrek, IfcVoetafdruk& uit
         if (!beter) continue;
         const double rx = eerste.rx + tweede.rx, ry = eerste.ry + tweede.ry, rl = std::hypot(rx, ry);
         if (!(rl > 0.0) || !std::isfinite(rl)) continue;
-        const double zin = eerste.eerste <= tweede.eerste ? eerste.zin : tweede.zin;
+        // The longer side on the line's left; of equally long sides, the way the first edge runs.
+        double zin = eerste.eerste <= tweede.eerste ? eerste.zin : tweede.zin;
+        if (voetGroter(eerste.lengte, tweede.lengte)) zin = eerste.dwars > tweede.dwars ? 1.0 : -1.0;
         paar = true;
         besteKort = kort;
         besteSom = som;

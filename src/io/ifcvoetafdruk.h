@@ -23,7 +23,8 @@ constexpr double IfcVoetafdrukHoek = 2.0;
 // The line of a closed footprint polygon (its X and Y; the closing edge from the last point to the first is implied,
 // a repeated first point is allowed). The direction is that of the footprint's longest pair of (nearly) parallel
 // edges that lie apart: a pair is as long as its shorter side, where the edges that lie on one line count as one
-// side; a footprint without such a pair takes the direction of its longest edge. The line runs the way the pair's
+// side; a footprint without such a pair takes the direction of its longest edge. The line runs with the pair's
+// longer side on its left (the outer face of a mitred corner), and between sides of one length the way the pair's
 // first edge in polygon order runs. False when a point is not finite or the footprint has no length or no width.
 bool IfcVoetafdrukLijn(const std::vector<TIFCcoords>& omtrek, IfcVoetafdruk& uit);
 
