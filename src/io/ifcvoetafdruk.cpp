@@ -117,7 +117,7 @@ bool IfcVoetafdrukLijn(const std::vector<TIFCcoords>& omtrek, IfcVoetafdruk& uit
             z.zin = stukken[i].zin;
             z.dwars = stukken[i].dwars;
             const double begin = stukken[i].dwars;
-            for (; i < stukken.size() && stukken[i].dwars - begin <= VoetLijnMarge; ++i) {
+            do {
                 const VoetStuk& s = stukken[i];
                 z.lengte += s.lengte;
                 z.rx += s.zin * s.lengte * s.ux;
@@ -126,7 +126,7 @@ bool IfcVoetafdrukLijn(const std::vector<TIFCcoords>& omtrek, IfcVoetafdruk& uit
                     z.eerste = s.index;
                     z.zin = s.zin;
                 }
-            }
+            } while (++i < stukken.size() && stukken[i].dwars - begin <= VoetLijnMarge);
             if (z.lengte > eerste.lengte) {
                 tweede = eerste;
                 eerste = z;

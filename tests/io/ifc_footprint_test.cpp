@@ -199,7 +199,8 @@ TEST(IfcFootprint, ASurfaceModelWithoutAnAxisGivesItsLineFromItsOutline) {
             t = VoetVervang(t, "IFCSHELLBASEDSURFACEMODEL(", "IFCFACEBASEDSURFACEMODEL(");
         o.Importeer(t);
         const int r = o.Rij(206);
-        ASSERT_GT(r, 0) << IFCcontrolform->Label3.caption();
+        EXPECT_GT(r, 0) << IFCcontrolform->Label3.caption();
+        if (r == 0) continue;
         EXPECT_NEAR(o.Lengte(r), 10.208, 0.001);
         EXPECT_EQ(o.Facades().cell(9, r), "0.200");
         EXPECT_EQ(o.Facades().cell(6, r), "3.000");
@@ -235,7 +236,8 @@ TEST(IfcFootprint, ALayerSetThickerThanAnyWallYieldsToTheBody) {
                         std::string("#71 = IFCMATERIALLAYER(#72, ") + g.laag + ", $);");
         o.Importeer(t);
         const int r = o.Rij(60);
-        ASSERT_GT(r, 0) << IFCcontrolform->Label3.caption();
+        EXPECT_GT(r, 0) << IFCcontrolform->Label3.caption();
+        if (r == 0) continue;
         EXPECT_EQ(o.Facades().cell(9, r), g.dikte);
         EXPECT_NEAR(o.Lengte(r), 4.100, 0.006);
     }

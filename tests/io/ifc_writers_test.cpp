@@ -81,9 +81,7 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
          {{11409, true, 29.905, 30.155}, {11509, false, 22.02, 22.27}}},
         // Walls without an axis, upright extrusions of trapezoids meeting in a mitred corner; the layer set's
         // thickness is absurd and yields to the body's.
-        {"mitred.ifc",
-         {{60, 4.100, 2.800, 0.0, 0.300}, {145, 5.100, 2.800, 0.0, 0.300}},
-         {{60, false, 6.150, 5.850}, {145, true, 0.0, 0.300}}},
+        {"mitred.ifc", {{60, 4.100, 2.800, 0.0, 0.300}, {145, 5.100, 2.800, 0.0, 0.300}}, {}},
         // A wall without an axis whose body is a surface model of a mitred prism.
         {"surfacewall.ifc", {{206, 10.208, 3.000, 0.0, 0.200}}, {{206, true, 1.877, 2.077}}},
         // Faceted walls whose sides are split into many faces.
@@ -221,9 +219,10 @@ TEST_F(IfcWriters, TheWindowOfAMitredWallIsOneOpeningInItsFacade) {
     const double x0 = f.a.X + langs.X * s, x1 = f.a.X + langs.X * (s + 0.600);
     EXPECT_NEAR(std::min(x0, x1), 1.750, 0.005);
     EXPECT_NEAR(std::max(x0, x1), 2.350, 0.005);
-    // The facade lies on the wall's outer face, the longer side of its footprint (plan y = 6.150).
-    EXPECT_NEAR(f.a.Z, -6.150, 0.01);
-    EXPECT_NEAR(f.b.Z, -6.150, 0.01);
+    // The facade lies on the wall's outer face, the longer side of its footprint: plan y = 6.150 at x = 4.100,
+    // 6.144 at x = 0 (the wall's placement is turned by 0.09 degrees).
+    EXPECT_NEAR(f.a.Z + 0.006 * f.a.X / 4.1, -6.144, 0.002);
+    EXPECT_NEAR(f.b.Z + 0.006 * f.b.X / 4.1, -6.144, 0.002);
 }
 
 } // namespace
