@@ -1,6 +1,7 @@
-// The shapes of walls and windows beyond the faceted body: a wall's 'Axis' curve and extruded body, its thickness
-// from its material layers or its profile, a window's overall size and the opening it fills, with that opening's
-// corners in world coordinates and the wall the opening voids.
+// The shapes of walls and windows beyond the faceted body: a wall's 'Axis' curve and extruded body (a wall without
+// an axis takes its line from its body's footprint), its thickness from its material layers or its profile, a
+// window's overall size and the opening it fills, with that opening's corners in world coordinates and the wall the
+// opening voids.
 #include "io/ifcbestand.h"
 
 #include "io/ifcklippen.h"
