@@ -70,6 +70,8 @@ struct TIFCObject {
     bool HeeftExtrusie = false;
     // Its clipping, profile or body was left unread, or read in part, because the file's work ran out.
     bool TeVeelWerk = false;
+    // A clip of its body with numbers beyond any building was left out: its height may not be clipped.
+    bool KlipBuitenMaat = false;
     // A body of faces (shell, surface model, brep) whose points give a height: their z extent, millimetres.
     bool HeeftLichaamHoogte = false;
     double LichaamHoogte = 0.0;

@@ -1,11 +1,13 @@
-// The shapes of walls and windows beyond the faceted body: a wall's 'Axis' curve and extruded body, its thickness
-// from its material layers or its profile, a window's overall size and the opening it fills, with that opening's
-// corners in world coordinates and the wall the opening voids.
+// The shapes of walls and windows beyond the faceted body: a wall's 'Axis' curve and extruded body (a wall without
+// an axis takes its line from its body's footprint), its thickness from its material layers or its profile, a
+// window's overall size and the opening it fills, with that opening's corners in world coordinates and the wall the
+// opening voids.
 #include "io/ifcbestand.h"
 
 #include "io/ifcklippen.h"
 #include "io/ifckrommen.h"
 #include "io/ifctekst.h"
+#include "io/ifcvoetafdruk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,9 +100,11 @@ struct Extrusie {
     TIFCcoords profielO, profielX{1, 0, 0, 0}; // the rectangle's centre and its X direction in the solid's XY plane
     std::vector<TIFCcoords> omtrek;            // the profile's outline in the solid's XY plane (empty: not known)
     std::vector<Klip> klippen;
-    // A clip, the profile or the solid's position lies (in part) beyond IfcMaxMaat in the wall's placement axes:
-    // the body gives neither a clipped height nor an elevation.
+    // The profile or the solid's position lies (in part) beyond IfcMaxMaat in the wall's placement axes: the body
+    // gives neither a clipped height nor an elevation.
     bool buitenMaat = false;
+    // A clip with numbers beyond IfcMaxMaat was left out; the others still clip the body.
+    bool klipBuitenMaat = false;
 };
 
 // A length field that holds something but does not read is noted with the entity it belongs to.
@@ -270,7 +274,7 @@ Extrusie extrusieVan(int itemNr, int diepte = 0) {
         if (e.gevonden && (bewerking == ".difference." || bewerking == ".intersection.") && e.klippen.size() < 64 &&
             leesKlip(ifc::Verwijzing(ifc::StepVeld(w, 3)), bewerking == ".intersection.", k, buiten))
             e.klippen.push_back(std::move(k));
-        e.buitenMaat = e.buitenMaat || buiten;
+        e.klipBuitenMaat = e.klipBuitenMaat || buiten;
         return e;
     }
     if (soort != "ifcextrudedareasolid") return e;
@@ -445,7 +449,11 @@ bool laagLigging(int materiaalNr, double& offset, bool& positief) {
     return veld.empty() || veld == "$" || lengteVan(materiaalNr, veld, offset);
 }
 
-// The sum of the layer thicknesses of a material layer set, or of the set a usage names; -1 when none.
+// A layer set thicker than this (millimetres) belongs to no wall: the body's width is taken instead.
+constexpr double MaxLaagDikte = 5000.0;
+
+// The sum of the layer thicknesses of a material layer set, or of the set a usage names; -1 when none, when the sum
+// is not finite or when it exceeds MaxLaagDikte.
 double laagDikte(int materiaalNr) {
     const TIFCline* m = &regelVanIfcvormen(materiaalNr);
     if (m->IFCObjectType() == "ifcmateriallayersetusage")
@@ -463,12 +471,13 @@ double laagDikte(int materiaalNr) {
         som += d;
         iets = true;
     }
-    return iets && std::isfinite(som) ? som : -1.0;
+    return iets && std::isfinite(som) && som <= MaxLaagDikte ? som : -1.0;
 }
 
 // The wall's two faces across its axis, from the first source that gives them: the extruded profile, the points of
-// a body of faces, the material layer set usage. A body of faces also gives the wall's height.
-void wandVlakken(TIFCObject& o, const Vorm& v, int materiaalNr) {
+// a body of faces (`punten`, gathered by the caller), the material layer set usage. A body of faces also gives the
+// wall's height.
+void wandVlakken(TIFCObject& o, const Vorm& v, const std::vector<TIFCcoords>& punten, int materiaalNr) {
     TIFCcoords begin{}, links{0, 1, 0, 0};
     if (v.heeftAs) {
         const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(v.asEind, v.asBegin));
@@ -493,11 +502,7 @@ void wandVlakken(TIFCObject& o, const Vorm& v, int materiaalNr) {
             neem(e.positie.naar(p));
             neem(IFCcoordsPlus(e.positie.naar(p), op));
         }
-    } else if (!e.gevonden && !v.lichaam.empty() && (v.heeftAs || o.IFCObjectType == "ifcwallstandardcase")) {
-        static std::vector<TIFCcoords> punten;
-        punten.clear();
-        for (int item : v.lichaam)
-            lichaamPunten(item, punten);
+    } else if (!e.gevonden && !punten.empty()) {
         double zl = 1e300, zh = -1e300;
         for (const TIFCcoords& p : punten) {
             neem(p);
@@ -649,32 +654,79 @@ void alsAanzicht(TIFCObject& o, const Extrusie& e, double geklipt, double laag) 
     o.VlakMax = a.vlakMax;
 }
 
-// A wall without an axis whose body is an upright rectangle extrusion (alone or the first operand of a boolean
-// result): the rectangle's long side through its centre is taken as the axis, its short side as the thickness.
-void langeZijdeAlsAs(TIFCObject& o, const Extrusie& e, double laag) {
+// The horizontal plane of a wall's placement: two unit axes in it and the world's up direction, all in the
+// placement's axes; false when the wall has no placement.
+struct Planassen {
+    TIFCcoords u, v, omhoog;
+};
+
+bool planassenVan(const TIFCObject& o, Planassen& a) {
     const int plek = ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
-    if (plek == 0 || !e.rechthoek) return;
+    if (plek == 0) return false;
     const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
-    const TIFCcoords omhoog = IFCcoordsNormeer({pl.dirX.Z, pl.dirY.Z, pl.dirZ.Z, 0});
-    if (!(std::fabs(IFCcoordsInproduct(IFCcoordsNormeer(e.positie.draai(e.richting)), omhoog)) >= std::sqrt(0.5)))
-        return;
-    const bool langsX = e.xDim >= e.yDim;
-    const TIFCcoords r = langsX ? e.profielX : TIFCcoords{-e.profielX.Y, e.profielX.X, 0.0, 0};
-    const double lang = langsX ? e.xDim : e.yDim, kort = langsX ? e.yDim : e.xDim;
-    const TIFCcoords a = e.positie.naar(IFCcoordsPlus(e.profielO, IFCcoordsMaal(r, -lang / 2)));
-    const TIFCcoords b = e.positie.naar(IFCcoordsPlus(e.profielO, IFCcoordsMaal(r, lang / 2)));
-    const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(b, a));
-    const TIFCcoords links{-langs.Y, langs.X, 0.0, 0};
-    if (!IfcBinnenMaat(a) || !IfcBinnenMaat(b) || !(IFCcoordsLengte(links) > 0.5)) return;
-    o.HeeftAs = true;
-    o.AsBegin = a;
-    o.AsEind = b;
-    o.IFCLength = lang;
-    o.IFCWidth = laag > 0.0 ? laag : kort;
-    o.AsLinks = IFCcoordsNormeer(links);
-    o.HeeftVlakken = true;
-    o.VlakMin = -kort / 2;
-    o.VlakMax = kort / 2;
+    a.omhoog = IFCcoordsNormeer({pl.dirX.Z, pl.dirY.Z, pl.dirZ.Z, 0}); // the world's Z in the placement's axes
+    if (!(IFCcoordsLengte(a.omhoog) > 0.5)) return false;
+    const TIFCcoords x = std::fabs(a.omhoog.X) < 0.9 ? TIFCcoords{1, 0, 0, 0} : TIFCcoords{0, 1, 0, 0};
+    a.u = IFCcoordsNormeer(IFCcoordsMin(x, IFCcoordsMaal(a.omhoog, IFCcoordsInproduct(x, a.omhoog))));
+    a.v = IFCcoordsKruis(a.omhoog, a.u);
+    return true;
+}
+
+// A wall without an axis takes its line from its footprint in plan: `punten` (in the wall's placement axes) the
+// outline of an upright extrusion's profile or, with `omhullen`, the points of a body of faces, whose plan outline
+// is their convex hull. The line runs through the middle of the footprint's width along its longest pair of
+// parallel edges, at the level `laag`; it becomes the wall's axis, which gives the wall its faces, thickness and
+// length as for any wall. False, with `v` as it was, when the footprint gives no line.
+bool asUitVoetafdruk(const TIFCObject& o, const std::vector<TIFCcoords>& punten, bool omhullen, double laag, Vorm& v) {
+    Planassen a;
+    if (!planassenVan(o, a) || !std::isfinite(laag)) return false;
+    static std::vector<TIFCcoords> plat;
+    plat.clear();
+    for (const TIFCcoords& p : punten) {
+        if (!IfcBinnenMaat(p)) return false;
+        plat.push_back({IFCcoordsInproduct(p, a.u), IFCcoordsInproduct(p, a.v), 0.0, 0});
+    }
+    if (omhullen) IfcPlanOmhullende(plat);
+    IfcVoetafdruk f;
+    if (!IfcVoetafdrukLijn(plat, f)) return false;
+    const auto terug = [&](const TIFCcoords& q) {
+        return IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(a.u, q.X), IFCcoordsMaal(a.v, q.Y)),
+                             IFCcoordsMaal(a.omhoog, laag));
+    };
+    const TIFCcoords begin = terug(f.begin), eind = terug(f.eind);
+    if (!IfcBinnenMaat(begin) || !IfcBinnenMaat(eind)) return false;
+    v.heeftAs = true;
+    v.asBegin = begin;
+    v.asEind = eind;
+    return true;
+}
+
+// The footprint of an upright extrusion (within 45 degrees of the world's up direction): its profile's outline, at
+// the level of the extruded body's lowest point.
+bool asUitExtrusie(const TIFCObject& o, const Extrusie& e, Vorm& v) {
+    Planassen a;
+    if (e.omtrek.size() < 3 || !planassenVan(o, a)) return false;
+    const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
+    if (!(std::fabs(IFCcoordsInproduct(IFCcoordsNormeer(op), a.omhoog)) >= std::sqrt(0.5))) return false;
+    static std::vector<TIFCcoords> onder;
+    onder.clear();
+    double laag = 1e300;
+    for (const TIFCcoords& p : e.omtrek) {
+        onder.push_back(e.positie.naar(p));
+        laag = std::min({laag, IFCcoordsInproduct(onder.back(), a.omhoog),
+                         IFCcoordsInproduct(IFCcoordsPlus(onder.back(), op), a.omhoog)});
+    }
+    return asUitVoetafdruk(o, onder, false, laag, v);
+}
+
+// The footprint of a body of faces: the plan outline of its points, at the level of its lowest point.
+bool asUitLichaam(const TIFCObject& o, const std::vector<TIFCcoords>& punten, Vorm& v) {
+    Planassen a;
+    if (punten.size() < 3 || !planassenVan(o, a)) return false;
+    double laag = 1e300;
+    for (const TIFCcoords& p : punten)
+        laag = std::min(laag, IFCcoordsInproduct(p, a.omhoog));
+    return asUitVoetafdruk(o, punten, true, laag, v);
 }
 
 bool isWand(string_view soort) {
@@ -717,12 +769,27 @@ void LeesIFCVormen() {
         const TIFCline& regel = regelVanIfcvormen(o.IFCnr);
         if (isWand(o.IFCObjectType)) {
             const int tekortVoor = werkTekort;
-            const Vorm v = vormVan(o.IFCProductDefitionShapeNr);
+            Vorm v = vormVan(o.IFCProductDefitionShapeNr);
+            const Extrusie& e = v.body;
+            const bool recht = o.IFCObjectType == "ifcwallstandardcase";
+            // A wall without an axis takes its line from its body's footprint, unless it is a standard-case wall
+            // whose length is known (it runs along its placement) or a plain wall whose faceted body gives its
+            // faces.
+            const bool voetafdruk =
+                !v.heeftAs && (recht ? !(o.IFCLength > 0.0) : o.IFCClosedShellNr == 0 || e.gevonden);
+            static std::vector<TIFCcoords> punten;
+            punten.clear();
+            if (!e.gevonden && (v.heeftAs || recht || voetafdruk))
+                for (int item : v.lichaam)
+                    lichaamPunten(item, punten);
+            if (voetafdruk && e.gevonden && !e.buitenMaat)
+                asUitExtrusie(o, e, v);
+            else if (voetafdruk && !e.gevonden)
+                asUitLichaam(o, punten, v);
             o.HeeftAs = v.heeftAs;
             o.AsBegin = v.asBegin;
             o.AsEind = v.asEind;
             if (v.heeftAs) o.IFCLength = IFCcoordsLengte(IFCcoordsMin(v.asEind, v.asBegin));
-            const Extrusie& e = v.body;
             o.HeeftExtrusie = e.gevonden;
             double geklipt = -1.0;
             if (e.gevonden) {
@@ -730,7 +797,7 @@ void LeesIFCVormen() {
                 geklipt = geklipteHoogte(e);
                 o.IFCHeight = geklipt >= 0.0 ? geklipt : std::fabs(e.positie.draai(e.richting).Z) * e.diepte;
             }
-            wandVlakken(o, v, gevonden(materiaalVan, o.IFCnr));
+            wandVlakken(o, v, punten, gevonden(materiaalVan, o.IFCnr));
             const double laag = laagDikte(gevonden(materiaalVan, o.IFCnr));
             if (laag > 0.0) {
                 o.IFCWidth = laag;
@@ -747,10 +814,8 @@ void LeesIFCVormen() {
                 o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
             if (e.gevonden && !e.buitenMaat) alsAanzicht(o, e, geklipt, laag);
-            if (e.gevonden && !e.buitenMaat && !o.HeeftAs &&
-                (o.IFCObjectType != "ifcwallstandardcase" || !(o.IFCLength > 0.0)))
-                langeZijdeAlsAs(o, e, laag);
             o.TeVeelWerk = werkTekort != tekortVoor;
+            o.KlipBuitenMaat = e.gevonden && e.klipBuitenMaat;
         } else if (o.IFCObjectType == "ifcwindow") {
             // The overall height and width, the 9th and 10th argument; they override properties such as sill
             // heights.

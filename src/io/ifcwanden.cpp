@@ -59,6 +59,8 @@ const TIFCPolyLoops& lus(int nr) {
 constexpr const char* GeenWandlichaam = "geen as en geen lichaam dat als wand te lezen is";
 // Why a wall's clipping, profile or body was not read.
 constexpr const char* TeVeelRekenwerk = "te veel rekenwerk in dit bestand";
+// Why a clip of a wall's body was left out.
+constexpr const char* KlipBuitenGebouw = "bijsnijding met maten buiten elk gebouw";
 
 // The name a product has in the file ("$" and an empty name give none), without its quotes, shortened.
 std::string bestandsnaam(const TIFCObject& o) {
@@ -243,9 +245,9 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         hoogste = std::max(hoogste, w.hoogte);
         geschreven[static_cast<std::size_t>(i)] = 1;
         ++uit.gevelrijen;
-        if (o.TeVeelWerk) {
+        if (o.TeVeelWerk || o.KlipBuitenMaat) {
             uit.nietBijgesneden.push_back(o.IFCnr);
-            uit.nietBijgesnedenWaarom.push_back(IfcNaamMetReden(o, TeVeelRekenwerk));
+            uit.nietBijgesnedenWaarom.push_back(IfcNaamMetReden(o, o.TeVeelWerk ? TeVeelRekenwerk : KlipBuitenGebouw));
         }
     };
     const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };

@@ -220,22 +220,37 @@ TEST(IfcClippedAndElevationWalls, AWallThatCannotBeReadIsNamedWithItsReason) {
 
 // A wall whose rectangular cross-section (0.3 wide, 3 high) is swept 5 m along its axis is one facade along that
 // axis, not an elevation across it: its base and height from the profile's lowest and highest points, its
-// thickness the profile's extent across the axis; a half space still clips it.
+// thickness the profile's extent across the axis; a half space still clips it. A clip whose plane lies beyond any
+// building (2000 km up) is left out, alone or under a clip that still cuts, and the wall is named as one whose
+// height was not clipped.
 TEST(IfcClippedAndElevationWalls, AWallSweptAlongItsAxisIsAFacadeAlongTheAxis) {
+    const std::string geklipt = "#21=IFCSHAPEREPRESENTATION(#7,'Body','Clipping',(#31));\n"
+                                "#28=IFCCARTESIANPOINT((0.,0.,2.));\n#29=IFCAXIS2PLACEMENT3D(#28,#4,#5);\n"
+                                "#30=IFCPLANE(#29);\n#32=IFCHALFSPACESOLID(#30,.F.);\n",
+                      ver = "#33=IFCCARTESIANPOINT((0.,0.,2.E6));\n#34=IFCAXIS2PLACEMENT3D(#33,#4,#5);\n"
+                            "#35=IFCPLANE(#34);\n#36=IFCHALFSPACESOLID(#35,.F.);\n",
+                      nietGeklipt = "1 wand is gevel geworden; hoogte niet bijgesneden: #23 swept_01 (bijsnijding "
+                                    "met maten buiten elk gebouw)";
     const struct {
         const char* wat;
         const char* kop;
-        const char* regel;
+        std::string regel;
         const char* hoogte;
         const char* omhoog;
+        std::string samenvatting;
     } gevallen[] = {
-        {"as written", "", "", "3.000", "0.000"},
-        {"the profile a metre higher", "#17=", "#17=IFCCARTESIANPOINT((0.,0.,2.5));", "3.000", "1.000"},
-        {"clipped above 2 m", "#21=",
-         "#21=IFCSHAPEREPRESENTATION(#7,'Body','Clipping',(#31));\n#28=IFCCARTESIANPOINT((0.,0.,2.));\n"
-         "#29=IFCAXIS2PLACEMENT3D(#28,#4,#5);\n#30=IFCPLANE(#29);\n#31=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#20,"
-         "#32);\n#32=IFCHALFSPACESOLID(#30,.F.);",
-         "2.000", "0.000"},
+        {"as written", "", "", "3.000", "0.000", "1 wand is gevel geworden"},
+        {"the profile a metre higher", "#17=", "#17=IFCCARTESIANPOINT((0.,0.,2.5));", "3.000", "1.000",
+         "1 wand is gevel geworden"},
+        {"clipped above 2 m", "#21=", geklipt + "#31=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#20,#32);", "2.000", "0.000",
+         "1 wand is gevel geworden"},
+        {"clipped 2000 km up", "#21=", geklipt + ver + "#31=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#20,#36);", "3.000",
+         "0.000", nietGeklipt},
+        {"clipped 2000 km up, then above 2 m", "#21=",
+         geklipt + ver +
+             "#37=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#20,#36);\n"
+             "#31=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#37,#32);",
+         "2.000", "0.000", nietGeklipt},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -250,7 +265,7 @@ TEST(IfcClippedAndElevationWalls, AWallSweptAlongItsAxisIsAFacadeAlongTheAxis) {
                                                 g.hoogte, "90.000", g.omhoog, "0.300"};
         for (int c = 2; c <= 9; ++c)
             EXPECT_EQ(o.Facades().cell(c, r), verwacht[static_cast<size_t>(c - 2)]) << "column " << c;
-        EXPECT_EQ(o.Samenvatting(), "1 wand is gevel geworden");
+        EXPECT_EQ(o.Samenvatting(), g.samenvatting);
     }
 }
 

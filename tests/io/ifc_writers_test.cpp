@@ -16,6 +16,7 @@
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
 #include "model/modelservices.h"
+#include "model/vectors.h"
 
 namespace {
 
@@ -304,6 +305,41 @@ TEST_F(IfcWriters, TheLengthUnitScalesTheWall) {
         EXPECT_NEAR(Cel(8, r), g.meters.basis, 0.001);
         EXPECT_NEAR(Cel(9, r), g.meters.dikte, 0.001);
     }
+}
+
+// The window of a wall without an axis lands in that wall's facade at its own size and place: mitred.ifc's #109
+// (600 x 1400, sill 700) fills an opening from x = 1.750 to 2.350 in #60, whose line comes from its footprint, and
+// the facade lies on the wall's outer face.
+TEST_F(IfcWriters, TheWindowOfAMitredWallIsOneOpeningInItsFacade) {
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, qvtest::IfcFixtuurTekst("mitred.ifc")));
+    IFCcontrolform->show();
+    IFCcontrolform->btnAfronden.click();
+    int openingen = 0, rij = 0;
+    for (int r = 1; r < Openings().rowCount(); ++r)
+        if (!Openings().cell(1, r).empty()) ++openingen, rij = r;
+    ASSERT_EQ(openingen, 1);
+    const int i = ZoekIFCObject(60);
+    ASSERT_GT(i, 0);
+    int gevel = 0;
+    for (int g = 1; g <= nrgevels; ++g)
+        if (gevels[static_cast<std::size_t>(g)].name == IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam)
+            gevel = g;
+    ASSERT_GT(gevel, 0);
+    const Tgevel& f = gevels[static_cast<std::size_t>(gevel)];
+    EXPECT_EQ(Openings().cell(7, rij), f.name);
+    EXPECT_EQ(Openings().cell(4, rij), "0.600");
+    EXPECT_EQ(Openings().cell(5, rij), "1.400");
+    EXPECT_NEAR(SchrijverGetal(Openings().cell(3, rij)), 0.700, 0.005);
+    // Its ends along the facade, from the facade's first corner, in the plan's x.
+    const TVectorj langs = VecNormalize(VecSub(f.b, f.a));
+    const double s = SchrijverGetal(Openings().cell(2, rij));
+    const double x0 = f.a.X + langs.X * s, x1 = f.a.X + langs.X * (s + 0.600);
+    EXPECT_NEAR(std::min(x0, x1), 1.750, 0.005);
+    EXPECT_NEAR(std::max(x0, x1), 2.350, 0.005);
+    // The facade lies on the wall's outer face, the longer side of its footprint: plan y = 6.150 at x = 4.100,
+    // 6.144 at x = 0 (the wall's placement is turned by 0.09 degrees).
+    EXPECT_NEAR(f.a.Z + 0.006 * f.a.X / 4.1, -6.144, 0.002);
+    EXPECT_NEAR(f.b.Z + 0.006 * f.b.X / 4.1, -6.144, 0.002);
 }
 
 } // namespace

@@ -1,0 +1,246 @@
+// Walls without an axis take their line from their footprint in plan: the longest pair of parallel edges gives the
+// direction, the footprint's width across it the thickness and its extent along it the length; upright extrusions
+// of any profile and surface models alike. A material layer set thicker than any wall yields to the body's width.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/tempdir.h"
+#include "forms/ifccontrolfrm.h"
+#include "io/ifc_grids_fixture.h"
+#include "io/ifcbestand.h"
+#include "io/ifcvoetafdruk.h"
+#include "model/modelservices.h"
+
+namespace {
+
+using namespace qv;
+
+struct VoetPunt {
+    double x, y;
+};
+
+std::vector<TIFCcoords> VoetVeelhoek(const std::vector<VoetPunt>& punten) {
+    std::vector<TIFCcoords> uit;
+    for (const VoetPunt& p : punten)
+        uit.push_back({p.x, p.y, 0.0, 0});
+    return uit;
+}
+
+// A 4000 x 300 rectangle about (1000, 2000), its first edge along (cos a, sin a).
+std::vector<VoetPunt> GedraaideRechthoek(double graden) {
+    const double a = graden * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    std::vector<VoetPunt> uit;
+    for (const VoetPunt& p : {VoetPunt{-2000, -150}, {2000, -150}, {2000, 150}, {-2000, 150}})
+        uit.push_back({1000 + c * p.x - s * p.y, 2000 + s * p.x + c * p.y});
+    return uit;
+}
+
+// A 4000 x 300 wall whose lower side (y = 0) is written as twenty pieces of 200.
+std::vector<VoetPunt> GesplitsteZijde() {
+    std::vector<VoetPunt> uit;
+    for (int k = 0; k <= 20; ++k)
+        uit.push_back({200.0 * k, 0});
+    uit.push_back({4000, 300});
+    uit.push_back({0, 300});
+    return uit;
+}
+
+// The line of each footprint: its ends, direction, length and thickness (millimetres).
+TEST(IfcFootprint, TheLongestPairOfParallelEdgesGivesTheLine) {
+    const double c30 = std::cos(std::numbers::pi / 6), s30 = std::sin(std::numbers::pi / 6);
+    const struct {
+        const char* wat;
+        std::vector<VoetPunt> veelhoek;
+        VoetPunt begin, eind;
+        double lengte, dikte;
+    } gevallen[] = {
+        {"a rectangle turned 30 degrees, along its long side",
+         GedraaideRechthoek(30),
+         {1000 - 2000 * c30, 2000 - 2000 * s30},
+         {1000 + 2000 * c30, 2000 + 2000 * s30},
+         4000,
+         300},
+        {"a rectangle whose long side is its second edge",
+         {{-150, -2000}, {150, -2000}, {150, 2000}, {-150, 2000}},
+         {0, -2000},
+         {0, 2000},
+         4000,
+         300},
+        {"a square, along its first edge",
+         {{0, 0}, {0, 500}, {-500, 500}, {-500, 0}},
+         {-250, 0},
+         {-250, 500},
+         500,
+         500},
+        {"a trapezoid of a mitred corner, the longer side on the left, closed by its first point again",
+         {{-150, -150}, {150, 150}, {3650, 150}, {3950, -150}, {-150, -150}},
+         {3950, 0},
+         {-150, 0},
+         4100,
+         300},
+        {"its longest edge slanted, across the only parallel pair",
+         {{0, 0}, {3000, 0}, {3000, 1000}, {0, 4000}},
+         {1500, 0},
+         {1500, 4000},
+         4000,
+         3000},
+        {"a side written in twenty pieces counts whole", GesplitsteZijde(), {0, 150}, {4000, 150}, 4000, 300},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        IfcVoetafdruk f;
+        ASSERT_TRUE(IfcVoetafdrukLijn(VoetVeelhoek(g.veelhoek), f));
+        EXPECT_NEAR(f.begin.X, g.begin.x, 1e-6);
+        EXPECT_NEAR(f.begin.Y, g.begin.y, 1e-6);
+        EXPECT_NEAR(f.eind.X, g.eind.x, 1e-6);
+        EXPECT_NEAR(f.eind.Y, g.eind.y, 1e-6);
+        EXPECT_NEAR(f.lengte, g.lengte, 1e-6);
+        EXPECT_NEAR(f.dikte, g.dikte, 1e-6);
+        EXPECT_NEAR(f.langs.X, (g.eind.x - g.begin.x) / g.lengte, 1e-9);
+        EXPECT_NEAR(f.langs.Y, (g.eind.y - g.begin.y) / g.lengte, 1e-9);
+        EXPECT_NEAR(f.links.X, -f.langs.Y, 1e-12);
+        EXPECT_NEAR(f.links.Y, f.langs.X, 1e-12);
+    }
+}
+
+// Footprints without a length or a width, or with a point that is not finite, give no line.
+TEST(IfcFootprint, AFootprintWithoutAreaGivesNoLine) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* wat;
+        std::vector<VoetPunt> veelhoek;
+    } gevallen[] = {
+        {"no points", {}},
+        {"two points", {{0, 0}, {4000, 0}}},
+        {"points on one line", {{0, 0}, {2000, 0}, {4000, 0}, {1000, 0}}},
+        {"one point three times", {{5, 5}, {5, 5}, {5, 5}}},
+        {"a point not a number", {{0, 0}, {4000, 0}, {4000, nan}, {0, 300}}},
+        {"an infinite point", {{0, 0}, {inf, 0}, {4000, 300}, {0, 300}}},
+        {"points too large to subtract", {{-1e308, 0}, {1e308, 0}, {1e308, 300}, {-1e308, 300}}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        IfcVoetafdruk f;
+        EXPECT_FALSE(IfcVoetafdrukLijn(VoetVeelhoek(g.veelhoek), f));
+    }
+}
+
+// The plan outline of a body's points: their convex hull, counter-clockwise, whatever their heights, repeats,
+// inner points and points that are not finite.
+TEST(IfcFootprint, ThePlanOutlineOfPointsIsTheirConvexHull) {
+    std::vector<TIFCcoords> punten = {{0, 0, 0, 1},      {4000, 0, 3000, 2}, {4000, 300, 0, 3},
+                                      {0, 300, 3000, 4}, {2000, 150, 0, 5},  {4000, 0, 0, 6},
+                                      {2000, 0, 0, 7},   {0, 0, 3000, 8},    {std::nan(""), 1, 0, 9}};
+    IfcPlanOmhullende(punten);
+    const std::vector<VoetPunt> verwacht = {{0, 0}, {4000, 0}, {4000, 300}, {0, 300}};
+    ASSERT_EQ(punten.size(), verwacht.size());
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+        EXPECT_EQ(punten[i].X, verwacht[i].x) << i;
+        EXPECT_EQ(punten[i].Y, verwacht[i].y) << i;
+        EXPECT_EQ(punten[i].Z, 0.0) << i;
+    }
+}
+
+// The input screen and the import's tables, fresh for one case.
+class VoetOmgeving : public qvtest::IfcGridsTest {
+public:
+    VoetOmgeving() { SetUp(); }
+    ~VoetOmgeving() override { TearDown(); }
+    void TestBody() override {}
+    using qvtest::GridsTest::Facades;
+
+    void Importeer(const std::string& tekst) { ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, tekst)); }
+    // The facade row of a wall, 0 when none.
+    int Rij(int wandNr) {
+        const int i = ZoekIFCObject(wandNr);
+        if (i < 1) return 0;
+        const std::string& naam = IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam;
+        for (int r = 1; r < Facades().rowCount(); ++r)
+            if (!naam.empty() && Facades().cell(1, r) == naam) return r;
+        return 0;
+    }
+    double Getal(int kolom, int rij) { return std::stod(Facades().cell(kolom, rij)); }
+    double Lengte(int rij) { return std::hypot(Getal(4, rij) - Getal(2, rij), Getal(5, rij) - Getal(3, rij)); }
+
+private:
+    qvtest::TempDir map_{"qv_ifcvoet"};
+};
+
+std::string VoetVervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
+    const std::size_t p = tekst.find(oud);
+    EXPECT_NE(p, std::string::npos) << oud;
+    return p == std::string::npos ? tekst : tekst.replace(p, oud.size(), nieuw);
+}
+
+// A surface model of a wall without an axis gives the wall its line from the plan outline of its faces: a
+// standard-case wall and a plain wall, under a shell-based or a face-based surface model, each 10.208 long on the
+// x = 1.877 face, 0.200 thick and 3.000 high.
+TEST(IfcFootprint, ASurfaceModelWithoutAnAxisGivesItsLineFromItsOutline) {
+    const struct {
+        const char* wat;
+        const char* oud;
+        const char* nieuw;
+    } gevallen[] = {
+        {"as written", "", ""},
+        {"a plain wall", "IFCWALLSTANDARDCASE(", "IFCWALL("},
+        {"a face-based surface model", "#130= IFCOPENSHELL(", "#130= IFCCONNECTEDFACESET("},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        VoetOmgeving o;
+        std::string t = qvtest::IfcFixtuurTekst("surfacewall.ifc");
+        if (*g.oud) t = VoetVervang(t, g.oud, g.nieuw);
+        if (std::string(g.oud).starts_with("#130"))
+            t = VoetVervang(t, "IFCSHELLBASEDSURFACEMODEL(", "IFCFACEBASEDSURFACEMODEL(");
+        o.Importeer(t);
+        const int r = o.Rij(206);
+        EXPECT_GT(r, 0) << IFCcontrolform->Label3.caption();
+        if (r == 0) continue;
+        EXPECT_NEAR(o.Lengte(r), 10.208, 0.001);
+        EXPECT_EQ(o.Facades().cell(9, r), "0.200");
+        EXPECT_EQ(o.Facades().cell(6, r), "3.000");
+        EXPECT_EQ(o.Facades().cell(8, r), "0.000");
+        // Along y, through the middle of the width.
+        EXPECT_NEAR(o.Getal(2, r), 1.977, 0.001);
+        EXPECT_NEAR(o.Getal(4, r), 1.977, 0.001);
+    }
+}
+
+// A material layer set gives the thickness unless it is thicker than any wall (over 5 m) or not finite: then the
+// body's width, 0.300, is taken.
+TEST(IfcFootprint, ALayerSetThickerThanAnyWallYieldsToTheBody) {
+    const struct {
+        const char* wat;
+        const char* set;
+        const char* laag;
+        const char* dikte;
+    } gevallen[] = {
+        {"250 mm", "(#71)", "250.", "0.250"},
+        {"5 m", "(#71)", "5000.", "5.000"},
+        {"just over 5 m", "(#71)", "5001.", "0.300"},
+        {"3.952E7 mm, as written", "(#71)", "3.952E7", "0.300"},
+        {"two layers whose sum is not finite", "(#71, #71)", "1.E308", "0.300"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        VoetOmgeving o;
+        std::string t = qvtest::IfcFixtuurTekst("mitred.ifc");
+        t = VoetVervang(t, "#70 = IFCMATERIALLAYERSET((#71), $);",
+                        std::string("#70 = IFCMATERIALLAYERSET(") + g.set + ", $);");
+        t = VoetVervang(t, "#71 = IFCMATERIALLAYER(#72, 3.952E7, $);",
+                        std::string("#71 = IFCMATERIALLAYER(#72, ") + g.laag + ", $);");
+        o.Importeer(t);
+        const int r = o.Rij(60);
+        EXPECT_GT(r, 0) << IFCcontrolform->Label3.caption();
+        if (r == 0) continue;
+        EXPECT_EQ(o.Facades().cell(9, r), g.dikte);
+        EXPECT_NEAR(o.Lengte(r), 4.100, 0.006);
+    }
+}
+
+} // namespace
