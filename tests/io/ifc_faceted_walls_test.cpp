@@ -385,26 +385,54 @@ std::string GesplitsteWand(double d, double voor, double achter) {
     });
 }
 
+// GesplitsteWand upright and 300 mm thick on a plinth 700 mm high standing 50 mm proud of its front: the plinth's
+// face is larger than any piece of the front above it, each piece 3 m2 or less.
+std::string WandOpPlint() {
+    const auto v = [](double x, double z) { return std::array<double, 3>{x, 0, z}; };
+    const auto p = [](double x, double z) { return std::array<double, 3>{x, -50, z}; };
+    const auto a = [](double x, double z) { return std::array<double, 3>{x, 300, z}; };
+    return WandVanVlakken({
+        {{p(0, 0), p(5000, 0), p(5000, 700), p(0, 700)}},
+        {{p(0, 700), p(5000, 700), v(5000, 700), v(0, 700)}},
+        {{v(0, 700), v(2500, 700), v(2500, 1800), v(0, 1800)}},
+        {{v(2500, 700), v(5000, 700), v(5000, 1800), v(2500, 1800)}},
+        {{v(0, 1800), v(2500, 1800), v(2500, 3000), v(0, 3000)}},
+        {{v(2500, 1800), v(5000, 1800), v(5000, 3000), v(2500, 3000)}},
+        {{v(0, 3000), v(5000, 3000), v(2500, 4000)}},
+        {{p(0, 0), p(5000, 0), a(5000, 0), a(0, 0)}},
+        {{v(0, 3000), v(2500, 4000), a(2500, 4000), a(0, 3000)}},
+        {{v(2500, 4000), v(5000, 3000), a(5000, 3000), a(2500, 4000)}},
+        {{a(0, 0), a(5000, 0), a(5000, 3000), a(0, 3000)}},
+        {{a(0, 3000), a(2500, 3000), a(2500, 4000)}},
+        {{a(2500, 3000), a(5000, 3000), a(2500, 4000)}},
+        {{p(0, 0), p(0, 700), v(0, 700), v(0, 3000), a(0, 3000), a(0, 0)}},
+        {{p(5000, 0), p(5000, 700), v(5000, 700), v(5000, 3000), a(5000, 3000), a(5000, 0)}},
+    });
+}
+
 // A wall whose sides are split into pieces under a sloped top takes the size of its whole body: its height from its
 // lowest to its highest point, its length over the body along its faces, its thickness between the planes of its
-// sides, square to them; so does such a wall that leans back 10 degrees, and one that tapers from 400 mm at its foot
-// (its back leaning in by 1 in 15, the mean of its sides' slopes 91.907 seen from the front). The completion moves
-// each onto a face at its foot.
+// sides, square to them; so does such a wall that leans back 10 degrees, one that tapers from 400 mm at its foot
+// (its back leaning in by 1 in 15, the mean of its sides' slopes 91.907 seen from the front), and one on a plinth,
+// whose front is the plane of its pieces together, not the plinth's larger single face. The completion moves each
+// onto a face at its foot.
 TEST_F(IfcMorePrograms, AFacetedWallWhoseSidesAreSplitTakesTheSizeOfItsWholeBody) {
     const double t10 = std::tan(10 * std::numbers::pi / 180), d10 = 300 / std::cos(10 * std::numbers::pi / 180);
     const struct {
         const char* wat;
         double d, voor, achter;
         const char *hoek, *dikte;
+        bool plint = false;
     } gevallen[] = {
         {"upright", 300, 0, 0, "90.000", "0.300"},
         {"leaning back", d10, t10, t10, "80.000", "0.300"},
         {"tapering", 400, 0, -1.0 / 15, "91.907", "0.400"},
+        {"on a plinth", 300, 0, 0, "90.000", "0.300", true},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
         FacetImport imp;
-        ASSERT_TRUE(imp.Tekst(GesplitsteWand(g.d, g.voor, g.achter)));
+        ASSERT_TRUE(imp.Tekst(g.plint ? WandOpPlint() : GesplitsteWand(g.d, g.voor, g.achter)));
         const FacetRij r{54, "5.000", "4.000", g.hoek, g.dikte, false, 0, g.d / 1000};
         ControleerRij(r);
         EXPECT_EQ(FacetImport::Gevels().cell(8, FacetImport::Rij(54)), "0.000");
