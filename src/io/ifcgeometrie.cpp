@@ -1,5 +1,5 @@
 // World positions of the IFC local placements, and the measuring of the faces of closed shells: slope, height,
-// ground points and width of every poly loop, and which faces are wall faces.
+// ground points and width of every poly loop, which faces are wall faces, and a faceted wall's two wall planes.
 #include "io/ifcbestand.h"
 
 #include "io/ifcklippen.h"

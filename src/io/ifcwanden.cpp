@@ -1,5 +1,5 @@
 // Conversion of the IFC walls into facade and compartment rows: standard-case walls by their axis or placement and
-// length, plain walls by their axis and extruded body or by the two side faces of their faceted body.
+// length, plain walls by their axis and extruded body or by the two wall planes of their faceted body.
 #include "io/ifcwanden.h"
 
 #include "io/ifcbestand.h"
