@@ -393,10 +393,10 @@ struct Vlakgroep {
     int eerste = 0;
 };
 
-constexpr double ZelfdeRichting = 0.99984769515639124; // cos 1 degree
-constexpr double ZelfdeVlak = 1.0;                     // mm
+constexpr double ZelfdeRichting = 0.99984769515639124;  // cos 1 degree
+constexpr double ZelfdeVlak = 1.0;                      // mm
 constexpr double BijnaEvenwijdig = 0.86602540378443865; // cos 30 degrees: two faces of a tapering wall
-constexpr double MinWandvlak = 500.0;                  // mm, as for a single wall face
+constexpr double MinWandvlak = 500.0;                   // mm, as for a single wall face
 // Beyond so many groups further planes are not told apart (the largest faces are grouped first); beyond so many
 // points a body is no wall to measure.
 constexpr std::size_t MaxVlakgroepen = 64;
@@ -466,9 +466,8 @@ bool IFCWandvlakken(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, 
         v.omgekeerd = k < schil.Omgekeerd.size() && schil.Omgekeerd[k] != 0;
         TIFCcoords som{};
         for (int i = 1; i <= n; ++i) {
-            const TIFCcoords p = IFCNaarWereld(
-                pl, IFCcartesianpoints[static_cast<std::size_t>(
-                        ZoekIFCCartesianPoint(lus.IFCPointNrs[static_cast<std::size_t>(i)]))]);
+            const TIFCcoords p = IFCNaarWereld(pl, IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(
+                                                       lus.IFCPointNrs[static_cast<std::size_t>(i)]))]);
             if (!IfcBinnenMaat(p)) return false;
             punten.push_back(p);
             som = IFCcoordsPlus(som, p);
