@@ -148,6 +148,8 @@ struct TIFCClosedShell {
     int nrIFCPolyLoops = 0;
     std::vector<int> IFCPolyLoopNrs; // 1-based
     std::string IFCPolyloopSet;
+    // Once the faces are read, 1-based as IFCPolyLoopNrs: 1 where the face's bound runs its loop backwards (.F.).
+    std::vector<char> Omgekeerd;
 };
 
 // Where a path connection meets a wall.
@@ -338,8 +340,24 @@ void LoadIFCClosedShellProps(int CSnr);
 void LoadIFCPolyLoopProps(int PLnr);
 // The unit normal of a face through its loop of points, over all its points (zero when they enclose no area).
 TIFCcoords IFCVlakNormaal(const std::vector<TIFCcoords>& punten);
-// The slope in degrees (90 upright) of a faceted wall from the two wall faces of its shell, in world axes by its
-// placement, seen from the side its first wall face faces; false when the shell has not exactly two wall faces.
+// A faceted wall measured by its body in world coordinates (file units). Its faces are grouped into planes (normals
+// within 1 degree either way, within 1 mm of each other); the wall faces are the largest plane wider and higher than
+// 0.5 m and the largest such plane nearly parallel to it that faces away from it, which side either faces found
+// from where the planes lie, not from the sense the faces are written in.
+struct TIFCWandvlakken {
+    // The centre line at the body's lowest point, between the two planes, spanning the body's extent along them.
+    TIFCcoords P, Q;
+    // The outward unit normal of the wall plane whose face the shell lists first.
+    TIFCcoords normaal;
+    double hoek = 90.0;  // slope in degrees seen from that plane's side (90 upright)
+    double kier = 0.0;   // the horizontal distance between the planes at the base
+    double dikte = 0.0;  // the distance between the planes, square to them
+    double hoogte = 0.0; // the body's highest point above its lowest
+};
+// False when the shell's body has no two such planes or reaches beyond any building.
+bool IFCWandvlakken(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, TIFCWandvlakken& uit);
+// The slope in degrees (90 upright) of a faceted wall from the two wall planes of its shell (IFCWandvlakken), seen
+// from the side of the plane listed first; false when the shell has no two wall planes.
 bool IFCWandHelling(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, double& hoek);
 void LaadIFCShellLoops();
 void TelIFCWandVlakken();

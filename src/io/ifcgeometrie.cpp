@@ -1,7 +1,8 @@
 // World positions of the IFC local placements, and the measuring of the faces of closed shells: slope, height,
-// ground points and width of every poly loop, and which faces are wall faces.
+// ground points and width of every poly loop, which faces are wall faces, and a faceted wall's two wall planes.
 #include "io/ifcbestand.h"
 
+#include "io/ifcklippen.h"
 #include "io/ifctekst.h"
 #include "platform/ui/dialogs.h"
 
@@ -224,11 +225,28 @@ const TIFCline& lijnVan(int nr) {
     return IFCLines[static_cast<std::size_t>(IFCIndex[nr])];
 }
 
+// The loop of a face's outer bound, wherever it stands among the face's bounds; negative when the bound runs the loop
+// backwards (its orientation .F.).
 int lusVanVlakZelf(const TIFCline& vlak) {
     if (vlak.IFCObjectType() != "ifcface") return 0;
-    const TIFCline& rand = lijnVan(IFCNummerUitLijst(vlak.IFCObjectValue(), 1));
-    if (rand.IFCObjectType() != "ifcfaceouterbound") return 0;
-    return IFCNummerUitLijst(rand.IFCObjectValue(), 1);
+    const std::string_view randen = ifc::StepVeld(vlak.IFCObjectValue(), 1);
+    const TIFCline* gekozen = nullptr;
+    for (std::size_t b = 0; b < randen.size() && gekozen == nullptr;) {
+        std::size_t e = randen.find(',', b);
+        if (e == std::string_view::npos) e = randen.size();
+        std::string_view veld = randen.substr(b, e - b);
+        while (!veld.empty() && (veld.front() == '(' || static_cast<unsigned char>(veld.front()) <= ' '))
+            veld.remove_prefix(1);
+        while (!veld.empty() && (veld.back() == ')' || static_cast<unsigned char>(veld.back()) <= ' '))
+            veld.remove_suffix(1);
+        b = e + 1;
+        const TIFCline& rand = lijnVan(ifc::Verwijzing(veld));
+        if (rand.IFCObjectType() == "ifcfaceouterbound") gekozen = &rand;
+    }
+    if (gekozen == nullptr) return 0;
+    const int lus = ifc::Verwijzing(ifc::StepVeld(gekozen->IFCObjectValue(), 1));
+    if (lus <= 0) return 0;
+    return ifc::StepVeld(gekozen->IFCObjectValue(), 2) == ".f." ? -lus : lus;
 }
 
 int lusVanVlak(int vlakNr) {
@@ -250,9 +268,14 @@ void LoadIFCClosedShellProps(int CSnr) {
     TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(CSnr)];
     const int n = std::min(schil.nrIFCPolyLoops, static_cast<int>(schil.IFCPolyLoopNrs.size()) - 1);
     schil.IFCPolyloopSet.clear();
+    schil.Omgekeerd.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
     for (int k = 1; k <= n; ++k) {
         int& entry = schil.IFCPolyLoopNrs[static_cast<std::size_t>(k)];
         entry = lusVanVlak(entry);
+        if (entry < 0) {
+            entry = -entry;
+            schil.Omgekeerd[static_cast<std::size_t>(k)] = 1;
+        }
         if (entry == 0) continue;
         schil.IFCPolyloopSet += k == 1 ? "#" : ",#";
         schil.IFCPolyloopSet += std::to_string(entry);
@@ -348,24 +371,229 @@ TIFCcoords IFCVlakNormaal(const std::vector<TIFCcoords>& punten) {
     return IFCcoordsNormeer(begrensd(n));
 }
 
-bool IFCWandHelling(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, double& hoek) {
-    int vlak[2] = {0, 0}, n = 0;
+namespace {
+
+// A face of a faceted body: its points (world coordinates) in the body's list, its normal as its loop runs, its area,
+// whether its bound runs the loop backwards, and its place in the shell's list.
+struct Lichaamvlak {
+    std::size_t begin = 0, eind = 0;
+    TIFCcoords normaal, midden;
+    double oppervlak = 0.0;
+    bool omgekeerd = false;
+    int plek = 0;
+};
+
+// Faces in one plane. `stem` weighs the faces' own outward sense against the plane's normal (area that agrees less
+// area that disagrees); `langs` is the plane's horizontal direction (zero for a horizontal plane), over which the
+// faces span uMin..uMax, and zMin..zMax in height.
+struct Vlakgroep {
+    TIFCcoords normaal, punt, langs;
+    double oppervlak = 0.0, stem = 0.0;
+    double zMin = 0.0, zMax = 0.0, uMin = 0.0, uMax = 0.0;
+    int eerste = 0;
+};
+
+constexpr double ZelfdeRichting = 0.99984769515639124;  // cos 1 degree
+constexpr double ZelfdeVlak = 1.0;                      // mm
+constexpr double BijnaEvenwijdig = 0.86602540378443865; // cos 30 degrees: two faces of a tapering wall
+constexpr double MinWandvlak = 500.0;                   // mm, as for a single wall face
+// Beyond so many groups further planes are not told apart (the largest faces are grouped first); beyond so many
+// points a body is no wall to measure.
+constexpr std::size_t MaxVlakgroepen = 64;
+constexpr std::size_t MaxLichaampunten = 200000;
+
+// Twice the area times the unit normal (Newell's rule, from the first point).
+TIFCcoords newellVector(const std::vector<TIFCcoords>& p, std::size_t b, std::size_t e) {
+    TIFCcoords n{};
+    if (e <= b) return n;
+    const TIFCcoords& o = p[b];
+    for (std::size_t i = b; i < e; ++i) {
+        const TIFCcoords a = IFCcoordsMin(p[i], o), c = IFCcoordsMin(p[i + 1 < e ? i + 1 : b], o);
+        n.X += (a.Y - c.Y) * (a.Z + c.Z);
+        n.Y += (a.Z - c.Z) * (a.X + c.X);
+        n.Z += (a.X - c.X) * (a.Y + c.Y);
+    }
+    return n;
+}
+
+void breidUit(Vlakgroep& g, const std::vector<TIFCcoords>& p, const Lichaamvlak& v) {
+    for (std::size_t i = v.begin; i < v.eind; ++i) {
+        const double u = IFCcoordsInproduct(g.langs, p[i]);
+        g.zMin = std::min(g.zMin, p[i].Z);
+        g.zMax = std::max(g.zMax, p[i].Z);
+        g.uMin = std::min(g.uMin, u);
+        g.uMax = std::max(g.uMax, u);
+    }
+}
+
+double gradenVan(double cosinus) {
+    return std::acos(std::clamp(cosinus, -1.0, 1.0)) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+bool IFCWandvlakken(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, TIFCWandvlakken& uit) {
+    // Working lists, kept between calls so that measuring many walls allocates nothing.
+    static std::vector<TIFCcoords> punten;
+    static std::vector<Lichaamvlak> vlakken;
+    static std::vector<int> volgorde;
+    static std::vector<Vlakgroep> groepen;
+    static std::vector<unsigned> gezienIn; // per loop: the call that took it last, so that a loop counts once
+    static unsigned ronde = 0;
+    punten.clear();
+    vlakken.clear();
+    volgorde.clear();
+    groepen.clear();
+    if (gezienIn.size() < static_cast<std::size_t>(nrIFCPolyLoopTable) + 1)
+        gezienIn.resize(static_cast<std::size_t>(nrIFCPolyLoopTable) + 1, 0);
+    if (++ronde == 0) {
+        std::fill(gezienIn.begin(), gezienIn.end(), 0u);
+        ronde = 1;
+    }
+
+    // The faces' points in world coordinates.
     for (std::size_t k = 1; k < schil.IFCPolyLoopNrs.size(); ++k) {
         const int nr = ZoekIFCPolyLoop(schil.IFCPolyLoopNrs[k]);
-        if (nr == 0 || !IFCPolyLoopTable[static_cast<std::size_t>(nr)].IsWall) continue;
-        if (n == 2) return false;
-        vlak[n++] = nr;
+        if (nr == 0 || gezienIn[static_cast<std::size_t>(nr)] == ronde) continue;
+        gezienIn[static_cast<std::size_t>(nr)] = ronde;
+        const TIFCPolyLoops& lus = IFCPolyLoopTable[static_cast<std::size_t>(nr)];
+        const int n = std::min(lus.nrIFCPoints, static_cast<int>(lus.IFCPointNrs.size()) - 1);
+        if (n < 1) continue;
+        if (punten.size() + static_cast<std::size_t>(n) > MaxLichaampunten) return false;
+        Lichaamvlak v;
+        v.begin = punten.size();
+        v.plek = static_cast<int>(k);
+        v.omgekeerd = k < schil.Omgekeerd.size() && schil.Omgekeerd[k] != 0;
+        TIFCcoords som{};
+        for (int i = 1; i <= n; ++i) {
+            const TIFCcoords p = IFCNaarWereld(pl, IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(
+                                                       lus.IFCPointNrs[static_cast<std::size_t>(i)]))]);
+            if (!IfcBinnenMaat(p)) return false;
+            punten.push_back(p);
+            som = IFCcoordsPlus(som, p);
+        }
+        v.eind = punten.size();
+        v.midden = IFCcoordsMaal(som, 1.0 / n);
+        const TIFCcoords nv = newellVector(punten, v.begin, v.eind);
+        v.oppervlak = IFCcoordsLengte(nv) / 2.0;
+        v.normaal = IFCcoordsNormeer(nv);
+        if (v.oppervlak > 0.0 && std::isfinite(v.oppervlak) && IFCcoordsLengte(v.normaal) > 0.5)
+            volgorde.push_back(static_cast<int>(vlakken.size()));
+        vlakken.push_back(v);
     }
-    if (n != 2) return false;
-    // Each face's angle with the horizontal, seen from the side the first face faces (0 to 180, 90 upright); for
-    // parallel faces the two agree, for a tapering wall their mean is the slope of its middle plane.
-    const auto graden = [&](int i, double teken) {
-        const TIFCcoords nw =
-            IFCcoordsNormeer(IFCNaarOuderAssen(pl, IFCPolyLoopTable[static_cast<std::size_t>(i)].normaal));
-        return std::acos(std::clamp(teken * nw.Z, -1.0, 1.0)) * 180.0 / std::numbers::pi;
+    if (punten.empty()) return false;
+
+    // The faces into planes, the largest first, so that each plane is the plane of its largest face.
+    std::sort(volgorde.begin(), volgorde.end(), [](int a, int b) {
+        const Lichaamvlak &x = vlakken[static_cast<std::size_t>(a)], &y = vlakken[static_cast<std::size_t>(b)];
+        return x.oppervlak > y.oppervlak || (x.oppervlak == y.oppervlak && x.plek < y.plek);
+    });
+    for (int f : volgorde) {
+        const Lichaamvlak& v = vlakken[static_cast<std::size_t>(f)];
+        const double zin = v.omgekeerd ? -1.0 : 1.0;
+        Vlakgroep* groep = nullptr;
+        double c = 1.0;
+        for (Vlakgroep& g : groepen) {
+            c = IFCcoordsInproduct(v.normaal, g.normaal);
+            if (std::fabs(c) >= ZelfdeRichting &&
+                std::fabs(IFCcoordsInproduct(g.normaal, IFCcoordsMin(v.midden, g.punt))) <= ZelfdeVlak) {
+                groep = &g;
+                break;
+            }
+        }
+        if (groep == nullptr) {
+            if (groepen.size() >= MaxVlakgroepen) continue;
+            Vlakgroep& g = groepen.emplace_back();
+            g.normaal = v.normaal;
+            g.punt = v.midden;
+            g.langs = IFCcoordsNormeer(TIFCcoords{-v.normaal.Y, v.normaal.X, 0.0, 0});
+            g.zMin = g.uMin = 1e300;
+            g.zMax = g.uMax = -1e300;
+            g.eerste = v.plek;
+            groep = &g;
+            c = 1.0;
+        }
+        groep->oppervlak += v.oppervlak;
+        groep->stem += (c > 0 ? zin : -zin) * v.oppervlak;
+        groep->eerste = std::min(groep->eerste, v.plek);
+        breidUit(*groep, punten, v);
+    }
+
+    // The largest plane wider and higher than 0.5 m, and the largest such plane nearly parallel to it that faces
+    // the other way by the faces' own sense (a plane whose faces show no sense, or a shell written inside out, may
+    // pair too).
+    const auto wandvlak = [](const Vlakgroep& g) {
+        return IFCcoordsLengte(g.langs) > 0.5 && g.zMax - g.zMin > MinWandvlak && g.uMax - g.uMin > MinWandvlak;
     };
-    hoek = (graden(vlak[0], 1.0) + graden(vlak[1], -1.0)) / 2.0;
-    return std::isfinite(hoek);
+    const Vlakgroep *a = nullptr, *b = nullptr;
+    for (const Vlakgroep& g : groepen)
+        if (wandvlak(g) && (a == nullptr || g.oppervlak > a->oppervlak)) a = &g;
+    if (a == nullptr) return false;
+    for (const Vlakgroep& g : groepen) {
+        if (&g == a || !wandvlak(g) || (b != nullptr && !(g.oppervlak > b->oppervlak))) continue;
+        const double c = IFCcoordsInproduct(a->normaal, g.normaal);
+        if (std::fabs(c) < BijnaEvenwijdig || a->stem * g.stem * c > 0.0) continue;
+        b = &g;
+    }
+    if (b == nullptr) return false;
+    if (b->eerste < a->eerste) std::swap(a, b);
+
+    // Each plane faces away from the other; planes that cross where they were measured keep their faces' sense.
+    const auto naarBuiten = [](const Vlakgroep& g, const Vlakgroep& ander) {
+        const double e = IFCcoordsInproduct(g.normaal, IFCcoordsMin(g.punt, ander.punt));
+        const bool om = std::fabs(e) > 1e-6 ? e < 0.0 : g.stem < 0.0;
+        return om ? IFCcoordsMaal(g.normaal, -1.0) : g.normaal;
+    };
+    const TIFCcoords n0 = naarBuiten(*a, *b), n1 = naarBuiten(*b, *a);
+
+    // The middle plane, its horizontal normal h and its horizontal direction u; the body's extent along u and in
+    // height.
+    const TIFCcoords m = IFCcoordsMin(n0, n1);
+    const TIFCcoords h = IFCcoordsNormeer(TIFCcoords{m.X, m.Y, 0.0, 0});
+    if (IFCcoordsLengte(h) < 0.5) return false;
+    const TIFCcoords u{-h.Y, h.X, 0.0, 0};
+    double zMin = 1e300, zMax = -1e300, uMin = 1e300, uMax = -1e300;
+    for (const TIFCcoords& p : punten) {
+        const double t = IFCcoordsInproduct(u, p);
+        zMin = std::min(zMin, p.Z);
+        zMax = std::max(zMax, p.Z);
+        uMin = std::min(uMin, t);
+        uMax = std::max(uMax, t);
+    }
+    // Where each plane meets the base level, measured along h from a point of the first plane at that level.
+    const TIFCcoords r{a->punt.X, a->punt.Y, zMin, 0};
+    const double h0 = IFCcoordsInproduct(n0, h), h1 = IFCcoordsInproduct(n1, h);
+    if (!(std::fabs(h0) > 1e-3) || !(std::fabs(h1) > 1e-3)) return false;
+    const double s0 = IFCcoordsInproduct(n0, IFCcoordsMin(a->punt, r)) / h0;
+    const double s1 = IFCcoordsInproduct(n1, IFCcoordsMin(b->punt, r)) / h1;
+    const TIFCcoords midden = IFCcoordsPlus(r, IFCcoordsMaal(h, (s0 + s1) / 2.0));
+    const double um = IFCcoordsInproduct(u, midden);
+    TIFCcoords P = IFCcoordsPlus(midden, IFCcoordsMaal(u, uMax - um));
+    TIFCcoords Q = IFCcoordsPlus(midden, IFCcoordsMaal(u, uMin - um));
+    // The facade faces the way the first plane faces.
+    if (IFCcoordsKruis(n0, IFCcoordsMin(P, Q)).Z < 0) std::swap(P, Q);
+    // Each plane's angle with the horizontal, seen from the first plane's side (0 to 180, 90 upright); for parallel
+    // planes the two agree, for a tapering wall their mean is the slope of its middle plane.
+    const double hoek = (gradenVan(n0.Z) + gradenVan(-n1.Z)) / 2.0;
+    const double kier = std::fabs(s0 - s1);
+    const double dikte = std::sin(hoek * std::numbers::pi / 180.0) * kier;
+    if (!eindig(P) || !eindig(Q) || !std::isfinite(hoek) || !std::isfinite(dikte) || !std::isfinite(zMax - zMin))
+        return false;
+    uit.P = P;
+    uit.Q = Q;
+    uit.normaal = n0;
+    uit.hoek = hoek;
+    uit.kier = kier;
+    uit.dikte = dikte;
+    uit.hoogte = zMax - zMin;
+    return true;
+}
+
+bool IFCWandHelling(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, double& hoek) {
+    TIFCWandvlakken v;
+    if (!IFCWandvlakken(schil, pl, v)) return false;
+    hoek = v.hoek;
+    return true;
 }
 
 void LoadIFCPolyLoopProps(int PLnr) {

@@ -1,5 +1,5 @@
 // Conversion of the IFC walls into facade and compartment rows: standard-case walls by their axis or placement and
-// length, plain walls by their axis and extruded body or by the two side faces of their faceted body.
+// length, plain walls by their axis and extruded body or by the two wall planes of their faceted body.
 #include "io/ifcwanden.h"
 
 #include "io/ifcbestand.h"
@@ -61,6 +61,13 @@ constexpr const char* GeenWandlichaam = "geen as en geen lichaam dat als wand te
 constexpr const char* TeVeelRekenwerk = "te veel rekenwerk in dit bestand";
 // Why a clip of a wall's body was left out.
 constexpr const char* KlipBuitenGebouw = "bijsnijding met maten buiten elk gebouw";
+
+// Whether a wall skipped for this reason may have been skipped because its shape was left unread: its axis,
+// extrusion, profile and body's height give its length, height, thickness and line; its placement and the faces of
+// a faceted body are read whatever work remains.
+bool vormAfhankelijk(const std::string& reden) {
+    return reden == "geen lengte" || reden == "geen hoogte" || reden == "geen dikte" || reden == GeenWandlichaam;
+}
 
 // The name a product has in the file ("$" and an empty name give none), without its quotes, shortened.
 std::string bestandsnaam(const TIFCObject& o) {
@@ -124,50 +131,31 @@ void wandvlakken(const TIFCClosedShell& schil, std::vector<int>& vlakken, int& e
     }
 }
 
-// The centre line of a faceted wall from its two wall faces, whose ground points pair at one end within 0.5 m;
-// the shell's points are turned and moved by the wall's placement. Also sets the wall's measured thickness.
+// The centre line of a faceted wall from the two wall planes of its body (IFCWandvlakken), which lie within 0.5 m
+// of each other; height and base are those of the whole body. A wall with an axis runs the way its axis runs, so
+// that its start and end stay those its connections name; its slope is then seen from the side it faces. Also sets
+// the wall's measured thickness.
 bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
     reden = GeenWandlichaam;
     const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
     if (s == 0) return false;
-    const TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(s)];
-    static std::vector<int> vlakken;
-    int eerste = 0;
-    wandvlakken(schil, vlakken, eerste);
+    TIFCWandvlakken v;
     reden = "lichaam zonder twee wandvlakken";
-    if (schil.nrIFCPolyLoops != 2 || vlakken.size() != 2) return false;
-    const TIFCPolyLoops &F1 = lus(vlakken[0]), &F2 = lus(vlakken[1]);
-    const TIFCcoords A1 = IFCNaarWereld(pl, puntIfcwanden(F1.CPground1IFCnr)),
-                     A2 = IFCNaarWereld(pl, puntIfcwanden(F1.CPground2IFCnr));
-    const TIFCcoords B1 = IFCNaarWereld(pl, puntIfcwanden(F2.CPground1IFCnr)),
-                     B2 = IFCNaarWereld(pl, puntIfcwanden(F2.CPground2IFCnr));
-    TIFCcoords M1, M2;
-    double t = IFCcoordsLengte(IFCcoordsMin(A1, B1)) / 1000.0;
-    if (t < 0.5) {
-        M1 = IFCcoordsMaal(IFCcoordsPlus(A1, B1), 0.5);
-        M2 = IFCcoordsMaal(IFCcoordsPlus(A2, B2), 0.5);
-    } else {
-        t = IFCcoordsLengte(IFCcoordsMin(A1, B2)) / 1000.0;
-        reden = "wandvlakken liggen niet binnen 0,5 m van elkaar";
-        if (!(t < 0.5)) return false;
-        M1 = IFCcoordsMaal(IFCcoordsPlus(A1, B2), 0.5);
-        M2 = IFCcoordsMaal(IFCcoordsPlus(A2, B1), 0.5);
+    if (!IFCWandvlakken(IFCClosedShells[static_cast<std::size_t>(s)], pl, v)) return false;
+    reden = "wandvlakken liggen niet binnen 0,5 m van elkaar";
+    if (!(v.kier < 500.0)) return false;
+    if (o.HeeftAs &&
+        IFCcoordsInproduct(IFCcoordsMin(v.Q, v.P), IFCNaarOuderAssen(pl, IFCcoordsMin(o.AsEind, o.AsBegin))) < 0) {
+        std::swap(v.P, v.Q);
+        v.hoek = 180.0 - v.hoek;
     }
-    // The slope from the two side faces, whatever face the shell lists first.
-    double hoek = 90.0;
-    if (!IFCWandHelling(schil, pl, hoek)) return false;
-    const TIFCcoords normaal = IFCNaarOuderAssen(pl, F1.normaal);
-    if (IFCcoordsKruis(normaal, IFCcoordsMin(M1, M2)).Z < 0) std::swap(M1, M2);
-    const double breedte = std::sin(hoek * std::numbers::pi / 180.0) * t * 1000.0;
-    reden = "plaats niet te bepalen";
-    if (!eindigIfcwanden(M1) || !eindigIfcwanden(M2) || !std::isfinite(breedte)) return false;
-    o.IFCWidth = breedte;
-    w.P = M1;
-    w.Q = M2;
+    o.IFCWidth = v.dikte;
+    w.P = v.P;
+    w.Q = v.Q;
     w.links = {};
-    w.hoogte = F1.Hoogte / 1000.0;
-    w.dikte = breedte / 1000.0;
-    w.hoek = hoek;
+    w.hoogte = v.hoogte / 1000.0;
+    w.dikte = v.dikte / 1000.0;
+    w.hoek = v.hoek;
     return true;
 }
 
@@ -263,10 +251,10 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         return gefacetteerdeWand(o, pl, w, reden) || (o.HeeftAs && rechteWand(o, pl, w, reden));
     };
     // A wall that gives no row is listed with its name and the reason: lack of work when its shape was left
-    // unread for it.
+    // unread for it and the reason is one that shape gives.
     const auto overslaan = [&](const TIFCObject& o, const std::string& reden) {
         uit.overgeslagen.push_back(o.IFCnr);
-        uit.waarom.push_back(IfcNaamMetReden(o, o.TeVeelWerk ? TeVeelRekenwerk : reden));
+        uit.waarom.push_back(IfcNaamMetReden(o, o.TeVeelWerk && vormAfhankelijk(reden) ? TeVeelRekenwerk : reden));
     };
     std::string reden;
 

@@ -3,9 +3,13 @@
 // are not convex and a face that leans a hair off upright, leaves the wall's true height.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "io/ifc_grids_fixture.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
+#include "io/ifcwanden.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/vectors.h"
@@ -204,8 +209,10 @@ TEST_F(IfcMorePrograms, FacetedWallsAtACornerMeetOnTheirFaces) {
 }
 
 // A box wall 300 mm thick and 3 m high, 5 m long, whose side faces lean back from the file's -y side by `leun`
-// degrees; the faces listed in the order given (0 bottom, 1 top, 2 side at -y, 3 side at +y, 4 and 5 ends).
-std::string LeunendeWand(double leun, const std::vector<int>& volgorde) {
+// degrees; the faces listed in the order given (0 bottom, 1 top, 2 side at -y, 3 side at +y, 4 and 5 ends). Face
+// `terug` has its loop written backwards under a bound of orientation .F.; `binnenstebuiten` writes every loop
+// backwards under .T., a shell inside out.
+std::string LeunendeWand(double leun, const std::vector<int>& volgorde, int terug = -1, bool binnenstebuiten = false) {
     const double a = leun * 3.14159265358979323846 / 180, t = std::tan(a), h = 3000, d = 300 / std::cos(a);
     const double y[4] = {0, d, h * t, d + h * t}; // bottom front, bottom back, top front, top back
     std::string s = "#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\r\n#2=IFCUNITASSIGNMENT((#1));\r\n"
@@ -226,11 +233,14 @@ std::string LeunendeWand(double leun, const std::vector<int>& volgorde) {
     std::string lijst;
     for (int v : volgorde) {
         const int lus = 30 + 3 * v;
+        const bool achteruit = v == terug || binnenstebuiten;
+        const int* h = vlakken[v];
         char buf[200];
         std::snprintf(
             buf, sizeof buf,
-            "#%d=IFCPOLYLOOP((#%d,#%d,#%d,#%d));\r\n#%d=IFCFACEOUTERBOUND(#%d,.T.);\r\n#%d=IFCFACE((#%d));\r\n", lus,
-            vlakken[v][0], vlakken[v][1], vlakken[v][2], vlakken[v][3], lus + 1, lus, lus + 2, lus + 1);
+            "#%d=IFCPOLYLOOP((#%d,#%d,#%d,#%d));\r\n#%d=IFCFACEOUTERBOUND(#%d,%s);\r\n#%d=IFCFACE((#%d));\r\n", lus,
+            h[achteruit ? 3 : 0], h[achteruit ? 2 : 1], h[achteruit ? 1 : 2], h[achteruit ? 0 : 3], lus + 1, lus,
+            v == terug ? ".F." : ".T.", lus + 2, lus + 1);
         s += buf;
         lijst += (lijst.empty() ? "#" : ",#") + std::to_string(lus + 2);
     }
@@ -244,13 +254,17 @@ std::string LeunendeWand(double leun, const std::vector<int>& volgorde) {
 
 // The slope is that of the side faces, seen from the side the facade faces, whatever face the shell lists first:
 // an upright wall stands at 90, a wall leaning back 10 degrees at 80 from the side that looks up and 100 from the
-// side that looks down; the thickness is measured square to the faces.
+// side that looks down; the thickness is measured square to the faces. A side face whose loop runs backwards under
+// a bound of orientation .F. faces out as the bound says, and a shell written inside out still has its sides face
+// apart.
 TEST_F(IfcMorePrograms, TheSlopeOfAFacetedWallIsThatOfItsSideFaces) {
     const struct {
         const char* wat;
         double leun;
         std::vector<int> volgorde;
         const char *hoek, *dikte;
+        int terug = -1;
+        bool binnenstebuiten = false;
     } gevallen[] = {
         {"upright, top face first", 0, {1, 0, 2, 3, 4, 5}, "90.000", "0.300"},
         {"upright, bottom face first", 0, {0, 3, 1, 2, 4, 5}, "90.000", "0.300"},
@@ -264,16 +278,214 @@ TEST_F(IfcMorePrograms, TheSlopeOfAFacetedWallIsThatOfItsSideFaces) {
          {1, 3, 0, 2, 4, 5},
          "100.000",
          "0.300"},
+        {"leaning, the side that looks up written backwards under .F.", 10, {0, 2, 1, 3, 4, 5}, "80.000", "0.300", 2},
+        {"leaning, the side that looks down written backwards under .F.",
+         10,
+         {1, 3, 0, 2, 4, 5},
+         "100.000",
+         "0.300",
+         3},
+        {"leaning, the shell written inside out", 10, {0, 2, 1, 3, 4, 5}, "80.000", "0.300", -1, true},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
         FacetImport imp;
-        ASSERT_TRUE(imp.Tekst(LeunendeWand(g.leun, g.volgorde)));
+        ASSERT_TRUE(imp.Tekst(LeunendeWand(g.leun, g.volgorde, g.terug, g.binnenstebuiten)));
         const int rij = FacetImport::Rij(54);
         ASSERT_GT(rij, 0);
         EXPECT_EQ(FacetImport::Gevels().cell(7, rij), g.hoek);
         EXPECT_EQ(FacetImport::Gevels().cell(9, rij), g.dikte);
         EXPECT_EQ(FacetImport::Gevels().cell(6, rij), "3.000");
+    }
+}
+
+// A wall of faces as an exporter writes it, under a placement at the origin (millimetres, no axis): every face's
+// loop runs so that the face looks out of the body, the points shared between faces.
+struct Wandvlak {
+    std::vector<std::array<double, 3>> punten;
+};
+
+std::string WandVanVlakken(const std::vector<Wandvlak>& vlakken) {
+    std::string s = "#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\r\n#2=IFCUNITASSIGNMENT((#1));\r\n"
+                    "#3=IFCPROJECT('p',$,'p',$,$,$,$,$,#2);\r\n#4=IFCCARTESIANPOINT((0.,0.,0.));\r\n"
+                    "#5=IFCAXIS2PLACEMENT3D(#4,$,$);\r\n#6=IFCLOCALPLACEMENT($,#5);\r\n";
+    std::array<double, 3> midden{0, 0, 0};
+    int n = 0;
+    for (const Wandvlak& v : vlakken)
+        for (const auto& p : v.punten) {
+            for (int k = 0; k < 3; ++k)
+                midden[k] += p[k];
+            ++n;
+        }
+    for (double& c : midden)
+        c /= n;
+    std::map<std::array<double, 3>, int> puntNr;
+    int nr = 100;
+    const auto punt = [&](const std::array<double, 3>& p) {
+        const auto [plek, nieuw] = puntNr.try_emplace(p, nr);
+        if (nieuw) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "#%d=IFCCARTESIANPOINT((%.6f,%.6f,%.6f));\r\n", nr++, p[0], p[1], p[2]);
+            s += buf;
+        }
+        return plek->second;
+    };
+    std::string lijst;
+    for (const Wandvlak& v : vlakken) {
+        // Newell's normal against the way from the body's middle to the face's.
+        std::array<double, 3> nv{0, 0, 0}, m{0, 0, 0};
+        const std::size_t k = v.punten.size();
+        for (std::size_t i = 0; i < k; ++i) {
+            const auto &a = v.punten[i], &b = v.punten[(i + 1) % k];
+            nv[0] += (a[1] - b[1]) * (a[2] + b[2]);
+            nv[1] += (a[2] - b[2]) * (a[0] + b[0]);
+            nv[2] += (a[0] - b[0]) * (a[1] + b[1]);
+            for (int c = 0; c < 3; ++c)
+                m[c] += a[c] / static_cast<double>(k);
+        }
+        std::vector<std::array<double, 3>> ps = v.punten;
+        if (nv[0] * (m[0] - midden[0]) + nv[1] * (m[1] - midden[1]) + nv[2] * (m[2] - midden[2]) < 0)
+            std::reverse(ps.begin(), ps.end());
+        std::string pts;
+        for (const auto& p : ps)
+            pts += (pts.empty() ? "#" : ",#") + std::to_string(punt(p));
+        const int lus = nr++, rand = nr++, vlak = nr++;
+        s += "#" + std::to_string(lus) + "=IFCPOLYLOOP((" + pts + "));\r\n#" + std::to_string(rand) +
+             "=IFCFACEOUTERBOUND(#" + std::to_string(lus) + ",.T.);\r\n#" + std::to_string(vlak) + "=IFCFACE((#" +
+             std::to_string(rand) + "));\r\n";
+        lijst += (lijst.empty() ? "#" : ",#") + std::to_string(vlak);
+    }
+    s += "#50=IFCCLOSEDSHELL((" + lijst +
+         "));\r\n#51=IFCFACETEDBREP(#50);\r\n"
+         "#52=IFCSHAPEREPRESENTATION($,'Body','Brep',(#51));\r\n#53=IFCPRODUCTDEFINITIONSHAPE($,$,(#52));\r\n"
+         "#54=IFCWALL('w',$,'w',$,$,#6,#53,$);\r\n";
+    return "ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n" + s +
+           "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+// A wall between x = 0 and 5000 under a gable top, 3 m high at its ends and 4 m in its middle, whose front face runs
+// at y = voor * z and back face at y = d + achter * z, each split into pieces as an exporter splits them: the front
+// listed first, in four pieces of which the first reaches only 1.8 m, the back in three; the top in two sloped faces.
+std::string GesplitsteWand(double d, double voor, double achter) {
+    const auto v = [&](double x, double z) { return std::array<double, 3>{x, voor * z, z}; };
+    const auto a = [&](double x, double z) { return std::array<double, 3>{x, d + achter * z, z}; };
+    return WandVanVlakken({
+        {{v(0, 0), v(2500, 0), v(2500, 1800), v(0, 1800)}},
+        {{v(2500, 0), v(5000, 0), v(5000, 1800), v(2500, 1800)}},
+        {{v(0, 1800), v(2500, 1800), v(5000, 1800), v(5000, 3000), v(0, 3000)}},
+        {{v(0, 3000), v(5000, 3000), v(2500, 4000)}},
+        {{v(0, 0), v(5000, 0), a(5000, 0), a(0, 0)}},
+        {{v(0, 3000), v(2500, 4000), a(2500, 4000), a(0, 3000)}},
+        {{v(2500, 4000), v(5000, 3000), a(5000, 3000), a(2500, 4000)}},
+        {{a(0, 0), a(5000, 0), a(5000, 3000), a(0, 3000)}},
+        {{a(0, 3000), a(2500, 3000), a(2500, 4000)}},
+        {{a(2500, 3000), a(5000, 3000), a(2500, 4000)}},
+        {{v(0, 0), v(0, 3000), a(0, 3000), a(0, 0)}},
+        {{v(5000, 0), v(5000, 3000), a(5000, 3000), a(5000, 0)}},
+    });
+}
+
+// GesplitsteWand upright and 300 mm thick on a plinth 700 mm high standing 50 mm proud of its front: the plinth's
+// face is larger than any piece of the front above it, each piece 3 m2 or less.
+std::string WandOpPlint() {
+    const auto v = [](double x, double z) { return std::array<double, 3>{x, 0, z}; };
+    const auto p = [](double x, double z) { return std::array<double, 3>{x, -50, z}; };
+    const auto a = [](double x, double z) { return std::array<double, 3>{x, 300, z}; };
+    return WandVanVlakken({
+        {{p(0, 0), p(5000, 0), p(5000, 700), p(0, 700)}},
+        {{p(0, 700), p(5000, 700), v(5000, 700), v(0, 700)}},
+        {{v(0, 700), v(2500, 700), v(2500, 1800), v(0, 1800)}},
+        {{v(2500, 700), v(5000, 700), v(5000, 1800), v(2500, 1800)}},
+        {{v(0, 1800), v(2500, 1800), v(2500, 3000), v(0, 3000)}},
+        {{v(2500, 1800), v(5000, 1800), v(5000, 3000), v(2500, 3000)}},
+        {{v(0, 3000), v(5000, 3000), v(2500, 4000)}},
+        {{p(0, 0), p(5000, 0), a(5000, 0), a(0, 0)}},
+        {{v(0, 3000), v(2500, 4000), a(2500, 4000), a(0, 3000)}},
+        {{v(2500, 4000), v(5000, 3000), a(5000, 3000), a(2500, 4000)}},
+        {{a(0, 0), a(5000, 0), a(5000, 3000), a(0, 3000)}},
+        {{a(0, 3000), a(2500, 3000), a(2500, 4000)}},
+        {{a(2500, 3000), a(5000, 3000), a(2500, 4000)}},
+        {{p(0, 0), p(0, 700), v(0, 700), v(0, 3000), a(0, 3000), a(0, 0)}},
+        {{p(5000, 0), p(5000, 700), v(5000, 700), v(5000, 3000), a(5000, 3000), a(5000, 0)}},
+    });
+}
+
+// A wall whose sides are split into pieces under a sloped top takes the size of its whole body: its height from its
+// lowest to its highest point, its length over the body along its faces, its thickness between the planes of its
+// sides, square to them; so does such a wall that leans back 10 degrees, one that tapers from 400 mm at its foot
+// (its back leaning in by 1 in 15, the mean of its sides' slopes 91.907 seen from the front), and one on a plinth,
+// whose front is the plane of its pieces together, not the plinth's larger single face. The completion moves each
+// onto a face at its foot.
+TEST_F(IfcMorePrograms, AFacetedWallWhoseSidesAreSplitTakesTheSizeOfItsWholeBody) {
+    const double t10 = std::tan(10 * std::numbers::pi / 180), d10 = 300 / std::cos(10 * std::numbers::pi / 180);
+    const struct {
+        const char* wat;
+        double d, voor, achter;
+        const char *hoek, *dikte;
+        bool plint = false;
+    } gevallen[] = {
+        {"upright", 300, 0, 0, "90.000", "0.300"},
+        {"leaning back", d10, t10, t10, "80.000", "0.300"},
+        {"tapering", 400, 0, -1.0 / 15, "91.907", "0.400"},
+        {"on a plinth", 300, 0, 0, "90.000", "0.300", true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        FacetImport imp;
+        ASSERT_TRUE(imp.Tekst(g.plint ? WandOpPlint() : GesplitsteWand(g.d, g.voor, g.achter)));
+        const FacetRij r{54, "5.000", "4.000", g.hoek, g.dikte, false, 0, g.d / 1000};
+        ControleerRij(r);
+        EXPECT_EQ(FacetImport::Gevels().cell(8, FacetImport::Rij(54)), "0.000");
+        FacetImport::Afronden();
+        ControleerOpVlak(r);
+    }
+}
+
+// A face's loop is that of its outer bound wherever the face lists it among its bounds, and a bound of orientation
+// .F. marks its loop as running backwards.
+TEST_F(IfcMorePrograms, AFaceTakesTheLoopOfItsOuterBoundWithItsOrientation) {
+    FacetImport imp;
+    ASSERT_TRUE(imp.Tekst("ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n"
+                          "#1=IFCCARTESIANPOINT((0.,0.,0.));\r\n#2=IFCCARTESIANPOINT((4000.,0.,0.));\r\n"
+                          "#3=IFCCARTESIANPOINT((4000.,0.,2700.));\r\n#4=IFCCARTESIANPOINT((0.,0.,2700.));\r\n"
+                          "#5=IFCCARTESIANPOINT((1000.,0.,1000.));\r\n#6=IFCCARTESIANPOINT((2000.,0.,1000.));\r\n"
+                          "#7=IFCCARTESIANPOINT((2000.,0.,2000.));\r\n#10=IFCPOLYLOOP((#1,#2,#3,#4));\r\n"
+                          "#11=IFCPOLYLOOP((#5,#6,#7));\r\n#12=IFCFACEBOUND(#11,.T.);\r\n"
+                          "#13=IFCFACEOUTERBOUND(#10,.F.);\r\n#14=IFCFACE((#12, #13));\r\n"
+                          "#15=IFCFACEOUTERBOUND(#10,.T.);\r\n#16=IFCFACE((#15));\r\n"
+                          "#20=IFCCLOSEDSHELL((#14,#16));\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n"));
+    const TIFCClosedShell& schil = IFCClosedShells[static_cast<size_t>(ZoekIFCClosedShell(20))];
+    EXPECT_EQ(schil.IFCPolyLoopNrs, (std::vector<int>{0, 10, 10}));
+    EXPECT_EQ(schil.Omgekeerd, (std::vector<char>{0, 1, 0}));
+}
+
+// A wall skipped for a reason of its own keeps that reason when the file's work ran out while its shape was read:
+// no placement, or faceted sides too far apart, which the faces give whatever work remains; a wall that lacks a body
+// to read is named for the lack of work when its shape was left unread.
+TEST_F(IfcMorePrograms, ASkippedWallKeepsItsOwnReasonWhenTheWorkRanOut) {
+    FacetImport imp;
+    std::string tekst = GesplitsteWand(600, 0, 0);
+    tekst.insert(tekst.find("ENDSEC;\r\nEND-ISO"),
+                 "#60=IFCWALL('g',$,'a',$,$,$,$,$);\r\n#61=IFCWALL('g',$,'b',$,$,#6,$,$);\r\n");
+    ASSERT_TRUE(imp.Tekst(tekst));
+    for (bool werkOp : {false, true}) {
+        SCOPED_TRACE(werkOp ? "work ran out" : "work left");
+        for (int nr : {54, 60, 61})
+            IFCObjects[static_cast<size_t>(ZoekIFCObject(nr))].TeVeelWerk = werkOp;
+        ui::StringGrid gevels, ruimtes;
+        gevels.setColCount(12);
+        gevels.setRowCount(4);
+        ruimtes.setColCount(12);
+        ruimtes.setRowCount(4);
+        const IfcWandenUitkomst u = IfcWandenNaarRijen(gevels, ruimtes, false);
+        ASSERT_EQ(u.overgeslagen.size(), u.waarom.size());
+        std::map<int, std::string> waarom;
+        for (size_t i = 0; i < u.overgeslagen.size(); ++i)
+            waarom[u.overgeslagen[i]] = u.waarom[i];
+        EXPECT_EQ(waarom[60], "a (geen plaatsing)");
+        EXPECT_EQ(waarom[54], "w (wandvlakken liggen niet binnen 0,5 m van elkaar)");
+        EXPECT_EQ(waarom[61], werkOp ? "b (te veel rekenwerk in dit bestand)"
+                                     : "b (geen as en geen lichaam dat als wand te lezen is)");
     }
 }
 
