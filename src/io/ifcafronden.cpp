@@ -82,6 +82,19 @@ int GevelVan(const TIFCObject& p, const GevelNaamIndex& index) {
     return p.VeltroGevelNaam.empty() ? 0 : index.Zoek(p.VeltroGevelNaam);
 }
 
+// All facades of a product of this import, in order along its wall (a curved wall has one per chord), those the
+// user removed or renamed left out.
+std::vector<int> GevelsVan(const TIFCObject& p, const GevelNaamIndex& index) {
+    std::vector<int> uit;
+    if (p.BoogGevels.empty()) {
+        if (const int k = GevelVan(p, index); k > 0) uit.push_back(k);
+        return uit;
+    }
+    for (const std::string& naam : p.BoogGevels)
+        if (const int k = index.Zoek(naam); k > 0) uit.push_back(k);
+    return uit;
+}
+
 // Facades by plan cell, so that a point finds the facades near it without a walk through all of them.
 class GevelRaster {
 public:
@@ -210,8 +223,9 @@ int OpeningInWand(const TIFCObject& raam, const TIFCObject& wand, TIFCcoords* ho
     TIFCcoords links = wand.WereldLinks;
     links.Z = 0.0;
     links = IFCcoordsNormeer(links);
-    double lo = 0.0, hi = -1.0; // the wall's faces along n, from O
-    if (wand.HeeftVlakken && IFCcoordsLengte(links) > 0.5) {
+    double lo = 0.0, hi = -1.0; // the wall's faces along n, from O (of a curved wall: the whole body is taken)
+    if (!wand.BoogGevels.empty()) {
+    } else if (wand.HeeftVlakken && IFCcoordsLengte(links) > 0.5) {
         n = links;
         langs = {n.Y, -n.X, 0.0, 0};
         lo = wand.VlakMin;
@@ -284,6 +298,28 @@ bool PlaatsInWand(const TIFCObject& raam, const TIFCcoords* hoeken, int gevel, O
     return true;
 }
 
+// Of a curved wall's facades, the nearest of those that hold the middle of the window's opening (its corners), else
+// the nearest; 0 when it has none.
+int BoogGevelVoorRaam(const std::vector<int>& kandidaten, const TIFCcoords* hoeken) {
+    TIFCcoords m{};
+    for (int i = 0; i < 8; ++i)
+        m = IFCcoordsPlus(m, IFCcoordsMaal(hoeken[i], 1.0 / 8.0));
+    const TVectorj x = IFCcoordsNaarModel(m);
+    int beste = 0;
+    double afstand = 1e300;
+    for (int k : kandidaten) {
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+        const TVectorj st = IntersectSegmentGevel(VecAdd(x, g.normaal), x, g);
+        // A facade that holds it comes before any that does not.
+        const double a = std::fabs(st.X) + (Binnen(st.Y * g.breed, g.breed) ? 0.0 : 1e100);
+        if (beste == 0 || a < afstand) {
+            afstand = a;
+            beste = k;
+        }
+    }
+    return beste;
+}
+
 // A window without the corners of an opening: on every facade near it whose normal its local Y axis opposes, whose
 // plane lies within 0.5 m of its placement point and whose extent holds that point.
 int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSchrijver& schrijver) {
@@ -310,6 +346,13 @@ int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSch
         ++n;
     }
     return n;
+}
+
+// The plan distance from p to the segment a-b.
+double TotLijnstuk(const TVectorj& p, const TVectorj& a, const TVectorj& b) {
+    const double dx = b.X - a.X, dz = b.Z - a.Z, l2 = dx * dx + dz * dz;
+    const double t = l2 > 0.0 ? std::clamp(((p.X - a.X) * dx + (p.Z - a.Z) * dz) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.X - a.X - t * dx, p.Z - a.Z - t * dz);
 }
 
 // A wall read by its axis (a standard-case wall, or a plain wall with an axis): its facade was written on the axis.
@@ -438,6 +481,40 @@ private:
     std::vector<std::string> overgeslagen_;
 };
 
+// A curved wall's facades moved onto the wall face each one's normal points at, each end square to the axis (along
+// its left vector there), so that each chord becomes the chord of that face's arc and consecutive chords keep
+// meeting. Returns the number of rows moved.
+int BoogNaarBuitenvlak(const TIFCObject& p, const GevelNaamIndex& index, ui::StringGrid& gevelgrid) {
+    const std::size_t n = p.BoogGevels.size();
+    if (p.BoogPunten.size() != n + 1 || p.BoogLinks.size() != n + 1) return 0;
+    int verschoven = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const int k = index.Zoek(p.BoogGevels[j]);
+        if (k < 1) continue;
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+        if (g.gridindex < 1 || g.gridindex >= gevelgrid.rowCount() || gevelgrid.cell(1, g.gridindex).empty()) continue;
+        const TIFCcoords &P = p.BoogPunten[j], &Q = p.BoogPunten[j + 1];
+        const TVectorj n = VecNormalize(TVectorj{g.normaal.X, 0.0, g.normaal.Z});
+        const double d = VecDot(n, InPlan({-(Q.Y - P.Y), Q.X - P.X, 0.0, 0})); // along the chord's left
+        if (!(std::fabs(d) > 0.5)) continue;
+        const double links = (p.HeeftVlakken ? (d > 0 ? p.VlakMax : p.VlakMin) : (d > 0 ? 0.5 : -0.5) * p.IFCWidth) / 1000;
+        if (!std::isfinite(links)) continue;
+        // Each end along the left vector of the axis point it stands on.
+        const auto zet = [&](const TVectorj& e) {
+            const TVectorj a = IFCcoordsNaarModel(P), b = IFCcoordsNaarModel(Q);
+            const bool opP = std::hypot(e.X - a.X, e.Z - a.Z) <= std::hypot(e.X - b.X, e.Z - b.Z);
+            return VecAdd(e, VecScale(InPlan(p.BoogLinks[opP ? j : j + 1]), links));
+        };
+        const TVectorj a = zet(g.a), b = zet(g.b);
+        gevelgrid.setCell(2, g.gridindex, F3Ifcafronden(a.X));
+        gevelgrid.setCell(3, g.gridindex, F3Ifcafronden(-a.Z));
+        gevelgrid.setCell(4, g.gridindex, F3Ifcafronden(b.X));
+        gevelgrid.setCell(5, g.gridindex, F3Ifcafronden(-b.Z));
+        ++verschoven;
+    }
+    return verschoven;
+}
+
 void SlaStapOp() {
     if (modelHooks.storeInputStep != nullptr) modelHooks.storeInputStep(true);
 }
@@ -446,8 +523,11 @@ void SlaStapOp() {
 
 std::vector<std::string> IfcImportGevelnamen(const IfcWandenUitkomst& uitkomst) {
     std::vector<std::string> namen;
-    for (int i : ImportWanden(uitkomst))
-        namen.push_back(Product(i).VeltroGevelNaam);
+    for (int i : ImportWanden(uitkomst)) {
+        const TIFCObject& p = Product(i);
+        if (p.BoogGevels.empty()) namen.push_back(p.VeltroGevelNaam);
+        namen.insert(namen.end(), p.BoogGevels.begin(), p.BoogGevels.end());
+    }
     return namen;
 }
 
@@ -456,6 +536,10 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
     int verschoven = 0;
     for (int i : ImportWanden(uitkomst)) {
         const TIFCObject& p = Product(i);
+        if (!p.BoogGevels.empty()) {
+            verschoven += BoogNaarBuitenvlak(p, index, gevelgrid);
+            continue;
+        }
         const int k = GevelVan(p, index);
         if (k < 1) continue;
         const Tgevel& g = gevels[static_cast<std::size_t>(k)];
@@ -494,6 +578,52 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
     std::unordered_map<int, int> gevelVan;
     for (int i : wanden)
         if (const int k = GevelVan(Product(i), index); k > 0) gevelVan[i] = k;
+    // A curved wall takes part with its first facade at its start and its last at its end; its own facades meet
+    // already and are not joined to each other.
+    std::unordered_map<int, std::vector<int>> boogVan;
+    for (int i : wanden)
+        if (std::vector<int> ks = GevelsVan(Product(i), index); !Product(i).BoogGevels.empty() && !ks.empty()) {
+            gevelVan[i] = ks.front();
+            boogVan[i] = std::move(ks);
+        }
+    const auto eindgevels = [&](int i) {
+        const auto b = boogVan.find(i);
+        return b == boogVan.end() ? std::vector<int>{gevelVan[i]} : std::vector<int>{b->second.front(), b->second.back()};
+    };
+    // The facade a curved wall w joins with: at the end the connection names, else at the end nearer the other wall's
+    // facade; met along its path, the facade nearest to the other's.
+    const auto kies = [&](int w, IFCVerbindingssoort& soort, int ander) {
+        const auto b = boogVan.find(w);
+        const auto a = gevelVan.find(ander);
+        if (b == boogVan.end() || a == gevelVan.end()) return;
+        const Tgevel& q = gevels[static_cast<std::size_t>(a->second)];
+        const auto tot = [&](const TVectorj& x) { return TotLijnstuk(x, q.a, q.b); };
+        if (soort == IFCVerbindingssoort::Pad) {
+            double beste = 1e300;
+            for (int k : b->second) {
+                const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+                const double d = std::min(TotLijnstuk(q.a, g.a, g.b), TotLijnstuk(q.b, g.a, g.b));
+                if (d < beste) {
+                    beste = d;
+                    gevelVan[w] = k;
+                }
+            }
+            return;
+        }
+        if (soort == IFCVerbindingssoort::Onbekend)
+            soort = tot(IFCcoordsNaarModel(Product(w).WereldBegin)) <= tot(IFCcoordsNaarModel(Product(w).WereldEind))
+                        ? IFCVerbindingssoort::Begin
+                        : IFCVerbindingssoort::Eind;
+        gevelVan[w] = soort == IFCVerbindingssoort::Begin ? b->second.front() : b->second.back();
+    };
+    const auto verbind = [&](Aansluiting v, const std::unordered_map<int, std::vector<int>>& partners) {
+        const int p = gevelVan[v.p], q = gevelVan[v.q];
+        kies(v.p, v.soortP, v.q);
+        kies(v.q, v.soortQ, v.p);
+        aansluiter.Verbinding(v, partners, gevelVan);
+        gevelVan[v.p] = p;
+        gevelVan[v.q] = q;
+    };
 
     // Walls read by their axis, joined by the file's path connections, each connection once.
     std::vector<Aansluiting> verbindingen;
@@ -516,42 +646,51 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         partners[v.q].push_back(v.p);
     }
     for (const Aansluiting& v : verbindingen)
-        aansluiter.Verbinding(v, partners, gevelVan);
+        verbind(v, partners);
 
     // Walls read by their axis that no connection names: joined to the import's other such walls whose facade
     // ends lie within 0.5 m of theirs.
     std::vector<int> asgevels;
     std::unordered_map<int, int> wandVanGevel;
     for (int i : wanden)
-        if (const auto it = gevelVan.find(i); it != gevelVan.end() && AsWand(Product(i))) {
-            asgevels.push_back(it->second);
-            wandVanGevel.try_emplace(it->second, i);
-        }
+        if (gevelVan.count(i) && AsWand(Product(i)))
+            for (int k : eindgevels(i)) {
+                asgevels.push_back(k);
+                wandVanGevel.try_emplace(k, i);
+            }
     const GevelRaster asraster(asgevels, kAansluitAfstand);
     const std::unordered_map<int, std::vector<int>> geenPartners;
     for (int i : wanden) {
         if (verbonden.count(i) || !AsWand(Product(i)) || !gevelVan.count(i)) continue;
-        const int kp = gevelVan[i];
-        std::vector<int> kandidaten = asraster.Bij(gevels[static_cast<std::size_t>(kp)].a);
-        const std::vector<int> bijB = asraster.Bij(gevels[static_cast<std::size_t>(kp)].b);
-        kandidaten.insert(kandidaten.end(), bijB.begin(), bijB.end());
+        const std::vector<int> eigen = eindgevels(i);
+        std::vector<int> kandidaten;
+        for (int kp : eigen)
+            for (const TVectorj& e : {gevels[static_cast<std::size_t>(kp)].a, gevels[static_cast<std::size_t>(kp)].b}) {
+                const std::vector<int> bij = asraster.Bij(e);
+                kandidaten.insert(kandidaten.end(), bij.begin(), bij.end());
+            }
         std::sort(kandidaten.begin(), kandidaten.end());
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
         for (int kq : kandidaten) {
             const int j = wandVanGevel[kq];
-            if (kq == kp || !paren.insert(std::minmax(i, j)).second) continue;
-            const Tgevel &p = gevels[static_cast<std::size_t>(kp)], &q = gevels[static_cast<std::size_t>(kq)];
-            if (Distance(p.a, q.a) < kAansluitAfstand || Distance(p.b, q.a) < kAansluitAfstand ||
-                Distance(p.a, q.b) < kAansluitAfstand || Distance(p.b, q.b) < kAansluitAfstand)
-                aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend},
-                                      geenPartners, gevelVan);
+            if (j == i || !paren.insert(std::minmax(i, j)).second) continue;
+            const Tgevel& q = gevels[static_cast<std::size_t>(kq)];
+            bool dichtbij = false;
+            for (int kp : eigen) {
+                const Tgevel& p = gevels[static_cast<std::size_t>(kp)];
+                dichtbij = dichtbij || Distance(p.a, q.a) < kAansluitAfstand || Distance(p.b, q.a) < kAansluitAfstand ||
+                           Distance(p.a, q.b) < kAansluitAfstand || Distance(p.b, q.b) < kAansluitAfstand;
+            }
+            if (dichtbij) verbind({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend}, geenPartners);
         }
     }
 
     // Faceted walls by nearness of their ends, measured on the corners as they stand before these joins.
     std::vector<int> importgevels;
     for (int i : wanden)
-        if (const auto it = gevelVan.find(i); it != gevelVan.end()) importgevels.push_back(it->second);
+        if (gevelVan.count(i))
+            for (int k : eindgevels(i))
+                importgevels.push_back(k);
     std::sort(importgevels.begin(), importgevels.end());
     importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
     std::unordered_map<int, std::pair<TVectorj, TVectorj>> hoeken;
@@ -590,8 +729,10 @@ int RamenPlaatsen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid
                   std::vector<std::pair<int, std::string>>* niet) {
     const GevelNaamIndex index;
     std::vector<int> importgevels;
-    for (int i : ImportWanden(uitkomst))
-        if (const int k = GevelVan(Product(i), index); k > 0) importgevels.push_back(k);
+    for (int i : ImportWanden(uitkomst)) {
+        const std::vector<int> ks = GevelsVan(Product(i), index);
+        importgevels.insert(importgevels.end(), ks.begin(), ks.end());
+    }
     std::sort(importgevels.begin(), importgevels.end());
     importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
     const std::unordered_set<int> isImport(importgevels.begin(), importgevels.end());
@@ -612,7 +753,10 @@ int RamenPlaatsen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid
         if (n == 8 && w > 0) {
             // Placed through its wall: only that wall's facade can hold it.
             if (overgeslagen.count(raam.IFCWandNr) > 0) return "wand " + wandnr + " overgeslagen";
-            const int k = GevelVan(Product(w), index);
+            // Of a curved wall, the facade that holds the opening's middle.
+            const TIFCObject& wand = Product(w);
+            const int k =
+                wand.BoogGevels.empty() ? GevelVan(wand, index) : BoogGevelVoorRaam(GevelsVan(wand, index), hoeken);
             if (k < 1 || isImport.count(k) == 0) return "gevel van wand " + wandnr + " niet gevonden";
             return PlaatsInWand(raam, hoeken, k, schrijver) ? std::string() : "buiten de gevel van wand " + wandnr;
         }
