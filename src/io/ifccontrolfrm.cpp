@@ -30,12 +30,15 @@ std::string Wandlijst(const char* kop, const std::vector<int>& nrs, const std::v
     return tekst;
 }
 
-// "3 wanden zijn gevels geworden" and, when walls gave no facade or kept their unclipped height for lack of work, or
+// "3 wanden zijn gevels geworden" (with the curved walls among them and their facades) and, when walls gave no facade or kept their unclipped height for lack of work, or
 // windows would give no opening, their entity numbers, names and reasons.
 std::string Samenvatting(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxGenoemd = 10;
     std::string tekst =
         std::to_string(u.gevelrijen) + (u.gevelrijen == 1 ? " wand is gevel geworden" : " wanden zijn gevels geworden");
+    if (u.boogwanden > 0)
+        tekst += " (" + std::to_string(u.boogwanden) + (u.boogwanden == 1 ? " gebogen wand" : " gebogen wanden") +
+                 " als " + std::to_string(u.booggevels) + " gevels)";
     if (!u.overgeslagen.empty())
         tekst += "; " + Wandlijst("overgeslagen wanden:", u.overgeslagen, u.waarom, MaxGenoemd, " ");
     if (!u.nietBijgesneden.empty())
