@@ -497,7 +497,8 @@ int BoogNaarBuitenvlak(const TIFCObject& p, const GevelNaamIndex& index, ui::Str
         const TVectorj n = VecNormalize(TVectorj{g.normaal.X, 0.0, g.normaal.Z});
         const double d = VecDot(n, InPlan({-(Q.Y - P.Y), Q.X - P.X, 0.0, 0})); // along the chord's left
         if (!(std::fabs(d) > 0.5)) continue;
-        const double links = (p.HeeftVlakken ? (d > 0 ? p.VlakMax : p.VlakMin) : (d > 0 ? 0.5 : -0.5) * p.IFCWidth) / 1000;
+        const double links =
+            (p.HeeftVlakken ? (d > 0 ? p.VlakMax : p.VlakMin) : (d > 0 ? 0.5 : -0.5) * p.IFCWidth) / 1000;
         if (!std::isfinite(links)) continue;
         // Each end along the left vector of the axis point it stands on.
         const auto zet = [&](const TVectorj& e) {
@@ -588,7 +589,8 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         }
     const auto eindgevels = [&](int i) {
         const auto b = boogVan.find(i);
-        return b == boogVan.end() ? std::vector<int>{gevelVan[i]} : std::vector<int>{b->second.front(), b->second.back()};
+        return b == boogVan.end() ? std::vector<int>{gevelVan[i]}
+                                  : std::vector<int>{b->second.front(), b->second.back()};
     };
     // The facade a curved wall w joins with: at the end the connection names, else at the end nearer the other wall's
     // facade; met along its path, the facade nearest to the other's.

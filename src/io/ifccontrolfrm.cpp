@@ -30,8 +30,9 @@ std::string Wandlijst(const char* kop, const std::vector<int>& nrs, const std::v
     return tekst;
 }
 
-// "3 wanden zijn gevels geworden" (with the curved walls among them and their facades) and, when walls gave no facade or kept their unclipped height for lack of work, or
-// windows would give no opening, their entity numbers, names and reasons.
+// "3 wanden zijn gevels geworden" (with the curved walls among them and their facades) and, when walls gave no facade
+// or kept their unclipped height for lack of work, or windows would give no opening, their entity numbers, names and
+// reasons.
 std::string Samenvatting(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxGenoemd = 10;
     std::string tekst =

@@ -291,8 +291,8 @@ bool boogStuk(const Boog& b, std::vector<TIFCAsStuk>& uit) {
     const TIFCcoords n = IFCcoordsKruis(b.c.X, b.c.Y);
     if (!(std::fabs(n.Z) > 0.999) || !(b.r > 0.0) || !(b.r <= IfcMaxMaat) || uit.size() >= MaxAsStukken) return false;
     const auto op = [&](double a) {
-        return IFCcoordsPlus(b.c.O,
-                             IFCcoordsPlus(IFCcoordsMaal(b.c.X, b.r * std::cos(a)), IFCcoordsMaal(b.c.Y, b.r * std::sin(a))));
+        return IFCcoordsPlus(
+            b.c.O, IFCcoordsPlus(IFCcoordsMaal(b.c.X, b.r * std::cos(a)), IFCcoordsMaal(b.c.Y, b.r * std::sin(a))));
     };
     TIFCAsStuk s;
     s.midden = b.c.O;
@@ -366,8 +366,9 @@ TIFCcoords stukPunt(const TIFCAsStuk& s, double u, TIFCcoords* links = nullptr) 
     const double L = stukLengte(s);
     if (s.zwaai == 0.0) {
         const double f = L > 0.0 ? std::clamp(u / L, 0.0, 1.0) : 0.0;
-        if (links != nullptr) *links = L > 0.0 ? TIFCcoords{-(s.eind.Y - s.begin.Y) / L, (s.eind.X - s.begin.X) / L, 0.0, 0}
-                                               : TIFCcoords{0.0, 1.0, 0.0, 0};
+        if (links != nullptr)
+            *links = L > 0.0 ? TIFCcoords{-(s.eind.Y - s.begin.Y) / L, (s.eind.X - s.begin.X) / L, 0.0, 0}
+                             : TIFCcoords{0.0, 1.0, 0.0, 0};
         return IFCcoordsPlus(s.begin, IFCcoordsMaal(IFCcoordsMin(s.eind, s.begin), f));
     }
     const double a0 = std::atan2(s.begin.Y - s.midden.Y, s.begin.X - s.midden.X);
@@ -405,7 +406,8 @@ std::size_t boogKoorden(double r, double hoek, std::size_t max) {
     constexpr double graad = std::numbers::pi / 180.0;
     double n = std::ceil(hoek / (IfcMaxBoogHoek * graad) - 1e-9);
     // A chord spanning the angle d lies at most 2 r sin^2(d / 4) from its arc.
-    if (IfcBoogAfwijking < 2.0 * r) n = std::max(n, std::ceil(hoek / (4.0 * std::asin(std::sqrt(IfcBoogAfwijking / (2.0 * r)))) - 1e-9));
+    if (IfcBoogAfwijking < 2.0 * r)
+        n = std::max(n, std::ceil(hoek / (4.0 * std::asin(std::sqrt(IfcBoogAfwijking / (2.0 * r)))) - 1e-9));
     std::size_t k = static_cast<std::size_t>(std::clamp(n, 1.0, static_cast<double>(std::max<std::size_t>(max, 1))));
     while (k > 1 && 2.0 * r * std::sin(hoek / (2.0 * static_cast<double>(k))) < IfcMinKoorde)
         --k;
@@ -564,7 +566,8 @@ bool IfcVolgAs(const std::vector<TIFCAsStuk>& as, const std::vector<IfcAsRaam>& 
     for (const Stuk& d : delen) {
         const TIFCAsStuk& s = as[d.stuk];
         for (std::size_t j = 1; j <= d.n; ++j) {
-            const TIFCcoords p = stukPunt(s, d.van + (d.tot - d.van) * static_cast<double>(j) / static_cast<double>(d.n), &l);
+            const TIFCcoords p =
+                stukPunt(s, d.van + (d.tot - d.van) * static_cast<double>(j) / static_cast<double>(d.n), &l);
             if (!IfcBinnenMaat(p)) return false;
             // Ends closer than the shortest chord are one point.
             if (std::hypot(p.X - punten.back().X, p.Y - punten.back().Y) < IfcMinKoorde) {

@@ -743,7 +743,8 @@ void LeesIFCVormen() {
             o.AsEind = v.asEind;
             o.AsBoog = v.asBoog;
             if (v.heeftAs)
-                o.IFCLength = v.asBoog.empty() ? IFCcoordsLengte(IFCcoordsMin(v.asEind, v.asBegin)) : IfcAsLengte(v.asBoog);
+                o.IFCLength =
+                    v.asBoog.empty() ? IFCcoordsLengte(IFCcoordsMin(v.asEind, v.asBegin)) : IfcAsLengte(v.asBoog);
             const Extrusie& e = v.body;
             o.HeeftExtrusie = e.gevonden;
             double geklipt = -1.0;

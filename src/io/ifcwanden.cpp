@@ -334,8 +334,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             o.BoogLinks.push_back(IFCNaarOuderAssen(pl, booglinks[k]));
         }
         for (std::size_t k = 0; k < n; ++k)
-            schrijfGevel(gevelgrid, rij++, IFCcoordsNaarMeters(o.BoogPunten[k]), IFCcoordsNaarMeters(o.BoogPunten[k + 1]),
-                         o.BoogGevels[k], w.dikte, w.hoogte, w.hoek);
+            schrijfGevel(gevelgrid, rij++, IFCcoordsNaarMeters(o.BoogPunten[k]),
+                         IFCcoordsNaarMeters(o.BoogPunten[k + 1]), o.BoogGevels[k], w.dikte, w.hoogte, w.hoek);
         o.WereldBegin = o.BoogPunten.front();
         o.WereldEind = o.BoogPunten.back();
         ++uit.boogwanden;

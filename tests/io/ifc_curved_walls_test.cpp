@@ -11,6 +11,7 @@
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
 #include "io/ifc_grids_fixture.h"
+#include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
 #include "io/ifckrommen.h"
 
@@ -26,9 +27,10 @@ const std::string Graden = "#9=IFCCONVERSIONBASEDUNIT(#13,.PLANEANGLEUNIT.,'DEGR
                            "#13=IFCDIMENSIONALEXPONENTS(0,0,0,0,0,0,0);\n";
 const std::string Radialen = "#9=IFCSIUNIT(*,.PLANEANGLEUNIT.,$,.RADIAN.);\n";
 
-// A file with one wall (#40, millimetres, 3 m high, 200 mm of layers about its axis) whose axis is item #60, drawn
-// in the world's axes; a circle of radius 5000 about the origin is #61.
-std::string BoogBestand(const std::string& hoekeenheid, const std::string& as, const std::string& soort = "IFCWALLSTANDARDCASE",
+// A file with one wall (#40, millimetres, 3 m high, 200 mm of layers about its axis, its body a short piece of it at
+// (5000, 0)) whose axis is item #60, drawn in the world's axes; a circle of radius 5000 about the origin is #61.
+std::string BoogBestand(const std::string& hoekeenheid, const std::string& as,
+                        const std::string& soort = "IFCWALLSTANDARDCASE",
                         const std::string& lichaam = "#52=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#70));\n") {
     return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('t'),'2;1');\nFILE_NAME('t.ifc','',(''),(''),'','','');\n"
            "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
@@ -43,8 +45,8 @@ std::string BoogBestand(const std::string& hoekeenheid, const std::string& as, c
            "('w',$,'Wand',$,$,#30,#50,$);\n"
            "#50=IFCPRODUCTDEFINITIONSHAPE($,$,(#51,#52));\n#51=IFCSHAPEREPRESENTATION(#20,'Axis','Curve2D',(#60));\n" +
            lichaam +
-           "#70=IFCEXTRUDEDAREASOLID(#71,#27,#24,3000.);\n#71=IFCRECTANGLEPROFILEDEF(.AREA.,$,#72,100.,100.);\n"
-           "#72=IFCAXIS2PLACEMENT2D(#73,#25);\n#73=IFCCARTESIANPOINT((0.,0.));\n"
+           "#70=IFCEXTRUDEDAREASOLID(#71,#27,#24,3000.);\n#71=IFCRECTANGLEPROFILEDEF(.AREA.,$,#72,200.,100.);\n"
+           "#72=IFCAXIS2PLACEMENT2D(#73,#25);\n#73=IFCCARTESIANPOINT((5000.,0.));\n"
            "#61=IFCCIRCLE(#62,5000.);\n#62=IFCAXIS2PLACEMENT2D(#63,#25);\n#63=IFCCARTESIANPOINT((0.,0.));\n" +
            as +
            "#80=IFCMATERIALLAYERSETUSAGE(#81,.AXIS2.,.POSITIVE.,-100.);\n#81=IFCMATERIALLAYERSET((#82),'m');\n"
@@ -76,8 +78,8 @@ struct BoogGeval {
     const char* wat;
     const std::string* hoekeenheid;
     const char* as;
-    std::size_t min, max; // facades
-    double lengte;        // along the axis, metres (Geen: not checked)
+    std::size_t min, max;  // facades
+    double lengte;         // along the axis, metres (Geen: not checked)
     double bx, by, ex, ey; // start and end, metres (Geen: not checked)
     double r;              // every chord end on the circle of this radius about the origin (0: not checked)
     double lijnY;          // or on the line y = lijnY
@@ -187,17 +189,53 @@ TEST_F(IfcCurvedWalls, ACurvedWallWithAFacetedBodyFollowsItsArc) {
         brep += "));\n";
     }
     ASSERT_TRUE(qvtest::IfcImporteerTekst(
-        map_, BoogBestand(Graden,
-                          "#60=IFCTRIMMEDCURVE(#61,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,.PARAMETER.);\n",
-                          "IFCWALL", brep)));
+        map_,
+        BoogBestand(Graden,
+                    "#60=IFCTRIMMEDCURVE(#61,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,.PARAMETER.);\n",
+                    "IFCWALL", brep)));
     const std::vector<Lijn> gevels = Gevels();
-    ASSERT_EQ(gevels.size(), 6u) << IFCcontrolform->Label3.caption(); printf("shell %d\n", IFCObjects[1].IFCClosedShellNr);
+    ASSERT_EQ(gevels.size(), 6u) << IFCcontrolform->Label3.caption();
     for (const Lijn& l : gevels) {
         EXPECT_NEAR(std::hypot(l.lx, l.ly), 5.0, 0.002);
         EXPECT_NEAR(std::hypot(l.rx, l.ry), 5.0, 0.002);
     }
     EXPECT_NEAR(gevels.front().rx, 5.0, 0.002);
     EXPECT_NEAR(gevels.back().ly, 5.0, 0.002);
+}
+
+// A curved wall joins with its last facade at its end: a wall connected there meets that facade, and the curved
+// wall's own facades keep meeting each other.
+TEST_F(IfcCurvedWalls, ACurvedWallJoinsWithTheFacadeAtTheEndTheConnectionNames) {
+    // The quarter circle from (5, 0) to (0, 5), and a straight wall from (0, 5) to (0, 9) connected at its start.
+    const std::string recht =
+        "#60=IFCTRIMMEDCURVE(#61,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,.PARAMETER.);\n"
+        "#200=IFCWALLSTANDARDCASE('v',$,'Recht',$,$,#30,#201,$);\n#201=IFCPRODUCTDEFINITIONSHAPE($,$,(#202,#203));\n"
+        "#202=IFCSHAPEREPRESENTATION(#20,'Axis','Curve2D',(#204));\n#204=IFCPOLYLINE((#205,#206));\n"
+        "#205=IFCCARTESIANPOINT((0.,5000.));\n#206=IFCCARTESIANPOINT((0.,9000.));\n"
+        "#203=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#207));\n"
+        "#207=IFCEXTRUDEDAREASOLID(#208,#27,#24,3000.);\n#208=IFCRECTANGLEPROFILEDEF(.AREA.,$,#209,200.,4000.);\n"
+        "#209=IFCAXIS2PLACEMENT2D(#210,#25);\n#210=IFCCARTESIANPOINT((0.,7000.));\n"
+        "#300=IFCRELCONNECTSPATHELEMENTS('c',$,$,$,$,#40,#200,(),(),.ATSTART.,.ATEND.);\n";
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, BoogBestand(Graden, recht)));
+    const std::vector<Lijn> voor = Gevels();
+    ASSERT_EQ(voor.size(), 7u) << IFCcontrolform->Label3.caption(); // six chords, then the straight wall
+    const std::vector<std::string> overgeslagen = IfcImportAfronden(ifcuitkomst, Facades(), Openings());
+    EXPECT_TRUE(overgeslagen.empty()) << overgeslagen.front();
+    const std::vector<Lijn> na = Gevels();
+    ASSERT_EQ(na.size(), 7u);
+    // The chords on one face, still meeting; the first one's start where the face move put it.
+    const double vlak = std::hypot(na[0].rx, na[0].ry);
+    EXPECT_TRUE(std::fabs(vlak - 4.9) < 0.003 || std::fabs(vlak - 5.1) < 0.003) << vlak;
+    for (std::size_t k = 1; k < 6; ++k) {
+        EXPECT_NEAR(na[k].rx, na[k - 1].lx, 0.0015);
+        EXPECT_NEAR(na[k].ry, na[k - 1].ly, 0.0015);
+    }
+    // The straight wall's end near the arc meets the last chord's end, on that chord's line.
+    const Lijn& s = na[6];
+    const bool links = std::hypot(s.lx, s.ly - 5.0) < std::hypot(s.rx, s.ry - 5.0);
+    const double x = links ? s.lx : s.rx, y = links ? s.ly : s.ry;
+    EXPECT_NEAR(x, na[5].lx, 0.0015);
+    EXPECT_NEAR(y, na[5].ly, 0.0015);
 }
 
 } // namespace

@@ -12,10 +12,10 @@
 
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
+#include "forms/inputfrm.h"
 #include "io/ifc_grids_fixture.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
-#include "forms/inputfrm.h"
 #include "model/gridstomodel.h"
 #include "model/modelservices.h"
 
