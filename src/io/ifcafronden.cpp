@@ -82,6 +82,19 @@ int GevelVan(const TIFCObject& p, const GevelNaamIndex& index) {
     return p.VeltroGevelNaam.empty() ? 0 : index.Zoek(p.VeltroGevelNaam);
 }
 
+// All facades of a product of this import, in order along its wall (a curved wall has one per chord), those the
+// user removed or renamed left out.
+std::vector<int> GevelsVan(const TIFCObject& p, const GevelNaamIndex& index) {
+    std::vector<int> uit;
+    if (p.BoogGevels.empty()) {
+        if (const int k = GevelVan(p, index); k > 0) uit.push_back(k);
+        return uit;
+    }
+    for (const std::string& naam : p.BoogGevels)
+        if (const int k = index.Zoek(naam); k > 0) uit.push_back(k);
+    return uit;
+}
+
 // Facades by plan cell, so that a point finds the facades near it without a walk through all of them.
 class GevelRaster {
 public:
@@ -210,8 +223,9 @@ int OpeningInWand(const TIFCObject& raam, const TIFCObject& wand, TIFCcoords* ho
     TIFCcoords links = wand.WereldLinks;
     links.Z = 0.0;
     links = IFCcoordsNormeer(links);
-    double lo = 0.0, hi = -1.0; // the wall's faces along n, from O
-    if (wand.HeeftVlakken && IFCcoordsLengte(links) > 0.5) {
+    double lo = 0.0, hi = -1.0; // the wall's faces along n, from O (of a curved wall: the whole body is taken)
+    if (!wand.BoogGevels.empty()) {
+    } else if (wand.HeeftVlakken && IFCcoordsLengte(links) > 0.5) {
         n = links;
         langs = {n.Y, -n.X, 0.0, 0};
         lo = wand.VlakMin;
@@ -284,6 +298,28 @@ bool PlaatsInWand(const TIFCObject& raam, const TIFCcoords* hoeken, int gevel, O
     return true;
 }
 
+// Of a curved wall's facades, the nearest of those that hold the middle of the window's opening (its corners), else
+// the nearest; 0 when it has none.
+int BoogGevelVoorRaam(const std::vector<int>& kandidaten, const TIFCcoords* hoeken) {
+    TIFCcoords m{};
+    for (int i = 0; i < 8; ++i)
+        m = IFCcoordsPlus(m, IFCcoordsMaal(hoeken[i], 1.0 / 8.0));
+    const TVectorj x = IFCcoordsNaarModel(m);
+    int beste = 0;
+    double afstand = 1e300;
+    for (int k : kandidaten) {
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+        const TVectorj st = IntersectSegmentGevel(VecAdd(x, g.normaal), x, g);
+        // A facade that holds it comes before any that does not.
+        const double a = std::fabs(st.X) + (Binnen(st.Y * g.breed, g.breed) ? 0.0 : 1e100);
+        if (beste == 0 || a < afstand) {
+            afstand = a;
+            beste = k;
+        }
+    }
+    return beste;
+}
+
 // A window without the corners of an opening: on every facade near it whose normal its local Y axis opposes, whose
 // plane lies within 0.5 m of its placement point and whose extent holds that point.
 int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSchrijver& schrijver) {
@@ -310,6 +346,13 @@ int PlaatsBijRegel(const TIFCObject& raam, const GevelRaster& raster, OpeningSch
         ++n;
     }
     return n;
+}
+
+// The plan distance from p to the segment a-b.
+double TotLijnstuk(const TVectorj& p, const TVectorj& a, const TVectorj& b) {
+    const double dx = b.X - a.X, dz = b.Z - a.Z, l2 = dx * dx + dz * dz;
+    const double t = l2 > 0.0 ? std::clamp(((p.X - a.X) * dx + (p.Z - a.Z) * dz) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.X - a.X - t * dx, p.Z - a.Z - t * dz);
 }
 
 // A wall read by its axis (a standard-case wall, or a plain wall with an axis): its facade was written on the axis.
@@ -349,18 +392,47 @@ struct Aansluiting {
 // with its facade at the end of the wall the join concerns: every join looks that facade up here.
 class WandGevels {
 public:
-    void Voeg(int wand, int gevel) {
-        if (gevel < 1 || !gevelVan_.try_emplace(wand, gevel).second) return;
-        wandVan_.try_emplace(gevel, wand);
-        const Tgevel& g = gevels[static_cast<std::size_t>(gevel)];
-        voor_.try_emplace(gevel, g.a, g.b);
+    // A wall's facades in order along it: one for a straight wall, the chords of a curved one.
+    void Voeg(int wand, const std::vector<int>& lijst) {
+        if (lijst.empty() || lijst.front() < 1 || !gevelsVan_.try_emplace(wand, lijst).second) return;
+        for (int gevel : lijst) {
+            wandVan_.try_emplace(gevel, wand);
+            const Tgevel& g = gevels[static_cast<std::size_t>(gevel)];
+            voor_.try_emplace(gevel, g.a, g.b);
+        }
     }
-    bool Heeft(int wand) const { return gevelVan_.count(wand) != 0; }
-    // The facade of a wall at the start (begin) or the end of its axis, 0 when it has none.
+    bool Heeft(int wand) const { return gevelsVan_.count(wand) != 0; }
+    // The facade of a wall at the start (begin) or the end of its axis, 0 when it has none. A curved wall's own
+    // facades meet already: only its first and its last take part in joins at its ends.
     int Aan(int wand, bool begin) const {
-        static_cast<void>(begin); // a wall has one facade, from its start to its end
-        const auto it = gevelVan_.find(wand);
-        return it == gevelVan_.end() ? 0 : it->second;
+        const auto it = gevelsVan_.find(wand);
+        if (it == gevelsVan_.end()) return 0;
+        return begin ? it->second.front() : it->second.back();
+    }
+    // The facades a wall takes part in joins with at its ends: its facade, or a curved wall's first and last.
+    std::vector<int> Einden(int wand) const {
+        const int a = Aan(wand, true), b = Aan(wand, false);
+        if (a < 1) return {};
+        if (a == b) return {a};
+        return {a, b};
+    }
+    // The facade of a wall that another facade meets along its path: a curved wall's facade nearest to it.
+    int Langs(int wand, int ander) const {
+        const auto it = gevelsVan_.find(wand);
+        if (it == gevelsVan_.end()) return 0;
+        if (it->second.size() == 1 || ander < 1) return it->second.front();
+        const Tgevel& q = gevels[static_cast<std::size_t>(ander)];
+        int beste = it->second.front();
+        double dichtst = 1e300;
+        for (int k : it->second) {
+            const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+            const double d = std::min(TotLijnstuk(q.a, g.a, g.b), TotLijnstuk(q.b, g.a, g.b));
+            if (d < dichtst) {
+                dichtst = d;
+                beste = k;
+            }
+        }
+        return beste;
     }
     // The wall of one of these facades, 0 when none.
     int WandVan(int gevel) const {
@@ -376,7 +448,8 @@ public:
     }
 
 private:
-    std::unordered_map<int, int> gevelVan_, wandVan_;
+    std::unordered_map<int, std::vector<int>> gevelsVan_;
+    std::unordered_map<int, int> wandVan_;
     std::unordered_map<int, std::pair<TVectorj, TVectorj>> voor_;
 };
 
@@ -392,8 +465,10 @@ public:
 
     // partners: for each wall, the walls the file connects it to.
     void Verbinding(const Aansluiting& v, const std::unordered_map<int, std::vector<int>>& partners) {
-        const int kp = wandgevels_.Aan(v.p, AanBegin(v.p, v.soortP, v.q));
-        const int kq = wandgevels_.Aan(v.q, AanBegin(v.q, v.soortQ, v.p));
+        int kp = wandgevels_.Aan(v.p, AanBegin(v.p, v.soortP, v.q));
+        int kq = wandgevels_.Aan(v.q, AanBegin(v.q, v.soortQ, v.p));
+        if (v.soortP == IFCVerbindingssoort::Pad) kp = wandgevels_.Langs(v.p, kq);
+        if (v.soortQ == IFCVerbindingssoort::Pad) kq = wandgevels_.Langs(v.q, kp);
         if (kp < 1 || kq < 1 || kp == kq) return;
         const Tgevel &P = gevels[static_cast<std::size_t>(kp)], &Q = gevels[static_cast<std::size_t>(kq)];
         if (Evenwijdig(P, Q)) return;
@@ -496,6 +571,41 @@ private:
     std::vector<std::string> overgeslagen_;
 };
 
+// A curved wall's facades moved onto the wall face each one's normal points at, each end square to the axis (along
+// its left vector there), so that each chord becomes the chord of that face's arc and consecutive chords keep
+// meeting. Returns the number of rows moved.
+int BoogNaarBuitenvlak(const TIFCObject& p, const GevelNaamIndex& index, ui::StringGrid& gevelgrid) {
+    const std::size_t n = p.BoogGevels.size();
+    if (p.BoogPunten.size() != n + 1 || p.BoogLinks.size() != n + 1) return 0;
+    int verschoven = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const int k = index.Zoek(p.BoogGevels[j]);
+        if (k < 1) continue;
+        const Tgevel& g = gevels[static_cast<std::size_t>(k)];
+        if (g.gridindex < 1 || g.gridindex >= gevelgrid.rowCount() || gevelgrid.cell(1, g.gridindex).empty()) continue;
+        const TIFCcoords &P = p.BoogPunten[j], &Q = p.BoogPunten[j + 1];
+        const TVectorj n = VecNormalize(TVectorj{g.normaal.X, 0.0, g.normaal.Z});
+        const double d = VecDot(n, InPlan({-(Q.Y - P.Y), Q.X - P.X, 0.0, 0})); // along the chord's left
+        if (!(std::fabs(d) > 0.5)) continue;
+        const double links =
+            (p.HeeftVlakken ? (d > 0 ? p.VlakMax : p.VlakMin) : (d > 0 ? 0.5 : -0.5) * p.IFCWidth) / 1000;
+        if (!std::isfinite(links)) continue;
+        // Each end along the left vector of the axis point it stands on.
+        const auto zet = [&](const TVectorj& e) {
+            const TVectorj a = IFCcoordsNaarModel(P), b = IFCcoordsNaarModel(Q);
+            const bool opP = std::hypot(e.X - a.X, e.Z - a.Z) <= std::hypot(e.X - b.X, e.Z - b.Z);
+            return VecAdd(e, VecScale(InPlan(p.BoogLinks[opP ? j : j + 1]), links));
+        };
+        const TVectorj a = zet(g.a), b = zet(g.b);
+        gevelgrid.setCell(2, g.gridindex, F3Ifcafronden(a.X));
+        gevelgrid.setCell(3, g.gridindex, F3Ifcafronden(-a.Z));
+        gevelgrid.setCell(4, g.gridindex, F3Ifcafronden(b.X));
+        gevelgrid.setCell(5, g.gridindex, F3Ifcafronden(-b.Z));
+        ++verschoven;
+    }
+    return verschoven;
+}
+
 void SlaStapOp() {
     if (modelHooks.storeInputStep != nullptr) modelHooks.storeInputStep(true);
 }
@@ -504,8 +614,11 @@ void SlaStapOp() {
 
 std::vector<std::string> IfcImportGevelnamen(const IfcWandenUitkomst& uitkomst) {
     std::vector<std::string> namen;
-    for (int i : ImportWanden(uitkomst))
-        namen.push_back(Product(i).VeltroGevelNaam);
+    for (int i : ImportWanden(uitkomst)) {
+        const TIFCObject& p = Product(i);
+        if (p.BoogGevels.empty()) namen.push_back(p.VeltroGevelNaam);
+        namen.insert(namen.end(), p.BoogGevels.begin(), p.BoogGevels.end());
+    }
     return namen;
 }
 
@@ -514,6 +627,10 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
     int verschoven = 0;
     for (int i : ImportWanden(uitkomst)) {
         const TIFCObject& p = Product(i);
+        if (!p.BoogGevels.empty()) {
+            verschoven += BoogNaarBuitenvlak(p, index, gevelgrid);
+            continue;
+        }
         const int k = GevelVan(p, index);
         if (k < 1) continue;
         const Tgevel& g = gevels[static_cast<std::size_t>(k)];
@@ -550,7 +667,7 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         wandVanNr.try_emplace(Product(i).IFCnr, i);
     WandGevels wandgevels;
     for (int i : wanden)
-        wandgevels.Voeg(i, GevelVan(Product(i), index));
+        wandgevels.Voeg(i, GevelsVan(Product(i), index));
     Aansluiter aansluiter(wandgevels, gevelgrid, openinggrid);
 
     // Walls read by their axis, joined by the file's path connections, each connection once.
@@ -581,9 +698,8 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
     // and walls without an axis to any wall of the import. The file's connections of walls without an axis are
     // left aside: their ends are often not the ones the connection names.
     const std::unordered_map<int, std::vector<int>> geenPartners;
-    const auto sluitBij = [&](int i, const GevelRaster& raster) {
-        const int kp = wandgevels.Aan(i, true);
-        if (kp < 1) return;
+    std::set<std::pair<int, int>> gevelparen;
+    const auto sluitBij = [&](int i, int kp, const GevelRaster& raster) {
         const TVectorj pa = wandgevels.Voor(kp, true), pb = wandgevels.Voor(kp, false);
         std::vector<int> kandidaten = raster.Bij(pa);
         const std::vector<int> bijB = raster.Bij(pb);
@@ -592,7 +708,9 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
         for (int kq : kandidaten) {
             const int j = wandgevels.WandVan(kq);
-            if (kq == kp || j < 1 || !paren.insert(std::minmax(i, j)).second) continue;
+            if (kq == kp || j < 1 || j == i || paren.count(std::minmax(i, j)) != 0 ||
+                !gevelparen.insert(std::minmax(kp, kq)).second)
+                continue;
             const TVectorj qa = wandgevels.Voor(kq, true), qb = wandgevels.Voor(kq, false);
             if (Distance(pa, qa) < kAansluitAfstand || Distance(pb, qa) < kAansluitAfstand ||
                 Distance(pa, qb) < kAansluitAfstand || Distance(pb, qb) < kAansluitAfstand)
@@ -602,18 +720,22 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
     };
     std::vector<int> asgevels, importgevels;
     for (int i : wanden)
-        if (const int k = wandgevels.Aan(i, true); k > 0) {
+        for (int k : wandgevels.Einden(i)) {
             importgevels.push_back(k);
             if (AsWand(Product(i))) asgevels.push_back(k);
         }
     const GevelRaster asraster(asgevels, kAansluitAfstand);
     for (int i : wanden)
-        if (!verbonden.count(i) && AsWand(Product(i))) sluitBij(i, asraster);
+        if (!verbonden.count(i) && AsWand(Product(i)))
+            for (int k : wandgevels.Einden(i))
+                sluitBij(i, k, asraster);
     std::sort(importgevels.begin(), importgevels.end());
     importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
     const GevelRaster raster(importgevels, kAansluitAfstand);
     for (int i : wanden)
-        if (!AsWand(Product(i))) sluitBij(i, raster);
+        if (!AsWand(Product(i)))
+            for (int k : wandgevels.Einden(i))
+                sluitBij(i, k, raster);
     return aansluiter.Overgeslagen();
 }
 
@@ -626,8 +748,10 @@ int RamenPlaatsen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid
                   std::vector<std::pair<int, std::string>>* niet) {
     const GevelNaamIndex index;
     std::vector<int> importgevels;
-    for (int i : ImportWanden(uitkomst))
-        if (const int k = GevelVan(Product(i), index); k > 0) importgevels.push_back(k);
+    for (int i : ImportWanden(uitkomst)) {
+        const std::vector<int> ks = GevelsVan(Product(i), index);
+        importgevels.insert(importgevels.end(), ks.begin(), ks.end());
+    }
     std::sort(importgevels.begin(), importgevels.end());
     importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
     const std::unordered_set<int> isImport(importgevels.begin(), importgevels.end());
@@ -648,7 +772,10 @@ int RamenPlaatsen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid
         if (n == 8 && w > 0) {
             // Placed through its wall: only that wall's facade can hold it.
             if (overgeslagen.count(raam.IFCWandNr) > 0) return "wand " + wandnr + " overgeslagen";
-            const int k = GevelVan(Product(w), index);
+            // Of a curved wall, the facade that holds the opening's middle.
+            const TIFCObject& wand = Product(w);
+            const int k =
+                wand.BoogGevels.empty() ? GevelVan(wand, index) : BoogGevelVoorRaam(GevelsVan(wand, index), hoeken);
             if (k < 1 || isImport.count(k) == 0) return "gevel van wand " + wandnr + " niet gevonden";
             return PlaatsInWand(raam, hoeken, k, schrijver) ? std::string() : "buiten de gevel van wand " + wandnr;
         }

@@ -42,6 +42,14 @@ struct TIFCline {
     std::uint32_t waardeBegin = 0, waardeLengte = 0;
 };
 
+// A piece of a wall's axis curve in the wall's own placement axes (millimetres): straight from `begin` to `eind`, or,
+// when `zwaai` is not 0, along the arc of radius `straal` about `midden` turning through `zwaai` radians
+// (anticlockwise seen from above positive).
+struct TIFCAsStuk {
+    TIFCcoords begin, eind, midden;
+    double straal = 0.0, zwaai = 0.0;
+};
+
 struct TIFCObject {
     int IFCLocalPlacementnr = 0;
     int IFCProductDefitionShapeNr = 0;
@@ -66,6 +74,13 @@ struct TIFCObject {
     // A wall with an 'Axis' curve: its ends in the wall's own placement axes, millimetres (HeeftAs false: none read).
     bool HeeftAs = false;
     TIFCcoords AsBegin, AsEind;
+    // An axis that holds an arc: its pieces from AsBegin to AsEind (empty for a straight axis). Such a wall becomes
+    // one facade per chord that follows it; BoogGevels then names them from the axis start to its end (the first is
+    // VeltroGevelNaam), BoogPunten holds the chords' ends on the axis, world coordinates (millimetres), and BoogLinks
+    // the unit vector left of the axis at each, world axes.
+    std::vector<TIFCAsStuk> AsBoog;
+    std::vector<std::string> BoogGevels;
+    std::vector<TIFCcoords> BoogPunten, BoogLinks;
     // Its body is an extrusion (IFCHeight then holds the extruded height, after any clipping).
     bool HeeftExtrusie = false;
     // Its clipping, profile or body was left unread, or read in part, because the file's work ran out.

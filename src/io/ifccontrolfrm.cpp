@@ -30,13 +30,16 @@ std::string Wandlijst(const char* kop, const std::vector<int>& nrs, const std::v
     return tekst;
 }
 
-// "3 wanden zijn gevels geworden", the length unit assumed when the file's did not read, and, when walls gave no
-// facade or kept their unclipped height for lack of work, or windows would give no opening, their entity numbers,
-// names and reasons.
+// "3 wanden zijn gevels geworden" (with the curved walls among them and their facades), the length unit assumed
+// when the file's did not read, and, when walls gave no facade or kept their unclipped height for lack of work, or
+// windows would give no opening, their entity numbers, names and reasons.
 std::string Samenvatting(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxGenoemd = 10;
     std::string tekst =
         std::to_string(u.gevelrijen) + (u.gevelrijen == 1 ? " wand is gevel geworden" : " wanden zijn gevels geworden");
+    if (u.boogwanden > 0)
+        tekst += " (" + std::to_string(u.boogwanden) + (u.boogwanden == 1 ? " gebogen wand" : " gebogen wanden") +
+                 " als " + std::to_string(u.booggevels) + " gevels)";
     if (!IFCLengteMelding.empty()) tekst += "; " + IFCLengteMelding;
     if (!u.overgeslagen.empty())
         tekst += "; " + Wandlijst("overgeslagen wanden:", u.overgeslagen, u.waarom, MaxGenoemd, " ");

@@ -2,6 +2,7 @@
 // its elevation.
 #include "io/ifckrommen.h"
 
+#include "io/ifcklippen.h"
 #include "io/ifctekst.h"
 
 #include <algorithm>
@@ -160,15 +161,58 @@ bool polylijnIfckrommen(string_view w, std::vector<TIFCcoords>& uit, long long& 
     return punten >= 2;
 }
 
-// A trimmed line or circle, from its first trim to its second; a point trim is taken before a parameter unless the
-// curve names the parameter as its master representation.
+// The arc of a trimmed circle: its plane and radius, the angle of its first trim, the angle it turns through
+// (0 < zwaai <= 2 pi; equal trims give the whole circle) and whether it turns anticlockwise in the circle's axes.
+struct Boog {
+    Cirkelvlak c;
+    double r = 0.0, a0 = 0.0, zwaai = 0.0;
+    bool oplopend = true;
+};
+
+// Whether a trim is taken by its point: a point trim is taken before a parameter unless the curve names the parameter
+// as its master representation.
+bool doorPuntIfckrommen(const Trimming& t, bool parameterEerst) {
+    return t.metPunt && (!t.metParameter || !parameterEerst);
+}
+
+// The arc of a trimmed curve whose basis is a circle (w: the trimmed curve's value); parameters are angles in the
+// file's plane angle unit.
+bool getrimdeBoog(string_view w, Boog& b) {
+    Trimming t1, t2;
+    if (!leesTrimming(ifc::StepVeld(w, 2), t1) || !leesTrimming(ifc::StepVeld(w, 3), t2)) return false;
+    const string_view zin = ifc::StepVeld(w, 4);
+    if (zin != ".t." && zin != ".f.") return false;
+    const bool parameterEerst = ifc::StepVeld(w, 5) == ".parameter.";
+    const TIFCline& basis = regelIfckrommen(ifc::Verwijzing(ifc::StepVeld(w, 1)));
+    const string_view bw = basis.IFCObjectValue();
+    if (basis.IFCObjectType() != "ifccircle") return false;
+    if (!cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(bw, 1)), b.c) || !IFCLengteInMm(ifc::StepVeld(bw, 2), b.r))
+        return false;
+    const auto hoek = [&](const Trimming& t) {
+        if (!doorPuntIfckrommen(t, parameterEerst)) return t.parameter * IFCHoekFactor;
+        const TIFCcoords v = IFCcoordsMin(t.punt, b.c.O);
+        return std::atan2(IFCcoordsInproduct(v, b.c.Y), IFCcoordsInproduct(v, b.c.X));
+    };
+    const double a0 = hoek(t1), a1 = hoek(t2);
+    if (!std::isfinite(a0) || !std::isfinite(a1)) return false;
+    b.oplopend = zin == ".t.";
+    constexpr double tweePi = 2.0 * std::numbers::pi;
+    double zwaai = std::fmod(b.oplopend ? a1 - a0 : a0 - a1, tweePi);
+    if (zwaai < 0.0) zwaai += tweePi;
+    if (zwaai < 1e-12) zwaai = tweePi; // equal trims: the whole circle
+    b.a0 = std::fmod(a0, tweePi);
+    b.zwaai = zwaai;
+    return true;
+}
+
+// A trimmed line or circle, from its first trim to its second.
 bool getrimdeKromme(string_view w, std::vector<TIFCcoords>& uit, long long& werk, std::size_t max) {
     Trimming t1, t2;
     if (!leesTrimming(ifc::StepVeld(w, 2), t1) || !leesTrimming(ifc::StepVeld(w, 3), t2)) return false;
     const string_view zin = ifc::StepVeld(w, 4);
     if (zin != ".t." && zin != ".f.") return false;
     const bool parameterEerst = ifc::StepVeld(w, 5) == ".parameter.";
-    const auto doorPunt = [&](const Trimming& t) { return t.metPunt && (!t.metParameter || !parameterEerst); };
+    const auto doorPunt = [&](const Trimming& t) { return doorPuntIfckrommen(t, parameterEerst); };
     const TIFCline& basis = regelIfckrommen(ifc::Verwijzing(ifc::StepVeld(w, 1)));
     const string_view bw = basis.IFCObjectValue();
     if (basis.IFCObjectType() == "ifcline") {
@@ -190,26 +234,8 @@ bool getrimdeKromme(string_view w, std::vector<TIFCcoords>& uit, long long& werk
         }
         return true;
     }
-    if (basis.IFCObjectType() == "ifccircle") {
-        Cirkelvlak c;
-        double r = 0.0;
-        if (!cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(bw, 1)), c) || !IFCLengteInMm(ifc::StepVeld(bw, 2), r))
-            return false;
-        const auto hoek = [&](const Trimming& t) {
-            if (!doorPunt(t)) return t.parameter * IFCHoekFactor;
-            const TIFCcoords v = IFCcoordsMin(t.punt, c.O);
-            return std::atan2(IFCcoordsInproduct(v, c.Y), IFCcoordsInproduct(v, c.X));
-        };
-        const double a0 = hoek(t1), a1 = hoek(t2);
-        if (!std::isfinite(a0) || !std::isfinite(a1)) return false;
-        const bool oplopend = zin == ".t.";
-        constexpr double tweePi = 2.0 * std::numbers::pi;
-        double zwaai = std::fmod(oplopend ? a1 - a0 : a0 - a1, tweePi);
-        if (zwaai < 0.0) zwaai += tweePi;
-        if (zwaai < 1e-12) zwaai = tweePi; // equal trims: the whole circle
-        return boogPunten(c, r, std::fmod(a0, tweePi), zwaai, oplopend, uit, werk, max);
-    }
-    return false;
+    Boog b;
+    return getrimdeBoog(w, b) && boogPunten(b.c, b.r, b.a0, b.zwaai, b.oplopend, uit, werk, max);
 }
 
 bool krommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std::size_t max, int diepte) {
@@ -225,7 +251,7 @@ bool krommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std::si
         return cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(w, 1)), c) && IFCLengteInMm(ifc::StepVeld(w, 2), straal) &&
                boogPunten(c, straal, 0.0, 2.0 * std::numbers::pi, true, uit, werk, max);
     }
-    if (soort != "ifccompositecurve") return false;
+    if (soort != "ifccompositecurve" && soort != "ifc2dcompositecurve") return false;
     std::string kaal;
     ifc::ZonderHaakjes(ifc::StepVeld(w, 1), kaal);
     ifc::Velden velden(kaal);
@@ -244,6 +270,148 @@ bool krommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std::si
         ++segmenten;
     }
     return segmenten > 0;
+}
+
+// --- axis curves as pieces ------------------------------------------------------------------------------------------
+
+// An axis holds at most this many pieces.
+constexpr std::size_t MaxAsStukken = 64;
+
+bool rechtStuk(const TIFCcoords& a, const TIFCcoords& b, std::vector<TIFCAsStuk>& uit) {
+    if (!IfcBinnenMaat(a) || !IfcBinnenMaat(b) || uit.size() >= MaxAsStukken) return false;
+    TIFCAsStuk s;
+    s.begin = a;
+    s.eind = b;
+    uit.push_back(s);
+    return true;
+}
+
+// An arc as a piece: its plane must lie flat (within about 2.5 degrees), so that it turns about the up axis.
+bool boogStuk(const Boog& b, std::vector<TIFCAsStuk>& uit) {
+    const TIFCcoords n = IFCcoordsKruis(b.c.X, b.c.Y);
+    if (!(std::fabs(n.Z) > 0.999) || !(b.r > 0.0) || !(b.r <= IfcMaxMaat) || uit.size() >= MaxAsStukken) return false;
+    const auto op = [&](double a) {
+        return IFCcoordsPlus(
+            b.c.O, IFCcoordsPlus(IFCcoordsMaal(b.c.X, b.r * std::cos(a)), IFCcoordsMaal(b.c.Y, b.r * std::sin(a))));
+    };
+    TIFCAsStuk s;
+    s.midden = b.c.O;
+    s.straal = b.r;
+    s.begin = op(b.a0);
+    s.eind = op(b.oplopend ? b.a0 + b.zwaai : b.a0 - b.zwaai);
+    s.zwaai = (b.oplopend ? b.zwaai : -b.zwaai) * (n.Z > 0.0 ? 1.0 : -1.0);
+    if (!IfcBinnenMaat(s.begin) || !IfcBinnenMaat(s.eind) || !IfcBinnenMaat(s.midden)) return false;
+    uit.push_back(s);
+    return true;
+}
+
+bool asStukken(int nr, std::vector<TIFCAsStuk>& uit, long long& werk, int diepte) {
+    if (diepte > MaxKrommeDiepte || werk <= 0) return false;
+    const TIFCline& r = regelIfckrommen(nr);
+    werk -= 1 + static_cast<long long>(r.lengte / 16);
+    const string_view soort = r.IFCObjectType(), w = r.IFCObjectValue();
+    if (soort == "ifcpolyline") {
+        std::vector<TIFCcoords> punten;
+        if (!polylijnIfckrommen(w, punten, werk, MaxAsStukken + 1)) return false;
+        for (std::size_t i = 1; i < punten.size(); ++i)
+            if (!rechtStuk(punten[i - 1], punten[i], uit)) return false;
+        return true;
+    }
+    if (soort == "ifctrimmedcurve") {
+        Boog b;
+        if (getrimdeBoog(w, b)) return boogStuk(b, uit);
+        std::vector<TIFCcoords> ends;
+        return getrimdeKromme(w, ends, werk, 2) && ends.size() == 2 && rechtStuk(ends[0], ends[1], uit);
+    }
+    if (soort == "ifccircle") {
+        Boog b;
+        b.zwaai = 2.0 * std::numbers::pi;
+        return cirkelvlakVan(ifc::Verwijzing(ifc::StepVeld(w, 1)), b.c) && IFCLengteInMm(ifc::StepVeld(w, 2), b.r) &&
+               boogStuk(b, uit);
+    }
+    if (soort != "ifccompositecurve" && soort != "ifc2dcompositecurve") return false;
+    std::string kaal;
+    ifc::ZonderHaakjes(ifc::StepVeld(w, 1), kaal);
+    ifc::Velden velden(kaal);
+    string_view v;
+    int segNr = 0, segmenten = 0;
+    while (velden.volgende(v)) {
+        if (--werk <= 0 || !ifc::LeesVerwijzing(v, segNr)) return false;
+        const TIFCline& seg = regelIfckrommen(segNr);
+        if (seg.IFCObjectType() != "ifccompositecurvesegment") return false;
+        const string_view zelfdeZin = ifc::StepVeld(seg.IFCObjectValue(), 2);
+        if (zelfdeZin != ".t." && zelfdeZin != ".f.") return false;
+        const std::size_t begin = uit.size();
+        if (!asStukken(ifc::Verwijzing(ifc::StepVeld(seg.IFCObjectValue(), 3)), uit, werk, diepte + 1)) return false;
+        if (zelfdeZin == ".f.") {
+            std::reverse(uit.begin() + static_cast<std::ptrdiff_t>(begin), uit.end());
+            for (std::size_t i = begin; i < uit.size(); ++i) {
+                std::swap(uit[i].begin, uit[i].eind);
+                uit[i].zwaai = -uit[i].zwaai;
+            }
+        }
+        ++segmenten;
+    }
+    return segmenten > 0;
+}
+
+// The plan length of a piece.
+double stukLengte(const TIFCAsStuk& s) {
+    if (s.zwaai != 0.0) return s.straal * std::fabs(s.zwaai);
+    return std::hypot(s.eind.X - s.begin.X, s.eind.Y - s.begin.Y);
+}
+
+// The point of a piece `u` along it (millimetres from its start), and the unit vector left of it there.
+TIFCcoords stukPunt(const TIFCAsStuk& s, double u, TIFCcoords* links = nullptr) {
+    const double L = stukLengte(s);
+    if (s.zwaai == 0.0) {
+        const double f = L > 0.0 ? std::clamp(u / L, 0.0, 1.0) : 0.0;
+        if (links != nullptr)
+            *links = L > 0.0 ? TIFCcoords{-(s.eind.Y - s.begin.Y) / L, (s.eind.X - s.begin.X) / L, 0.0, 0}
+                             : TIFCcoords{0.0, 1.0, 0.0, 0};
+        return IFCcoordsPlus(s.begin, IFCcoordsMaal(IFCcoordsMin(s.eind, s.begin), f));
+    }
+    const double a0 = std::atan2(s.begin.Y - s.midden.Y, s.begin.X - s.midden.X);
+    const double a = a0 + (s.zwaai > 0.0 ? 1.0 : -1.0) * std::clamp(u, 0.0, L) / s.straal;
+    const TIFCcoords straal{std::cos(a), std::sin(a), 0.0, 0};
+    // Left of an anticlockwise arc lies its centre.
+    if (links != nullptr) *links = IFCcoordsMaal(straal, s.zwaai > 0.0 ? -1.0 : 1.0);
+    return {s.midden.X + s.straal * straal.X, s.midden.Y + s.straal * straal.Y, s.begin.Z, 0};
+}
+
+// The place along a piece (millimetres from its start) of the piece's point nearest to p in plan.
+double opStuk(const TIFCAsStuk& s, const TIFCcoords& p) {
+    const double L = stukLengte(s);
+    if (s.zwaai == 0.0) {
+        if (!(L > 0.0)) return 0.0;
+        const double t = ((p.X - s.begin.X) * (s.eind.X - s.begin.X) + (p.Y - s.begin.Y) * (s.eind.Y - s.begin.Y)) / L;
+        return std::clamp(t, 0.0, L);
+    }
+    constexpr double tweePi = 2.0 * std::numbers::pi;
+    const double a0 = std::atan2(s.begin.Y - s.midden.Y, s.begin.X - s.midden.X);
+    const double a = std::atan2(p.Y - s.midden.Y, p.X - s.midden.X);
+    double d = std::fmod((s.zwaai > 0.0 ? a - a0 : a0 - a), tweePi);
+    if (d < 0.0) d += tweePi;
+    if (!std::isfinite(d)) return 0.0;
+    if (d <= std::fabs(s.zwaai)) return s.straal * d;
+    // Beyond the arc: the nearer of its ends.
+    const double totBegin = std::hypot(p.X - s.begin.X, p.Y - s.begin.Y);
+    const double totEind = std::hypot(p.X - s.eind.X, p.Y - s.eind.Y);
+    return totBegin <= totEind ? 0.0 : L;
+}
+
+// The number of equal chords that follow an arc of radius r through the angle `hoek` (radians) within the limits, at
+// most `max`; none shorter than IfcMinKoorde unless the arc is.
+std::size_t boogKoorden(double r, double hoek, std::size_t max) {
+    constexpr double graad = std::numbers::pi / 180.0;
+    double n = std::ceil(hoek / (IfcMaxBoogHoek * graad) - 1e-9);
+    // A chord spanning the angle d lies at most 2 r sin^2(d / 4) from its arc.
+    if (IfcBoogAfwijking < 2.0 * r)
+        n = std::max(n, std::ceil(hoek / (4.0 * std::asin(std::sqrt(IfcBoogAfwijking / (2.0 * r)))) - 1e-9));
+    std::size_t k = static_cast<std::size_t>(std::clamp(n, 1.0, static_cast<double>(std::max<std::size_t>(max, 1))));
+    while (k > 1 && 2.0 * r * std::sin(hoek / (2.0 * static_cast<double>(k))) < IfcMinKoorde)
+        --k;
+    return k;
 }
 
 // A point's distance along a unit direction.
@@ -276,6 +444,144 @@ bool IfcKrommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std:
     if (krommePunten(nr, uit, werk, max, 0)) return true;
     uit.resize(voor);
     return false;
+}
+
+bool IfcAsKromme(int nr, std::vector<TIFCAsStuk>& uit, long long& werk) {
+    uit.clear();
+    if (asStukken(nr, uit, werk, 0) && !uit.empty()) return true;
+    uit.clear();
+    return false;
+}
+
+bool IfcAsGebogen(const std::vector<TIFCAsStuk>& as) {
+    return std::any_of(as.begin(), as.end(), [](const TIFCAsStuk& s) { return s.zwaai != 0.0; });
+}
+
+double IfcAsLengte(const std::vector<TIFCAsStuk>& as) {
+    double L = 0.0;
+    for (const TIFCAsStuk& s : as)
+        L += stukLengte(s);
+    return L;
+}
+
+double IfcOpAs(const std::vector<TIFCAsStuk>& as, const TIFCcoords& p, double* links) {
+    double beste = 1e300, plek = 0.0, voor = 0.0, zij = 0.0;
+    for (const TIFCAsStuk& s : as) {
+        const double u = opStuk(s, p);
+        TIFCcoords l;
+        const TIFCcoords q = stukPunt(s, u, &l);
+        const double d = std::hypot(p.X - q.X, p.Y - q.Y);
+        if (d < beste) {
+            beste = d;
+            plek = voor + u;
+            zij = (p.X - q.X) * l.X + (p.Y - q.Y) * l.Y;
+        }
+        voor += stukLengte(s);
+    }
+    if (links != nullptr) *links = zij;
+    return plek;
+}
+
+bool IfcVolgAs(const std::vector<TIFCAsStuk>& as, const std::vector<IfcAsRaam>& ramen, double binnenLinks,
+               double binnenRechts, std::size_t max, std::vector<TIFCcoords>& punten, std::vector<TIFCcoords>& links) {
+    punten.clear();
+    links.clear();
+    if (as.empty() || max < 1) return false;
+    // Each piece as stretches along it (millimetres from its start): a window's stretch to be carried by one chord
+    // (vast), or a free stretch followed by `n` equal chords.
+    struct Stuk {
+        std::size_t stuk;
+        double van, tot;
+        bool vast;
+        std::size_t n = 1;
+    };
+    std::vector<Stuk> delen;
+    std::vector<std::pair<double, double>> vakken;
+    double voor = 0.0;
+    std::size_t vrij = 0, vastAantal = 0;
+    for (std::size_t k = 0; k < as.size(); ++k) {
+        const TIFCAsStuk& s = as[k];
+        const double L = stukLengte(s);
+        if (!std::isfinite(L)) return false;
+        if (s.zwaai == 0.0) {
+            delen.push_back({k, 0.0, L, true});
+            ++vastAantal;
+            voor += L;
+            continue;
+        }
+        // The windows whose middle lies on this arc: a chord across the angle that holds the window's width (on the
+        // face nearer the centre) and the opening's extent.
+        vakken.clear();
+        const double binnen = s.zwaai > 0.0 ? binnenLinks : binnenRechts;
+        const double r = std::max(s.straal - std::max(binnen, 0.0), s.straal * 0.01);
+        for (const IfcAsRaam& raam : ramen) {
+            const double midden = (raam.van + raam.tot) / 2.0 - voor;
+            if (!std::isfinite(midden) || midden < 0.0 || midden > L || vakken.size() >= max) continue;
+            const double breed = raam.breedte > 0.0 ? raam.breedte : raam.tot - raam.van;
+            const double half = s.straal * std::asin(std::min(1.0, (breed / 2.0 + IfcRaamMarge) / r));
+            const double van = std::max(0.0, std::min(raam.van - voor, midden - half));
+            const double tot = std::min(L, std::max(raam.tot - voor, midden + half));
+            if (std::isfinite(van) && std::isfinite(tot)) vakken.emplace_back(van, tot);
+        }
+        std::sort(vakken.begin(), vakken.end());
+        double u = 0.0;
+        for (std::size_t i = 0; i < vakken.size(); ++i) {
+            auto [van, tot] = vakken[i];
+            // Windows whose stretches overlap or nearly touch share one chord.
+            while (i + 1 < vakken.size() && vakken[i + 1].first <= tot + IfcMinKoorde)
+                tot = std::max(tot, vakken[++i].second);
+            if (van - u < IfcMinKoorde) van = u;
+            if (L - tot < IfcMinKoorde) tot = L;
+            if (van > u) {
+                delen.push_back({k, u, van, false});
+                ++vrij;
+            }
+            delen.push_back({k, van, tot, true});
+            ++vastAantal;
+            u = tot;
+        }
+        if (u < L) {
+            delen.push_back({k, u, L, false});
+            ++vrij;
+        }
+        voor += L;
+    }
+    if (vastAantal + vrij > max) return false;
+    // The free stretches' chords by the limits; beyond `max` in all, each gets its share.
+    std::size_t gewenst = 0;
+    for (Stuk& d : delen)
+        if (!d.vast) {
+            const TIFCAsStuk& s = as[d.stuk];
+            d.n = boogKoorden(s.straal, (d.tot - d.van) / s.straal, max);
+            gewenst += d.n;
+        }
+    if (vastAantal + gewenst > max) {
+        const double deel = static_cast<double>(max - vastAantal) / static_cast<double>(gewenst);
+        for (Stuk& d : delen)
+            if (!d.vast) d.n = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(d.n * deel)));
+    }
+    TIFCcoords l;
+    punten.push_back(stukPunt(as.front(), 0.0, &l));
+    links.push_back(l);
+    for (const Stuk& d : delen) {
+        const TIFCAsStuk& s = as[d.stuk];
+        for (std::size_t j = 1; j <= d.n; ++j) {
+            const TIFCcoords p =
+                stukPunt(s, d.van + (d.tot - d.van) * static_cast<double>(j) / static_cast<double>(d.n), &l);
+            if (!IfcBinnenMaat(p)) return false;
+            // Ends closer than the shortest chord are one point.
+            if (std::hypot(p.X - punten.back().X, p.Y - punten.back().Y) < IfcMinKoorde) {
+                if (punten.size() > 1) {
+                    punten.back() = p;
+                    links.back() = l;
+                }
+                continue;
+            }
+            punten.push_back(p);
+            links.push_back(l);
+        }
+    }
+    return punten.size() >= 2 && punten.size() <= max + 1;
 }
 
 bool IfcAlsAanzicht(const std::vector<TIFCcoords>& omtrek, const TIFCcoords& O, const TIFCcoords& X,

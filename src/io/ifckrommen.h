@@ -24,6 +24,45 @@ extern double IFCHoekFactor;
 // cannot be read, when the work runs out, or when it would give more than `max` points.
 bool IfcKrommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std::size_t max = 16384);
 
+// --- a wall's axis curve -------------------------------------------------------------------------------------------
+
+// Facades that follow an arc: each chord lies within IfcBoogAfwijking (millimetres) of the arc and spans at most
+// IfcMaxBoogHoek degrees, and none is shorter than IfcMinKoorde unless the arc is.
+constexpr double IfcBoogAfwijking = 50.0;
+constexpr double IfcMaxBoogHoek = 15.0;
+constexpr double IfcMinKoorde = 1.0;
+// The chord that carries a window spans it with this much to spare at each side (millimetres).
+constexpr double IfcRaamMarge = 5.0;
+
+// The pieces of an axis curve, in order along it, in the curve's own axes: the segments of a polyline, a trimmed line,
+// an arc of a circle trimmed by points or by parameters (in the file's plane angle unit, in the sense its
+// SenseAgreement gives), a whole circle, and the segments of a composite curve (each reversed when its SameSense is
+// false; to a bounded depth, at most 64 pieces). An arc must lie in a horizontal plane. False, `uit` empty, when the
+// curve or any of its segments cannot be read, a number lies beyond the bound, or the work runs out.
+bool IfcAsKromme(int nr, std::vector<TIFCAsStuk>& uit, long long& werk);
+// Whether an axis holds an arc.
+bool IfcAsGebogen(const std::vector<TIFCAsStuk>& as);
+// The plan length of an axis (millimetres).
+double IfcAsLengte(const std::vector<TIFCAsStuk>& as);
+// The place along the axis (millimetres from its start) of its point nearest to p in plan; `links` gets p's signed
+// distance left of the axis there.
+double IfcOpAs(const std::vector<TIFCAsStuk>& as, const TIFCcoords& p, double* links = nullptr);
+
+// A window on a curved axis: its opening's extent along the axis (millimetres from the axis start) and the window's own
+// width (0: the opening's).
+struct IfcAsRaam {
+    double van = 0.0, tot = 0.0, breedte = 0.0;
+};
+
+// The chords that follow an axis, as their ends from the axis start to its end (the axis's own axes) with the unit
+// vector left of the axis at each: a straight piece as itself; an arc by chords within the limits, except that each
+// window whose middle lies on the arc stands on one chord that spans the window's width (on the face nearer the
+// centre: `binnenLinks` and `binnenRechts` are how far the faces lie left and right of the axis, millimetres) and its
+// opening, wherever that chord then lies; windows whose chords would overlap share one. At most `max` chords: beyond
+// it the arcs get fewer. False when the axis gives no chord, or its windows alone would ask for more than `max`.
+bool IfcVolgAs(const std::vector<TIFCAsStuk>& as, const std::vector<IfcAsRaam>& ramen, double binnenLinks,
+               double binnenRechts, std::size_t max, std::vector<TIFCcoords>& punten, std::vector<TIFCcoords>& links);
+
 // A wall drawn as an elevation: a profile in a vertical plane, extruded along a horizontal direction. In the wall's
 // placement axes (millimetres): the facade line at the outline's lowest level along the plane's horizontal line
 // over the outline's extent, the horizontal unit vector left of that line, and the wall's two faces as offsets

@@ -404,9 +404,22 @@ bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
 struct Vorm {
     bool heeftAs = false;
     TIFCcoords asBegin, asEind;
+    std::vector<TIFCAsStuk> asBoog; // an axis that holds an arc, as its pieces
     Extrusie body;
     std::vector<int> lichaam; // the items of representations other than the axis, in order
 };
+
+// An axis curve read as its pieces (arcs and composite curves); its ends, and the pieces when it holds an arc. Else
+// its two ends as asEinden reads them.
+bool asVan(int itemNr, Vorm& v) {
+    if (IfcAsKromme(itemNr, v.asBoog, vormwerk)) {
+        v.asBegin = v.asBoog.front().begin;
+        v.asEind = v.asBoog.back().eind;
+        if (!IfcAsGebogen(v.asBoog)) v.asBoog.clear();
+        return true;
+    }
+    return asEinden(itemNr, v.asBegin, v.asEind);
+}
 
 bool bevatIfcvormen(string_view s, string_view deel) {
     return s.find(deel) != string_view::npos;
@@ -428,7 +441,7 @@ Vorm vormVan(int vormNr) {
         verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), items);
         const bool as = naam == "'axis'" || (bevatIfcvormen(soort, "curve") && !bevatIfcvormen(naam, "body"));
         for (int item : items) {
-            if (as && !v.heeftAs) v.heeftAs = asEinden(item, v.asBegin, v.asEind);
+            if (as && !v.heeftAs) v.heeftAs = asVan(item, v);
             if (!as && !v.body.gevonden) v.body = extrusieVan(item);
             if (!as && v.lichaam.size() < 64) v.lichaam.push_back(item);
         }
@@ -488,7 +501,12 @@ void wandVlakken(TIFCObject& o, const Vorm& v, const std::vector<TIFCcoords>& pu
         }
     }
     o.AsLinks = links;
-    const auto afstand = [&](const TIFCcoords& p) { return IFCcoordsInproduct(IFCcoordsMin(p, begin), links); };
+    // Left of the axis: of a curved axis, square to the curve.
+    const auto afstand = [&](const TIFCcoords& p) {
+        double zij = 0.0;
+        if (!v.asBoog.empty()) IfcOpAs(v.asBoog, p, &zij);
+        return v.asBoog.empty() ? IFCcoordsInproduct(IFCcoordsMin(p, begin), links) : zij;
+    };
     double lo = 1e300, hi = -1e300;
     const auto neem = [&](const TIFCcoords& p) {
         const double a = afstand(p);
@@ -521,7 +539,7 @@ void wandVlakken(TIFCObject& o, const Vorm& v, const std::vector<TIFCcoords>& pu
         if (dikte > 0.0) {
             // Offsets along +Y, seen from the axis.
             const double y0 = offset, y1 = positief ? offset + dikte : offset - dikte;
-            const double s = links.Y >= 0 ? 1.0 : -1.0;
+            const double s = links.Y >= 0 || !v.asBoog.empty() ? 1.0 : -1.0;
             lo = std::min(y0, y1) * s;
             hi = std::max(y0, y1) * s;
             if (lo > hi) std::swap(lo, hi);
@@ -643,6 +661,7 @@ void alsAanzicht(TIFCObject& o, const Extrusie& e, double geklipt, double laag) 
                         e.diepte, omhoog, a))
         return;
     o.HeeftAs = true;
+    o.AsBoog.clear();
     o.AsBegin = a.begin;
     o.AsEind = a.eind;
     o.IFCLength = IFCcoordsLengte(IFCcoordsMin(a.eind, a.begin));
@@ -696,6 +715,7 @@ bool asUitVoetafdruk(const TIFCObject& o, const std::vector<TIFCcoords>& punten,
     const TIFCcoords begin = terug(f.begin), eind = terug(f.eind);
     if (!IfcBinnenMaat(begin) || !IfcBinnenMaat(eind)) return false;
     v.heeftAs = true;
+    v.asBoog.clear();
     v.asBegin = begin;
     v.asEind = eind;
     return true;
@@ -789,7 +809,10 @@ void LeesIFCVormen() {
             o.HeeftAs = v.heeftAs;
             o.AsBegin = v.asBegin;
             o.AsEind = v.asEind;
-            if (v.heeftAs) o.IFCLength = IFCcoordsLengte(IFCcoordsMin(v.asEind, v.asBegin));
+            o.AsBoog = v.asBoog;
+            if (v.heeftAs)
+                o.IFCLength =
+                    v.asBoog.empty() ? IFCcoordsLengte(IFCcoordsMin(v.asEind, v.asBegin)) : IfcAsLengte(v.asBoog);
             o.HeeftExtrusie = e.gevonden;
             double geklipt = -1.0;
             if (e.gevonden) {

@@ -3,6 +3,7 @@
 #include "io/ifcwanden.h"
 
 #include "io/ifcbestand.h"
+#include "io/ifckrommen.h"
 #include "io/ifctekst.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace qv {
@@ -105,10 +107,11 @@ bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, 
     w.dikte = o.IFCWidth / 1000.0;
     w.hoek = 90.0;
     w.links = IFCNaarOuderAssen(pl, o.AsLinks);
-    // A wall without length or height makes no facade.
+    // A wall without length or height makes no facade; a curved wall is as long as its axis.
+    const double lengte = o.AsBoog.empty() ? IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) : IfcAsLengte(o.AsBoog);
     if (!eindigIfcwanden(w.P) || !eindigIfcwanden(w.Q))
         reden = "plaats niet te bepalen";
-    else if (!(IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0))
+    else if (!(lengte >= 1.0))
         reden = "geen lengte";
     else if (!(w.hoogte > 0.0) || !std::isfinite(w.hoogte))
         reden = "geen hoogte";
@@ -182,6 +185,51 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
     return eindigIfcwanden(w.P) && eindigIfcwanden(w.Q) && std::isfinite(w.dikte);
 }
 
+// A file's walls followed along their arcs give at most this many facades in all; further curved walls keep one
+// facade along their chord.
+constexpr std::size_t MaxBoogGevelsPerBestand = 100000;
+// One curved wall gives at most this many facades.
+constexpr std::size_t MaxBoogGevelsPerWand = 512;
+
+// The letters that follow a curved wall's name for its k-th facade (from 0): a to z, then aa, ab, ...
+std::string boogLetters(std::size_t k) {
+    std::string t;
+    for (++k; k > 0; k = (k - 1) / 26)
+        t.insert(t.begin(), static_cast<char>('a' + (k - 1) % 26));
+    return t;
+}
+
+// A point of the world in the placement's own axes (the inverse of IFCNaarWereld).
+TIFCcoords inPlaatsing(const TIFCLocalPlacement& pl, const TIFCcoords& p) {
+    const TIFCcoords d = IFCcoordsMin(p, pl.WC);
+    return {IFCcoordsInproduct(d, pl.dirX), IFCcoordsInproduct(d, pl.dirY), IFCcoordsInproduct(d, pl.dirZ), 0};
+}
+
+// The windows in a curved wall as their extents along its axis: the corners of the opening each fills (or its faces'
+// points), and each window's own width.
+void boogRamen(const TIFCObject& o, const TIFCLocalPlacement& pl, const std::vector<int>& ramen,
+               std::vector<IfcAsRaam>& uit) {
+    uit.clear();
+    for (int r : ramen) {
+        const TIFCObject& raam = IFCObjects[static_cast<std::size_t>(r)];
+        double van = 1e300, tot = -1e300;
+        const auto neem = [&](const TIFCcoords& p) {
+            const double s = IfcOpAs(o.AsBoog, inPlaatsing(pl, p));
+            van = std::min(van, s);
+            tot = std::max(tot, s);
+        };
+        if (raam.nrOpeningHoeken == 8)
+            for (const TIFCcoords& p : raam.OpeningHoeken)
+                neem(p);
+        else
+            for (const auto& lus : raam.OpeningVlakken)
+                for (const TIFCcoords& p : lus)
+                    neem(p);
+        if (std::isfinite(tot - van) && tot >= van)
+            uit.push_back({van, tot, std::isfinite(raam.IFCWidth) && raam.IFCWidth > 0.0 ? raam.IFCWidth : 0.0});
+    }
+}
+
 } // namespace
 
 std::string IfcNaamMetReden(const TIFCObject& o, const std::string& reden) {
@@ -220,16 +268,84 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         gegeven.insert(hoofdletters(naam));
     };
 
+    // The windows of each wall that a window's opening voids, for the chords of curved walls.
+    std::unordered_map<int, std::vector<int>> ramenVan;
+    for (int i = 1; i <= nrIFCObjects; ++i) {
+        const TIFCObject& r = IFCObjects[static_cast<std::size_t>(i)];
+        if (r.IFCObjectType == "ifcwindow" && r.IFCWandNr != 0) ramenVan[r.IFCWandNr].push_back(i);
+    }
+    // A curved wall's facades: names of its own (its name with letters), each name free in the model and in this run;
+    // when one is taken, the names of the next free IFC<index>_<k> with letters.
+    const auto noemBoog = [&](TIFCObject& o, int i, std::size_t n) {
+        const auto vrij = [&](const std::string& basis) {
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::string naam = basis + boogLetters(k);
+                if (bezet(naam) || gegeven.count(hoofdletters(naam)) != 0) return false;
+            }
+            return true;
+        };
+        std::string basis = "IFC" + std::to_string(o.IFCnr);
+        for (int k = 0; !vrij(basis) && k < 1000000;)
+            basis = "IFC" + std::to_string(i) + "_" + std::to_string(++k);
+        o.BoogGevels.clear();
+        for (std::size_t k = 0; k < n; ++k) {
+            o.BoogGevels.push_back(basis + boogLetters(k));
+            gegeven.insert(hoofdletters(o.BoogGevels.back()));
+        }
+        o.VeltroGevelNaam = o.BoogGevels.front();
+    };
+
     int rij = volgendeRij(gevelgrid);
     double hoogste = 0.0;
     std::vector<char> geschreven(static_cast<std::size_t>(nrIFCObjects) + 1, 0);
-    const auto schrijf = [&](int i, const Wandlijn& w) {
+    std::vector<IfcAsRaam> boogramen;
+    std::vector<TIFCcoords> boogpunten, booglinks;
+    // A curved wall along its arc: one facade per chord, each with the wall's height, base and thickness. False when
+    // the file's curved walls used up their facades or the arc gives no chords.
+    const auto schrijfBoog = [&](int i, const Wandlijn& w, const TIFCLocalPlacement& pl) {
+        TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        if (static_cast<std::size_t>(uit.booggevels) >= MaxBoogGevelsPerBestand) return false;
+        const std::size_t max =
+            std::min(MaxBoogGevelsPerWand, MaxBoogGevelsPerBestand - static_cast<std::size_t>(uit.booggevels));
+        const auto it = ramenVan.find(o.IFCnr);
+        boogRamen(o, pl, it == ramenVan.end() ? std::vector<int>{} : it->second, boogramen);
+        // How far the faces lie left and right of the axis (half the thickness each when they are not known).
+        const double links = o.HeeftVlakken ? o.VlakMax : w.dikte * 500.0;
+        const double rechts = o.HeeftVlakken ? -o.VlakMin : w.dikte * 500.0;
+        if (!IfcVolgAs(o.AsBoog, boogramen, links, rechts, max, boogpunten, booglinks)) return false;
+        const std::size_t n = boogpunten.size() - 1;
+        noemBoog(o, i, n);
+        o.BoogPunten.clear();
+        o.BoogLinks.clear();
+        for (std::size_t k = 0; k <= n; ++k) {
+            TIFCcoords p = boogpunten[k];
+            p.Z = o.AsBegin.Z;
+            o.BoogPunten.push_back(IFCNaarWereld(pl, p));
+            o.BoogLinks.push_back(IFCNaarOuderAssen(pl, booglinks[k]));
+        }
+        for (std::size_t k = 0; k < n; ++k)
+            schrijfGevel(gevelgrid, rij++, IFCcoordsNaarMeters(o.BoogPunten[k]),
+                         IFCcoordsNaarMeters(o.BoogPunten[k + 1]), o.BoogGevels[k], w.dikte, w.hoogte, w.hoek);
+        o.WereldBegin = o.BoogPunten.front();
+        o.WereldEind = o.BoogPunten.back();
+        ++uit.boogwanden;
+        uit.booggevels += static_cast<int>(n);
+        return true;
+    };
+    // False when the wall gave no row after all: a curved wall that keeps its chord, and that chord has no length.
+    const auto schrijf = [&](int i, const Wandlijn& w, const TIFCLocalPlacement& pl) {
         TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
         o.WereldBegin = w.P;
         o.WereldEind = w.Q;
         o.WereldLinks = w.links;
-        schrijfGevel(gevelgrid, rij++, IFCcoordsNaarMeters(w.P), IFCcoordsNaarMeters(w.Q), o.VeltroGevelNaam, w.dikte,
-                     w.hoogte, w.hoek);
+        o.BoogGevels.clear();
+        o.BoogPunten.clear();
+        o.BoogLinks.clear();
+        if (o.AsBoog.empty() || !schrijfBoog(i, w, pl)) {
+            if (!(IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0)) return false;
+            schrijfGevel(gevelgrid, rij++, IFCcoordsNaarMeters(w.P), IFCcoordsNaarMeters(w.Q), o.VeltroGevelNaam,
+                         w.dikte, w.hoogte, w.hoek);
+        }
         hoogste = std::max(hoogste, w.hoogte);
         geschreven[static_cast<std::size_t>(i)] = 1;
         ++uit.gevelrijen;
@@ -237,6 +353,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             uit.nietBijgesneden.push_back(o.IFCnr);
             uit.nietBijgesnedenWaarom.push_back(IfcNaamMetReden(o, o.TeVeelWerk ? TeVeelRekenwerk : KlipBuitenGebouw));
         }
+        return true;
     };
     const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
     const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
@@ -244,7 +361,9 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
     // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body; a faceted
     // body that gives no centre line leaves a wall with an axis to its axis (height and thickness from the body).
     const auto gewoneWand = [&](TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
-        if (o.HeeftAs && (o.HeeftExtrusie || o.IFCClosedShellNr == 0)) return rechteWand(o, pl, w, reden);
+        // A curved wall follows its arc, whatever its body.
+        if (o.HeeftAs && (o.HeeftExtrusie || o.IFCClosedShellNr == 0 || !o.AsBoog.empty()))
+            return rechteWand(o, pl, w, reden);
         reden = GeenWandlichaam;
         if (o.IFCClosedShellNr == 0) return false;
         if (formvariant) return eersteVlakWand(o, pl, w, reden);
@@ -273,10 +392,10 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             const bool recht = o.IFCObjectType == "ifcwallstandardcase";
             if (!recht && o.IFCClosedShellNr != 0 && !(o.HeeftAs && o.HeeftExtrusie) && std::isfinite(o.IFCHeight))
                 hoogste = std::max(hoogste, o.IFCHeight / 1000.0);
-            if (recht ? rechteWand(o, pl, w, reden) : gewoneWand(o, pl, w, reden))
-                schrijf(i, w);
-            else
+            if (!(recht ? rechteWand(o, pl, w, reden) : gewoneWand(o, pl, w, reden)))
                 overslaan(o, reden);
+            else if (!schrijf(i, w, pl))
+                overslaan(o, "geen lengte");
         }
     } else {
         // Standard-case walls first, then every other product is named and the plain walls are converted.
@@ -289,10 +408,11 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
                 continue;
             }
             noem(o, i);
-            if (rechteWand(o, IFCLocalPlacements[static_cast<std::size_t>(p)], w, reden))
-                schrijf(i, w);
-            else
+            const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(p)];
+            if (!rechteWand(o, pl, w, reden))
                 overslaan(o, reden);
+            else if (!schrijf(i, w, pl))
+                overslaan(o, "geen lengte");
         }
         for (int i = 1; i <= nrIFCObjects; ++i) {
             TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
@@ -304,10 +424,11 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             }
             noem(o, i);
             if (o.IFCObjectType != "ifcwall") continue;
-            if (gewoneWand(o, IFCLocalPlacements[static_cast<std::size_t>(p)], w, reden))
-                schrijf(i, w);
-            else
+            const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(p)];
+            if (!gewoneWand(o, pl, w, reden))
                 overslaan(o, reden);
+            else if (!schrijf(i, w, pl))
+                overslaan(o, "geen lengte");
         }
     }
     if (uit.gevelrijen == 0) return uit;
@@ -319,9 +440,13 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
     while (opzoeker.Brandruimte("IFC" + std::to_string(k), viaAlias) != 0)
         ++k;
     std::string gekoppeld = " ";
-    for (int i = 1; i <= nrIFCObjects; ++i)
-        if (geschreven[static_cast<std::size_t>(i)])
-            gekoppeld += " " + IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam;
+    for (int i = 1; i <= nrIFCObjects; ++i) {
+        if (!geschreven[static_cast<std::size_t>(i)]) continue;
+        const TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        if (o.BoogGevels.empty()) gekoppeld += " " + o.VeltroGevelNaam;
+        for (const std::string& naam : o.BoogGevels)
+            gekoppeld += " " + naam;
+    }
     const int br = volgendeRij(brandruimtegrid);
     // A full grid grows, keeping one empty row after the new one.
     if (brandruimtegrid.rowCount() < br + 2) brandruimtegrid.setRowCount(br + 2);

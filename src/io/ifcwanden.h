@@ -13,7 +13,9 @@ namespace qv {
 struct TIFCObject;
 
 struct IfcWandenUitkomst {
-    int gevelrijen = 0;              // facade rows written
+    int gevelrijen = 0;              // walls that became facade rows
+    int boogwanden = 0;              // of them, walls followed along their arc by several facades
+    int booggevels = 0;              // the facade rows of those walls
     std::vector<int> overgeslagen;   // entity numbers of walls that gave no row
     std::vector<std::string> waarom; // for each of them: its name in the file (when it has one) and, in brackets, why
     std::string brandruimte;         // name of the compartment row written; empty when none was written
@@ -26,7 +28,8 @@ struct IfcWandenUitkomst {
     std::vector<std::string> nietBijgesnedenWaarom;
 };
 
-// Writes one facade row per usable wall and one compartment row linking the facades written. formvariant: the IFC
+// Writes one facade row per usable wall (a wall whose axis holds an arc: one per chord that follows the arc, see
+// IfcVolgAs) and one compartment row linking the facades written. formvariant: the IFC
 // form's "Objecten->Quorvane" variant. When no wall gives a row, nothing is written and the flags stay as they were.
 IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant);
 

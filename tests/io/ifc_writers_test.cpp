@@ -3,6 +3,8 @@
 // with its ends moved along its own line by no more than the thicker wall's thickness + 0.1 m.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -12,9 +14,11 @@
 
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
+#include "forms/inputfrm.h"
 #include "io/ifc_grids_fixture.h"
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
+#include "model/gridstomodel.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 
@@ -57,14 +61,16 @@ class IfcWriters : public qvtest::IfcGridsTest {
 protected:
     qvtest::TempDir map_{"qv_ifcschrijvers"};
 
-    // The facade rows of a wall, in grid order.
+    // The facade rows of a wall, in grid order: its one facade, or each facade of a curved wall.
     std::vector<int> Rijen(int wandNr) {
         std::vector<int> uit;
         const int i = ZoekIFCObject(wandNr);
         if (i < 1) return uit;
-        const std::string& naam = IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam;
-        for (int r = 1; r < Facades().rowCount() && !naam.empty(); ++r)
-            if (Facades().cell(1, r) == naam) uit.push_back(r);
+        const TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        std::vector<std::string> namen = o.BoogGevels;
+        if (namen.empty() && !o.VeltroGevelNaam.empty()) namen.push_back(o.VeltroGevelNaam);
+        for (int r = 1; r < Facades().rowCount(); ++r)
+            if (std::find(namen.begin(), namen.end(), Facades().cell(1, r)) != namen.end()) uit.push_back(r);
         return uit;
     }
     SchrijverLijn Lijn(int rij) {
@@ -340,6 +346,163 @@ TEST_F(IfcWriters, TheWindowOfAMitredWallIsOneOpeningInItsFacade) {
     // 6.144 at x = 0 (the wall's placement is turned by 0.09 degrees).
     EXPECT_NEAR(f.a.Z + 0.006 * f.a.X / 4.1, -6.144, 0.002);
     EXPECT_NEAR(f.b.Z + 0.006 * f.b.X / 4.1, -6.144, 0.002);
+}
+
+// The semicircular wall of curvedwall.ifc: its axis arc about M from A through B to E.
+constexpr double BoogMx = -0.450, BoogMy = -1.087, BoogR = 3.000, BoogAx = 1.671, BoogAy = 1.034;
+constexpr double BoogEx = -2.572, BoogEy = -3.208, BoogDikte = 0.150;
+
+// Where a plan point lies along the arc from A (metres along the axis arc), and its distance from M.
+double LangsBoog(double x, double y) {
+    const double a0 = std::atan2(BoogAy - BoogMy, BoogAx - BoogMx), a = std::atan2(y - BoogMy, x - BoogMx);
+    double d = std::fmod(a - a0, 2.0 * std::acos(-1.0));
+    if (d < 0.0) d += 2.0 * std::acos(-1.0);
+    return BoogR * d;
+}
+double VanMidden(double x, double y) {
+    return std::hypot(x - BoogMx, y - BoogMy);
+}
+
+// A curved wall becomes facades along chords of its axis arc, each within 0.05 m of it and spanning at most 15
+// degrees, one after the other from its start to its end, each with the wall's height, base and thickness and a
+// name of its own that shows the wall; the compartment row links them all.
+TEST_F(IfcWriters, ACurvedWallIsFollowedByChordsOfItsArc) {
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, qvtest::IfcFixtuurTekst("curvedwall.ifc")));
+    const std::vector<int> rijen = Rijen(9171);
+    ASSERT_GE(rijen.size(), 12u) << IFCcontrolform->Label3.caption(); // 180 degrees in chords of at most 15
+    EXPECT_LE(rijen.size(), 40u);
+    double som = 0.0;
+    std::vector<std::string> namen;
+    for (std::size_t k = 0; k < rijen.size(); ++k) {
+        SCOPED_TRACE("chord " + std::to_string(k));
+        const SchrijverLijn l = Lijn(rijen[k]);
+        // From the start (RO) towards the end (LO), each starting where the one before it ended.
+        if (k == 0) {
+            EXPECT_NEAR(l.rx, BoogAx, 0.002);
+            EXPECT_NEAR(l.ry, BoogAy, 0.002);
+        } else {
+            EXPECT_NEAR(l.rx, Lijn(rijen[k - 1]).lx, 1e-9);
+            EXPECT_NEAR(l.ry, Lijn(rijen[k - 1]).ly, 1e-9);
+        }
+        EXPECT_NEAR(VanMidden(l.lx, l.ly), BoogR, 0.002);
+        EXPECT_NEAR(VanMidden(l.rx, l.ry), BoogR, 0.002);
+        const double hoek = 2.0 * std::asin(std::min(1.0, l.lengte() / (2.0 * BoogR)));
+        const double pijl = BoogR * (1.0 - std::cos(hoek / 2.0));
+        // Only a chord that carries a window may go past the limits.
+        const bool raam = LangsBoog(l.rx, l.ry) < 2.37 && LangsBoog(l.lx, l.ly) > 2.37;
+        const bool raam2 = LangsBoog(l.rx, l.ry) < 7.0 && LangsBoog(l.lx, l.ly) > 7.0;
+        if (!raam && !raam2) {
+            EXPECT_LE(pijl, 0.05 + 1e-3);
+            EXPECT_LE(hoek * 180.0 / std::acos(-1.0), 15.0 + 0.05);
+        }
+        EXPECT_NEAR(Cel(6, rijen[k]), 2.500, 0.006);
+        EXPECT_NEAR(Cel(8, rijen[k]), 0.0, 0.006);
+        EXPECT_NEAR(Cel(9, rijen[k]), BoogDikte, 0.006);
+        som += l.lengte();
+        namen.push_back(Facades().cell(1, rijen[k]));
+    }
+    const SchrijverLijn laatste = Lijn(rijen.back());
+    EXPECT_NEAR(laatste.lx, BoogEx, 0.002);
+    EXPECT_NEAR(laatste.ly, BoogEy, 0.002);
+    // The chords fall short of the arc by little: 9.425 long (its chord 6.000).
+    EXPECT_LE(som, 9.425 + 0.005);
+    EXPECT_GE(som, 9.425 - 0.08);
+    // Names of its own: the wall's name with letters, so that none can be a name the import gives otherwise.
+    std::vector<std::string> gesorteerd = namen;
+    std::sort(gesorteerd.begin(), gesorteerd.end());
+    EXPECT_EQ(std::unique(gesorteerd.begin(), gesorteerd.end()), gesorteerd.end());
+    for (const std::string& n : namen) {
+        EXPECT_EQ(n.rfind("IFC9171", 0), 0u) << n;
+        EXPECT_TRUE(n.size() > 7 && std::isalpha(static_cast<unsigned char>(n.back()))) << n;
+    }
+    // The compartment row links every one of them.
+    const std::string gekoppeld = " " + inputform->StringGrid3.cell(11, 1) + " ";
+    for (const std::string& n : namen)
+        EXPECT_NE(gekoppeld.find(" " + n + " "), std::string::npos) << n;
+    EXPECT_EQ(ifcuitkomst.gevelrijen, 1);
+}
+
+// After the completion the chords stand on one face of the wall, still meeting each other, and each window keeps its
+// own size on the flat facade that spans it, at its place along the arc.
+TEST_F(IfcWriters, TheWindowsOfACurvedWallStandWholeOnItsChords) {
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, qvtest::IfcFixtuurTekst("curvedwall.ifc")));
+    IFCcontrolform->show();
+    IFCcontrolform->btnAfronden.click();
+    const std::vector<int> rijen = Rijen(9171);
+    ASSERT_GE(rijen.size(), 12u);
+    const double vlak = VanMidden(Lijn(rijen[0]).rx, Lijn(rijen[0]).ry);
+    EXPECT_TRUE(std::fabs(vlak - (BoogR + BoogDikte / 2)) < 0.003 || std::fabs(vlak - (BoogR - BoogDikte / 2)) < 0.003)
+        << vlak;
+    double som = 0.0;
+    for (std::size_t k = 0; k < rijen.size(); ++k) {
+        const SchrijverLijn l = Lijn(rijen[k]);
+        EXPECT_NEAR(VanMidden(l.lx, l.ly), vlak, 0.003);
+        EXPECT_NEAR(VanMidden(l.rx, l.ry), vlak, 0.003);
+        if (k > 0) {
+            EXPECT_NEAR(l.rx, Lijn(rijen[k - 1]).lx, 0.0015);
+            EXPECT_NEAR(l.ry, Lijn(rijen[k - 1]).ly, 0.0015);
+        }
+        som += l.lengte();
+    }
+    EXPECT_NEAR(som, vlak * std::acos(-1.0), 0.09); // the outer face 9.660 or the inner 9.189
+    // Two openings, centred 2.370 and 7.000 along the axis arc, each the window's own size, each whole on its chord.
+    std::vector<double> plekken;
+    for (int r = 1; r < Openings().rowCount(); ++r) {
+        const std::string gevel = Openings().cell(7, r);
+        if (gevel.empty()) continue;
+        const auto rij = std::find_if(rijen.begin(), rijen.end(), [&](int g) { return Facades().cell(1, g) == gevel; });
+        ASSERT_NE(rij, rijen.end()) << gevel;
+        const SchrijverLijn l = Lijn(*rij);
+        const double re = SchrijverGetal(Openings().cell(2, r));
+        const double breed = SchrijverGetal(Openings().cell(4, r)), hoog = SchrijverGetal(Openings().cell(5, r));
+        EXPECT_NEAR(breed, 1.219, 0.002);
+        EXPECT_NEAR(hoog, 2.032, 0.002);
+        EXPECT_GE(re, -0.001);
+        EXPECT_LE(re + breed, l.lengte() + 0.001);
+        // The middle of the opening along the facade (from its left end), as a place along the axis arc.
+        const double f = (re + breed / 2) / l.lengte();
+        const double x = l.lx + (l.rx - l.lx) * f, y = l.ly + (l.ry - l.ly) * f;
+        plekken.push_back(LangsBoog(x, y));
+    }
+    ASSERT_EQ(plekken.size(), 2u);
+    std::sort(plekken.begin(), plekken.end());
+    EXPECT_NEAR(plekken[0], 2.370, 0.02);
+    EXPECT_NEAR(plekken[1], 7.000, 0.02);
+}
+
+// The abort empties the rows of every chord of the curved wall, and of nothing else: not a facade of the user's whose
+// name holds a chord's name, nor one named as the wall would be named without its letters.
+TEST_F(IfcWriters, TheAbortRemovesEveryChordOfACurvedWall) {
+    Facade(1, {"IFC9171", "0", "0", "5", "0", "3", "90", "0", "0.2"});
+    Facade(2, {"IFC9171ab", "0", "5", "5", "5", "3", "90", "0", "0.2"});
+    Facade(3, {"XIFC9171a", "0", "9", "5", "9", "3", "90", "0", "0.2"});
+    GridsToModel();
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, qvtest::IfcFixtuurTekst("curvedwall.ifc")));
+    const std::vector<int> rijen = Rijen(9171);
+    ASSERT_GE(rijen.size(), 12u);
+    IfcImportAfbreken(ifcuitkomst, Facades());
+    int over = 0;
+    for (int r = 1; r < Facades().rowCount(); ++r)
+        if (!Facades().cell(1, r).empty()) ++over;
+    EXPECT_EQ(over, 3);
+    EXPECT_EQ(Facades().cell(1, 1), "IFC9171");
+    EXPECT_EQ(Facades().cell(1, 2), "IFC9171ab");
+    EXPECT_EQ(Facades().cell(1, 3), "XIFC9171a");
+}
+
+// A chord's name that the model holds already (ignoring case) moves all the wall's chords to names of the form
+// IFC<index>_<k> with letters.
+TEST_F(IfcWriters, ACurvedWallsChordsAvoidNamesTaken) {
+    Facade(1, {"ifc9171c", "0", "0", "5", "0", "3", "90", "0", "0.2"});
+    GridsToModel();
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, qvtest::IfcFixtuurTekst("curvedwall.ifc")));
+    const std::vector<int> rijen = Rijen(9171);
+    ASSERT_GE(rijen.size(), 12u);
+    const std::string index = std::to_string(ZoekIFCObject(9171));
+    for (int r : rijen) {
+        const std::string n = Facades().cell(1, r);
+        EXPECT_EQ(n.rfind("IFC" + index + "_1", 0), 0u) << n;
+    }
 }
 
 } // namespace
