@@ -75,8 +75,14 @@ public:
     std::string_view inhoud() const {
         return {blokken_.empty() ? nullptr : blokken_.back().get() + begin_, eind_ - begin_};
     }
-    // Drops the open record: its bytes serve the next one.
-    void verwerp() { eind_ = begin_; }
+    // Drops the open record: its bytes serve the next one; a block made larger for it alone goes with it.
+    void verwerp() {
+        eind_ = begin_;
+        if (begin_ == 0 && grootte_ > BlokGrootte && blokken_.size() > 1) {
+            blokken_.pop_back();
+            grootte_ = 0;
+        }
+    }
 
 private:
     // A block for the open record and n more bytes: twice as much as needed when the record is larger than a
