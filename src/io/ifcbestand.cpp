@@ -373,9 +373,9 @@ struct Onvolledig {
     bool eindeBestand;
 };
 
-// "#5 heeft een tekst zonder slotaanhalingsteken (gelezen tot de volgende entiteit)" and so on, for at most five
-// instances, then how many more.
-std::string OnvolledigMelding(const std::vector<Onvolledig>& lijst, std::size_t aantal) {
+// "entiteit #5 heeft een tekst zonder slotaanhalingsteken (gelezen tot de volgende entiteit)" and so on, for at most
+// five instances, then how many more, and a comment that runs to the end of the file.
+std::string OnvolledigMelding(const std::vector<Onvolledig>& lijst, std::size_t aantal, bool commentaarOpen) {
     std::string tekst = "IFC-bestand niet geheel leesbaar:";
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         const Onvolledig& o = lijst[i];
@@ -388,6 +388,9 @@ std::string OnvolledigMelding(const std::vector<Onvolledig>& lijst, std::size_t 
         tekst += o.eindeBestand ? " (gelezen tot het eind van het bestand)" : " (gelezen tot de volgende entiteit)";
     }
     if (aantal > lijst.size()) tekst += "; en " + std::to_string(aantal - lijst.size()) + " meer";
+    if (commentaarOpen)
+        tekst += lijst.empty() ? " een commentaar loopt tot het eind van het bestand zonder */"
+                               : "; een commentaar loopt tot het eind van het bestand zonder */";
     return tekst;
 }
 
@@ -402,10 +405,13 @@ public:
 
     Uitkomst regel(std::string_view r);
     // At the end of the file: an instance still open is taken as far as it goes.
-    Uitkomst einde() { return open_ ? sluit(tekst_ ? Afbreuk::Tekst : Afbreuk::GeenPuntkomma, true) : Uitkomst::Verder; }
+    Uitkomst einde() {
+        return open_ ? sluit(tekst_ ? Afbreuk::Tekst : Afbreuk::GeenPuntkomma, true) : Uitkomst::Verder;
+    }
 
-    bool data() const { return data_; }
     bool entiteiten() const { return entiteiten_; }
+    // A comment that was still open at the end of the file.
+    bool commentaarOpen() const { return commentaar_; }
     const std::vector<Onvolledig>& onvolledig() const { return onvolledig_; }
     std::size_t aantalOnvolledig() const { return aantalOnvolledig_; }
 
@@ -421,10 +427,10 @@ private:
 
     bool data_ = false;
     bool entiteiten_ = false;
-    bool open_ = false;        // an instance (or header record) has begun and not ended
-    bool tekst_ = false;       // inside a string
-    bool commentaar_ = false;  // inside a comment
-    bool teLang_ = false;      // the open instance outgrew the limit: it is read on, not kept
+    bool open_ = false;       // an instance (or header record) has begun and not ended
+    bool tekst_ = false;      // inside a string
+    bool commentaar_ = false; // inside a comment
+    bool teLang_ = false;     // the open instance outgrew the limit: it is read on, not kept
     int nrTeLang_ = 0;
     std::vector<Onvolledig> onvolledig_;
     std::size_t aantalOnvolledig_ = 0;
@@ -432,8 +438,7 @@ private:
 
 // Reads from p up to e: up to and with the first ';' outside a string, or up to the "/*" of a comment outside a
 // string, or to e. With Bewaar the characters go lower-cased to uit, and *eind is where they end.
-template <bool Bewaar>
-RecordLezer::Stop RecordLezer::lees(const char*& p, const char* e, char* uit, char** eind) {
+template <bool Bewaar> RecordLezer::Stop RecordLezer::lees(const char*& p, const char* e, char* uit, char** eind) {
     bool tekst = tekst_; // kept local: the stores through uit could otherwise alias it
     const char* q = p;
     Stop stop = Stop::Regeleinde;
@@ -534,8 +539,9 @@ RecordLezer::Uitkomst RecordLezer::sluit(std::optional<Afbreuk> waarom, bool ein
     }
     const std::string_view record = regelopslag.inhoud();
     if (!data_) {
+        const Uitkomst u = kop(record);
         regelopslag.verwerp();
-        return kop(record);
+        return u;
     }
     // Only instances that carry an entity number and a bracket can feed a table or be followed by number, so only
     // they are kept. A numbered instance without a bracket still hides an earlier line of its number, through the
@@ -606,8 +612,8 @@ bool ReadIFCbestand(const std::string& pad) {
         return false;
     }
     bestand.close();
-    if (!lezer.onvolledig().empty())
-        ui::ShowMessage(OnvolledigMelding(lezer.onvolledig(), lezer.aantalOnvolledig()));
+    if (!lezer.onvolledig().empty() || lezer.commentaarOpen())
+        ui::ShowMessage(OnvolledigMelding(lezer.onvolledig(), lezer.aantalOnvolledig(), lezer.commentaarOpen()));
     if (!lezer.entiteiten()) {
         InitIFC();
         ui::ShowMessage(IFCGeenGegevensMelding);

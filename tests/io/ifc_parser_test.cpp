@@ -72,13 +72,17 @@ TEST_F(IfcParser, InstancesRunToTheirSemicolonOutsideStrings) {
         {"broken between tokens",
          "#8=IFCPROPERTYSET('x',$,\n'P',\n$,(#1,\r\n#2)\r\n)\r\n;\r\n#9=\nIFCDIRECTION\n((1.,0.,0.));\n",
          {{8, "#8=ifcpropertyset('x',$,'p',$,(#1,#2));"}, {9, "#9=ifcdirection((1.,0.,0.));"}}},
-        {"a string over lines", "#3=IFCLABEL('Wand\r\n 1;\r\nlinks',#4);\r\n#4=IFCLABEL('a''\n''b');\r\n",
+        {"a string over lines",
+         "#3=IFCLABEL('Wand\r\n 1;\r\nlinks',#4);\r\n#4=IFCLABEL('a''\n''b');\r\n",
          {{3, "#3=ifclabel('wand 1;links',#4);"}, {4, "#4=ifclabel('a''''b');"}}},
-        {"a quote pair broken by a line end", "#5=IFCLABEL('it'\r's;x',1);\r#6=IFCX(2);\r",
+        {"a quote pair broken by a line end",
+         "#5=IFCLABEL('it'\r's;x',1);\r#6=IFCX(2);\r",
          {{5, "#5=ifclabel('it''s;x',1);"}, {6, "#6=ifcx(2);"}}},
-        {"several on one line", "#1=IFCX(1);#2=IFCY('a;b');  #3 = IFCZ(3);\r\n",
+        {"several on one line",
+         "#1=IFCX(1);#2=IFCY('a;b');  #3 = IFCZ(3);\r\n",
          {{1, "#1=ifcx(1);"}, {2, "#2=ifcy('a;b');"}, {3, "#3 = ifcz(3);"}}},
-        {"comments", "/* #7=IFCX(0); */#7=IFCX(/* a ; 'b */1,/*\r\n#8=IFCY(0);\r\n*/2);#8=IFCY('/*',3);\r\n",
+        {"comments",
+         "/* #7=IFCX(0); */#7=IFCX(/* a ; 'b */1,/*\r\n#8=IFCY(0);\r\n*/2);#8=IFCY('/*',3);\r\n",
          {{7, "#7=ifcx(1,2);"}, {8, "#8=ifcy('/*',3);"}}},
         {"a tab before a continuation", "#2=IFCX(1,\r\n\t2);\r\n", {{2, "#2=ifcx(1, 2);"}}},
     };
@@ -125,7 +129,8 @@ TEST_F(IfcParser, TheSchemaIsCheckedOverLinesAndComments) {
 }
 
 // An instance that does not end where it should is taken up to the line before the next instance or up to the end
-// of the file, and named with its reason; the rest of the file is read as usual.
+// of the file, and named with its reason; the rest of the file is read as usual. A comment that does not end is
+// named too.
 TEST_F(IfcParser, InstancesWithoutAnEndAreNamed) {
     struct Geval {
         const char* wat;
@@ -139,15 +144,22 @@ TEST_F(IfcParser, InstancesWithoutAnEndAreNamed) {
          "#4=IFCX(4);\r\n#5=IFCWALL('O'Brien',#4);\r\n#6=IFCY('a;\r\nb');\r\n" + IfcStaart,
          {{4, "#4=ifcx(4);"}, {5, "#5=ifcwall('o'brien',#4);"}, {6, "#6=ifcy('a;b');"}},
          kop + " heeft een tekst zonder slotaanhalingsteken (gelezen tot de volgende entiteit)"},
-        {"no ';'", "#4=IFCX(4);\r\n#5=IFCWALL('a',\r\n#4)\r\n  #6 =IFCY(6);\r\n" + IfcStaart,
+        {"no ';'",
+         "#4=IFCX(4);\r\n#5=IFCWALL('a',\r\n#4)\r\n  #6 =IFCY(6);\r\n" + IfcStaart,
          {{4, "#4=ifcx(4);"}, {5, "#5=ifcwall('a',#4)"}, {6, "#6 =ifcy(6);"}},
          kop + " eindigt niet op ';' (gelezen tot de volgende entiteit)"},
-        {"a quote open at the end of the file", "#4=IFCX(4);\r\n#5=IFCWALL('a;\r\n" + IfcStaart,
+        {"a quote open at the end of the file",
+         "#4=IFCX(4);\r\n#5=IFCWALL('a;\r\n" + IfcStaart,
          {{4, "#4=ifcx(4);"}, {5, "#5=ifcwall('a;endsec;end-iso-10303-21;"}},
          kop + " heeft een tekst zonder slotaanhalingsteken (gelezen tot het eind van het bestand)"},
-        {"no ';' before the end of the file", "#4=IFCX(4);\r\n#5=IFCWALL('a',\r\n#4)",
+        {"no ';' before the end of the file",
+         "#4=IFCX(4);\r\n#5=IFCWALL('a',\r\n#4)",
          {{4, "#4=ifcx(4);"}, {5, "#5=ifcwall('a',#4)"}},
          kop + " eindigt niet op ';' (gelezen tot het eind van het bestand)"},
+        {"a comment that does not close",
+         "#4=IFCX(4);\r\n/* #5=IFCWALL('a');\r\n#6=IFCY(6);\r\n" + IfcStaart,
+         {{4, "#4=ifcx(4);"}},
+         "IFC-bestand niet geheel leesbaar: een commentaar loopt tot het eind van het bestand zonder */"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -233,9 +245,8 @@ TEST_F(IfcParser, EveryPrefixOfASampleEndsCleanly) {
         ui::Headless().reset();
         const bool gelezen = ReadIFCbestand(pad);
         // Read with no message or with its last instance named as cut off by the end; else refused with a message.
-        const bool afgebroken =
-            lastMessage().rfind("IFC-bestand niet geheel leesbaar: entiteit #", 0) == 0 &&
-            lastMessage().find("(gelezen tot het eind van het bestand)") != std::string::npos;
+        const bool afgebroken = lastMessage().rfind("IFC-bestand niet geheel leesbaar: entiteit #", 0) == 0 &&
+                                lastMessage().find("(gelezen tot het eind van het bestand)") != std::string::npos;
         if (gelezen)
             ASSERT_TRUE(ui::Headless().messageCount() == 0 || (ui::Headless().messageCount() == 1 && afgebroken))
                 << n << ": " << lastMessage();
@@ -317,7 +328,8 @@ TEST_F(IfcParser, AnInstanceThatNeverEndsIsDroppedInBoundedMemory) {
         const double piek = (ParserStatusKb("VmHWM") - voor) * 1024.0;
         EXPECT_LT(piek, grens);
         RecordProperty("peak_extra_mb", std::to_string(piek / 1e6));
-        EXPECT_EQ(lastMessage(), "IFC-bestand niet geheel leesbaar: entiteit #1 is langer dan 256 MB en is overgeslagen");
+        EXPECT_EQ(lastMessage(),
+                  "IFC-bestand niet geheel leesbaar: entiteit #1 is langer dan 256 MB en is overgeslagen");
         EXPECT_EQ(nrIFCLines, 1);
         EXPECT_EQ(IFCIndex[1], 0);
         EXPECT_EQ(regel(2).IFSstring(), "#2=ifcx(2);");

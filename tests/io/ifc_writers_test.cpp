@@ -284,7 +284,8 @@ TEST_F(IfcWriters, EveryFixtureBrokenOverLinesGivesTheSameRows) {
         SCOPED_TRACE(naam);
         const std::string tekst = qvtest::IfcFixtuurTekst(naam);
         const std::string omgebroken = SchrijverOmgebroken(tekst);
-        ASSERT_GT(std::count(omgebroken.begin(), omgebroken.end(), '\r'), 2 * std::count(tekst.begin(), tekst.end(), '\n'));
+        ASSERT_GT(std::count(omgebroken.begin(), omgebroken.end(), '\r'),
+                  2 * std::count(tekst.begin(), tekst.end(), '\n'));
         const Uitkomst a = importeer(tekst);
         const Uitkomst b = importeer(omgebroken);
         EXPECT_EQ(a.gevels, b.gevels);
