@@ -74,8 +74,8 @@ protected:
 };
 
 // The file as a writer may break it: CR-only line ends in place of its own, a break after every "=" and comma
-// outside strings (so also inside long lists) and after the first character of every string, two instances on
-// every other line, and a comment (over two lines, with a ';' and a quote) after the first bracket of every
+// outside strings (so also inside long lists) and after the first character of every string, two instances to a
+// line, and a comment (over two lines, with a ';' and a quote) after the first bracket of every
 // seventh instance.
 std::string SchrijverOmgebroken(const std::string& tekst) {
     std::string uit;
