@@ -7,7 +7,9 @@
 #include "platform/ui/dialogs.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace qv {
 
@@ -41,7 +43,9 @@ std::vector<int> IFCOnleesbaar;
 
 namespace {
 
-// The lower-cased data lines, in blocks that never move, so that the line table can point into them.
+// The lower-cased entity records, in blocks that never move, so that the line table can point into them. A record
+// is written in place while it is read (open), then kept or dropped; an open record that outgrows its block moves
+// whole to a larger one.
 class Regelopslag {
 public:
     // Keeps the first block for the next file, so that reading many small files does not map memory every time.
@@ -49,33 +53,60 @@ public:
         if (blokken_.size() > 1) blokken_.resize(1);
         if (eersteGrootte_ != BlokGrootte) blokken_.clear();
         grootte_ = blokken_.empty() ? 0 : BlokGrootte;
-        vrij_ = grootte_;
+        begin_ = eind_ = 0;
     }
-    std::string_view bewaar(std::string_view regel) {
-        if (regel.empty()) return {};
-        if (blokken_.empty() || vrij_ < regel.size()) {
-            const std::size_t grootte = std::max(BlokGrootte, regel.size());
-            blokken_.push_back(
-                std::unique_ptr<char[]>(new char[grootte])); // left unfilled: untouched pages cost nothing
-            if (blokken_.size() == 1) eersteGrootte_ = grootte;
-            grootte_ = grootte;
-            vrij_ = grootte;
+    // Opens a record at the first free byte.
+    void open() { begin_ = eind_; }
+    std::size_t lengte() const { return eind_ - begin_; }
+    // Where the next n bytes of the open record go.
+    char* ruimte(std::size_t n) {
+        if (grootte_ - eind_ < n || blokken_.empty()) verhuis(n);
+        return blokken_.back().get() + eind_;
+    }
+    // The open record now ends before `tot` (a pointer into the room given by ruimte).
+    void tot(const char* tot) { eind_ = static_cast<std::size_t>(tot - blokken_.back().get()); }
+    // Keeps the open record.
+    std::string_view bewaar() {
+        const std::string_view r = inhoud();
+        begin_ = eind_;
+        return r;
+    }
+    // The open record as far as written.
+    std::string_view inhoud() const {
+        return {blokken_.empty() ? nullptr : blokken_.back().get() + begin_, eind_ - begin_};
+    }
+    // Drops the open record: its bytes serve the next one; a block made larger for it alone goes with it.
+    void verwerp() {
+        eind_ = begin_;
+        if (begin_ == 0 && grootte_ > BlokGrootte && blokken_.size() > 1) {
+            blokken_.pop_back();
+            grootte_ = 0;
         }
-        char* doel = blokken_.back().get() + (grootte_ - vrij_);
-        for (std::size_t i = 0; i < regel.size(); ++i) {
-            const char c = regel[i];
-            doel[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-        }
-        vrij_ -= regel.size();
-        return {doel, regel.size()};
     }
 
 private:
+    // A block for the open record and n more bytes: twice as much as needed when the record is larger than a
+    // block, so that a long record moves only a few times; the record's old block goes when it held nothing else.
+    void verhuis(std::size_t n) {
+        const std::size_t lengte = eind_ - begin_;
+        const std::size_t grootte = std::max(BlokGrootte, lengte + n > BlokGrootte ? 2 * (lengte + n) : 0);
+        std::unique_ptr<char[]> blok(new char[grootte]); // left unfilled: untouched pages cost nothing
+        if (lengte > 0) std::memcpy(blok.get(), blokken_.back().get() + begin_, lengte);
+        if (!blokken_.empty() && begin_ == 0 && blokken_.size() > 1)
+            blokken_.back() = std::move(blok);
+        else
+            blokken_.push_back(std::move(blok));
+        if (blokken_.size() == 1) eersteGrootte_ = grootte;
+        grootte_ = grootte;
+        begin_ = 0;
+        eind_ = lengte;
+    }
+
     static constexpr std::size_t BlokGrootte = 1 << 20;
     std::vector<std::unique_ptr<char[]>> blokken_;
     std::size_t grootte_ = 0;
     std::size_t eersteGrootte_ = 0;
-    std::size_t vrij_ = 0;
+    std::size_t begin_ = 0, eind_ = 0;
 };
 
 Regelopslag regelopslag;
@@ -133,10 +164,6 @@ template <class Tabel> void leeg(Tabel& tabel, int& aantal) {
     // Entry 0 is the empty entry that failed look-ups read.
     if (tabel.empty()) tabel.resize(1);
     tabel[0] = typename Tabel::value_type{};
-}
-
-bool bevat(std::string_view s, std::string_view deel) {
-    return s.find(deel) != std::string_view::npos;
 }
 
 void vulRegel(TIFCline& regel, int nr, std::string_view tekst) {
@@ -285,11 +312,278 @@ int IFCRegelNummer(std::string_view line) {
     return ifc::LeesVerwijzing(voor, nr) ? nr : 0;
 }
 
+namespace {
+
+// The characters of the record reader: each lower-cased (a tab read as a blank), and the few that change its state.
+struct Tekenklassen {
+    char laag[256];
+    bool bijzonder[256]; // ' ; /
+};
+
+constexpr Tekenklassen MaakTekenklassen() {
+    Tekenklassen t{};
+    for (int c = 0; c < 256; ++c) {
+        t.laag[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c == '\t' ? ' ' : c);
+        t.bijzonder[c] = c == '\'' || c == ';' || c == '/';
+    }
+    return t;
+}
+
+constexpr Tekenklassen ifcTekens = MaakTekenklassen();
+
+bool IsBlanco(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// "#<digits> =" at the start of the line, after blanks: the start of an entity instance, which no instance can hold
+// outside a string and a string holds only when it is broken off.
+bool BegintEntiteit(std::string_view r) {
+    std::size_t i = 0;
+    while (i < r.size() && IsBlanco(r[i]))
+        ++i;
+    if (i == r.size() || r[i] != '#') return false;
+    const std::size_t cijfers = ++i;
+    while (i < r.size() && r[i] >= '0' && r[i] <= '9')
+        ++i;
+    if (i == cijfers) return false;
+    while (i < r.size() && IsBlanco(r[i]))
+        ++i;
+    return i < r.size() && r[i] == '=';
+}
+
+// "DATA;" alone at the start of the line: the data section starts there even when a header string is broken off.
+bool BegintData(std::string_view r) {
+    std::size_t i = 0;
+    while (i < r.size() && IsBlanco(r[i]))
+        ++i;
+    for (const char c : std::string_view("data")) {
+        if (i == r.size() || ifcTekens.laag[static_cast<unsigned char>(r[i])] != c) return false;
+        ++i;
+    }
+    while (i < r.size() && IsBlanco(r[i]))
+        ++i;
+    return i < r.size() && r[i] == ';';
+}
+
+// Why an entity instance was not read whole.
+enum class Afbreuk { Tekst, GeenPuntkomma, TeLang };
+
+struct Onvolledig {
+    int nr;
+    Afbreuk waarom;
+    bool eindeBestand;
+};
+
+// "entiteit #5 heeft een tekst zonder slotaanhalingsteken (gelezen tot de volgende entiteit)" and so on, for at most
+// five instances, then how many more, and a comment that runs to the end of the file.
+std::string OnvolledigMelding(const std::vector<Onvolledig>& lijst, std::size_t aantal, bool commentaarOpen) {
+    std::string tekst = "IFC-bestand niet geheel leesbaar:";
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        const Onvolledig& o = lijst[i];
+        tekst += (i == 0 ? " entiteit #" : "; entiteit #") + std::to_string(o.nr);
+        if (o.waarom == Afbreuk::TeLang) {
+            tekst += " is langer dan " + std::to_string(MaxIFCRegel >> 20) + " MB en is overgeslagen";
+            continue;
+        }
+        tekst += o.waarom == Afbreuk::Tekst ? " heeft een tekst zonder slotaanhalingsteken" : " eindigt niet op ';'";
+        tekst += o.eindeBestand ? " (gelezen tot het eind van het bestand)" : " (gelezen tot de volgende entiteit)";
+    }
+    if (aantal > lijst.size()) tekst += "; en " + std::to_string(aantal - lijst.size()) + " meer";
+    if (commentaarOpen)
+        tekst += lijst.empty() ? " een commentaar loopt tot het eind van het bestand zonder */"
+                               : "; een commentaar loopt tot het eind van het bestand zonder */";
+    return tekst;
+}
+
+// Reads the exchange structure line by line into records: an entity instance runs from its start up to the ';'
+// that stands outside a string ('...', in which '' is a quote), over any number of lines. Line ends are no part of
+// the structure, also not inside a string: the lines of an instance are joined without them. Comments /* ... */
+// outside strings are dropped. The header's records are checked for the schema until "DATA;"; the data section's
+// records that carry an entity number and a bracket go into the line table, lower-cased.
+class RecordLezer {
+public:
+    enum class Uitkomst { Verder, Schema, TeGroot };
+
+    Uitkomst regel(std::string_view r);
+    // At the end of the file: an instance still open is taken as far as it goes.
+    Uitkomst einde() {
+        return open_ ? sluit(tekst_ ? Afbreuk::Tekst : Afbreuk::GeenPuntkomma, true) : Uitkomst::Verder;
+    }
+
+    bool entiteiten() const { return entiteiten_; }
+    // A comment that was still open at the end of the file.
+    bool commentaarOpen() const { return commentaar_; }
+    const std::vector<Onvolledig>& onvolledig() const { return onvolledig_; }
+    std::size_t aantalOnvolledig() const { return aantalOnvolledig_; }
+
+private:
+    enum class Stop { Regeleinde, Puntkomma, Commentaar };
+    template <bool Bewaar> Stop lees(const char*& p, const char* e, char* uit, char** eind);
+    Uitkomst sluit(std::optional<Afbreuk> waarom, bool eindeBestand);
+    Uitkomst kop(std::string_view record);
+    void noteer(int nr, Afbreuk waarom, bool eindeBestand) {
+        if (onvolledig_.size() < 5) onvolledig_.push_back({nr, waarom, eindeBestand});
+        ++aantalOnvolledig_;
+    }
+
+    bool data_ = false;
+    bool entiteiten_ = false;
+    bool open_ = false;       // an instance (or header record) has begun and not ended
+    bool tekst_ = false;      // inside a string
+    bool commentaar_ = false; // inside a comment
+    bool teLang_ = false;     // the open instance outgrew the limit: it is read on, not kept
+    int nrTeLang_ = 0;
+    std::vector<Onvolledig> onvolledig_;
+    std::size_t aantalOnvolledig_ = 0;
+};
+
+// Reads from p up to e: up to and with the first ';' outside a string, or up to the "/*" of a comment outside a
+// string, or to e. With Bewaar the characters go lower-cased to uit, and *eind is where they end.
+template <bool Bewaar> RecordLezer::Stop RecordLezer::lees(const char*& p, const char* e, char* uit, char** eind) {
+    bool tekst = tekst_; // kept local: the stores through uit could otherwise alias it
+    const char* q = p;
+    Stop stop = Stop::Regeleinde;
+    while (q < e) {
+        const unsigned char c = static_cast<unsigned char>(*q++);
+        if (ifcTekens.bijzonder[c]) {
+            if (c == '\'') {
+                tekst = !tekst; // an escaped quote '' toggles twice
+            } else if (!tekst) {
+                if (c == ';') {
+                    if constexpr (Bewaar) *uit++ = ';';
+                    stop = Stop::Puntkomma;
+                    break;
+                }
+                if (c == '/' && q < e && *q == '*') {
+                    ++q;
+                    stop = Stop::Commentaar;
+                    break;
+                }
+            }
+        }
+        if constexpr (Bewaar) *uit++ = ifcTekens.laag[c];
+    }
+    tekst_ = tekst;
+    p = q;
+    if constexpr (Bewaar) *eind = uit;
+    return stop;
+}
+
+RecordLezer::Uitkomst RecordLezer::regel(std::string_view r) {
+    // An instance still open where the next one starts has lost its ';' or the end of a string: it ends here.
+    if (open_ && !commentaar_ && (data_ ? BegintEntiteit(r) : BegintData(r))) {
+        const Uitkomst u = sluit(tekst_ ? Afbreuk::Tekst : Afbreuk::GeenPuntkomma, false);
+        if (u != Uitkomst::Verder) return u;
+    }
+    const char* p = r.data();
+    const char* const e = p + r.size();
+    while (p < e) {
+        if (commentaar_) {
+            const std::string_view rest(p, static_cast<std::size_t>(e - p));
+            const std::size_t sluitend = rest.find("*/");
+            if (sluitend == std::string_view::npos) break;
+            p += sluitend + 2;
+            commentaar_ = false;
+            continue;
+        }
+        if (!open_) {
+            while (p < e && IsBlanco(*p))
+                ++p;
+            if (p == e) break;
+            if (*p == '/' && p + 1 < e && p[1] == '*') {
+                p += 2;
+                commentaar_ = true;
+                continue;
+            }
+            regelopslag.open();
+            open_ = true;
+            tekst_ = false;
+            teLang_ = false;
+        }
+        Stop stop = Stop::Regeleinde;
+        if (!teLang_) {
+            // At most up to the limit of an instance's length; an instance that reaches beyond it is dropped.
+            const std::size_t ruimte =
+                std::min(static_cast<std::size_t>(e - p), MaxIFCRegel - std::min(MaxIFCRegel, regelopslag.lengte()));
+            const char* const grens = p + ruimte;
+            char* eind = nullptr;
+            stop = lees<true>(p, grens, regelopslag.ruimte(ruimte), &eind);
+            regelopslag.tot(eind);
+            if (stop == Stop::Regeleinde && grens < e) {
+                teLang_ = true;
+                nrTeLang_ = IFCRegelNummer(regelopslag.inhoud());
+                regelopslag.verwerp();
+            }
+        }
+        if (teLang_ && p < e) stop = lees<false>(p, e, nullptr, nullptr);
+        if (stop == Stop::Puntkomma) {
+            const Uitkomst u = sluit(std::nullopt, false);
+            if (u != Uitkomst::Verder) return u;
+        } else if (stop == Stop::Commentaar) {
+            commentaar_ = true;
+        }
+    }
+    return Uitkomst::Verder;
+}
+
+RecordLezer::Uitkomst RecordLezer::sluit(std::optional<Afbreuk> waarom, bool eindeBestand) {
+    open_ = false;
+    tekst_ = false;
+    if (teLang_) {
+        teLang_ = false;
+        if (data_ && nrTeLang_ != 0) {
+            // Like a numbered line without a bracket, it still hides an earlier line of its number.
+            IFCIndex.add(nrTeLang_, 0);
+            noteer(nrTeLang_, Afbreuk::TeLang, eindeBestand);
+        }
+        return Uitkomst::Verder;
+    }
+    const std::string_view record = regelopslag.inhoud();
+    if (!data_) {
+        const Uitkomst u = kop(record);
+        regelopslag.verwerp();
+        return u;
+    }
+    // Only instances that carry an entity number and a bracket can feed a table or be followed by number, so only
+    // they are kept. A numbered instance without a bracket still hides an earlier line of its number, through the
+    // empty entry 0.
+    const int nr = IFCRegelNummer(record);
+    if (nr == 0) {
+        regelopslag.verwerp();
+        return Uitkomst::Verder;
+    }
+    if (waarom) noteer(nr, *waarom, eindeBestand);
+    if (record.find('(') == std::string_view::npos) {
+        regelopslag.verwerp();
+        IFCIndex.add(nr, 0);
+        return Uitkomst::Verder;
+    }
+    if (nrIFCLines >= MaxIFCRegels) return Uitkomst::TeGroot;
+    ++nrIFCLines;
+    if (static_cast<std::size_t>(nrIFCLines) >= IFCLines.size()) IFCLines.resize(IFCLines.size() + 1000);
+    vulRegel(IFCLines[static_cast<std::size_t>(nrIFCLines)], nr, regelopslag.bewaar());
+    IFCIndex.add(nr, nrIFCLines);
+    entiteiten_ = true;
+    return Uitkomst::Verder;
+}
+
+// A header record: FILE_SCHEMA must name IFC2X3; DATA starts the data section.
+RecordLezer::Uitkomst RecordLezer::kop(std::string_view record) {
+    const std::size_t haak = record.find_first_of("(;");
+    const std::string_view woord = ifc::TrimBlanks(record.substr(0, haak));
+    if (woord == "file_schema" && record.find("ifc2x3") == std::string_view::npos) return Uitkomst::Schema;
+    if (woord == "data") data_ = true;
+    return Uitkomst::Verder;
+}
+
+} // namespace
+
 bool ReadIFCbestand(const std::string& pad) {
     InitIFC();
     regelopslag.clear();
     os::TextReader bestand;
-    bestand.setMaxLineBytes(MaxIFCRegel);
+    // One more byte than an instance may hold, so that a longer line is seen to be too long.
+    bestand.setMaxLineBytes(MaxIFCRegel + 1);
     if (!bestand.open(pad)) {
         leesfout(pad);
         return false;
@@ -298,55 +592,30 @@ bool ReadIFCbestand(const std::string& pad) {
         ui::ShowMessage(os::Utf16Message(pad));
         return false;
     }
-    // Header: up to the line that holds "DATA;", refusing any schema but IFC2X3.
+    RecordLezer lezer;
     std::string regel;
-    bool data = false;
-    while (bestand.readLine(regel)) {
-        if (bevat(regel, "FILE_SCHEMA((") && !bevat(regel, "IFC2X3")) {
-            ui::ShowMessage(IFCSchemaMelding);
-            return false;
-        }
-        if (bevat(regel, "DATA;")) {
-            data = true;
-            break;
-        }
-    }
-    if (bestand.failed()) {
-        leesfout(pad);
+    RecordLezer::Uitkomst uitkomst = RecordLezer::Uitkomst::Verder;
+    while (uitkomst == RecordLezer::Uitkomst::Verder && bestand.readLine(regel))
+        uitkomst = lezer.regel(regel);
+    if (uitkomst == RecordLezer::Uitkomst::Verder && !bestand.failed()) uitkomst = lezer.einde();
+    if (uitkomst == RecordLezer::Uitkomst::Schema) {
+        InitIFC();
+        ui::ShowMessage(IFCSchemaMelding);
         return false;
     }
-    if (!data) {
-        ui::ShowMessage(IFCGeenGegevensMelding);
+    if (uitkomst == RecordLezer::Uitkomst::TeGroot) {
+        InitIFC();
+        ui::ShowMessage(IFCTeGrootMelding);
         return false;
-    }
-    // Only lines that carry an entity number and a bracket can feed a table or be followed by number, so only they
-    // are kept: closing lines, blank lines and continuation lines cost nothing. A numbered line without a bracket
-    // still hides an earlier line of its number, through the empty entry 0.
-    bool entiteiten = false;
-    while (bestand.readLine(regel)) {
-        const int nr = IFCRegelNummer(regel);
-        if (nr == 0) continue;
-        if (regel.find('(') == std::string::npos) {
-            IFCIndex.add(nr, 0);
-            continue;
-        }
-        if (nrIFCLines >= MaxIFCRegels) {
-            InitIFC();
-            ui::ShowMessage(IFCTeGrootMelding);
-            return false;
-        }
-        ++nrIFCLines;
-        if (static_cast<std::size_t>(nrIFCLines) >= IFCLines.size()) IFCLines.resize(IFCLines.size() + 1000);
-        vulRegel(IFCLines[static_cast<std::size_t>(nrIFCLines)], nr, regelopslag.bewaar(regel));
-        IFCIndex.add(nr, nrIFCLines);
-        entiteiten = true;
     }
     if (bestand.failed()) {
         leesfout(pad);
         return false;
     }
     bestand.close();
-    if (!entiteiten) {
+    if (!lezer.onvolledig().empty() || lezer.commentaarOpen())
+        ui::ShowMessage(OnvolledigMelding(lezer.onvolledig(), lezer.aantalOnvolledig(), lezer.commentaarOpen()));
+    if (!lezer.entiteiten()) {
         InitIFC();
         ui::ShowMessage(IFCGeenGegevensMelding);
         return false;

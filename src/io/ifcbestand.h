@@ -1,6 +1,6 @@
-// Reading IFC2X3 files (STEP clear text, one entity instance per line) into the import's entity tables: the line
-// table and its number index, the typed tables of products, placements, points, faces and properties, their
-// look-ups, the classification of the lines and the placement and face geometry.
+// Reading IFC2X3 files (STEP clear text) into the import's entity tables: the line table (one record per entity
+// instance, its lines joined) and its number index, the typed tables of products, placements, points, faces and
+// properties, their look-ups, the classification of the lines and the placement and face geometry.
 #pragma once
 
 #include "forms/vectorj.h"
@@ -25,8 +25,9 @@ struct TIFCcoords {
     int IFCnr = 0;
 };
 
-// One entity line of the data section. The texts point into the reader's own copy of the lines, which lives until
-// the next read; the record keeps positions only, so that a line costs little beside its text.
+// One entity instance of the data section, from its number up to its closing ';', its lines joined and its comments
+// left out. The texts point into the reader's own copy of the instances, which lives until the next read; the record
+// keeps positions only, so that an instance costs little beside its text.
 struct TIFCline {
     // The whole line, lower-cased.
     std::string_view IFSstring() const { return {tekst, lengte}; }
@@ -275,7 +276,7 @@ inline constexpr const char* IFCLeesfoutMelding = "IFC-bestand kan niet worden g
 // Files with more entity lines than this are refused: every line costs a table entry, so the limit bounds the
 // memory that a file of very many tiny lines can claim.
 constexpr int MaxIFCRegels = 5000000;
-// Longer lines are cut to this many bytes.
+// Longer entity instances are skipped, and named.
 constexpr std::size_t MaxIFCRegel = std::size_t{1} << 28;
 inline constexpr const char* IFCTeGrootMelding = "IFC-bestand is te groot: meer dan 5000000 regels";
 inline constexpr const char* IFCKringMelding =
@@ -293,7 +294,8 @@ unsigned ifcTabelversie();
 // Starts the messages of an import afresh (the placement loop message is shown once per import).
 void ifcNieuweImport();
 // Reads the file, fills and analyses the tables. False (tables empty, message shown) when the file cannot be read,
-// names another schema than IFC2X3, or holds no entity lines.
+// names another schema than IFC2X3, or holds no entity lines. Instances that do not end on a ';' outside a string
+// (read as far as they go) or are too long (skipped) are named in one message.
 bool ReadIFCbestand(const std::string& pad);
 // The entity number of a line ("#12=..." gives 12), 0 when it has none.
 int IFCRegelNummer(std::string_view line);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <utility>
@@ -79,6 +80,53 @@ protected:
     }
     double Cel(int kolom, int rij) { return SchrijverGetal(Facades().cell(kolom, rij)); }
 };
+
+// The file as a writer may break it: CR-only line ends in place of its own, a break after every "=" and comma
+// outside strings (so also inside long lists) and after the first character of every string, two instances to a
+// line, and a comment (over two lines, with a ';' and a quote) after the first bracket of every
+// seventh instance.
+std::string SchrijverOmgebroken(const std::string& tekst) {
+    std::string uit;
+    uit.reserve(tekst.size() * 2);
+    bool inTekst = false;
+    int tekens = 0; // of the current string
+    int records = 0;
+    bool commentaarGezet = false;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        if (c == '\r' || c == '\n') continue;
+        if (inTekst) {
+            uit += c;
+            if (c == '\'') {
+                inTekst = false;
+            } else if (++tekens == 1) {
+                uit += '\r';
+            }
+            continue;
+        }
+        if (c == '/' && i + 1 < tekst.size() && tekst[i + 1] == '*') {
+            const std::size_t eind = tekst.find("*/", i + 2);
+            const std::size_t tot = eind == std::string::npos ? tekst.size() : eind + 2;
+            uit.append(tekst, i, tot - i);
+            i = tot - 1;
+            continue;
+        }
+        uit += c;
+        if (c == '\'') {
+            inTekst = true;
+            tekens = 0;
+        } else if (c == ',' || c == '=') {
+            uit += '\r';
+        } else if (c == '(' && !commentaarGezet && records % 7 == 0) {
+            uit += "/* opmerking;\r'n */";
+            commentaarGezet = true;
+        } else if (c == ';') {
+            if (++records % 2 == 0) uit += '\r';
+            commentaarGezet = false;
+        }
+    }
+    return uit + '\r';
+}
 
 // The README rows of the fixtures of real writers.
 const std::vector<SchrijverGeval>& SchrijverGevallen() {
@@ -503,6 +551,67 @@ TEST_F(IfcWriters, ACurvedWallsChordsAvoidNamesTaken) {
         const std::string n = Facades().cell(1, r);
         EXPECT_EQ(n.rfind("IFC" + index + "_1", 0), 0u) << n;
     }
+}
+
+// Every IFC fixture of the tests, rewritten as SchrijverOmgebroken breaks it, gives the same facade and compartment
+// rows, summary and messages as the file itself, and after the completion the same facades and openings.
+TEST_F(IfcWriters, EveryFixtureBrokenOverLinesGivesTheSameRows) {
+    struct Uitkomst {
+        std::vector<std::string> gevels, ruimten, afgerond, openingen, meldingen;
+        std::string samenvatting;
+        int aantalGevels = 0;
+    };
+    const auto rijen = [](ui::StringGrid& g) {
+        std::vector<std::string> uit;
+        for (int r = 1; r < g.rowCount(); ++r) {
+            std::string rij;
+            for (int c = 0; c < g.colCount(); ++c)
+                rij += g.cell(c, r) + "|";
+            uit.push_back(rij);
+        }
+        return uit;
+    };
+    const auto importeer = [&](const std::string& tekst) {
+        TearDown();
+        SetUp();
+        Uitkomst u;
+        EXPECT_TRUE(qvtest::IfcImporteerTekst(map_, tekst));
+        u.gevels = rijen(Facades());
+        for (int r = 1; r < Facades().rowCount(); ++r)
+            u.aantalGevels += !Facades().cell(1, r).empty();
+        u.ruimten = rijen(Rooms());
+        u.samenvatting = IFCcontrolform->Label3.caption();
+        IFCcontrolform->show();
+        IFCcontrolform->btnAfronden.click();
+        u.afgerond = rijen(Facades());
+        u.openingen = rijen(Openings());
+        for (const auto& oproep : ui::Headless().calls())
+            if (oproep.kind == ui::HeadlessDialogBackend::Kind::Message) u.meldingen.push_back(oproep.message.text);
+        return u;
+    };
+    std::vector<std::string> namen;
+    for (const auto& f : std::filesystem::directory_iterator(std::string(QV_FIXTURES) + "/io"))
+        if (f.path().extension() == ".ifc") namen.push_back(f.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    ASSERT_GE(namen.size(), 20u);
+    int metGevels = 0;
+    for (const std::string& naam : namen) {
+        SCOPED_TRACE(naam);
+        const std::string tekst = qvtest::IfcFixtuurTekst(naam);
+        const std::string omgebroken = SchrijverOmgebroken(tekst);
+        ASSERT_GT(std::count(omgebroken.begin(), omgebroken.end(), '\r'),
+                  2 * std::count(tekst.begin(), tekst.end(), '\n'));
+        const Uitkomst a = importeer(tekst);
+        const Uitkomst b = importeer(omgebroken);
+        EXPECT_EQ(a.gevels, b.gevels);
+        EXPECT_EQ(a.ruimten, b.ruimten);
+        EXPECT_EQ(a.samenvatting, b.samenvatting);
+        EXPECT_EQ(a.meldingen, b.meldingen);
+        EXPECT_EQ(a.afgerond, b.afgerond);
+        EXPECT_EQ(a.openingen, b.openingen);
+        metGevels += a.aantalGevels > 0;
+    }
+    EXPECT_GE(metGevels, 20);
 }
 
 } // namespace
