@@ -106,11 +106,13 @@ TEST_F(MainWindowIfcCommands, AnImportThatReadsNothingUsableChangesNothing) {
         const char* wat;
         const std::string* tekst; // nullptr: the dialog is cancelled
         const char* melding;      // nullptr: none
+        const char* eerder;       // a message shown before it, by its beginning; nullptr: none
     } gevallen[] = {
-        {"cancelled dialog", nullptr, nullptr},
-        {"IFC4", &ifc4, IFCSchemaMelding},
-        {"truncated", &afgebroken, "geen bruikbare wanden in het IFC-bestand"},
-        {"binary", &binair, IFCGeenGegevensMelding},
+        {"cancelled dialog", nullptr, nullptr, nullptr},
+        {"IFC4", &ifc4, IFCSchemaMelding, nullptr},
+        // The reader names the wall's entity, cut off by the end of the file, before the import finds no wall.
+        {"truncated", &afgebroken, "geen bruikbare wanden in het IFC-bestand", "IFC-bestand niet geheel leesbaar: "},
+        {"binary", &binair, IFCGeenGegevensMelding, nullptr},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -122,7 +124,13 @@ TEST_F(MainWindowIfcCommands, AnImportThatReadsNothingUsableChangesNothing) {
         EXPECT_FALSE(IFCcontrolform->visible());
         const auto* m = ui::Headless().lastMessage();
         EXPECT_EQ(m ? m->text : std::string(), g.melding ? g.melding : "");
-        EXPECT_EQ(ui::Headless().messageCount(), g.melding ? 1 : 0);
+        EXPECT_EQ(ui::Headless().messageCount(), (g.melding ? 1 : 0) + (g.eerder ? 1 : 0));
+        if (g.eerder != nullptr) {
+            std::string eerste;
+            for (const auto& c : ui::Headless().calls())
+                if (c.kind == ui::HeadlessDialogBackend::Kind::Message && eerste.empty()) eerste = c.message.text;
+            EXPECT_EQ(eerste.rfind(g.eerder, 0), 0u) << eerste;
+        }
     }
 }
 
