@@ -114,6 +114,8 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
          {{2310, false, -5.576, -5.876}, {953, true, -1.699, -1.849}}},
         // A model in feet (Revit 2019): the length unit is a conversion-based unit through its measure with unit.
         {"feet.ifc", {{2067, 1.403, 4.764, 3.712, 0.171}, {2250, 0.152, 2.872, 0.367, 0.111}}, {}},
+        // A wall without an axis whose body is 34 extruded solids, the studs and plates of a partition (feet).
+        {"studs.ifc", {{1360, 2.889, 2.670, 0.721, 0.140}}, {}},
     };
     return gevallen;
 }
