@@ -116,6 +116,24 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
         {"feet.ifc", {{2067, 1.403, 4.764, 3.712, 0.171}, {2250, 0.152, 2.872, 0.367, 0.111}}, {}},
         // A wall without an axis whose body is 34 extruded solids, the studs and plates of a partition (feet).
         {"studs.ifc", {{1360, 2.889, 2.670, 0.721, 0.140}}, {}},
+        // Walls of one extruded solid per layer, the middle layer listed first: without an axis (the outer layer
+        // 0.1 longer), with an axis and a layer set usage; and two halves, each under a half space of its own.
+        {"layers.ifc",
+         {{33, 6.100, 2.800, 0.0, 0.350}, {63, 5.000, 2.800, 0.0, 0.350}, {98, 6.000, 2.500, 0.0, 0.200}},
+         {{33, false, 0.0, 0.350}, {63, false, 5.0, 5.350}, {98, false, 9.900, 10.100}}},
+        // Extruded blocks taken away from 0.325 walls of a 0.325 layer set centred on the axis: one takes 0.075 off
+        // the face left of the axis over the whole wall, as a real wall has it; a recess and a hole change
+        // nothing; a block over the whole length and thickness cuts the top; one stands upright and is extruded
+        // across the wall, taking 0.0625 off the other face.
+        {"layerblock.ifc",
+         {{32, 6.000, 3.000, 0.0, 0.250},
+          {62, 6.000, 3.000, 0.0, 0.325},
+          {85, 6.000, 2.500, 0.0, 0.325},
+          {109, 6.000, 3.000, 0.0, 0.2625}},
+         {{32, false, -0.1625, 0.0875},
+          {62, false, 4.8375, 5.1625},
+          {85, false, 9.8375, 10.1625},
+          {109, false, 14.900, 15.1625}}},
     };
     return gevallen;
 }
