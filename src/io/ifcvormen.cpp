@@ -222,7 +222,13 @@ bool leesLichaam(int nr, Klip& k, bool& buiten) {
     return k.vlakken.size() >= 4;
 }
 
-Extrusie extrusieVan(int itemNr, int diepte = 0);
+// A boolean result on the way down to the solid it starts from, with the one above it.
+struct Schakel {
+    int nr;
+    const Schakel* boven;
+};
+
+Extrusie extrusieVan(int itemNr, int diepte = 0, const Schakel* boven = nullptr);
 
 // An extruded solid taken away, as the closed body of faces that bounds its prism: its profile's outline at the
 // bottom and the top and a side face along each edge. Only a profile whose outline is the whole solid's (a
@@ -303,17 +309,25 @@ bool leesKlip(int nr, bool doorsnede, Klip& k, bool& buiten) {
     return !buiten && IFCcoordsLengte(k.n) > 0.5;
 }
 
+// Work counted for each entity the search for an extruded solid looks at, beyond its length: looking one up and
+// reading its fields costs as much as testing many edges.
+constexpr long long WerkPerSchakel = 32;
+
 // The extruded solid of a body item, also as the first operand of a clipping or boolean result (to a limited
-// depth), with the half spaces, bodies of faces and extruded solids those results take away. Each entity looked at
-// costs work, so that a file of many items in long boolean chains ends in bounded time.
-Extrusie extrusieVan(int itemNr, int diepte) {
+// depth; a result met again on the way down gives none), with the half spaces, bodies of faces and extruded solids
+// those results take away. Each entity looked at costs work, so that a file of many items in long boolean chains
+// ends in bounded time.
+Extrusie extrusieVan(int itemNr, int diepte, const Schakel* boven) {
     Extrusie e;
     const TIFCline& item = regelVanIfcvormen(itemNr);
     const string_view soort = item.IFCObjectType();
     const string_view w = item.IFCObjectValue();
-    vormwerk -= static_cast<long long>(item.lengte / 16) + 1;
+    vormwerk -= static_cast<long long>(item.lengte / 16) + WerkPerSchakel;
     if ((soort == "ifcbooleanclippingresult" || soort == "ifcbooleanresult") && diepte < 64) {
-        e = extrusieVan(ifc::Verwijzing(ifc::StepVeld(w, 2)), diepte + 1);
+        for (const Schakel* s = boven; s != nullptr; s = s->boven)
+            if (s->nr == itemNr) return e;
+        const Schakel hier{itemNr, boven};
+        e = extrusieVan(ifc::Verwijzing(ifc::StepVeld(w, 2)), diepte + 1, &hier);
         const string_view bewerking = ifc::StepVeld(w, 1);
         const int deel = ifc::Verwijzing(ifc::StepVeld(w, 3));
         Klip k;
