@@ -980,7 +980,8 @@ bool stukkenWand(TIFCObject& o, Vorm& v, int materiaalNr) {
             return IFCcoordsPlus(IFCcoordsMaal(langste.langs, l), IFCcoordsMaal(langste.links, midden));
         };
         Vorm lijn;
-        if (!(l1 > l0) || !std::isfinite(l1 - l0) || !std::isfinite(midden) || !zetAs(a, punt(l0), punt(l1), laag, lijn))
+        if (!(l1 > l0) || !std::isfinite(l1 - l0) || !std::isfinite(midden) ||
+            !zetAs(a, punt(l0), punt(l1), laag, lijn))
             return false;
         asBegin = lijn.asBegin;
         asEind = lijn.asEind;

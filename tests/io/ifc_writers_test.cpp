@@ -382,8 +382,8 @@ TEST_F(IfcWriters, AStudPartitionPassesOverItemsThatGiveNoSolid) {
         {"the same stud 100000 times more", "", "#60,#61,#62,#63,#64" + veel, true},
         {"100000 boolean results whose first operand is the result itself",
          "#100=IFCBOOLEANRESULT(.DIFFERENCE.,#100,#60);\r\n", "#60,#61,#62,#63,#64" + kring, false},
-        {"100000 results on one chain of 63 results that starts from no solid", keten,
-         "#60,#61,#62,#63,#64" + ketens, true},
+        {"100000 results on one chain of 63 results that starts from no solid", keten, "#60,#61,#62,#63,#64" + ketens,
+         true},
         {"a chain of two results referring to each other, and a result taking itself away",
          "#100=IFCBOOLEANRESULT(.DIFFERENCE.,#101,#62);\r\n#101=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#100,#62);\r\n"
          "#102=IFCBOOLEANRESULT(.DIFFERENCE.,#62,#102);\r\n",
