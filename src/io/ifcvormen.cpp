@@ -925,10 +925,12 @@ bool asUitLichaam(const TIFCObject& o, const std::vector<TIFCcoords>& punten, Vo
 // height from the lowest point of all to the highest point that remains of any after its own clips. The thickness
 // is the material layer set's, unless a block moved a face or there is none: then the faces'. False, with the wall
 // as it was, when the solids give no line or no extent.
-bool stukkenWand(TIFCObject& o, Vorm& v, int materiaalNr) {
+bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
     Planassen a;
     if (!planassenVan(o, a)) return false;
-    static std::vector<TIFCcoords> plat, voet;
+    static std::vector<TIFCcoords> plat, voet, kop;
+    static std::vector<char> gebruikt;
+    gebruikt.assign(v.stukken.size(), 0);
     plat.clear();
     double laag = 1e300;
     IfcVoetafdruk langste;
@@ -937,13 +939,22 @@ bool stukkenWand(TIFCObject& o, Vorm& v, int materiaalNr) {
         if (e.buitenMaat || e.omtrek.size() < 2) continue;
         const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
         voet.clear();
+        kop.clear();
+        double onder = 1e300;
+        bool binnen = true;
         for (const TIFCcoords& p : e.omtrek) {
             const TIFCcoords q = e.positie.naar(p), r = IFCcoordsPlus(q, op);
-            laag = std::min({laag, IFCcoordsInproduct(q, a.omhoog), IFCcoordsInproduct(r, a.omhoog)});
+            binnen = binnen && IfcBinnenMaat(q) && IfcBinnenMaat(r);
+            onder = std::min({onder, IFCcoordsInproduct(q, a.omhoog), IFCcoordsInproduct(r, a.omhoog)});
             voet.push_back({IFCcoordsInproduct(q, a.u), IFCcoordsInproduct(q, a.v), 0.0, 0});
-            plat.push_back(voet.back());
-            plat.push_back({IFCcoordsInproduct(r, a.u), IFCcoordsInproduct(r, a.v), 0.0, 0});
+            kop.push_back({IFCcoordsInproduct(r, a.u), IFCcoordsInproduct(r, a.v), 0.0, 0});
         }
+        // A solid with a point beyond the bound (or not finite) gives nothing.
+        if (!binnen || !std::isfinite(onder)) continue;
+        laag = std::min(laag, onder);
+        plat.insert(plat.end(), voet.begin(), voet.end());
+        plat.insert(plat.end(), kop.begin(), kop.end());
+        gebruikt[static_cast<std::size_t>(&e - v.stukken.data())] = 1;
         // The footprint of an upright solid (within 45 degrees of the world's up direction): its profile's outline.
         IfcVoetafdruk f;
         vormwerk -= static_cast<long long>(voet.size());
@@ -996,9 +1007,10 @@ bool stukkenWand(TIFCObject& o, Vorm& v, int materiaalNr) {
     const AsMaat m(heeftAs, asBegin, asEind, asBoog);
     double c0 = 1e300, c1 = -1e300, top = -1e300;
     bool gesneden = false, klipBuiten = false;
-    for (const Extrusie& e : v.stukken) {
+    for (std::size_t i = 0; i < v.stukken.size(); ++i) {
+        const Extrusie& e = v.stukken[i];
         StukMaat s;
-        if (!meetStuk(e, m, a.omhoog, s)) continue;
+        if (gebruikt[i] == 0 || !meetStuk(e, m, a.omhoog, s)) continue;
         c0 = std::min(c0, s.c0);
         c1 = std::max(c1, s.c1);
         gesneden = gesneden || s.gesneden;
