@@ -1,7 +1,8 @@
 // The shapes of walls and windows beyond the faceted body: a wall's 'Axis' curve and extruded body (a wall without
-// an axis takes its line from its body's footprint), its thickness from its material layers or its profile, a
-// window's overall size and the opening it fills, with that opening's corners in world coordinates and the wall the
-// opening voids.
+// an axis takes its line from its body's footprint; a body of several extruded solids is read as all of them, and
+// an extruded block taken away that takes a layer off a face moves that face), its thickness from its material
+// layers or its profile, a window's overall size and the opening it fills, with that opening's corners in world
+// coordinates and the wall the opening voids.
 #include "io/ifcbestand.h"
 
 #include "io/ifcklippen.h"
