@@ -1,7 +1,8 @@
 // The shapes of walls and windows beyond the faceted body: a wall's 'Axis' curve and extruded body (a wall without
-// an axis takes its line from its body's footprint), its thickness from its material layers or its profile, a
-// window's overall size and the opening it fills, with that opening's corners in world coordinates and the wall the
-// opening voids.
+// an axis takes its line from its body's footprint; a body of several extruded solids is read as all of them, and
+// an extruded block taken away that takes a layer off a face moves that face), its thickness from its material
+// layers or its profile, a window's overall size and the opening it fills, with that opening's corners in world
+// coordinates and the wall the opening voids.
 #include "io/ifcbestand.h"
 
 #include "io/ifcklippen.h"
@@ -100,6 +101,8 @@ struct Extrusie {
     TIFCcoords profielO, profielX{1, 0, 0, 0}; // the rectangle's centre and its X direction in the solid's XY plane
     std::vector<TIFCcoords> omtrek;            // the profile's outline in the solid's XY plane (empty: not known)
     std::vector<Klip> klippen;
+    // The indices in `klippen` of the extruded solids taken away (bodies of faces bounding their prisms).
+    std::vector<std::size_t> blokken;
     // The profile or the solid's position lies (in part) beyond IfcMaxMaat in the wall's placement axes: the body
     // gives neither a clipped height nor an elevation.
     bool buitenMaat = false;
@@ -220,6 +223,52 @@ bool leesLichaam(int nr, Klip& k, bool& buiten) {
     return k.vlakken.size() >= 4;
 }
 
+// A boolean result on the way down to the solid it starts from, with the one above it.
+struct Schakel {
+    int nr;
+    const Schakel* boven;
+};
+
+Extrusie extrusieVan(int itemNr, int diepte = 0, const Schakel* boven = nullptr);
+
+// An extruded solid taken away, as the closed body of faces that bounds its prism: its profile's outline at the
+// bottom and the top and a side face along each edge. Only a profile whose outline is the whole solid's (a
+// rectangle, an arbitrary closed outline) bounds what it takes away; false for others and for outlines of more than
+// MaxBlokPunten points.
+constexpr std::size_t MaxBlokPunten = 1024;
+
+bool leesBlok(int nr, Klip& k, bool& buiten) {
+    const TIFCline& profiel =
+        regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(regelVanIfcvormen(nr).IFCObjectValue(), 1)));
+    if (profiel.IFCObjectType() != "ifcrectangleprofiledef" &&
+        profiel.IFCObjectType() != "ifcarbitraryclosedprofiledef")
+        return false;
+    const Extrusie b = extrusieVan(nr);
+    buiten = buiten || (b.gevonden && b.buitenMaat);
+    if (!b.gevonden || b.buitenMaat || b.omtrek.size() < 3 || b.omtrek.size() > MaxBlokPunten) return false;
+    const TIFCcoords op = IFCcoordsMaal(b.positie.draai(b.richting), b.diepte);
+    std::vector<TIFCcoords> onder, boven;
+    for (const TIFCcoords& p : b.omtrek) {
+        onder.push_back(b.positie.naar(p));
+        boven.push_back(IFCcoordsPlus(onder.back(), op));
+        if (!IfcBinnenMaat(onder.back()) || !IfcBinnenMaat(boven.back())) {
+            buiten = true;
+            return false;
+        }
+    }
+    const std::size_t n = onder.size();
+    vormwerk -= static_cast<long long>(4 * n);
+    k.lichaam = true;
+    k.vlakken.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        k.vlakken.push_back({{onder[i], onder[j], boven[j], boven[i]}});
+    }
+    k.vlakken.push_back({std::move(onder)});
+    k.vlakken.push_back({std::move(boven)});
+    return true;
+}
+
 // The part a clipping operand takes away; false when it is not one this import understands. `buiten` is set when
 // its numbers lie beyond IfcMaxMaat.
 bool leesKlip(int nr, bool doorsnede, Klip& k, bool& buiten) {
@@ -227,6 +276,8 @@ bool leesKlip(int nr, bool doorsnede, Klip& k, bool& buiten) {
     const string_view soort = h.IFCObjectType();
     if (soort == "ifcfacetedbrep" || soort == "ifcfacetedbrepwithvoids")
         return !doorsnede && leesLichaam(nr, k, buiten);
+    // An intersection with a solid keeps only the part within it: no cut of the wall's top.
+    if (soort == "ifcextrudedareasolid") return !doorsnede && leesBlok(nr, k, buiten);
     const bool veelhoek = soort == "ifcpolygonalboundedhalfspace";
     if (soort != "ifchalfspacesolid" && soort != "ifcboxedhalfspace" && !veelhoek) return false;
     const string_view w = h.IFCObjectValue();
@@ -259,21 +310,35 @@ bool leesKlip(int nr, bool doorsnede, Klip& k, bool& buiten) {
     return !buiten && IFCcoordsLengte(k.n) > 0.5;
 }
 
+// Work counted for each entity the search for an extruded solid looks at, beyond its length: looking one up and
+// reading its fields costs as much as testing many edges.
+constexpr long long WerkPerSchakel = 32;
+
 // The extruded solid of a body item, also as the first operand of a clipping or boolean result (to a limited
-// depth), with the half spaces those results take away.
-Extrusie extrusieVan(int itemNr, int diepte = 0) {
+// depth; a result met again on the way down gives none), with the half spaces, bodies of faces and extruded solids
+// those results take away. Each entity looked at costs work, so that a file of many items in long boolean chains
+// ends in bounded time.
+Extrusie extrusieVan(int itemNr, int diepte, const Schakel* boven) {
     Extrusie e;
     const TIFCline& item = regelVanIfcvormen(itemNr);
     const string_view soort = item.IFCObjectType();
     const string_view w = item.IFCObjectValue();
+    vormwerk -= static_cast<long long>(item.lengte / 16) + WerkPerSchakel;
     if ((soort == "ifcbooleanclippingresult" || soort == "ifcbooleanresult") && diepte < 64) {
-        e = extrusieVan(ifc::Verwijzing(ifc::StepVeld(w, 2)), diepte + 1);
+        for (const Schakel* s = boven; s != nullptr; s = s->boven)
+            if (s->nr == itemNr) return e;
+        const Schakel hier{itemNr, boven};
+        e = extrusieVan(ifc::Verwijzing(ifc::StepVeld(w, 2)), diepte + 1, &hier);
         const string_view bewerking = ifc::StepVeld(w, 1);
+        const int deel = ifc::Verwijzing(ifc::StepVeld(w, 3));
         Klip k;
         bool buiten = false;
         if (e.gevonden && (bewerking == ".difference." || bewerking == ".intersection.") && e.klippen.size() < 64 &&
-            leesKlip(ifc::Verwijzing(ifc::StepVeld(w, 3)), bewerking == ".intersection.", k, buiten))
+            leesKlip(deel, bewerking == ".intersection.", k, buiten)) {
+            if (regelVanIfcvormen(deel).IFCObjectType() == "ifcextrudedareasolid")
+                e.blokken.push_back(e.klippen.size());
             e.klippen.push_back(std::move(k));
+        }
         e.klipBuitenMaat = e.klipBuitenMaat || buiten;
         return e;
     }
@@ -406,7 +471,9 @@ struct Vorm {
     TIFCcoords asBegin, asEind;
     std::vector<TIFCAsStuk> asBoog; // an axis that holds an arc, as its pieces
     Extrusie body;
-    std::vector<int> lichaam; // the items of representations other than the axis, in order
+    std::vector<int> lichaam; // the items of representations other than the axis, in order (at most 64)
+    // Of a wall: every item of the representation that gives `body` that reads as an extruded solid, `body` first.
+    std::vector<Extrusie> stukken;
 };
 
 // An axis curve read as its pieces (arcs and composite curves); its ends, and the pieces when it holds an arc. Else
@@ -425,7 +492,16 @@ bool bevatIfcvormen(string_view s, string_view deel) {
     return s.find(deel) != string_view::npos;
 }
 
-Vorm vormVan(int vormNr) {
+// A wall's body is read as at most this many extruded solids, holding at most MaxStukPunten outline points
+// together; the items beyond are left out and the wall counts as read in part.
+constexpr std::size_t MaxStukken = 4096;
+constexpr std::size_t MaxStukPunten = 262144;
+// Once the file's work has run out, at most this many items of a representation are looked at for an extruded solid.
+constexpr std::size_t MaxItemsZonderWerk = 64;
+
+// The shapes a product's representations give. With `alleStukken` (a wall), every item of the representation whose
+// first extruded solid gives the body is read, for a body made of several solids.
+Vorm vormVan(int vormNr, bool alleStukken = false) {
     Vorm v;
     const TIFCline& vorm = regelVanIfcvormen(vormNr);
     // A product definition shape, or its supertype, a plain product representation.
@@ -433,6 +509,8 @@ Vorm vormVan(int vormNr) {
         return v;
     std::vector<int> reps, items;
     verwijzingen(ifc::StepVeld(vorm.IFCObjectValue(), 3), reps);
+    std::size_t punten = 0;
+    bool deels = false;
     for (int repNr : reps) {
         const TIFCline& rep = regelVanIfcvormen(repNr);
         if (rep.IFCObjectType() != "ifcshaperepresentation") continue;
@@ -440,12 +518,33 @@ Vorm vormVan(int vormNr) {
         const string_view soort = ifc::StepVeld(rep.IFCObjectValue(), 3);
         verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), items);
         const bool as = naam == "'axis'" || (bevatIfcvormen(soort, "curve") && !bevatIfcvormen(naam, "body"));
+        const bool metBody = v.body.gevonden;
+        std::size_t bekeken = 0;
         for (int item : items) {
-            if (as && !v.heeftAs) v.heeftAs = asVan(item, v);
-            if (!as && !v.body.gevonden) v.body = extrusieVan(item);
-            if (!as && v.lichaam.size() < 64) v.lichaam.push_back(item);
+            if (as) {
+                if (!v.heeftAs) v.heeftAs = asVan(item, v);
+                continue;
+            }
+            if (v.lichaam.size() < 64) v.lichaam.push_back(item);
+            // Items of a representation after the one that gave the body are not part of it.
+            if (metBody || (v.body.gevonden && !alleStukken)) continue;
+            if (vormwerk <= 0 && ++bekeken > MaxItemsZonderWerk) {
+                deels = true;
+                continue;
+            }
+            if (v.body.gevonden && (v.stukken.size() >= MaxStukken || punten >= MaxStukPunten)) {
+                deels = true;
+                continue;
+            }
+            Extrusie e = extrusieVan(item);
+            if (!e.gevonden) continue;
+            if (!v.body.gevonden) v.body = e;
+            if (!alleStukken) continue;
+            punten += e.omtrek.size();
+            v.stukken.push_back(std::move(e));
         }
     }
+    if (deels) ++werkTekort;
     return v;
 }
 
@@ -460,6 +559,85 @@ bool laagLigging(int materiaalNr, double& offset, bool& positief) {
     offset = 0.0;
     const string_view veld = ifc::StepVeld(m.IFCObjectValue(), 4);
     return veld.empty() || veld == "$" || lengteVan(materiaalNr, veld, offset);
+}
+
+// Where a point lies about a wall's axis, in plan (millimetres): along the axis from its start, and left of it; of a
+// curved axis, along the curve and square to it. Without an axis: along the placement's X and Y.
+struct AsMaat {
+    TIFCcoords begin{}, langs{1, 0, 0, 0}, links{0, 1, 0, 0};
+    const std::vector<TIFCAsStuk>* boog = nullptr;
+
+    AsMaat(bool heeftAs, const TIFCcoords& asBegin, const TIFCcoords& asEind, const std::vector<TIFCAsStuk>& asBoog) {
+        if (heeftAs) {
+            const TIFCcoords l = IFCcoordsNormeer(IFCcoordsMin(asEind, asBegin));
+            if (IFCcoordsLengte(l) > 0.0) {
+                begin = asBegin;
+                begin.Z = 0.0;
+                langs = {l.X, l.Y, 0.0, 0};
+                links = {-l.Y, l.X, 0.0, 0};
+            }
+        }
+        if (!asBoog.empty()) boog = &asBoog;
+    }
+    double zij(const TIFCcoords& p) const {
+        double z = 0.0;
+        if (boog != nullptr) IfcOpAs(*boog, p, &z);
+        return boog != nullptr ? z : IFCcoordsInproduct(IFCcoordsMin(p, begin), links);
+    }
+    double langsAs(const TIFCcoords& p) const {
+        return boog != nullptr ? IfcOpAs(*boog, p) : IFCcoordsInproduct(IFCcoordsMin(p, begin), langs);
+    }
+};
+
+// The extent of one extruded solid of a wall about the wall's axis (millimetres): along it (l), left of it (c) and
+// up (z), with its faces as the extruded blocks taken away from it leave them (`gesneden` when one moved a face).
+struct StukMaat {
+    double l0 = 1e300, l1 = -1e300, c0 = 1e300, c1 = -1e300, z0 = 1e300, z1 = -1e300;
+    bool gesneden = false;
+    void neem(const AsMaat& m, const TIFCcoords& omhoog, const TIFCcoords& p) {
+        const double l = m.langsAs(p), c = m.zij(p), z = IFCcoordsInproduct(p, omhoog);
+        l0 = std::min(l0, l), l1 = std::max(l1, l);
+        c0 = std::min(c0, c), c1 = std::max(c1, c);
+        z0 = std::min(z0, z), z1 = std::max(z1, z);
+    }
+    bool eindig() const { return std::isfinite(l1 - l0) && std::isfinite(c1 - c0) && std::isfinite(z1 - z0); }
+};
+
+// A block that reaches this close (millimetres) to both ends of a solid, its bottom and its top, covers it.
+constexpr double BlokMarge = 10.0;
+
+// The extent of an extruded solid about the axis `m`; `omhoog` the world's up direction in the wall's placement axes.
+// A block taken away that covers the solid's whole length and height, and reaches over one face but not the other,
+// takes a layer off that face: the face moves to the block's side within the solid. A block that only cuts a recess
+// or a hole moves no face. False when the solid gives no finite extent.
+bool meetStuk(const Extrusie& e, const AsMaat& m, const TIFCcoords& omhoog, StukMaat& s) {
+    s = StukMaat{};
+    if (!e.gevonden || e.buitenMaat || e.omtrek.size() < 2) return false;
+    const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
+    for (const TIFCcoords& p : e.omtrek) {
+        const TIFCcoords q = e.positie.naar(p);
+        s.neem(m, omhoog, q);
+        s.neem(m, omhoog, IFCcoordsPlus(q, op));
+    }
+    if (!s.eindig()) return false;
+    for (const std::size_t k : e.blokken) {
+        StukMaat b;
+        for (const auto& vlak : e.klippen[k].vlakken)
+            for (const auto& lus : vlak)
+                for (const TIFCcoords& p : lus)
+                    b.neem(m, omhoog, p);
+        if (!b.eindig() || b.l0 > s.l0 + BlokMarge || b.l1 < s.l1 - BlokMarge || b.z0 > s.z0 + BlokMarge ||
+            b.z1 < s.z1 - BlokMarge)
+            continue;
+        if (b.c0 <= s.c0 + BlokMarge && b.c1 > s.c0 && b.c1 < s.c1 - BlokMarge) {
+            s.c0 = b.c1;
+            s.gesneden = true;
+        } else if (b.c1 >= s.c1 - BlokMarge && b.c0 < s.c1 && b.c0 > s.c0 + BlokMarge) {
+            s.c1 = b.c0;
+            s.gesneden = true;
+        }
+    }
+    return true;
 }
 
 // A layer set thicker than this (millimetres) belongs to no wall: the body's width is taken instead.
@@ -491,25 +669,11 @@ double laagDikte(int materiaalNr) {
 // a body of faces (`punten`, gathered by the caller), the material layer set usage. A body of faces also gives the
 // wall's height.
 void wandVlakken(TIFCObject& o, const Vorm& v, const std::vector<TIFCcoords>& punten, int materiaalNr) {
-    TIFCcoords begin{}, links{0, 1, 0, 0};
-    if (v.heeftAs) {
-        const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(v.asEind, v.asBegin));
-        if (IFCcoordsLengte(langs) > 0.0) {
-            begin = v.asBegin;
-            begin.Z = 0.0;
-            links = {-langs.Y, langs.X, 0.0, 0};
-        }
-    }
-    o.AsLinks = links;
-    // Left of the axis: of a curved axis, square to the curve.
-    const auto afstand = [&](const TIFCcoords& p) {
-        double zij = 0.0;
-        if (!v.asBoog.empty()) IfcOpAs(v.asBoog, p, &zij);
-        return v.asBoog.empty() ? IFCcoordsInproduct(IFCcoordsMin(p, begin), links) : zij;
-    };
+    const AsMaat m(v.heeftAs, v.asBegin, v.asEind, v.asBoog);
+    o.AsLinks = m.links;
     double lo = 1e300, hi = -1e300;
     const auto neem = [&](const TIFCcoords& p) {
-        const double a = afstand(p);
+        const double a = m.zij(p);
         lo = std::min(lo, a);
         hi = std::max(hi, a);
     };
@@ -539,7 +703,7 @@ void wandVlakken(TIFCObject& o, const Vorm& v, const std::vector<TIFCcoords>& pu
         if (dikte > 0.0) {
             // Offsets along +Y, seen from the axis.
             const double y0 = offset, y1 = positief ? offset + dikte : offset - dikte;
-            const double s = links.Y >= 0 || !v.asBoog.empty() ? 1.0 : -1.0;
+            const double s = m.links.Y >= 0 || !v.asBoog.empty() ? 1.0 : -1.0;
             lo = std::min(y0, y1) * s;
             hi = std::max(y0, y1) * s;
             if (lo > hi) std::swap(lo, hi);
@@ -691,6 +855,22 @@ bool planassenVan(const TIFCObject& o, Planassen& a) {
     return true;
 }
 
+// The line from `begin` to `eind` in plan (along a.u and a.v) at the level `laag` becomes the wall's axis; false,
+// with `v` as it was, when an end lies beyond the bound.
+bool zetAs(const Planassen& a, const TIFCcoords& begin, const TIFCcoords& eind, double laag, Vorm& v) {
+    const auto terug = [&](const TIFCcoords& q) {
+        return IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(a.u, q.X), IFCcoordsMaal(a.v, q.Y)),
+                             IFCcoordsMaal(a.omhoog, laag));
+    };
+    const TIFCcoords b = terug(begin), e = terug(eind);
+    if (!IfcBinnenMaat(b) || !IfcBinnenMaat(e)) return false;
+    v.heeftAs = true;
+    v.asBoog.clear();
+    v.asBegin = b;
+    v.asEind = e;
+    return true;
+}
+
 // A wall without an axis takes its line from its footprint in plan: `punten` (in the wall's placement axes) the
 // outline of an upright extrusion's profile or, with `omhullen`, the points of a body of faces, whose plan outline
 // is their convex hull. The line runs through the middle of the footprint's width along its longest pair of
@@ -707,18 +887,7 @@ bool asUitVoetafdruk(const TIFCObject& o, const std::vector<TIFCcoords>& punten,
     }
     if (omhullen) IfcPlanOmhullende(plat);
     IfcVoetafdruk f;
-    if (!IfcVoetafdrukLijn(plat, f)) return false;
-    const auto terug = [&](const TIFCcoords& q) {
-        return IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(a.u, q.X), IFCcoordsMaal(a.v, q.Y)),
-                             IFCcoordsMaal(a.omhoog, laag));
-    };
-    const TIFCcoords begin = terug(f.begin), eind = terug(f.eind);
-    if (!IfcBinnenMaat(begin) || !IfcBinnenMaat(eind)) return false;
-    v.heeftAs = true;
-    v.asBoog.clear();
-    v.asBegin = begin;
-    v.asEind = eind;
-    return true;
+    return IfcVoetafdrukLijn(plat, f) && zetAs(a, f.begin, f.eind, laag, v);
 }
 
 // The footprint of an upright extrusion (within 45 degrees of the world's up direction): its profile's outline, at
@@ -747,6 +916,126 @@ bool asUitLichaam(const TIFCObject& o, const std::vector<TIFCcoords>& punten, Vo
     for (const TIFCcoords& p : punten)
         laag = std::min(laag, IFCcoordsInproduct(p, a.omhoog));
     return asUitVoetafdruk(o, punten, true, laag, v);
+}
+
+// A wall whose body is several extruded solids (the studs and plates of a partition, a solid per layer) is read as
+// all of them together. Its line: its axis; a standard-case wall without one runs along its placement's X over its
+// length; any other runs along the footprint of its longest upright solid (else of the plan outline of all), over
+// the extent of all solids along that direction, through the middle of their extent across it. Its faces are the
+// extent of all solids across the line, each with the layers its own blocks take off its faces; its base and
+// height from the lowest point of all to the highest point that remains of any after its own clips. The thickness
+// is the material layer set's, unless a block moved a face or there is none: then the faces'. False, with the wall
+// as it was, when the solids give no line or no extent.
+bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
+    Planassen a;
+    if (!planassenVan(o, a)) return false;
+    static std::vector<TIFCcoords> plat, voet, kop;
+    static std::vector<char> gebruikt;
+    gebruikt.assign(v.stukken.size(), 0);
+    plat.clear();
+    double laag = 1e300;
+    IfcVoetafdruk langste;
+    bool metVoet = false;
+    for (const Extrusie& e : v.stukken) {
+        if (e.buitenMaat || e.omtrek.size() < 2) continue;
+        const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
+        voet.clear();
+        kop.clear();
+        double onder = 1e300;
+        bool binnen = true;
+        for (const TIFCcoords& p : e.omtrek) {
+            const TIFCcoords q = e.positie.naar(p), r = IFCcoordsPlus(q, op);
+            binnen = binnen && IfcBinnenMaat(q) && IfcBinnenMaat(r);
+            onder = std::min({onder, IFCcoordsInproduct(q, a.omhoog), IFCcoordsInproduct(r, a.omhoog)});
+            voet.push_back({IFCcoordsInproduct(q, a.u), IFCcoordsInproduct(q, a.v), 0.0, 0});
+            kop.push_back({IFCcoordsInproduct(r, a.u), IFCcoordsInproduct(r, a.v), 0.0, 0});
+        }
+        // A solid with a point beyond the bound (or not finite) gives nothing.
+        if (!binnen || !std::isfinite(onder)) continue;
+        laag = std::min(laag, onder);
+        plat.insert(plat.end(), voet.begin(), voet.end());
+        plat.insert(plat.end(), kop.begin(), kop.end());
+        gebruikt[static_cast<std::size_t>(&e - v.stukken.data())] = 1;
+        // The footprint of an upright solid (within 45 degrees of the world's up direction): its profile's outline.
+        IfcVoetafdruk f;
+        vormwerk -= static_cast<long long>(voet.size());
+        if (!v.heeftAs && voet.size() >= 3 &&
+            std::fabs(IFCcoordsInproduct(IFCcoordsNormeer(op), a.omhoog)) >= std::sqrt(0.5) &&
+            IfcVoetafdrukLijn(voet, f) && (!metVoet || f.lengte > langste.lengte)) {
+            langste = f;
+            metVoet = true;
+        }
+    }
+    if (plat.empty() || !std::isfinite(laag)) return false;
+    TIFCcoords asBegin = v.asBegin, asEind = v.asEind;
+    std::vector<TIFCAsStuk> asBoog = v.asBoog;
+    bool heeftAs = v.heeftAs;
+    if (!heeftAs && o.IFCObjectType == "ifcwallstandardcase" && o.IFCLength > 0.0 && std::isfinite(o.IFCLength)) {
+        asBegin = {0.0, 0.0, 0.0, 0};
+        asEind = {o.IFCLength, 0.0, 0.0, 0};
+        heeftAs = true;
+    } else if (!heeftAs) {
+        if (!metVoet) {
+            static std::vector<TIFCcoords> romp;
+            romp = plat;
+            IfcPlanOmhullende(romp);
+            if (!IfcVoetafdrukLijn(romp, langste)) return false;
+        }
+        double l0 = 1e300, l1 = -1e300, c0 = 1e300, c1 = -1e300;
+        for (const TIFCcoords& p : plat) {
+            const double l = IFCcoordsInproduct(p, langste.langs), c = IFCcoordsInproduct(p, langste.links);
+            l0 = std::min(l0, l), l1 = std::max(l1, l);
+            c0 = std::min(c0, c), c1 = std::max(c1, c);
+        }
+        const double midden = (c0 + c1) / 2;
+        const auto punt = [&](double l) {
+            return IFCcoordsPlus(IFCcoordsMaal(langste.langs, l), IFCcoordsMaal(langste.links, midden));
+        };
+        Vorm lijn;
+        if (!(l1 > l0) || !std::isfinite(l1 - l0) || !std::isfinite(midden) ||
+            !zetAs(a, punt(l0), punt(l1), laag, lijn))
+            return false;
+        asBegin = lijn.asBegin;
+        asEind = lijn.asEind;
+        asBoog.clear();
+        heeftAs = true;
+    }
+    // The line at the level of the lowest point.
+    asBegin = IFCcoordsPlus(asBegin, IFCcoordsMaal(a.omhoog, laag - IFCcoordsInproduct(asBegin, a.omhoog)));
+    asEind = IFCcoordsPlus(asEind, IFCcoordsMaal(a.omhoog, laag - IFCcoordsInproduct(asEind, a.omhoog)));
+    if (!IfcBinnenMaat(asBegin) || !IfcBinnenMaat(asEind)) return false;
+
+    const AsMaat m(heeftAs, asBegin, asEind, asBoog);
+    double c0 = 1e300, c1 = -1e300, top = -1e300;
+    bool gesneden = false, klipBuiten = false;
+    for (std::size_t i = 0; i < v.stukken.size(); ++i) {
+        const Extrusie& e = v.stukken[i];
+        StukMaat s;
+        if (gebruikt[i] == 0 || !meetStuk(e, m, a.omhoog, s)) continue;
+        c0 = std::min(c0, s.c0);
+        c1 = std::max(c1, s.c1);
+        gesneden = gesneden || s.gesneden;
+        klipBuiten = klipBuiten || e.klipBuitenMaat;
+        // The highest point of what its clips leave (unclipped when that is not known; nothing when none remains).
+        const double h = e.klippen.empty() ? -1.0 : geklipteHoogte(e);
+        if (h != 0.0) top = std::max(top, h > 0.0 ? s.z0 + h : s.z1);
+    }
+    if (!(c1 >= c0) || !std::isfinite(c1 - c0)) return false;
+    o.HeeftAs = true;
+    o.AsBegin = asBegin;
+    o.AsEind = asEind;
+    o.AsBoog = asBoog;
+    o.IFCLength = asBoog.empty() ? IFCcoordsLengte(IFCcoordsMin(asEind, asBegin)) : IfcAsLengte(asBoog);
+    o.HeeftExtrusie = true;
+    o.IFCHeight = top > laag && std::isfinite(top - laag) ? top - laag : 0.0;
+    o.AsLinks = m.links;
+    o.HeeftVlakken = true;
+    o.VlakMin = c0;
+    o.VlakMax = c1;
+    const double lagen = laagDikte(materiaalNr);
+    o.IFCWidth = lagen > 0.0 && !gesneden ? lagen : c1 - c0;
+    o.KlipBuitenMaat = klipBuiten;
+    return true;
 }
 
 bool isWand(string_view soort) {
@@ -789,8 +1078,12 @@ void LeesIFCVormen() {
         const TIFCline& regel = regelVanIfcvormen(o.IFCnr);
         if (isWand(o.IFCObjectType)) {
             const int tekortVoor = werkTekort;
-            Vorm v = vormVan(o.IFCProductDefitionShapeNr);
+            Vorm v = vormVan(o.IFCProductDefitionShapeNr, true);
             const Extrusie& e = v.body;
+            if (v.stukken.size() >= 2 && stukkenWand(o, v, gevonden(materiaalVan, o.IFCnr))) {
+                o.TeVeelWerk = werkTekort != tekortVoor;
+                continue;
+            }
             const bool recht = o.IFCObjectType == "ifcwallstandardcase";
             // A wall without an axis takes its line from its body's footprint, unless it is a standard-case wall
             // whose length is known (it runs along its placement) or a plain wall whose faceted body gives its
@@ -836,7 +1129,19 @@ void LeesIFCVormen() {
             } else if (o.HeeftVlakken && o.IFCWidth <= 0.0) {
                 o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
-            if (e.gevonden && !e.buitenMaat) alsAanzicht(o, e, geklipt, laag);
+            // A block taken away that takes a layer off a whole face moves that face, and the thickness with it,
+            // whatever the layer set says.
+            bool gesneden = false;
+            Planassen pa;
+            StukMaat s;
+            if (e.gevonden && !e.blokken.empty() && v.heeftAs && o.HeeftVlakken && planassenVan(o, pa) &&
+                meetStuk(e, AsMaat(v.heeftAs, v.asBegin, v.asEind, v.asBoog), pa.omhoog, s) && s.gesneden) {
+                o.VlakMin = s.c0;
+                o.VlakMax = s.c1;
+                o.IFCWidth = s.c1 - s.c0;
+                gesneden = true;
+            }
+            if (e.gevonden && !e.buitenMaat) alsAanzicht(o, e, geklipt, gesneden ? o.IFCWidth : laag);
             o.TeVeelWerk = werkTekort != tekortVoor;
             o.KlipBuitenMaat = e.gevonden && e.klipBuitenMaat;
         } else if (o.IFCObjectType == "ifcwindow") {

@@ -162,6 +162,26 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
          {{2310, false, -5.576, -5.876}, {953, true, -1.699, -1.849}}},
         // A model in feet (Revit 2019): the length unit is a conversion-based unit through its measure with unit.
         {"feet.ifc", {{2067, 1.403, 4.764, 3.712, 0.171}, {2250, 0.152, 2.872, 0.367, 0.111}}, {}},
+        // A wall without an axis whose body is 34 extruded solids, the studs and plates of a partition (feet).
+        {"studs.ifc", {{1360, 2.889, 2.670, 0.721, 0.140}}, {}},
+        // Walls of one extruded solid per layer, the middle layer listed first: without an axis (the outer layer
+        // 0.1 longer), with an axis and a layer set usage; and two halves, each under a half space of its own.
+        {"layers.ifc",
+         {{33, 6.100, 2.800, 0.0, 0.350}, {63, 5.000, 2.800, 0.0, 0.350}, {98, 6.000, 2.500, 0.0, 0.200}},
+         {{33, false, 0.0, 0.350}, {63, false, 5.0, 5.350}, {98, false, 9.900, 10.100}}},
+        // Extruded blocks taken away from 0.325 walls of a 0.325 layer set centred on the axis: one takes 0.075 off
+        // the face left of the axis over the whole wall, as a real wall has it; a recess and a hole change
+        // nothing; a block over the whole length and thickness cuts the top; one stands upright and is extruded
+        // across the wall, taking 0.0625 off the other face.
+        {"layerblock.ifc",
+         {{32, 6.000, 3.000, 0.0, 0.250},
+          {62, 6.000, 3.000, 0.0, 0.325},
+          {85, 6.000, 2.500, 0.0, 0.325},
+          {109, 6.000, 3.000, 0.0, 0.2625}},
+         {{32, false, -0.1625, 0.0875},
+          {62, false, 4.8375, 5.1625},
+          {85, false, 9.8375, 10.1625},
+          {109, false, 14.900, 15.1625}}},
     };
     return gevallen;
 }
@@ -358,6 +378,87 @@ TEST_F(IfcWriters, TheLengthUnitScalesTheWall) {
         EXPECT_NEAR(Cel(6, r), g.meters.hoogte, 0.001);
         EXPECT_NEAR(Cel(8, r), g.meters.basis, 0.001);
         EXPECT_NEAR(Cel(9, r), g.meters.dikte, 0.001);
+    }
+}
+
+// A stud partition without an axis (millimetres): plates 3000 x 100 at the bottom (z 0 to 50) and top (2750 to 2800)
+// and three studs 50 x 100 between them, as items #60 to #64, followed by `extra` (items written from #100 on) in
+// its body's list `lijst`.
+std::string StijlWand(const std::string& extra, const std::string& lijst) {
+    return "ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n"
+           "#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\r\n#2=IFCUNITASSIGNMENT((#1));\r\n"
+           "#3=IFCCARTESIANPOINT((0.,0.,0.));\r\n#4=IFCDIRECTION((0.,0.,1.));\r\n#5=IFCDIRECTION((1.,0.,0.));\r\n"
+           "#6=IFCAXIS2PLACEMENT3D(#3,#4,#5);\r\n#7=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#6,$);\r\n"
+           "#8=IFCPROJECT('p',$,'P',$,$,$,$,(#7),#2);\r\n#9=IFCLOCALPLACEMENT($,#6);\r\n"
+           "#10=IFCAXIS2PLACEMENT3D(#3,$,$);\r\n"
+           "#20=IFCCARTESIANPOINT((1500.,50.));\r\n#21=IFCAXIS2PLACEMENT2D(#20,$);\r\n"
+           "#22=IFCRECTANGLEPROFILEDEF(.AREA.,$,#21,3000.,100.);\r\n"
+           "#23=IFCCARTESIANPOINT((0.,0.,2750.));\r\n#24=IFCAXIS2PLACEMENT3D(#23,$,$);\r\n"
+           "#30=IFCCARTESIANPOINT((25.,50.));\r\n#31=IFCAXIS2PLACEMENT2D(#30,$);\r\n"
+           "#32=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,50.,100.);\r\n"
+           "#33=IFCCARTESIANPOINT((0.,0.,50.));\r\n#34=IFCAXIS2PLACEMENT3D(#33,$,$);\r\n"
+           "#35=IFCCARTESIANPOINT((1475.,0.,50.));\r\n#36=IFCAXIS2PLACEMENT3D(#35,$,$);\r\n"
+           "#37=IFCCARTESIANPOINT((2950.,0.,50.));\r\n#38=IFCAXIS2PLACEMENT3D(#37,$,$);\r\n"
+           "#60=IFCEXTRUDEDAREASOLID(#22,#10,#4,50.);\r\n#61=IFCEXTRUDEDAREASOLID(#22,#24,#4,50.);\r\n"
+           "#62=IFCEXTRUDEDAREASOLID(#32,#34,#4,2700.);\r\n#63=IFCEXTRUDEDAREASOLID(#32,#36,#4,2700.);\r\n"
+           "#64=IFCEXTRUDEDAREASOLID(#32,#38,#4,2700.);\r\n" +
+           extra + "#90=IFCSHAPEREPRESENTATION(#7,'Body','SweptSolid',(" + lijst +
+           "));\r\n#91=IFCPRODUCTDEFINITIONSHAPE($,$,(#90));\r\n#92=IFCWALL('w',$,'wand',$,$,#9,#91,$);\r\n"
+           "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+// Items that give no solid, or give one beyond any building, leave the partition as its studs and plates give it;
+// the many items of a hostile body end in bounded work (the solids beyond those read are left out, and the wall is
+// named as read in part).
+TEST_F(IfcWriters, AStudPartitionPassesOverItemsThatGiveNoSolid) {
+    std::string veel, kring, keten, ketens;
+    for (int k = 0; k < 100000; ++k) {
+        veel += ",#62";
+        kring += ",#100";
+        ketens += ",#" + std::to_string(200 + k);
+        keten += "#" + std::to_string(200 + k) + "=IFCBOOLEANRESULT(.DIFFERENCE.,#101,#62);\r\n";
+    }
+    for (int k = 101; k < 164; ++k)
+        keten += "#" + std::to_string(k) + "=IFCBOOLEANRESULT(.DIFFERENCE.,#" + std::to_string(k + 1) + ",#62);\r\n";
+    struct Geval {
+        const char* wat;
+        std::string extra, lijst;
+        bool genoemd; // named in the summary as read in part
+    };
+    const Geval gevallen[] = {
+        {"the studs and plates alone", "", "#60,#61,#62,#63,#64", false},
+        {"the same stud 100000 times more", "", "#60,#61,#62,#63,#64" + veel, true},
+        {"100000 boolean results whose first operand is the result itself",
+         "#100=IFCBOOLEANRESULT(.DIFFERENCE.,#100,#60);\r\n", "#60,#61,#62,#63,#64" + kring, false},
+        {"100000 results on one chain of 63 results that starts from no solid", keten, "#60,#61,#62,#63,#64" + ketens,
+         true},
+        {"a chain of two results referring to each other, and a result taking itself away",
+         "#100=IFCBOOLEANRESULT(.DIFFERENCE.,#101,#62);\r\n#101=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#100,#62);\r\n"
+         "#102=IFCBOOLEANRESULT(.DIFFERENCE.,#62,#102);\r\n",
+         "#100,#60,#61,#102,#63,#64", false},
+        {"solids with numbers beyond any building or that do not read",
+         "#100=IFCCARTESIANPOINT((1.E400,0.,50.));\r\n#101=IFCAXIS2PLACEMENT3D(#100,$,$);\r\n"
+         "#102=IFCEXTRUDEDAREASOLID(#32,#101,#4,2700.);\r\n"
+         "#103=IFCRECTANGLEPROFILEDEF(.AREA.,$,#31,1.E400,100.);\r\n#104=IFCEXTRUDEDAREASOLID(#103,#34,#4,2700.);\r\n"
+         "#105=IFCEXTRUDEDAREASOLID(#32,#34,#4,1.E400);\r\n#106=IFCEXTRUDEDAREASOLID(#32,#34,#4,NaN);\r\n"
+         "#107=IFCCARTESIANPOINT((-1.E300,0.,50.));\r\n#108=IFCAXIS2PLACEMENT3D(#107,$,$);\r\n"
+         "#109=IFCEXTRUDEDAREASOLID(#32,#108,#4,2700.);\r\n",
+         "#102,#60,#104,#61,#105,#62,#106,#63,#109,#64", false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, StijlWand(g.extra, g.lijst)));
+        const std::vector<int> rijen = Rijen(92);
+        ASSERT_EQ(rijen.size(), 1u) << IFCcontrolform->Label3.caption();
+        const int r = rijen.front();
+        EXPECT_NEAR(Lijn(r).lengte(), 3.000, 0.001);
+        EXPECT_NEAR(Cel(6, r), 2.800, 0.001);
+        EXPECT_NEAR(Cel(8, r), 0.0, 0.001);
+        EXPECT_NEAR(Cel(9, r), 0.100, 0.001);
+        EXPECT_EQ(IFCcontrolform->Label3.caption().find("#92") != std::string::npos, g.genoemd)
+            << IFCcontrolform->Label3.caption();
     }
 }
 
