@@ -42,6 +42,14 @@ std::string F3Ifcafronden(double x) {
     return os::FormatFloat("0.000", x);
 }
 
+// Writes a facade's bottom line into its grid row: its left end a and right end b, in plan.
+void ZetGevelLijn(ui::StringGrid& gevelgrid, int rij, const TVectorj& a, const TVectorj& b) {
+    gevelgrid.setCell(2, rij, F3Ifcafronden(a.X));
+    gevelgrid.setCell(3, rij, F3Ifcafronden(-a.Z));
+    gevelgrid.setCell(4, rij, F3Ifcafronden(b.X));
+    gevelgrid.setCell(5, rij, F3Ifcafronden(-b.Z));
+}
+
 bool IsWand(std::string_view soort) {
     return soort.find("ifcwall") != std::string_view::npos;
 }
@@ -597,10 +605,7 @@ int BoogNaarBuitenvlak(const TIFCObject& p, const GevelNaamIndex& index, ui::Str
             return VecAdd(e, VecScale(InPlan(p.BoogLinks[opP ? j : j + 1]), links));
         };
         const TVectorj a = zet(g.a), b = zet(g.b);
-        gevelgrid.setCell(2, g.gridindex, F3Ifcafronden(a.X));
-        gevelgrid.setCell(3, g.gridindex, F3Ifcafronden(-a.Z));
-        gevelgrid.setCell(4, g.gridindex, F3Ifcafronden(b.X));
-        gevelgrid.setCell(5, g.gridindex, F3Ifcafronden(-b.Z));
+        ZetGevelLijn(gevelgrid, g.gridindex, a, b);
         ++verschoven;
     }
     return verschoven;
@@ -647,10 +652,7 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
         }
         const TVectorj a = VecAdd(g.a, VecScale(n, s));
         const TVectorj b = VecAdd(g.b, VecScale(n, s));
-        gevelgrid.setCell(2, g.gridindex, F3Ifcafronden(a.X));
-        gevelgrid.setCell(3, g.gridindex, F3Ifcafronden(-a.Z));
-        gevelgrid.setCell(4, g.gridindex, F3Ifcafronden(b.X));
-        gevelgrid.setCell(5, g.gridindex, F3Ifcafronden(-b.Z));
+        ZetGevelLijn(gevelgrid, g.gridindex, a, b);
         ++verschoven;
     }
     return verschoven;

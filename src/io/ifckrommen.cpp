@@ -238,6 +238,26 @@ bool getrimdeKromme(string_view w, std::vector<TIFCcoords>& uit, long long& werk
     return getrimdeBoog(w, b) && boogPunten(b.c, b.r, b.a0, b.zwaai, b.oplopend, uit, werk, max);
 }
 
+// The segments of a composite curve `w` in order: `elk`(curve, reversed) for each, false to stop. False when a
+// segment does not read, `elk` refuses one, the work runs out or there is none.
+template <class Elk> bool segmentenVan(string_view w, long long& werk, Elk&& elk) {
+    std::string kaal;
+    ifc::ZonderHaakjes(ifc::StepVeld(w, 1), kaal);
+    ifc::Velden velden(kaal);
+    string_view v;
+    int segNr = 0, segmenten = 0;
+    while (velden.volgende(v)) {
+        if (--werk <= 0 || !ifc::LeesVerwijzing(v, segNr)) return false;
+        const TIFCline& seg = regelIfckrommen(segNr);
+        if (seg.IFCObjectType() != "ifccompositecurvesegment") return false;
+        const string_view zelfdeZin = ifc::StepVeld(seg.IFCObjectValue(), 2);
+        if (zelfdeZin != ".t." && zelfdeZin != ".f.") return false;
+        if (!elk(ifc::Verwijzing(ifc::StepVeld(seg.IFCObjectValue(), 3)), zelfdeZin == ".f.")) return false;
+        ++segmenten;
+    }
+    return segmenten > 0;
+}
+
 bool krommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std::size_t max, int diepte) {
     if (diepte > MaxKrommeDiepte || werk <= 0) return false;
     const TIFCline& r = regelIfckrommen(nr);
@@ -252,24 +272,12 @@ bool krommePunten(int nr, std::vector<TIFCcoords>& uit, long long& werk, std::si
                boogPunten(c, straal, 0.0, 2.0 * std::numbers::pi, true, uit, werk, max);
     }
     if (soort != "ifccompositecurve" && soort != "ifc2dcompositecurve") return false;
-    std::string kaal;
-    ifc::ZonderHaakjes(ifc::StepVeld(w, 1), kaal);
-    ifc::Velden velden(kaal);
-    string_view v;
-    int segNr = 0, segmenten = 0;
-    while (velden.volgende(v)) {
-        if (--werk <= 0 || !ifc::LeesVerwijzing(v, segNr)) return false;
-        const TIFCline& seg = regelIfckrommen(segNr);
-        if (seg.IFCObjectType() != "ifccompositecurvesegment") return false;
-        const string_view zelfdeZin = ifc::StepVeld(seg.IFCObjectValue(), 2);
-        if (zelfdeZin != ".t." && zelfdeZin != ".f.") return false;
+    return segmentenVan(w, werk, [&](int kromme, bool omgekeerd) {
         const std::size_t begin = uit.size();
-        if (!krommePunten(ifc::Verwijzing(ifc::StepVeld(seg.IFCObjectValue(), 3)), uit, werk, max, diepte + 1))
-            return false;
-        if (zelfdeZin == ".f.") std::reverse(uit.begin() + static_cast<std::ptrdiff_t>(begin), uit.end());
-        ++segmenten;
-    }
-    return segmenten > 0;
+        if (!krommePunten(kromme, uit, werk, max, diepte + 1)) return false;
+        if (omgekeerd) std::reverse(uit.begin() + static_cast<std::ptrdiff_t>(begin), uit.end());
+        return true;
+    });
 }
 
 // --- axis curves as pieces ------------------------------------------------------------------------------------------
@@ -330,29 +338,18 @@ bool asStukken(int nr, std::vector<TIFCAsStuk>& uit, long long& werk, int diepte
                boogStuk(b, uit);
     }
     if (soort != "ifccompositecurve" && soort != "ifc2dcompositecurve") return false;
-    std::string kaal;
-    ifc::ZonderHaakjes(ifc::StepVeld(w, 1), kaal);
-    ifc::Velden velden(kaal);
-    string_view v;
-    int segNr = 0, segmenten = 0;
-    while (velden.volgende(v)) {
-        if (--werk <= 0 || !ifc::LeesVerwijzing(v, segNr)) return false;
-        const TIFCline& seg = regelIfckrommen(segNr);
-        if (seg.IFCObjectType() != "ifccompositecurvesegment") return false;
-        const string_view zelfdeZin = ifc::StepVeld(seg.IFCObjectValue(), 2);
-        if (zelfdeZin != ".t." && zelfdeZin != ".f.") return false;
+    return segmentenVan(w, werk, [&](int kromme, bool omgekeerd) {
         const std::size_t begin = uit.size();
-        if (!asStukken(ifc::Verwijzing(ifc::StepVeld(seg.IFCObjectValue(), 3)), uit, werk, diepte + 1)) return false;
-        if (zelfdeZin == ".f.") {
+        if (!asStukken(kromme, uit, werk, diepte + 1)) return false;
+        if (omgekeerd) {
             std::reverse(uit.begin() + static_cast<std::ptrdiff_t>(begin), uit.end());
             for (std::size_t i = begin; i < uit.size(); ++i) {
                 std::swap(uit[i].begin, uit[i].eind);
                 uit[i].zwaai = -uit[i].zwaai;
             }
         }
-        ++segmenten;
-    }
-    return segmenten > 0;
+        return true;
+    });
 }
 
 // The plan length of a piece.

@@ -72,14 +72,7 @@ public:
         IFCcontrolform->btnAfronden.click();
     }
     // The facade row of a wall, 0 when none.
-    static int Rij(int wandNr) {
-        const int i = ZoekIFCObject(wandNr);
-        if (i < 1) return 0;
-        const std::string& naam = IFCObjects[static_cast<size_t>(i)].VeltroGevelNaam;
-        for (int r = 1; r < Gevels().rowCount(); ++r)
-            if (!naam.empty() && Gevels().cell(1, r) == naam) return r;
-        return 0;
-    }
+    static int Rij(int wandNr) { return qvtest::IfcWandRij(Gevels(), wandNr); }
     static double Getal(int kolom, int rij) {
         const std::string& s = Gevels().cell(kolom, rij);
         return s.empty() ? std::nan("") : std::stod(s);

@@ -156,14 +156,7 @@ public:
 
     void Importeer(const std::string& tekst) { ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, tekst)); }
     // The facade row of a wall, 0 when none.
-    int Rij(int wandNr) {
-        const int i = ZoekIFCObject(wandNr);
-        if (i < 1) return 0;
-        const std::string& naam = IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam;
-        for (int r = 1; r < Facades().rowCount(); ++r)
-            if (!naam.empty() && Facades().cell(1, r) == naam) return r;
-        return 0;
-    }
+    int Rij(int wandNr) { return qvtest::IfcWandRij(Facades(), wandNr); }
     double Getal(int kolom, int rij) { return std::stod(Facades().cell(kolom, rij)); }
     double Lengte(int rij) { return std::hypot(Getal(4, rij) - Getal(2, rij), Getal(5, rij) - Getal(3, rij)); }
 

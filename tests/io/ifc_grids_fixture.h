@@ -39,6 +39,16 @@ inline std::string IfcFixtuurTekst(const std::string& naam) {
     return s.str();
 }
 
+// The facade row of a wall of the last import, by its entity number: the row named as the wall's facade, 0 when none.
+inline int IfcWandRij(const qv::ui::StringGrid& gevels, int wandNr) {
+    const int i = qv::ZoekIFCObject(wandNr);
+    if (i < 1) return 0;
+    const std::string& naam = qv::IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam;
+    for (int r = 1; r < gevels.rowCount(); ++r)
+        if (!naam.empty() && gevels.cell(1, r) == naam) return r;
+    return 0;
+}
+
 // Writes the text as an IFC file into the folder and converts its walls as the import command does; false when the
 // file was not read.
 inline bool IfcImporteerTekst(TempDir& map, const std::string& tekst) {

@@ -45,14 +45,7 @@ public:
         IFCcontrolform->btnAfronden.click();
     }
     // The facade row of a wall, 0 when none.
-    int Rij(int wandNr) {
-        const int i = ZoekIFCObject(wandNr);
-        if (i < 1) return 0;
-        const std::string& naam = IFCObjects[static_cast<std::size_t>(i)].VeltroGevelNaam;
-        for (int r = 1; r < Facades().rowCount(); ++r)
-            if (!naam.empty() && Facades().cell(1, r) == naam) return r;
-        return 0;
-    }
+    int Rij(int wandNr) { return qvtest::IfcWandRij(Facades(), wandNr); }
     double Cel(int kolom, int rij) {
         const std::string t = Facades().cell(kolom, rij);
         return t.empty() ? std::nan("") : std::stod(t);

@@ -142,14 +142,7 @@ protected:
         IFCcontrolform->btnAfronden.click();
     }
     // The facade row of a wall, 0 when none.
-    int Rij(int wandNr) {
-        const int i = ZoekIFCObject(wandNr);
-        if (i < 1) return 0;
-        const std::string& naam = IFCObjects[static_cast<size_t>(i)].VeltroGevelNaam;
-        for (int r = 1; r < Facades().rowCount(); ++r)
-            if (Facades().cell(1, r) == naam && !naam.empty()) return r;
-        return 0;
-    }
+    int Rij(int wandNr) { return qvtest::IfcWandRij(Facades(), wandNr); }
     // The user turns a facade over: its two ends change places.
     void Draai(int rij) {
         const std::string lx = Facades().cell(2, rij), ly = Facades().cell(3, rij);
