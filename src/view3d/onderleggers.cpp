@@ -669,6 +669,8 @@ void Tsnelbuttonform::Button4Click() {
     v.plattegrond.setVisible(false);
     EindeStatus();
     combo_plattegrond.setItemIndex(0);
+    // Removal is offered only while the chooser lists an underlay.
+    btn_verwijderen.setVisible(combo_plattegrond.count() > 3);
     panel_schaling.setVisible(false);
     PasHoogteAan();
     if (schalingactief) {

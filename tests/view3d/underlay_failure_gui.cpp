@@ -1,7 +1,9 @@
 // A new underlay that is not placed, in the real windows on the demo model: a drawing that cannot be read, a file
 // dialog cancelled, the placement's Cancel and the palette closed while placing each leave every facade's hidden flag
 // and the chosen fire as they were before; with a fire shown, its flames, cones and panes, the selected facade, the
-// filters and the camera come back too. Screenshot: screenshots/onderlegger_mislukt.png.
+// filters and the camera come back too; the tool palette shows what it showed (no removal button without an
+// underlay, also after it was closed and opened again), and the object counts of the status line do not grow from
+// one way out to the next. Screenshot: screenshots/onderlegger_mislukt.png.
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -54,6 +56,14 @@ void SchrijfLegePdf(const std::string& pad) {
     pdf += "trailer\n<< /Size " + std::to_string(objecten.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            std::to_string(xref) + "\n%%EOF\n";
     std::ofstream(pad, std::ios::binary) << pdf;
+}
+
+// Closes the tool palette while a placement is under way and opens it again, as the user does.
+void SluitEnOpenPalet() {
+    snelbuttonform->close();
+    QApplication::processEvents();
+    visualform->bt_snelbuttons.click();
+    QApplication::processEvents();
 }
 
 class UnderlayFailure : public qvtest::DemoProgramWindows {
@@ -124,6 +134,52 @@ protected:
         uit << "\nfilters: '" << v.Enkel_blok.text() << "' '" << v.edit_zichthoogte.text() << "'";
         return uit.str();
     }
+    // The tool palette as the user sees it: every control shown (with its state for a box), the chooser's choice and
+    // entries, and the palette's height.
+    static std::string Palet() {
+        std::ostringstream uit;
+        uit << "palet:";
+
+        const Tsnelbuttonform& p = *snelbuttonform;
+        const auto getoond = [](const ui::Control* c) {
+            for (; c != nullptr; c = c->parentControl())
+                if (!c->visible()) return false;
+            return true;
+        };
+        for (const ui::Control* c : p.controls()) {
+            if (!getoond(c)) continue;
+            uit << ' ' << c->name();
+            if (const auto* vakje = dynamic_cast<const ui::CheckBox*>(c)) uit << (vakje->checked() ? "+" : "-");
+        }
+        uit << "\nkeuze: " << p.combo_plattegrond.itemIndex() << " van " << p.combo_plattegrond.count()
+            << "\nhoogte: " << p.clientHeight();
+        return uit.str();
+    }
+    // The object counts of the status line (the pooled objects of each kind, without the time of the last redraw).
+    static std::string Tellingen() {
+        const std::string t = visualform->edObjecten.text();
+        return t.substr(0, t.find("  tijd:"));
+    }
+    // Count `soort` ("vlakken:") of the status line's counts `t`.
+    static int Telling(const std::string& t, const std::string& soort) {
+        const size_t p = t.find(soort);
+        return p == std::string::npos ? -1 : std::atoi(t.c_str() + p + soort.size());
+    }
+    // The counts after a way out of a placement, against those before it: the same for lines and texts; faces and
+    // cones may have grown by the one free object the pool holds back of each kind, the first time their objects
+    // were all given back and taken again (after "Ververs model"), and never again after that.
+    static void VergelijkTellingen(const std::string& voor, const std::string& na, std::string& naEerste) {
+        for (const char* soort : {"lijnen:", "teksten:"})
+            EXPECT_EQ(Telling(na, soort), Telling(voor, soort)) << soort << '\n' << voor << '\n' << na;
+        for (const char* soort : {"vlakken:", "kegels:"}) {
+            EXPECT_GE(Telling(na, soort), Telling(voor, soort)) << soort << '\n' << voor << '\n' << na;
+            EXPECT_LE(Telling(na, soort), Telling(voor, soort) + 1) << soort << '\n' << voor << '\n' << na;
+        }
+        if (naEerste.empty())
+            naEerste = na;
+        else
+            EXPECT_EQ(na, naEerste) << "a placement that ends without an underlay builds objects that stay";
+    }
     qvtest::TempDir dir{"qv_underlay_failure"};
 };
 
@@ -146,6 +202,9 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
     ASSERT_TRUE(verborgen[0] && !verborgen[1] && verborgen[2]);
     const int brand = visualform->vfBrandcombo.itemIndex();
     ASSERT_EQ(brand, 2);
+    const std::string palet = Palet();
+    const std::string tellingen = Tellingen();
+    std::string tellingenNaEerste;
 
     const std::string kapot = (dir.path() / "kapot.pdf").string();
     std::ofstream(kapot) << "geen pdf";
@@ -161,7 +220,7 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
         {"unreadable drawing", "kapot", nullptr},
         {"file dialog cancelled", nullptr, nullptr},
         {"Cancel", "plan", [] { snelbuttonform->Button4.click(); }},
-        {"palette closed", "plan", [] { snelbuttonform->close(); }},
+        {"palette closed", "plan", SluitEnOpenPalet},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -177,6 +236,8 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
         EXPECT_FALSE(schalingactief);
         EXPECT_EQ(Verborgen(), verborgen);
         EXPECT_EQ(visualform->vfBrandcombo.itemIndex(), brand);
+        EXPECT_EQ(Palet(), palet);
+        VergelijkTellingen(tellingen, Tellingen(), tellingenNaEerste);
         if (std::string(g.naam) == "unreadable drawing") {
             EXPECT_FALSE(antwoord.meldingen.empty()) << "the unreadable drawing was not reported";
             ASSERT_TRUE(QDir().mkpath("screenshots"));
@@ -202,6 +263,8 @@ TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfte
     ASSERT_GT(brand, 0);
     branden.select(brand);
     visualform->Button3.click();
+    // "Ververs model": the scene holds only what it shows, so that anything built twice shows in the counts.
+    visualform->btnRedraw.click();
     const int bgo1 = ZoekGevel("BGO1");
     ASSERT_GT(bgo1, 0);
     SelecteerGevel3D(bgo1);
@@ -211,6 +274,9 @@ TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfte
     ASSERT_GT(ZichtbaarIn(visualform->vlamcube), 0) << voor;
     ASSERT_GT(ZichtbaarIn(visualform->conecube), 0) << voor;
     ASSERT_GT(Ruiten("BGO1"), 0) << voor;
+    const std::string palet = Palet();
+    const std::string tellingen = Tellingen();
+    std::string tellingenNaEerste;
 
     const std::string kapot = (dir.path() / "kapot.pdf").string();
     std::ofstream(kapot) << "geen pdf";
@@ -226,7 +292,7 @@ TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfte
         {"unreadable drawing", &kapot, nullptr},
         {"file dialog cancelled", nullptr, nullptr},
         {"Cancel", &plan, [] { snelbuttonform->Button4.click(); }},
-        {"palette closed", &plan, [] { snelbuttonform->close(); }},
+        {"palette closed", &plan, SluitEnOpenPalet},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -241,6 +307,8 @@ TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfte
         }
         EXPECT_FALSE(schalingactief);
         EXPECT_EQ(Beeld("BGO1"), voor);
+        EXPECT_EQ(Palet(), palet);
+        VergelijkTellingen(tellingen, Tellingen(), tellingenNaEerste);
     }
     EXPECT_EQ(nrfiguren, 0);
 
