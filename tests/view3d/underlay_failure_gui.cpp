@@ -2,8 +2,8 @@
 // dialog cancelled, the placement's Cancel and the palette closed while placing each leave every facade's hidden flag
 // and the chosen fire as they were before; with a fire shown, its flames, cones and panes, the selected facade, the
 // filters and the camera come back too; the tool palette shows what it showed (no removal button without an
-// underlay, also after it was closed and opened again), and the object counts of the status line do not grow from
-// one way out to the next. Screenshot: screenshots/onderlegger_mislukt.png.
+// underlay, also after it was closed and opened again), and the scene holds as many objects as before, also when the
+// pool had no free object to spare. Screenshot: screenshots/onderlegger_mislukt.png.
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -26,6 +26,7 @@
 #include "model/declaratie.h"
 #include "model/modelservices.h"
 #include "platform/qt/frontend.h"
+#include "view3d/onderleggers.h"
 #include "view3d/scenepool.h"
 #include "view3d/selection.h"
 
@@ -155,30 +156,18 @@ protected:
             << "\nhoogte: " << p.clientHeight();
         return uit.str();
     }
-    // The object counts of the status line (the pooled objects of each kind, without the time of the last redraw).
+    // The objects of each container of the scene, free ones too, and the counts of the status line (without the
+    // time of the last redraw).
     static std::string Tellingen() {
-        const std::string t = visualform->edObjecten.text();
-        return t.substr(0, t.find("  tijd:"));
-    }
-    // Count `soort` ("vlakken:") of the status line's counts `t`.
-    static int Telling(const std::string& t, const std::string& soort) {
-        const size_t p = t.find(soort);
-        return p == std::string::npos ? -1 : std::atoi(t.c_str() + p + soort.size());
-    }
-    // The counts after a way out of a placement, against those before it: the same for lines and texts; faces and
-    // cones may have grown by the one free object the pool holds back of each kind, the first time their objects
-    // were all given back and taken again (after "Ververs model"), and never again after that.
-    static void VergelijkTellingen(const std::string& voor, const std::string& na, std::string& naEerste) {
-        for (const char* soort : {"lijnen:", "teksten:"})
-            EXPECT_EQ(Telling(na, soort), Telling(voor, soort)) << soort << '\n' << voor << '\n' << na;
-        for (const char* soort : {"vlakken:", "kegels:"}) {
-            EXPECT_GE(Telling(na, soort), Telling(voor, soort)) << soort << '\n' << voor << '\n' << na;
-            EXPECT_LE(Telling(na, soort), Telling(voor, soort) + 1) << soort << '\n' << voor << '\n' << na;
-        }
-        if (naEerste.empty())
-            naEerste = na;
-        else
-            EXPECT_EQ(na, naEerste) << "a placement that ends without an underlay builds objects that stay";
+        const Tvisualform& v = *visualform;
+        std::ostringstream uit;
+        uit << "objecten:";
+        for (const scene::Group* c :
+             {&v.polycube, &v.vlamcube, &v.constructiecube, &v.polylijncube, &v.conecube, &v.naamcube})
+            uit << ' ' << c->childCount();
+        const std::string t = v.edObjecten.text();
+        uit << "\nstatus: " << t.substr(0, t.find("  tijd:"));
+        return uit.str();
     }
     qvtest::TempDir dir{"qv_underlay_failure"};
 };
@@ -204,7 +193,6 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
     ASSERT_EQ(brand, 2);
     const std::string palet = Palet();
     const std::string tellingen = Tellingen();
-    std::string tellingenNaEerste;
 
     const std::string kapot = (dir.path() / "kapot.pdf").string();
     std::ofstream(kapot) << "geen pdf";
@@ -237,7 +225,7 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
         EXPECT_EQ(Verborgen(), verborgen);
         EXPECT_EQ(visualform->vfBrandcombo.itemIndex(), brand);
         EXPECT_EQ(Palet(), palet);
-        VergelijkTellingen(tellingen, Tellingen(), tellingenNaEerste);
+        EXPECT_EQ(Tellingen(), tellingen);
         if (std::string(g.naam) == "unreadable drawing") {
             EXPECT_FALSE(antwoord.meldingen.empty()) << "the unreadable drawing was not reported";
             ASSERT_TRUE(QDir().mkpath("screenshots"));
@@ -249,68 +237,92 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
     EXPECT_EQ(nrfiguren, 0);
 }
 
+// Every way out of a placement, from the fire as the user chose it and from the same fire shown alone right after
+// "Ververs model" (no free object in the pool to spare), gives back the same scene with the same objects.
 TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfterAnElevationThatIsNotPlaced) {
     ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 20000))
         << "the demo model was not opened";
     ASSERT_NE(ShowViewer(), nullptr);
     visualform->bt_snelbuttons.click();
     ASSERT_NE(ShowActive(*snelbuttonform), nullptr);
-    // The user chose fire BG_Oost, showed only it ("Brand zichtbaar" fills both filters) and selected facade BGO1.
     ui::ComboBox& branden = visualform->vfBrandcombo;
     int brand = 0;
     for (int i = 1; i < branden.count(); ++i)
         if (branden.item(i) == "BG_Oost") brand = i;
     ASSERT_GT(brand, 0);
-    branden.select(brand);
-    visualform->Button3.click();
-    // "Ververs model": the scene holds only what it shows, so that anything built twice shows in the counts.
-    visualform->btnRedraw.click();
     const int bgo1 = ZoekGevel("BGO1");
     ASSERT_GT(bgo1, 0);
-    SelecteerGevel3D(bgo1);
-    const std::string voor = Beeld("BGO1");
-    ASSERT_FALSE(visualform->Enkel_blok.text().empty());
-    ASSERT_FALSE(visualform->edit_zichthoogte.text().empty());
-    ASSERT_GT(ZichtbaarIn(visualform->vlamcube), 0) << voor;
-    ASSERT_GT(ZichtbaarIn(visualform->conecube), 0) << voor;
-    ASSERT_GT(Ruiten("BGO1"), 0) << voor;
-    const std::string palet = Palet();
-    const std::string tellingen = Tellingen();
-    std::string tellingenNaEerste;
 
     const std::string kapot = (dir.path() / "kapot.pdf").string();
     std::ofstream(kapot) << "geen pdf";
     const std::string plan = (dir.path() / "plan.pdf").string();
     SchrijfLegePdf(plan);
     qvtest::Beantwoorder antwoord;
+    // A press on the middle of the viewer, where the drawing lies: the reference point.
+    const auto klikReferentie = [] {
+        ui::MouseEvent e;
+        e.x = visualform->GLSceneViewer1.width() / 2;
+        e.y = visualform->GLSceneViewer1.height() / 2;
+        visualform->GLSceneViewer1MouseDown(e);
+        QApplication::processEvents();
+        EXPECT_TRUE(OnderleggerPuntGeklikt()) << "the press did not reach the drawing";
+    };
     struct Geval {
         const char* naam;
+        int keuze;                        // 1 "nieuwe plattegrond", 2 "nieuw gevelaanzicht"
         const std::string* bestand;       // the file the dialog chooses; none: the dialog is cancelled
         std::function<void()> beeindigen; // ends a placement that got under way
     };
     const Geval gevallen[] = {
-        {"unreadable drawing", &kapot, nullptr},
-        {"file dialog cancelled", nullptr, nullptr},
-        {"Cancel", &plan, [] { snelbuttonform->Button4.click(); }},
-        {"palette closed", &plan, SluitEnOpenPalet},
+        {"unreadable drawing", 2, &kapot, nullptr},
+        {"file dialog cancelled", 2, nullptr, nullptr},
+        {"Cancel", 2, &plan, [] { snelbuttonform->Button4.click(); }},
+        {"palette closed", 2, &plan, SluitEnOpenPalet},
+        // A floor plan empties the level filter; the press on the drawing does not apply that to the scene.
+        {"floor plan, reference point, Cancel", 1, &plan,
+         [&] {
+             klikReferentie();
+             snelbuttonform->Button4.click();
+         }},
     };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        if (g.bestand != nullptr) antwoord.bestanden.push_back(*g.bestand);
-        snelbuttonform->combo_plattegrond.select(2); // "nieuw gevelaanzicht"
-        QApplication::processEvents();
-        if (g.beeindigen) {
-            ASSERT_TRUE(schalingactief) << (antwoord.meldingen.empty() ? "" : antwoord.meldingen.back());
-            EXPECT_EQ(ZichtbaarIn(visualform->vlamcube), 0) << "no fire shows while placing";
-            g.beeindigen();
-            QApplication::processEvents();
+    // The user chose fire BG_Oost and selected facade BGO1; then showed only the fire ("Brand zichtbaar" fills both
+    // filters) and pressed "Ververs model", with BGO1 still selected.
+    for (const bool alleenBrand : {false, true}) {
+        SCOPED_TRACE(alleenBrand ? "fire shown alone, after Ververs model" : "fire chosen");
+        if (!alleenBrand) {
+            branden.select(brand);
+        } else {
+            visualform->Button3.click();
+            visualform->btnRedraw.click();
+            ASSERT_FALSE(visualform->Enkel_blok.text().empty());
+            ASSERT_FALSE(visualform->edit_zichthoogte.text().empty());
         }
-        EXPECT_FALSE(schalingactief);
-        EXPECT_EQ(Beeld("BGO1"), voor);
-        EXPECT_EQ(Palet(), palet);
-        VergelijkTellingen(tellingen, Tellingen(), tellingenNaEerste);
+        if (!gevels[static_cast<size_t>(bgo1)].selected) SelecteerGevel3D(bgo1);
+        ASSERT_EQ(visualform->ListBox2.count(), 1);
+        const std::string voor = Beeld("BGO1");
+        ASSERT_GT(ZichtbaarIn(visualform->vlamcube), 0) << voor;
+        ASSERT_GT(ZichtbaarIn(visualform->conecube), 0) << voor;
+        ASSERT_GT(Ruiten("BGO1"), 0) << voor;
+        const std::string palet = Palet();
+        const std::string tellingen = Tellingen();
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.naam);
+            if (g.bestand != nullptr) antwoord.bestanden.push_back(*g.bestand);
+            snelbuttonform->combo_plattegrond.select(g.keuze);
+            QApplication::processEvents();
+            if (g.beeindigen) {
+                ASSERT_TRUE(schalingactief) << (antwoord.meldingen.empty() ? "" : antwoord.meldingen.back());
+                EXPECT_EQ(ZichtbaarIn(visualform->vlamcube), 0) << "no fire shows while placing";
+                g.beeindigen();
+                QApplication::processEvents();
+            }
+            EXPECT_FALSE(schalingactief);
+            EXPECT_EQ(Beeld("BGO1"), voor);
+            EXPECT_EQ(Palet(), palet);
+            EXPECT_EQ(Tellingen(), tellingen);
+        }
+        EXPECT_EQ(nrfiguren, 0);
     }
-    EXPECT_EQ(nrfiguren, 0);
 
     // Two facades selected: the elevation is refused at once, and the fire stays as it was, also at the next update.
     const int bgo2 = ZoekGevel("BGO2");
@@ -318,12 +330,14 @@ TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfte
     SelecteerGevel3D(bgo2);
     visualform->updatebtn.click();
     const std::string twee = Beeld("BGO1");
+    const std::string tellingen = Tellingen();
     const size_t meldingen = antwoord.meldingen.size();
     snelbuttonform->combo_plattegrond.select(2);
     QApplication::processEvents();
     ASSERT_EQ(antwoord.meldingen.size(), meldingen + 1);
     EXPECT_EQ(antwoord.meldingen.back(), "Selecteer eerst alleen de gevel waarop de figuur geprojecteerd moet worden");
     EXPECT_EQ(Beeld("BGO1"), twee);
+    EXPECT_EQ(Tellingen(), tellingen);
     visualform->updatebtn.click();
     EXPECT_EQ(Beeld("BGO1"), twee);
     EXPECT_TRUE(antwoord.niet_getoond.empty());
