@@ -1,8 +1,8 @@
 // Work of the floors above the model that the project file reader and the grid conversions start: the compartment
 // geometry (roof openings, the direction of a void's facade ring), the undo ring of the input, the release of scene
-// objects of the 3D view and the facade lists of the fire it shows. The program registers them when it makes its windows (RegisterModelServices in
-// app/createforms); until then each call does nothing, so that the model's code never reaches up to the floors that
-// build on it.
+// objects of the 3D view and the facade lists of the fire it shows. The program registers them when it makes its
+// windows (RegisterModelServices in app/createforms); until then each call does nothing, so that the model's code
+// never reaches up to the floors that build on it.
 #pragma once
 
 namespace qv {
