@@ -33,6 +33,7 @@
 #include "model/services.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "view3d/activefirescene.h"
 #include "view3d/scenepool.h"
 
 namespace qv {
@@ -63,6 +64,7 @@ void RegisterModelServices() {
     modelHooks.releaseOpening = &OpeningGLVrijgeven;
     modelHooks.releaseRoom = &BrandruimteGLVrijgeven;
     modelHooks.releaseScenario = &ScenarioGLVrijgeven;
+    modelHooks.refreshActiveFire = &VernieuwActieveNamen;
 }
 
 void CreateForms() {

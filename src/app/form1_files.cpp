@@ -285,8 +285,9 @@ bool TForm1::NieuwModel() {
     edTime.clear(); // the time of the old model's last run
     // The status line shows the user data folder, as at the start, until a 3D update finds the model empty.
     statusedit.setText(gebruikersmap);
-    // The discarded model's errors leave the error list.
+    // The discarded model's errors leave the error list, and their severity flags go with them.
     nrfouten = 0;
+    WisErnst();
     if (foutform != nullptr) {
         foutform->ListBox1.clear();
         foutform->ListBox2.clear();
@@ -316,12 +317,18 @@ void TForm1::Open1Click() {
 }
 
 bool TForm1::OpenBestand(const std::string& naam) {
+    // "Nieuw"'s question comes once more when the model is still marked modified, before anything changes: its
+    // Cancel keeps the model with its error list, its flags and its 3D view. "Nieuw" then asks nothing.
+    if (!VraagOpslaan("Bestand opslaan ?")) return false;
     const ModelStand vorige(*this);
+    bestandgewijzigd = false;
     if (visualform != nullptr) visualform->close();
     WisErnst();
     vlamwaarneempunt = false;
-    // "Nieuw" asks once more when the model is still marked modified; cancelling it keeps the model.
-    if (!NieuwModel()) return false;
+    if (!NieuwModel()) {
+        vorige.Zet(*this);
+        return false;
+    }
     invoergewijzigd = true;
     if (!read_inputfile(naam, false)) {
         // The reader told why; the model that was open comes back, and the file stays out of the recent list.

@@ -124,6 +124,8 @@ public:
 
     // ---- the update and its drawing stage
     void updatebtnClick();
+    // How many updates have run: a view given back after a pause is the scene's only while none ran.
+    unsigned long Bijwerkingen() const { return bijwerkingen_; }
     // The hidden quick update: the active fire's flames worked out again on the model as it stands.
     void updatesnelClick();
     void Button1Click();
@@ -235,6 +237,7 @@ public:
 
 private:
     bool bijwerken_ = false;    // an update is running
+    unsigned long bijwerkingen_ = 0;
     bool tijdNogTonen_ = false; // the object counts of the last update wait for its elapsed time
     // Frame-rate count of the spinning model: frames and clock at the last shown rate.
     std::uint64_t fpsFrames_ = 0;

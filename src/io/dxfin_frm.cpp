@@ -19,6 +19,7 @@ constexpr int kGevels = 0;
 constexpr int kOpeningen = 1;
 
 constexpr const char* GeenEenheidNoot = "de tekening noemt geen eenheid";
+constexpr const char* ReedsFouten = "Er zijn reeds fouten aanwezig in de invoer!";
 
 // The unit of $INSUNITS in the order of eenheidcombo; -1 for a unit the list does not hold.
 int EenheidIndex(int insunits) {
@@ -115,7 +116,7 @@ void Tdxfin_form::FormCreate() {
 
 void Tdxfin_form::FormActivate() {
     if (ernstfout || ernstbuitennorm) {
-        statusedit.setText("Er zijn reeds fouten aanwezig in de invoer!");
+        statusedit.setText(ReedsFouten);
         if (foutform != nullptr) foutform->close();
     }
     objectcomboChange();
@@ -124,6 +125,9 @@ void Tdxfin_form::FormActivate() {
 void Tdxfin_form::bladerenClick() {
     if (!OpenDialog1.execute()) return;
     Edit1.setText(OpenDialog1.fileName);
+    // The status spoke of the drawing chosen before: it is emptied for this one, and keeps only the model's own
+    // warning.
+    statusedit.setText(ernstfout || ernstbuitennorm ? ReedsFouten : "");
     const int insunits = LeesDxfInsunits(OpenDialog1.fileName);
     const int eenheid = EenheidIndex(insunits);
     DxfEenheid anders;

@@ -19,6 +19,7 @@
 #include "model/modelservices.h"
 #include "model/rowmatch.h"
 #include "model/runstop.h"
+#include "model/services.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "model/visibility.h"
@@ -278,8 +279,10 @@ void GridsToModel() {
     ZichtFilterRuimtesEnOpeningen(LeesZichtFilter(false));
     // 13.
     OnderleggersRichten();
-    // 14.
+    // 14. The fire chosen in the 3D view lists the facades of its compartments as they are now, not as they were
+    // when it was chosen: a facade that left the fire is not taken for a void's.
     kijk();
+    RefreshActiveFireNames();
     PropagateChanges();
     // 15.
     FoutvensterBijwerken();

@@ -32,5 +32,8 @@ void ReleaseRoomScene(int brandruimte) {
 void ReleaseScenarioScene(int scenario) {
     Call(modelHooks.releaseScenario, scenario);
 }
+void RefreshActiveFireNames() {
+    Call(modelHooks.refreshActiveFire);
+}
 
 } // namespace qv

@@ -1,8 +1,8 @@
 // Work of the floors above the model that the project file reader and the grid conversions start: the compartment
-// geometry (roof openings, the direction of a void's facade ring), the undo ring of the input, and the release of
-// scene objects of the 3D view. The program registers them when it makes its windows (RegisterModelServices in
-// app/createforms); until then each call does nothing, so that the model's code never reaches up to the floors that
-// build on it.
+// geometry (roof openings, the direction of a void's facade ring), the undo ring of the input, the release of scene
+// objects of the 3D view and the facade lists of the fire it shows. The program registers them when it makes its
+// windows (RegisterModelServices in app/createforms); until then each call does nothing, so that the model's code
+// never reaches up to the floors that build on it.
 #pragma once
 
 namespace qv {
@@ -15,6 +15,7 @@ struct ModelHooks {
     void (*releaseOpening)(int opening) = nullptr;
     void (*releaseRoom)(int brandruimte) = nullptr;
     void (*releaseScenario)(int scenario) = nullptr;
+    void (*refreshActiveFire)() = nullptr;
 };
 
 // The registered services.
@@ -31,5 +32,8 @@ void ReleaseFacadeScene(int gevel);
 void ReleaseOpeningScene(int opening);
 void ReleaseRoomScene(int brandruimte);
 void ReleaseScenarioScene(int scenario);
+// The facade lists of the fire chosen in the 3D view (`actievenamen`) taken again from the compartments just
+// converted.
+void RefreshActiveFireNames();
 
 } // namespace qv

@@ -10,6 +10,9 @@
 #include "platform/os/numformat.h"
 #include "view3d/naamindex.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace qv {
 
 namespace {
@@ -47,23 +50,38 @@ bool NaamHoortBijBrand(const std::string& naam, const std::string& brand) {
     return naam.size() == brand.size() || naam[brand.size()] == '#';
 }
 
+void VulActieveNamen() {
+    actievenamen = " ";
+    if (gekozenbrand == "geblust") return;
+    const std::string g = " " + gekozenbrand + " ";
+    const NaamIndexBrandruimten ruimten;
+    bool actieveGevuld = false;
+    for (int i = 1; i <= nrbrandruimten && static_cast<size_t>(i) < brandruimtes.size(); ++i) {
+        const Tbrandruimte& c = brandruimtes[static_cast<size_t>(i)];
+        if (NaamHoortBijBrand(c.naam, gekozenbrand)) actievenamen += LijstActivefirescene(c);
+        if (BevatActivefirescene(c.samenstelling, g)) actievenamen += LijstActivefirescene(c);
+        if (BevatActivefirescene(c.alias, g)) actievenamen += LijstActivefirescene(c);
+        if (c.soort == "vide" || c.soort == "dakopening") VoegVideToe(c, g, ruimten, actieveGevuld);
+    }
+}
+
+void VernieuwActieveNamen() {
+    if (gekozenbrand.empty() || gekozenbrand == "geblust") return;
+    // The compartments of the fire that the 3D update has chosen stay as they are.
+    const int n = nractievebranden;
+    const std::vector<std::string> groep(actievebranden.begin(),
+                                         actievebranden.begin() +
+                                             std::min(actievebranden.size(), static_cast<size_t>(std::max(n, 0)) + 1));
+    VulActieveNamen();
+    std::copy(groep.begin(), groep.end(), actievebranden.begin());
+    nractievebranden = n;
+}
+
 void kies_actieve_brand(int index, bool /*gereserveerd*/, bool herteken) {
     selectieactief = true;
     invoergewijzigd = true;
     gekozenbrand = visualform != nullptr ? visualform->vfBrandcombo.item(index) : std::string();
-    actievenamen = " ";
-    if (gekozenbrand != "geblust") {
-        const std::string g = " " + gekozenbrand + " ";
-        const NaamIndexBrandruimten ruimten;
-        bool actieveGevuld = false;
-        for (int i = 1; i <= nrbrandruimten && static_cast<size_t>(i) < brandruimtes.size(); ++i) {
-            const Tbrandruimte& c = brandruimtes[static_cast<size_t>(i)];
-            if (NaamHoortBijBrand(c.naam, gekozenbrand)) actievenamen += LijstActivefirescene(c);
-            if (BevatActivefirescene(c.samenstelling, g)) actievenamen += LijstActivefirescene(c);
-            if (BevatActivefirescene(c.alias, g)) actievenamen += LijstActivefirescene(c);
-            if (c.soort == "vide" || c.soort == "dakopening") VoegVideToe(c, g, ruimten, actieveGevuld);
-        }
-    }
+    VulActieveNamen();
     if (herteken && visualform != nullptr) visualform->updatebtn.click();
 }
 

@@ -29,6 +29,8 @@
 #include "view3d/onderleggerplaatsing.h"
 #include "view3d/onderleggers.h"
 #include "view3d/palet.h"
+#include "view3d/scenariocones.h"
+#include "view3d/scenepool.h"
 
 namespace qv {
 
@@ -69,12 +71,14 @@ struct Aanzicht {
 // What the 3D view showed when a placement began: the hidden flags of every record (from 1; hiding the facades
 // hides their openings, compartments and scenarios at the next update), the selected facades and openings with the
 // two selection lists, the name and level filters, the drawing level, whether facades were hidden by hand, the
-// fire chosen and where the view looked from.
+// fire chosen (and the one the next update takes), where the view looked from, and the visibility of every scene
+// object with the counts of updates and pool changes, which tell whether the scene is still the one it belongs to.
 struct Beeldstand {
-    explicit Beeldstand(const Tvisualform& v) : aanzicht(v) {}
+    explicit Beeldstand(const Tvisualform& v)
+        : aanzicht(v), pool(NeemPoolZicht()), poolwijzigingen(PoolWijzigingen()), bijwerkingen(v.Bijwerkingen()) {}
 
     struct Gevel {
-        bool onzichtbaar, foutonzichtbaar, selected;
+        bool onzichtbaar, foutonzichtbaar, selected, changed;
     };
     struct Opening {
         bool onzichtbaar, selected;
@@ -86,8 +90,10 @@ struct Beeldstand {
     std::string naamfilter, hoogtefilter, tekenhoogte;
     double niveau = 0.0;
     bool verborgen = false;
-    int brand = 0;
+    int brand = 0, brandcombo = 0;
     Aanzicht aanzicht;
+    PoolZicht pool;
+    unsigned long poolwijzigingen, bijwerkingen;
 };
 
 // The placement in progress: the count and the entry it replaces, given back by Cancel, whether the reference
@@ -99,6 +105,8 @@ struct Plaatsing {
     std::optional<Beeldstand> beeld;
 };
 Plaatsing plaatsing;
+// The fire the next update takes (brandcomboindex) before the chooser set it to the one shown.
+int brandcomboVoorKeuze = 0;
 
 // The fire at `index` chosen again as the user chooses it in the fire list, so that its flames and cones are built.
 void KiesBrandTerug(Tvisualform& v, int index) {
@@ -106,12 +114,19 @@ void KiesBrandTerug(Tvisualform& v, int index) {
     v.vfBrandcomboClick();
 }
 
+// The fire list showing `index` again without choosing it, while the scene still shows that fire; the next update
+// takes fire `brandcombo`, as before the chooser.
+void ToonBrandTerug(Tvisualform& v, int index, int brandcombo) {
+    v.vfBrandcombo.setItemIndex(index >= 0 && index < v.vfBrandcombo.count() ? index : 0);
+    brandcomboindex = brandcombo;
+}
+
 // `brand`: the fire chosen before the palette's chooser showed none.
 Beeldstand OnthoudBeeld(const Tvisualform& v, int brand) {
     Beeldstand b(v);
     for (int i = 1; i <= LaatsteIndex(nrgevels, gevels); ++i) {
         const Tgevel& g = gevels[static_cast<size_t>(i)];
-        b.gevels.push_back({g.onzichtbaar, g.foutonzichtbaar, g.selected});
+        b.gevels.push_back({g.onzichtbaar, g.foutonzichtbaar, g.selected, g.changed});
     }
     for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
@@ -129,13 +144,15 @@ Beeldstand OnthoudBeeld(const Tvisualform& v, int brand) {
     b.niveau = tekenniveau;
     b.verborgen = gevelsverborgen;
     b.brand = brand;
+    b.brandcombo = brandcomboVoorKeuze;
     return b;
 }
 
-// Unchecks a visibility box without its click handler: the restore hides the planes and redraws the scene itself.
-void VinkUit(ui::CheckBox& vakje) {
+// Sets a visibility box without its click handler, which would update the scene: the caller shows or hides the
+// planes itself.
+void ZetVakje(ui::CheckBox& vakje, bool aan) {
     const std::function<void()> klik = std::exchange(vakje.onClick, nullptr);
-    vakje.setChecked(false);
+    vakje.setChecked(aan);
     vakje.onClick = klik;
 }
 
@@ -147,7 +164,9 @@ template <class T> std::optional<T> Onthouden(const std::vector<T>& lijst, int i
 
 // A placement that failed or was cancelled leaves the 3D view as it was before it: the same objects hidden, the
 // same facades and openings selected, the same filters and drawing level, the same camera, no underlay plane, and
-// the same fire with its flames and cones, every object drawn again.
+// the same fire with its flames and cones. While no update ran and no scene object was released or taken since it
+// began, the scene gets back the visibility of its objects and no object is built again; otherwise every object is
+// drawn again with the fire chosen anew.
 void HerstelVoorPlaatsing(Tvisualform& v) {
     if (!plaatsing.beeld) {
         v.btn_showall.click();
@@ -155,14 +174,17 @@ void HerstelVoorPlaatsing(Tvisualform& v) {
     }
     const Beeldstand b = std::move(*plaatsing.beeld);
     plaatsing.beeld.reset();
+    const bool zelfdeScene = v.Bijwerkingen() == b.bijwerkingen && PoolWijzigingen() == b.poolwijzigingen &&
+                             ZetPoolZicht(b.pool);
     for (int i = 1; i <= LaatsteIndex(nrgevels, gevels); ++i) {
         Tgevel& g = gevels[static_cast<size_t>(i)];
-        if (const auto was = Onthouden(b.gevels, i)) {
+        const auto was = Onthouden(b.gevels, i);
+        if (was) {
             g.onzichtbaar = was->onzichtbaar;
             g.foutonzichtbaar = was->foutonzichtbaar;
             g.selected = was->selected;
         }
-        g.changed = true;
+        g.changed = zelfdeScene && was ? was->changed : true;
     }
     for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
@@ -170,24 +192,24 @@ void HerstelVoorPlaatsing(Tvisualform& v) {
             o.onzichtbaar = was->onzichtbaar;
             o.selected = was->selected;
         }
-        o.changed = true;
+        if (!zelfdeScene) o.changed = true;
     }
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
         Tbrandruimte& r = brandruimtes[static_cast<size_t>(i)];
         if (const auto was = Onthouden(b.ruimtes, i)) r.onzichtbaar = *was;
-        r.changed = true;
+        if (!zelfdeScene) r.changed = true;
     }
     for (int i = 1; i <= LaatsteIndex(nrscenarios, scenarios); ++i) {
         Tbrandscenario& sc = scenarios[static_cast<size_t>(i)];
         if (const auto was = Onthouden(b.scenarios, i)) sc.onzichtbaar = *was;
-        sc.changed = true;
+        if (!zelfdeScene) sc.changed = true;
     }
     // The picture that was not placed goes with its plane (an opening's outline shows over a shown elevation).
     v.plattegrond.setVisible(false);
     v.gevelaanzicht.setVisible(false);
     if (snelbuttonform != nullptr) {
-        VinkUit(snelbuttonform->cbPlattegrond);
-        VinkUit(snelbuttonform->cbGevelaanzicht);
+        ZetVakje(snelbuttonform->cbPlattegrond, false);
+        ZetVakje(snelbuttonform->cbGevelaanzicht, false);
     }
     v.ListBox2.setItems(b.gevellijst);
     v.ListBox1.setItems(b.openinglijst);
@@ -195,11 +217,16 @@ void HerstelVoorPlaatsing(Tvisualform& v) {
     v.edit_zichthoogte.setText(b.hoogtefilter);
     v.edtekenNivo.setText(b.tekenhoogte);
     tekenniveau = b.niveau;
-    // The conversion applies the level filter again.
-    zichthoogtegewijzigd = true;
     gevelsverborgen = b.verborgen;
     b.aanzicht.Zet(v);
     if (v.visible()) v.activate();
+    if (zelfdeScene) {
+        ToonBrandTerug(v, b.brand, b.brandcombo);
+        v.GLSceneViewer1.viewer().invalidate();
+        return;
+    }
+    // The conversion applies the level filter again.
+    zichthoogtegewijzigd = true;
     KiesBrandTerug(v, b.brand);
 }
 
@@ -340,6 +367,7 @@ void Tsnelbuttonform::combo_plattegrondClick() {
     v.bol.setVisible(false);
     VerschuifAanzicht.setChecked(false);
     VerbergVlakken();
+    brandcomboVoorKeuze = brandcomboindex;
     brandcomboindex = v.vfBrandcombo.itemIndex();
     v.vfBrandcombo.setItemIndex(0);
     btn_verwijderen.setVisible(combo_plattegrond.count() > 3);
@@ -423,8 +451,9 @@ void Tsnelbuttonform::NieuweOnderlegger(bool aanzicht) {
         const int g = EnigeGeselecteerdeGevel();
         if (g == 0) {
             ui::ShowMessage("Selecteer eerst alleen de gevel waarop de figuur geprojecteerd moet worden");
+            // Nothing was hidden yet: the fire list shows the fire again and the scene is left alone.
             combo_plattegrond.setItemIndex(0);
-            KiesBrandTerug(v, brandcomboindex);
+            ToonBrandTerug(v, brandcomboindex, brandcomboVoorKeuze);
             return;
         }
         gevelnaam.setText(gevels[static_cast<size_t>(g)].name);
@@ -434,8 +463,9 @@ void Tsnelbuttonform::NieuweOnderlegger(bool aanzicht) {
     scene::Plane& vlak = aanzicht ? v.gevelaanzicht : v.plattegrond;
     Richt(vlak, {0.0, 0.0, -1.0}, {0.0, 1.0, 0.0}, 0.0);
     (aanzicht ? v.plattegrond : v.gevelaanzicht).setVisible(false);
-    cbGevelaanzicht.setChecked(aanzicht);
-    cbPlattegrond.setChecked(!aanzicht);
+    // Without the boxes' handlers: the elevation box's would update the scene before it is remembered.
+    ZetVakje(cbGevelaanzicht, aanzicht);
+    ZetVakje(cbPlattegrond, !aanzicht);
     lblNivo.setVisible(!aanzicht);
     ed_nivo.setVisible(!aanzicht);
 
@@ -484,7 +514,12 @@ void Tsnelbuttonform::Button5Click() {
     gevelsverborgen = true;
     VerbergVlakken();
     ui::Application::ProcessMessages();
-    v.updatebtn.click();
+    // The scene hides its facades, the compartments' walls, floors and roofs and the flames, and shows the markers
+    // as without a fire, by the visibility of their objects alone: no update releases and builds objects that a way
+    // out would build again.
+    GevelsRuimtesEnVlammenVerbergen();
+    kleur_cones();
+    Herteken();
 
     if (!OnderleggerImporteren(150)) {
         // Nothing usable chosen: the placement is abandoned and the table left as it was.
@@ -669,6 +704,8 @@ void Tsnelbuttonform::Button4Click() {
     v.plattegrond.setVisible(false);
     EindeStatus();
     combo_plattegrond.setItemIndex(0);
+    // Removal is offered only while the chooser lists an underlay.
+    btn_verwijderen.setVisible(combo_plattegrond.count() > 3);
     panel_schaling.setVisible(false);
     PasHoogteAan();
     if (schalingactief) {

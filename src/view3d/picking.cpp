@@ -203,8 +203,10 @@ void BewaarKeuze(const TGeraakt& geraakt) {
 }
 
 void Tvisualform::GLSceneViewer1MouseDown(const ui::MouseEvent& e) {
-    // A filter typed since the last update is applied before anything is picked.
-    if (Enkel_blok.text() != gekozennaam2 || edit_zichthoogte.text() != gekozennaam) updatebtn.click();
+    // A filter typed since the last update is applied before anything is picked; not while an underlay is placed,
+    // which hides the facades without an update and empties the level filter for a floor plan.
+    if (!schalingactief && (Enkel_blok.text() != gekozennaam2 || edit_zichthoogte.text() != gekozennaam))
+        updatebtn.click();
     TVectorj p, q;
     TGeraakt geraakt;
     const bool zicht = Zichtlijn(GLSceneViewer1.viewer(), DummyCube1, e.x, e.y, p, q);

@@ -104,6 +104,12 @@ int UitVrijeLijst(Pool& p, SoortScenepool s) {
 
 enum class Herkomst { Bewaard, Vrij, Nieuw };
 
+unsigned long poolwijzigingen = 0;
+
+// The six containers in a fixed order.
+constexpr SoortScenepool kAlleSoorten[] = {SoortScenepool::Poly,  SoortScenepool::Constructie, SoortScenepool::Vlam,
+                                           SoortScenepool::Lijn,  SoortScenepool::Naam,        SoortScenepool::Kegel};
+
 // Steps 1 to 4 of every acquisition: placeholder, stored index, free list, new child.
 int Ophalen(SoortScenepool s, int index, Herkomst& herkomst) {
     if (visualform == nullptr) return 0;
@@ -113,6 +119,7 @@ int Ophalen(SoortScenepool s, int index, Herkomst& herkomst) {
         herkomst = Herkomst::Bewaard;
         return index;
     }
+    ++poolwijzigingen;
     const int vrij = UitVrijeLijst(p, s);
     if (vrij > 0) {
         herkomst = Herkomst::Vrij;
@@ -127,6 +134,7 @@ void Vrijgeven(SoortScenepool s, int index) {
     if (visualform == nullptr) return;
     Pool p = PoolVan(*visualform, s);
     if (!GeldigScenepool(p.container, index)) return;
+    ++poolwijzigingen;
     p.container.child(index).setVisible(false);
     p.vrij.push_back(std::to_string(index));
 }
@@ -372,6 +380,58 @@ void VloerDakZichtbaarZetten(int brandruimte) {
     ZichtScenepool(SoortScenepool::Poly, b.dakvlakGL, b.schilderen);
 }
 
+void GevelsRuimtesEnVlammenVerbergen() {
+    for (int i = 1; i <= LaatsteIndex(nrgevels, gevels); ++i) {
+        const Tgevel& g = gevels[static_cast<size_t>(i)];
+        for (const int poly : {g.voorkantGL, g.achterkantGL})
+            ZichtScenepool(SoortScenepool::Poly, poly, false);
+        ZichtScenepool(SoortScenepool::Naam, g.naamGL, false);
+        ZichtScenepool(SoortScenepool::Lijn, g.omlijningGL, false);
+    }
+    for (int b = 1; b <= LaatsteIndex(nrbrandruimten, brandruimtes); ++b) {
+        const Tbrandruimte& r = brandruimtes[static_cast<size_t>(b)];
+        for (const TWand& wand : r.wanden) {
+            for (const int poly : {wand.wandvlakGL, wand.topvlakGL})
+                ZichtScenepool(SoortScenepool::Poly, poly, false);
+            for (const int lijn : {wand.omlijningGL, wand.snijlijnGL, wand.verdiepingslijnGL})
+                ZichtScenepool(SoortScenepool::Lijn, lijn, false);
+        }
+        for (const int poly : {r.vloervlakGL, r.dakvlakGL})
+            ZichtScenepool(SoortScenepool::Poly, poly, false);
+    }
+    for (int o = 1; o <= LaatsteIndex(nropeningen, openingen); ++o)
+        VlammenVerbergen(o);
+}
+
+PoolZicht NeemPoolZicht() {
+    PoolZicht zicht;
+    if (visualform == nullptr) return zicht;
+    for (SoortScenepool s : kAlleSoorten) {
+        const scene::Group& c = PoolVan(*visualform, s).container;
+        std::vector<bool>& z = zicht.emplace_back();
+        for (int i = 0; i < c.childCount(); ++i)
+            z.push_back(c.child(i).visible());
+    }
+    return zicht;
+}
+
+bool ZetPoolZicht(const PoolZicht& zicht) {
+    if (visualform == nullptr || zicht.size() != std::size(kAlleSoorten)) return false;
+    for (size_t k = 0; k < zicht.size(); ++k)
+        if (PoolVan(*visualform, kAlleSoorten[k]).container.childCount() != static_cast<int>(zicht[k].size()))
+            return false;
+    for (size_t k = 0; k < zicht.size(); ++k) {
+        scene::Group& c = PoolVan(*visualform, kAlleSoorten[k]).container;
+        for (int i = 0; i < c.childCount(); ++i)
+            c.child(i).setVisible(zicht[k][static_cast<size_t>(i)]);
+    }
+    return true;
+}
+
+unsigned long PoolWijzigingen() {
+    return poolwijzigingen;
+}
+
 void Tvisualform::hide_nietgebruikt3D() {
     const std::pair<scene::Group*, const TStringList*> lijsten[] = {
         {&polycube, &glpolygonen}, {&conecube, &glkegels}, {&naamcube, &glreserve}, {&polylijncube, &glpolylijnen}};
@@ -384,8 +444,7 @@ void Tvisualform::hide_nietgebruikt3D() {
 }
 
 void Tvisualform::VerbergAllePoolobjecten() {
-    for (SoortScenepool s : {SoortScenepool::Poly, SoortScenepool::Constructie, SoortScenepool::Vlam,
-                             SoortScenepool::Lijn, SoortScenepool::Naam, SoortScenepool::Kegel}) {
+    for (SoortScenepool s : kAlleSoorten) {
         scene::Group& c = PoolVan(*this, s).container;
         for (int i = 0; i < c.childCount(); ++i)
             c.child(i).setVisible(false);
@@ -395,9 +454,9 @@ void Tvisualform::VerbergAllePoolobjecten() {
 void Clear3DLists() {
     for (TStringList* l : {&glpolygonen, &glvlakken2, &glvlakken3, &glpolylijnen, &glreserve, &glkegels})
         l->clear();
+    ++poolwijzigingen;
     if (visualform == nullptr) return;
-    for (SoortScenepool s : {SoortScenepool::Poly, SoortScenepool::Constructie, SoortScenepool::Vlam,
-                             SoortScenepool::Lijn, SoortScenepool::Naam, SoortScenepool::Kegel}) {
+    for (SoortScenepool s : kAlleSoorten) {
         scene::Group& c = PoolVan(*visualform, s).container;
         c.deleteChildren();
         ZorgVoorPlaatshouder(c, s);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/nodes.h"
 
@@ -53,6 +54,19 @@ void OpeningZichtbaarZetten(int opening, bool zichtbaar);
 void GevelZichtbaarZetten(int gevel);
 void WandZichtbaarZetten(int brandruimte, int wand);
 void VloerDakZichtbaarZetten(int brandruimte);
+
+// The visibility of every pooled object, container by container. A placement that hides the model for a while takes
+// it before and gives it back after, without releasing or taking any object.
+using PoolZicht = std::vector<std::vector<bool>>;
+PoolZicht NeemPoolZicht();
+// Gives the visibility back; false, with nothing changed, when a container holds another number of objects.
+bool ZetPoolZicht(const PoolZicht& zicht);
+// Grows at every release, every object taken from a free list or made, and every reset of the pool: while it stays
+// the same, every record keeps the objects it had.
+unsigned long PoolWijzigingen();
+// Hides every facade (its faces, name and outline), every compartment's walls, floor and roof, and every flame by
+// their visibility alone, for a placement that shows no facades and no fire over its drawing.
+void GevelsRuimtesEnVlammenVerbergen();
 
 // Empties the six free lists and the six containers of the 3D view; each container gets one hidden placeholder.
 void Clear3DLists();

@@ -152,6 +152,7 @@ void Tvisualform::updatebtnClick() {
     // changed, so the next update after the run catches up). Showing the window from inside does not start another.
     if (bijwerken_ || rekenthreadactief || (Form1 != nullptr && Form1->RekenenBezig())) return;
     bijwerken_ = true;
+    ++bijwerkingen_;
     const auto stap = [this](int n) { VGauge1.setProgress(VGauge1.progress() + n); };
 
     tijdmeting = ui::Clock::tickCount();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -321,6 +322,143 @@ TEST_F(FileCommands, AFailedOpenKeepsTheErrorListWithItsFlags) {
     EXPECT_EQ(fouten[1].tekst, eerste);
     EXPECT_EQ(foutform->ListBox1.items(), lijst1);
     EXPECT_EQ(foutform->ListBox2.items(), lijst2);
+}
+
+// What the severity flags, the error table and the error list's two lists say.
+std::string Foutstand() {
+    std::string t = std::string(ernstfout ? "F" : "-") + (ernstbuitennorm ? "B" : "-") + (ernstwaarschuwing ? "W" : "-") +
+                    " " + std::to_string(nrfouten) + ":";
+    for (int i = 1; i <= nrfouten; ++i)
+        t += " " + fouten[static_cast<size_t>(i)].tekst;
+    for (const ui::ListBox* l : {&foutform->ListBox1, &foutform->ListBox2}) {
+        t += " |";
+        for (const std::string& regel : l->items())
+            t += " " + regel;
+    }
+    return t;
+}
+
+// Every way out of "Open", a recent file and a line of the hidden recent list leaves the error list and the severity
+// flags in agreement and speaking of the model on screen: a cancelled command leaves the model, its errors, its 3D
+// view and its flags as they were, a file that cannot be read brings the model with its errors back, and a command
+// that ends with another model ends with its empty list and no flags.
+TEST_F(FileCommands, EveryWayOutOfAnOpenLeavesTheErrorListWithItsFlags) {
+    const std::string pad = DemoBestand("goed.npr");
+    const std::string ander = files_.file("ander.npr");
+    fs::copy_file(pad, ander);
+    const std::string kapot = MetOpeningAantal(pad, files_.file("kapot.npr"), "999999999");
+    const std::string geenFouten = "--- 0: | |";
+    enum Einde { Onveranderd, Teruggezet, Leeg, Ander };
+    struct Geval {
+        const char* wat;
+        std::function<void()> doe;
+        Einde einde;
+    };
+    const auto recent = [](const std::string& bestand, int antwoord) {
+        Form1->MRUFiles1.Add(bestand);
+        ui::Headless().scriptResult(antwoord); // "Wijzigingen opslaan ?"
+        Form1->openrecent.item(2)->click();
+        ui::Application::ProcessMessages();
+    };
+    const auto regel = [](const std::vector<std::string>& regels, int antwoord) {
+        Form1->ListBox2.setItems(regels);
+        ui::Headless().scriptResult(antwoord); // "Huidige case opslaan ?"
+        Form1->N51Click();
+    };
+    const Geval gevallen[] = {
+        {"Open, Cancel at the first question",
+         [] {
+             ui::Headless().scriptResult(ui::mrCancel);
+             Form1->Open1.click();
+         },
+         Onveranderd},
+        {"Open, the file dialog cancelled",
+         [] {
+             ui::Headless().scriptResult(ui::mrNo);
+             ui::Headless().scriptCancel();
+             Form1->Open1.click();
+         },
+         Onveranderd},
+        {"Open, Cancel at the second question",
+         [&] {
+             ui::Headless().scriptResult(ui::mrNo); // "Case file opslaan ?"
+             ui::Headless().scriptFiles({ander});
+             ui::Headless().scriptResult(ui::mrCancel); // "Bestand opslaan ?"
+             Form1->Open1.click();
+         },
+         Onveranderd},
+        {"Open, a file that cannot be read",
+         [&] {
+             ui::Headless().scriptResult(ui::mrNo);
+             ui::Headless().scriptFiles({kapot});
+             ui::Headless().scriptResult(ui::mrNo);
+             Form1->Open1.click();
+         },
+         Teruggezet},
+        {"recent file, Cancel", [&] { recent(ander, ui::mrCancel); }, Onveranderd},
+        {"recent file that cannot be read", [&] { recent(kapot, ui::mrNo); }, Teruggezet},
+        {"recent line, Cancel", [&] { regel({ander}, ui::mrCancel); }, Onveranderd},
+        {"recent line that cannot be read", [&] { regel({kapot}, ui::mrNo); }, Teruggezet},
+        {"recent line that is not there", [&] { regel({}, ui::mrNo); }, Leeg},
+        {"Nieuw",
+         [] {
+             ui::Headless().scriptResult(ui::mrNo); // "Bestand opslaan ?"
+             Form1->Newcase1.click();
+         },
+         Leeg},
+        {"Open", [&] {
+             ui::Headless().scriptResult(ui::mrNo);
+             ui::Headless().scriptFiles({ander});
+             ui::Headless().scriptResult(ui::mrNo);
+             Form1->Open1.click();
+         },
+         Ander},
+        {"recent file", [&] { recent(ander, ui::mrNo); }, Ander},
+        {"recent line", [&] { regel({ander}, ui::mrNo); }, Ander},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        // The model of `pad` on screen in its 3D view, with a facade whose number cell holds no number: the check
+        // lists it and sets the severe flag; the last run found an observation point inside a flame.
+        bestandgewijzigd = false;
+        ASSERT_TRUE(Form1->read_inputfile(pad, false));
+        visualform->show();
+        ui::Application::ProcessMessages();
+        inputform->StringGrid2.setCell(3, 1, "abc");
+        bestandgewijzigd = true;
+        inputform->check1MenuClick();
+        vlamwaarneempunt = true;
+        const std::string voor = Foutstand();
+        ASSERT_TRUE(ernstfout) << voor;
+        ASSERT_FALSE(foutform->ListBox1.items().empty()) << voor;
+        ASSERT_TRUE(visualform->visible());
+        const std::vector<std::string> model = ZichtbaarModel();
+
+        ui::Headless().reset();
+        g.doe();
+        switch (g.einde) {
+        case Onveranderd:
+            EXPECT_EQ(Foutstand(), voor);
+            EXPECT_TRUE(ZichtbaarModel() == model);
+            EXPECT_TRUE(bestandgewijzigd);
+            EXPECT_TRUE(vlamwaarneempunt);
+            EXPECT_TRUE(visualform->visible());
+            break;
+        case Teruggezet:
+            EXPECT_EQ(Foutstand(), voor);
+            EXPECT_TRUE(ZichtbaarModel() == model);
+            EXPECT_TRUE(bestandgewijzigd);
+            break;
+        case Leeg:
+            EXPECT_EQ(Foutstand(), geenFouten);
+            EXPECT_EQ(nrgevels, 0);
+            break;
+        case Ander:
+            EXPECT_EQ(Foutstand(), geenFouten);
+            EXPECT_EQ(invoerbestand, ander);
+            break;
+        }
+    }
 }
 
 TEST_F(FileCommands, InsertWithPrefixBLeavesNoFileNameSoThatSaveAsksForOne) {

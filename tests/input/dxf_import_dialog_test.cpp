@@ -129,6 +129,50 @@ TEST_F(DxfImportDialog, BrowsingChoosesTheDrawingsUnit) {
     EXPECT_EQ(D().Edit1.text(), vorige);
 }
 
+// The status speaks of the drawing now chosen: what the import of a drawing with lines reported goes when
+// "Bladeren" chooses another, which then shows its own count; the model's own warning stays; a cancelled choice keeps
+// the drawing and its status.
+TEST_F(DxfImportDialog, TheStatusSpeaksOfTheDrawingNowChosen) {
+    DxfTekst a;
+    a.kop().polylijn(0, {{0, 0}, {3, 0}}).lijn({0, 0}, {1, 1}).lijn({1, 1}, {2, 0}).lijn({2, 0}, {3, 3});
+    const std::string lijnen = Schrijf(a.eind().str(), "lijnen.dxf");
+    DxfTekst b;
+    b.kop().polylijn(0, {{0, 0}, {3, 0}}).polylijn(0, {{0, 2}, {3, 2}});
+    const std::string polylijnen = Schrijf(b.eind().str(), "polylijnen.dxf");
+    const std::string overgeslagen = "Overgeslagen: 3 lijnen, bogen, cirkels en blokken (geen polylijnen)";
+    struct Geval {
+        const char* wat;
+        bool fouten;           // the model has input errors
+        const char* na_keuze; // the status right after "Bladeren" chose the second drawing
+    };
+    const Geval gevallen[] = {{"a clean model", false, ""},
+                              {"a model with errors", true, "Er zijn reeds fouten aanwezig in de invoer!"}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        D().statusedit.clear();
+        ui::Headless().scriptFiles({lijnen});
+        D().bladeren.click();
+        D().naam.setText("A");
+        D().Ok.click();
+        ASSERT_EQ(D().statusedit.text(), overgeslagen);
+        ernstfout = g.fouten;
+        // A cancelled choice: the same drawing, so the same status.
+        ui::Headless().scriptCancel();
+        D().bladeren.click();
+        EXPECT_EQ(D().Edit1.text(), lijnen);
+        EXPECT_EQ(D().statusedit.text(), overgeslagen);
+        ui::Headless().scriptFiles({polylijnen});
+        D().bladeren.click();
+        EXPECT_EQ(D().Edit1.text(), polylijnen);
+        EXPECT_EQ(D().statusedit.text(), g.na_keuze);
+        ernstfout = false;
+        D().naam.setText("B");
+        D().Ok.click();
+        // The running count of this drawing's polylines, with nothing passed over to add.
+        EXPECT_EQ(D().statusedit.text(), "3");
+    }
+}
+
 // "Invoer dxf-bestand" in "Invoer": with unsaved changes it refuses; otherwise the window opens modally, and an
 // input error shows in its status field with the error list closed.
 TEST_F(DxfImportDialog, MenuCommandChecksAndOpensTheWindow) {

@@ -71,6 +71,33 @@ TEST_F(ActiveFireScene, CombinationsAliasesAndVoids) {
     EXPECT_EQ(actievenamen, "  g1  k1  m1  v0  v1  v1 ");
 }
 
+// After a conversion the list is taken again from the compartments as they are: the fire chosen last, its voids
+// included; "geblust" and no choice at all stay as they are, and the compartments of the 3D update's fire are kept.
+TEST_F(ActiveFireScene, TheListFollowsTheCompartmentsOfTheFireChosenLast) {
+    const int a = Ruimte("A", "g1 g2");
+    Ruimte("B", "h1");
+    Kies("A");
+    ASSERT_EQ(actievenamen, "  g1 g2 ");
+    brandruimtes[static_cast<size_t>(a)].bloknaam = "g1";
+    Ruimte("V", "v0", "brandruimte", "P A Q");
+    Ruimte("V#1", "v1", "vide");
+    actievebranden[1] = "B";
+    nractievebranden = 1;
+    VernieuwActieveNamen();
+    EXPECT_EQ(actievenamen, "  g1  v0  v1  v1 ");
+    EXPECT_EQ(nractievebranden, 1);
+    EXPECT_EQ(actievebranden[1], "B");
+
+    v().vfBrandcombo.setItems({"geblust", "A"});
+    kies_actieve_brand(0, true, false);
+    VernieuwActieveNamen();
+    EXPECT_EQ(actievenamen, " ");
+    gekozenbrand.clear();
+    actievenamen.clear();
+    VernieuwActieveNamen();
+    EXPECT_EQ(actievenamen, "");
+}
+
 TEST_F(ActiveFireScene, FireInViewNarrowsTheFilters) {
     const int c = Ruimte("C", "c1");
     const int m1 = Ruimte("C1", "x");

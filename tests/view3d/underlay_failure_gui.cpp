@@ -1,7 +1,9 @@
 // A new underlay that is not placed, in the real windows on the demo model: a drawing that cannot be read, a file
 // dialog cancelled, the placement's Cancel and the palette closed while placing each leave every facade's hidden flag
 // and the chosen fire as they were before; with a fire shown, its flames, cones and panes, the selected facade, the
-// filters and the camera come back too. Screenshot: screenshots/onderlegger_mislukt.png.
+// filters and the camera come back too; the tool palette shows what it showed (no removal button without an
+// underlay, also after it was closed and opened again), and the scene holds as many objects as before, also when the
+// pool had no free object to spare. Screenshot: screenshots/onderlegger_mislukt.png.
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "model/declaratie.h"
 #include "model/modelservices.h"
 #include "platform/qt/frontend.h"
+#include "view3d/onderleggers.h"
 #include "view3d/scenepool.h"
 #include "view3d/selection.h"
 
@@ -54,6 +57,14 @@ void SchrijfLegePdf(const std::string& pad) {
     pdf += "trailer\n<< /Size " + std::to_string(objecten.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            std::to_string(xref) + "\n%%EOF\n";
     std::ofstream(pad, std::ios::binary) << pdf;
+}
+
+// Closes the tool palette while a placement is under way and opens it again, as the user does.
+void SluitEnOpenPalet() {
+    snelbuttonform->close();
+    QApplication::processEvents();
+    visualform->bt_snelbuttons.click();
+    QApplication::processEvents();
 }
 
 class UnderlayFailure : public qvtest::DemoProgramWindows {
@@ -124,6 +135,40 @@ protected:
         uit << "\nfilters: '" << v.Enkel_blok.text() << "' '" << v.edit_zichthoogte.text() << "'";
         return uit.str();
     }
+    // The tool palette as the user sees it: every control shown (with its state for a box), the chooser's choice and
+    // entries, and the palette's height.
+    static std::string Palet() {
+        std::ostringstream uit;
+        uit << "palet:";
+
+        const Tsnelbuttonform& p = *snelbuttonform;
+        const auto getoond = [](const ui::Control* c) {
+            for (; c != nullptr; c = c->parentControl())
+                if (!c->visible()) return false;
+            return true;
+        };
+        for (const ui::Control* c : p.controls()) {
+            if (!getoond(c)) continue;
+            uit << ' ' << c->name();
+            if (const auto* vakje = dynamic_cast<const ui::CheckBox*>(c)) uit << (vakje->checked() ? "+" : "-");
+        }
+        uit << "\nkeuze: " << p.combo_plattegrond.itemIndex() << " van " << p.combo_plattegrond.count()
+            << "\nhoogte: " << p.clientHeight();
+        return uit.str();
+    }
+    // The objects of each container of the scene, free ones too, and the counts of the status line (without the
+    // time of the last redraw).
+    static std::string Tellingen() {
+        const Tvisualform& v = *visualform;
+        std::ostringstream uit;
+        uit << "objecten:";
+        for (const scene::Group* c :
+             {&v.polycube, &v.vlamcube, &v.constructiecube, &v.polylijncube, &v.conecube, &v.naamcube})
+            uit << ' ' << c->childCount();
+        const std::string t = v.edObjecten.text();
+        uit << "\nstatus: " << t.substr(0, t.find("  tijd:"));
+        return uit.str();
+    }
     qvtest::TempDir dir{"qv_underlay_failure"};
 };
 
@@ -146,6 +191,8 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
     ASSERT_TRUE(verborgen[0] && !verborgen[1] && verborgen[2]);
     const int brand = visualform->vfBrandcombo.itemIndex();
     ASSERT_EQ(brand, 2);
+    const std::string palet = Palet();
+    const std::string tellingen = Tellingen();
 
     const std::string kapot = (dir.path() / "kapot.pdf").string();
     std::ofstream(kapot) << "geen pdf";
@@ -161,7 +208,7 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
         {"unreadable drawing", "kapot", nullptr},
         {"file dialog cancelled", nullptr, nullptr},
         {"Cancel", "plan", [] { snelbuttonform->Button4.click(); }},
-        {"palette closed", "plan", [] { snelbuttonform->close(); }},
+        {"palette closed", "plan", SluitEnOpenPalet},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -177,6 +224,8 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
         EXPECT_FALSE(schalingactief);
         EXPECT_EQ(Verborgen(), verborgen);
         EXPECT_EQ(visualform->vfBrandcombo.itemIndex(), brand);
+        EXPECT_EQ(Palet(), palet);
+        EXPECT_EQ(Tellingen(), tellingen);
         if (std::string(g.naam) == "unreadable drawing") {
             EXPECT_FALSE(antwoord.meldingen.empty()) << "the unreadable drawing was not reported";
             ASSERT_TRUE(QDir().mkpath("screenshots"));
@@ -188,61 +237,92 @@ TEST_F(UnderlayFailure, FacadesAndFireStayAsBeforeAPlacementThatEndsWithoutAnUnd
     EXPECT_EQ(nrfiguren, 0);
 }
 
+// Every way out of a placement, from the fire as the user chose it and from the same fire shown alone right after
+// "Ververs model" (no free object in the pool to spare), gives back the same scene with the same objects.
 TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfterAnElevationThatIsNotPlaced) {
     ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StringGrid0.cell(0, 1) == "S01"; }, 20000))
         << "the demo model was not opened";
     ASSERT_NE(ShowViewer(), nullptr);
     visualform->bt_snelbuttons.click();
     ASSERT_NE(ShowActive(*snelbuttonform), nullptr);
-    // The user chose fire BG_Oost, showed only it ("Brand zichtbaar" fills both filters) and selected facade BGO1.
     ui::ComboBox& branden = visualform->vfBrandcombo;
     int brand = 0;
     for (int i = 1; i < branden.count(); ++i)
         if (branden.item(i) == "BG_Oost") brand = i;
     ASSERT_GT(brand, 0);
-    branden.select(brand);
-    visualform->Button3.click();
     const int bgo1 = ZoekGevel("BGO1");
     ASSERT_GT(bgo1, 0);
-    SelecteerGevel3D(bgo1);
-    const std::string voor = Beeld("BGO1");
-    ASSERT_FALSE(visualform->Enkel_blok.text().empty());
-    ASSERT_FALSE(visualform->edit_zichthoogte.text().empty());
-    ASSERT_GT(ZichtbaarIn(visualform->vlamcube), 0) << voor;
-    ASSERT_GT(ZichtbaarIn(visualform->conecube), 0) << voor;
-    ASSERT_GT(Ruiten("BGO1"), 0) << voor;
 
     const std::string kapot = (dir.path() / "kapot.pdf").string();
     std::ofstream(kapot) << "geen pdf";
     const std::string plan = (dir.path() / "plan.pdf").string();
     SchrijfLegePdf(plan);
     qvtest::Beantwoorder antwoord;
+    // A press on the middle of the viewer, where the drawing lies: the reference point.
+    const auto klikReferentie = [] {
+        ui::MouseEvent e;
+        e.x = visualform->GLSceneViewer1.width() / 2;
+        e.y = visualform->GLSceneViewer1.height() / 2;
+        visualform->GLSceneViewer1MouseDown(e);
+        QApplication::processEvents();
+        EXPECT_TRUE(OnderleggerPuntGeklikt()) << "the press did not reach the drawing";
+    };
     struct Geval {
         const char* naam;
+        int keuze;                        // 1 "nieuwe plattegrond", 2 "nieuw gevelaanzicht"
         const std::string* bestand;       // the file the dialog chooses; none: the dialog is cancelled
         std::function<void()> beeindigen; // ends a placement that got under way
     };
     const Geval gevallen[] = {
-        {"unreadable drawing", &kapot, nullptr},
-        {"file dialog cancelled", nullptr, nullptr},
-        {"Cancel", &plan, [] { snelbuttonform->Button4.click(); }},
-        {"palette closed", &plan, [] { snelbuttonform->close(); }},
+        {"unreadable drawing", 2, &kapot, nullptr},
+        {"file dialog cancelled", 2, nullptr, nullptr},
+        {"Cancel", 2, &plan, [] { snelbuttonform->Button4.click(); }},
+        {"palette closed", 2, &plan, SluitEnOpenPalet},
+        // A floor plan empties the level filter; the press on the drawing does not apply that to the scene.
+        {"floor plan, reference point, Cancel", 1, &plan,
+         [&] {
+             klikReferentie();
+             snelbuttonform->Button4.click();
+         }},
     };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        if (g.bestand != nullptr) antwoord.bestanden.push_back(*g.bestand);
-        snelbuttonform->combo_plattegrond.select(2); // "nieuw gevelaanzicht"
-        QApplication::processEvents();
-        if (g.beeindigen) {
-            ASSERT_TRUE(schalingactief) << (antwoord.meldingen.empty() ? "" : antwoord.meldingen.back());
-            EXPECT_EQ(ZichtbaarIn(visualform->vlamcube), 0) << "no fire shows while placing";
-            g.beeindigen();
-            QApplication::processEvents();
+    // The user chose fire BG_Oost and selected facade BGO1; then showed only the fire ("Brand zichtbaar" fills both
+    // filters) and pressed "Ververs model", with BGO1 still selected.
+    for (const bool alleenBrand : {false, true}) {
+        SCOPED_TRACE(alleenBrand ? "fire shown alone, after Ververs model" : "fire chosen");
+        if (!alleenBrand) {
+            branden.select(brand);
+        } else {
+            visualform->Button3.click();
+            visualform->btnRedraw.click();
+            ASSERT_FALSE(visualform->Enkel_blok.text().empty());
+            ASSERT_FALSE(visualform->edit_zichthoogte.text().empty());
         }
-        EXPECT_FALSE(schalingactief);
-        EXPECT_EQ(Beeld("BGO1"), voor);
+        if (!gevels[static_cast<size_t>(bgo1)].selected) SelecteerGevel3D(bgo1);
+        ASSERT_EQ(visualform->ListBox2.count(), 1);
+        const std::string voor = Beeld("BGO1");
+        ASSERT_GT(ZichtbaarIn(visualform->vlamcube), 0) << voor;
+        ASSERT_GT(ZichtbaarIn(visualform->conecube), 0) << voor;
+        ASSERT_GT(Ruiten("BGO1"), 0) << voor;
+        const std::string palet = Palet();
+        const std::string tellingen = Tellingen();
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.naam);
+            if (g.bestand != nullptr) antwoord.bestanden.push_back(*g.bestand);
+            snelbuttonform->combo_plattegrond.select(g.keuze);
+            QApplication::processEvents();
+            if (g.beeindigen) {
+                ASSERT_TRUE(schalingactief) << (antwoord.meldingen.empty() ? "" : antwoord.meldingen.back());
+                EXPECT_EQ(ZichtbaarIn(visualform->vlamcube), 0) << "no fire shows while placing";
+                g.beeindigen();
+                QApplication::processEvents();
+            }
+            EXPECT_FALSE(schalingactief);
+            EXPECT_EQ(Beeld("BGO1"), voor);
+            EXPECT_EQ(Palet(), palet);
+            EXPECT_EQ(Tellingen(), tellingen);
+        }
+        EXPECT_EQ(nrfiguren, 0);
     }
-    EXPECT_EQ(nrfiguren, 0);
 
     // Two facades selected: the elevation is refused at once, and the fire stays as it was, also at the next update.
     const int bgo2 = ZoekGevel("BGO2");
@@ -250,12 +330,14 @@ TEST_F(UnderlayFailure, AFireItsFlamesTheSelectedFacadeAndTheFiltersComeBackAfte
     SelecteerGevel3D(bgo2);
     visualform->updatebtn.click();
     const std::string twee = Beeld("BGO1");
+    const std::string tellingen = Tellingen();
     const size_t meldingen = antwoord.meldingen.size();
     snelbuttonform->combo_plattegrond.select(2);
     QApplication::processEvents();
     ASSERT_EQ(antwoord.meldingen.size(), meldingen + 1);
     EXPECT_EQ(antwoord.meldingen.back(), "Selecteer eerst alleen de gevel waarop de figuur geprojecteerd moet worden");
     EXPECT_EQ(Beeld("BGO1"), twee);
+    EXPECT_EQ(Tellingen(), tellingen);
     visualform->updatebtn.click();
     EXPECT_EQ(Beeld("BGO1"), twee);
     EXPECT_TRUE(antwoord.niet_getoond.empty());
