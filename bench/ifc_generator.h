@@ -193,6 +193,32 @@ inline int StandaardKamer(IfcSchrijver& w, const IfcGebouw& g, double ox, int m,
     return n;
 }
 
+// The entities before a small generated building's walls, in millimetres: units, axes, context, owner history, the
+// project named `project` and the site's placement.
+struct IfcKop {
+    int x, z, as, context, eigenaar, site;
+};
+inline IfcKop IfcProjectKop(IfcSchrijver& w, const std::string& project) {
+    using S = IfcSchrijver;
+    IfcKop k{};
+    const int lengte = w.regel("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)");
+    const int eenheden = w.regel("IFCUNITASSIGNMENT((" + S::ref(lengte) + "))");
+    k.x = w.regel("IFCDIRECTION((1.,0.,0.))");
+    k.z = w.regel("IFCDIRECTION((0.,0.,1.))");
+    const int nul = w.regel("IFCCARTESIANPOINT((0.,0.,0.))");
+    k.as = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(nul) + "," + S::ref(k.z) + "," + S::ref(k.x) + ")");
+    k.context = w.regel("IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05," + S::ref(k.as) + ",$)");
+    const int org = w.regel("IFCORGANIZATION($,'Quorvane',$,$,$)");
+    const int persoon = w.regel("IFCPERSON($,'Tester',$,$,$,$,$,$)");
+    const int po = w.regel("IFCPERSONANDORGANIZATION(" + S::ref(persoon) + "," + S::ref(org) + ",$)");
+    const int app = w.regel("IFCAPPLICATION(" + S::ref(org) + ",'1.0','Generator','gen')");
+    k.eigenaar = w.regel("IFCOWNERHISTORY(" + S::ref(po) + "," + S::ref(app) + ",$,.ADDED.,$,$,$,1765540800)");
+    w.regel("IFCPROJECT(" + w.guid() + "," + S::ref(k.eigenaar) + ",'" + project + "',$,$,$,$,(" +
+            S::ref(k.context) + ")," + S::ref(eenheden) + ")");
+    k.site = w.regel("IFCLOCALPLACEMENT($," + S::ref(k.as) + ")");
+    return k;
+}
+
 inline std::string MaakIfcGebouw(const IfcGebouw& g) {
     IfcSchrijver w(g.meters ? 0.001 : 1.0);
     using S = IfcSchrijver;

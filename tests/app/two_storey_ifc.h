@@ -12,21 +12,7 @@ inline std::string TweeLagen() {
     qvbench::IfcSchrijver w(1.0);
     using S = qvbench::IfcSchrijver;
     w.uit = "ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n";
-    const int lengte = w.regel("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)");
-    const int eenheden = w.regel("IFCUNITASSIGNMENT((" + S::ref(lengte) + "))");
-    const int x = w.regel("IFCDIRECTION((1.,0.,0.))");
-    const int z = w.regel("IFCDIRECTION((0.,0.,1.))");
-    const int nul = w.regel("IFCCARTESIANPOINT((0.,0.,0.))");
-    const int as = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(nul) + "," + S::ref(z) + "," + S::ref(x) + ")");
-    const int context = w.regel("IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05," + S::ref(as) + ",$)");
-    const int org = w.regel("IFCORGANIZATION($,'Q',$,$,$)");
-    const int persoon = w.regel("IFCPERSON($,'T',$,$,$,$,$,$)");
-    const int po = w.regel("IFCPERSONANDORGANIZATION(" + S::ref(persoon) + "," + S::ref(org) + ",$)");
-    const int app = w.regel("IFCAPPLICATION(" + S::ref(org) + ",'1.0','G','g')");
-    const int eigenaar = w.regel("IFCOWNERHISTORY(" + S::ref(po) + "," + S::ref(app) + ",$,.ADDED.,$,$,$,1765540800)");
-    w.regel("IFCPROJECT(" + w.guid() + "," + S::ref(eigenaar) + ",'Huis',$,$,$,$,(" + S::ref(context) + ")," +
-            S::ref(eenheden) + ")");
-    const int site = w.regel("IFCLOCALPLACEMENT($," + S::ref(as) + ")");
+    const auto [x, z, as, context, eigenaar, site] = qvbench::IfcProjectKop(w, "Huis");
     const int richting[4] = {x, w.regel("IFCDIRECTION((0.,1.,0.))"), w.regel("IFCDIRECTION((-1.,0.,0.))"),
                              w.regel("IFCDIRECTION((0.,-1.,0.))")};
     qvbench::IfcGebouw g;

@@ -60,21 +60,7 @@ std::string KleinGebouw() {
     w.uit = "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');\r\n"
             "FILE_NAME('klein.ifc','2026-12-13T12:00:00',('Quorvane'),(''),'test','test','');\r\n"
             "FILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n";
-    const int lengte = w.regel("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)");
-    const int eenheden = w.regel("IFCUNITASSIGNMENT((" + S::ref(lengte) + "))");
-    const int x = w.regel("IFCDIRECTION((1.,0.,0.))");
-    const int z = w.regel("IFCDIRECTION((0.,0.,1.))");
-    const int nul = w.regel("IFCCARTESIANPOINT((0.,0.,0.))");
-    const int as = w.regel("IFCAXIS2PLACEMENT3D(" + S::ref(nul) + "," + S::ref(z) + "," + S::ref(x) + ")");
-    const int context = w.regel("IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05," + S::ref(as) + ",$)");
-    const int org = w.regel("IFCORGANIZATION($,'Quorvane',$,$,$)");
-    const int persoon = w.regel("IFCPERSON($,'Tester',$,$,$,$,$,$)");
-    const int po = w.regel("IFCPERSONANDORGANIZATION(" + S::ref(persoon) + "," + S::ref(org) + ",$)");
-    const int app = w.regel("IFCAPPLICATION(" + S::ref(org) + ",'1.0','Generator','gen')");
-    const int eigenaar = w.regel("IFCOWNERHISTORY(" + S::ref(po) + "," + S::ref(app) + ",$,.ADDED.,$,$,$,1765540800)");
-    w.regel("IFCPROJECT(" + w.guid() + "," + S::ref(eigenaar) + ",'Klein',$,$,$,$,(" + S::ref(context) + ")," +
-            S::ref(eenheden) + ")");
-    const int site = w.regel("IFCLOCALPLACEMENT($," + S::ref(as) + ")");
+    const auto [x, z, as, context, eigenaar, site] = qvbench::IfcProjectKop(w, "Klein");
     const int laag = w.regel("IFCLOCALPLACEMENT(" + S::ref(site) + "," + S::ref(as) + ")");
     struct Zijde {
         double x, y, dx, dy, lengte;
