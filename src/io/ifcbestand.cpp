@@ -11,7 +11,19 @@
 #include <memory>
 #include <optional>
 
+// The size of the blocks that hold the records (small in the sanitized and fuzz builds, so that their inputs cross
+// block ends), and the longest instance that is kept.
+#ifndef QV_IFC_BLOK
+#define QV_IFC_BLOK 1048576
+#endif
+#ifndef QV_IFC_MAX_REGEL
+#define QV_IFC_MAX_REGEL 268435456
+#endif
+
 namespace qv {
+
+const std::size_t MaxIFCRegel = static_cast<std::size_t>(QV_IFC_MAX_REGEL);
+const std::size_t IFCRegelBlok = static_cast<std::size_t>(QV_IFC_BLOK);
 
 TIFCTabel<TIFCline> IFCLines(1);
 int nrIFCLines = 0;
@@ -45,14 +57,15 @@ namespace {
 
 // The lower-cased entity records, in blocks that never move, so that the line table can point into them. A record
 // is written in place while it is read (open), then kept or dropped; an open record that outgrows its block moves
-// whole to a larger one.
+// whole to a larger one. Each block knows how many of its bytes hold kept records: a block is replaced or freed only
+// while it holds none, so that no record in the line table ever loses its bytes.
 class Regelopslag {
 public:
     // Keeps the first block for the next file, so that reading many small files does not map memory every time.
     void clear() {
         if (blokken_.size() > 1) blokken_.resize(1);
-        if (eersteGrootte_ != BlokGrootte) blokken_.clear();
-        grootte_ = blokken_.empty() ? 0 : BlokGrootte;
+        if (!blokken_.empty() && blokken_.front().grootte != BlokGrootte) blokken_.clear();
+        if (!blokken_.empty()) blokken_.front().bewaard = 0;
         begin_ = eind_ = 0;
     }
     // Opens a record at the first free byte.
@@ -60,53 +73,58 @@ public:
     std::size_t lengte() const { return eind_ - begin_; }
     // Where the next n bytes of the open record go.
     char* ruimte(std::size_t n) {
-        if (grootte_ - eind_ < n || blokken_.empty()) verhuis(n);
-        return blokken_.back().get() + eind_;
+        if (blokken_.empty() || blokken_.back().grootte - eind_ < n) verhuis(n);
+        return blokken_.back().data.get() + eind_;
     }
     // The open record now ends before `tot` (a pointer into the room given by ruimte).
-    void tot(const char* tot) { eind_ = static_cast<std::size_t>(tot - blokken_.back().get()); }
+    void tot(const char* tot) { eind_ = static_cast<std::size_t>(tot - blokken_.back().data.get()); }
     // Keeps the open record.
     std::string_view bewaar() {
         const std::string_view r = inhoud();
+        if (!blokken_.empty()) blokken_.back().bewaard = eind_;
         begin_ = eind_;
         return r;
     }
     // The open record as far as written.
     std::string_view inhoud() const {
-        return {blokken_.empty() ? nullptr : blokken_.back().get() + begin_, eind_ - begin_};
+        return {blokken_.empty() ? nullptr : blokken_.back().data.get() + begin_, eind_ - begin_};
     }
-    // Drops the open record: its bytes serve the next one; a block made larger for it alone goes with it.
+    // Drops the open record: its bytes serve the next one. A block made larger for it alone goes with it, and the
+    // next record continues after the kept records of the block before.
     void verwerp() {
         eind_ = begin_;
-        if (begin_ == 0 && grootte_ > BlokGrootte && blokken_.size() > 1) {
+        if (blokken_.size() > 1 && blokken_.back().bewaard == 0 && blokken_.back().grootte > BlokGrootte) {
             blokken_.pop_back();
-            grootte_ = 0;
+            begin_ = eind_ = blokken_.back().bewaard;
         }
     }
 
 private:
+    struct Blok {
+        std::unique_ptr<char[]> data;
+        std::size_t grootte = 0;
+        std::size_t bewaard = 0; // bytes from the start that hold kept records
+    };
+
     // A block for the open record and n more bytes: twice as much as needed when the record is larger than a
     // block, so that a long record moves only a few times; the record's old block goes when it held nothing else.
     void verhuis(std::size_t n) {
         const std::size_t lengte = eind_ - begin_;
         const std::size_t grootte = std::max(BlokGrootte, lengte + n > BlokGrootte ? 2 * (lengte + n) : 0);
-        std::unique_ptr<char[]> blok(new char[grootte]); // left unfilled: untouched pages cost nothing
-        if (lengte > 0) std::memcpy(blok.get(), blokken_.back().get() + begin_, lengte);
-        if (!blokken_.empty() && begin_ == 0 && blokken_.size() > 1)
+        Blok blok{std::unique_ptr<char[]>(new char[grootte]), grootte,
+                  0}; // left unfilled: untouched pages cost nothing
+        if (lengte > 0) std::memcpy(blok.data.get(), blokken_.back().data.get() + begin_, lengte);
+        if (!blokken_.empty() && blokken_.back().bewaard == 0)
             blokken_.back() = std::move(blok);
         else
             blokken_.push_back(std::move(blok));
-        if (blokken_.size() == 1) eersteGrootte_ = grootte;
-        grootte_ = grootte;
         begin_ = 0;
         eind_ = lengte;
     }
 
-    static constexpr std::size_t BlokGrootte = 1 << 20;
-    std::vector<std::unique_ptr<char[]>> blokken_;
-    std::size_t grootte_ = 0;
-    std::size_t eersteGrootte_ = 0;
-    std::size_t begin_ = 0, eind_ = 0;
+    static constexpr std::size_t BlokGrootte = static_cast<std::size_t>(QV_IFC_BLOK);
+    std::vector<Blok> blokken_;
+    std::size_t begin_ = 0, eind_ = 0; // the open record in the last block
 };
 
 Regelopslag regelopslag;
@@ -365,14 +383,21 @@ bool BegintData(std::string_view r) {
     return i < r.size() && r[i] == ';';
 }
 
-// Why an entity instance was not read whole.
-enum class Afbreuk { Tekst, GeenPuntkomma, TeLang };
+// Why an entity instance was not read whole; Regel: the rest of a line longer than the text reader's limit.
+enum class Afbreuk { Tekst, GeenPuntkomma, TeLang, Regel };
 
 struct Onvolledig {
-    int nr;
+    int nr; // the entity number; of Regel the line number
     Afbreuk waarom;
     bool eindeBestand;
+    int regel = 0; // not 0: the instance was read up to where this line was cut off
 };
+
+// "4 MB": the limit of an instance's length.
+std::string LimietTekst() {
+    return MaxIFCRegel >= (std::size_t{1} << 20) ? std::to_string(MaxIFCRegel >> 20) + " MB"
+                                                 : std::to_string(MaxIFCRegel >> 10) + " kB";
+}
 
 // "entiteit #5 heeft een tekst zonder slotaanhalingsteken (gelezen tot de volgende entiteit)" and so on, for at most
 // five instances, then how many more, and a comment that runs to the end of the file.
@@ -380,13 +405,21 @@ std::string OnvolledigMelding(const std::vector<Onvolledig>& lijst, std::size_t 
     std::string tekst = "IFC-bestand niet geheel leesbaar:";
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         const Onvolledig& o = lijst[i];
-        tekst += (i == 0 ? " entiteit #" : "; entiteit #") + std::to_string(o.nr);
+        if (i > 0) tekst += ';';
+        if (o.waarom == Afbreuk::Regel) {
+            tekst += " regel " + std::to_string(o.nr) + " is langer dan " + LimietTekst() +
+                     "; de rest van die regel is overgeslagen";
+            continue;
+        }
+        tekst += " entiteit #" + std::to_string(o.nr);
         if (o.waarom == Afbreuk::TeLang) {
-            tekst += " is langer dan " + std::to_string(MaxIFCRegel >> 20) + " MB en is overgeslagen";
+            tekst += " is langer dan " + LimietTekst() + " en is overgeslagen";
             continue;
         }
         tekst += o.waarom == Afbreuk::Tekst ? " heeft een tekst zonder slotaanhalingsteken" : " eindigt niet op ';'";
-        tekst += o.eindeBestand ? " (gelezen tot het eind van het bestand)" : " (gelezen tot de volgende entiteit)";
+        tekst += o.regel != 0     ? " (gelezen tot waar regel " + std::to_string(o.regel) + " is afgebroken)"
+                 : o.eindeBestand ? " (gelezen tot het eind van het bestand)"
+                                  : " (gelezen tot de volgende entiteit)";
     }
     if (aantal > lijst.size()) tekst += "; en " + std::to_string(aantal - lijst.size()) + " meer";
     if (commentaarOpen)
@@ -405,6 +438,9 @@ public:
     enum class Uitkomst { Verder, Schema, TeGroot };
 
     Uitkomst regel(std::string_view r);
+    // Line nr was longer than the text reader takes and has been cut off after the part just read: an instance
+    // still open there ends at the cut, as does a comment, and the line is named.
+    Uitkomst afgekapt(int nr);
     // At the end of the file: an instance still open is taken as far as it goes.
     Uitkomst einde() {
         return open_ ? sluit(tekst_ ? Afbreuk::Tekst : Afbreuk::GeenPuntkomma, true) : Uitkomst::Verder;
@@ -422,7 +458,7 @@ private:
     Uitkomst sluit(std::optional<Afbreuk> waarom, bool eindeBestand);
     Uitkomst kop(std::string_view record);
     void noteer(int nr, Afbreuk waarom, bool eindeBestand) {
-        if (onvolledig_.size() < 5) onvolledig_.push_back({nr, waarom, eindeBestand});
+        if (onvolledig_.size() < 5) onvolledig_.push_back({nr, waarom, eindeBestand, afgekaptRegel_});
         ++aantalOnvolledig_;
     }
 
@@ -433,6 +469,7 @@ private:
     bool commentaar_ = false; // inside a comment
     bool teLang_ = false;     // the open instance outgrew the limit: it is read on, not kept
     int nrTeLang_ = 0;
+    int afgekaptRegel_ = 0; // while an instance is closed at a line's cut: that line
     std::vector<Onvolledig> onvolledig_;
     std::size_t aantalOnvolledig_ = 0;
 };
@@ -526,6 +563,18 @@ RecordLezer::Uitkomst RecordLezer::regel(std::string_view r) {
     return Uitkomst::Verder;
 }
 
+RecordLezer::Uitkomst RecordLezer::afgekapt(int nr) {
+    commentaar_ = false;
+    Uitkomst u = Uitkomst::Verder;
+    if (open_) {
+        afgekaptRegel_ = nr;
+        u = sluit(tekst_ ? Afbreuk::Tekst : Afbreuk::GeenPuntkomma, false);
+        afgekaptRegel_ = 0;
+    }
+    noteer(nr, Afbreuk::Regel, false);
+    return u;
+}
+
 RecordLezer::Uitkomst RecordLezer::sluit(std::optional<Afbreuk> waarom, bool eindeBestand) {
     open_ = false;
     tekst_ = false;
@@ -595,8 +644,12 @@ bool ReadIFCbestand(const std::string& pad) {
     RecordLezer lezer;
     std::string regel;
     RecordLezer::Uitkomst uitkomst = RecordLezer::Uitkomst::Verder;
-    while (uitkomst == RecordLezer::Uitkomst::Verder && bestand.readLine(regel))
+    int regelnr = 0;
+    while (uitkomst == RecordLezer::Uitkomst::Verder && bestand.readLine(regel)) {
+        ++regelnr;
         uitkomst = lezer.regel(regel);
+        if (uitkomst == RecordLezer::Uitkomst::Verder && bestand.lineCut()) uitkomst = lezer.afgekapt(regelnr);
+    }
     if (uitkomst == RecordLezer::Uitkomst::Verder && !bestand.failed()) uitkomst = lezer.einde();
     if (uitkomst == RecordLezer::Uitkomst::Schema) {
         InitIFC();

@@ -276,8 +276,10 @@ inline constexpr const char* IFCLeesfoutMelding = "IFC-bestand kan niet worden g
 // Files with more entity lines than this are refused: every line costs a table entry, so the limit bounds the
 // memory that a file of very many tiny lines can claim.
 constexpr int MaxIFCRegels = 5000000;
-// Longer entity instances are skipped, and named.
-constexpr std::size_t MaxIFCRegel = std::size_t{1} << 28;
+// Longer entity instances are skipped, and named; so is the rest of a line that is longer (256 MB; a build option).
+extern const std::size_t MaxIFCRegel;
+// The size of the blocks the reader keeps the instances' text in (1 MB; a build option).
+extern const std::size_t IFCRegelBlok;
 inline constexpr const char* IFCTeGrootMelding = "IFC-bestand is te groot: meer dan 5000000 regels";
 inline constexpr const char* IFCKringMelding =
     "kringverwijzing in de plaatsingen aangetroffen; elke plaatsing van de kring is één keer meegeteld";

@@ -328,8 +328,8 @@ TEST_F(IfcParser, AnInstanceThatNeverEndsIsDroppedInBoundedMemory) {
         const double piek = (ParserStatusKb("VmHWM") - voor) * 1024.0;
         EXPECT_LT(piek, grens);
         RecordProperty("peak_extra_mb", std::to_string(piek / 1e6));
-        EXPECT_EQ(lastMessage(),
-                  "IFC-bestand niet geheel leesbaar: entiteit #1 is langer dan 256 MB en is overgeslagen");
+        EXPECT_EQ(lastMessage(), "IFC-bestand niet geheel leesbaar: entiteit #1 is langer dan " +
+                                     std::to_string(MaxIFCRegel >> 20) + " MB en is overgeslagen");
         EXPECT_EQ(nrIFCLines, 1);
         EXPECT_EQ(IFCIndex[1], 0);
         EXPECT_EQ(regel(2).IFSstring(), "#2=ifcx(2);");

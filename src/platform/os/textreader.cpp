@@ -83,6 +83,7 @@ bool TextReader::eof() {
 bool TextReader::readLine(std::string& line) {
     line.clear();
     raw_.clear();
+    cut_ = false;
     if (!fill()) return false;
     for (;;) {
         const char* start = buf_ + pos_;
@@ -93,6 +94,7 @@ bool TextReader::readLine(std::string& line) {
         const void* cr = std::memchr(start, '\r', voorLf);
         if (cr != nullptr) end = static_cast<const char*>(cr);
         const std::size_t n = end ? static_cast<std::size_t>(end - start) : avail;
+        if (n > maxLine_ - raw_.size()) cut_ = true;
         if (raw_.size() < maxLine_) raw_.append(start, std::min(n, maxLine_ - raw_.size()));
         pos_ += n;
         if (end == nullptr) {

@@ -41,6 +41,8 @@ public:
     void readWord(std::string& word, std::size_t maxBytes);
 
     void setMaxLineBytes(std::size_t n) { maxLine_ = n; }
+    // True when the last line read was longer than the limit, its further bytes skipped.
+    bool lineCut() const { return cut_; }
     // Bytes read from the file so far.
     std::size_t position() const { return consumed_ + pos_; }
 
@@ -50,6 +52,7 @@ private:
     OpenProblem problem_ = OpenProblem::None;
     bool failed_ = false;
     bool atEnd_ = false;
+    bool cut_ = false;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     std::size_t consumed_ = 0;
