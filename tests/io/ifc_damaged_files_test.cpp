@@ -37,7 +37,7 @@ void BlokRegels(std::ostream& uit, const std::string& regel, std::size_t bytes, 
     }
 }
 
-// The instance and the message a case leaves behind: what the instance numbered 50001 reads as (empty: not kept).
+// The instance and the message a case leaves behind: what the instance numbered 900001 reads as (empty: not kept).
 struct BlokUitkomst {
     std::string midden;
     std::string melding;
@@ -50,7 +50,7 @@ struct BlokGeval {
     std::function<BlokUitkomst(std::ostream&)> midden;
 };
 
-const std::string BlokOnleesbaar = "IFC-bestand niet geheel leesbaar: entiteit #50001";
+const std::string BlokOnleesbaar = "IFC-bestand niet geheel leesbaar: entiteit #900001";
 
 std::string BlokLimiet() {
     return MaxIFCRegel >= (std::size_t{1} << 20) ? std::to_string(MaxIFCRegel >> 20) + " MB"
@@ -74,22 +74,22 @@ TEST_F(IfcBlokken, InstancesAcrossBlockEndsKeepEveryKeptInstance) {
          }},
         {"dropped (a number without a bracket), larger than a block", vooraf, true,
          [&](std::ostream& uit) {
-             uit << "#50001=\r\n";
+             uit << "#900001=\r\n";
              BlokRegels(uit, rommel, 5 * blok / 2);
              return BlokUitkomst{"", BlokOnleesbaar + " eindigt niet op ';' (gelezen tot de volgende entiteit)"};
          }},
         {"kept, larger than a block", vooraf, true,
          [&](std::ostream& uit) {
-             std::string tekst = "#50001=ifcpolyloop((";
-             uit << "#50001=IFCPOLYLOOP((\r\n";
+             std::string tekst = "#900001=ifcpolyloop((";
+             uit << "#900001=IFCPOLYLOOP((\r\n";
              BlokRegels(uit, "#12,#13,#14,#15,#16,#17,#18,#19,", 5 * blok / 2, &tekst);
              uit << "#20));\r\n";
              return BlokUitkomst{tekst + "#20));", ""};
          }},
         {"cut off (a string that does not close), larger than a block", vooraf, true,
          [&](std::ostream& uit) {
-             std::string tekst = "#50001=ifclabel('";
-             uit << "#50001=IFCLABEL('";
+             std::string tekst = "#900001=ifclabel('";
+             uit << "#900001=IFCLABEL('";
              BlokRegels(uit, "tekst; met (haakjes) en puntkomma", 5 * blok / 2, &tekst);
              return BlokUitkomst{tekst,
                                  BlokOnleesbaar +
@@ -97,13 +97,13 @@ TEST_F(IfcBlokken, InstancesAcrossBlockEndsKeepEveryKeptInstance) {
          }},
         {"too long, ended by the next instance", vooraf, true,
          [&](std::ostream& uit) {
-             uit << "#50001=IFCPOLYLOOP((\r\n";
+             uit << "#900001=IFCPOLYLOOP((\r\n";
              BlokRegels(uit, "#12,#13,#14,#15,#16,#17,#18,#19,", MaxIFCRegel + MaxIFCRegel / 4);
              return BlokUitkomst{"", BlokOnleesbaar + " is langer dan " + BlokLimiet() + " en is overgeslagen"};
          }},
         {"too long, a list that never ends", vooraf, false,
          [&](std::ostream& uit) {
-             uit << "#50001=IFCPOLYLOOP((\r\n";
+             uit << "#900001=IFCPOLYLOOP((\r\n";
              BlokRegels(uit, "#12,#13,#14,#15,#16,#17,#18,#19,", MaxIFCRegel + MaxIFCRegel / 4);
              return BlokUitkomst{"", BlokOnleesbaar + " is langer dan " + BlokLimiet() + " en is overgeslagen"};
          }},
@@ -124,7 +124,7 @@ TEST_F(IfcBlokken, InstancesAcrossBlockEndsKeepEveryKeptInstance) {
                 uit << BlokPunt(n) << "\r\n";
             verwacht = g.midden(uit);
             if (g.staart) {
-                for (int n = 60001; n <= 60010; ++n)
+                for (int n = 900011; n <= 900020; ++n)
                     uit << BlokPunt(n) << "\r\n";
                 uit << IfcStaart;
             }
@@ -134,17 +134,20 @@ TEST_F(IfcBlokken, InstancesAcrossBlockEndsKeepEveryKeptInstance) {
         int fout = 0;
         for (int n = 1; n <= g.punten; ++n) {
             const std::string tekst(IFCLines[static_cast<std::size_t>(IFCIndex[n])].IFSstring());
-            if (tekst != BlokKlein(BlokPunt(n)) && fout++ == 0) ADD_FAILURE() << "#" << n << " reads " << tekst;
+            if (tekst != BlokKlein(BlokPunt(n)) && fout++ == 0)
+                ADD_FAILURE() << "#" << n << " reads " << tekst.substr(0, 80);
         }
         EXPECT_EQ(fout, 0);
         const int staart = g.staart ? 10 : 0;
-        for (int n = 60001; n < 60001 + staart; ++n)
+        for (int n = 900011; n < 900011 + staart; ++n)
             EXPECT_EQ(IFCLines[static_cast<std::size_t>(IFCIndex[n])].IFSstring(), BlokKlein(BlokPunt(n)));
         EXPECT_EQ(nrIFCcartesianpoints, g.punten + staart);
         if (verwacht.midden.empty())
-            EXPECT_EQ(IFCIndex[50001], 0);
-        else
-            EXPECT_EQ(IFCLines[static_cast<std::size_t>(IFCIndex[50001])].IFSstring(), verwacht.midden);
+            EXPECT_EQ(IFCIndex[900001], 0);
+        else {
+            const std::string_view midden = IFCLines[static_cast<std::size_t>(IFCIndex[900001])].IFSstring();
+            EXPECT_TRUE(midden == verwacht.midden) << midden.size() << " bytes: " << midden.substr(0, 80);
+        }
         EXPECT_EQ(nrIFCLines, g.punten + staart + (verwacht.midden.empty() ? 0 : 1));
         EXPECT_EQ(lastMessage(), verwacht.melding);
         EXPECT_EQ(ui::Headless().messageCount(), verwacht.melding.empty() ? 0 : 1);
