@@ -233,9 +233,14 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
         if (p.gesloten && !punten.empty()) punten.push_back(punten.front());
         int laatsteBoog = 0;
         for (std::size_t q = 1; q < punten.size(); ++q) {
-            const double x1 = punten[q - 1].x * f, y1 = punten[q - 1].y * f;
-            const double x2 = punten[q].x * f, y2 = punten[q].y * f;
-            if (std::hypot(x2 - x1, y2 - y1) < MinGevelLengte) {
+            // The minimum holds for the piece as drawn and for its ends as they are written, to the millimetre:
+            // two written ends are either the same point or at least a millimetre apart.
+            const double lengte =
+                std::hypot(punten[q].x * f - punten[q - 1].x * f, punten[q].y * f - punten[q - 1].y * f);
+            std::string x1 = getal(punten[q - 1].x * f), y1 = getal(punten[q - 1].y * f);
+            std::string x2 = getal(punten[q].x * f), y2 = getal(punten[q].y * f);
+            static_assert(MinGevelLengte <= 0.001, "the ends are written to the millimetre");
+            if (lengte < MinGevelLengte || (x1 == x2 && y1 == y2)) {
                 ++kort;
                 continue;
             }
@@ -245,8 +250,8 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
                 if (boog != laatsteBoog) ++bogen;
                 laatsteBoog = boog;
             }
-            rijen.schrijf({prefix + "_" + std::to_string(eerste + rijen.geschreven()), getal(x1), getal(y1), getal(x2),
-                           getal(y2), "8", "90", "0", "0"});
+            rijen.schrijf({prefix + "_" + std::to_string(eerste + rijen.geschreven()), std::move(x1), std::move(y1),
+                           std::move(x2), std::move(y2), "8", "90", "0", "0"});
         }
         return true;
     });

@@ -98,6 +98,22 @@ TEST_F(DxfRealDrawings, FixturesGiveTheirRightImport) {
     EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r1 gevelblokken gevonden \r\r1 gevels aangemaakt \r\r"
                              "P_1 .. P_1 ingevoerd \r\rTekeneenheid: m \r\r1 objecten in de papierruimte (kader, "
                              "stempel) overgeslagen ");
+
+    // Pieces of about a millimetre, drawn without a unit and read as metres: a straight piece of 1.03 mm whose ends
+    // are both written as (5.001, 0.001), and an arc of radius 5 mm followed by chords of a millimetre or so. No
+    // facade comes out with both ends on the same millimetre; a piece whose written ends coincide is counted.
+    Empty(Facades(), 2);
+    Blader(DxfFixture("small_pieces.dxf"));
+    dxfin_form->eenheidcombo.setItemIndex(dxfin_form->eenheidcombo.indexOf("m"));
+    ImporteerGekozen("S");
+    const DxfRijen rijen = NieuweGevels();
+    ASSERT_GE(rijen.size(), 4u);
+    EXPECT_EQ(DxfRijen(rijen.begin(), rijen.begin() + 3), (DxfRijen{{"S_1", "0.000", "0.000", "5.001", "0.001"},
+                                                                    {"S_2", "5.001", "0.001", "5.000", "3.000"},
+                                                                    {"S_3", "5.000", "3.000", "0.000", "0.000"}}));
+    for (const auto& r : rijen)
+        EXPECT_FALSE(r[1] == r[3] && r[2] == r[4]) << r[0] << " has no length";
+    EXPECT_NE(LastMessage().find("korter dan 0.001 m overgeslagen"), std::string::npos) << LastMessage();
 }
 
 // Object coordinates of LWPOLYLINE and 2D POLYLINE alike: (0, 0, -1) mirrors x; the direction (0.6, 0, 0.8) with
