@@ -479,6 +479,191 @@ double IfcOpAs(const std::vector<TIFCAsStuk>& as, const TIFCcoords& p, double* l
     return plek;
 }
 
+namespace {
+
+// An axis of more segments than this gets a grid for its look-ups; fewer are looked at box by box.
+constexpr std::size_t ZoekerMinStukken = 4;
+// Points beyond this (millimetres) are looked up along every segment, as IfcOpAs does.
+constexpr double ZoekerVerste = 1e15;
+
+// The distance in plan from (x, y) to a box.
+double zoekerKaderAfstand(double x0, double y0, double x1, double y1, double x, double y) {
+    const double dx = x < x0 ? x0 - x : (x > x1 ? x - x1 : 0.0);
+    const double dy = y < y0 ? y0 - y : (y > y1 ? y - y1 : 0.0);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The distance in plan between two boxes.
+double zoekerKadersTussen(double ax0, double ay0, double ax1, double ay1, double bx0, double by0, double bx1,
+                          double by1) {
+    const double dx = std::max({0.0, bx0 - ax1, ax0 - bx1}), dy = std::max({0.0, by0 - ay1, ay0 - by1});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+long long IfcAsZoeker::zet(const std::vector<TIFCAsStuk>& as) {
+    constexpr double tweePi = 2.0 * std::numbers::pi, kwart = std::numbers::pi / 2.0;
+    as_ = &as;
+    const std::size_t n = as.size();
+    voor_.assign(n, 0.0);
+    kaders_.assign(n, Kader{});
+    alle_.resize(n);
+    celBegin_.clear();
+    celStukken_.clear();
+    nx_ = ny_ = 0;
+    // The places along the axis added up as IfcOpAs adds them, so that they come out the same to the last bit.
+    double voor = 0.0, schaal = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const TIFCAsStuk& s = as[k];
+        voor_[k] = voor;
+        voor += stukLengte(s);
+        alle_[k] = static_cast<std::uint32_t>(k);
+        schaal = std::max({schaal, std::fabs(s.begin.X), std::fabs(s.begin.Y), std::fabs(s.eind.X), std::fabs(s.eind.Y),
+                           std::fabs(s.midden.X) + s.straal, std::fabs(s.midden.Y) + s.straal});
+    }
+    // Rounding moves the points and distances IfcOpAs computes by far less than this.
+    marge_ = 1e-9 * schaal + 1e-9;
+    if (!std::isfinite(marge_)) return static_cast<long long>(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const TIFCAsStuk& s = as[k];
+        Kader& kd = kaders_[k];
+        double x0 = std::min(s.begin.X, s.eind.X), x1 = std::max(s.begin.X, s.eind.X);
+        double y0 = std::min(s.begin.Y, s.eind.Y), y1 = std::max(s.begin.Y, s.eind.Y);
+        const auto neem = [&](double x, double y) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        };
+        kd.px[0] = s.begin.X, kd.py[0] = s.begin.Y;
+        kd.px[1] = s.eind.X, kd.py[1] = s.eind.Y;
+        kd.punten = 2;
+        if (s.zwaai != 0.0) {
+            // The arc as stukPunt follows it: its ends and middle, and each quarter point within its sweep.
+            const double L = stukLengte(s);
+            for (const double u : {0.0, L, L / 2.0}) {
+                const TIFCcoords q = stukPunt(s, u);
+                neem(q.X, q.Y);
+            }
+            const TIFCcoords m = stukPunt(s, L / 2.0);
+            kd.px[2] = m.X, kd.py[2] = m.Y;
+            kd.punten = 3;
+            const double a0 = std::atan2(s.begin.Y - s.midden.Y, s.begin.X - s.midden.X);
+            for (int q = 0; q < 4; ++q) {
+                double d = std::fmod(s.zwaai > 0.0 ? q * kwart - a0 : a0 - q * kwart, tweePi);
+                if (d < 0.0) d += tweePi;
+                if (!(d <= std::fabs(s.zwaai) + 1e-9) && !(d >= tweePi - 1e-9)) continue;
+                const double cx[4] = {1, 0, -1, 0}, cy[4] = {0, 1, 0, -1};
+                neem(s.midden.X + cx[q] * s.straal, s.midden.Y + cy[q] * s.straal);
+            }
+        }
+        kd.x0 = x0 - marge_, kd.x1 = x1 + marge_, kd.y0 = y0 - marge_, kd.y1 = y1 + marge_;
+    }
+    if (n <= ZoekerMinStukken) return static_cast<long long>(n);
+
+    // The grid: over the boxes of all segments with room around them, in about 8 cells per segment.
+    double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+    for (const Kader& kd : kaders_) {
+        bx0 = std::min(bx0, kd.x0), by0 = std::min(by0, kd.y0);
+        bx1 = std::max(bx1, kd.x1), by1 = std::max(by1, kd.y1);
+    }
+    const double rand = std::max(1000.0, 0.25 * std::max(bx1 - bx0, by1 - by0));
+    const double W = bx1 - bx0 + 2.0 * rand, H = by1 - by0 + 2.0 * rand;
+    const double doel = std::clamp(8.0 * static_cast<double>(n), 16.0, 2048.0);
+    const double cel = std::sqrt(W * H / doel);
+    if (!std::isfinite(W * H) || !(cel > 0.0) || !std::isfinite(cel)) return static_cast<long long>(n);
+    gx0_ = bx0 - rand;
+    gy0_ = by0 - rand;
+    cel_ = cel;
+    nx_ = static_cast<int>(std::clamp(std::ceil(W / cel), 1.0, 256.0));
+    ny_ = static_cast<int>(std::clamp(std::ceil(H / cel), 1.0, 256.0));
+    celBegin_.reserve(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) + 1);
+    celBegin_.push_back(0);
+    for (int j = 0; j < ny_; ++j)
+        for (int i = 0; i < nx_; ++i) {
+            // The cell, a little larger so that a point that rounding puts in it lies within.
+            const double e = 1e-9 * cel + marge_;
+            const double cx0 = gx0_ + i * cel - e, cx1 = gx0_ + (i + 1) * cel + e;
+            const double cy0 = gy0_ + j * cel - e, cy1 = gy0_ + (j + 1) * cel + e;
+            const double mx = (cx0 + cx1) / 2.0, my = (cy0 + cy1) / 2.0;
+            const double half = std::hypot(cx1 - cx0, cy1 - cy0) / 2.0;
+            const double eps = marge_ + 1e-9 * (std::fabs(mx) + std::fabs(my) + 2.0 * half);
+            // No point of the cell lies farther from its nearest segment than this.
+            double U = 1e300;
+            for (const Kader& kd : kaders_)
+                for (int q = 0; q < kd.punten; ++q) {
+                    const double dx = kd.px[q] - mx, dy = kd.py[q] - my;
+                    U = std::min(U, std::sqrt(dx * dx + dy * dy));
+                }
+            U += half + 2.0 * eps;
+            for (std::size_t k = 0; k < n; ++k) {
+                const Kader& kd = kaders_[k];
+                if (zoekerKadersTussen(cx0, cy0, cx1, cy1, kd.x0, kd.y0, kd.x1, kd.y1) <= U + eps)
+                    celStukken_.push_back(static_cast<std::uint32_t>(k));
+            }
+            celBegin_.push_back(static_cast<std::uint32_t>(celStukken_.size()));
+        }
+    return static_cast<long long>(n) * nx_ * ny_;
+}
+
+double IfcAsZoeker::opLijst(const TIFCcoords& p, const std::uint32_t* lijst, std::size_t n, double* links) const {
+    const std::vector<TIFCAsStuk>& as = *as_;
+    const double eps = marge_ + 1e-9 * (std::fabs(p.X) + std::fabs(p.Y));
+    // The nearest segment lies no farther than the nearest of the segments' own points.
+    double U = 1e300;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Kader& kd = kaders_[lijst[i]];
+        for (int q = 0; q < kd.punten; ++q) {
+            const double dx = p.X - kd.px[q], dy = p.Y - kd.py[q];
+            U = std::min(U, std::sqrt(dx * dx + dy * dy));
+        }
+    }
+    U += eps;
+    // The segments that may lie that near, in the axis's order and measured as IfcOpAs measures them: the first of
+    // the least distance wins, as there.
+    double beste = 1e300, plek = 0.0, zij = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = lijst[i];
+        const Kader& kd = kaders_[k];
+        if (zoekerKaderAfstand(kd.x0, kd.y0, kd.x1, kd.y1, p.X, p.Y) - eps > U) continue;
+        const TIFCAsStuk& s = as[k];
+        const double u = opStuk(s, p);
+        TIFCcoords l;
+        const TIFCcoords q = stukPunt(s, u, &l);
+        const double d = std::hypot(p.X - q.X, p.Y - q.Y);
+        if (d < beste) {
+            beste = d;
+            plek = voor_[k] + u;
+            zij = (p.X - q.X) * l.X + (p.Y - q.Y) * l.Y;
+        }
+    }
+    if (links != nullptr) *links = zij;
+    return plek;
+}
+
+double IfcAsZoeker::op(const TIFCcoords& p, double* links, long long& werk) const {
+    const std::size_t n = as_ == nullptr ? 0 : as_->size();
+    if (n == 0 || !std::isfinite(marge_) || !(std::fabs(p.X) <= ZoekerVerste) || !(std::fabs(p.Y) <= ZoekerVerste)) {
+        werk -= static_cast<long long>(std::max<std::size_t>(n, 1));
+        if (n == 0) {
+            if (links != nullptr) *links = 0.0;
+            return 0.0;
+        }
+        return IfcOpAs(*as_, p, links);
+    }
+    if (nx_ > 0) {
+        const double fx = std::floor((p.X - gx0_) / cel_), fy = std::floor((p.Y - gy0_) / cel_);
+        if (fx >= 0.0 && fx < nx_ && fy >= 0.0 && fy < ny_) {
+            const std::size_t c =
+                static_cast<std::size_t>(fy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(fx);
+            const std::size_t van = celBegin_[c], tot = celBegin_[c + 1];
+            werk -= static_cast<long long>(std::max<std::size_t>(tot - van, 1));
+            return opLijst(p, celStukken_.data() + van, tot - van, links);
+        }
+    }
+    werk -= static_cast<long long>(n);
+    return opLijst(p, alle_.data(), n, links);
+}
+
 bool IfcVolgAs(const std::vector<TIFCAsStuk>& as, const std::vector<IfcAsRaam>& ramen, double binnenLinks,
                double binnenRechts, std::size_t max, std::vector<TIFCcoords>& punten, std::vector<TIFCcoords>& links) {
     punten.clear();

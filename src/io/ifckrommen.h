@@ -6,6 +6,7 @@
 #include "io/ifcbestand.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace qv {
@@ -47,6 +48,39 @@ double IfcAsLengte(const std::vector<TIFCAsStuk>& as);
 // The place along the axis (millimetres from its start) of its point nearest to p in plan; `links` gets p's signed
 // distance left of the axis there.
 double IfcOpAs(const std::vector<TIFCAsStuk>& as, const TIFCcoords& p, double* links = nullptr);
+
+// An axis prepared for many look-ups of IfcOpAs: the same answer for every point (to the last bit, ties going to the
+// first segment as there), found by looking only at the segments that can hold the point's nearest point. Each segment
+// has a box that holds it and a few points on it; a point's nearest segment lies no farther than the nearest of those
+// points, so a segment whose box lies beyond that is passed by. A grid over the axis's plan lists per cell the segments
+// that can be nearest to some point of the cell; a point outside the grid looks at every segment's box.
+class IfcAsZoeker {
+public:
+    // Prepares the look-ups along `as`, which must stay as it is while they last; answers the work it took (segments
+    // looked at).
+    long long zet(const std::vector<TIFCAsStuk>& as);
+    // IfcOpAs(as, p, links); `werk` is counted down by the segments looked at (at least 1).
+    double op(const TIFCcoords& p, double* links, long long& werk) const;
+
+private:
+    struct Kader {
+        double x0, y0, x1, y1; // the segment's box in plan, with the rounding allowance
+        double px[3], py[3];   // points on the segment: its ends and, of an arc, its middle
+        int punten;            // how many of those
+    };
+    double opLijst(const TIFCcoords& p, const std::uint32_t* lijst, std::size_t n, double* links) const;
+
+    const std::vector<TIFCAsStuk>* as_ = nullptr;
+    std::vector<double> voor_; // the place along the axis where each segment starts
+    std::vector<Kader> kaders_;
+    std::vector<std::uint32_t> alle_; // 0, 1, ..., n - 1
+    double marge_ = 0.0;              // allowance for rounding, millimetres
+    // The grid: cell (i, j) covers [x0 + i cel, x0 + (i + 1) cel) x [y0 + j cel, ...); its segments are
+    // celStukken_[celBegin_[c] .. celBegin_[c + 1]), in the axis's order.
+    double gx0_ = 0.0, gy0_ = 0.0, cel_ = 0.0;
+    int nx_ = 0, ny_ = 0;
+    std::vector<std::uint32_t> celBegin_, celStukken_;
+};
 
 // A window on a curved axis: its opening's extent along the axis (millimetres from the axis start) and the window's own
 // width (0: the opening's).

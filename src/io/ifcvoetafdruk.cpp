@@ -62,7 +62,7 @@ bool voetGroter(double a, double b) {
 
 bool IfcVoetafdrukLijn(const std::vector<TIFCcoords>& omtrek, IfcVoetafdruk& uit) {
     static std::vector<VoetRand> randen;
-    static std::vector<int> opLengte;
+    static std::vector<int> opLengte, opHoek;
     static std::vector<VoetStuk> stukken;
     const std::size_t n = omtrek.size();
     if (n < 3) return false;
@@ -84,6 +84,13 @@ bool IfcVoetafdrukLijn(const std::vector<TIFCcoords>& omtrek, IfcVoetafdruk& uit
         return randen[static_cast<std::size_t>(a)].lengte > randen[static_cast<std::size_t>(b)].lengte;
     });
 
+    // The edges by direction too, so that the edges near a direction are found without looking at the others: the
+    // footprint then costs a few steps per edge, however many directions it tries.
+    opHoek = opLengte;
+    std::sort(opHoek.begin(), opHoek.end(), [](int a, int b) {
+        return randen[static_cast<std::size_t>(a)].hoek < randen[static_cast<std::size_t>(b)].hoek;
+    });
+
     const double marge = IfcVoetafdrukHoek * std::numbers::pi / 180.0;
     // The longest edge's direction, unless a pair of parallel edges gives one.
     const VoetRand& langste = randen[static_cast<std::size_t>(opLengte.front())];
@@ -102,10 +109,21 @@ bool IfcVoetafdrukLijn(const std::vector<TIFCcoords>& omtrek, IfcVoetafdruk& uit
         geprobeerd[nGeprobeerd++] = c.hoek;
         // The edges of this direction, by where they lie across it.
         stukken.clear();
-        for (const VoetRand& r : randen)
-            if (voetHoekVerschil(r.hoek, c.hoek) <= marge)
-                stukken.push_back({-c.uy * r.mx + c.ux * r.my, r.lengte, r.index,
-                                   r.ux * c.ux + r.uy * c.uy >= 0.0 ? 1.0 : -1.0, r.ux, r.uy});
+        const auto neemBereik = [&](double van, double tot) {
+            auto it = std::lower_bound(opHoek.begin(), opHoek.end(), van,
+                                       [](int a, double h) { return randen[static_cast<std::size_t>(a)].hoek < h; });
+            for (; it != opHoek.end() && randen[static_cast<std::size_t>(*it)].hoek <= tot; ++it) {
+                const VoetRand& r = randen[static_cast<std::size_t>(*it)];
+                if (voetHoekVerschil(r.hoek, c.hoek) <= marge)
+                    stukken.push_back({-c.uy * r.mx + c.ux * r.my, r.lengte, r.index,
+                                       r.ux * c.ux + r.uy * c.uy >= 0.0 ? 1.0 : -1.0, r.ux, r.uy});
+            }
+        };
+        // Directions are angles in [0, pi): the range about c's wraps round at either end.
+        const double ruim = marge + 1e-9;
+        neemBereik(c.hoek - ruim, c.hoek + ruim);
+        if (c.hoek - ruim < 0.0) neemBereik(c.hoek - ruim + std::numbers::pi, std::numbers::pi);
+        if (c.hoek + ruim >= std::numbers::pi) neemBereik(0.0, c.hoek + ruim - std::numbers::pi);
         std::sort(stukken.begin(), stukken.end(), [](const VoetStuk& a, const VoetStuk& b) {
             return a.dwars < b.dwars || (a.dwars == b.dwars && a.index < b.index);
         });

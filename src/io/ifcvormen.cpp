@@ -9,9 +9,12 @@
 #include "io/ifckrommen.h"
 #include "io/ifctekst.h"
 #include "io/ifcvoetafdruk.h"
+#include "io/ifcvormen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,11 +25,12 @@ namespace {
 
 using std::string_view;
 
-// Work left for the clipping of bodies and the walks through bodies of faces in this file, in points handled, so
-// that a hostile file of many huge bodies ends in bounded time; what runs out keeps the unclipped height (and the
-// profiles and bodies not yet read stay unknown).
+// Work left for the clipping of bodies, the walks through bodies of faces and the look-ups of points along curved
+// axes in this file, in points and segments handled, so that a hostile file of many huge bodies ends in bounded time;
+// what runs out keeps the unclipped height (and the profiles and bodies not yet read stay unknown).
 long long vormwerk = 0;
-constexpr long long VormwerkPerBestand = 50'000'000;
+constexpr long long StandaardVormwerk = 50'000'000;
+long long vormwerkPerBestand = StandaardVormwerk;
 // The points of the faceted openings kept for their windows in this file, bounded so that a hostile file of many
 // windows in huge openings cannot claim unbounded memory; windows beyond it keep no opening body.
 std::size_t openingPunten = 0;
@@ -562,12 +566,27 @@ bool laagLigging(int materiaalNr, double& offset, bool& positief) {
 }
 
 // Where a point lies about a wall's axis, in plan (millimetres): along the axis from its start, and left of it; of a
-// curved axis, along the curve and square to it. Without an axis: along the placement's X and Y.
+// curved axis, along the curve and square to it. Without an axis: along the placement's X and Y. A curved axis
+// measures each point in plan once (a point met again, as the same point of a body listed twice or of slabs that
+// share a profile, is looked up) and charges the segments it looks at to the file's work; once that has run out it
+// measures no more (`tekort`).
 struct AsMaat {
     TIFCcoords begin{}, langs{1, 0, 0, 0}, links{0, 1, 0, 0};
     const std::vector<TIFCAsStuk>* boog = nullptr;
+    IfcAsZoeker zoeker;
+    // The points measured along a curved axis, by their X and Y as bits (open addressing; `Leeg` marks a free slot).
+    struct Gemeten {
+        std::uint64_t x, y;
+        double l, c;
+    };
+    static constexpr std::uint64_t Leeg = 0x7ff8'dead'beef'0001ULL; // a NaN: no finite point has it
+    mutable std::vector<Gemeten> gemeten;
+    mutable std::size_t aantalGemeten = 0;
+    mutable bool tekort = false;
 
-    AsMaat(bool heeftAs, const TIFCcoords& asBegin, const TIFCcoords& asEind, const std::vector<TIFCAsStuk>& asBoog) {
+    // `punten`: about how many points will be measured (it sizes the memory of points measured).
+    AsMaat(bool heeftAs, const TIFCcoords& asBegin, const TIFCcoords& asEind, const std::vector<TIFCAsStuk>& asBoog,
+           std::size_t punten) {
         if (heeftAs) {
             const TIFCcoords l = IFCcoordsNormeer(IFCcoordsMin(asEind, asBegin));
             if (IFCcoordsLengte(l) > 0.0) {
@@ -577,15 +596,42 @@ struct AsMaat {
                 links = {-l.Y, l.X, 0.0, 0};
             }
         }
-        if (!asBoog.empty()) boog = &asBoog;
+        if (asBoog.empty()) return;
+        boog = &asBoog;
+        vormwerk -= zoeker.zet(asBoog);
+        constexpr std::size_t MaxGemeten = std::size_t{1} << 19;
+        gemeten.assign(std::min(std::bit_ceil(std::max<std::size_t>(2 * punten, 16)), MaxGemeten),
+                       Gemeten{Leeg, Leeg, 0.0, 0.0});
     }
-    double zij(const TIFCcoords& p) const {
-        double z = 0.0;
-        if (boog != nullptr) IfcOpAs(*boog, p, &z);
-        return boog != nullptr ? z : IFCcoordsInproduct(IFCcoordsMin(p, begin), links);
-    }
-    double langsAs(const TIFCcoords& p) const {
-        return boog != nullptr ? IfcOpAs(*boog, p) : IFCcoordsInproduct(IFCcoordsMin(p, begin), langs);
+    // Along the axis (l) and left of it (c); false, with `tekort` set, when the file's work ran out first.
+    bool meet(const TIFCcoords& p, double& l, double& c) const {
+        if (boog == nullptr) {
+            const TIFCcoords d = IFCcoordsMin(p, begin);
+            l = IFCcoordsInproduct(d, langs);
+            c = IFCcoordsInproduct(d, links);
+            return true;
+        }
+        const std::uint64_t x = std::bit_cast<std::uint64_t>(p.X), y = std::bit_cast<std::uint64_t>(p.Y);
+        const std::size_t masker = gemeten.size() - 1;
+        std::size_t i =
+            static_cast<std::size_t>(((x * 0x9E3779B97F4A7C15ULL) ^ (y * 0xC2B2AE3D27D4EB4FULL)) >> 20) & masker;
+        const bool onthoud = x != Leeg && aantalGemeten < gemeten.size() / 2;
+        for (; gemeten[i].x != Leeg; i = (i + 1) & masker)
+            if (gemeten[i].x == x && gemeten[i].y == y) {
+                l = gemeten[i].l;
+                c = gemeten[i].c;
+                return true;
+            }
+        if (vormwerk <= 0) {
+            tekort = true;
+            return false;
+        }
+        l = zoeker.op(p, &c, vormwerk);
+        if (onthoud) {
+            gemeten[i] = {x, y, l, c};
+            ++aantalGemeten;
+        }
+        return true;
     }
 };
 
@@ -594,11 +640,14 @@ struct AsMaat {
 struct StukMaat {
     double l0 = 1e300, l1 = -1e300, c0 = 1e300, c1 = -1e300, z0 = 1e300, z1 = -1e300;
     bool gesneden = false;
-    void neem(const AsMaat& m, const TIFCcoords& omhoog, const TIFCcoords& p) {
-        const double l = m.langsAs(p), c = m.zij(p), z = IFCcoordsInproduct(p, omhoog);
+    bool neem(const AsMaat& m, const TIFCcoords& omhoog, const TIFCcoords& p) {
+        double l = 0.0, c = 0.0;
+        if (!m.meet(p, l, c)) return false;
+        const double z = IFCcoordsInproduct(p, omhoog);
         l0 = std::min(l0, l), l1 = std::max(l1, l);
         c0 = std::min(c0, c), c1 = std::max(c1, c);
         z0 = std::min(z0, z), z1 = std::max(z1, z);
+        return true;
     }
     bool eindig() const { return std::isfinite(l1 - l0) && std::isfinite(c1 - c0) && std::isfinite(z1 - z0); }
 };
@@ -609,15 +658,14 @@ constexpr double BlokMarge = 10.0;
 // The extent of an extruded solid about the axis `m`; `omhoog` the world's up direction in the wall's placement axes.
 // A block taken away that covers the solid's whole length and height, and reaches over one face but not the other,
 // takes a layer off that face: the face moves to the block's side within the solid. A block that only cuts a recess
-// or a hole moves no face. False when the solid gives no finite extent.
+// or a hole moves no face. False when the solid gives no finite extent, or the file's work ran out (m.tekort).
 bool meetStuk(const Extrusie& e, const AsMaat& m, const TIFCcoords& omhoog, StukMaat& s) {
     s = StukMaat{};
     if (!e.gevonden || e.buitenMaat || e.omtrek.size() < 2) return false;
     const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
     for (const TIFCcoords& p : e.omtrek) {
         const TIFCcoords q = e.positie.naar(p);
-        s.neem(m, omhoog, q);
-        s.neem(m, omhoog, IFCcoordsPlus(q, op));
+        if (!s.neem(m, omhoog, q) || !s.neem(m, omhoog, IFCcoordsPlus(q, op))) return false;
     }
     if (!s.eindig()) return false;
     for (const std::size_t k : e.blokken) {
@@ -625,7 +673,7 @@ bool meetStuk(const Extrusie& e, const AsMaat& m, const TIFCcoords& omhoog, Stuk
         for (const auto& vlak : e.klippen[k].vlakken)
             for (const auto& lus : vlak)
                 for (const TIFCcoords& p : lus)
-                    b.neem(m, omhoog, p);
+                    if (!b.neem(m, omhoog, p)) return false;
         if (!b.eindig() || b.l0 > s.l0 + BlokMarge || b.l1 < s.l1 - BlokMarge || b.z0 > s.z0 + BlokMarge ||
             b.z1 < s.z1 - BlokMarge)
             continue;
@@ -669,15 +717,16 @@ double laagDikte(int materiaalNr) {
 // a body of faces (`punten`, gathered by the caller), the material layer set usage. A body of faces also gives the
 // wall's height.
 void wandVlakken(TIFCObject& o, const Vorm& v, const std::vector<TIFCcoords>& punten, int materiaalNr) {
-    const AsMaat m(v.heeftAs, v.asBegin, v.asEind, v.asBoog);
+    const Extrusie& e = v.body;
+    const AsMaat m(v.heeftAs, v.asBegin, v.asEind, v.asBoog, e.gevonden ? 2 * e.omtrek.size() : punten.size());
     o.AsLinks = m.links;
     double lo = 1e300, hi = -1e300;
     const auto neem = [&](const TIFCcoords& p) {
-        const double a = m.zij(p);
-        lo = std::min(lo, a);
-        hi = std::max(hi, a);
+        double l = 0.0, c = 0.0;
+        if (m.tekort || !m.meet(p, l, c)) return;
+        lo = std::min(lo, c);
+        hi = std::max(hi, c);
     };
-    const Extrusie& e = v.body;
     if (e.gevonden && e.omtrek.size() >= 2) {
         const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
         for (const TIFCcoords& p : e.omtrek) {
@@ -695,6 +744,12 @@ void wandVlakken(TIFCObject& o, const Vorm& v, const std::vector<TIFCcoords>& pu
             o.HeeftLichaamHoogte = true;
             o.LichaamHoogte = zh - zl;
         }
+    }
+    // Faces measured in part are no faces.
+    if (m.tekort) {
+        ++werkTekort;
+        lo = 1e300;
+        hi = -1e300;
     }
     double offset = 0.0;
     bool positief = true;
@@ -1005,7 +1060,7 @@ bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
     asEind = IFCcoordsPlus(asEind, IFCcoordsMaal(a.omhoog, laag - IFCcoordsInproduct(asEind, a.omhoog)));
     if (!IfcBinnenMaat(asBegin) || !IfcBinnenMaat(asEind)) return false;
 
-    const AsMaat m(heeftAs, asBegin, asEind, asBoog);
+    const AsMaat m(heeftAs, asBegin, asEind, asBoog, plat.size());
     double c0 = 1e300, c1 = -1e300, top = -1e300;
     bool gesneden = false, klipBuiten = false;
     for (std::size_t i = 0; i < v.stukken.size(); ++i) {
@@ -1019,6 +1074,11 @@ bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
         // The highest point of what its clips leave (unclipped when that is not known; nothing when none remains).
         const double h = e.klippen.empty() ? -1.0 : geklipteHoogte(e);
         if (h != 0.0) top = std::max(top, h > 0.0 ? s.z0 + h : s.z1);
+    }
+    // Solids left unmeasured for lack of work: the wall is read as its first solid.
+    if (m.tekort) {
+        ++werkTekort;
+        return false;
     }
     if (!(c1 >= c0) || !std::isfinite(c1 - c0)) return false;
     o.HeeftAs = true;
@@ -1045,7 +1105,7 @@ bool isWand(string_view soort) {
 } // namespace
 
 void LeesIFCVormen() {
-    vormwerk = VormwerkPerBestand;
+    vormwerk = vormwerkPerBestand;
     openingPunten = 0;
     werkTekort = 0;
     IFCHoekFactor = IFCBepaalHoekFactor();
@@ -1092,9 +1152,10 @@ void LeesIFCVormen() {
                 !v.heeftAs && (recht ? !(o.IFCLength > 0.0) : o.IFCClosedShellNr == 0 || e.gevonden);
             static std::vector<TIFCcoords> punten;
             punten.clear();
+            // A body item listed again gives the same points: it is read once (a body lists at most 64 items).
             if (!e.gevonden && (v.heeftAs || recht || voetafdruk))
-                for (int item : v.lichaam)
-                    lichaamPunten(item, punten);
+                for (auto it = v.lichaam.begin(); it != v.lichaam.end(); ++it)
+                    if (std::find(v.lichaam.begin(), it, *it) == it) lichaamPunten(*it, punten);
             if (voetafdruk && e.gevonden && !e.buitenMaat)
                 asUitExtrusie(o, e, v);
             else if (voetafdruk && !e.gevonden)
@@ -1134,12 +1195,15 @@ void LeesIFCVormen() {
             bool gesneden = false;
             Planassen pa;
             StukMaat s;
-            if (e.gevonden && !e.blokken.empty() && v.heeftAs && o.HeeftVlakken && planassenVan(o, pa) &&
-                meetStuk(e, AsMaat(v.heeftAs, v.asBegin, v.asEind, v.asBoog), pa.omhoog, s) && s.gesneden) {
-                o.VlakMin = s.c0;
-                o.VlakMax = s.c1;
-                o.IFCWidth = s.c1 - s.c0;
-                gesneden = true;
+            if (e.gevonden && !e.blokken.empty() && v.heeftAs && o.HeeftVlakken && planassenVan(o, pa)) {
+                const AsMaat m(v.heeftAs, v.asBegin, v.asEind, v.asBoog, 2 * e.omtrek.size());
+                if (meetStuk(e, m, pa.omhoog, s) && s.gesneden) {
+                    o.VlakMin = s.c0;
+                    o.VlakMax = s.c1;
+                    o.IFCWidth = s.c1 - s.c0;
+                    gesneden = true;
+                }
+                if (m.tekort) ++werkTekort;
             }
             if (e.gevonden && !e.buitenMaat) alsAanzicht(o, e, geklipt, gesneden ? o.IFCWidth : laag);
             o.TeVeelWerk = werkTekort != tekortVoor;
@@ -1158,6 +1222,14 @@ void LeesIFCVormen() {
                 o.nrOpeningHoeken = openingHoeken(o.IFCOpeningNr, o.OpeningHoeken, o.OpeningVlakken);
         }
     }
+}
+
+void IfcZetVormwerkPerBestand(long long werk) {
+    vormwerkPerBestand = werk > 0 ? werk : StandaardVormwerk;
+}
+
+long long IfcVormwerkGebruikt() {
+    return vormwerkPerBestand - vormwerk;
 }
 
 } // namespace qv

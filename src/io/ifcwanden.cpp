@@ -205,16 +205,26 @@ TIFCcoords inPlaatsing(const TIFCLocalPlacement& pl, const TIFCcoords& p) {
     return {IFCcoordsInproduct(d, pl.dirX), IFCcoordsInproduct(d, pl.dirY), IFCcoordsInproduct(d, pl.dirZ), 0};
 }
 
+// The look-ups along curved axes that one conversion may spend on the windows of its curved walls, in segments
+// looked at, so that a file of many windows with huge openings in walls of many arcs converts in bounded time.
+constexpr long long BoogRaamWerkPerConversie = 50000000;
+long long boogRaamWerk = 0;
+
 // The windows in a curved wall as their extents along its axis: the corners of the opening each fills (or its faces'
-// points), and each window's own width.
-void boogRamen(const TIFCObject& o, const TIFCLocalPlacement& pl, const std::vector<int>& ramen,
+// points), and each window's own width. The points are looked up along the axis near them only, and what that takes
+// counts against the conversion's work; false when that ran out (the wall then keeps its chord).
+bool boogRamen(const TIFCObject& o, const TIFCLocalPlacement& pl, const std::vector<int>& ramen,
                std::vector<IfcAsRaam>& uit) {
     uit.clear();
+    if (ramen.empty()) return true;
+    static IfcAsZoeker zoeker;
+    boogRaamWerk -= zoeker.zet(o.AsBoog);
     for (int r : ramen) {
+        if (boogRaamWerk <= 0) return false;
         const TIFCObject& raam = IFCObjects[static_cast<std::size_t>(r)];
         double van = 1e300, tot = -1e300;
         const auto neem = [&](const TIFCcoords& p) {
-            const double s = IfcOpAs(o.AsBoog, inPlaatsing(pl, p));
+            const double s = zoeker.op(inPlaatsing(pl, p), nullptr, boogRaamWerk);
             van = std::min(van, s);
             tot = std::max(tot, s);
         };
@@ -228,6 +238,7 @@ void boogRamen(const TIFCObject& o, const TIFCLocalPlacement& pl, const std::vec
         if (std::isfinite(tot - van) && tot >= van)
             uit.push_back({van, tot, std::isfinite(raam.IFCWidth) && raam.IFCWidth > 0.0 ? raam.IFCWidth : 0.0});
     }
+    return boogRaamWerk > 0;
 }
 
 } // namespace
@@ -244,6 +255,7 @@ void VoegIFCGevelToe(ui::StringGrid& gevelgrid, const TVectorj& P, const TVector
 
 IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant) {
     IfcWandenUitkomst uit;
+    boogRaamWerk = BoogRaamWerkPerConversie;
     // The model's facade names, looked up through an index: without case, or exactly in the form's variant.
     const GevelNaamIndex zonderHoofdletters;
     std::unordered_set<std::string> exact;
@@ -308,7 +320,10 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         const std::size_t max =
             std::min(MaxBoogGevelsPerWand, MaxBoogGevelsPerBestand - static_cast<std::size_t>(uit.booggevels));
         const auto it = ramenVan.find(o.IFCnr);
-        boogRamen(o, pl, it == ramenVan.end() ? std::vector<int>{} : it->second, boogramen);
+        if (!boogRamen(o, pl, it == ramenVan.end() ? std::vector<int>{} : it->second, boogramen)) {
+            o.TeVeelWerk = true;
+            return false;
+        }
         // How far the faces lie left and right of the axis (half the thickness each when they are not known).
         const double links = o.HeeftVlakken ? o.VlakMax : w.dikte * 500.0;
         const double rechts = o.HeeftVlakken ? -o.VlakMin : w.dikte * 500.0;

@@ -3,8 +3,11 @@
 // from its start to its end, in a number that stays bounded.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "io/ifcafronden.h"
 #include "io/ifcbestand.h"
 #include "io/ifckrommen.h"
+#include "io/ifcvormen.h"
 
 namespace {
 
@@ -236,6 +240,213 @@ TEST_F(IfcCurvedWalls, ACurvedWallJoinsWithTheFacadeAtTheEndTheConnectionNames) 
     const double x = links ? s.lx : s.rx, y = links ? s.ly : s.ry;
     EXPECT_NEAR(x, na[5].lx, 0.0015);
     EXPECT_NEAR(y, na[5].ly, 0.0015);
+}
+
+// --- looking points up along an axis ----------------------------------------------------------------------------
+
+TIFCAsStuk RechtStuk(double x0, double y0, double x1, double y1) {
+    TIFCAsStuk s;
+    s.begin = {x0, y0, 0.0, 0};
+    s.eind = {x1, y1, 0.0, 0};
+    return s;
+}
+
+// An arc about (cx, cy) of radius r from the angle a0 through `zwaai` radians (anticlockwise when positive).
+TIFCAsStuk BoogStuk(double cx, double cy, double r, double a0, double zwaai) {
+    TIFCAsStuk s;
+    s.midden = {cx, cy, 0.0, 0};
+    s.straal = r;
+    s.zwaai = zwaai;
+    s.begin = {cx + r * std::cos(a0), cy + r * std::sin(a0), 0.0, 0};
+    s.eind = {cx + r * std::cos(a0 + zwaai), cy + r * std::sin(a0 + zwaai), 0.0, 0};
+    return s;
+}
+
+// An arc in n equal segments.
+void BoogInStukken(std::vector<TIFCAsStuk>& as, double cx, double cy, double r, double a0, double zwaai, int n) {
+    for (int k = 0; k < n; ++k)
+        as.push_back(BoogStuk(cx, cy, r, a0 + zwaai * k / n, zwaai / n));
+}
+
+struct AsGeval {
+    const char* wat;
+    std::vector<TIFCAsStuk> as;
+};
+
+std::vector<AsGeval> AsGevallen() {
+    constexpr double pi = std::numbers::pi;
+    std::vector<AsGeval> g(7);
+    g[0].wat = "a whole turn in 64 arcs";
+    BoogInStukken(g[0].as, 0, 0, 5000, 0, 2 * pi, 64);
+    g[1].wat = "a whole turn in 64 arcs, clockwise";
+    BoogInStukken(g[1].as, 0, 0, 5000, 0, -2 * pi, 64);
+    g[2].wat = "a line, a quarter arc in 6 segments, one the other way in 6, a line";
+    g[2].as.push_back(RechtStuk(-4000, -5000, 0, -5000));
+    BoogInStukken(g[2].as, 0, 0, 5000, -pi / 2, pi / 2, 6);
+    BoogInStukken(g[2].as, 10000, 0, 5000, pi, -pi / 2, 6);
+    g[2].as.push_back(RechtStuk(10000, -5000, 14000, -5000));
+    g[3].wat = "a zigzag of 12 lines";
+    for (int i = 0; i < 12; ++i)
+        g[3].as.push_back(RechtStuk(i * 1000.0, (i % 2) * 1000.0, (i + 1) * 1000.0, ((i + 1) % 2) * 1000.0));
+    g[4].wat = "three arcs of one circle";
+    BoogInStukken(g[4].as, 300, -200, 2500, 0.3, 4.0, 3);
+    g[5].wat = "a half turn of radius 500 km in 64 arcs";
+    BoogInStukken(g[5].as, 0, 0, 5e8, 0, pi, 64);
+    g[6].wat = "the same segment 8 times";
+    for (int i = 0; i < 8; ++i)
+        g[6].as.push_back(BoogStuk(0, 0, 3000, 0, 1.0));
+    return g;
+}
+
+// The points to look up about an axis: a grid over its box with room around it, the segments' ends and centres, and
+// points far away or not finite.
+std::vector<TIFCcoords> OpzoekPunten(const std::vector<TIFCAsStuk>& as) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    std::vector<TIFCcoords> uit;
+    for (const TIFCAsStuk& s : as) {
+        for (const TIFCcoords& p : {s.begin, s.eind, s.midden}) {
+            uit.push_back(p);
+            x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+        }
+    }
+    const double rx = 0.3 * (x1 - x0) + 100, ry = 0.3 * (y1 - y0) + 100;
+    for (int i = 0; i <= 80; ++i)
+        for (int j = 0; j <= 80; ++j)
+            uit.push_back({x0 - rx + (x1 - x0 + 2 * rx) * i / 80, y0 - ry + (y1 - y0 + 2 * ry) * j / 80, 0.0, 0});
+    uit.push_back({1e12, 3.0, 0.0, 0});
+    uit.push_back({-0.0, 0.0, 0.0, 0});
+    uit.push_back({std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0, 0});
+    uit.push_back({std::numeric_limits<double>::infinity(), 1.0, 0.0, 0});
+    return uit;
+}
+
+// A prepared axis gives every point exactly what IfcOpAs gives (ties to the first segment, as there), and each
+// look-up is charged at least one segment.
+TEST(IfcAxisLookUp, GivesWhatIfcOpAsGivesToTheLastBit) {
+    for (const AsGeval& g : AsGevallen()) {
+        SCOPED_TRACE(g.wat);
+        IfcAsZoeker zoeker;
+        EXPECT_GE(zoeker.zet(g.as), static_cast<long long>(g.as.size()));
+        for (const TIFCcoords& p : OpzoekPunten(g.as)) {
+            double zijA = -1.0, zijB = -2.0;
+            const double a = IfcOpAs(g.as, p, &zijA);
+            long long werk = 0;
+            const double b = zoeker.op(p, &zijB, werk);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b)) << p.X << " " << p.Y;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(zijA), std::bit_cast<std::uint64_t>(zijB)) << p.X << " " << p.Y;
+            EXPECT_LE(werk, -1);
+        }
+    }
+}
+
+// At the centre of a whole turn every segment lies equally near, so every one is looked at and charged; near the
+// turn itself only the few segments near the point are.
+TEST(IfcAxisLookUp, ChargesTheSegmentsItLooksAt) {
+    const AsGeval g = AsGevallen().front();
+    IfcAsZoeker zoeker;
+    zoeker.zet(g.as);
+    long long werk = 0;
+    zoeker.op({0.0, 0.0, 0.0, 0}, nullptr, werk);
+    EXPECT_LE(werk, -static_cast<long long>(g.as.size()));
+    long long opDeRing = 0, punten = 0;
+    for (const TIFCcoords& p : OpzoekPunten(g.as)) {
+        const double r = std::hypot(p.X, p.Y);
+        if (!(std::fabs(r - 5000.0) < 500.0)) continue;
+        zoeker.op(p, nullptr, opDeRing);
+        ++punten;
+    }
+    ASSERT_GT(punten, 100);
+    EXPECT_LT(-opDeRing, punten * static_cast<long long>(g.as.size()) / 4);
+}
+
+// A wall (#40) along a whole turn of radius 5 m in 64 arcs, or along a straight line, whose body is a surface model
+// of 2 x 30 x 30 points within 300 mm of the turn's centre, at the bottom and (shifted 7 mm) at the top.
+std::string WerkBestand(bool gebogen, int& punten) {
+    std::string as;
+    if (gebogen) {
+        as = "#60=IFCCOMPOSITECURVE((";
+        std::string krommen;
+        for (int k = 0; k < 64; ++k) {
+            as += (k ? ",#" : "#") + std::to_string(1000 + k);
+            krommen += "#" + std::to_string(1000 + k) + "=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#" +
+                       std::to_string(2000 + k) + ");\n#" + std::to_string(2000 + k) + "=IFCTRIMMEDCURVE(#61,(" +
+                       "IFCPARAMETERVALUE(" + std::to_string(360.0 * k / 64) + ")),(IFCPARAMETERVALUE(" +
+                       std::to_string(360.0 * (k + 1) / 64) + ")),.T.,.PARAMETER.);\n";
+        }
+        as += "),.F.);\n" + krommen;
+    } else {
+        as = "#60=IFCPOLYLINE((#64,#65));\n#64=IFCCARTESIANPOINT((-5000.,0.));\n#65=IFCCARTESIANPOINT((5000.,0.));\n";
+    }
+    std::string lichaam = "#52=IFCSHAPEREPRESENTATION(#20,'Body','SurfaceModel',(#3000));\n"
+                          "#3000=IFCSHELLBASEDSURFACEMODEL((#3001));\n#3001=IFCOPENSHELL((";
+    std::string vlakken;
+    int nr = 4000;
+    punten = 0;
+    for (int laag = 0; laag < 2; ++laag)
+        for (int rij = 0; rij < 30; ++rij) {
+            std::string lus;
+            for (int k = 0; k < 30; ++k) {
+                const double x = -290.0 + 20.0 * k + 7.0 * laag, y = -290.0 + 20.0 * rij + 7.0 * laag;
+                vlakken += "#" + std::to_string(++nr) + "=IFCCARTESIANPOINT((" + std::to_string(x) + "," +
+                           std::to_string(y) + "," + (laag ? "3000." : "0.") + "));\n";
+                lus += (k ? ",#" : "#") + std::to_string(nr);
+                ++punten;
+            }
+            const int l = ++nr, b = ++nr, f = ++nr;
+            vlakken += "#" + std::to_string(l) + "=IFCPOLYLOOP((" + lus + "));\n#" + std::to_string(b) +
+                       "=IFCFACEOUTERBOUND(#" + std::to_string(l) + ",.T.);\n#" + std::to_string(f) + "=IFCFACE((#" +
+                       std::to_string(b) + "));\n";
+            lichaam += (laag || rij ? ",#" : "#") + std::to_string(f);
+        }
+    lichaam += "));\n" + vlakken;
+    return BoogBestand(Graden, as, "IFCWALL", lichaam);
+}
+
+// The budget of the file's shape readers is set for a test and set back after it.
+struct Werkbudget {
+    explicit Werkbudget(long long werk) { IfcZetVormwerkPerBestand(werk); }
+    ~Werkbudget() { IfcZetVormwerkPerBestand(0); }
+};
+
+// Measuring a wall's points along its curved axis is charged to the file's work: a file that reads its curved wall
+// in full with the usual budget stops on it with a budget between what its straight twin takes and what it takes,
+// and names it as read short of work; the straight twin still reads in full.
+TEST_F(IfcCurvedWalls, MeasuringAlongACurvedAxisCountsAgainstTheFilesWork) {
+    int punten = 0;
+    const std::string recht = WerkBestand(false, punten), gebogen = WerkBestand(true, punten);
+    const auto lees = [&](const std::string& tekst, bool& teVeel) {
+        TearDown();
+        SetUp();
+        EXPECT_TRUE(qvtest::IfcImporteerTekst(map_, tekst));
+        const int i = ZoekIFCObject(40);
+        EXPECT_GT(i, 0);
+        teVeel = i > 0 && IFCObjects[static_cast<std::size_t>(i)].TeVeelWerk;
+        return IfcVormwerkGebruikt();
+    };
+    bool teVeel = true;
+    const long long werkRecht = lees(recht, teVeel);
+    EXPECT_FALSE(teVeel);
+    EXPECT_EQ(ifcuitkomst.gevelrijen, 1);
+    const long long werkGebogen = lees(gebogen, teVeel);
+    EXPECT_FALSE(teVeel);
+    EXPECT_GT(ifcuitkomst.booggevels, 1);
+    EXPECT_TRUE(ifcuitkomst.nietBijgesneden.empty());
+    // Every point is measured along the arcs; near the turn's centre all 64 segments lie within a tenth of the same
+    // distance, so each look-up looks at several of them.
+    EXPECT_GE(werkGebogen - werkRecht, 8LL * punten);
+
+    const Werkbudget budget((werkRecht + werkGebogen) / 2);
+    lees(recht, teVeel);
+    EXPECT_FALSE(teVeel);
+    EXPECT_EQ(ifcuitkomst.gevelrijen, 1);
+    EXPECT_TRUE(ifcuitkomst.nietBijgesneden.empty());
+    lees(gebogen, teVeel);
+    EXPECT_TRUE(teVeel);
+    bool genoemd = false;
+    for (const std::vector<std::string>* namen : {&ifcuitkomst.waarom, &ifcuitkomst.nietBijgesnedenWaarom})
+        for (const std::string& n : *namen)
+            genoemd = genoemd || n == "wand (te veel rekenwerk in dit bestand)";
+    EXPECT_TRUE(genoemd);
 }
 
 } // namespace
