@@ -90,6 +90,99 @@ Stelsel stelsel3D(int nr) {
     return s;
 }
 
+// How a mapped item places the items of its map: p -> t + s (x p.X + y p.Y + z p.Z), where x, y and z are the images
+// of the unit axes (square to each other, of unit length; a mirror where they turn the other way) and s the scale.
+struct Afbeelding {
+    TIFCcoords t{}, x{1, 0, 0, 0}, y{0, 1, 0, 0}, z{0, 0, 1, 0};
+    double s = 1.0;
+    bool een = true; // the identity: nothing to do
+    TIFCcoords draai(const TIFCcoords& v) const {
+        if (een) return v;
+        return IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(x, v.X), IFCcoordsMaal(y, v.Y)), IFCcoordsMaal(z, v.Z));
+    }
+    TIFCcoords punt(const TIFCcoords& p) const { return een ? p : IFCcoordsPlus(t, IFCcoordsMaal(draai(p), s)); }
+    // This after b.
+    Afbeelding na(const Afbeelding& b) const {
+        if (een) return b;
+        if (b.een) return *this;
+        Afbeelding c;
+        c.een = false;
+        c.t = punt(b.t);
+        c.x = draai(b.x);
+        c.y = draai(b.y);
+        c.z = draai(b.z);
+        c.s = s * b.s;
+        return c;
+    }
+    bool spiegelt() const { return !een && IFCcoordsInproduct(IFCcoordsKruis(x, y), z) < 0.0; }
+};
+
+// The placement of an axis placement as a mapping.
+Afbeelding afbeeldingVan(const Stelsel& st) {
+    Afbeelding a;
+    a.een = false;
+    a.t = st.O;
+    a.x = st.X;
+    a.y = st.Y;
+    a.z = st.Z;
+    return a;
+}
+
+// The mapping of a Cartesian transformation operator (2D or 3D, its scale the same along every axis): its axes made
+// unit and square to each other as the schema's base axes are (Axis3, then Axis1 square to it, then Axis2 square to
+// both, which may turn the other way), its local origin and its scale (1 when not given). False when it is no such
+// operator or its numbers do not read.
+bool afbeeldingVanOperator(int nr, Afbeelding& a) {
+    const TIFCline& op = regelVanIfcvormen(nr);
+    const string_view soort = op.IFCObjectType();
+    const bool drie =
+        soort == "ifccartesiantransformationoperator3d" || soort == "ifccartesiantransformationoperator3dnonuniform";
+    const bool twee =
+        soort == "ifccartesiantransformationoperator2d" || soort == "ifccartesiantransformationoperator2dnonuniform";
+    if (!drie && !twee) return false;
+    const string_view w = op.IFCObjectValue();
+    const auto schaal = [&](int veld, double standaard, double& uit) {
+        const string_view v = ifc::StepVeld(w, veld);
+        if (v.empty() || v == "$") {
+            uit = standaard;
+            return true;
+        }
+        return ifc::LeesGetal(v, uit) && std::isfinite(uit) && uit > 0.0 && uit < 1e6;
+    };
+    double s = 1.0;
+    if (!schaal(4, 1.0, s)) return false;
+    // Scales that differ along the axes are not followed.
+    const int verder[2] = {twee ? 5 : 6, twee ? 0 : 7};
+    for (const int veld : verder) {
+        double s2 = s;
+        if (veld != 0 && (!schaal(veld, s, s2) || std::fabs(s2 - s) > 1e-9 * s)) return false;
+    }
+    bool met1 = false, met2 = false, met3 = false;
+    const TIFCcoords as1 = richting(ifc::Verwijzing(ifc::StepVeld(w, 1)), met1);
+    const TIFCcoords as2 = richting(ifc::Verwijzing(ifc::StepVeld(w, 2)), met2);
+    const TIFCcoords as3 = drie ? richting(ifc::Verwijzing(ifc::StepVeld(w, 5)), met3) : TIFCcoords{};
+    const TIFCcoords z = met3 ? as3 : TIFCcoords{0, 0, 1, 0};
+    TIFCcoords x = met1 ? as1 : (std::fabs(z.X) > 1.0 - 1e-12 ? TIFCcoords{0, 1, 0, 0} : TIFCcoords{1, 0, 0, 0});
+    x = IFCcoordsNormeer(IFCcoordsMin(x, IFCcoordsMaal(z, IFCcoordsInproduct(x, z))));
+    if (!(IFCcoordsLengte(x) > 0.5)) return false;
+    TIFCcoords y = IFCcoordsKruis(z, x);
+    if (met2) {
+        const TIFCcoords v = IFCcoordsMin(IFCcoordsMin(as2, IFCcoordsMaal(z, IFCcoordsInproduct(as2, z))),
+                                          IFCcoordsMaal(x, IFCcoordsInproduct(as2, x)));
+        if (IFCcoordsLengte(v) > 1e-9) y = IFCcoordsNormeer(v);
+    }
+    const int oorsprong = ifc::Verwijzing(ifc::StepVeld(w, 3));
+    a = Afbeelding{};
+    a.een = false;
+    a.t = ZoekIFCCartesianPoint(oorsprong) != 0 ? puntIfcvormen(oorsprong) : TIFCcoords{};
+    a.t.IFCnr = 0;
+    a.x = x;
+    a.y = y;
+    a.z = z;
+    a.s = s;
+    return IfcBinnenMaat(a.t);
+}
+
 // What a boolean result takes away from a solid: a half space (bounded by a polygon or not) or a closed body of
 // faces.
 using Klip = IfcKlipDeel;
@@ -121,12 +214,73 @@ bool lengteVan(int nr, string_view veld, double& mm) {
     return false;
 }
 
+// A part taken away, placed by the mapping.
+void beeldAf(Klip& k, const Afbeelding& m) {
+    k.O = m.punt(k.O);
+    k.n = m.draai(k.n);
+    k.PO = m.punt(k.PO);
+    k.PX = IFCcoordsMaal(m.draai(k.PX), m.s);
+    k.PY = IFCcoordsMaal(m.draai(k.PY), m.s);
+    k.PZ = m.draai(k.PZ);
+    for (auto& vlak : k.vlakken)
+        for (auto& lus : vlak)
+            for (TIFCcoords& p : lus)
+                p = m.punt(p);
+}
+
+// An extruded solid placed by the mapping: its position turned and moved, its profile and depth scaled (a mirror
+// turns the profile over, which leaves the solid it sweeps the same); the parts taken away with it.
+void beeldAf(Extrusie& e, const Afbeelding& m) {
+    if (m.een) return;
+    e.positie.O = m.punt(e.positie.O);
+    e.positie.X = m.draai(e.positie.X);
+    e.positie.Y = m.draai(e.positie.Y);
+    e.positie.Z = m.draai(e.positie.Z);
+    e.diepte *= m.s;
+    e.xDim *= m.s;
+    e.yDim *= m.s;
+    e.profielO = IFCcoordsMaal(e.profielO, m.s);
+    for (TIFCcoords& p : e.omtrek)
+        p = IFCcoordsMaal(p, m.s);
+    for (Klip& k : e.klippen)
+        beeldAf(k, m);
+    e.buitenMaat = e.buitenMaat || !IfcBinnenMaat(e.positie.O) || !(e.diepte <= IfcMaxMaat);
+    for (const TIFCcoords& p : e.omtrek)
+        e.buitenMaat = e.buitenMaat || !IfcBinnenMaat(e.positie.naar(p));
+}
+
+// A composite profile reads at most this many pieces.
+constexpr std::size_t MaxProfielStukken = 256;
+
 // The outline of a profile in the solid's XY plane: a rectangle (also a hollow one) by its position and sizes, an
-// arbitrary profile by its outer curve (polyline or composite curve, arcs with their extreme points).
-void profielOmtrek(Extrusie& e, int profielNr) {
+// arbitrary profile by its outer curve (polyline or composite curve, arcs with their extreme points), a composite
+// profile by the outline around all its pieces (their convex hull, so that height, base and thickness span them all;
+// a composite within a composite is not followed).
+void profielOmtrek(Extrusie& e, int profielNr, bool inSamengesteld = false) {
     const TIFCline& profiel = regelVanIfcvormen(profielNr);
     const string_view pw = profiel.IFCObjectValue();
     const string_view soort = profiel.IFCObjectType();
+    if (soort == "ifccompositeprofiledef") {
+        if (inSamengesteld) return;
+        static std::vector<int> stukken;
+        stukken.clear();
+        verwijzingen(ifc::StepVeld(pw, 3), stukken);
+        std::vector<TIFCcoords> alle;
+        for (std::size_t k = 0; k < stukken.size() && k < MaxProfielStukken; ++k) {
+            Extrusie stuk;
+            stuk.positie = e.positie;
+            profielOmtrek(stuk, stukken[k], true);
+            if (stuk.buitenMaat) {
+                e.buitenMaat = true;
+                return;
+            }
+            alle.insert(alle.end(), stuk.omtrek.begin(), stuk.omtrek.end());
+        }
+        vormwerk -= static_cast<long long>(alle.size());
+        IfcPlanOmhullende(alle);
+        if (alle.size() >= 3) e.omtrek = std::move(alle);
+        return;
+    }
     if (soort == "ifcrectangleprofiledef" || soort == "ifcrectanglehollowprofiledef") {
         if (!lengteVan(profielNr, ifc::StepVeld(pw, 4), e.xDim) || !lengteVan(profielNr, ifc::StepVeld(pw, 5), e.yDim))
             return;
@@ -475,7 +629,13 @@ struct Vorm {
     TIFCcoords asBegin, asEind;
     std::vector<TIFCAsStuk> asBoog; // an axis that holds an arc, as its pieces
     Extrusie body;
-    std::vector<int> lichaam; // the items of representations other than the axis, in order (at most 64)
+    // The items of representations other than the axis, in order (at most 64), each with the mapping that places it
+    // (the identity unless it came from a mapped item).
+    struct Item {
+        int nr;
+        Afbeelding m;
+    };
+    std::vector<Item> lichaam;
     // Of a wall: every item of the representation that gives `body` that reads as an extruded solid, `body` first.
     std::vector<Extrusie> stukken;
 };
@@ -503,6 +663,55 @@ constexpr std::size_t MaxStukPunten = 262144;
 // Once the file's work has run out, at most this many items of a representation are looked at for an extruded solid.
 constexpr std::size_t MaxItemsZonderWerk = 64;
 
+// A representation's items as placed items: a mapped item stands for the items of its map's representation, placed
+// by the map's origin and then by the item's target (mapped items within those too, to a limited depth). At most
+// MaxVormItems items; each item a mapping gives costs work, so that maps that map each other many times over end.
+constexpr std::size_t MaxVormItems = 65536;
+constexpr int MaxAfbeeldDiepte = 8;
+void vormItems(const std::vector<int>& items, const Afbeelding& m, int diepte, std::vector<Vorm::Item>& uit) {
+    for (int item : items) {
+        if (uit.size() >= MaxVormItems) return;
+        if (diepte > 0 && vormwerk-- <= 0) {
+            ++werkTekort;
+            return;
+        }
+        const TIFCline& r = regelVanIfcvormen(item);
+        if (r.IFCObjectType() != "ifcmappeditem") {
+            uit.push_back({item, m});
+            continue;
+        }
+        vormwerk -= WerkPerSchakel;
+        if (diepte >= MaxAfbeeldDiepte) continue;
+        const TIFCline& bron = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(r.IFCObjectValue(), 1)));
+        Afbeelding doel;
+        if (bron.IFCObjectType() != "ifcrepresentationmap" ||
+            !afbeeldingVanOperator(ifc::Verwijzing(ifc::StepVeld(r.IFCObjectValue(), 2)), doel))
+            continue;
+        const int oorsprongNr = ifc::Verwijzing(ifc::StepVeld(bron.IFCObjectValue(), 1));
+        Afbeelding oorsprong;
+        if (ZoekIFCAxis2Placement3D(oorsprongNr) != 0) oorsprong = afbeeldingVan(stelsel3D(oorsprongNr));
+        const TIFCline& rep = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(bron.IFCObjectValue(), 2)));
+        if (rep.IFCObjectType() != "ifcshaperepresentation") continue;
+        std::vector<int> binnen;
+        verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), binnen);
+        vormItems(binnen, m.na(doel.na(oorsprong)), diepte + 1, uit);
+    }
+}
+
+// An axis read from a mapped item, placed by its mapping (an arc turns the other way in a mirror).
+void beeldAsAf(Vorm& v, const Afbeelding& m) {
+    if (m.een) return;
+    v.asBegin = m.punt(v.asBegin);
+    v.asEind = m.punt(v.asEind);
+    for (TIFCAsStuk& a : v.asBoog) {
+        a.begin = m.punt(a.begin);
+        a.eind = m.punt(a.eind);
+        a.midden = m.punt(a.midden);
+        a.straal *= m.s;
+        if (m.spiegelt()) a.zwaai = -a.zwaai;
+    }
+}
+
 // The shapes a product's representations give. With `alleStukken` (a wall), every item of the representation whose
 // first extruded solid gives the body is read, for a body made of several solids.
 Vorm vormVan(int vormNr, bool alleStukken = false) {
@@ -511,7 +720,8 @@ Vorm vormVan(int vormNr, bool alleStukken = false) {
     // A product definition shape, or its supertype, a plain product representation.
     if (vorm.IFCObjectType() != "ifcproductdefinitionshape" && vorm.IFCObjectType() != "ifcproductrepresentation")
         return v;
-    std::vector<int> reps, items;
+    std::vector<int> reps, nrs;
+    std::vector<Vorm::Item> items;
     verwijzingen(ifc::StepVeld(vorm.IFCObjectValue(), 3), reps);
     std::size_t punten = 0;
     bool deels = false;
@@ -520,16 +730,23 @@ Vorm vormVan(int vormNr, bool alleStukken = false) {
         if (rep.IFCObjectType() != "ifcshaperepresentation") continue;
         const string_view naam = ifc::StepVeld(rep.IFCObjectValue(), 2);
         const string_view soort = ifc::StepVeld(rep.IFCObjectValue(), 3);
-        verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), items);
+        verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), nrs);
+        items.clear();
+        vormItems(nrs, Afbeelding{}, 0, items);
         const bool as = naam == "'axis'" || (bevatIfcvormen(soort, "curve") && !bevatIfcvormen(naam, "body"));
         const bool metBody = v.body.gevonden;
         std::size_t bekeken = 0;
-        for (int item : items) {
+        for (const Vorm::Item& geplaatst : items) {
+            const int item = geplaatst.nr;
             if (as) {
-                if (!v.heeftAs) v.heeftAs = asVan(item, v);
+                if (!v.heeftAs) {
+                    v.heeftAs = asVan(item, v);
+                    if (v.heeftAs) beeldAsAf(v, geplaatst.m);
+                    v.heeftAs = v.heeftAs && IfcBinnenMaat(v.asBegin) && IfcBinnenMaat(v.asEind);
+                }
                 continue;
             }
-            if (v.lichaam.size() < 64) v.lichaam.push_back(item);
+            if (v.lichaam.size() < 64) v.lichaam.push_back(geplaatst);
             // Items of a representation after the one that gave the body are not part of it.
             if (metBody || (v.body.gevonden && !alleStukken)) continue;
             if (vormwerk <= 0 && ++bekeken > MaxItemsZonderWerk) {
@@ -542,6 +759,7 @@ Vorm vormVan(int vormNr, bool alleStukken = false) {
             }
             Extrusie e = extrusieVan(item);
             if (!e.gevonden) continue;
+            beeldAf(e, geplaatst.m);
             if (!v.body.gevonden) v.body = e;
             if (!alleStukken) continue;
             punten += e.omtrek.size();
@@ -785,13 +1003,15 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken, std::vector<std::vector<TIF
     const Extrusie& e = v.body;
     const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
     if (!e.gevonden) {
-        for (int item : v.lichaam) {
+        for (const Vorm::Item& geplaatst : v.lichaam) {
+            const int item = geplaatst.nr;
             const string_view soort = regelVanIfcvormen(item).IFCObjectType();
             Klip k;
             bool buiten = false; // a body with numbers beyond any building bounds no window
             if ((soort != "ifcfacetedbrep" && soort != "ifcfacetedbrepwithvoids") || !leesLichaam(item, k, buiten) ||
                 buiten)
                 continue;
+            beeldAf(k, geplaatst.m);
             for (const auto& vlak : k.vlakken)
                 for (const auto& lus : vlak) {
                     std::vector<TIFCcoords> wereld;
@@ -1152,10 +1372,17 @@ void LeesIFCVormen() {
                 !v.heeftAs && (recht ? !(o.IFCLength > 0.0) : o.IFCClosedShellNr == 0 || e.gevonden);
             static std::vector<TIFCcoords> punten;
             punten.clear();
-            // A body item listed again gives the same points: it is read once (a body lists at most 64 items).
+            // A body item listed again gives the same points: it is read once (a body lists at most 64 items). An
+            // item of a map gives its points where the mapping puts them.
             if (!e.gevonden && (v.heeftAs || recht || voetafdruk))
-                for (auto it = v.lichaam.begin(); it != v.lichaam.end(); ++it)
-                    if (std::find(v.lichaam.begin(), it, *it) == it) lichaamPunten(*it, punten);
+                for (auto it = v.lichaam.begin(); it != v.lichaam.end(); ++it) {
+                    const auto zelfde = [&](const Vorm::Item& a) { return a.nr == it->nr && a.m.een && it->m.een; };
+                    if (std::find_if(v.lichaam.begin(), it, zelfde) != it) continue;
+                    const std::size_t van = punten.size();
+                    lichaamPunten(it->nr, punten);
+                    for (std::size_t k = van; k < punten.size(); ++k)
+                        punten[k] = it->m.punt(punten[k]);
+                }
             if (voetafdruk && e.gevonden && !e.buitenMaat)
                 asUitExtrusie(o, e, v);
             else if (voetafdruk && !e.gevonden)

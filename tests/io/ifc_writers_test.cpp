@@ -182,6 +182,12 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
           {62, false, 4.8375, 5.1625},
           {85, false, 9.8375, 10.1625},
           {109, false, 14.900, 15.1625}}},
+        // Walls whose bodies are mapped items of one map, a clipped extrusion (a script library).
+        {"mapped.ifc",
+         {{268, 5.000, 5.500, 0.0, 0.360}, {281, 5.000, 5.500, 0.0, 0.360}},
+         {{268, true, 4.640, 5.000}, {281, true, -4.640, -5.000}}},
+        // A wall extruded along its length from a composite profile of 33 pieces.
+        {"composite.ifc", {{668363, 41.200, 2.928, 45.672, 0.433}}, {{668363, true, 154.450, 154.883}}},
     };
     return gevallen;
 }
@@ -303,6 +309,76 @@ std::string EenheidWand(const std::string& eenheden, const std::string& lijst, d
             data.replace(p, std::string(naam).size(), waarde);
     return "ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n" + eenheden + data +
            "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+// A body written as a mapped item is read as the items of its map, placed by the map's origin (here 0.5 m up) and then
+// by the item's target (turned a quarter, moved, scaled twice); a composite profile spans all its pieces, also
+// pieces that do not touch.
+TEST_F(IfcWriters, MappedItemsAndCompositeProfilesAreRead) {
+    const std::string tekst =
+        "ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n"
+        "#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\r\n#2=IFCUNITASSIGNMENT((#1));\r\n"
+        "#3=IFCCARTESIANPOINT((0.,0.,0.));\r\n#4=IFCDIRECTION((0.,0.,1.));\r\n#5=IFCDIRECTION((1.,0.,0.));\r\n"
+        "#6=IFCAXIS2PLACEMENT3D(#3,#4,#5);\r\n#7=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#6,$);\r\n"
+        "#8=IFCPROJECT('p',$,'P',$,$,$,$,(#7),#2);\r\n#9=IFCLOCALPLACEMENT($,#6);\r\n"
+        // The map: a 1000 x 100 block, 1500 high; its origin 500 up.
+        "#20=IFCCARTESIANPOINT((500.,0.));\r\n#21=IFCAXIS2PLACEMENT2D(#20,$);\r\n"
+        "#22=IFCRECTANGLEPROFILEDEF(.AREA.,$,#21,1000.,100.);\r\n#23=IFCEXTRUDEDAREASOLID(#22,#6,#4,1500.);\r\n"
+        "#24=IFCSHAPEREPRESENTATION(#7,'Body','SweptSolid',(#23));\r\n#25=IFCCARTESIANPOINT((0.,0.,500.));\r\n"
+        "#26=IFCAXIS2PLACEMENT3D(#25,$,$);\r\n#27=IFCREPRESENTATIONMAP(#26,#24);\r\n"
+        // The target: x along the world's y, at (2000, 1000), twice the size.
+        "#28=IFCDIRECTION((0.,1.,0.));\r\n#29=IFCCARTESIANPOINT((2000.,1000.,0.));\r\n"
+        "#30=IFCCARTESIANTRANSFORMATIONOPERATOR3D(#28,$,#29,2.,$);\r\n#31=IFCMAPPEDITEM(#27,#30);\r\n"
+        "#32=IFCSHAPEREPRESENTATION(#7,'Body','MappedRepresentation',(#31));\r\n"
+        "#33=IFCPRODUCTDEFINITIONSHAPE($,$,(#32));\r\n#34=IFCWALL('m',$,'afgebeeld',$,$,#9,#33,$);\r\n"
+        // A wall along x at y = 5000, extruded 5000 along its axis from a profile of two pieces across it: 200 wide,
+        // from 0 to 2000 and from 2400 to 2800 up.
+        "#40=IFCCARTESIANPOINT((0.,0.));\r\n#41=IFCCARTESIANPOINT((5000.,0.));\r\n#42=IFCPOLYLINE((#40,#41));\r\n"
+        "#43=IFCSHAPEREPRESENTATION(#7,'Axis','Curve2D',(#42));\r\n#44=IFCCARTESIANPOINT((0.,1000.));\r\n"
+        "#45=IFCAXIS2PLACEMENT2D(#44,$);\r\n#46=IFCRECTANGLEPROFILEDEF(.AREA.,$,#45,200.,2000.);\r\n"
+        "#47=IFCCARTESIANPOINT((0.,2600.));\r\n#48=IFCAXIS2PLACEMENT2D(#47,$);\r\n"
+        "#49=IFCRECTANGLEPROFILEDEF(.AREA.,$,#48,200.,400.);\r\n#50=IFCCOMPOSITEPROFILEDEF(.AREA.,$,(#46,#49),$);\r\n"
+        "#52=IFCDIRECTION((0.,1.,0.));\r\n#53=IFCAXIS2PLACEMENT3D(#3,#5,#52);\r\n"
+        "#54=IFCEXTRUDEDAREASOLID(#50,#53,#4,5000.);\r\n#55=IFCSHAPEREPRESENTATION(#7,'Body','SweptSolid',(#54));\r\n"
+        "#56=IFCPRODUCTDEFINITIONSHAPE($,$,(#43,#55));\r\n#57=IFCCARTESIANPOINT((0.,5000.,0.));\r\n"
+        "#58=IFCAXIS2PLACEMENT3D(#57,$,$);\r\n#59=IFCLOCALPLACEMENT(#9,#58);\r\n"
+        "#60=IFCWALL('c',$,'samengesteld',$,$,#59,#56,$);\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, tekst));
+    const struct {
+        int nr;
+        SchrijverWand wand;
+        bool x;
+        double a, b;
+    } gevallen[] = {{34, {34, 2.000, 3.000, 1.000, 0.200}, true, 1.900, 2.100},
+                    {60, {60, 5.000, 2.800, 0.0, 0.200}, false, 4.900, 5.100}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE("#" + std::to_string(g.nr));
+        const std::vector<int> rijen = Rijen(g.nr);
+        ASSERT_EQ(rijen.size(), 1u) << IFCcontrolform->Label3.caption();
+        const int r = rijen.front();
+        EXPECT_NEAR(Lijn(r).lengte(), g.wand.lengte, 0.001);
+        EXPECT_NEAR(Cel(6, r), g.wand.hoogte, 0.001);
+        EXPECT_NEAR(Cel(8, r), g.wand.basis, 0.001);
+        EXPECT_NEAR(Cel(9, r), g.wand.dikte, 0.001);
+        const SchrijverLijn l = Lijn(r);
+        const double e0 = g.x ? l.lx : l.ly, e1 = g.x ? l.rx : l.ry;
+        EXPECT_NEAR(e0, (g.a + g.b) / 2, 0.001);
+        EXPECT_NEAR(e1, (g.a + g.b) / 2, 0.001);
+    }
+    const SchrijverLijn afgebeeld = Lijn(Rijen(34).front());
+    EXPECT_NEAR(std::min(afgebeeld.ly, afgebeeld.ry), 1.000, 0.001);
+    EXPECT_NEAR(std::max(afgebeeld.ly, afgebeeld.ry), 3.000, 0.001);
+    // After the completion each lies on a face of its wall.
+    IFCcontrolform->show();
+    IFCcontrolform->btnAfronden.click();
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE("#" + std::to_string(g.nr) + " face");
+        const SchrijverLijn l = Lijn(Rijen(g.nr).front());
+        const double e0 = g.x ? l.lx : l.ly, e1 = g.x ? l.rx : l.ry;
+        const double vlak = std::fabs(e0 - g.a) < std::fabs(e0 - g.b) ? g.a : g.b;
+        EXPECT_NEAR(e0, vlak, 0.001);
+        EXPECT_NEAR(e1, vlak, 0.001);
+    }
 }
 
 // The project's length unit, whatever way it is written, scales every length of the wall; a unit that does not read
