@@ -90,6 +90,14 @@ void BerekenActieveBrand(const std::string& n, bool verdieping) {
 
     if (!meerlaags) {
         CalcDiepte(n);
+        if (GeldigeBrandruimte(b) && !RingSluit(b)) {
+            // A ring that does not close has no fire: no fire model, no flames, nothing measured against them.
+            Tbrandruimte& geen = brandruimtes[b];
+            geen.Tf = 0.0;
+            geen.R = 0.0;
+            geen.R_fbc = 0.0;
+            return;
+        }
     } else if (B.nrCombiBranden == 2) {
         NeutraalVlak2Laags(b);
     } else {

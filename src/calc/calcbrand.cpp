@@ -15,6 +15,7 @@
 #include "check/facaderings.h"
 #include "check/openinglinks.h"
 #include "check/openingplacement.h"
+#include "check/roomgeometry.h"
 #include "check/scenariocheck.h"
 #include "check/vlamafstand.h"
 #include "forms/form1.h"
@@ -272,7 +273,9 @@ bool calcbrand::RekenRij(int rij) {
         bool alias = false;
         gbrand = FindBrandruimteByName(m_->actievebrand, alias);
     }
-    if (m_->ernstfout) {
+    // A fire compartment whose ring does not close has no fire: the row gets the verdict without numbers.
+    zonderbrand_ = RingOpenInBrand();
+    if (m_->ernstfout || zonderbrand_) {
         FinishScenario();
         return true;
     }
@@ -324,6 +327,17 @@ void calcbrand::HerbouwBrandruimte(const std::string& versie) {
         if (!m_->ernstfout) CheckVideGevels(b);
         if (BevatTekst(m_->rekenopties.versie, "NEN6060")) CheckNEN6060Gevels(b);
     }
+}
+
+bool calcbrand::RingOpenInBrand() const {
+    for (int i = 1; i <= m_->nractievebranden; ++i) {
+        bool alias = false;
+        const int b = FindBrandruimteByName(m_->actievebranden[static_cast<std::size_t>(i)], alias);
+        if (!GeldigeBrandruimte(b)) continue;
+        const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
+        if (r.soort != soortMeerlaags && !RingSluit(r)) return true;
+    }
+    return false;
 }
 
 TVectorj calcbrand::PuntVanPas(int sc, int opi) const {
@@ -503,6 +517,11 @@ void calcbrand::DoShowSearchStep() {
 }
 
 void calcbrand::DoWriteCompartmentColumns() {
+    if (zonderbrand_) {
+        for (int k : {kTf, kR, kCdiepte, kNeutraal, kOpp})
+            SetCel(k, gpuntRij, std::string());
+        return;
+    }
     if (!GeldigeBrandruimte(gbrand)) return;
     const Tbrandruimte& b = m_->brandruimtes[static_cast<std::size_t>(gbrand)];
     const bool regels6060 = BevatTekst(m_->rekenopties.versie, "NEN6060");
@@ -519,10 +538,11 @@ void calcbrand::DoFinishScenario() {
     Tbrandscenario& s = m_->scenarios[static_cast<std::size_t>(gpunt)];
     const double zw = stand_.zoekwaarde;
     if (!stand_.vlamwaarneempunt) {
-        SetCel(kResultaat, gpuntRij, ResultaatTekst(zw, s.versie));
-        s.resultaat = zw;
+        SetCel(kResultaat, gpuntRij, zonderbrand_ ? std::string() : ResultaatTekst(zw, s.versie));
+        s.resultaat = zonderbrand_ ? 0.0 : zw;
         std::string oordeel = StralingsOordeel(zw, m_->rekenopties.versie);
-        if (m_->ernstwaarschuwing || m_->ernstbuitennorm) {
+        // Without a fire the verdict is that the model lies outside the standard, whatever the flags say.
+        if (m_->ernstwaarschuwing || m_->ernstbuitennorm || zonderbrand_) {
             oordeel = "BUITEN TOEP. NORM !";
         } else if (!stand_.scenariocommentaar.empty()) {
             oordeel = stand_.scenariocommentaar;

@@ -80,6 +80,8 @@ private:
     // The passes of the row: false when a stop request ended the thread.
     bool RekenPassen(int sc, int opi, bool achter);
     void HerbouwBrandruimte(const std::string& versie);
+    // Some compartment of the active fire (other than a two- or three-storey one) has a ring that does not close.
+    bool RingOpenInBrand() const;
     TVectorj PuntVanPas(int sc, int opi) const;
 
     // Synchronised outputs: each runs its body on the user-interface thread and waits for it. FinishScenario also
@@ -116,6 +118,7 @@ private:
     int gpuntRij = 0;           // its grid row
     int gbrand = 0;             // compartment whose figures go to columns 11-15
     bool kolommenopen_ = false; // columns 11-15 of the row are still to be written
+    bool zonderbrand_ = false;  // the row's fire has a compartment whose ring does not close: no numbers
     double gstartomhoog = 0.0;
     double gstartterug = 0.0;
     double gstartrechts = 0.0;

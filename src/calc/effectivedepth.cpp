@@ -169,9 +169,44 @@ void OppervlakEnDiepte(int i, const std::string& naam) {
     if (maxeffdiepte > 0.0 && r.cdiepte > maxeffdiepte) r.cdiepte = maxeffdiepte;
 }
 
+// Compartment i, whose ring does not close, has no fire: none of its openings burns, and it has no areas, no depth
+// and no neutral plane. The geometry builder has reported why.
+void GeenBrand(int i) {
+    Tbrandruimte& r = brandruimtes[i];
+    const std::string hoofdnaam = r.naam.substr(0, r.naam.find('#'));
+    const int laatste = LaatsteIndex(nropeningen, openingen);
+    for (int k = 1; k <= laatste; ++k) {
+        TOpening& o = openingen[k];
+        if (o.name.empty() || o.b_name != hoofdnaam) continue;
+        o.brandend = false;
+        o.flaming = false;
+        o.ActieveBrand.clear();
+    }
+    nrbrandendeopeningen = 0;
+    r.aantalvlak = 0;
+    r.wbtot = 0.0;
+    r.aw = 0.0;
+    r.AwDak = 0.0;
+    r.awh = 0.0;
+    r.VideOpp = 0.0;
+    r.WandOpp = 0.0;
+    r.PlafondOpp = 0.0;
+    r.opp_eff = 0.0;
+    r.omtrek = 0.0;
+    r.cdiepte = 0.0;
+    r.ActieveDakopeningen = false;
+    r.neutraal = 0.0;
+}
+
 void BereidVoor(int i, const std::string& naam) {
     MarkeerVlammendeGevels(i);
-    if (brandruimtes[i].soort != soortMeerlaags) MaakBrandruimteGeometrie(i, true);
+    if (brandruimtes[i].soort != soortMeerlaags) {
+        MaakBrandruimteGeometrie(i, true);
+        if (!RingSluit(i)) {
+            GeenBrand(i);
+            return;
+        }
+    }
     MarkeerOpeningen(i);
     nrbrandendeopeningen = 0;
     VerzamelBrandendeOpeningen(i);

@@ -8,7 +8,8 @@
 namespace qv {
 
 // Prepares every compartment whose naam, or else alias, equals naam (exact), in table order. "geblust" only
-// clears the marks: no facade flames and no opening burns.
+// clears the marks: no facade flames and no opening burns. A compartment whose facade ring does not close
+// (RingSluit) is built with reporting and then has no fire: no opening of it burns, its areas and depth are 0.
 void CalcDiepte(const std::string& naam);
 
 } // namespace qv

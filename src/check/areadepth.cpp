@@ -10,6 +10,7 @@
 
 #include "check/burningopenings.h"
 #include "check/queries.h"
+#include "check/roomgeometry.h"
 #include "check/roompolygons.h"
 #include "check/triangulate.h"
 #include "model/checkreport.h"
@@ -312,6 +313,18 @@ double AfstandSom(const std::string& naam, double O) {
 bool BerekenOppervlakEnDiepte(int brandruimte, bool alleendiepte) {
     if (!GeldigeBrandruimte(brandruimte)) return false;
     const int b = brandruimte;
+    if (!RingSluit(b)) {
+        // A ring that does not close bounds no floor and no ceiling: nothing to measure, no depth.
+        Tbrandruimte& r = brandruimtes[b];
+        if (!alleendiepte) {
+            r.PlafondOpp = 0.0;
+            r.opp_eff = 0.0;
+            r.omtrek = 0.0;
+        }
+        r.ActieveDakopeningen = false;
+        r.cdiepte = 0.0;
+        return false;
+    }
 
     BouwEnTrianguleer(b, "plafond");
     Tbrandruimte& r = brandruimtes[b];
@@ -359,6 +372,8 @@ bool BerekenOppervlakEnDiepte(int brandruimte, bool alleendiepte) {
 double BerekenWandOppervlak(int brandruimte) {
     if (!GeldigeBrandruimte(brandruimte)) return 0.0;
     const Tbrandruimte& r = brandruimtes[brandruimte];
+    // The wall corners of an open ring would be those of an earlier measurement.
+    if (!RingSluit(r)) return 0.0;
     const int n = std::min(OmtrekPunten(r), static_cast<int>(r.wanden.size()) - 1);
     double som = 0.0;
     for (int i = 1; i <= n; ++i) {

@@ -20,10 +20,12 @@ inline constexpr double geenvloeroppervlak = 1e-6;
 // Measures compartment brandruimte (1-based): wall corners a..d (wanden sized PosarrNr + 1) and cdiepte always;
 // PlafondOpp, opp_eff and omtrek only without alleendiepte. Without a flaming wall opening the depth comes from
 // the open roof openings (ActieveDakopeningen); a floor without area gets depth 0. True when cdiepte >= 0.01. Leaves
-// the inner floor polygon in Posarr and its triangles in the shared triangulation.
+// the inner floor polygon in Posarr and its triangles in the shared triangulation. A ring that does not close
+// (RingSluit) has no area and no depth: the areas it may write and cdiepte become 0, the result false.
 bool BerekenOppervlakEnDiepte(int brandruimte, bool alleendiepte);
 
-// Area of the compartment's walls from their corner points; walls of connecting facades (listed twice) count 0.
+// Area of the compartment's walls from their corner points; walls of connecting facades (listed twice) count 0, and
+// so do the walls of a ring that does not close.
 double BerekenWandOppervlak(int brandruimte);
 
 // Mean plan distance from about k/2 sample points of triangle A, B, C to the nearest flaming wall opening of the

@@ -20,6 +20,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/intersect.h"
+#include "model/links.h"
 #include "model/modelservices.h"
 #include "model/plangeo.h"
 #include "model/texthelpers.h"
@@ -147,24 +148,51 @@ std::string BlanksOm(const std::string& s) {
     return " " + s + " ";
 }
 
+// How the edge a1-a2 of one ring facade meets the edge b1-b2 of the next: t along the first, u along the second.
+struct Ontmoeting {
+    bool parallel = false;     // the edges never meet
+    bool nivoverschil = false; // in line, without a common end
+    double t = 0.0;
+    double u = 0.0;
+};
+
+// Edges in line meet at the end they share; without one t and u stay as the line intersection left them.
+Ontmoeting RandenPaar(const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const TVectorj& b2) {
+    Ontmoeting m;
+    bool collinear = false;
+    IntersectLines2D(a1, a2, b1, b2, m.t, m.u, m.parallel, collinear);
+    if (m.parallel || !collinear) return m;
+    bool endA = false, endB = false;
+    if (SegmentsShareEndpointPlan(a1, a2, b1, b2, endA, endB)) {
+        m.t = endA ? 0.0 : 1.0;
+        m.u = endB ? 1.0 : 0.0;
+    } else {
+        m.nivoverschil = true;
+    }
+    return m;
+}
+
+// The bottom edges meet at an end of at least one of them, within both (a T-junction counts).
+bool RandenSluiten(const Ontmoeting& m) {
+    const double t = m.t, u = m.u;
+    const bool aanEinde =
+        std::abs(u - 1) < 0.005 || std::abs(u) < 0.005 || std::abs(t - 1) < 0.005 || std::abs(t) < 0.005;
+    return !m.parallel && aanEinde && u > -0.005 && u < 1.005 && t > -0.005 && t < 1.005;
+}
+
 // Where the edge a1-a2 of the facade at ring position i meets the edge b1-b2 of the next one: t along the first, u
 // along the second. False when the edges are parallel. Edges in line meet at the end they share; without one the
 // level difference is reported and t and u stay as the line intersection gave them.
 bool Bouwer::RandenOntmoeten(int i, const TVectorj& a1, const TVectorj& a2, const TVectorj& b1, const TVectorj& b2,
                              double& t, double& u) {
-    bool parallel = false, collinear = false;
-    IntersectLines2D(a1, a2, b1, b2, t, u, parallel, collinear);
-    if (parallel) return false;
-    if (!collinear) return true;
-    bool endA = false, endB = false;
-    if (SegmentsShareEndpointPlan(a1, a2, b1, b2, endA, endB)) {
-        t = endA ? 0.0 : 1.0;
-        u = endB ? 1.0 : 0.0;
-    } else {
+    const Ontmoeting m = RandenPaar(a1, a2, b1, b2);
+    if (m.parallel) return false;
+    t = m.t;
+    u = m.u;
+    if (m.nivoverschil)
         Meld("Gevel " + Gevel(i).name + " sluit niet aan op gevel " + Gevel(Next(i)).name + " in brandruimte " +
                  B_.naam + " nivo verschil gevels?",
              ernstbuitennorm, Index(i), Index(Next(i)));
-    }
     return true;
 }
 
@@ -173,17 +201,15 @@ bool Bouwer::OnderrandenSluiten() {
     for (int i = 1; i <= n_; ++i) {
         Tgevel& A = Gevel(i);
         Tgevel& Bg = Gevel(Next(i));
-        double t = 0.0, u = 0.0;
-        if (!RandenOntmoeten(i, A.a, A.b, Bg.a, Bg.b, t, u)) {
+        Ontmoeting m;
+        if (!RandenOntmoeten(i, A.a, A.b, Bg.a, Bg.b, m.t, m.u)) {
             Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in blok van brandruimte " + B_.naam,
                  ernstbuitennorm, Index(i), Index(Next(i)));
             return false;
         }
-        A.snijrechts = t;
-        Bg.snijlinks = u;
-        const bool aanEinde =
-            std::abs(u - 1) < 0.005 || std::abs(u) < 0.005 || std::abs(t - 1) < 0.005 || std::abs(t) < 0.005;
-        if (!(aanEinde && u > -0.005 && u < 1.005 && t > -0.005 && t < 1.005))
+        A.snijrechts = m.t;
+        Bg.snijlinks = m.u;
+        if (!RandenSluiten(m))
             Meld("Gevel " + A.name + " sluit niet aan op gevel " + Bg.name + " in brandruimte " + B_.naam,
                  ernstbuitennorm, Index(i), Index(Next(i)));
     }
@@ -413,14 +439,20 @@ bool Bouwer::Bouw() {
     // Step 1: ring size.
     B_.nrpos = 0;
     if (n_ < 3) {
+        const int laatste = std::min(n_, static_cast<int>(B_.wanden.size()) - 1);
+        for (int i = 1; i <= laatste; ++i)
+            VergeetRingbouw(B_.wanden[i]);
         MeldOnce("Brandruimte " + B_.naam + "  bevat niet voldoende gevels ; koppel (extra) gevels aan in kolom " +
                      aanhaling + "gekoppelde gevels" + aanhaling,
                  ernstbuitennorm, 0, 0);
         return Stop();
     }
-    // Step 2: preparation; the ring's stored facade indices and walls are made to cover every position.
+    // Step 2: preparation; the ring's stored facade indices and walls are made to cover every position, and the
+    // walls forget what an earlier build decided, so that a build that stops leaves none of it behind.
     if (static_cast<int>(B_.blokgevels.size()) < n_ + 1) B_.blokgevels.resize(n_ + 1, 0);
     if (static_cast<int>(B_.wanden.size()) < n_ + 1) B_.wanden.resize(n_ + 1);
+    for (int i = 1; i <= n_; ++i)
+        VergeetRingbouw(B_.wanden[i]);
     tesspunten.assign(2 * n_ + 4, TVectorj{});
     for (int i = 1; i <= n_; ++i) {
         Gevel(i).snijlinks = -1111;
@@ -591,6 +623,22 @@ bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
 }
 
 } // namespace
+
+bool RingSluit(const Tbrandruimte& ruimte) {
+    const int n = ruimte.nrblokgevels;
+    if (n < 3) return false;
+    for (int i = 1; i <= n; ++i) {
+        const Tgevel& A = RingGevel(ruimte, i);
+        const Tgevel& B = RingGevel(ruimte, RingNext(i, n));
+        if (!RandenSluiten(RandenPaar(A.a, A.b, B.a, B.b))) return false;
+    }
+    return true;
+}
+
+bool RingSluit(int brandruimte) {
+    const Tbrandruimte* r = BrandruimteBijIndex(brandruimte);
+    return r != nullptr && RingSluit(*r);
+}
 
 bool TriangulatieVolgtOmtrek(int n) {
     const int hoogste = static_cast<int>(tesspunten.size()) - 1;

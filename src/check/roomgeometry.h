@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "model/declaratie_type.h"
+
 namespace qv {
 
 // Builds the outline of compartment `brandruimte` (1-based) into the shared scratch polygon `tesspunten` with its
@@ -15,6 +17,11 @@ bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer);
 // The same with the roof openings of the model given as DakopeningenVanModel() gives them, for a pass that builds
 // many compartments while the openings stay as they are.
 bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer, std::span<const int> dakopeningen);
+// The ring of the compartment closes: it has three facades or more and the bottom edges of every two consecutive
+// ones meet as the builder requires (not parallel, at an end of one of them, within both). A compartment whose ring
+// does not close has no floor, no area and no fire. Reads the facades only; the builder reports why.
+bool RingSluit(int brandruimte);
+bool RingSluit(const Tbrandruimte& ruimte);
 // The openings 1..nropeningen that are roof openings, ascending.
 std::vector<int> DakopeningenVanModel();
 

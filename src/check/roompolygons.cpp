@@ -8,6 +8,7 @@
 #include "check/activefire.h"
 #include "check/corners.h"
 #include "check/queries.h"
+#include "check/roomgeometry.h"
 #include "check/triangulate.h"
 #include "model/declaratie.h"
 #include "model/plangeo.h"
@@ -206,7 +207,9 @@ void MaakVlakPolygoon(int brandruimte, bool verschuifA, bool verschuifB, const s
         }
     }
     b->Posarr.assign(tesspunten.begin(), tesspunten.begin() + n + 1);
-    b->PosarrNr = n;
+    // A ring that does not close bounds no surface: its corners stay for the callers that walk the ring, but there
+    // is no polygon to draw, measure or triangulate.
+    b->PosarrNr = RingSluit(*b) ? n : 0;
 }
 
 void MaakPolygoonMetGaten(int brandruimte, int andere, bool vloer) {

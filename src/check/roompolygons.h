@@ -8,7 +8,8 @@ namespace qv {
 
 // Builds the polygon of kind soort ("vloer", "plafond", "laagplafond" or "dak"; any other text is taken as
 // "vloer") into tesspunten[1..n] and the compartment's Posarr; sets bnormaal and dubbel of the ring's facades.
-// verschuifA/verschuifB move the first/second facade plane of each corner inwards by its wall thickness.
+// verschuifA/verschuifB move the first/second facade plane of each corner inwards by its wall thickness. A ring
+// that does not close (RingSluit) gives no polygon: PosarrNr 0, with the corners still in Posarr and tesspunten.
 void MaakVlakPolygoon(int brandruimte, bool verschuifA, bool verschuifB, const std::string& soort);
 // Joins the winter gardens of brandruimte, and the vides of andere (0: none) that reach the level, into its
 // Posarr as holes; each hole is walked against the outline's turning direction, whichever way its ring runs, and

@@ -27,13 +27,16 @@ template <class Zoek> void KoppelGevels(int k, Zoek zoekGevel) {
     if (woorden.size() <= br.bloknaam.size()) woorden.resize(br.bloknaam.size() + 100);
     for (std::string& w : woorden)
         w.clear();
+    const int vorigeN = br.nrblokgevels;
     const int n = SplitBySpaces(Trim(br.bloknaam), woorden);
     br.nrblokgevels = n;
     if (static_cast<int>(br.wanden.size()) < n + 1) br.wanden.resize(static_cast<size_t>(n) + 1);
     if (static_cast<int>(br.blokgevels.size()) < n + 2) br.blokgevels.resize(static_cast<size_t>(n) + 100);
+    bool anders = n != vorigeN;
     for (int j = 1; j <= n; ++j) {
         const std::string& woord = woorden[static_cast<size_t>(j)];
         const int g = zoekGevel(woord);
+        anders = anders || br.blokgevels[static_cast<size_t>(j)] != g;
         br.blokgevels[static_cast<size_t>(j)] = g;
         if (g >= 1) {
             br.wanden[static_cast<size_t>(j)].gevelnr = g;
@@ -45,11 +48,25 @@ template <class Zoek> void KoppelGevels(int k, Zoek zoekGevel) {
         FoutLijstToevoegen(melding, 500);
         AddFoutTextOnce(melding, 0, 0, 0, k);
     }
+    // Another ring: what a build decided for the old one's walls does not hold for it. Until its own build the walls
+    // read as those of a ring never built, as after opening the file.
+    if (anders) {
+        for (TWand& w : br.wanden)
+            VergeetRingbouw(w);
+    }
     woorden[0] = woorden[static_cast<size_t>(n)];
     woorden[static_cast<size_t>(n) + 1] = woorden[1];
 }
 
 } // namespace
+
+void VergeetRingbouw(TWand& w) {
+    w.draai = false;
+    w.dummygevel = false;
+    w.snijlinks = 0.0;
+    w.snijrechts = 0.0;
+    w.breed = 0.0;
+}
 
 void LinkRoomFacades(int k) {
     KoppelGevels(k, [](const std::string& naam) { return ZoekGevel(naam); });

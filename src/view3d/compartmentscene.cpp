@@ -234,7 +234,8 @@ void tekendakvloer(int brandruimte, int actief, bool vloer) {
         b.vloervlakGL = GLPolygoonOphalen(b.vloervlakGL, b.PosarrNr, "poly");
         scene::Polygon* p = PoolPolygoon(b.vloervlakGL, "poly");
         if (p == nullptr) return;
-        p->setVisible(brandt);
+        // As the roof: a compartment without a usable outline (a ring that does not close) shows no floor.
+        p->setVisible(brandt && b.nrpos != 0 && b.PosarrNr > 0);
         if (b.brandend) KleurObject(p, VloerKleur(b));
         ZetVlakKnopen(*p, b, 0.025);
         return;

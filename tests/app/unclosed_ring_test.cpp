@@ -1,0 +1,192 @@
+// A fire compartment whose facade ring does not close: the run gives it no area and no numbers, only the verdict
+// and the error list's reason, and the 3D view draws no floor for it; what the row shows depends on the grids alone,
+// not on the rings built before them nor on a save and an open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/run_fixture.h"
+#include "common/tempdir.h"
+#include "forms/foutfrm.h"
+#include "forms/inputfrm.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/nprwriter.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "view3d/scene_fixture.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+const std::string kGesloten = "S E1 N W";
+// E2 runs beside E1, 0.3 m from it: E1 and E2 never meet.
+const std::string kOpen = "S E1 E2 N W";
+
+// Columns of the scenario grid: kW/m2, verdict, Tf, R, Deff, Hn, Opp.
+constexpr int kResultaatKolommen[] = {9, 10, 11, 12, 13, 14, 15};
+
+struct RijUitkomst {
+    std::vector<std::string> rij;    // the row's result cells
+    std::vector<std::string> lijst;  // the error list window's lines
+    std::vector<std::string> fouten; // the error table's texts
+};
+
+class UnclosedRing : public RunTest {
+protected:
+    // Compartment Brand (about 10 x 10, 3.5 high, walls 0.3 thick) with the window OB on S, its ring as given;
+    // compartment Buur 8 m to the south with the window O2 on its north facade; scenario S01 a fire in Brand with
+    // the radiation on O2.
+    void TypModel(const std::string& ring) {
+        const std::vector<Cells> gevels = {
+            {"S", "0", "0", "10", "0", "3.5", "90", "0", "0.3"},
+            {"E1", "10", "0", "10", "10", "3.5", "90", "0", "0.3"},
+            {"E2", "10.3", "0", "10.3", "10", "3.5", "90", "0", "0.3"},
+            {"N", "10", "10", "0", "10", "3.5", "90", "0", "0.3"},
+            {"W", "0", "0", "0", "10", "3.5", "90", "0", "0.3"}, // against the ring's sense
+            {"B1", "0", "-18", "10", "-18", "3", "90", "0", "0.3"},
+            {"B2", "10", "-18", "10", "-8", "3", "90", "0", "0.3"},
+            {"B3", "10", "-8", "0", "-8", "3", "90", "0", "0.3"},
+            {"B4", "0", "-8", "0", "-18", "3", "90", "0", "0.3"},
+        };
+        for (std::size_t i = 0; i < gevels.size(); ++i)
+            Facade(static_cast<int>(i) + 1, gevels[i]);
+        Room(1, {"Brand", "10", "10", "3.5", "nee", "0", "brandruimte", "60", "0", "", ring});
+        Room(2, {"Buur", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "B1 B2 B3 B4"});
+        Opening(1, {"OB", "3", "0.5", "3", "2", "nee", "S", "Brand", "", ""});
+        Opening(2, {"O2", "4", "0.5", "2", "1.5", "nee", "B3", "Buur", "", ""});
+        Scenario(1, {"S01", "Brand", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
+    }
+    // F9 on row 1 as the user presses it, waited for.
+    static RijUitkomst F9() {
+        Form1->StringGrid0.setSelection({1, 1, 1, 1});
+        Form1->rekenpunt1Click();
+        EXPECT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+        RijUitkomst u;
+        for (int k : kResultaatKolommen)
+            u.rij.push_back(Cell(k, 1));
+        u.lijst = ErrorLines();
+        for (int i = 1; i <= nrfouten; ++i)
+            u.fouten.push_back(fouten[static_cast<std::size_t>(i)].tekst);
+        return u;
+    }
+    TempDir map_{"qv_openring"};
+};
+
+// No area, no numbers: the row keeps the verdict and the error list says that E1 and E2 do not meet.
+TEST_F(UnclosedRing, GivesNoAreaAndNoNumbersOnlyTheVerdictAndTheReason) {
+    TypModel(kOpen);
+    const RijUitkomst u = F9();
+    EXPECT_EQ(u.rij, (std::vector<std::string>{"", "BUITEN TOEP. NORM !", "", "", "", "", ""}));
+    const std::string reden = "Gevel E1 sluit niet aan op gevel E2 in blok van brandruimte Brand";
+    EXPECT_NE(std::find(u.lijst.begin(), u.lijst.end(), reden), u.lijst.end()) << ::testing::PrintToString(u.lijst);
+    EXPECT_TRUE(HasErrorEntry(reden));
+    bool viaAlias = false;
+    const int b = FindBrandruimteByName("Brand", viaAlias);
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(brandruimtes[b].opp_eff, 0.0);
+    EXPECT_EQ(brandruimtes[b].cdiepte, 0.0);
+    for (int k = 1; k <= nropeningen; ++k)
+        EXPECT_FALSE(openingen[k].flaming) << openingen[k].name << ": no fire, no flame";
+}
+
+// The same grids, reached after a run of the closed ring, typed afresh, and saved and opened, give the same row and
+// the same error list.
+TEST_F(UnclosedRing, TheSameGridsGiveTheSameRowAndErrorListWhateverCameBefore) {
+    TypModel(kGesloten);
+    const RijUitkomst gesloten = F9();
+    EXPECT_EQ(gesloten.rij[1], "Ok") << "the closed ring is calculated";
+    EXPECT_FALSE(gesloten.rij[6].empty());
+
+    Rooms().setCell(11, 1, kOpen);
+    const RijUitkomst naGesloten = F9();
+    const RijUitkomst nogmaals = F9();
+    // And back: the closed ring after the open one is the closed ring of the start.
+    Rooms().setCell(11, 1, kGesloten);
+    const RijUitkomst weerGesloten = F9();
+    EXPECT_EQ(weerGesloten.rij, gesloten.rij);
+    EXPECT_EQ(weerGesloten.lijst, gesloten.lijst);
+    Rooms().setCell(11, 1, kOpen);
+    const RijUitkomst naWeerGesloten = F9();
+
+    const std::string pad = map_.file("open.npr");
+    WriteInputFile(pad, false);
+    TearDown();
+    SetUp();
+    ui::Headless().scriptFiles({pad});
+    Form1->Open1.click();
+    ASSERT_EQ(Rooms().cell(11, 1), kOpen);
+    const RijUitkomst geopend = F9();
+
+    TearDown();
+    SetUp();
+    TypModel(kOpen);
+    const RijUitkomst vers = F9();
+
+    EXPECT_EQ(vers.rij, (std::vector<std::string>{"", "BUITEN TOEP. NORM !", "", "", "", "", ""}));
+    for (const RijUitkomst* u : {&naGesloten, &nogmaals, &naWeerGesloten, &geopend}) {
+        EXPECT_EQ(u->rij, vers.rij);
+        EXPECT_EQ(u->lijst, vers.lijst);
+        EXPECT_EQ(u->fouten, vers.fouten);
+    }
+}
+
+// The 3D view with the compartment's fire chosen.
+class UnclosedRingScene : public SceneTest {
+protected:
+    // Compartment K of SquareRoom, with K5 beside K2 (parallel, 0.3 m from it) for the open ring.
+    void TypModel(const std::string& ring) {
+        SquareRoom(1, 1, 1, "K");
+        Facade(5, {"K5", "10.3", "0", "10.3", "10", "3", "90", "0", ""});
+        Rooms().setCell(11, 1, ring);
+    }
+    void Brand() {
+        Update();
+        KiesBrand("K");
+        V().updatebtn.click();
+    }
+    static const Tbrandruimte& K() { return brandruimtes[1]; }
+    static bool Zichtbaar(int gl) {
+        return gl > 0 && static_cast<scene::Polygon&>(visualform->polycube.child(gl)).visible();
+    }
+    static bool Gemeld(const std::string& regel) {
+        const std::vector<std::string> regels = ErrorLines();
+        return std::find(regels.begin(), regels.end(), regel) != regels.end();
+    }
+};
+
+TEST_F(UnclosedRingScene, ABurningCompartmentWhoseRingDoesNotCloseShowsNoFloor) {
+    const std::string reden = "Gevel K2 sluit niet aan op gevel K5 in blok van brandruimte K";
+    struct Geval {
+        const char* ring;
+        bool gesloten;
+    };
+    // The closed ring first, so that the open one follows a build that found every wall's direction.
+    for (const Geval& g : {Geval{"K1 K2 K3 K4", true}, Geval{"K1 K2 K5 K3 K4", false}, Geval{"K1 K2 K3 K4", true}}) {
+        SCOPED_TRACE(g.ring);
+        TypModel(g.ring);
+        Brand();
+        ASSERT_TRUE(K().brandend);
+        EXPECT_EQ(Zichtbaar(K().vloervlakGL), g.gesloten);
+        EXPECT_EQ(Gemeld(reden), !g.gesloten);
+        if (g.gesloten) {
+            EXPECT_NEAR(K().opp_eff, 100.0, 1e-6) << "a 10 x 10 m floor";
+            EXPECT_EQ(K().PosarrNr, 4);
+        } else {
+            EXPECT_EQ(K().opp_eff, 0.0);
+            EXPECT_EQ(K().cdiepte, 0.0);
+            EXPECT_EQ(K().nrpos, 0);
+            EXPECT_EQ(K().PosarrNr, 0) << "no floor polygon";
+            EXPECT_FALSE(Zichtbaar(K().dakvlakGL));
+            for (int k = 1; k <= nropeningen; ++k)
+                EXPECT_FALSE(openingen[static_cast<size_t>(k)].flaming) << "no fire, no flame";
+        }
+    }
+}
+
+} // namespace
+} // namespace qvtest
