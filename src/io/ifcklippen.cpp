@@ -196,6 +196,9 @@ public:
     std::vector<Lichaam> lichamen;
     long long getest = 0; // the edges the columns have tested, as their work
 
+    // The lowest point of material on the column of the last top(); +inf when there is none.
+    double bodem = Oneindig;
+
     // The highest point of material on the column at (x, y); -inf when there is none.
     double top(double x, double y) {
         const P3 p0{x, y, 0.0};
@@ -261,8 +264,12 @@ public:
                 haalWeg(rest_, zs_[i], zs_[i + 1], stuk_);
         }
         double hoog = -Oneindig;
+        bodem = Oneindig;
         for (const Stuk& s : rest_)
-            if (s.b - s.a > Dunst) hoog = std::max(hoog, s.b);
+            if (s.b - s.a > Dunst) {
+                hoog = std::max(hoog, s.b);
+                bodem = std::min(bodem, s.a);
+            }
         return hoog;
     }
 
@@ -340,8 +347,9 @@ bool IfcBinnenMaat(const TIFCcoords& c) {
 }
 
 double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords& op,
-                         const std::vector<IfcKlipDeel>& delen, long long& werk) {
+                         const std::vector<IfcKlipDeel>& delen, long long& werk, double* opstap) {
     using namespace ifcklip;
+    if (opstap != nullptr) *opstap = 0.0;
     if (onder.size() < 3 || !binnenMaat(onder, op, delen)) return -1.0;
     Kolommen k;
     Prisma& pr = k.prisma;
@@ -501,10 +509,11 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
     }
     if (werk <= 0 || lijnen.size() >= MaxLijnen) return -1.0;
 
-    double hoog = -Oneindig;
+    double hoog = -Oneindig, bodem = Oneindig;
     const auto kolom = [&](double x, double y) {
         k.getest = 4;
         hoog = std::max(hoog, k.top(x, y));
+        bodem = std::min(bodem, k.bodem);
         werk -= k.getest;
     };
     const auto rond = [&](P2 p, P2 r1, P2 r2) {
@@ -563,7 +572,11 @@ double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords&
     if (werk <= 0) return -1.0;
     if (hoog == -Oneindig) return 0.0; // nothing remains
     const double h = hoog - laag;
-    return std::isfinite(h) ? std::max(h, 0.0) : -1.0;
+    if (!std::isfinite(h)) return -1.0;
+    // Less than half a millimetre is what the columns beside the corners miss of a sloping base, not a cut.
+    if (opstap != nullptr && std::isfinite(bodem - laag) && bodem - laag >= 0.5)
+        *opstap = std::min(bodem - laag, std::max(h, 0.0));
+    return std::max(h, 0.0);
 }
 
 } // namespace qv

@@ -29,8 +29,10 @@ bool IfcBinnenMaat(const TIFCcoords& c);
 
 // The height of the prism swept by the polygon `onder` along `op`, from its lowest point up to the highest point of
 // what remains after every part is taken away: 0 when nothing remains, -1 when the prism is degenerate, a point of
-// the prism or of a part lies beyond IfcMaxMaat, or `werk` (counted down by the work done) runs out first.
+// the prism or of a part lies beyond IfcMaxMaat, or `werk` (counted down by the work done) runs out first. `opstap`,
+// when given, gets how far the lowest point that remains lies above the prism's lowest point (0 when the parts take
+// nothing from below, or the height is not known).
 double IfcGeklipteHoogte(const std::vector<TIFCcoords>& onder, const TIFCcoords& op,
-                         const std::vector<IfcKlipDeel>& delen, long long& werk);
+                         const std::vector<IfcKlipDeel>& delen, long long& werk, double* opstap = nullptr);
 
 } // namespace qv

@@ -519,14 +519,15 @@ Extrusie extrusieVan(int itemNr, int diepte, const Schakel* boven) {
 
 // The height of the extruded solid after its clippings (if any): from its lowest point before clipping up to the
 // highest point that remains; -1 when the profile is not known, a number lies beyond the bound or the file's work
-// ran out.
-double geklipteHoogte(const Extrusie& e) {
+// ran out. `opstap`, when given, gets how far the lowest point that remains lies above the lowest point before.
+double geklipteHoogte(const Extrusie& e, double* opstap = nullptr) {
+    if (opstap != nullptr) *opstap = 0.0;
     if (e.buitenMaat) return -1.0;
     std::vector<TIFCcoords> onder;
     for (const TIFCcoords& p : e.omtrek)
         onder.push_back(e.positie.naar(p));
     const double h =
-        IfcGeklipteHoogte(onder, IFCcoordsMaal(e.positie.draai(e.richting), e.diepte), e.klippen, vormwerk);
+        IfcGeklipteHoogte(onder, IFCcoordsMaal(e.positie.draai(e.richting), e.diepte), e.klippen, vormwerk, opstap);
     if (h < 0.0 && !e.klippen.empty() && vormwerk <= 0) ++werkTekort;
     return h;
 }
@@ -1064,7 +1065,7 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken, std::vector<std::vector<TIF
 // A wall whose body is its cross-section swept along its axis: the facade runs along the axis at the level of the
 // profile's lowest point in world axes and reaches up to its highest point (or to what the clipping leaves, when
 // it gives a height); its thickness is the profile's extent across the axis, unless its material layers give one.
-void langsDeAs(TIFCObject& o, const Extrusie& e, const TIFCcoords& omhoog, double geklipt, double laag) {
+void langsDeAs(TIFCObject& o, const Extrusie& e, const TIFCcoords& omhoog, double geklipt, double opstap, double laag) {
     if (e.omtrek.size() < 2) return;
     double zmin = 1e300, zmax = -1e300, lo = 1e300, hi = -1e300;
     for (const TIFCcoords& p : e.omtrek) {
@@ -1075,16 +1076,17 @@ void langsDeAs(TIFCObject& o, const Extrusie& e, const TIFCcoords& omhoog, doubl
         hi = std::max(hi, IFCcoordsInproduct(q, o.AsLinks));
     }
     if (!std::isfinite(zmax - zmin) || !std::isfinite(hi - lo) || !(zmax > zmin)) return;
+    if (geklipt >= 0.0) zmin += opstap; // what a clip took away from below
     o.AsBegin = IFCcoordsPlus(o.AsBegin, IFCcoordsMaal(omhoog, zmin - IFCcoordsInproduct(o.AsBegin, omhoog)));
     o.AsEind = IFCcoordsPlus(o.AsEind, IFCcoordsMaal(omhoog, zmin - IFCcoordsInproduct(o.AsEind, omhoog)));
-    o.IFCHeight = geklipt >= 0.0 ? geklipt : zmax - zmin;
+    o.IFCHeight = geklipt >= 0.0 ? geklipt - opstap : zmax - zmin;
     o.IFCWidth = laag > 0.0 ? laag : hi - lo;
 }
 
 // A wall whose body is extruded along a horizontal direction (in world axes), and that has no axis or one the
 // extrusion runs across, is drawn as an elevation: its facade lies in the profile's plane, over the outline's width
 // and height, and its thickness is the extruded depth. A body swept along the wall's axis is read along that axis.
-void alsAanzicht(TIFCObject& o, const Extrusie& e, double geklipt, double laag) {
+void alsAanzicht(TIFCObject& o, const Extrusie& e, double geklipt, double opstap, double laag) {
     const int plek = ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
     if (plek == 0) return;
     const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
@@ -1092,7 +1094,7 @@ void alsAanzicht(TIFCObject& o, const Extrusie& e, double geklipt, double laag) 
     const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(o.AsEind, o.AsBegin));
     if (o.HeeftAs && IFCcoordsLengte(langs) > 0.5 &&
         std::fabs(IFCcoordsInproduct(IFCcoordsNormeer(e.positie.draai(e.richting)), langs)) >= std::sqrt(0.5)) {
-        langsDeAs(o, e, IFCcoordsNormeer(omhoog), geklipt, laag);
+        langsDeAs(o, e, IFCcoordsNormeer(omhoog), geklipt, opstap, laag);
         return;
     }
     IfcAanzicht a;
@@ -1281,7 +1283,7 @@ bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
     if (!IfcBinnenMaat(asBegin) || !IfcBinnenMaat(asEind)) return false;
 
     const AsMaat m(heeftAs, asBegin, asEind, asBoog, plat.size());
-    double c0 = 1e300, c1 = -1e300, top = -1e300;
+    double c0 = 1e300, c1 = -1e300, top = -1e300, bodem = 1e300;
     bool gesneden = false, klipBuiten = false;
     for (std::size_t i = 0; i < v.stukken.size(); ++i) {
         const Extrusie& e = v.stukken[i];
@@ -1291,9 +1293,14 @@ bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
         c1 = std::max(c1, s.c1);
         gesneden = gesneden || s.gesneden;
         klipBuiten = klipBuiten || e.klipBuitenMaat;
-        // The highest point of what its clips leave (unclipped when that is not known; nothing when none remains).
-        const double h = e.klippen.empty() ? -1.0 : geklipteHoogte(e);
-        if (h != 0.0) top = std::max(top, h > 0.0 ? s.z0 + h : s.z1);
+        // The highest and lowest points of what its clips leave (unclipped when that is not known; nothing when
+        // none remains).
+        double opstap = 0.0;
+        const double h = e.klippen.empty() ? -1.0 : geklipteHoogte(e, &opstap);
+        if (h != 0.0) {
+            top = std::max(top, h > 0.0 ? s.z0 + h : s.z1);
+            bodem = std::min(bodem, h > 0.0 ? s.z0 + opstap : s.z0);
+        }
     }
     // Solids left unmeasured for lack of work: the wall is read as its first solid.
     if (m.tekort) {
@@ -1301,6 +1308,17 @@ bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
         return false;
     }
     if (!(c1 >= c0) || !std::isfinite(c1 - c0)) return false;
+    // Clips that take away the bottom of every solid raise the base.
+    if (bodem > laag && bodem < top && std::isfinite(bodem)) {
+        asBegin = IFCcoordsPlus(asBegin, IFCcoordsMaal(a.omhoog, bodem - laag));
+        asEind = IFCcoordsPlus(asEind, IFCcoordsMaal(a.omhoog, bodem - laag));
+        for (TIFCAsStuk& stuk : asBoog) {
+            stuk.begin = IFCcoordsPlus(stuk.begin, IFCcoordsMaal(a.omhoog, bodem - laag));
+            stuk.eind = IFCcoordsPlus(stuk.eind, IFCcoordsMaal(a.omhoog, bodem - laag));
+            stuk.midden = IFCcoordsPlus(stuk.midden, IFCcoordsMaal(a.omhoog, bodem - laag));
+        }
+        laag = bodem;
+    }
     o.HeeftAs = true;
     o.AsBegin = asBegin;
     o.AsEind = asEind;
@@ -1395,11 +1413,21 @@ void LeesIFCVormen() {
                 o.IFCLength =
                     v.asBoog.empty() ? IFCcoordsLengte(IFCcoordsMin(v.asEind, v.asBegin)) : IfcAsLengte(v.asBoog);
             o.HeeftExtrusie = e.gevonden;
-            double geklipt = -1.0;
+            double geklipt = -1.0, opstap = 0.0;
             if (e.gevonden) {
-                // The height the extrusion reaches in the wall's own axes, after the half spaces clipped off it.
-                geklipt = geklipteHoogte(e);
-                o.IFCHeight = geklipt >= 0.0 ? geklipt : std::fabs(e.positie.draai(e.richting).Z) * e.diepte;
+                // The height the extrusion reaches in the wall's own axes, after the half spaces clipped off it; a
+                // clip that takes away its bottom raises its base, and the line with it.
+                geklipt = geklipteHoogte(e, &opstap);
+                o.IFCHeight = geklipt >= 0.0 ? geklipt - opstap : std::fabs(e.positie.draai(e.richting).Z) * e.diepte;
+                if (opstap > 0.0) {
+                    o.AsBegin.Z += opstap;
+                    o.AsEind.Z += opstap;
+                    for (TIFCAsStuk& stuk : o.AsBoog) {
+                        stuk.begin.Z += opstap;
+                        stuk.eind.Z += opstap;
+                        stuk.midden.Z += opstap;
+                    }
+                }
             }
             wandVlakken(o, v, punten, gevonden(materiaalVan, o.IFCnr));
             const double laag = laagDikte(gevonden(materiaalVan, o.IFCnr));
@@ -1432,7 +1460,7 @@ void LeesIFCVormen() {
                 }
                 if (m.tekort) ++werkTekort;
             }
-            if (e.gevonden && !e.buitenMaat) alsAanzicht(o, e, geklipt, gesneden ? o.IFCWidth : laag);
+            if (e.gevonden && !e.buitenMaat) alsAanzicht(o, e, geklipt, opstap, gesneden ? o.IFCWidth : laag);
             o.TeVeelWerk = werkTekort != tekortVoor;
             o.KlipBuitenMaat = e.gevonden && e.klipBuitenMaat;
         } else if (o.IFCObjectType == "ifcwindow") {

@@ -404,20 +404,23 @@ TEST_F(IfcRealWalls, FarJoinsAreSkippedAndNamedParallelWallsStay) {
 
 // --- heights ------------------------------------------------------------------------------------------------------
 
-// The height of a wall whose extrusion of 6 m is clipped by a half space, and of a wall with an axis whose body is a
-// surface model: each case a clipping and the facade height it leaves.
+// The height and base of a wall whose extrusion of 6 m is clipped by a half space, and of a wall with an axis whose
+// body is a surface model: each case a clipping and the facade height and base it leaves (a clip that takes the
+// bottom away raises the base).
 TEST_F(IfcRealWalls, HeightsAfterClippingAndFromBodiesOfFaces) {
     struct Geval {
         const char* wat;
         std::string klip; // the second operand, written with $P$ for a free number (or a surface model body)
         const char* hoogte;
+        const char* basis;
     } gevallen[] = {
-        {"half space above 3 m", "HS 0 3000 0 0 1 .F.", "3.000"},
-        {"agreement true keeps the other side: everything above 2 m stays", "HS 0 2000 0 0 1 .T.", "6.000"},
-        {"sloping roof: highest point 3.5 m at x = 0", "HS 0 3500 1 0 2 .F.", "3.500"},
-        {"polygonal bound covering half the wall leaves the other half whole", "PB 0 3000 0 0 1 .F.", "6.000"},
-        {"polygonal bound covering the whole wall", "PBALL 0 3000 0 0 1 .F.", "3.000"},
-        {"surface model body without quantities", "SM", "2.400"},
+        {"half space above 3 m", "HS 0 3000 0 0 1 .F.", "3.000", "0.000"},
+        {"agreement true keeps the other side: everything above 2 m stays", "HS 0 2000 0 0 1 .T.", "4.000", "2.000"},
+        {"sloping roof: highest point 3.5 m at x = 0", "HS 0 3500 1 0 2 .F.", "3.500", "0.000"},
+        {"a sloping floor taken away below: lowest point 1 m at x = 0", "HS 0 1000 -1 0 2 .T.", "5.000", "1.000"},
+        {"polygonal bound covering half the wall leaves the other half whole", "PB 0 3000 0 0 1 .F.", "6.000", "0.000"},
+        {"polygonal bound covering the whole wall", "PBALL 0 3000 0 0 1 .F.", "3.000", "0.000"},
+        {"surface model body without quantities", "SM", "2.400", "0.000"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -489,6 +492,7 @@ TEST_F(IfcRealWalls, HeightsAfterClippingAndFromBodiesOfFaces) {
         const int rij = Rij(muur);
         ASSERT_GT(rij, 0);
         EXPECT_EQ(Facades().cell(6, rij), g.hoogte);
+        EXPECT_EQ(Facades().cell(8, rij), g.basis);
         if (soort == "SM") {
             Afronden();
             OpVlak(rij, {0, 0, 5, 0}, -0.1, 0.2);

@@ -186,6 +186,8 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
         {"mapped.ifc",
          {{268, 5.000, 5.500, 0.0, 0.360}, {281, 5.000, 5.500, 0.0, 0.360}},
          {{268, true, 4.640, 5.000}, {281, true, -4.640, -5.000}}},
+        // Walls on a sloping roof, each with a half space taken away below: the base rises to what remains.
+        {"clipbelow.ifc", {{24121, 1.840, 1.418, 4.782, 0.200}, {24300, 1.260, 1.640, 4.560, 0.200}}, {}},
         // A wall extruded along its length from a composite profile of 33 pieces.
         {"composite.ifc", {{668363, 41.200, 2.928, 45.672, 0.433}}, {{668363, true, 154.450, 154.883}}},
     };
