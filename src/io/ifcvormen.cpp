@@ -871,13 +871,14 @@ struct StukMaat {
     bool eindig() const { return std::isfinite(l1 - l0) && std::isfinite(c1 - c0) && std::isfinite(z1 - z0); }
 };
 
-// A block that reaches this close (millimetres) to both ends of a solid, its bottom and its top, covers it.
+// A block that reaches this close (millimetres) to a face of a solid reaches over it.
 constexpr double BlokMarge = 10.0;
 
 // The extent of an extruded solid about the axis `m`; `omhoog` the world's up direction in the wall's placement axes.
-// A block taken away that covers the solid's whole length and height, and reaches over one face but not the other,
-// takes a layer off that face: the face moves to the block's side within the solid. A block that only cuts a recess
-// or a hole moves no face. False when the solid gives no finite extent, or the file's work ran out (m.tekort).
+// A block taken away that covers more than half of the solid's face (its length by its height), and reaches over one
+// face but not the other, takes a layer off that face: the face moves to the block's side within the solid. A block
+// that cuts a smaller recess or a hole moves no face. False when the solid gives no finite extent, or the file's
+// work ran out (m.tekort).
 bool meetStuk(const Extrusie& e, const AsMaat& m, const TIFCcoords& omhoog, StukMaat& s) {
     s = StukMaat{};
     if (!e.gevonden || e.buitenMaat || e.omtrek.size() < 2) return false;
@@ -893,9 +894,11 @@ bool meetStuk(const Extrusie& e, const AsMaat& m, const TIFCcoords& omhoog, Stuk
             for (const auto& lus : vlak)
                 for (const TIFCcoords& p : lus)
                     if (!b.neem(m, omhoog, p)) return false;
-        if (!b.eindig() || b.l0 > s.l0 + BlokMarge || b.l1 < s.l1 - BlokMarge || b.z0 > s.z0 + BlokMarge ||
-            b.z1 < s.z1 - BlokMarge)
-            continue;
+        if (!b.eindig()) continue;
+        // The part of the face (its length by its height) the block covers: more than half takes the layer off.
+        const double langs = std::min(b.l1, s.l1) - std::max(b.l0, s.l0);
+        const double hoog = std::min(b.z1, s.z1) - std::max(b.z0, s.z0);
+        if (!(langs > 0.0 && hoog > 0.0 && langs * hoog > 0.5 * (s.l1 - s.l0) * (s.z1 - s.z0))) continue;
         if (b.c0 <= s.c0 + BlokMarge && b.c1 > s.c0 && b.c1 < s.c1 - BlokMarge) {
             s.c0 = b.c1;
             s.gesneden = true;

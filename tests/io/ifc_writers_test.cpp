@@ -188,6 +188,8 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
          {{268, true, 4.640, 5.000}, {281, true, -4.640, -5.000}}},
         // Walls on a sloping roof, each with a half space taken away below: the base rises to what remains.
         {"clipbelow.ifc", {{24121, 1.840, 1.418, 4.782, 0.200}, {24300, 1.260, 1.640, 4.560, 0.200}}, {}},
+        // A sandwich panel whose outer layer a block takes off most of one face (the rest in smaller blocks).
+        {"layercut.ifc", {{174051, 3.284, 8.755, 13.770, 0.250}}, {}},
         // A wall extruded along its length from a composite profile of 33 pieces.
         {"composite.ifc", {{668363, 41.200, 2.928, 45.672, 0.433}}, {{668363, true, 154.450, 154.883}}},
     };
@@ -381,6 +383,23 @@ TEST_F(IfcWriters, MappedItemsAndCompositeProfilesAreRead) {
         EXPECT_NEAR(e0, vlak, 0.001);
         EXPECT_NEAR(e1, vlak, 0.001);
     }
+}
+
+// A block that takes a layer off most of a face moves that face: layercut.ifc's facade lies on the cut face, 0.090
+// from the axis, after the completion.
+TEST_F(IfcWriters, ALayerTakenOffMostOfAFaceMovesItsFacade) {
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, qvtest::IfcFixtuurTekst("layercut.ifc")));
+    IFCcontrolform->show();
+    IFCcontrolform->btnAfronden.click();
+    const std::vector<int> rijen = Rijen(174051);
+    ASSERT_EQ(rijen.size(), 1u);
+    SchrijverLijn l = Lijn(rijen.front());
+    if (l.ly < l.ry) l = {l.rx, l.ry, l.lx, l.ly};
+    EXPECT_NEAR(l.lx, 11.219, 0.006);
+    EXPECT_NEAR(l.ly, 30.634, 0.006);
+    EXPECT_NEAR(l.rx, 12.564, 0.006);
+    EXPECT_NEAR(l.ry, 27.638, 0.006);
+    EXPECT_NEAR(Cel(9, rijen.front()), 0.250, 0.001);
 }
 
 // The project's length unit, whatever way it is written, scales every length of the wall; a unit that does not read
