@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,8 @@ struct TIFCObject {
     int IFCnr = 0;
     std::string VeltroGevelNaam;
     int IFCClosedShellNr = 0;
+    // The closed shells of every faceted brep of its body, in order (the first is IFCClosedShellNr).
+    std::vector<int> IFCClosedShellNrs;
     // A window: the opening element it fills and the wall that opening voids (entity numbers, 0 when none), and the
     // corners of a box around that opening's extruded profile in world coordinates, file units (nrOpeningHoeken 0:
     // unknown); an opening whose body is made of faces has those faces' loops instead, in world coordinates.
@@ -375,6 +378,9 @@ struct TIFCWandvlakken {
 };
 // False when the shell's body has no two such planes or reaches beyond any building.
 bool IFCWandvlakken(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, TIFCWandvlakken& uit);
+// The same over the faces of several shells together (a body of several faceted breps), listed in their order.
+bool IFCWandvlakken(std::span<const TIFCClosedShell* const> schillen, const TIFCLocalPlacement& pl,
+                    TIFCWandvlakken& uit);
 // The slope in degrees (90 upright) of a faceted wall from the two wall planes of its shell (IFCWandvlakken), seen
 // from the side of the plane listed first; false when the shell has no two wall planes.
 bool IFCWandHelling(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, double& hoek);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <unordered_set>
 
 namespace qv {
@@ -433,6 +434,12 @@ double gradenVan(double cosinus) {
 } // namespace
 
 bool IFCWandvlakken(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, TIFCWandvlakken& uit) {
+    const TIFCClosedShell* een = &schil;
+    return IFCWandvlakken(std::span<const TIFCClosedShell* const>(&een, 1), pl, uit);
+}
+
+bool IFCWandvlakken(std::span<const TIFCClosedShell* const> schillen, const TIFCLocalPlacement& pl,
+                    TIFCWandvlakken& uit) {
     // Working lists, kept between calls so that measuring many walls allocates nothing.
     static std::vector<TIFCcoords> punten;
     static std::vector<Lichaamvlak> vlakken;
@@ -451,35 +458,42 @@ bool IFCWandvlakken(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, 
         ronde = 1;
     }
 
-    // The faces' points in world coordinates.
-    for (std::size_t k = 1; k < schil.IFCPolyLoopNrs.size(); ++k) {
-        const int nr = ZoekIFCPolyLoop(schil.IFCPolyLoopNrs[k]);
-        if (nr == 0 || gezienIn[static_cast<std::size_t>(nr)] == ronde) continue;
-        gezienIn[static_cast<std::size_t>(nr)] = ronde;
-        const TIFCPolyLoops& lus = IFCPolyLoopTable[static_cast<std::size_t>(nr)];
-        const int n = std::min(lus.nrIFCPoints, static_cast<int>(lus.IFCPointNrs.size()) - 1);
-        if (n < 1) continue;
-        if (punten.size() + static_cast<std::size_t>(n) > MaxLichaampunten) return false;
-        Lichaamvlak v;
-        v.begin = punten.size();
-        v.plek = static_cast<int>(k);
-        v.omgekeerd = k < schil.Omgekeerd.size() && schil.Omgekeerd[k] != 0;
-        TIFCcoords som{};
-        for (int i = 1; i <= n; ++i) {
-            const TIFCcoords p = IFCNaarWereld(pl, IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(
-                                                       lus.IFCPointNrs[static_cast<std::size_t>(i)]))]);
-            if (!IfcBinnenMaat(p)) return false;
-            punten.push_back(p);
-            som = IFCcoordsPlus(som, p);
+    // The faces' points in world coordinates, of every shell in turn; a face's place counts on over the shells.
+    int voor = 0;
+    for (const TIFCClosedShell* deel : schillen) {
+        const TIFCClosedShell& schil = *deel;
+        const int plekVoor = voor;
+        voor += static_cast<int>(schil.IFCPolyLoopNrs.size());
+        for (std::size_t k = 1; k < schil.IFCPolyLoopNrs.size(); ++k) {
+            const int nr = ZoekIFCPolyLoop(schil.IFCPolyLoopNrs[k]);
+            if (nr == 0 || gezienIn[static_cast<std::size_t>(nr)] == ronde) continue;
+            gezienIn[static_cast<std::size_t>(nr)] = ronde;
+            const TIFCPolyLoops& lus = IFCPolyLoopTable[static_cast<std::size_t>(nr)];
+            const int n = std::min(lus.nrIFCPoints, static_cast<int>(lus.IFCPointNrs.size()) - 1);
+            if (n < 1) continue;
+            if (punten.size() + static_cast<std::size_t>(n) > MaxLichaampunten) return false;
+            Lichaamvlak v;
+            v.begin = punten.size();
+            v.plek = plekVoor + static_cast<int>(k);
+            v.omgekeerd = k < schil.Omgekeerd.size() && schil.Omgekeerd[k] != 0;
+            TIFCcoords som{};
+            for (int i = 1; i <= n; ++i) {
+                const TIFCcoords p =
+                    IFCNaarWereld(pl, IFCcartesianpoints[static_cast<std::size_t>(
+                                          ZoekIFCCartesianPoint(lus.IFCPointNrs[static_cast<std::size_t>(i)]))]);
+                if (!IfcBinnenMaat(p)) return false;
+                punten.push_back(p);
+                som = IFCcoordsPlus(som, p);
+            }
+            v.eind = punten.size();
+            v.midden = IFCcoordsMaal(som, 1.0 / n);
+            const TIFCcoords nv = newellVector(punten, v.begin, v.eind);
+            v.oppervlak = IFCcoordsLengte(nv) / 2.0;
+            v.normaal = IFCcoordsNormeer(nv);
+            if (v.oppervlak > 0.0 && std::isfinite(v.oppervlak) && IFCcoordsLengte(v.normaal) > 0.5)
+                volgorde.push_back(static_cast<int>(vlakken.size()));
+            vlakken.push_back(v);
         }
-        v.eind = punten.size();
-        v.midden = IFCcoordsMaal(som, 1.0 / n);
-        const TIFCcoords nv = newellVector(punten, v.begin, v.eind);
-        v.oppervlak = IFCcoordsLengte(nv) / 2.0;
-        v.normaal = IFCcoordsNormeer(nv);
-        if (v.oppervlak > 0.0 && std::isfinite(v.oppervlak) && IFCcoordsLengte(v.normaal) > 0.5)
-            volgorde.push_back(static_cast<int>(vlakken.size()));
-        vlakken.push_back(v);
     }
     if (punten.empty()) return false;
 
@@ -564,8 +578,22 @@ bool IFCWandvlakken(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, 
     const TIFCcoords r{a->punt.X, a->punt.Y, zMin, 0};
     const double h0 = IFCcoordsInproduct(n0, h), h1 = IFCcoordsInproduct(n1, h);
     if (!(std::fabs(h0) > 1e-3) || !(std::fabs(h1) > 1e-3)) return false;
-    const double s0 = IFCcoordsInproduct(n0, IFCcoordsMin(a->punt, r)) / h0;
-    const double s1 = IFCcoordsInproduct(n1, IFCcoordsMin(b->punt, r)) / h1;
+    double s0 = IFCcoordsInproduct(n0, IFCcoordsMin(a->punt, r)) / h0;
+    double s1 = IFCcoordsInproduct(n1, IFCcoordsMin(b->punt, r)) / h1;
+    // A body of several items (pieces between openings, of sills and lintels) is as thick as all of them across the
+    // planes: its faces are the outermost.
+    if (schillen.size() > 1) {
+        double lo = 1e300, hi = -1e300;
+        for (const TIFCcoords& p : punten) {
+            const double t = IFCcoordsInproduct(h, IFCcoordsMin(p, r));
+            lo = std::min(lo, t);
+            hi = std::max(hi, t);
+        }
+        if (std::isfinite(hi - lo)) {
+            s0 = lo;
+            s1 = hi;
+        }
+    }
     const TIFCcoords midden = IFCcoordsPlus(r, IFCcoordsMaal(h, (s0 + s1) / 2.0));
     const double um = IFCcoordsInproduct(u, midden);
     TIFCcoords P = IFCcoordsPlus(midden, IFCcoordsMaal(u, uMax - um));

@@ -519,46 +519,63 @@ Setwerking setwerkingVan(std::unordered_map<int, Setwerking>& cache, std::vector
 // by many products is read only once.
 constexpr std::uint32_t KorteRegel = 256;
 
-// The closed shell of a representation: its first item, when that is a faceted brep; 0 when the chain breaks.
-int schilVanRepresentatie(const TIFCline& rep) {
-    if (rep.IFCObjectType() != "ifcshaperepresentation") return 0;
-    const TIFCline& brep = regelVanIfcobjecten(IFCNummerUitLijst(ifc::StepVeld(rep.IFCObjectValue(), 4), 1));
-    if (brep.IFCObjectType() != "ifcfacetedbrep") return 0;
-    int schil = 0;
-    const string_view v = brep.IFCObjectValue();
-    if (!ifc::LeesGeheel(v.empty() ? v : v.substr(1), schil)) return 0;
-    return regelVanIfcobjecten(schil).IFCObjectType() == "ifcclosedshell" ? schil : 0;
+// A representation's faceted breps give at most this many closed shells to one wall.
+constexpr std::size_t MaxSchillen = 256;
+
+// The closed shells of a representation: of each of its items that is a faceted brep, in order, when the first item
+// is one; none when the chain breaks there.
+void schillenVanRepresentatie(const TIFCline& rep, std::vector<int>& uit) {
+    uit.clear();
+    if (rep.IFCObjectType() != "ifcshaperepresentation") return;
+    std::string lijst;
+    ifc::ZonderHaakjes(ifc::StepVeld(rep.IFCObjectValue(), 4), lijst);
+    ifc::Velden velden(lijst);
+    string_view v;
+    while (uit.size() < MaxSchillen && velden.volgende(v)) {
+        const TIFCline& brep = regelVanIfcobjecten(ifc::Verwijzing(v));
+        int schil = 0;
+        const string_view w = brep.IFCObjectValue();
+        if (brep.IFCObjectType() != "ifcfacetedbrep" || !ifc::LeesGeheel(w.empty() ? w : w.substr(1), schil) ||
+            regelVanIfcobjecten(schil).IFCObjectType() != "ifcclosedshell") {
+            if (uit.empty()) return;
+            continue;
+        }
+        uit.push_back(schil);
+    }
 }
 
-// The closed shell of a product's shape (a product definition shape or its supertype, a plain product
-// representation): the first of its representations that leads to one, 0 when none does.
-int schilVanVorm(int vormNr, std::unordered_map<int, int>& perVorm, std::unordered_map<int, int>& perRep) {
+// The closed shells of a product's shape (a product definition shape or its supertype, a plain product
+// representation): those of the first of its representations that leads to one, none when none does.
+void schillenVanVorm(int vormNr, std::unordered_map<int, std::vector<int>>& perVorm,
+                     std::unordered_map<int, std::vector<int>>& perRep, std::vector<int>& uit) {
+    uit.clear();
     const TIFCline& vorm = regelVanIfcobjecten(vormNr);
     if (vorm.IFCObjectType() != "ifcproductdefinitionshape" && vorm.IFCObjectType() != "ifcproductrepresentation")
-        return 0;
+        return;
     const bool langeVorm = vorm.lengte > KorteRegel;
     if (langeVorm) {
         const auto gevonden = perVorm.find(vormNr);
-        if (gevonden != perVorm.end()) return gevonden->second;
+        if (gevonden != perVorm.end()) {
+            uit = gevonden->second;
+            return;
+        }
     }
     std::string lijst;
     ifc::ZonderHaakjes(ifc::StepVeld(vorm.IFCObjectValue(), 3), lijst);
     ifc::Velden velden(lijst);
     string_view v;
-    int schil = 0;
-    while (schil == 0 && velden.volgende(v)) {
+    while (uit.empty() && velden.volgende(v)) {
         const int repNr = ifc::Verwijzing(v);
         const TIFCline& rep = regelVanIfcobjecten(repNr);
         if (rep.lengte > KorteRegel) {
-            const auto [plek, nieuw] = perRep.try_emplace(repNr, 0);
-            if (nieuw) plek->second = schilVanRepresentatie(rep);
-            schil = plek->second;
+            const auto [plek, nieuw] = perRep.try_emplace(repNr);
+            if (nieuw) schillenVanRepresentatie(rep, plek->second);
+            uit = plek->second;
         } else {
-            schil = schilVanRepresentatie(rep);
+            schillenVanRepresentatie(rep, uit);
         }
     }
-    if (langeVorm) perVorm.emplace(vormNr, schil);
-    return schil;
+    if (langeVorm) perVorm.emplace(vormNr, uit);
 }
 
 } // namespace
@@ -572,7 +589,7 @@ void LoadIFCObjectProps() {
     std::stable_sort(relaties.begin(), relaties.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Eigenschapwerking> eigen(static_cast<std::size_t>(nrIFCProperties) + 1);
     std::unordered_map<int, Setwerking> sets;
-    std::unordered_map<int, int> schilPerVorm, schilPerRep;
+    std::unordered_map<int, std::vector<int>> schilPerVorm, schilPerRep;
 
     for (int i = 1; i <= nrIFCObjects; ++i) {
         TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
@@ -599,7 +616,8 @@ void LoadIFCObjectProps() {
                 if (w.lijnsoortGezet) o.IFCLocationLineType = w.lijnsoort;
             }
         }
-        o.IFCClosedShellNr = schilVanVorm(o.IFCProductDefitionShapeNr, schilPerVorm, schilPerRep);
+        schillenVanVorm(o.IFCProductDefitionShapeNr, schilPerVorm, schilPerRep, o.IFCClosedShellNrs);
+        o.IFCClosedShellNr = o.IFCClosedShellNrs.empty() ? 0 : o.IFCClosedShellNrs.front();
     }
 }
 

@@ -140,13 +140,43 @@ void wandvlakken(const TIFCClosedShell& schil, std::vector<int>& vlakken, int& e
 // the wall's measured thickness.
 bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
     reden = GeenWandlichaam;
-    const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
-    if (s == 0) return false;
+    // The planes of the whole body: the faces of all its faceted breps together.
+    static std::vector<const TIFCClosedShell*> schillen;
+    schillen.clear();
+    for (const int nr : o.IFCClosedShellNrs) {
+        const int s = ZoekIFCClosedShell(nr);
+        if (s != 0) schillen.push_back(&IFCClosedShells[static_cast<std::size_t>(s)]);
+    }
+    if (schillen.empty()) {
+        const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
+        if (s == 0) return false;
+        schillen.push_back(&IFCClosedShells[static_cast<std::size_t>(s)]);
+    }
     TIFCWandvlakken v;
     reden = "lichaam zonder twee wandvlakken";
-    if (!IFCWandvlakken(IFCClosedShells[static_cast<std::size_t>(s)], pl, v)) return false;
+    if (!IFCWandvlakken(schillen, pl, v)) return false;
     reden = "wandvlakken liggen niet binnen 0,5 m van elkaar";
     if (!(v.kier < 500.0)) return false;
+    if (o.HeeftAs && o.AsBoog.empty()) {
+        // A wall with an axis along its planes is as long as its axis: its ends are the axis's, on the body's centre
+        // line (a body in pieces between openings does not reach them).
+        const TIFCcoords a = IFCNaarWereld(pl, o.AsBegin), b = IFCNaarWereld(pl, o.AsEind);
+        const TIFCcoords u = IFCcoordsNormeer(TIFCcoords{v.Q.X - v.P.X, v.Q.Y - v.P.Y, 0.0, 0});
+        const TIFCcoords as{b.X - a.X, b.Y - a.Y, 0.0, 0};
+        const double l = IFCcoordsLengte(as);
+        if (IFCcoordsLengte(u) > 0.5 && l >= 1.0 && std::fabs(IFCcoordsInproduct(u, as)) >= 0.999 * l) {
+            const auto opLijn = [&](const TIFCcoords& p) {
+                return IFCcoordsPlus(v.P, IFCcoordsMaal(u, (p.X - v.P.X) * u.X + (p.Y - v.P.Y) * u.Y));
+            };
+            TIFCcoords P = opLijn(a), Q = opLijn(b);
+            // Kept the way the body gives them, so that the facade faces as its first plane does.
+            if (IFCcoordsInproduct(IFCcoordsMin(Q, P), u) < 0.0) std::swap(P, Q);
+            if (eindigIfcwanden(P) && eindigIfcwanden(Q)) {
+                v.P = P;
+                v.Q = Q;
+            }
+        }
+    }
     if (o.HeeftAs &&
         IFCcoordsInproduct(IFCcoordsMin(v.Q, v.P), IFCNaarOuderAssen(pl, IFCcoordsMin(o.AsEind, o.AsBegin))) < 0) {
         std::swap(v.P, v.Q);

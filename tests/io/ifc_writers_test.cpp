@@ -186,6 +186,9 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
         {"mapped.ifc",
          {{268, 5.000, 5.500, 0.0, 0.360}, {281, 5.000, 5.500, 0.0, 0.360}},
          {{268, true, 4.640, 5.000}, {281, true, -4.640, -5.000}}},
+        // A wall with an axis whose body is ten faceted breps, the pieces between its openings: as long as its axis,
+        // as thick as all pieces across.
+        {"multibrep.ifc", {{1194633, 62.100, 3.100, 19.830, 0.200}}, {}},
         // Walls on a sloping roof, each with a half space taken away below: the base rises to what remains.
         {"clipbelow.ifc", {{24121, 1.840, 1.418, 4.782, 0.200}, {24300, 1.260, 1.640, 4.560, 0.200}}, {}},
         // A sandwich panel whose outer layer a block takes off most of one face (the rest in smaller blocks).
