@@ -121,6 +121,9 @@ void Tvisualform::btn_herstelpositieClick() {
     GLCamera1.setFocalLength(50.0 * GLCamera1.distanceToTarget());
     GLCamera1.setSceneScale(0.25);
 
+    // From 10 units away and 45 degrees up, the corners of a box whose largest side is 5 units lie within a tangent
+    // of 0.387 to the sides and 0.354 up and down of the line of sight (0.333 from straight above). Every viewport
+    // shows at least 0.5 and 0.375 (Viewer::projectionMatrix), so the whole model is in view in any window.
     GLCamera1.moveAroundTarget(-45.0, 0.0);
     if (n == 0 && !schalingactief) GLCamera1.moveAroundTarget(-45.0, 0.0);
 

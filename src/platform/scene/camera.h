@@ -7,10 +7,11 @@
 namespace qv::scene {
 
 // The camera looks from its position towards its target's world position (without a target: along its direction),
-// with its up vector kept perpendicular to the line of sight. Picture size: across the larger side of the viewport
-// the view spans an angle whose half has the tangent 62.5 / (focalLength * sceneScale); so doubling the focal length
-// or the scene scale doubles the size of everything on screen, and focalLength * sceneScale = 125 gives about 53
-// degrees. Depth: from nearPlane() to nearPlane() + depthOfView.
+// with its up vector kept perpendicular to the line of sight. Picture size: across the width of a 4:3 frame that the
+// viewport always shows whole (Viewer::projectionMatrix) the view spans an angle whose half has the tangent
+// 62.5 / (focalLength * sceneScale); so doubling the focal length or the scene scale doubles the size of everything
+// on screen, and focalLength * sceneScale = 125 gives about 53 degrees. Depth: from nearPlane() to
+// nearPlane() + depthOfView.
 struct Camera : Node {
     Camera() : Node(NodeKind::Camera) {}
 
@@ -47,7 +48,7 @@ struct Camera : Node {
     double nearPlane() const;
     double farPlane() const { return nearPlane() + depthOfView_; }
 
-    // Half the view angle's tangent across the larger viewport side.
+    // Half the view angle's tangent across the width of the viewport's 4:3 frame.
     double halfViewTangent() const;
 
 private:

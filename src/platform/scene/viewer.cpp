@@ -42,8 +42,9 @@ Mat4 Viewer::projectionMatrix() const {
     const double f = camera != nullptr ? camera->farPlane() : 100.0;
     const double t = camera != nullptr ? camera->halfViewTangent() : 0.5;
     const double w = width_, h = height_;
-    const double halfW = n * t * (w >= h ? 1.0 : w / h);
-    const double halfH = n * t * (w >= h ? h / w : 1.0);
+    // The 4:3 frame fits across the width or, in a viewport wider than that, across the height.
+    const double halfH = n * t * std::max(h / w, kFrameHeightToWidth);
+    const double halfW = halfH * w / h;
     return Mat4::Frustum(-halfW, halfW, -halfH, halfH, n, f);
 }
 

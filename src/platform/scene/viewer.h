@@ -45,7 +45,14 @@ public:
     // A picture of the scene as the viewer shows it; false (and `out` emptied) without a renderer or on failure.
     bool snapshot(Image& out) const;
 
-    // The camera's view matrix (world to eye) and the projection matrix (eye to clip) for the viewport.
+    // Height to width of the frame that every viewport shows whole. The camera's half-view tangent spans half the
+    // frame's width, so the view reaches at least that tangent to either side and three quarters of it up and down,
+    // whatever the viewport's shape: a viewport wider than 4:3 shows more at the sides, a narrower one more above
+    // and below.
+    static constexpr double kFrameHeightToWidth = 0.75;
+
+    // The camera's view matrix (world to eye) and the projection matrix (eye to clip): the smallest frustum of the
+    // viewport's shape that holds the frame above.
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
     // The world point on the near plane under pixel (x, y).
