@@ -643,12 +643,14 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
         const TVectorj n = VecNormalize(TVectorj{g.normaal.X, 0.0, g.normaal.Z});
         double s = 0.0;
         if (!VlakVerschuiving(p, n, s)) {
-            // The axis taken as the centre line: half the thickness, measured square to the wall.
-            const double hoek = Helling(p);
-            const double w = p.IFCWidth / 1000;
-            // A slope below 1 degree would shift the facade without bound: such a wall stays where it is.
-            if (std::fabs(w) < 0.001 || !(std::fabs(hoek) >= 1.0)) continue;
-            s = (w / 2) / std::sin(hoek * kGraad);
+            // The axis taken as the centre line: half the thickness, measured square to the wall, towards the face
+            // the normal points at whichever way the wall leans (a face's angle runs from -90 to 90 degrees, that of
+            // a wall's two side faces from 0 to 180).
+            const double sinus = std::fabs(std::sin(Helling(p) * kGraad));
+            const double w = std::fabs(p.IFCWidth) / 1000; // the thickness, as the joins measure it
+            // A slope below 1 degree, either way, would shift the facade without bound: such a wall stays.
+            if (w < 0.001 || !(sinus >= std::sin(1.0 * kGraad))) continue;
+            s = (w / 2) / sinus;
         }
         const TVectorj a = VecAdd(g.a, VecScale(n, s));
         const TVectorj b = VecAdd(g.b, VecScale(n, s));

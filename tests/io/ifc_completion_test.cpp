@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ifc_completion_checks.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/visualfrm.h"
 #include "io/ifc_grids_fixture.h"
@@ -123,20 +124,26 @@ TEST_F(IfcCompletion, FacadesMoveHalfTheWallThicknessAlongTheirHorizontalNormal)
     struct Geval {
         const char* wat;
         bool gefacetteerd;
-        double dikte, hoek, verschuiving;
+        double dikte, hoek, vlakhoek, verschuiving; // vlakhoek: the angle the slope is read from
     } gevallen[] = {
-        {"upright wall 0.2 m", false, 200, 90, 0.1},
-        {"thinner than 1 mm stays", false, 0.5, 90, 0.0},
-        {"faceted wall sloping 60 degrees", true, 200, 60, 0.1 / std::sin(60 * std::numbers::pi / 180)},
-        {"slope below 1 degree stays", true, 200, 0.5, 0.0},
+        {"upright wall 0.2 m", false, 200, 90, 90, 0.1},
+        {"thinner than 1 mm stays", false, 0.5, 90, 90, 0.0},
+        {"a width given negative", false, -200, 90, 90, 0.1},
+        {"faceted wall sloping 60 degrees", true, 200, 60, 60, 0.1 / std::sin(60 * std::numbers::pi / 180)},
+        // A face's angle with the horizontal is negative when it faces down: the wall leans just as far.
+        {"the same read from its downward face", true, 200, 60, -60, 0.1 / std::sin(60 * std::numbers::pi / 180)},
+        {"slope below 1 degree stays", true, 200, 0.5, 0.5, 0.0},
+        // The angle of a wall's two side faces runs from 0 to 180 degrees.
+        {"slope below 1 degree the other way stays", true, 200, 0.5, 179.5, 0.0},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
         TearDown();
         SetUp();
-        if (g.gefacetteerd)
+        if (g.gefacetteerd) {
             Gefacetteerd(21, 1, 0, 0, 10, 0, g.dikte, g.hoek);
-        else
+            IFCPolyLoopTable[static_cast<std::size_t>(nrIFCPolyLoopTable)].HoekHor = g.vlakhoek;
+        } else
             Wand("ifcwallstandardcase", 21, 1, 0, 0, 10, 0, g.dikte);
         GridsToModel();
         const Tgevel voor = Gevel("IFC21");
@@ -240,6 +247,46 @@ TEST_F(IfcCompletion, JoinsAtOneEndKeepTheLimitFromWhereItStoodAndTheFacadesSens
         EXPECT_NEAR(Num(Facades().cell(3, 1)), 0.0, 1e-3);
         EXPECT_NEAR(Num(Facades().cell(5, 1)), 0.0, 1e-3);
         EXPECT_EQ(overgeslagen, std::vector<std::string>{"IFC51 - IFC53"});
+    }
+}
+
+// The checks of the completion's moves that the IFC reader's fuzz target makes, on four walls of four thicknesses
+// crossing at one point: the completion keeps them while its joins move ends, and a result that breaks one of them
+// (made from the completed one) is named.
+TEST_F(IfcCompletion, TheChecksOfItsMovesHoldForCrossingWallsAndNameAResultThatBreaksThem) {
+    qvtest::TempDir map{"qv_ifccontrole"};
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("crossjoin.ifc")));
+    const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+    Afronden();
+    const qvtest::IfcAfrondenControle::Uitslag uitslag = controle.Na(Facades());
+    EXPECT_EQ(uitslag.fout, "");
+    EXPECT_GE(uitslag.verschoven, 4) << "the joins moved an end of every wall";
+
+    // The west wall's facade as completed: its ends and its unit direction.
+    const int rij = qvtest::IfcWandRij(Facades(), 200);
+    ASSERT_GT(rij, 0);
+    const Cells af = Facades().rowCells(rij);
+    const double ax = Num(af[2]), ay = Num(af[3]), bx = Num(af[4]), by = Num(af[5]);
+    const double l = std::hypot(bx - ax, by - ay), ux = (bx - ax) / l, uy = (by - ay) / l;
+    ASSERT_GT(l, 1.0);
+    const struct {
+        const char* wat;
+        Cells einden; // LO_X, LO_Y, RO_X, RO_Y
+        std::string fout;
+    } gevallen[] = {
+        {"an end not finite", {"INF", af[3], af[4], af[5]}, "een einde is niet eindig"},
+        {"turned round", {af[4], af[5], af[2], af[3]}, "draait om"},
+        {"5 mm left", {af[2], af[3], F(ax + 0.005 * ux), F(ay + 0.005 * uy)}, "draait om"},
+        // 1 m beyond the thickest wall's 0.3 m plus 0.1 m, whichever way the join moved it.
+        {"an end moved 1 m more", {F(ax - ux), F(ay - uy), af[4], af[5]}, "einde a "},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Cells cellen = af;
+        std::copy(g.einden.begin(), g.einden.end(), cellen.begin() + 2);
+        Facades().setRowCells(rij, cellen);
+        const std::string wil = "gevel " + af[1] + ": " + g.fout;
+        EXPECT_EQ(controle.Na(Facades()).fout.substr(0, wil.size()), wil);
     }
 }
 
