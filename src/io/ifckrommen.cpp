@@ -461,17 +461,31 @@ double IfcAsLengte(const std::vector<TIFCAsStuk>& as) {
     return L;
 }
 
+namespace {
+
+// A point measured against one piece of an axis: its distance in plan to the piece's nearest point, that point's place
+// along the piece, and how far the point lies left of the piece there.
+struct StukMaatAs {
+    double afstand, langs, links;
+};
+
+StukMaatAs maatOpStuk(const TIFCAsStuk& s, const TIFCcoords& p) {
+    const double u = opStuk(s, p);
+    TIFCcoords l;
+    const TIFCcoords q = stukPunt(s, u, &l);
+    return {std::hypot(p.X - q.X, p.Y - q.Y), u, (p.X - q.X) * l.X + (p.Y - q.Y) * l.Y};
+}
+
+} // namespace
+
 double IfcOpAs(const std::vector<TIFCAsStuk>& as, const TIFCcoords& p, double* links) {
     double beste = 1e300, plek = 0.0, voor = 0.0, zij = 0.0;
     for (const TIFCAsStuk& s : as) {
-        const double u = opStuk(s, p);
-        TIFCcoords l;
-        const TIFCcoords q = stukPunt(s, u, &l);
-        const double d = std::hypot(p.X - q.X, p.Y - q.Y);
-        if (d < beste) {
-            beste = d;
-            plek = voor + u;
-            zij = (p.X - q.X) * l.X + (p.Y - q.Y) * l.Y;
+        const StukMaatAs m = maatOpStuk(s, p);
+        if (m.afstand < beste) {
+            beste = m.afstand;
+            plek = voor + m.langs;
+            zij = m.links;
         }
         voor += stukLengte(s);
     }
@@ -625,15 +639,11 @@ double IfcAsZoeker::opLijst(const TIFCcoords& p, const std::uint32_t* lijst, std
         const std::size_t k = lijst[i];
         const Kader& kd = kaders_[k];
         if (zoekerKaderAfstand(kd.x0, kd.y0, kd.x1, kd.y1, p.X, p.Y) - eps > U) continue;
-        const TIFCAsStuk& s = as[k];
-        const double u = opStuk(s, p);
-        TIFCcoords l;
-        const TIFCcoords q = stukPunt(s, u, &l);
-        const double d = std::hypot(p.X - q.X, p.Y - q.Y);
-        if (d < beste) {
-            beste = d;
-            plek = voor_[k] + u;
-            zij = (p.X - q.X) * l.X + (p.Y - q.Y) * l.Y;
+        const StukMaatAs m = maatOpStuk(as[k], p);
+        if (m.afstand < beste) {
+            beste = m.afstand;
+            plek = voor_[k] + m.langs;
+            zij = m.links;
         }
     }
     if (links != nullptr) *links = zij;
