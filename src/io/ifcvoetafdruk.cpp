@@ -244,8 +244,11 @@ constexpr double StrookDubbel = 0.5;
 constexpr double StrookMarge = 1.0;
 // The ends tried: the edges nearest the strip's width in length, at most this many.
 constexpr std::size_t MaxStrookKappen = 12;
-// An end stands within this many degrees of square to the sides it closes.
-constexpr double StrookKapHoek = 5.0;
+// An end stands within this many degrees of square to the sides it closes (an arc's first step may stand askew by
+// half a step).
+constexpr double StrookKapHoek = 10.0;
+// The steps of a leg run within this many degrees of its direction.
+constexpr double StrookLijnHoek = 0.5;
 // Points of an arc lie at most this many degrees apart on it, so that a mitred corner between legs is no arc.
 constexpr double StrookBoogStap = 20.0;
 // Radii beyond this (millimetres) are straight.
@@ -283,6 +286,13 @@ bool strookRecht(const std::vector<StrookPunt>& c, std::size_t i, std::size_t j,
         if (!(std::fabs(d) <= StrookMarge) || s < vorige - StrookMarge || s > L + StrookMarge) return false;
         vorige = std::max(vorige, s);
     }
+    // Each step along the leg's direction, unless it is too short to tell: the first step of an arc after a leg
+    // lies within the margin of the line to its end, but not along it.
+    const double scheef = std::sin(StrookLijnHoek * std::numbers::pi / 180.0);
+    for (std::size_t q = i; q < j; ++q) {
+        const double ex = c[q + 1].x - c[q].x, ey = c[q + 1].y - c[q].y, l = std::hypot(ex, ey);
+        if (l > 10.0 * StrookMarge && !(std::fabs(strookKruis(dx, dy, ex, ey)) <= scheef * l * L)) return false;
+    }
     return true;
 }
 
@@ -309,7 +319,7 @@ bool strookBoog(const std::vector<StrookPunt>& c, std::size_t i, std::size_t j, 
     if (!(r > minStraal) || !(r <= StrookMaxStraal)) return false;
     const double maxStap = StrookBoogStap * std::numbers::pi / 180.0;
     zwaai = 0.0;
-    double zin = 0.0;
+    double zin = 0.0, binnen = 0.0, buiten = 0.0;
     for (std::size_t q = i; q <= j; ++q) {
         const double ax = c[q].x - mx, ay = c[q].y - my;
         if (!(std::fabs(std::hypot(ax, ay) - r) <= StrookMarge)) return false;
@@ -320,8 +330,11 @@ bool strookBoog(const std::vector<StrookPunt>& c, std::size_t i, std::size_t j, 
         if (zin == 0.0) zin = stap > 0.0 ? 1.0 : -1.0;
         if (stap * zin < 0.0) return false;
         zwaai += stap;
+        (q == i || q + 1 == j ? buiten : binnen) = std::max(q == i || q + 1 == j ? buiten : binnen, std::fabs(stap));
     }
-    return std::fabs(zwaai) < 2.0 * std::numbers::pi - maxStap;
+    // A first or last step much longer than those between is a leg that runs on into the arc (the points of a leg
+    // and a few of an arc lie near some large circle).
+    return buiten <= 2.0 * binnen && std::fabs(zwaai) < 2.0 * std::numbers::pi - maxStap;
 }
 
 // The largest j from `van` (where `past(van)` holds) up to `tot` for which `past(j)` holds, by doubling steps and
@@ -441,10 +454,11 @@ bool strookTussen(StrookWerk& w, std::size_t a, std::size_t b, double dikte, dou
             L += w.lengte[e];
         return L;
     };
-    // Side 1 runs over the points a+1..b, side 2 over b+1..a; the line runs along the shorter with it on its right.
+    // Side 1 runs over the points a+1..b, side 2 over b+1..a; the line runs along the shorter with it on its right,
+    // along side 1 when they are of one length (within a millimetre, or a ten-thousandth).
     const double l1 = lengteVan((a + 1) % n, b), l2 = lengteVan((b + 1) % n, a);
     werk -= static_cast<long long>(n);
-    const bool eerste = !voetGroter(l1, l2);
+    const bool eerste = l1 <= l2 + std::max(StrookMarge, 1e-4 * (l1 + l2));
     const std::size_t van = eerste ? (a + 1) % n : (b + 1) % n, tot = eerste ? b : a;
     const std::size_t randen = (tot + n - van) % n;
     if (randen < 1) return false;
@@ -476,6 +490,11 @@ bool strookTussen(StrookWerk& w, std::size_t a, std::size_t b, double dikte, dou
         if (!(noemer > 0.2)) return false;
         w.c.push_back({p[i].x + half * (n0x + n1x) / noemer, p[i].y + half * (n0y + n1y) / noemer});
     }
+    // The ends in the middle of the ends of the strip: an arc written in steps leaves its first and last step a
+    // little askew to its ends.
+    const StrookPunt &k0 = p[(van + n - 1) % n], &k1 = p[(tot + 1) % n];
+    w.c.front() = {(k0.x + p[van].x) / 2, (k0.y + p[van].y) / 2};
+    w.c.back() = {(p[tot].x + k1.x) / 2, (p[tot].y + k1.y) / 2};
     if (!strookStukken(w, dikte, werk) || !strookDraait(w.as)) return false;
     // As large as the strip the line spans, and every point of the outline half the width from the line on its
     // own side, the sides' points in order along it from one end to the other.
@@ -511,11 +530,12 @@ bool IfcVoetafdrukStrook(const std::vector<TIFCcoords>& omtrek, IfcVoetStrook& u
     if (omtrek.size() < 4 || omtrek.size() > MaxVoetStrookPunten + 1 || werk <= 0) return false;
     werk -= static_cast<long long>(omtrek.size());
     // The points relative to the first, anticlockwise, without repeats and without the points that lie within the
-    // margin of the line between their neighbours: the segments of a profile's curve written apart by a rounding
-    // leave a spike or a step back there.
+    // margin of a neighbour and of the line between their neighbours: the segments of a profile's curve written
+    // apart by a rounding leave a spike or a step back there.
     const double ox = omtrek.front().X, oy = omtrek.front().Y;
     const auto overbodig = [&](const StrookPunt& a, const StrookPunt& m, const StrookPunt& b) {
-        return strookTotLijnstuk(m, a, b) <= StrookMarge;
+        return strookTotLijnstuk(m, a, b) <= StrookMarge &&
+               std::min(std::hypot(m.x - a.x, m.y - a.y), std::hypot(m.x - b.x, m.y - b.y)) <= 2.0 * StrookMarge;
     };
     for (const TIFCcoords& q : omtrek) {
         if (!IfcBinnenMaat({q.X, q.Y, 0.0, 0})) return false;
