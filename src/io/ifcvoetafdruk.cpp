@@ -330,7 +330,8 @@ bool strookBoog(const std::vector<StrookPunt>& c, std::size_t i, std::size_t j, 
         if (zin == 0.0) zin = stap > 0.0 ? 1.0 : -1.0;
         if (stap * zin < 0.0) return false;
         zwaai += stap;
-        (q == i || q + 1 == j ? buiten : binnen) = std::max(q == i || q + 1 == j ? buiten : binnen, std::fabs(stap));
+        double& grootste = q == i || q + 1 == j ? buiten : binnen;
+        grootste = std::max(grootste, std::fabs(stap));
     }
     // A first or last step much longer than those between is a leg that runs on into the arc (the points of a leg
     // and a few of an arc lie near some large circle).
