@@ -598,11 +598,13 @@ int BoogNaarBuitenvlak(const TIFCObject& p, const GevelNaamIndex& index, ui::Str
         const double links =
             (p.HeeftVlakken ? (d > 0 ? p.VlakMax : p.VlakMin) : (d > 0 ? 0.5 : -0.5) * p.IFCWidth) / 1000;
         if (!std::isfinite(links)) continue;
-        // Each end along the left vector of the axis point it stands on.
+        // Each end along the left vector of the axis point it stands on; at a corner between legs that is their
+        // mitre, whose length keeps the end on both legs' faces.
         const auto zet = [&](const TVectorj& e) {
             const TVectorj a = IFCcoordsNaarModel(P), b = IFCcoordsNaarModel(Q);
             const bool opP = std::hypot(e.X - a.X, e.Z - a.Z) <= std::hypot(e.X - b.X, e.Z - b.Z);
-            return VecAdd(e, VecScale(InPlan(p.BoogLinks[opP ? j : j + 1]), links));
+            const TIFCcoords& l = p.BoogLinks[opP ? j : j + 1];
+            return VecAdd(e, VecScale(InPlan(l), links * std::hypot(l.X, l.Y)));
         };
         const TVectorj a = zet(g.a), b = zet(g.b);
         ZetGevelLijn(gevelgrid, g.gridindex, a, b);

@@ -755,12 +755,23 @@ bool IfcVolgAs(const std::vector<TIFCAsStuk>& as, const std::vector<IfcAsRaam>& 
     TIFCcoords l;
     punten.push_back(stukPunt(as.front(), 0.0, &l));
     links.push_back(l);
-    for (const Stuk& d : delen) {
+    for (std::size_t di = 0; di < delen.size(); ++di) {
+        const Stuk& d = delen[di];
         const TIFCAsStuk& s = as[d.stuk];
+        // Where two pieces meet at an angle, the vector left of the axis is their mitre: the same offset along it
+        // lies on the offsets of both pieces, so that faces moved along it still meet.
+        const bool hoek = d.stuk + 1 < as.size() && (di + 1 == delen.size() || delen[di + 1].stuk != d.stuk);
         for (std::size_t j = 1; j <= d.n; ++j) {
             const TIFCcoords p =
                 stukPunt(s, d.van + (d.tot - d.van) * static_cast<double>(j) / static_cast<double>(d.n), &l);
             if (!IfcBinnenMaat(p)) return false;
+            if (hoek && j == d.n) {
+                TIFCcoords l2;
+                stukPunt(as[d.stuk + 1], 0.0, &l2);
+                const double c = IFCcoordsInproduct(l, l2);
+                if (c < std::cos(0.5 * std::numbers::pi / 180.0) && c > -0.8)
+                    l = IFCcoordsMaal(IFCcoordsPlus(l, l2), 1.0 / (1.0 + c));
+            }
             // Ends closer than the shortest chord are one point.
             if (std::hypot(p.X - punten.back().X, p.Y - punten.back().Y) < IfcMinKoorde) {
                 if (punten.size() > 1) {

@@ -89,11 +89,13 @@ struct IfcAsRaam {
 };
 
 // The chords that follow an axis, as their ends from the axis start to its end (the axis's own axes) with the unit
-// vector left of the axis at each: a straight piece as itself; an arc by chords within the limits, except that each
-// window whose middle lies on the arc stands on one chord that spans the window's width (on the face nearer the
-// centre: `binnenLinks` and `binnenRechts` are how far the faces lie left and right of the axis, millimetres) and its
-// opening, wherever that chord then lies; windows whose chords would overlap share one. At most `max` chords: beyond
-// it the arcs get fewer. False when the axis gives no chord, or its windows alone would ask for more than `max`.
+// vector left of the axis at each (where two pieces meet at an angle, their mitre instead, longer than a unit, so
+// that an offset along it lies on the offsets of both): a straight piece as itself; an arc by chords within the limits,
+// except that each window whose middle lies on the arc stands on one chord that spans the window's width (on the face
+// nearer the centre: `binnenLinks` and `binnenRechts` are how far the faces lie left and right of the axis,
+// millimetres) and its opening, wherever that chord then lies; windows whose chords would overlap share one. At most
+// `max` chords: beyond it the arcs get fewer. False when the axis gives no chord, or its windows alone would ask for
+// more than `max`.
 bool IfcVolgAs(const std::vector<TIFCAsStuk>& as, const std::vector<IfcAsRaam>& ramen, double binnenLinks,
                double binnenRechts, std::size_t max, std::vector<TIFCcoords>& punten, std::vector<TIFCcoords>& links);
 

@@ -1,6 +1,10 @@
 // The line of a wall without an axis from its footprint in plan: the direction of its longest pair of parallel
-// edges, its width across that direction and its extent along it.
+// edges, its width across that direction and its extent along it; or, for a strip of one width that turns, its
+// centre line as legs and arcs.
 #include "io/ifcvoetafdruk.h"
+
+#include "io/ifcklippen.h"
+#include "io/ifckrommen.h"
 
 #include <algorithm>
 #include <array>
@@ -224,6 +228,388 @@ void IfcPlanOmhullende(std::vector<TIFCcoords>& punten) {
         romp[k++] = punten[i];
     }
     punten.assign(romp.begin(), romp.begin() + static_cast<std::ptrdiff_t>(k - 1));
+}
+
+namespace {
+
+// A point of a strip's outline or centre line, relative to the outline's first point (millimetres).
+struct StrookPunt {
+    double x, y;
+};
+
+// Points of an outline this close (millimetres) are one: the ends of its curves' segments, written apart by a
+// rounding, would leave an edge without a direction.
+constexpr double StrookDubbel = 0.5;
+// Points of one piece of a centre line lie this close to it (millimetres).
+constexpr double StrookMarge = 1.0;
+// The ends tried: the edges nearest the strip's width in length, at most this many.
+constexpr std::size_t MaxStrookKappen = 12;
+// An end stands within this many degrees of square to the sides it closes (an arc's first step may stand askew by
+// half a step).
+constexpr double StrookKapHoek = 10.0;
+// The steps of a leg run within this many degrees of its direction.
+constexpr double StrookLijnHoek = 0.5;
+// Points of an arc lie at most this many degrees apart on it, so that a mitred corner between legs is no arc.
+constexpr double StrookBoogStap = 20.0;
+// Radii beyond this (millimetres) are straight.
+constexpr double StrookMaxStraal = 1e7;
+
+// The centre line points of one side, and the pieces fitted to them: kept between calls, so that many walls
+// allocate nothing.
+struct StrookWerk {
+    std::vector<StrookPunt> p, c;
+    std::vector<double> lengte;
+    std::vector<std::size_t> kappen;
+    std::vector<TIFCAsStuk> as;
+};
+
+double strookKruis(double ax, double ay, double bx, double by) {
+    return ax * by - ay * bx;
+}
+
+// The distance from m to the line piece from a to b.
+double strookTotLijnstuk(const StrookPunt& m, const StrookPunt& a, const StrookPunt& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, ex = m.x - a.x, ey = m.y - a.y, L2 = dx * dx + dy * dy;
+    const double f = L2 > 0.0 ? std::clamp((ex * dx + ey * dy) / L2, 0.0, 1.0) : 0.0;
+    return std::hypot(ex - f * dx, ey - f * dy);
+}
+
+// Whether the centre points i..j lie within the margin of the line from i to j, in order along it.
+bool strookRecht(const std::vector<StrookPunt>& c, std::size_t i, std::size_t j, long long& werk) {
+    werk -= static_cast<long long>(j - i);
+    const double dx = c[j].x - c[i].x, dy = c[j].y - c[i].y, L = std::hypot(dx, dy);
+    if (!(L > 1e-9)) return false;
+    double vorige = 0.0;
+    for (std::size_t q = i + 1; q < j; ++q) {
+        const double ex = c[q].x - c[i].x, ey = c[q].y - c[i].y;
+        const double s = (ex * dx + ey * dy) / L, d = strookKruis(dx, dy, ex, ey) / L;
+        if (!(std::fabs(d) <= StrookMarge) || s < vorige - StrookMarge || s > L + StrookMarge) return false;
+        vorige = std::max(vorige, s);
+    }
+    // Each step along the leg's direction, unless it is too short to tell: the first step of an arc after a leg
+    // lies within the margin of the line to its end, but not along it.
+    const double scheef = std::sin(StrookLijnHoek * std::numbers::pi / 180.0);
+    for (std::size_t q = i; q < j; ++q) {
+        const double ex = c[q + 1].x - c[q].x, ey = c[q + 1].y - c[q].y, l = std::hypot(ex, ey);
+        if (l > 10.0 * StrookMarge && !(std::fabs(strookKruis(dx, dy, ex, ey)) <= scheef * l * L)) return false;
+    }
+    return true;
+}
+
+// A circle through three points: false when they lie (nearly) on a line.
+bool strookCirkel(const StrookPunt& a, const StrookPunt& b, const StrookPunt& c, double& mx, double& my, double& r) {
+    const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
+    const double d = 2.0 * strookKruis(bx, by, cx, cy);
+    const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    if (!(std::fabs(d) > 1e-12 * std::max(b2, c2))) return false;
+    const double ux = (cy * b2 - by * c2) / d, uy = (bx * c2 - cx * b2) / d;
+    mx = a.x + ux;
+    my = a.y + uy;
+    r = std::hypot(ux, uy);
+    return std::isfinite(r) && r > 0.0;
+}
+
+// Whether the centre points i..j (at least four) lie within the margin of one circle, each step along it spanning at
+// most StrookBoogStap and all turning one way, less than a whole turn, with a radius above `minStraal`. Gives the
+// circle and the signed angle swept (anticlockwise positive).
+bool strookBoog(const std::vector<StrookPunt>& c, std::size_t i, std::size_t j, double minStraal, double& mx,
+                double& my, double& r, double& zwaai, long long& werk) {
+    werk -= static_cast<long long>(j - i);
+    if (j < i + 3 || !strookCirkel(c[i], c[(i + j) / 2], c[j], mx, my, r)) return false;
+    if (!(r > minStraal) || !(r <= StrookMaxStraal)) return false;
+    const double maxStap = StrookBoogStap * std::numbers::pi / 180.0;
+    zwaai = 0.0;
+    double zin = 0.0, binnen = 0.0, buiten = 0.0;
+    for (std::size_t q = i; q <= j; ++q) {
+        const double ax = c[q].x - mx, ay = c[q].y - my;
+        if (!(std::fabs(std::hypot(ax, ay) - r) <= StrookMarge)) return false;
+        if (q == j) break;
+        const double bx = c[q + 1].x - mx, by = c[q + 1].y - my;
+        const double stap = std::atan2(strookKruis(ax, ay, bx, by), ax * bx + ay * by);
+        if (!(std::fabs(stap) <= maxStap) || stap == 0.0) return false;
+        if (zin == 0.0) zin = stap > 0.0 ? 1.0 : -1.0;
+        if (stap * zin < 0.0) return false;
+        zwaai += stap;
+        double& grootste = q == i || q + 1 == j ? buiten : binnen;
+        grootste = std::max(grootste, std::fabs(stap));
+    }
+    // A first or last step much longer than those between is a leg that runs on into the arc (the points of a leg
+    // and a few of an arc lie near some large circle).
+    return buiten <= 2.0 * binnen && std::fabs(zwaai) < 2.0 * std::numbers::pi - maxStap;
+}
+
+// The largest j from `van` (where `past(van)` holds) up to `tot` for which `past(j)` holds, by doubling steps and
+// then halving them: the fits above hold for every j up to some last one.
+template <typename Past> std::size_t strookVerst(std::size_t van, std::size_t tot, Past past) {
+    std::size_t goed = van, stap = 1;
+    while (goed + stap <= tot && past(goed + stap)) {
+        goed += stap;
+        stap *= 2;
+    }
+    std::size_t slecht = std::min(goed + stap, tot + 1);
+    while (slecht - goed > 1) {
+        const std::size_t m = goed + (slecht - goed) / 2;
+        if (past(m))
+            goed = m;
+        else
+            slecht = m;
+    }
+    return goed;
+}
+
+// A leg and an arc that meet tangentially (the arc's circle within twice the margin of touching the leg's line) meet
+// where they touch: the fits leave the leg running on a little into the arc, or the arc into the leg.
+void strookRaak(TIFCAsStuk& lijn, TIFCAsStuk& boog, bool lijnEerst) {
+    const double dx = lijn.eind.X - lijn.begin.X, dy = lijn.eind.Y - lijn.begin.Y, L = std::hypot(dx, dy);
+    if (!(L > 0.0)) return;
+    const double ux = dx / L, uy = dy / L;
+    const double ex = boog.midden.X - lijn.begin.X, ey = boog.midden.Y - lijn.begin.Y;
+    const double langs = ex * ux + ey * uy, dwars = strookKruis(ux, uy, ex, ey);
+    if (!(std::fabs(std::fabs(dwars) - boog.straal) <= 2.0 * StrookMarge)) return;
+    // The leg keeps more than the margin; the arc changes by less than a step.
+    if (lijnEerst ? !(langs > StrookMarge) : !(langs < L - StrookMarge)) return;
+    const TIFCcoords raak{lijn.begin.X + langs * ux, lijn.begin.Y + langs * uy, 0.0, 0};
+    const TIFCcoords& vast = lijnEerst ? boog.eind : boog.begin;
+    const double a0 = std::atan2(raak.Y - boog.midden.Y, raak.X - boog.midden.X);
+    const double a1 = std::atan2(vast.Y - boog.midden.Y, vast.X - boog.midden.X);
+    const double zin = boog.zwaai > 0.0 ? 1.0 : -1.0;
+    double d = std::fmod(zin * (lijnEerst ? a1 - a0 : a0 - a1) + 4.0 * std::numbers::pi, 2.0 * std::numbers::pi);
+    if (!(std::fabs(d - std::fabs(boog.zwaai)) <= StrookBoogStap * std::numbers::pi / 180.0) || !(d > 0.0)) return;
+    const TIFCcoords opBoog{boog.midden.X + boog.straal * std::cos(a0), boog.midden.Y + boog.straal * std::sin(a0), 0.0,
+                            0};
+    boog.zwaai = zin * d;
+    (lijnEerst ? lijn.eind : lijn.begin) = opBoog;
+    (lijnEerst ? boog.begin : boog.eind) = opBoog;
+}
+
+// The centre points c[0..k] as pieces: from each point the longer of the leg and the arc that fit from it. False
+// when there would be too many pieces or the work runs out.
+bool strookStukken(StrookWerk& w, double dikte, long long& werk) {
+    const std::vector<StrookPunt>& c = w.c;
+    const std::size_t k = c.size() - 1;
+    w.as.clear();
+    for (std::size_t i = 0; i < k;) {
+        if (werk <= 0 || w.as.size() >= MaxVoetStrookStukken) return false;
+        double mx = 0.0, my = 0.0, r = 0.0, zwaai = 0.0;
+        const std::size_t recht =
+            strookVerst(i + 1, k, [&](std::size_t j) { return j == i + 1 || strookRecht(c, i, j, werk); });
+        std::size_t boog = 0;
+        const auto pastBoog = [&](std::size_t j) { return strookBoog(c, i, j, dikte / 2, mx, my, r, zwaai, werk); };
+        if (i + 3 <= k && pastBoog(i + 3)) boog = strookVerst(i + 3, k, pastBoog);
+        TIFCAsStuk s;
+        s.begin = {c[i].x, c[i].y, 0.0, 0};
+        if (boog > recht && pastBoog(boog)) {
+            // The ends on the circle, the sweep between them as fitted.
+            const double a0 = std::atan2(c[i].y - my, c[i].x - mx), a1 = std::atan2(c[boog].y - my, c[boog].x - mx);
+            double d = std::fmod((zwaai > 0.0 ? a1 - a0 : a0 - a1) + 4.0 * std::numbers::pi, 2.0 * std::numbers::pi);
+            if (std::fabs(d - std::fabs(zwaai)) > std::numbers::pi) d = std::fabs(zwaai);
+            s.midden = {mx, my, 0.0, 0};
+            s.straal = r;
+            s.zwaai = zwaai > 0.0 ? d : -d;
+            s.begin = {mx + r * std::cos(a0), my + r * std::sin(a0), 0.0, 0};
+            s.eind = {mx + r * std::cos(a1), my + r * std::sin(a1), 0.0, 0};
+            if (!w.as.empty()) w.as.back().eind = s.begin;
+            i = boog;
+        } else {
+            if (!w.as.empty()) s.begin = w.as.back().eind;
+            s.eind = {c[recht].x, c[recht].y, 0.0, 0};
+            i = recht;
+        }
+        w.as.push_back(s);
+    }
+    for (std::size_t i = 0; i + 1 < w.as.size(); ++i) {
+        TIFCAsStuk &a = w.as[i], &b = w.as[i + 1];
+        if (a.zwaai == 0.0 && b.zwaai != 0.0) strookRaak(a, b, true);
+        if (a.zwaai != 0.0 && b.zwaai == 0.0) strookRaak(b, a, false);
+    }
+    return werk > 0 && !w.as.empty();
+}
+
+// Whether the centre line turns: an arc of more than IfcVoetafdrukHoek degrees, or legs that meet at an angle
+// beyond it.
+bool strookDraait(const std::vector<TIFCAsStuk>& as) {
+    const double marge = IfcVoetafdrukHoek * std::numbers::pi / 180.0;
+    for (std::size_t i = 0; i < as.size(); ++i) {
+        if (as[i].zwaai != 0.0) {
+            if (std::fabs(as[i].zwaai) > marge) return true;
+            continue;
+        }
+        if (i == 0 || as[i - 1].zwaai != 0.0) continue;
+        const TIFCAsStuk &a = as[i - 1], &b = as[i];
+        const double ax = a.eind.X - a.begin.X, ay = a.eind.Y - a.begin.Y, bx = b.eind.X - b.begin.X,
+                     by = b.eind.Y - b.begin.Y;
+        if (std::fabs(std::atan2(strookKruis(ax, ay, bx, by), ax * bx + ay * by)) > marge) return true;
+    }
+    return false;
+}
+
+// The strip between the ends a and b (edge indices of the anticlockwise outline p): the centre line along the
+// shorter side, offset by half the width with mitred corners, fitted as pieces and checked against every point of
+// the outline. False when the outline is no strip of that width between those ends.
+bool strookTussen(StrookWerk& w, std::size_t a, std::size_t b, double dikte, double oppervlak, long long& werk) {
+    const std::vector<StrookPunt>& p = w.p;
+    const std::size_t n = p.size();
+    const auto lengteVan = [&](std::size_t van, std::size_t tot) { // edges van..tot-1 (mod n)
+        double L = 0.0;
+        for (std::size_t e = van; e != tot; e = (e + 1) % n)
+            L += w.lengte[e];
+        return L;
+    };
+    // Side 1 runs over the points a+1..b, side 2 over b+1..a; the line runs along the shorter with it on its right,
+    // along side 1 when they are of one length (within a millimetre, or a ten-thousandth).
+    const double l1 = lengteVan((a + 1) % n, b), l2 = lengteVan((b + 1) % n, a);
+    werk -= static_cast<long long>(n);
+    const bool eerste = l1 <= l2 + std::max(StrookMarge, 1e-4 * (l1 + l2));
+    const std::size_t van = eerste ? (a + 1) % n : (b + 1) % n, tot = eerste ? b : a;
+    const std::size_t randen = (tot + n - van) % n;
+    if (randen < 1) return false;
+    const auto eenheid = [&](std::size_t e, double& ux, double& uy) {
+        const StrookPunt &s = p[e % n], &t = p[(e + 1) % n];
+        const double L = w.lengte[e % n];
+        ux = (t.x - s.x) / L;
+        uy = (t.y - s.y) / L;
+    };
+    // Each end square to the sides it closes.
+    const double kapCos = std::sin(StrookKapHoek * std::numbers::pi / 180.0);
+    for (std::size_t kap : {a, b})
+        for (std::size_t zij : {(kap + n - 1) % n, (kap + 1) % n}) {
+            double kx = 0.0, ky = 0.0, zx = 0.0, zy = 0.0;
+            eenheid(kap, kx, ky);
+            eenheid(zij, zx, zy);
+            if (!(std::fabs(kx * zx + ky * zy) <= kapCos)) return false;
+        }
+    // The centre points: each point of the side moved left (into the strip) by half the width, at a corner along
+    // the mitre of its two edges.
+    const double half = dikte / 2;
+    w.c.clear();
+    for (std::size_t q = 0; q <= randen; ++q) {
+        const std::size_t i = (van + q) % n;
+        double ix = 0.0, iy = 0.0, ox = 0.0, oy = 0.0;
+        eenheid(q == 0 ? i : i + n - 1, ix, iy);
+        eenheid(q == randen ? i + n - 1 : i, ox, oy);
+        const double n0x = -iy, n0y = ix, n1x = -oy, n1y = ox, noemer = 1.0 + n0x * n1x + n0y * n1y;
+        if (!(noemer > 0.2)) return false;
+        w.c.push_back({p[i].x + half * (n0x + n1x) / noemer, p[i].y + half * (n0y + n1y) / noemer});
+    }
+    // The ends in the middle of the ends of the strip: an arc written in steps leaves its first and last step a
+    // little askew to its ends.
+    const StrookPunt &k0 = p[(van + n - 1) % n], &k1 = p[(tot + 1) % n];
+    w.c.front() = {(k0.x + p[van].x) / 2, (k0.y + p[van].y) / 2};
+    w.c.back() = {(p[tot].x + k1.x) / 2, (p[tot].y + k1.y) / 2};
+    if (!strookStukken(w, dikte, werk) || !strookDraait(w.as)) return false;
+    // As large as the strip the line spans, and every point of the outline half the width from the line on its
+    // own side, the sides' points in order along it from one end to the other.
+    const double L = IfcAsLengte(w.as);
+    if (!(std::fabs(oppervlak - dikte * L) <= 0.02 * oppervlak)) return false;
+    static IfcAsZoeker zoeker;
+    werk -= zoeker.zet(w.as);
+    const double marge = std::max(2.0, 0.01 * dikte);
+    for (int zijde = 0; zijde < 2; ++zijde) {
+        // The right side from its first point on, the left side (the other points) from its last point back.
+        const std::size_t aantal = zijde == 0 ? randen + 1 : n - randen - 1;
+        const double verwacht = zijde == 0 ? -half : half;
+        double vorige = -1e300;
+        for (std::size_t q = 0; q < aantal; ++q) {
+            if (werk <= 0) return false;
+            const std::size_t i = zijde == 0 ? (van + q) % n : (van + n - 1 - q) % n;
+            double zij = 0.0;
+            const double l = zoeker.op({p[i].x, p[i].y, 0.0, 0}, &zij, werk);
+            if (!(std::fabs(zij - verwacht) <= marge) || l < vorige - marge) return false;
+            if (q == 0 && !(l <= marge)) return false;
+            if (q + 1 == aantal && !(l >= L - marge)) return false;
+            vorige = std::max(vorige, l);
+        }
+    }
+    return werk > 0;
+}
+
+} // namespace
+
+bool IfcVoetafdrukStrook(const std::vector<TIFCcoords>& omtrek, IfcVoetStrook& uit, long long& werk) {
+    static StrookWerk w;
+    w.p.clear();
+    if (omtrek.size() < 4 || omtrek.size() > MaxVoetStrookPunten + 1 || werk <= 0) return false;
+    werk -= static_cast<long long>(omtrek.size());
+    // The points relative to the first, anticlockwise, without repeats and without the points that lie within the
+    // margin of a neighbour and of the line between their neighbours: the segments of a profile's curve written
+    // apart by a rounding leave a spike or a step back there.
+    const double ox = omtrek.front().X, oy = omtrek.front().Y;
+    const auto overbodig = [&](const StrookPunt& a, const StrookPunt& m, const StrookPunt& b) {
+        return strookTotLijnstuk(m, a, b) <= StrookMarge &&
+               std::min(std::hypot(m.x - a.x, m.y - a.y), std::hypot(m.x - b.x, m.y - b.y)) <= 2.0 * StrookMarge;
+    };
+    for (const TIFCcoords& q : omtrek) {
+        if (!IfcBinnenMaat({q.X, q.Y, 0.0, 0})) return false;
+        const StrookPunt r{q.X - ox, q.Y - oy};
+        if (!w.p.empty() && std::hypot(r.x - w.p.back().x, r.y - w.p.back().y) <= StrookDubbel) continue;
+        w.p.push_back(r);
+        while (w.p.size() >= 3 && overbodig(w.p[w.p.size() - 3], w.p[w.p.size() - 2], w.p.back())) {
+            w.p.erase(w.p.end() - 2);
+            if (std::hypot(w.p.back().x - w.p[w.p.size() - 2].x, w.p.back().y - w.p[w.p.size() - 2].y) <= StrookDubbel)
+                w.p.pop_back();
+        }
+    }
+    // And where the outline closes.
+    for (bool weg = true; weg && w.p.size() >= 4;) {
+        const std::size_t m = w.p.size();
+        weg = false;
+        if (std::hypot(w.p.back().x - w.p.front().x, w.p.back().y - w.p.front().y) <= StrookDubbel ||
+            overbodig(w.p[m - 2], w.p[m - 1], w.p[0])) {
+            w.p.pop_back();
+            weg = true;
+        } else if (overbodig(w.p[m - 1], w.p[0], w.p[1])) {
+            w.p.erase(w.p.begin());
+            weg = true;
+        }
+    }
+    const std::size_t n = w.p.size();
+    if (n < 4) return false;
+    double oppervlak = 0.0, omtrekLengte = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const StrookPunt &a = w.p[i], &b = w.p[(i + 1) % n];
+        oppervlak += strookKruis(a.x, a.y, b.x, b.y) / 2;
+    }
+    if (oppervlak < 0.0) std::reverse(w.p.begin(), w.p.end());
+    oppervlak = std::fabs(oppervlak);
+    w.lengte.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const StrookPunt &a = w.p[i], &b = w.p[(i + 1) % n];
+        w.lengte[i] = std::hypot(b.x - a.x, b.y - a.y);
+        omtrekLengte += w.lengte[i];
+    }
+    if (!(oppervlak > 0.0) || !std::isfinite(oppervlak) || !std::isfinite(omtrekLengte)) return false;
+    // A strip of width t along a line of length c has the area t c and the perimeter 2 c + 2 t (its sides are
+    // together twice as long as its line, at mitres as along arcs): t is the smaller root of t^2 - P t / 2 + A.
+    const double h = omtrekLengte / 2, D = h * h - 4.0 * oppervlak;
+    if (!(D >= -1e-9 * h * h)) return false;
+    const double dikte = 2.0 * oppervlak / (h + std::sqrt(std::max(D, 0.0)));
+    if (!(dikte > 1.0) || !(oppervlak / dikte > 2.0 * dikte)) return false;
+    // The ends: edges about as long as the width, the nearest first.
+    const double kapMarge = std::max(2.0, 0.03 * dikte);
+    w.kappen.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::fabs(w.lengte[i] - dikte) <= kapMarge) w.kappen.push_back(i);
+    std::stable_sort(w.kappen.begin(), w.kappen.end(), [&](std::size_t a, std::size_t b) {
+        return std::fabs(w.lengte[a] - dikte) < std::fabs(w.lengte[b] - dikte);
+    });
+    if (w.kappen.size() > MaxStrookKappen) w.kappen.resize(MaxStrookKappen);
+    for (std::size_t x = 0; x < w.kappen.size(); ++x)
+        for (std::size_t y = x + 1; y < w.kappen.size(); ++y) {
+            if (werk <= 0) return false;
+            const std::size_t a = std::min(w.kappen[x], w.kappen[y]), b = std::max(w.kappen[x], w.kappen[y]);
+            // Ends side by side leave a side without an edge.
+            if (b == a + 1 || (a == 0 && b == n - 1)) continue;
+            if (!strookTussen(w, a, b, dikte, oppervlak, werk)) continue;
+            uit.as = w.as;
+            for (TIFCAsStuk& s : uit.as) {
+                s.begin = {s.begin.X + ox, s.begin.Y + oy, 0.0, 0};
+                s.eind = {s.eind.X + ox, s.eind.Y + oy, 0.0, 0};
+                if (s.zwaai != 0.0) s.midden = {s.midden.X + ox, s.midden.Y + oy, 0.0, 0};
+            }
+            uit.dikte = dikte;
+            return true;
+        }
+    return false;
 }
 
 } // namespace qv

@@ -639,6 +639,8 @@ struct Vorm {
     std::vector<Item> lichaam;
     // Of a wall: every item of the representation that gives `body` that reads as an extruded solid, `body` first.
     std::vector<Extrusie> stukken;
+    // The width of a footprint followed as a strip that turns (0: none): its faces lie half of it either side.
+    double strook = 0.0;
 };
 
 // An axis curve read as its pieces (arcs and composite curves); its ends, and the pieces when it holds an arc. Else
@@ -1166,6 +1168,30 @@ bool asUitVoetafdruk(const TIFCObject& o, const std::vector<TIFCcoords>& punten,
         plat.push_back({IFCcoordsInproduct(p, a.u), IFCcoordsInproduct(p, a.v), 0.0, 0});
     }
     if (omhullen) IfcPlanOmhullende(plat);
+    // A profile that is a strip turning in plan (an L, a U, an S, arcs) becomes an axis of its centre line's legs
+    // and arcs, when the placement stands upright (within about a degree), so that its plan is its own X and Y.
+    static IfcVoetStrook strook;
+    if (!omhullen && a.omhoog.Z >= 0.9999 && IfcVoetafdrukStrook(plat, strook, vormwerk)) {
+        const auto terug = [&](const TIFCcoords& q) {
+            return IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(a.u, q.X), IFCcoordsMaal(a.v, q.Y)),
+                                 IFCcoordsMaal(a.omhoog, laag));
+        };
+        bool binnen = true;
+        for (TIFCAsStuk& s : strook.as) {
+            s.begin = terug(s.begin);
+            s.eind = terug(s.eind);
+            if (s.zwaai != 0.0) s.midden = terug(s.midden);
+            binnen = binnen && IfcBinnenMaat(s.begin) && IfcBinnenMaat(s.eind) && IfcBinnenMaat(s.midden);
+        }
+        if (binnen) {
+            v.heeftAs = true;
+            v.asBoog = strook.as;
+            v.asBegin = v.asBoog.front().begin;
+            v.asEind = v.asBoog.back().eind;
+            v.strook = strook.dikte;
+            return true;
+        }
+    }
     IfcVoetafdruk f;
     return IfcVoetafdrukLijn(plat, f) && zetAs(a, f.begin, f.eind, laag, v);
 }
@@ -1433,6 +1459,11 @@ void LeesIFCVormen() {
                 }
             }
             wandVlakken(o, v, punten, gevonden(materiaalVan, o.IFCnr));
+            if (v.strook > 0.0) {
+                o.HeeftVlakken = true;
+                o.VlakMin = -v.strook / 2;
+                o.VlakMax = v.strook / 2;
+            }
             const double laag = laagDikte(gevonden(materiaalVan, o.IFCnr));
             if (laag > 0.0) {
                 o.IFCWidth = laag;

@@ -5,6 +5,7 @@
 #include "io/ifcbestand.h"
 #include "io/ifckrommen.h"
 #include "io/ifctekst.h"
+#include "io/ifcvoetafdruk.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/modelservices.h"
@@ -192,6 +193,78 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w,
     return true;
 }
 
+// The work one conversion may spend on reading the plans of faceted walls as strips that turn (points looked at).
+constexpr long long StrookWerkPerConversie = 50000000;
+long long strookWerk = 0;
+
+// A faceted wall without an axis whose plan is a strip of one width that turns (an L, a U, an S, arcs): the outline
+// of the largest horizontal face of its body gives the centre line (IfcVoetafdrukStrook), which becomes the wall's
+// axis of legs and arcs at the body's lowest point, so that it is followed as a curved wall is. Its height is the
+// body's, its faces lie half the strip's width either side of the axis. False, with the wall as it was, when its
+// placement does not stand upright, its body has no horizontal face or that face's outline is no such strip.
+bool gebogenLichaam(TIFCObject& o, const TIFCLocalPlacement& pl) {
+    if (o.HeeftAs || strookWerk <= 0 || !(pl.dirZ.Z >= 0.9999)) return false;
+    const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
+    if (s == 0) return false;
+    const TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(s)];
+    double zmin = 1e300, zmax = -1e300, grootste = 0.0;
+    int beste = 0;
+    const double vlak = std::cos(std::numbers::pi / 180.0);
+    for (std::size_t k = 1; k < schil.IFCPolyLoopNrs.size(); ++k) {
+        const int nr = ZoekIFCPolyLoop(schil.IFCPolyLoopNrs[k]);
+        if (nr == 0) continue;
+        const TIFCPolyLoops& l = lus(schil.IFCPolyLoopNrs[k]);
+        const int n = std::min(l.nrIFCPoints, static_cast<int>(l.IFCPointNrs.size()) - 1);
+        strookWerk -= static_cast<long long>(std::max(n, 0)) + 1;
+        if (strookWerk <= 0) return false;
+        // The face's area vector (Newell's) and the body's extent up.
+        double ax = 0.0, ay = 0.0, az = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            const TIFCcoords& p = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i)]);
+            const TIFCcoords& q = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i % n + 1)]);
+            ax += (p.Y - q.Y) * (p.Z + q.Z);
+            ay += (p.Z - q.Z) * (p.X + q.X);
+            az += (p.X - q.X) * (p.Y + q.Y);
+            zmin = std::min(zmin, p.Z);
+            zmax = std::max(zmax, p.Z);
+        }
+        const double opp = std::sqrt(ax * ax + ay * ay + az * az) / 2, plat = std::fabs(az) / 2;
+        if (std::isfinite(opp) && plat >= vlak * opp && plat > grootste) {
+            grootste = plat;
+            beste = schil.IFCPolyLoopNrs[k];
+        }
+    }
+    if (beste == 0 || !(zmax > zmin) || !std::isfinite(zmax - zmin)) return false;
+    static std::vector<TIFCcoords> omtrek;
+    static IfcVoetStrook strook;
+    omtrek.clear();
+    const TIFCPolyLoops& l = lus(beste);
+    const int n = std::min(l.nrIFCPoints, static_cast<int>(l.IFCPointNrs.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const TIFCcoords& p = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i)]);
+        omtrek.push_back({p.X, p.Y, 0.0, 0});
+    }
+    if (!IfcVoetafdrukStrook(omtrek, strook, strookWerk)) return false;
+    for (TIFCAsStuk& a : strook.as) {
+        a.begin.Z = zmin;
+        a.eind.Z = zmin;
+        a.midden.Z = zmin;
+    }
+    o.HeeftAs = true;
+    o.AsBoog = strook.as;
+    o.AsBegin = o.AsBoog.front().begin;
+    o.AsEind = o.AsBoog.back().eind;
+    o.IFCLength = IfcAsLengte(o.AsBoog);
+    o.IFCHeight = zmax - zmin;
+    o.IFCWidth = strook.dikte;
+    const TIFCcoords langs = IFCcoordsNormeer(IFCcoordsMin(o.AsEind, o.AsBegin));
+    o.AsLinks = IFCcoordsLengte(langs) > 0.5 ? TIFCcoords{-langs.Y, langs.X, 0.0, 0} : TIFCcoords{0.0, 1.0, 0.0, 0};
+    o.HeeftVlakken = true;
+    o.VlakMin = -strook.dikte / 2;
+    o.VlakMax = strook.dikte / 2;
+    return true;
+}
+
 // The IFC form's reading of a faceted wall: the first listed face gives both ends, height, orientation and slope;
 // the thickness is the wall's width as read.
 bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
@@ -286,6 +359,7 @@ void VoegIFCGevelToe(ui::StringGrid& gevelgrid, const TVectorj& P, const TVector
 IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant) {
     IfcWandenUitkomst uit;
     boogRaamWerk = BoogRaamWerkPerConversie;
+    strookWerk = StrookWerkPerConversie;
     // The model's facade names, looked up through an index: without case, or exactly in the form's variant.
     const GevelNaamIndex zonderHoofdletters;
     std::unordered_set<std::string> exact;
@@ -412,6 +486,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         reden = GeenWandlichaam;
         if (o.IFCClosedShellNr == 0) return false;
         if (formvariant) return eersteVlakWand(o, pl, w, reden);
+        // A faceted body whose plan is a strip that turns is followed along its centre line.
+        if (gebogenLichaam(o, pl)) return rechteWand(o, pl, w, reden);
         return gefacetteerdeWand(o, pl, w, reden) || (o.HeeftAs && rechteWand(o, pl, w, reden));
     };
     // A wall that gives no row is listed with its name and the reason: lack of work when its shape was left

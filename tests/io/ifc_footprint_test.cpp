@@ -130,6 +130,173 @@ TEST(IfcFootprint, AFootprintWithoutAreaGivesNoLine) {
     }
 }
 
+// A strip of width 2 h along a ring of radius r about (cx, cy) from a0 to a1 degrees (a1 > a0), its arcs in steps of
+// one degree: the outer side forwards, the inner side back.
+std::vector<VoetPunt> StrookRing(double cx, double cy, double r, double h, double a0, double a1) {
+    std::vector<VoetPunt> uit;
+    const int n = static_cast<int>(std::lround(a1 - a0));
+    for (int zijde = 0; zijde < 2; ++zijde)
+        for (int k = 0; k <= n; ++k) {
+            const double a = (zijde == 0 ? a0 + k : a1 - k) * std::numbers::pi / 180, q = zijde == 0 ? r + h : r - h;
+            uit.push_back({cx + q * std::cos(a), cy + q * std::sin(a)});
+        }
+    return uit;
+}
+
+// A U of two legs of 1250 joined by a half circle of radius 1000 about (0, 0) below them, 200 wide.
+std::vector<VoetPunt> StrookBoogU() {
+    std::vector<VoetPunt> uit{{-1100, 1250}, {-1100, 0}};
+    for (int k = 1; k < 180; ++k) {
+        const double a = (180 + k) * std::numbers::pi / 180;
+        uit.push_back({1100 * std::cos(a), 1100 * std::sin(a)});
+    }
+    uit.push_back({1100, 0});
+    uit.push_back({1100, 1250});
+    uit.push_back({900, 1250});
+    uit.push_back({900, 0});
+    for (int k = 1; k < 180; ++k) {
+        const double a = (360 - k) * std::numbers::pi / 180;
+        uit.push_back({900 * std::cos(a), 900 * std::sin(a)});
+    }
+    uit.push_back({-900, 0});
+    uit.push_back({-900, 1250});
+    return uit;
+}
+
+// An L of legs 5000 and 3000 along the outside, 200 wide, its corner at (5000, 0).
+std::vector<VoetPunt> StrookL() {
+    return {{0, 0}, {5000, 0}, {5000, 3000}, {4800, 3000}, {4800, 200}, {0, 200}};
+}
+
+// A strip of one width that turns is followed along its centre line: legs meeting in mitres and arcs, from one end
+// to the other with the longer side on the left; its width is the strip's. Where the profile's curves were written
+// a little apart (a spike, a step back) the line is the same.
+TEST(IfcFootprint, AStripThatTurnsIsFollowedAlongItsCentreLine) {
+    std::vector<VoetPunt> gespiekt = StrookL();
+    gespiekt.insert(gespiekt.begin() + 2, {{5000.3, -0.4}, {5000, 0.0}});
+    std::vector<VoetPunt> ring = StrookRing(0, 0, 1000, 100, 0, 90);
+    std::vector<VoetPunt> ringVer = ring;
+    for (VoetPunt& p : ringVer)
+        p = {p.x + 250000, p.y - 80000};
+    const struct {
+        const char* wat;
+        std::vector<VoetPunt> veelhoek;
+        std::vector<VoetPunt> knopen; // the ends of the pieces, from the line's start to its end
+        std::vector<double> zwaai;    // each piece's sweep in degrees (0: a leg)
+        double dikte;
+    } gevallen[] = {
+        {"an L", StrookL(), {{4900, 3000}, {4900, 100}, {0, 100}}, {0, 0}, 200},
+        {"an L written the other way round",
+         {{0, 200}, {4800, 200}, {4800, 3000}, {5000, 3000}, {5000, 0}, {0, 0}},
+         {{4900, 3000}, {4900, 100}, {0, 100}},
+         {0, 0},
+         200},
+        {"an L with a spike where two curves meet", gespiekt, {{4900, 3000}, {4900, 100}, {0, 100}}, {0, 0}, 200},
+        {"a U of legs",
+         {{0, 0}, {6550, 0}, {6550, 4150}, {0, 4150}, {0, 3900}, {6300, 3900}, {6300, 250}, {0, 250}},
+         {{0, 4025}, {6425, 4025}, {6425, 125}, {0, 125}},
+         {0, 0, 0},
+         250},
+        {"a quarter ring", ring, {{0, 1000}, {1000, 0}}, {-90}, 200},
+        {"a quarter ring far from the origin", ringVer, {{250000, -79000}, {251000, -80000}}, {-90}, 200},
+        {"a U of legs and a half circle",
+         StrookBoogU(),
+         {{1000, 1250}, {1000, 0}, {-1000, 0}, {-1000, 1250}},
+         {0, -180, 0},
+         200},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        IfcVoetStrook s;
+        long long werk = 1000000;
+        ASSERT_TRUE(IfcVoetafdrukStrook(VoetVeelhoek(g.veelhoek), s, werk));
+        EXPECT_LT(werk, 1000000);
+        EXPECT_NEAR(s.dikte, g.dikte, 0.5);
+        ASSERT_EQ(s.as.size(), g.zwaai.size());
+        for (std::size_t k = 0; k < s.as.size(); ++k) {
+            SCOPED_TRACE(k);
+            const TIFCAsStuk& a = s.as[k];
+            EXPECT_NEAR(a.begin.X, g.knopen[k].x, 1.0);
+            EXPECT_NEAR(a.begin.Y, g.knopen[k].y, 1.0);
+            EXPECT_NEAR(a.eind.X, g.knopen[k + 1].x, 1.0);
+            EXPECT_NEAR(a.eind.Y, g.knopen[k + 1].y, 1.0);
+            EXPECT_NEAR(a.zwaai * 180 / std::numbers::pi, g.zwaai[k], 0.2);
+            if (g.zwaai[k] != 0) {
+                EXPECT_NEAR(a.straal, 1000, 1.0);
+            }
+        }
+    }
+}
+
+// Footprints that are no strip that turns give no centre line and cost bounded work, whatever their points: a
+// straight wall keeps the line of its longest pair of parallel edges.
+TEST(IfcFootprint, AFootprintThatIsNoTurningStripGivesNoCentreLine) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    std::vector<VoetPunt> metNaN = StrookL(), groot = StrookL(), teVeel;
+    metNaN[3].y = nan;
+    for (VoetPunt& p : groot)
+        p = {p.x + 1e12, p.y - 1e12};
+    for (int k = 0; k <= static_cast<int>(MaxVoetStrookPunten); ++k) {
+        const double a = k * std::numbers::pi / 2 / static_cast<double>(MaxVoetStrookPunten);
+        teVeel.push_back({1100 * std::cos(a), 1100 * std::sin(a)});
+    }
+    for (int k = static_cast<int>(MaxVoetStrookPunten); k >= 0; --k) {
+        const double a = k * std::numbers::pi / 2 / static_cast<double>(MaxVoetStrookPunten);
+        teVeel.push_back({900 * std::cos(a), 900 * std::sin(a)});
+    }
+    const struct {
+        const char* wat;
+        std::vector<VoetPunt> veelhoek;
+        long long werk;
+    } gevallen[] = {
+        {"a rectangle", GedraaideRechthoek(30), 1000000},
+        {"a mitred trapezoid", {{0, 0}, {4100, 0}, {3800, 300}, {0, 300}}, 1000000},
+        {"a square", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 1000000},
+        {"a T",
+         {{0, 0}, {4000, 0}, {4000, 200}, {2100, 200}, {2100, 3000}, {1900, 3000}, {1900, 200}, {0, 200}},
+         1000000},
+        {"an L with a recess in a side",
+         {{0, 0},
+          {2000, 0},
+          {2000, 50},
+          {2500, 50},
+          {2500, 0},
+          {5000, 0},
+          {5000, 3000},
+          {4800, 3000},
+          {4800, 200},
+          {0, 200}},
+         1000000},
+        {"an L whose legs differ in width",
+         {{0, 0}, {5000, 0}, {5000, 3000}, {4700, 3000}, {4700, 200}, {0, 200}},
+         1000000},
+        {"an L with an end cut aslant",
+         {{0, 0}, {5000, 0}, {5000, 3000}, {4800, 2900}, {4800, 200}, {0, 200}},
+         1000000},
+        {"a bow tie", {{0, 0}, {1000, 1000}, {1000, 0}, {0, 1000}}, 1000000},
+        {"a figure crossing itself", {{0, 0}, {5000, 0}, {5000, 200}, {200, 200}, {200, -3000}, {0, -3000}}, 1000000},
+        {"points on one line", {{0, 0}, {2000, 0}, {4000, 0}, {1000, 0}}, 1000000},
+        {"no points", {}, 1000000},
+        {"a point not a number", metNaN, 1000000},
+        {"an infinite point", {{0, 0}, {inf, 0}, {5000, 3000}, {4800, 3000}, {4800, 200}, {0, 200}}, 1000000},
+        {"points beyond the bound", groot, 1000000},
+        {"more points than a strip may have", teVeel, 100000000},
+        {"an L without the work", StrookL(), 5},
+        {"an L when the work has run out", StrookL(), 0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        IfcVoetStrook s;
+        long long werk = g.werk;
+        EXPECT_FALSE(IfcVoetafdrukStrook(VoetVeelhoek(g.veelhoek), s, werk));
+        // Each point costs at least one step, and no look ends far past the budget.
+        EXPECT_GE(werk, g.werk - 100000);
+    }
+    // A straight strip still gives its line.
+    IfcVoetafdruk f;
+    EXPECT_TRUE(IfcVoetafdrukLijn(VoetVeelhoek(GedraaideRechthoek(30)), f));
+}
+
 // The plan outline of a body's points: their convex hull, counter-clockwise, whatever their heights, repeats,
 // inner points and points that are not finite.
 TEST(IfcFootprint, ThePlanOutlineOfPointsIsTheirConvexHull) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,11 +47,59 @@ struct SchrijverVlak {
     double a, b;
 };
 
+// A piece of a bent wall's centre line (metres): a leg from (x0, y0) to (x1, y1), or, with r > 0, an arc of radius r
+// about (x0, y0) from a0 to a1 degrees (anticlockwise when a1 > a0).
+struct SchrijverStuk {
+    double x0, y0, x1, y1, r, a0, a1;
+};
+
+// A wall without an axis that bends, followed along its centre line `lijn`: at least `minimum` facades, one after
+// the other, together `lengte` long, each of the wall's height, base and thickness and within 0.05 m of the line.
+// After the completion each lies on one face of the wall, all on the same face, still meeting; `buiten` and
+// `binnen`, when given, are the facades' lengths on the outer and on the inner faces.
+struct SchrijverBocht {
+    int nr;
+    std::size_t minimum;
+    double lengte, hoogte, basis, dikte;
+    std::vector<SchrijverStuk> lijn;
+    std::vector<double> buiten, binnen;
+};
+
 struct SchrijverGeval {
     const char* fixtuur;
     std::vector<SchrijverWand> wanden;
     std::vector<SchrijverVlak> vlakken;
+    std::vector<SchrijverBocht> bochten = {};
 };
+
+// The distance (metres) from (x, y) to a centre line, its arcs followed in steps of at most 0.1 degree.
+double SchrijverTotLijn(const std::vector<SchrijverStuk>& lijn, double x, double y) {
+    double beste = std::numeric_limits<double>::infinity();
+    const auto stuk = [&](double ax, double ay, double bx, double by) {
+        const double dx = bx - ax, dy = by - ay, L2 = dx * dx + dy * dy;
+        const double f = L2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / L2, 0.0, 1.0) : 0.0;
+        beste = std::min(beste, std::hypot(x - ax - f * dx, y - ay - f * dy));
+    };
+    for (const SchrijverStuk& s : lijn) {
+        if (s.r <= 0) {
+            stuk(s.x0, s.y0, s.x1, s.y1);
+            continue;
+        }
+        const int n = static_cast<int>(std::ceil(std::fabs(s.a1 - s.a0) * 10));
+        const auto punt = [&](int k, double& px, double& py) {
+            const double a = (s.a0 + (s.a1 - s.a0) * k / n) * std::numbers::pi / 180;
+            px = s.x0 + s.r * std::cos(a);
+            py = s.y0 + s.r * std::sin(a);
+        };
+        for (int k = 0; k < n; ++k) {
+            double ax, ay, bx, by;
+            punt(k, ax, ay);
+            punt(k + 1, bx, by);
+            stuk(ax, ay, bx, by);
+        }
+    }
+    return beste;
+}
 
 // A facade row's plan line (metres): its left end (LO) and right end (RO).
 struct SchrijverLijn {
@@ -195,6 +244,52 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
         {"layercut.ifc", {{174051, 3.284, 8.755, 13.770, 0.250}}, {}},
         // A wall extruded along its length from a composite profile of 33 pieces.
         {"composite.ifc", {{668363, 41.200, 2.928, 45.672, 0.433}}, {{668363, true, 154.450, 154.883}}},
+        // A faceted wall without an axis, U-shaped in plan (Tekla 2017i): a facade along each leg, meeting at the
+        // corners of the faces after the completion.
+        {"ushape.ifc",
+         {},
+         {},
+         {{75980,
+           3,
+           16.750,
+           3.000,
+           3.500,
+           0.250,
+           // The legs' middles in the wall's placement, (0, 0) (6.425, 0) (6.425, 3.9) (0, 3.9), in the world.
+           {{1256.5254, 461.7591, 1251.2947, 465.4901, 0, 0, 0},
+            {1251.2947, 465.4901, 1249.0300, 462.3150, 0, 0, 0},
+            {1249.0300, 462.3150, 1254.2607, 458.5840, 0, 0, 0}},
+           {6.550, 4.150, 6.550},
+           {6.300, 3.650, 6.300}}}},
+        // Walls without an axis extruded from closed profiles of lines and arcs (FreeCAD): an S and a U of two legs
+        // and a half circle, each followed along its centre line.
+        {"bentwalls.ifc",
+         {},
+         {},
+         {{13738,
+           7,
+           4.810,
+           2.800,
+           0.0,
+           0.200,
+           {{5.5, 2.0, 6.35416, 2.0, 0, 0, 0},
+            {6.35416, 1.11421, 0, 0, 0.88579, 90.0, 26.4203},
+            {7.14743, 1.50835, 7.65257, 0.49165, 0, 0, 0},
+            {8.44584, 0.88579, 0, 0, 0.88579, 206.4203, 270.0},
+            {8.44584, 0.0, 9.3, 0.0, 0, 0, 0}},
+           {},
+           {}},
+          {14318,
+           7,
+           5.642,
+           2.660,
+           0.140,
+           0.200,
+           {{5.4506, -0.25, 5.4506, -1.5, 0, 0, 0},
+            {6.4506, -1.5, 0, 0, 1.0, 180.0, 360.0},
+            {7.4506, -1.5, 7.4506, -0.25, 0, 0, 0}},
+           {},
+           {}}}},
     };
     return gevallen;
 }
@@ -221,6 +316,32 @@ TEST_F(IfcWriters, TheConversionGivesTheFacadesOfTheReadme) {
             meet(Cel(6, r), w.hoogte);
             meet(Cel(8, r), w.basis);
             meet(Cel(9, r), w.dikte);
+        }
+        for (const SchrijverBocht& b : g.bochten) {
+            SCOPED_TRACE("#" + std::to_string(b.nr) + " bent");
+            const std::vector<int> rijen = Rijen(b.nr);
+            EXPECT_GE(rijen.size(), b.minimum) << IFCcontrolform->Label3.caption();
+            if (rijen.empty()) continue;
+            double lengte = 0.0;
+            for (std::size_t k = 0; k < rijen.size(); ++k) {
+                const int r = rijen[k];
+                const SchrijverLijn l = Lijn(r);
+                lengte += l.lengte();
+                EXPECT_NEAR(Cel(6, r), b.hoogte, 0.006);
+                EXPECT_NEAR(Cel(8, r), b.basis, 0.006);
+                EXPECT_NEAR(Cel(9, r), b.dikte, 0.006);
+                // On the centre line: both ends and the middle.
+                EXPECT_LE(SchrijverTotLijn(b.lijn, l.lx, l.ly), 0.05) << k;
+                EXPECT_LE(SchrijverTotLijn(b.lijn, l.rx, l.ry), 0.05) << k;
+                EXPECT_LE(SchrijverTotLijn(b.lijn, (l.lx + l.rx) / 2, (l.ly + l.ry) / 2), 0.05) << k;
+                // One after the other: each facade's left end is the next one's right end.
+                if (k + 1 < rijen.size()) {
+                    const SchrijverLijn m = Lijn(rijen[k + 1]);
+                    EXPECT_NEAR(l.lx, m.rx, 0.0015) << k;
+                    EXPECT_NEAR(l.ly, m.ry, 0.0015) << k;
+                }
+            }
+            EXPECT_NEAR(lengte, b.lengte, 0.02);
         }
     }
 }
@@ -277,6 +398,64 @@ TEST_F(IfcWriters, TheCompletionLeavesEveryFacadeStraightOnAFaceOfItsWall) {
             const double vlak = std::fabs(e0 - f.a) < std::fabs(e0 - f.b) ? f.a : f.b;
             EXPECT_NEAR(e0, vlak, 0.006);
             EXPECT_NEAR(e1, vlak, 0.006);
+        }
+    }
+}
+
+// After the completion every facade of a bent wall lies on one face of the wall, all on the same face: square to
+// its line before the completion, both its ends moved by half the thickness (a chord of an arc by a little less, as
+// its ends move onto the face's arc); consecutive facades still meet, and the legs of a U reach the corners of the
+// face they lie on.
+TEST_F(IfcWriters, TheCompletionPutsTheFacadesOfABentWallOnOneFace) {
+    for (const SchrijverGeval& g : SchrijverGevallen()) {
+        if (g.bochten.empty()) continue;
+        SCOPED_TRACE(g.fixtuur);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, qvtest::IfcFixtuurTekst(g.fixtuur)));
+        std::vector<std::vector<int>> rijen;
+        std::vector<std::vector<SchrijverLijn>> voor;
+        for (const SchrijverBocht& b : g.bochten) {
+            rijen.push_back(Rijen(b.nr));
+            EXPECT_GE(rijen.back().size(), b.minimum) << b.nr;
+            voor.emplace_back();
+            for (int r : rijen.back())
+                voor.back().push_back(Lijn(r));
+        }
+        IFCcontrolform->show();
+        IFCcontrolform->btnAfronden.click();
+        for (std::size_t w = 0; w < g.bochten.size(); ++w) {
+            const SchrijverBocht& b = g.bochten[w];
+            SCOPED_TRACE("#" + std::to_string(b.nr));
+            const double half = b.dikte / 2, koorde = std::cos(7.5 * std::numbers::pi / 180);
+            double zijde = 0.0;
+            std::vector<double> lengtes;
+            for (std::size_t k = 0; k < rijen[w].size(); ++k) {
+                const SchrijverLijn na = Lijn(rijen[w][k]), &as = voor[w][k];
+                const double L = as.lengte();
+                ASSERT_GT(L, 0.0);
+                const double ux = (as.rx - as.lx) / L, uy = (as.ry - as.ly) / L;
+                const double d0 = (na.lx - as.lx) * -uy + (na.ly - as.ly) * ux;
+                const double d1 = (na.rx - as.lx) * -uy + (na.ry - as.ly) * ux;
+                EXPECT_NEAR(d0, d1, 0.006) << k;
+                EXPECT_GE(std::fabs(d0), half * koorde - 0.006) << k;
+                EXPECT_LE(std::fabs(d0), half + 0.006) << k;
+                if (k == 0) zijde = d0;
+                EXPECT_GT(d0 * zijde, 0.0) << k;
+                lengtes.push_back(na.lengte());
+                if (k + 1 < rijen[w].size()) {
+                    const SchrijverLijn m = Lijn(rijen[w][k + 1]);
+                    EXPECT_NEAR(na.lx, m.rx, 0.006) << k;
+                    EXPECT_NEAR(na.ly, m.ry, 0.006) << k;
+                }
+            }
+            if (b.buiten.empty() || lengtes.size() != b.buiten.size()) continue;
+            const std::vector<double>& poten =
+                std::fabs(lengtes.front() - b.buiten.front()) < std::fabs(lengtes.front() - b.binnen.front())
+                    ? b.buiten
+                    : b.binnen;
+            for (std::size_t k = 0; k < poten.size(); ++k)
+                EXPECT_NEAR(lengtes[k], poten[k], 0.006) << k;
         }
     }
 }
