@@ -5,6 +5,7 @@
 // coordinates and the wall the opening voids.
 #include "io/ifcbestand.h"
 
+#include "io/ifcafbeelding.h"
 #include "io/ifcklippen.h"
 #include "io/ifckrommen.h"
 #include "io/ifctekst.h"
@@ -90,32 +91,7 @@ Stelsel stelsel3D(int nr) {
     return s;
 }
 
-// How a mapped item places the items of its map: p -> t + s (x p.X + y p.Y + z p.Z), where x, y and z are the images
-// of the unit axes (square to each other, of unit length; a mirror where they turn the other way) and s the scale.
-struct Afbeelding {
-    TIFCcoords t{}, x{1, 0, 0, 0}, y{0, 1, 0, 0}, z{0, 0, 1, 0};
-    double s = 1.0;
-    bool een = true; // the identity: nothing to do
-    TIFCcoords draai(const TIFCcoords& v) const {
-        if (een) return v;
-        return IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(x, v.X), IFCcoordsMaal(y, v.Y)), IFCcoordsMaal(z, v.Z));
-    }
-    TIFCcoords punt(const TIFCcoords& p) const { return een ? p : IFCcoordsPlus(t, IFCcoordsMaal(draai(p), s)); }
-    // This after b.
-    Afbeelding na(const Afbeelding& b) const {
-        if (een) return b;
-        if (b.een) return *this;
-        Afbeelding c;
-        c.een = false;
-        c.t = punt(b.t);
-        c.x = draai(b.x);
-        c.y = draai(b.y);
-        c.z = draai(b.z);
-        c.s = s * b.s;
-        return c;
-    }
-    bool spiegelt() const { return !een && IFCcoordsInproduct(IFCcoordsKruis(x, y), z) < 0.0; }
-};
+using Afbeelding = IfcAfbeelding;
 
 // The placement of an axis placement as a mapping.
 Afbeelding afbeeldingVan(const Stelsel& st) {
@@ -126,61 +102,6 @@ Afbeelding afbeeldingVan(const Stelsel& st) {
     a.y = st.Y;
     a.z = st.Z;
     return a;
-}
-
-// The mapping of a Cartesian transformation operator (2D or 3D, its scale the same along every axis): its axes made
-// unit and square to each other as the schema's base axes are (Axis3, then Axis1 square to it, then Axis2 square to
-// both, which may turn the other way), its local origin and its scale (1 when not given). False when it is no such
-// operator or its numbers do not read.
-bool afbeeldingVanOperator(int nr, Afbeelding& a) {
-    const TIFCline& op = regelVanIfcvormen(nr);
-    const string_view soort = op.IFCObjectType();
-    const bool drie =
-        soort == "ifccartesiantransformationoperator3d" || soort == "ifccartesiantransformationoperator3dnonuniform";
-    const bool twee =
-        soort == "ifccartesiantransformationoperator2d" || soort == "ifccartesiantransformationoperator2dnonuniform";
-    if (!drie && !twee) return false;
-    const string_view w = op.IFCObjectValue();
-    const auto schaal = [&](int veld, double standaard, double& uit) {
-        const string_view v = ifc::StepVeld(w, veld);
-        if (v.empty() || v == "$") {
-            uit = standaard;
-            return true;
-        }
-        return ifc::LeesGetal(v, uit) && std::isfinite(uit) && uit > 0.0 && uit < 1e6;
-    };
-    double s = 1.0;
-    if (!schaal(4, 1.0, s)) return false;
-    // Scales that differ along the axes are not followed.
-    const int verder[2] = {twee ? 5 : 6, twee ? 0 : 7};
-    for (const int veld : verder) {
-        double s2 = s;
-        if (veld != 0 && (!schaal(veld, s, s2) || std::fabs(s2 - s) > 1e-9 * s)) return false;
-    }
-    bool met1 = false, met2 = false, met3 = false;
-    const TIFCcoords as1 = richting(ifc::Verwijzing(ifc::StepVeld(w, 1)), met1);
-    const TIFCcoords as2 = richting(ifc::Verwijzing(ifc::StepVeld(w, 2)), met2);
-    const TIFCcoords as3 = drie ? richting(ifc::Verwijzing(ifc::StepVeld(w, 5)), met3) : TIFCcoords{};
-    const TIFCcoords z = met3 ? as3 : TIFCcoords{0, 0, 1, 0};
-    TIFCcoords x = met1 ? as1 : (std::fabs(z.X) > 1.0 - 1e-12 ? TIFCcoords{0, 1, 0, 0} : TIFCcoords{1, 0, 0, 0});
-    x = IFCcoordsNormeer(IFCcoordsMin(x, IFCcoordsMaal(z, IFCcoordsInproduct(x, z))));
-    if (!(IFCcoordsLengte(x) > 0.5)) return false;
-    TIFCcoords y = IFCcoordsKruis(z, x);
-    if (met2) {
-        const TIFCcoords v = IFCcoordsMin(IFCcoordsMin(as2, IFCcoordsMaal(z, IFCcoordsInproduct(as2, z))),
-                                          IFCcoordsMaal(x, IFCcoordsInproduct(as2, x)));
-        if (IFCcoordsLengte(v) > 1e-9) y = IFCcoordsNormeer(v);
-    }
-    const int oorsprong = ifc::Verwijzing(ifc::StepVeld(w, 3));
-    a = Afbeelding{};
-    a.een = false;
-    a.t = ZoekIFCCartesianPoint(oorsprong) != 0 ? puntIfcvormen(oorsprong) : TIFCcoords{};
-    a.t.IFCnr = 0;
-    a.x = x;
-    a.y = y;
-    a.z = z;
-    a.s = s;
-    return IfcBinnenMaat(a.t);
 }
 
 // What a boolean result takes away from a solid: a half space (bounded by a polygon or not) or a closed body of
@@ -214,20 +135,6 @@ bool lengteVan(int nr, string_view veld, double& mm) {
     return false;
 }
 
-// A part taken away, placed by the mapping.
-void beeldAf(Klip& k, const Afbeelding& m) {
-    k.O = m.punt(k.O);
-    k.n = m.draai(k.n);
-    k.PO = m.punt(k.PO);
-    k.PX = IFCcoordsMaal(m.draai(k.PX), m.s);
-    k.PY = IFCcoordsMaal(m.draai(k.PY), m.s);
-    k.PZ = m.draai(k.PZ);
-    for (auto& vlak : k.vlakken)
-        for (auto& lus : vlak)
-            for (TIFCcoords& p : lus)
-                p = m.punt(p);
-}
-
 // An extruded solid placed by the mapping: its position turned and moved, its profile and depth scaled (a mirror
 // turns the profile over, which leaves the solid it sweeps the same); the parts taken away with it.
 void beeldAf(Extrusie& e, const Afbeelding& m) {
@@ -243,7 +150,7 @@ void beeldAf(Extrusie& e, const Afbeelding& m) {
     for (TIFCcoords& p : e.omtrek)
         p = IFCcoordsMaal(p, m.s);
     for (Klip& k : e.klippen)
-        beeldAf(k, m);
+        IfcBeeldAf(k, m);
     e.buitenMaat = e.buitenMaat || !IfcBinnenMaat(e.positie.O) || !(e.diepte <= IfcMaxMaat);
     for (const TIFCcoords& p : e.omtrek)
         e.buitenMaat = e.buitenMaat || !IfcBinnenMaat(e.positie.naar(p));
@@ -688,7 +595,7 @@ void vormItems(const std::vector<int>& items, const Afbeelding& m, int diepte, s
         const TIFCline& bron = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(r.IFCObjectValue(), 1)));
         Afbeelding doel;
         if (bron.IFCObjectType() != "ifcrepresentationmap" ||
-            !afbeeldingVanOperator(ifc::Verwijzing(ifc::StepVeld(r.IFCObjectValue(), 2)), doel))
+            !IfcAfbeeldingVanOperator(ifc::Verwijzing(ifc::StepVeld(r.IFCObjectValue(), 2)), doel))
             continue;
         const int oorsprongNr = ifc::Verwijzing(ifc::StepVeld(bron.IFCObjectValue(), 1));
         Afbeelding oorsprong;
@@ -1017,7 +924,7 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken, std::vector<std::vector<TIF
             if ((soort != "ifcfacetedbrep" && soort != "ifcfacetedbrepwithvoids") || !leesLichaam(item, k, buiten) ||
                 buiten)
                 continue;
-            beeldAf(k, geplaatst.m);
+            IfcBeeldAf(k, geplaatst.m);
             for (const auto& vlak : k.vlakken)
                 for (const auto& lus : vlak) {
                     std::vector<TIFCcoords> wereld;
