@@ -1131,6 +1131,17 @@ bool asUitLichaam(const TIFCObject& o, const std::vector<TIFCcoords>& punten, Vo
     return asUitVoetafdruk(o, punten, true, laag, v);
 }
 
+// Moves an axis, its ends and its pieces, by d (a clip that took the bottom away raises the wall's line).
+void verschuifAs(TIFCcoords& begin, TIFCcoords& eind, std::vector<TIFCAsStuk>& boog, const TIFCcoords& d) {
+    begin = IFCcoordsPlus(begin, d);
+    eind = IFCcoordsPlus(eind, d);
+    for (TIFCAsStuk& stuk : boog) {
+        stuk.begin = IFCcoordsPlus(stuk.begin, d);
+        stuk.eind = IFCcoordsPlus(stuk.eind, d);
+        stuk.midden = IFCcoordsPlus(stuk.midden, d);
+    }
+}
+
 // A wall whose body is several extruded solids (the studs and plates of a partition, a solid per layer) is read as
 // all of them together. Its line: its axis; a standard-case wall without one runs along its placement's X over its
 // length; any other runs along the footprint of its longest upright solid (else of the plan outline of all), over
@@ -1246,13 +1257,7 @@ bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
     if (!(c1 >= c0) || !std::isfinite(c1 - c0)) return false;
     // Clips that take away the bottom of every solid raise the base.
     if (bodem > laag && bodem < top && std::isfinite(bodem)) {
-        asBegin = IFCcoordsPlus(asBegin, IFCcoordsMaal(a.omhoog, bodem - laag));
-        asEind = IFCcoordsPlus(asEind, IFCcoordsMaal(a.omhoog, bodem - laag));
-        for (TIFCAsStuk& stuk : asBoog) {
-            stuk.begin = IFCcoordsPlus(stuk.begin, IFCcoordsMaal(a.omhoog, bodem - laag));
-            stuk.eind = IFCcoordsPlus(stuk.eind, IFCcoordsMaal(a.omhoog, bodem - laag));
-            stuk.midden = IFCcoordsPlus(stuk.midden, IFCcoordsMaal(a.omhoog, bodem - laag));
-        }
+        verschuifAs(asBegin, asEind, asBoog, IFCcoordsMaal(a.omhoog, bodem - laag));
         laag = bodem;
     }
     o.HeeftAs = true;
@@ -1355,15 +1360,7 @@ void LeesIFCVormen() {
                 // clip that takes away its bottom raises its base, and the line with it.
                 geklipt = geklipteHoogte(e, &opstap);
                 o.IFCHeight = geklipt >= 0.0 ? geklipt - opstap : std::fabs(e.positie.draai(e.richting).Z) * e.diepte;
-                if (opstap > 0.0) {
-                    o.AsBegin.Z += opstap;
-                    o.AsEind.Z += opstap;
-                    for (TIFCAsStuk& stuk : o.AsBoog) {
-                        stuk.begin.Z += opstap;
-                        stuk.eind.Z += opstap;
-                        stuk.midden.Z += opstap;
-                    }
-                }
+                if (opstap > 0.0) verschuifAs(o.AsBegin, o.AsEind, o.AsBoog, TIFCcoords{0.0, 0.0, opstap, 0});
             }
             wandVlakken(o, v, punten, gevonden(materiaalVan, o.IFCnr));
             if (v.strook > 0.0) {
