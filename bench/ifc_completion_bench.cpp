@@ -5,9 +5,9 @@
 
 #include "app/createforms.h"
 #include "forms/inputfrm.h"
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
-#include "io/ifcwanden.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
+#include "io/ifc/ifcwanden.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "platform/os/folders.h"
@@ -60,7 +60,7 @@ public:
         const std::string pad = map_ + "/gebouw.ifc";
         std::ofstream(pad, std::ios::binary) << qvbench::MaakIfcGebouw(g);
         bestandsgrootte = static_cast<double>(std::filesystem::file_size(pad));
-        qv::ReadIFCbestand(pad);
+        if (qv::ReadIFCbestand(pad)) qv::AnalyseIFCbestand();
         qv::ui::StringGrid& gevels = qv::inputform->StringGrid2;
         qv::ui::StringGrid& ruimten = qv::inputform->StringGrid3;
         uitkomst = qv::IfcWandenNaarRijen(gevels, ruimten, false);

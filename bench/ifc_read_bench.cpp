@@ -5,8 +5,8 @@
 #include "ifc_generator.h"
 #include "procstatus.h"
 
-#include "io/ifcbestand.h"
-#include "io/ifcwanden.h"
+#include "io/ifc/ifcbestand.h"
+#include "io/ifc/ifcwanden.h"
 #include "model/declaratie.h"
 #include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
@@ -46,7 +46,9 @@ void BM_IfcReadPeakMemory(benchmark::State& state) {
     const auto grootte = static_cast<double>(std::filesystem::file_size(pad));
     double verhouding = 0, extra = 0;
     for (auto _ : state) {
-        extra = qvbench::PiekExtraInKind([&] { qv::ReadIFCbestand(pad); });
+        extra = qvbench::PiekExtraInKind([&] {
+            if (qv::ReadIFCbestand(pad)) qv::AnalyseIFCbestand();
+        });
         if (extra < 0) state.SkipWithError("no child process");
         verhouding = extra / grootte;
     }
@@ -60,6 +62,7 @@ void BM_IfcRead(benchmark::State& state) {
     const auto grootte = static_cast<double>(std::filesystem::file_size(pad));
     for (auto _ : state) {
         if (!qv::ReadIFCbestand(pad)) state.SkipWithError("not read");
+        qv::AnalyseIFCbestand();
         benchmark::DoNotOptimize(qv::nrIFCObjects);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * grootte));
@@ -217,6 +220,7 @@ const std::string& boogwandPad(int vorm, bool gebogen) {
 // skipped or read short of work.
 int leesBoogwand(const std::string& pad) {
     if (!qv::ReadIFCbestand(pad)) return 0;
+    qv::AnalyseIFCbestand();
     qv::ui::StringGrid gevels, ruimtes;
     gevels.setColCount(12);
     ruimtes.setColCount(12);

@@ -4,8 +4,8 @@
 #include "ifc_generator.h"
 #include "procstatus.h"
 
-#include "io/ifcbestand.h"
-#include "io/ifcwanden.h"
+#include "io/ifc/ifcbestand.h"
+#include "io/ifc/ifcwanden.h"
 #include "model/declaratie.h"
 #include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
@@ -42,6 +42,7 @@ const std::string& standaardBestand() {
 // Reads the file and writes its walls into fresh grids; the number of facade rows written.
 int leesEnZet(const std::string& pad) {
     if (!qv::ReadIFCbestand(pad)) return -1;
+    qv::AnalyseIFCbestand();
     qv::ui::StringGrid gevels, ruimtes;
     gevels.setColCount(12);
     ruimtes.setColCount(12);

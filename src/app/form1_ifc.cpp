@@ -7,7 +7,7 @@
 #include "forms/ifcfrm.h"
 #include "forms/inputfrm.h"
 #include "input/undo.h"
-#include "io/ifcafronden.h"
+#include "io/ifc/ifcafronden.h"
 #include "model/declaratie.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"

@@ -4,7 +4,7 @@
 #include "app/linkedparts.h"
 #include "app/updatecheck.h"
 #include "forms/form1.h"
-#include "io/pdfreport.h"
+#include "io/report/pdfreport.h"
 #include "platform/pdf/pdf3dpage.h"
 #include "platform/qt/desktop.h"
 #include "view3d/export3dpdf.h"

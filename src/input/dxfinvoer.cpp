@@ -2,8 +2,8 @@
 // the last named row of their grid; and the menu command that opens the DXF import window.
 #include "forms/dxfin_frm.h"
 #include "forms/inputfrm.h"
-#include "io/dxfbogen.h"
-#include "io/dxfgroepen.h"
+#include "io/dxf/dxfbogen.h"
+#include "io/dxf/dxfgroepen.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/bytemark.h"

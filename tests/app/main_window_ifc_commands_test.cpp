@@ -12,8 +12,8 @@
 #include "forms/driedopties.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
 #include "model/grids_fixture.h"
 
 namespace {

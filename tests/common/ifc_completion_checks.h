@@ -2,8 +2,8 @@
 // ends within their limit, never turn a facade round nor leave it under 0.01 m), for its tests and its fuzz target.
 #pragma once
 
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
 #include "model/declaratie.h"
 #include "model/modelservices.h"
 #include "model/texthelpers.h"

@@ -5,7 +5,7 @@
 #include "forms/dxfin_frm.h"
 #include "forms/inputfrm.h"
 #include "fuzz_file.h"
-#include "io/dxfgroepen.h"
+#include "io/dxf/dxfgroepen.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"

@@ -3,8 +3,8 @@
 // imports read it, with the arcs of its polylines followed. The target aborts when a polyline's bulges do not match
 // its points, or when a followed polyline loses a vertex, gains a point off its arcs or one beyond the range.
 #include "fuzz_file.h"
-#include "io/dxfbogen.h"
-#include "io/dxfgroepen.h"
+#include "io/dxf/dxfbogen.h"
+#include "io/dxf/dxfgroepen.h"
 
 #include <unistd.h>
 

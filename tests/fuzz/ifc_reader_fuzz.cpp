@@ -8,9 +8,9 @@
 #include "app/createforms.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/inputfrm.h"
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
-#include "io/ifcwanden.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
+#include "io/ifc/ifcwanden.h"
 #include "model/declaratie.h"
 #include "platform/os/folders.h"
 #include "platform/os/numformat.h"
@@ -102,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         invoergrids[i]->setRowCount(invoerrijen[i]);
     }
     const bool gelezen = qv::ReadIFCbestand(ifcpad);
+    if (gelezen) qv::AnalyseIFCbestand();
     if (!gelezen && qv::nrIFCLines != 0) std::abort();
     for (int i = 1; i <= qv::nrIFCLocalPlacements; ++i) {
         eindig(qv::IFCLocalPlacements[static_cast<std::size_t>(i)].WC);

@@ -1,7 +1,7 @@
 // libFuzzer target of the tracing window's DXF drawing: each input is written to this process's own drawing file,
 // read, fitted and drawn as the picture; a drawing that is accepted must give a whole picture and a finite scale.
 #include "fuzz_file.h"
-#include "io/overtrekdxf.h"
+#include "io/tracing/overtrekdxf.h"
 
 #include <unistd.h>
 

@@ -4,8 +4,8 @@
 #include "input/dxf_import_fixture.h"
 
 #include "forms/inputfrm.h"
-#include "io/dxfbogen.h"
-#include "io/dxfgroepen.h"
+#include "io/dxf/dxfbogen.h"
+#include "io/dxf/dxfgroepen.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/texthelpers.h"

@@ -4,7 +4,7 @@
 
 #include "forms/inputfrm.h"
 #include "input/undo.h"
-#include "io/dxfgroepen.h"
+#include "io/dxf/dxfgroepen.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/texthelpers.h"

@@ -1,5 +1,5 @@
 // The DXF group reader: polylines, vertices and lines, entity ends, the driver and hostile files.
-#include "io/dxfgroepen.h"
+#include "io/dxf/dxfgroepen.h"
 
 #include "common/tempdir.h"
 #include "platform/os/numformat.h"

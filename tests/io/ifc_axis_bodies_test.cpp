@@ -11,7 +11,7 @@
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
 #include "io/ifc_grids_fixture.h"
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcbestand.h"
 #include "model/modelservices.h"
 
 namespace {

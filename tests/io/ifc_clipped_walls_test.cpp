@@ -5,7 +5,7 @@
 
 #include "forms/ifccontrolfrm.h"
 #include "io/ifc_grids_fixture.h"
-#include "io/ifcklippen.h"
+#include "io/ifc/ifcklippen.h"
 
 #include "../../bench/ifc_generator.h"
 
@@ -57,7 +57,9 @@ public:
     bool Lees(const std::string& tekst) {
         const std::string p = map_.file("klip.ifc");
         std::ofstream(p, std::ios::binary) << tekst;
-        return ReadIFCbestand(p);
+        if (!ReadIFCbestand(p)) return false;
+        AnalyseIFCbestand();
+        return true;
     }
     bool LeesFixtuur(const std::string& naam) {
         std::ifstream in(std::string(QV_FIXTURES) + "/io/" + naam, std::ios::binary);

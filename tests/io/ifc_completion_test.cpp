@@ -12,8 +12,8 @@
 #include "forms/ifccontrolfrm.h"
 #include "forms/visualfrm.h"
 #include "io/ifc_grids_fixture.h"
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 

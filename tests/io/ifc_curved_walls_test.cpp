@@ -14,10 +14,10 @@
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
 #include "io/ifc_grids_fixture.h"
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
-#include "io/ifckrommen.h"
-#include "io/ifcvormen.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
+#include "io/ifc/ifckrommen.h"
+#include "io/ifc/ifcvormen.h"
 
 namespace {
 

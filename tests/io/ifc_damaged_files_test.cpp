@@ -131,6 +131,7 @@ TEST_F(IfcBlokken, InstancesAcrossBlockEndsKeepEveryKeptInstance) {
         }
         ui::Headless().reset();
         ASSERT_TRUE(ReadIFCbestand(pad));
+        AnalyseIFCbestand();
         int fout = 0;
         for (int n = 1; n <= g.punten; ++n) {
             const std::string tekst(IFCLines[static_cast<std::size_t>(IFCIndex[n])].IFSstring());
@@ -181,6 +182,7 @@ TEST_F(IfcBlokken, ALineLongerThanTheLimitIsNamed) {
         uit << "\r\n#99=IFCCARTESIANPOINT((1.,2.,3.));\r\n" << IfcStaart;
     }
     ASSERT_TRUE(ReadIFCbestand(pad));
+    AnalyseIFCbestand();
     EXPECT_EQ(lastMessage(), "IFC-bestand niet geheel leesbaar: entiteit #" + std::to_string(open) +
                                  " heeft een tekst zonder slotaanhalingsteken (gelezen tot waar regel 7 is "
                                  "afgebroken); regel 7 is langer dan " +

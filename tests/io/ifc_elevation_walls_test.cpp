@@ -13,8 +13,8 @@
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
 #include "io/ifc_grids_fixture.h"
-#include "io/ifcbestand.h"
-#include "io/ifckrommen.h"
+#include "io/ifc/ifcbestand.h"
+#include "io/ifc/ifckrommen.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 

@@ -170,6 +170,7 @@ TEST_F(IfcEntities, MetreFileEqualsItsMillimetreTwin) {
     g.muren = 3;
     g.ramen = 4;
     ASSERT_TRUE(ReadIFCbestand(write(qvbench::MaakIfcGebouw(g))));
+    AnalyseIFCbestand();
     EXPECT_EQ(IFCLengteFactor, 1.0);
     const auto punten = IFCcartesianpoints;
     const auto plaatsingen = IFCLocalPlacements;
@@ -178,6 +179,7 @@ TEST_F(IfcEntities, MetreFileEqualsItsMillimetreTwin) {
     const int n = nrIFCcartesianpoints, nl = nrIFCPolyLoopTable, np = nrIFCLocalPlacements, no = nrIFCObjects;
     g.meters = true;
     ASSERT_TRUE(ReadIFCbestand(write(qvbench::MaakIfcGebouw(g))));
+    AnalyseIFCbestand();
     EXPECT_EQ(IFCLengteFactor, 1000.0);
     ASSERT_EQ(nrIFCcartesianpoints, n);
     ASSERT_EQ(nrIFCPolyLoopTable, nl);

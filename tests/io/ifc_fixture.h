@@ -1,7 +1,7 @@
 // Writing IFC text into a temporary file and reading it with the import's reader.
 #pragma once
 
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcbestand.h"
 
 #include "common/tempdir.h"
 #include "platform/ui/dialogs.h"
@@ -31,7 +31,11 @@ protected:
         return p;
     }
     // Reads the data lines with the usual header and closing lines around them.
-    bool read(const std::string& data) { return qv::ReadIFCbestand(write(IfcKop + data + IfcStaart)); }
+    bool read(const std::string& data) {
+        if (!qv::ReadIFCbestand(write(IfcKop + data + IfcStaart))) return false;
+        qv::AnalyseIFCbestand();
+        return true;
+    }
     static std::string lastMessage() {
         const auto* m = qv::ui::Headless().lastMessage();
         return m ? m->text : std::string();

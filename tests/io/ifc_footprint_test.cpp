@@ -12,8 +12,8 @@
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
 #include "io/ifc_grids_fixture.h"
-#include "io/ifcbestand.h"
-#include "io/ifcvoetafdruk.h"
+#include "io/ifc/ifcbestand.h"
+#include "io/ifc/ifcvoetafdruk.h"
 #include "model/modelservices.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/tempdir.h"
 #include "forms/ifcfrm.h"
 #include "input/undo.h"
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcbestand.h"
 #include "model/declaratie.h"
 #include "model/grids_fixture.h"
 

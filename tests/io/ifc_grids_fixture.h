@@ -8,8 +8,8 @@
 
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
 #include "model/grids_fixture.h"
 #include "model/gridstomodel.h"
 
@@ -55,6 +55,7 @@ inline bool IfcImporteerTekst(TempDir& map, const std::string& tekst) {
     const std::string pad = map.file("import.ifc");
     std::ofstream(pad, std::ios::binary) << tekst;
     if (!qv::ReadIFCbestand(pad)) return false;
+    qv::AnalyseIFCbestand();
     qv::IFCcontrolform->Button1Click();
     qv::GridsToModel();
     return true;

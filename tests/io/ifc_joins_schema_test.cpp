@@ -15,8 +15,8 @@
 #include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
 #include "io/ifc_grids_fixture.h"
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
 #include "model/modelservices.h"
 
 namespace {
@@ -39,6 +39,7 @@ public:
         const std::string pad = map_.file(naam);
         std::ofstream(pad, std::ios::binary) << s.str();
         ASSERT_TRUE(ReadIFCbestand(pad));
+        AnalyseIFCbestand();
         IFCcontrolform->Button1Click();
         GridsToModel();
         IFCcontrolform->show();

@@ -33,6 +33,7 @@ TEST_F(IfcParser, SchemaOtherThanIfc2x3IsRefused) {
     EXPECT_TRUE(read(data));
     EXPECT_EQ(nrIFCcartesianpoints, 1);
     EXPECT_TRUE(ReadIFCbestand(write("ISO-10303-21;\r\nHEADER;\r\nENDSEC;\r\nDATA;\r\n" + data)));
+    AnalyseIFCbestand();
     EXPECT_EQ(nrIFCcartesianpoints, 1);
     EXPECT_EQ(ui::Headless().messageCount(), 0);
 }
@@ -119,6 +120,7 @@ TEST_F(IfcParser, TheSchemaIsCheckedOverLinesAndComments) {
         ui::Headless().reset();
         EXPECT_EQ(ReadIFCbestand(write(g.kop + "#1=IFCCARTESIANPOINT((1.,2.,3.));\n" + IfcStaart)), g.gelezen);
         if (g.gelezen) {
+            AnalyseIFCbestand();
             EXPECT_EQ(ui::Headless().messageCount(), 0);
             EXPECT_EQ(nrIFCcartesianpoints, 1);
         } else {
@@ -244,6 +246,7 @@ TEST_F(IfcParser, EveryPrefixOfASampleEndsCleanly) {
         { std::ofstream(pad, std::ios::binary) << all.substr(0, n); }
         ui::Headless().reset();
         const bool gelezen = ReadIFCbestand(pad);
+        if (gelezen) AnalyseIFCbestand();
         // Read with no message or with its last instance named as cut off by the end; else refused with a message.
         const bool afgebroken = lastMessage().rfind("IFC-bestand niet geheel leesbaar: entiteit #", 0) == 0 &&
                                 lastMessage().find("(gelezen tot het eind van het bestand)") != std::string::npos;

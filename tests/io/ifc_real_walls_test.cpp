@@ -15,8 +15,8 @@
 #include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
 #include "io/ifc_grids_fixture.h"
-#include "io/ifcafronden.h"
-#include "io/ifcbestand.h"
+#include "io/ifc/ifcafronden.h"
+#include "io/ifc/ifcbestand.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 
@@ -134,6 +134,7 @@ protected:
     // Reads the file and writes its walls as the import command does.
     void Importeer(const std::string& tekst) {
         ASSERT_TRUE(ReadIFCbestand(Bestand(tekst)));
+        AnalyseIFCbestand();
         IFCcontrolform->Button1Click();
         GridsToModel();
     }

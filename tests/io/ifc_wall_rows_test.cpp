@@ -3,7 +3,7 @@
 #include "ifc_fixture.h"
 
 #include "../../bench/ifc_generator.h"
-#include "io/ifcwanden.h"
+#include "io/ifc/ifcwanden.h"
 #include "model/declaratie.h"
 
 #include <string>
@@ -359,6 +359,7 @@ TEST_F(IfcWallRows, BuildingInMillimetresAndMetresGivesTheSameRows) {
         SetUp();
         const Gebouw g = MaakGebouw(meters != 0);
         ASSERT_TRUE(ReadIFCbestand(write(g.tekst)));
+        AnalyseIFCbestand();
         const IfcWandenUitkomst u = IfcWandenNaarRijen(gevels_, ruimtes_, false);
         EXPECT_EQ(u.gevelrijen, 3);
         const std::string A = "IFC" + std::to_string(g.wandA), B = "IFC" + std::to_string(g.wandB),
@@ -396,6 +397,7 @@ TEST_F(IfcWallRows, GeneratedStandardCaseBuilding) {
     g.ramen = 5;
     g.standaard = true;
     ASSERT_TRUE(ReadIFCbestand(write(qvbench::MaakIfcGebouw(g))));
+    AnalyseIFCbestand();
     const IfcWandenUitkomst u = IfcWandenNaarRijen(gevels_, ruimtes_, false);
     EXPECT_EQ(u.gevelrijen, 3);
     EXPECT_EQ(gevel(2).at(1), "9.000"); // second wall from x = 5000, 4000 long

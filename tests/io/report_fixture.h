@@ -13,7 +13,7 @@
 #include "common/tempdir.h"
 #include "forms/form1.h"
 #include "forms/printfrm.h"
-#include "io/pdfreport.h"
+#include "io/report/pdfreport.h"
 #include "model/declaratie.h"
 #include "platform/pdf/pdfwriter.h"
 

@@ -1,7 +1,7 @@
 // The report window: sections and the go-ahead of OK, the figures-per-page choice, OK without a model file,
 // closing without OK, select all, the preview; and its figure list: the model's JPEG files, the figure-list file
 // applied and rewritten, and the "newer than the model file" filter.
-#include "io/figuurlijst.h"
+#include "io/report/figuurlijst.h"
 #include "io/report_fixture.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/dialogs.h"

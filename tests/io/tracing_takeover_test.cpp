@@ -4,7 +4,7 @@
 
 #include "forms/foutfrm.h"
 #include "input/undo.h"
-#include "io/overtrekgeometrie.h"
+#include "io/tracing/overtrekgeometrie.h"
 #include "io/tracing_fixture.h"
 #include "model/gridstomodel.h"
 

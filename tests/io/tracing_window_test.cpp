@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "forms/form1.h"
-#include "io/overtrekgeometrie.h"
+#include "io/tracing/overtrekgeometrie.h"
 #include "io/tracing_fixture.h"
 #include "platform/picture/picture.h"
 #include "platform/scene/nodes.h"

@@ -20,8 +20,8 @@
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
 #include "forms/staal_form.h"
-#include "io/ifcbestand.h"
-#include "io/overtrekdxf.h"
+#include "io/ifc/ifcbestand.h"
+#include "io/tracing/overtrekdxf.h"
 #include "io/staalbestanden.h"
 #include "model/checkedlines.h"
 #include "model/declaratie.h"
@@ -320,6 +320,7 @@ TEST_F(LargeInputs, ByteOrderMarkSkippedByEveryOtherReader) {
         {"IFC", fixture("io/offset.ifc"), inTemp("offset.ifc"),
          [](const std::string& p) {
              const bool ok = qv::ReadIFCbestand(p);
+             if (ok) qv::AnalyseIFCbestand();
              return std::to_string(ok) + " " + std::to_string(qv::nrIFCObjects) + " " +
                     std::to_string(qv::nrIFCcartesianpoints);
          },
