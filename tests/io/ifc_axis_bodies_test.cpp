@@ -10,8 +10,8 @@
 
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
-#include "io/ifc_grids_fixture.h"
 #include "io/ifc/ifcbestand.h"
+#include "io/ifc_grids_fixture.h"
 #include "model/modelservices.h"
 
 namespace {

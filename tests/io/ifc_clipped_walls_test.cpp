@@ -4,8 +4,8 @@
 #include "ifc_fixture.h"
 
 #include "forms/ifccontrolfrm.h"
-#include "io/ifc_grids_fixture.h"
 #include "io/ifc/ifcklippen.h"
+#include "io/ifc_grids_fixture.h"
 
 #include "../../bench/ifc_generator.h"
 

@@ -11,9 +11,9 @@
 #include "common/ifc_completion_checks.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/visualfrm.h"
-#include "io/ifc_grids_fixture.h"
 #include "io/ifc/ifcafronden.h"
 #include "io/ifc/ifcbestand.h"
+#include "io/ifc_grids_fixture.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 

@@ -13,11 +13,11 @@
 
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
-#include "io/ifc_grids_fixture.h"
 #include "io/ifc/ifcafronden.h"
 #include "io/ifc/ifcbestand.h"
 #include "io/ifc/ifckrommen.h"
 #include "io/ifc/ifcvormen.h"
+#include "io/ifc_grids_fixture.h"
 
 namespace {
 

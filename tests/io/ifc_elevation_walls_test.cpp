@@ -12,9 +12,9 @@
 
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
-#include "io/ifc_grids_fixture.h"
 #include "io/ifc/ifcbestand.h"
 #include "io/ifc/ifckrommen.h"
+#include "io/ifc_grids_fixture.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 

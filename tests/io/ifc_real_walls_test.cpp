@@ -14,9 +14,9 @@
 #include "common/tempdir.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
-#include "io/ifc_grids_fixture.h"
 #include "io/ifc/ifcafronden.h"
 #include "io/ifc/ifcbestand.h"
+#include "io/ifc_grids_fixture.h"
 #include "model/modelservices.h"
 #include "model/vectors.h"
 
