@@ -3,6 +3,7 @@
 // axis is a quarter circle made of 64 arcs, each against its twin with a straight axis: one whose body lists a
 // surface model of 200,000 points 64 times, one of sixteen stacked slabs that share a profile of 16,000 points.
 #include "ifc_generator.h"
+#include "ifc_import.h"
 #include "procstatus.h"
 
 #include "io/ifc/ifcbestand.h"
@@ -219,16 +220,9 @@ const std::string& boogwandPad(int vorm, bool gebogen) {
 // Reads the file and converts its wall: the facade rows it gave; 0 when the file did not read, or the wall was
 // skipped or read short of work.
 int leesBoogwand(const std::string& pad) {
-    if (!qv::ReadIFCbestand(pad)) return 0;
-    qv::AnalyseIFCbestand();
-    qv::ui::StringGrid gevels, ruimtes;
-    gevels.setColCount(12);
-    ruimtes.setColCount(12);
-    gevels.setRowCount(2);
-    ruimtes.setRowCount(2);
-    const qv::IfcWandenUitkomst u = qv::IfcWandenNaarRijen(gevels, ruimtes, false);
-    if (!u.overgeslagen.empty() || !u.nietBijgesneden.empty() || u.gevelrijen != 1) return 0;
-    return u.boogwanden > 0 ? u.booggevels : 1;
+    const std::optional<qv::IfcWandenUitkomst> u = qvbench::LeesIfcWanden(pad);
+    if (!u || !u->overgeslagen.empty() || !u->nietBijgesneden.empty() || u->gevelrijen != 1) return 0;
+    return u->boogwanden > 0 ? u->booggevels : 1;
 }
 
 // Arg 0: the surface model listed 64 times; 1: the sixteen slabs. Arg 1: curved (1) or straight (0) axis. A wall

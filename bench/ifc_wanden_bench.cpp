@@ -2,6 +2,7 @@
 // material layers) in rooms joined by path connections and 12,000 windows filling openings, and converting its walls
 // into facade rows: speed on one core and peak memory against the file size.
 #include "ifc_generator.h"
+#include "ifc_import.h"
 #include "procstatus.h"
 
 #include "io/ifc/ifcbestand.h"
@@ -41,14 +42,8 @@ const std::string& standaardBestand() {
 
 // Reads the file and writes its walls into fresh grids; the number of facade rows written.
 int leesEnZet(const std::string& pad) {
-    if (!qv::ReadIFCbestand(pad)) return -1;
-    qv::AnalyseIFCbestand();
-    qv::ui::StringGrid gevels, ruimtes;
-    gevels.setColCount(12);
-    ruimtes.setColCount(12);
-    gevels.setRowCount(2);
-    ruimtes.setRowCount(2);
-    return qv::IfcWandenNaarRijen(gevels, ruimtes, false).gevelrijen;
+    const std::optional<qv::IfcWandenUitkomst> u = qvbench::LeesIfcWanden(pad);
+    return u ? u->gevelrijen : -1;
 }
 
 // Peak memory of one read and conversion in a process of its own, against the file size.
