@@ -223,6 +223,17 @@ struct Tmodelgrenzen {
     double minZ = 0.0, maxZ = 0.0;
 };
 extern Tmodelgrenzen modelgrenzen;
+// Widens the range [laag, hoog] of a box by v. A box starts open (999 above -999), and its first value on an axis
+// becomes both bounds, so that a model lying beyond 999 m from the origin gets its own box. NaN is passed over.
+inline void VerbreedBereik(double& laag, double& hoog, double v) {
+    if (v != v) return;
+    if (laag > hoog) {
+        laag = hoog = v;
+    } else {
+        laag = std::min(laag, v);
+        hoog = std::max(hoog, v);
+    }
+}
 extern TVectorj modelmidden;
 extern double gridstap;
 extern double hoeksnap;

@@ -103,12 +103,9 @@ void ConvertFacadeRow(const ui::StringGrid& grid, int row, Tgevel& gevel, int in
     // The box takes every corner, so a facade running along Z widens it in Z as well.
     Tmodelgrenzen& box = modelgrenzen;
     for (const TVectorj* p : {&gevel.a, &gevel.b, &gevel.c, &gevel.d}) {
-        box.minX = std::min(box.minX, p->X);
-        box.maxX = std::max(box.maxX, p->X);
-        box.minY = std::min(box.minY, p->Y);
-        box.maxY = std::max(box.maxY, p->Y);
-        box.minZ = std::min(box.minZ, p->Z);
-        box.maxZ = std::max(box.maxZ, p->Z);
+        VerbreedBereik(box.minX, box.maxX, p->X);
+        VerbreedBereik(box.minY, box.maxY, p->Y);
+        VerbreedBereik(box.minZ, box.maxZ, p->Z);
     }
     gevel.c2 = gevel.c;
     gevel.d2 = gevel.d;

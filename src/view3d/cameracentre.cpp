@@ -16,10 +16,7 @@ namespace {
 struct Box {
     double min[3] = {999.0, 999.0, 999.0};
     double max[3] = {-999.0, -999.0, -999.0};
-    void widen(int as, double v) {
-        min[as] = std::min(min[as], v);
-        max[as] = std::max(max[as], v);
-    }
+    void widen(int as, double v) { VerbreedBereik(min[as], max[as], v); }
     // X and Z of all four corners: a facade along either plan axis widens the box by its whole length.
     void widenPlan(const Tgevel& g) {
         for (const TVectorj* p : {&g.a, &g.b, &g.c, &g.d}) {

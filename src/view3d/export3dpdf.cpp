@@ -199,12 +199,12 @@ bool ModelBoundingBox() {
         const Tgevel& g = gevels[i];
         if (!g.schilderen) continue;
         getekend = true;
-        m.minX = std::min({m.minX, g.a.X, g.b.X});
-        m.maxX = std::max({m.maxX, g.a.X, g.b.X});
-        m.minY = std::min({m.minY, g.a.Y, g.c.Y});
-        m.maxY = std::max({m.maxY, g.a.Y, g.c.Y});
-        m.minZ = std::min({m.minZ, g.a.Z, g.c.Z});
-        m.maxZ = std::max({m.maxZ, g.a.Z, g.c.Z});
+        // Every corner, as the 3D view's centring takes them: a facade along the depth axis spans its whole length.
+        for (const TVectorj* p : {&g.a, &g.b, &g.c, &g.d}) {
+            VerbreedBereik(m.minX, m.maxX, p->X);
+            VerbreedBereik(m.minY, m.maxY, p->Y);
+            VerbreedBereik(m.minZ, m.maxZ, p->Z);
+        }
     }
     modelmidden = {(m.minX + m.maxX) / 2.0, (m.minY + m.maxY) / 2.0, (m.minZ + m.maxZ) / 2.0};
     modelgrootte = std::max({m.maxX - m.minX, m.maxY - m.minY, m.maxZ - m.minZ});

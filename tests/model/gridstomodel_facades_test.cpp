@@ -85,6 +85,25 @@ TEST_F(GridsToModelFacades, EmptyGridLeavesBoxOpen) {
     EXPECT_TRUE(gevels[0].onzichtbaar);
 }
 
+// Site coordinates, as IFC files give them: a model beyond 999 m from the origin on either side gets its own box.
+TEST_F(GridsToModelFacades, BoxOfAModelFarFromTheOrigin) {
+    for (const double x : {1240.0, -2500.0}) {
+        SetUp();
+        SCOPED_TRACE(x);
+        Facade(1, {"G1", std::to_string(x), "1458", std::to_string(x + 20), "1458", "3", "90", "3.5", ""});
+        Facade(2, {"G2", std::to_string(x + 20), "1458", std::to_string(x + 20), "1470", "3", "90", "3.5", ""});
+        GridsToModel();
+        ASSERT_EQ(nrgevels, 2);
+        EXPECT_NEAR(modelgrenzen.minX, x, kTolGridstomodelFacades);
+        EXPECT_NEAR(modelgrenzen.maxX, x + 20, kTolGridstomodelFacades);
+        EXPECT_NEAR(modelgrenzen.minY, 3.5, kTolGridstomodelFacades);
+        EXPECT_NEAR(modelgrenzen.maxY, 6.5, kTolGridstomodelFacades);
+        EXPECT_NEAR(modelgrenzen.minZ, -1470, kTolGridstomodelFacades);
+        EXPECT_NEAR(modelgrenzen.maxZ, -1458, kTolGridstomodelFacades);
+        ExpectVec(modelmidden, x + 10, 5, -1464);
+    }
+}
+
 TEST_F(GridsToModelFacades, BadNumberFailsOnlyItsRow) {
     struct Case {
         std::string wanddikte;

@@ -91,6 +91,20 @@ TEST_F(CameraCentre, WhileAnUnderlayIsPlacedItsPlaneFillsTheView) {
     onderleggerbestand.clear();
 }
 
+// Models in site coordinates, as IFC files give them, lie far from the origin on either side: the box is theirs alone.
+TEST_F(CameraCentre, AModelFarFromTheOriginFitsAsOneNearIt) {
+    struct Geval {
+        double x0, z0, x1, z1;
+    };
+    for (const Geval& g : {Geval{1240, 458, 1260, 458}, Geval{-1260, -2000, -1240, -2000}, Geval{5, 1500, 5, 1520}}) {
+        SCOPED_TRACE(g.x0);
+        Gevel(g.x0, g.z0, g.x1, g.z1);
+        V().btn_herstelpositie.click();
+        ExpectVec(V().DummyCube1.scale(), {0.25, 0.25, 0.25});
+        ExpectVec(V().DummyCube2.position(), scene::Vec3{(g.x0 + g.x1) / 2, 3, (g.z0 + g.z1) / 2} * 0.25);
+    }
+}
+
 TEST_F(CameraCentre, CentringOnAFacadePutsItsPointBehindTheTarget) {
     Tgevel& g = Gevel(10, 4, 30, 4);
     g.zichtnivomin = 1.0;

@@ -295,6 +295,15 @@ TEST_F(Export3dPdf, TheViewAndThePageComeFromTheModelBoxAndTheProjectFields) {
     EXPECT_NEAR(modelgrootte, 6.0, 1e-9);
     gevels[1].schilderen = false;
     EXPECT_FALSE(ModelBoundingBox());
+
+    // A model beyond 999 m from the origin (site coordinates) gets its own box.
+    Facade(1, {"G1", "1240", "-458", "1260", "-458", "3", "90", "1", ""});
+    Facade(2, {"G2", "1260", "-458", "1260", "-470", "3", "90", "1", ""});
+    Update();
+    ASSERT_TRUE(ModelBoundingBox());
+    EXPECT_NEAR(modelmidden.X, 1250.0, 1e-9);
+    EXPECT_NEAR(modelmidden.Z, 464.0, 1e-9);
+    EXPECT_NEAR(modelgrootte, 20.0, 1e-9);
 }
 
 TEST_F(Export3dPdf, DemoModelBecomesAPdfWithItsCompartmentsInAU3dAnnotation) {
