@@ -292,6 +292,80 @@ TEST_F(IfcMorePrograms, TheSlopeOfAFacetedWallIsThatOfItsSideFaces) {
     }
 }
 
+// A wall 4 m long and 3 m high, 200 mm thick across y, leaning `hoek` degrees (its top further in y), written as
+// `stukken` faceted boxes side by side along x, each a brep of its own (millimetres, no axis).
+std::string LeunendeStukken(double hoek, int stukken) {
+    const double h = 3000, d = 200, t = h / std::tan(hoek * std::numbers::pi / 180), l = 4000.0 / stukken;
+    std::string s = "#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\r\n#2=IFCUNITASSIGNMENT((#1));\r\n"
+                    "#3=IFCPROJECT('p',$,'p',$,$,$,$,$,#2);\r\n#4=IFCCARTESIANPOINT((0.,0.,0.));\r\n"
+                    "#5=IFCAXIS2PLACEMENT3D(#4,$,$);\r\n#6=IFCLOCALPLACEMENT($,#5);\r\n";
+    // Per box: points p..p+7 (x0/x1, front/back, bottom/top), loops, bounds and faces after them.
+    const int vlakken[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {1, 3, 7, 5}, {0, 4, 6, 2}};
+    std::string breps;
+    int nr = 100;
+    char buf[200];
+    for (int k = 0; k < stukken; ++k) {
+        const int p = nr;
+        for (int z = 0; z < 2; ++z)
+            for (int x = 0; x < 2; ++x)
+                for (int y = 0; y < 2; ++y) {
+                    std::snprintf(buf, sizeof buf, "#%d=IFCCARTESIANPOINT((%.6f,%.6f,%.6f));\r\n",
+                                  p + 4 * z + 2 * y + x, (k + x) * l, y * d + z * t, z * h);
+                    s += buf;
+                }
+        nr += 8;
+        std::string lijst;
+        for (const auto& v : vlakken) {
+            std::snprintf(buf, sizeof buf,
+                          "#%d=IFCPOLYLOOP((#%d,#%d,#%d,#%d));\r\n#%d=IFCFACEOUTERBOUND(#%d,.T.);\r\n"
+                          "#%d=IFCFACE((#%d));\r\n",
+                          nr, p + v[0], p + v[1], p + v[2], p + v[3], nr + 1, nr, nr + 2, nr + 1);
+            s += buf;
+            lijst += (lijst.empty() ? "#" : ",#") + std::to_string(nr + 2);
+            nr += 3;
+        }
+        s += "#" + std::to_string(nr) + "=IFCCLOSEDSHELL((" + lijst + "));\r\n#" + std::to_string(nr + 1) +
+             "=IFCFACETEDBREP(#" + std::to_string(nr) + ");\r\n";
+        breps += (breps.empty() ? "#" : ",#") + std::to_string(nr + 1);
+        nr += 2;
+    }
+    s += "#50=IFCSHAPEREPRESENTATION($,'Body','Brep',(" + breps +
+         "));\r\n#53=IFCPRODUCTDEFINITIONSHAPE($,$,(#50));\r\n#54=IFCWALL('w',$,'w',$,$,#6,#53,$);\r\n";
+    return "ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('IFC2X3'));\r\nENDSEC;\r\nDATA;\r\n" + s +
+           "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+}
+
+// A leaning wall of two or three faceted boxes gives the row its one-box twin gives: 4 m long, the slope of its
+// faces, as thick as the box square to its faces (200 mm across y times the sine of the slope); the lean is no
+// thickness, and the line does not shift with it.
+TEST_F(IfcMorePrograms, ALeaningWallOfSeveralPiecesGivesTheRowOfOnePiece) {
+    for (const double hoek : {60.0, 70.0, 85.0}) {
+        std::vector<std::string> een;
+        for (const int stukken : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(hoek) + " degrees, " + std::to_string(stukken) + " pieces");
+            FacetImport imp;
+            ASSERT_TRUE(imp.Tekst(LeunendeStukken(hoek, stukken)));
+            const int rij = FacetImport::Rij(54);
+            ASSERT_GT(rij, 0) << IFCcontrolform->Label3.caption();
+            std::vector<std::string> cellen;
+            for (int c = 2; c <= 9; ++c)
+                cellen.push_back(FacetImport::Gevels().cell(c, rij));
+            if (stukken == 1) {
+                een = cellen;
+                const double lengte = std::hypot(FacetImport::Getal(4, rij) - FacetImport::Getal(2, rij),
+                                                 FacetImport::Getal(5, rij) - FacetImport::Getal(3, rij));
+                EXPECT_NEAR(lengte, 4.000, 0.0005);
+                const double hoekGevel = FacetImport::Getal(7, rij);
+                EXPECT_NEAR(std::min(hoekGevel, 180.0 - hoekGevel), hoek, 0.0005);
+                EXPECT_NEAR(FacetImport::Getal(9, rij), 0.200 * std::sin(hoek * std::numbers::pi / 180), 0.0005);
+                EXPECT_EQ(FacetImport::Gevels().cell(6, rij), "3.000");
+            } else {
+                EXPECT_EQ(cellen, een);
+            }
+        }
+    }
+}
+
 // A wall of faces as an exporter writes it, under a placement at the origin (millimetres, no axis): every face's
 // loop runs so that the face looks out of the body, the points shared between faces.
 struct Wandvlak {
@@ -463,8 +537,12 @@ TEST_F(IfcMorePrograms, ASkippedWallKeepsItsOwnReasonWhenTheWorkRanOut) {
     ASSERT_TRUE(imp.Tekst(tekst));
     for (bool werkOp : {false, true}) {
         SCOPED_TRACE(werkOp ? "work ran out" : "work left");
-        for (int nr : {54, 60, 61})
-            IFCObjects[static_cast<size_t>(ZoekIFCObject(nr))].TeVeelWerk = werkOp;
+        // As the analysis leaves a wall whose shape it left unread: each conversion starts from that.
+        for (int nr : {54, 60, 61}) {
+            TIFCObject& o = IFCObjects[static_cast<size_t>(ZoekIFCObject(nr))];
+            o.TeVeelWerk = werkOp;
+            o.Gelezen.TeVeelWerk = werkOp;
+        }
         ui::StringGrid gevels, ruimtes;
         gevels.setColCount(12);
         gevels.setRowCount(4);

@@ -5,14 +5,18 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../../bench/ifc_generator.h"
 #include "common/tempdir.h"
+#include "forms/ifccontrolfrm.h"
 #include "forms/ifcfrm.h"
 #include "input/undo.h"
 #include "io/ifc/ifcbestand.h"
+#include "io/ifc_grids_fixture.h"
 #include "model/declaratie.h"
 #include "model/grids_fixture.h"
+#include "model/gridstomodel.h"
 
 namespace {
 
@@ -153,6 +157,42 @@ TEST_F(IfcForm, ObjectsToQuorvaneWritesFacadeRowsAndTheCompartmentRow) {
     EXPECT_TRUE(invoergewijzigd);
     EXPECT_TRUE(bestandgewijzigd);
     EXPECT_EQ(undonieuwste, stap0 + 1);
+}
+
+// Each conversion starts from the walls as read, whatever ran before it: on empty grids, the window's "Objecten->
+// Quorvane" gives the same rows a second time and after the import command's conversion (which follows ushape.ifc's
+// U along its three legs and measures faceted walls' thickness), and the import command's conversion gives the same
+// rows after the window's and again.
+TEST_F(IfcForm, EachConversionGivesItsOwnRowsWhateverRanBefore) {
+    const auto rijen = [this](auto conversie) {
+        qvtest::EmptyInputGrids();
+        GridsToModel();
+        conversie();
+        std::vector<Cells> uit;
+        for (int r = 1; r < Facades().rowCount(); ++r)
+            if (!Facades().cell(1, r).empty()) uit.push_back(Facades().rowCells(r));
+        return uit;
+    };
+    const auto venster = [] { IFCform->Button1.click(); };
+    const auto opdracht = [] { IFCcontrolform->Button1Click(); };
+    const struct {
+        const char* naam;
+        std::size_t venster, opdracht;
+    } gevallen[] = {{"ushape.ifc", 1, 3}, {"facetwanden.ifc", 2, 2}, {"steppedbase.ifc", 2, 2}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        InitIFC();
+        ASSERT_TRUE(ReadIFCbestand(Bestand(qvtest::IfcFixtuurTekst(g.naam))));
+        AnalyseIFCbestand();
+        const std::vector<Cells> a = rijen(venster);
+        EXPECT_EQ(a.size(), g.venster);
+        EXPECT_EQ(rijen(venster), a);
+        const std::vector<Cells> b = rijen(opdracht);
+        EXPECT_EQ(b.size(), g.opdracht);
+        EXPECT_EQ(rijen(venster), a);
+        EXPECT_EQ(rijen(opdracht), b);
+        EXPECT_EQ(rijen(opdracht), b);
+    }
 }
 
 } // namespace

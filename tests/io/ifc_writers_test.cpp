@@ -240,6 +240,14 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
         {"multibrep.ifc", {{1194633, 62.100, 3.100, 19.830, 0.200}}, {}},
         // Walls on a sloping roof, each with a half space taken away below: the base rises to what remains.
         {"clipbelow.ifc", {{24121, 1.840, 1.418, 4.782, 0.200}, {24300, 1.260, 1.640, 4.560, 0.200}}, {}},
+        // A standard-case wall without an axis, its line from its placement and quantities, whose bottom a half
+        // space takes away: the base rises with it.
+        {"clipnoaxis.ifc", {{40, 5.000, 4.000, 2.000, 0.200}}, {}},
+        // Brick-on-studs walls without an axis whose brick layer starts lower than the studs: the lowest face is a
+        // C or an L, the body seen from above a rectangle; one straight facade each of the full thickness.
+        {"steppedbase.ifc", {{269, 17.069, 4.299, -0.254, 0.222}, {7246, 15.780, 2.798, -0.254, 0.222}}, {}},
+        // A leaning wall of two faceted boxes: as thick as one box square to its faces.
+        {"leanpieces.ifc", {{40, 4.000, 3.000, 0.0, 0.188}}, {}},
         // A sandwich panel whose outer layer a block takes off most of one face (the rest in smaller blocks).
         {"layercut.ifc", {{174051, 3.284, 8.755, 13.770, 0.250}}, {}},
         // A wall extruded along its length from a composite profile of 33 pieces.
@@ -458,6 +466,23 @@ TEST_F(IfcWriters, TheCompletionPutsTheFacadesOfABentWallOnOneFace) {
                 EXPECT_NEAR(lengtes[k], poten[k], 0.006) << k;
         }
     }
+}
+
+// A wall whose lowest face is a C under a body that is a plain rectangle from above stays one facade, and after the
+// completion lies on a face of its whole body: steppedbase.ifc's #269 on the face through (-3.472, 47.150) and
+// (-19.959, 51.568), not on a face of its brick layer alone.
+TEST_F(IfcWriters, AWallOnASteppedBaseLiesOnAFaceOfItsWholeBody) {
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map_, qvtest::IfcFixtuurTekst("steppedbase.ifc")));
+    const std::vector<int> rijen = Rijen(269);
+    ASSERT_EQ(rijen.size(), 1u) << IFCcontrolform->Label3.caption();
+    IFCcontrolform->show();
+    IFCcontrolform->btnAfronden.click();
+    const SchrijverLijn l = Lijn(rijen.front());
+    EXPECT_NEAR(l.lx, -3.472, 0.006);
+    EXPECT_NEAR(l.ly, 47.150, 0.006);
+    EXPECT_NEAR(l.rx, -19.959, 0.006);
+    EXPECT_NEAR(l.ry, 51.568, 0.006);
+    EXPECT_NEAR(Cel(9, rijen.front()), 0.222, 0.001);
 }
 
 // A wall in the file's own length unit: axis (0,0)-(L,0) in a placement at height B, an L x T rectangle extruded H,

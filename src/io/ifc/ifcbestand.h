@@ -52,6 +52,19 @@ struct TIFCAsStuk {
     double straal = 0.0, zwaai = 0.0;
 };
 
+// A wall's measures as the analysis of the file gives them, which a conversion may replace by what it derives from
+// the wall's body (a faceted wall followed along its plan, a measured thickness); each conversion starts from these.
+struct TIFCWandMaten {
+    bool gezet = false;
+    bool HeeftAs = false;
+    TIFCcoords AsBegin, AsEind, AsLinks;
+    std::vector<TIFCAsStuk> AsBoog;
+    double IFCHeight = 0.0, IFCLength = 0.0, IFCWidth = 0.0;
+    bool HeeftVlakken = false;
+    double VlakMin = 0.0, VlakMax = 0.0;
+    bool TeVeelWerk = false;
+};
+
 struct TIFCObject {
     int IFCLocalPlacementnr = 0;
     int IFCProductDefitionShapeNr = 0;
@@ -102,6 +115,11 @@ struct TIFCObject {
     // Set when the wall became a facade row: its axis start and end in world coordinates (millimetres) and AsLinks
     // in world axes.
     TIFCcoords WereldBegin, WereldEind, WereldLinks;
+    // A wall without an axis whose line comes from its placement: how far clips that take away the bottom of its
+    // body raise its base above the placement, along the placement's Z axis (millimetres).
+    double Opstap = 0.0;
+    // The measures above as the analysis gave them (gezet false: not yet kept).
+    TIFCWandMaten Gelezen;
 };
 
 struct TIFCaxis2placement3D {
@@ -321,6 +339,10 @@ int ZoekIFCLocalPlacement(int nr);
 
 // Runs the classification, the length unit, the placements, the product properties and the faces over all lines.
 void AnalyseIFCbestand();
+// Keeps a wall's measures as the analysis gave them (IFCBewaarWandMaten), or puts them back (IFCHerstelWandMaten;
+// false when none were kept).
+void IFCBewaarWandMaten(TIFCObject& o);
+bool IFCHerstelWandMaten(TIFCObject& o);
 // Classifies line LineIndex into the tables it matches.
 bool ReadIFCObject(int LineIndex);
 void LoadIFCObjectProps();

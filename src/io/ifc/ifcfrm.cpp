@@ -168,10 +168,13 @@ void TIFCform::ShowResultsInGrid() {
     Rijen(sgIFCObjects, nrIFCObjects);
     for (int i = 1; i <= nrIFCObjects; ++i) {
         const TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        // The measures as read, not what a conversion derived since.
+        const bool g = o.Gelezen.gezet;
         sgIFCObjects.setRowCells(i, {Nr(o.IFCnr), std::string(o.IFCObjectType), std::string(o.IFCObjectName),
-                                     Nr(o.IFCLocalPlacementnr), GetalIfcfrm("0", o.IFCHeight),
-                                     GetalIfcfrm("0", o.IFCLength), GetalIfcfrm("0", o.IFCWidth),
-                                     Nr(o.IFCLocationLineType), Nr(o.IFCClosedShellNr)});
+                                     Nr(o.IFCLocalPlacementnr), GetalIfcfrm("0", g ? o.Gelezen.IFCHeight : o.IFCHeight),
+                                     GetalIfcfrm("0", g ? o.Gelezen.IFCLength : o.IFCLength),
+                                     GetalIfcfrm("0", g ? o.Gelezen.IFCWidth : o.IFCWidth), Nr(o.IFCLocationLineType),
+                                     Nr(o.IFCClosedShellNr)});
     }
     Breedtes(sgIFCObjects);
 

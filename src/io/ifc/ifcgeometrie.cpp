@@ -581,17 +581,20 @@ bool IFCWandvlakken(std::span<const TIFCClosedShell* const> schillen, const TIFC
     double s0 = IFCcoordsInproduct(n0, IFCcoordsMin(a->punt, r)) / h0;
     double s1 = IFCcoordsInproduct(n1, IFCcoordsMin(b->punt, r)) / h1;
     // A body of several items (pieces between openings, of sills and lintels) is as thick as all of them across the
-    // planes: its faces are the outermost.
+    // planes: its faces are the outermost. Measured square to the planes, so that a leaning wall's lean is no
+    // thickness; each outermost plane then meets the base level where a plane through it at that slope does.
     if (schillen.size() > 1) {
+        const TIFCcoords dwars = IFCcoordsNormeer(m);
+        const double c = IFCcoordsInproduct(dwars, h);
         double lo = 1e300, hi = -1e300;
         for (const TIFCcoords& p : punten) {
-            const double t = IFCcoordsInproduct(h, IFCcoordsMin(p, r));
+            const double t = IFCcoordsInproduct(dwars, IFCcoordsMin(p, r));
             lo = std::min(lo, t);
             hi = std::max(hi, t);
         }
-        if (std::isfinite(hi - lo)) {
-            s0 = lo;
-            s1 = hi;
+        if (c > 1e-3 && std::isfinite(hi - lo)) {
+            s0 = lo / c;
+            s1 = hi / c;
         }
     }
     const TIFCcoords midden = IFCcoordsPlus(r, IFCcoordsMaal(h, (s0 + s1) / 2.0));

@@ -638,6 +638,43 @@ void AnalyseIFCbestand() {
         LoadIFCClosedShellProps(i);
     LaadIFCShellLoops();
     TelIFCWandVlakken();
+    for (int i = 1; i <= nrIFCObjects; ++i)
+        IFCBewaarWandMaten(IFCObjects[static_cast<std::size_t>(i)]);
+}
+
+void IFCBewaarWandMaten(TIFCObject& o) {
+    TIFCWandMaten& m = o.Gelezen;
+    m.gezet = true;
+    m.HeeftAs = o.HeeftAs;
+    m.AsBegin = o.AsBegin;
+    m.AsEind = o.AsEind;
+    m.AsLinks = o.AsLinks;
+    m.AsBoog = o.AsBoog;
+    m.IFCHeight = o.IFCHeight;
+    m.IFCLength = o.IFCLength;
+    m.IFCWidth = o.IFCWidth;
+    m.HeeftVlakken = o.HeeftVlakken;
+    m.VlakMin = o.VlakMin;
+    m.VlakMax = o.VlakMax;
+    m.TeVeelWerk = o.TeVeelWerk;
+}
+
+bool IFCHerstelWandMaten(TIFCObject& o) {
+    const TIFCWandMaten& m = o.Gelezen;
+    if (!m.gezet) return false;
+    o.HeeftAs = m.HeeftAs;
+    o.AsBegin = m.AsBegin;
+    o.AsEind = m.AsEind;
+    o.AsLinks = m.AsLinks;
+    o.AsBoog = m.AsBoog;
+    o.IFCHeight = m.IFCHeight;
+    o.IFCLength = m.IFCLength;
+    o.IFCWidth = m.IFCWidth;
+    o.HeeftVlakken = m.HeeftVlakken;
+    o.VlakMin = m.VlakMin;
+    o.VlakMax = m.VlakMax;
+    o.TeVeelWerk = m.TeVeelWerk;
+    return true;
 }
 
 } // namespace qv

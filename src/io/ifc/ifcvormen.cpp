@@ -1361,6 +1361,8 @@ void LeesIFCVormen() {
                 geklipt = geklipteHoogte(e, &opstap);
                 o.IFCHeight = geklipt >= 0.0 ? geklipt - opstap : std::fabs(e.positie.draai(e.richting).Z) * e.diepte;
                 if (opstap > 0.0) verschuifAs(o.AsBegin, o.AsEind, o.AsBoog, TIFCcoords{0.0, 0.0, opstap, 0});
+                // A wall without an axis takes its line from its placement: the raise goes with it there.
+                o.Opstap = !o.HeeftAs && opstap > 0.0 ? opstap : 0.0;
             }
             wandVlakken(o, v, punten, gevonden(materiaalVan, o.IFCnr));
             if (v.strook > 0.0) {

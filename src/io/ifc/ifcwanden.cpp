@@ -101,7 +101,9 @@ bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, 
         w.Q = IFCNaarWereld(pl, o.AsEind);
     } else {
         w.P = pl.WC;
-        w.Q = IFCcoordsPlus(pl.WC, IFCcoordsMaal(pl.dirX, o.IFCLength));
+        // Raised with the base when clips take away the bottom of its body.
+        if (o.Opstap > 0.0) w.P = IFCcoordsPlus(w.P, IFCcoordsMaal(pl.dirZ, o.Opstap));
+        w.Q = IFCcoordsPlus(w.P, IFCcoordsMaal(pl.dirX, o.IFCLength));
     }
     // The height from the body or the quantities, else from the z extent of a body of faces.
     w.hoogte = (o.IFCHeight > 0.0 || !o.HeeftLichaamHoogte ? o.IFCHeight : o.LichaamHoogte) / 1000.0;
@@ -197,11 +199,63 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w,
 constexpr long long StrookWerkPerConversie = 50000000;
 long long strookWerk = 0;
 
+// How far (millimetres) a point of a faceted body may lie outside the outline of its largest horizontal face while
+// that face still counts as the body's plan.
+constexpr double PlanMarge = 5.0;
+
+// Whether (x, y) lies outside the closed outline (its X and Y) by more than `marge`.
+bool buitenOmtrek(const std::vector<TIFCcoords>& omtrek, double x, double y, double marge) {
+    const std::size_t n = omtrek.size();
+    bool binnen = false;
+    double dichtst = 1e300;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const TIFCcoords &a = omtrek[i], &b = omtrek[j];
+        if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X) binnen = !binnen;
+        const double dx = b.X - a.X, dy = b.Y - a.Y, L2 = dx * dx + dy * dy;
+        const double f = L2 > 0.0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / L2, 0.0, 1.0) : 0.0;
+        dichtst = std::min(dichtst, std::hypot(x - a.X - f * dx, y - a.Y - f * dy));
+    }
+    return !binnen && !(dichtst <= marge);
+}
+
+// Whether the outline is the plan of the whole body: no corner of any face of its faceted breps, nor the middle of
+// any edge, lies outside it in plan (the body's own axes). A body whose layers start at different levels has a
+// lowest face that is only part of its plan (a C or an L under a plain rectangle); such a body does not turn.
+// False too when `werk` runs out.
+bool omtrekIsPlan(const TIFCObject& o, const std::vector<TIFCcoords>& omtrek, long long& werk) {
+    if (omtrek.size() < 3) return false;
+    const auto schil = [&](int nr) -> bool {
+        const int s = ZoekIFCClosedShell(nr);
+        if (s == 0) return true;
+        const TIFCClosedShell& sch = IFCClosedShells[static_cast<std::size_t>(s)];
+        for (std::size_t k = 1; k < sch.IFCPolyLoopNrs.size(); ++k) {
+            if (ZoekIFCPolyLoop(sch.IFCPolyLoopNrs[k]) == 0) continue;
+            const TIFCPolyLoops& l = lus(sch.IFCPolyLoopNrs[k]);
+            const int n = std::min(l.nrIFCPoints, static_cast<int>(l.IFCPointNrs.size()) - 1);
+            werk -= 2 * static_cast<long long>(std::max(n, 0)) * static_cast<long long>(omtrek.size());
+            if (werk <= 0) return false;
+            for (int i = 1; i <= n; ++i) {
+                const TIFCcoords& p = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i)]);
+                const TIFCcoords& q = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i % n + 1)]);
+                if (buitenOmtrek(omtrek, p.X, p.Y, PlanMarge) ||
+                    buitenOmtrek(omtrek, (p.X + q.X) / 2, (p.Y + q.Y) / 2, PlanMarge))
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (o.IFCClosedShellNrs.empty()) return schil(o.IFCClosedShellNr);
+    for (const int nr : o.IFCClosedShellNrs)
+        if (!schil(nr)) return false;
+    return true;
+}
+
 // A faceted wall without an axis whose plan is a strip of one width that turns (an L, a U, an S, arcs): the outline
 // of the largest horizontal face of its body gives the centre line (IfcVoetafdrukStrook), which becomes the wall's
 // axis of legs and arcs at the body's lowest point, so that it is followed as a curved wall is. Its height is the
 // body's, its faces lie half the strip's width either side of the axis. False, with the wall as it was, when its
-// placement does not stand upright, its body has no horizontal face or that face's outline is no such strip.
+// placement does not stand upright, its body has no horizontal face, that face's outline is no such strip or the
+// body reaches outside it in plan.
 bool gebogenLichaam(TIFCObject& o, const TIFCLocalPlacement& pl) {
     if (o.HeeftAs || strookWerk <= 0 || !(pl.dirZ.Z >= 0.9999)) return false;
     const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
@@ -244,7 +298,7 @@ bool gebogenLichaam(TIFCObject& o, const TIFCLocalPlacement& pl) {
         const TIFCcoords& p = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i)]);
         omtrek.push_back({p.X, p.Y, 0.0, 0});
     }
-    if (!IfcVoetafdrukStrook(omtrek, strook, strookWerk)) return false;
+    if (!IfcVoetafdrukStrook(omtrek, strook, strookWerk) || !omtrekIsPlan(o, omtrek, strookWerk)) return false;
     for (TIFCAsStuk& a : strook.as) {
         a.begin.Z = zmin;
         a.eind.Z = zmin;
@@ -358,6 +412,7 @@ void VoegIFCGevelToe(ui::StringGrid& gevelgrid, const TVectorj& P, const TVector
 
 IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& brandruimtegrid, bool formvariant) {
     IfcWandenUitkomst uit;
+    const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
     boogRaamWerk = BoogRaamWerkPerConversie;
     strookWerk = StrookWerkPerConversie;
     // The model's facade names, looked up through an index: without case, or exactly in the form's variant.
@@ -410,6 +465,16 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         }
         o.VeltroGevelNaam = o.BoogGevels.front();
     };
+
+    // Every conversion starts from the walls as the file gives them, whatever an earlier one derived.
+    for (int i = 1; i <= nrIFCObjects; ++i) {
+        TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
+        if (!isWand(o)) continue;
+        if (!IFCHerstelWandMaten(o)) IFCBewaarWandMaten(o);
+        o.BoogGevels.clear();
+        o.BoogPunten.clear();
+        o.BoogLinks.clear();
+    }
 
     int rij = volgendeRij(gevelgrid);
     double hoogste = 0.0;
@@ -475,7 +540,6 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         return true;
     };
     const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
-    const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
 
     // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body; a faceted
     // body that gives no centre line leaves a wall with an axis to its axis (height and thickness from the body).
