@@ -137,6 +137,8 @@ TEST_F(IfcCompletion, FacadesMoveHalfTheWallThicknessAlongTheirHorizontalNormal)
         {"slope below 1 degree stays", true, 200, 0.5, 0.5, 0.0},
         // The angle of a wall's two side faces runs from 0 to 180 degrees.
         {"slope below 1 degree the other way stays", true, 200, 0.5, 179.5, 0.0},
+        // The slope is the facade's: a shell that lists a flat face first does not keep an upright wall's facade.
+        {"upright faceted wall whose shell lists a flat face first", true, 200, 90, 0, 0.1},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
