@@ -1,5 +1,7 @@
-// Checks from outside of what an IFC import's completion does to the import's facades (ends stay finite; joins move
-// ends within their limit, never turn a facade round nor leave it under 0.01 m), for its tests and its fuzz target.
+// Checks from outside of what an IFC import's completion does to the import's facades: each facade ends on the face
+// of its wall that its normal points at, worked out here from the wall's faces, or its thickness and the facade's
+// slope; ends stay finite; joins move ends along that face within their limit, never turn a facade round nor leave
+// it under 0.01 m. For its tests and its fuzz target.
 #pragma once
 
 #include "io/ifc/ifcafronden.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,10 +32,9 @@ public:
         int verschoven = 0;
     };
 
-    // Before the completion, with the model converted from the grids as the import command leaves it. The joins are
-    // judged against where the move to the outer wall faces puts the facades, which the completion does first: that
-    // move shifts a facade by up to half its wall's thickness over the sine of the wall's slope, so it is run here
-    // on a copy of the facade grid.
+    // Before the completion, with the model converted from the grids as the import command leaves it. The
+    // completion first moves each facade from its wall's axis (or centre line) onto the wall face its normal points
+    // at; where that face lies is worked out here, for every facade, from the rows as they stand now.
     IfcAfrondenControle(const qv::IfcWandenUitkomst& uitkomst, const qv::ui::StringGrid& gevelgrid) {
         const std::unordered_set<int> overgeslagen(uitkomst.overgeslagen.begin(), uitkomst.overgeslagen.end());
         const qv::GevelNaamIndex index;
@@ -44,34 +46,41 @@ public:
                 continue;
             const std::vector<std::string> namen =
                 p.BoogGevels.empty() ? std::vector<std::string>{p.VeltroGevelNaam} : p.BoogGevels;
-            for (const std::string& naam : namen) {
-                const int k = index.Zoek(naam);
+            for (std::size_t j = 0; j < namen.size(); ++j) {
+                const int k = index.Zoek(namen[j]);
                 if (k < 1) continue;
+                const qv::Tgevel& model = qv::gevels[static_cast<std::size_t>(k)];
                 const auto [it, nieuw] = perGevel.try_emplace(k, gevels_.size());
                 if (nieuw) {
                     gevels_.emplace_back();
-                    gevels_.back().naam = naam;
-                    gevels_.back().rij = qv::gevels[static_cast<std::size_t>(k)].gridindex;
+                    Gevel& g = gevels_.back();
+                    g.naam = namen[j];
+                    g.rij = model.gridindex;
+                    if (g.rij < 1 || g.rij >= gevelgrid.rowCount() || gevelgrid.cell(1, g.rij).empty())
+                        g.rij = 0;
+                    else
+                        g.eindig = Eindig(gevelgrid, g.rij, &g.voor);
                 }
-                // A facade that two walls claim may be joined as either's: the thicker counts.
+                // A facade that two walls claim may stand on either's face and be joined as either's: the thicker
+                // counts.
                 Gevel& g = gevels_[it->second];
                 g.dikte = std::max(g.dikte, Dikte(p));
+                if (g.rij > 0 && g.eindig)
+                    OpVlak(p, p.BoogGevels.empty() ? -1 : static_cast<int>(j), model, gevelgrid, g);
             }
         }
-        qv::ui::StringGrid kopie;
-        kopie.setColCount(gevelgrid.colCount());
-        kopie.setRowCount(gevelgrid.rowCount());
         for (Gevel& g : gevels_) {
-            if (g.rij < 1 || g.rij >= gevelgrid.rowCount() || gevelgrid.cell(1, g.rij).empty()) {
-                g.rij = 0;
-                continue;
-            }
-            kopie.setRowCells(g.rij, gevelgrid.rowCells(g.rij));
-            g.eindig = Eindig(gevelgrid, g.rij, nullptr);
+            if (g.vlak.size() != 1) continue;
+            // The model reads the row after the move, and so the joins go by it, when its numbers stay within the
+            // grids' range.
+            double v[4];
+            g.gelezen = true;
+            for (int c = 6; c <= 9; ++c)
+                g.gelezen = g.gelezen && qv::TryParseGridgetal(gevelgrid.cell(c, g.rij), v[0]);
+            const Lijn& l = g.vlak[0].lijn;
+            for (const double w : {l.ax, l.ay, l.bx, l.by})
+                g.gelezen = g.gelezen && qv::IsGridgetal(w);
         }
-        qv::IfcGevelsNaarBuitenvlak(uitkomst, kopie);
-        for (Gevel& g : gevels_)
-            if (g.rij > 0) g.gelezen = Gelezen(kopie, g.rij, g.voor);
     }
 
     // After the completion, on the same facade grid.
@@ -84,25 +93,47 @@ public:
                 u.fout = "gevel " + g.naam + ": een einde is niet eindig";
                 return u;
             }
-            if (!g.gelezen) continue; // the model could not read the row after the move: the joins had no ends to go by
-            const bool verschovenA = na.ax != g.voor.ax || na.ay != g.voor.ay;
-            const bool verschovenB = na.bx != g.voor.bx || na.by != g.voor.by;
+            if (g.vlak.empty()) continue;
+            // The face the facade lies on: of the faces its walls give, the one nearest its ends.
+            const Vlak* vlak = nullptr;
+            double naast[2] = {0, 0}, ruimte[2] = {0, 0};
+            for (const Vlak& l : g.vlak) {
+                double n[2], r[2];
+                Naast(l, na, n, r);
+                if (vlak == nullptr ||
+                    std::max(n[0] - r[0], n[1] - r[1]) < std::max(naast[0] - ruimte[0], naast[1] - ruimte[1])) {
+                    vlak = &l;
+                    std::copy(n, n + 2, naast);
+                    std::copy(r, r + 2, ruimte);
+                }
+            }
+            for (int e = 0; e < 2; ++e)
+                if (!(naast[e] <= ruimte[e])) {
+                    u.fout = "gevel " + g.naam + ": einde " + (e == 0 ? "a" : "b") + " staat " + Getal(naast[e]) +
+                             " m naast het wandvlak";
+                    return u;
+                }
+            const Lijn& voor = vlak->lijn;
+            const double dx = voor.bx - voor.ax, dy = voor.by - voor.ay, lengte = std::hypot(dx, dy);
+            if (!(lengte > 1e-6)) continue;
+            // A join moves an end along the face; beyond the rounding of the move itself that counts as a move.
+            const bool verschovenA = std::hypot(na.ax - voor.ax, na.ay - voor.ay) > 2 * kAfronding;
+            const bool verschovenB = std::hypot(na.bx - voor.bx, na.by - voor.by) > 2 * kAfronding;
             if (!verschovenA && !verschovenB) continue;
             u.verschoven += verschovenA + verschovenB;
-            // A join moves an end along the facade's line, so the facade keeps its sense and over 0.01 m of length
-            // (less the rounding of both ends to the millimetre).
-            const double dx = g.voor.bx - g.voor.ax, dy = g.voor.by - g.voor.ay, lengte = std::hypot(dx, dy);
+            if (!g.gelezen) continue; // the model could not read the row after the move: no join had it
+            // The facade keeps its sense and over 0.01 m of length (less the rounding of both ends, twice).
             const double langs = ((na.bx - na.ax) * dx + (na.by - na.ay) * dy) / lengte;
-            if (!(langs > kMinLengte - 2 * kAfronding)) {
+            if (!(langs > kMinLengte - 3 * kAfronding)) {
                 u.fout = "gevel " + g.naam + ": draait om of houdt minder dan 0.01 m over (" + Getal(langs) + " m)";
                 return u;
             }
             for (const bool eindA : {true, false}) {
                 if (!(eindA ? verschovenA : verschovenB)) continue;
-                const double x0 = eindA ? g.voor.ax : g.voor.bx, y0 = eindA ? g.voor.ay : g.voor.by;
+                const double x0 = eindA ? voor.ax : voor.bx, y0 = eindA ? voor.ay : voor.by;
                 const double x = eindA ? na.ax : na.bx, y = eindA ? na.ay : na.by;
                 const double afstand = std::hypot(x - x0, y - y0), grens = Grens(g, x, y);
-                if (!(afstand <= grens + kAfronding)) {
+                if (!(afstand <= grens + 2 * kAfronding)) {
                     u.fout = "gevel " + g.naam + ": einde " + (eindA ? "a" : "b") + " " + Getal(afstand) +
                              " m verplaatst, meer dan " + Getal(grens) + " m";
                     return u;
@@ -117,17 +148,24 @@ private:
     struct Lijn {
         double ax = 0, ay = 0, bx = 0, by = 0;
     };
+    // A line on a wall face, and how far off it the move may put a facade besides the rounding of its ends.
+    struct Vlak {
+        Lijn lijn;
+        double speling = 0;
+    };
     struct Gevel {
         std::string naam;
-        int rij = 0;          // its grid row; 0 when the completion leaves the row alone
-        double dikte = 0;     // the thickest of its walls (metres)
-        bool eindig = false;  // its ends read as finite numbers before the completion
-        bool gelezen = false; // after the move to the outer faces the model reads its row whole
-        Lijn voor;            // its line then, where the joins start from
+        int rij = 0;            // its grid row; 0 when the completion leaves the row alone
+        double dikte = 0;       // the thickest of its walls (metres)
+        bool eindig = false;    // its ends read as finite numbers before the completion
+        bool gelezen = false;   // one face, on which the model reads its row whole
+        Lijn voor;              // its line before the completion
+        std::vector<Vlak> vlak; // where the move to the outer face may put it: one line per wall (and way) it may go
     };
 
     static constexpr double kMinLengte = 0.01;  // metres
     static constexpr double kAfronding = 0.001; // a written end is rounded to the millimetre: at most 0.0007 m off
+    static constexpr double kGraad = std::numbers::pi / 180.0;
 
     // A wall's thickness as the joins measure it: between its faces when they are known, else its width.
     static double Dikte(const qv::TIFCObject& p) {
@@ -142,16 +180,115 @@ private:
         if (lijn != nullptr) *lijn = {v[0], v[1], v[2], v[3]};
         return true;
     }
-    // A row as the model's conversion reads it: every number column within the grids' range.
-    static bool Gelezen(const qv::ui::StringGrid& grid, int rij, Lijn& lijn) {
-        double v[8];
-        for (int c = 2; c <= 9; ++c)
-            if (!qv::TryParseGridgetal(grid.cell(c, rij), v[c - 2])) return false;
-        lijn = {v[0], v[1], v[2], v[3]};
-        return true;
-    }
     static std::string Getal(double v) { return std::to_string(v); }
+    // A plan vector (the grid's x, y) of unit length; zero when it has no length.
+    static void Eenheid(double& x, double& y) {
+        const double l = std::hypot(x, y);
+        if (l > 1e-12 && std::isfinite(l)) {
+            x /= l;
+            y /= l;
+        } else {
+            x = y = 0;
+        }
+    }
 
+    // Adds to g.vlak the line on the face of wall p that the facade's normal points at (chord: which chord of a
+    // curved wall, -1 for a straight wall), or the line as it stands where the wall is not moved.
+    static void OpVlak(const qv::TIFCObject& p, int chord, const qv::Tgevel& model, const qv::ui::StringGrid& grid,
+                       Gevel& g) {
+        const Lijn& l = g.voor;
+        // The facade's normal in plan, as the model has it (the grid's y runs against the model's z).
+        double nx = model.normaal.X, ny = -model.normaal.Z;
+        Eenheid(nx, ny);
+        const auto verschuif = [&](double s, double speling) {
+            g.vlak.push_back({{l.ax + s * nx, l.ay + s * ny, l.bx + s * nx, l.by + s * ny}, speling});
+        };
+        if (chord >= 0) {
+            // A chord of a curved wall: each end from the axis point it stands on along the axis's left vector
+            // there, as far as the face lies from the axis.
+            const std::size_t j = static_cast<std::size_t>(chord), n = p.BoogGevels.size();
+            if (p.BoogPunten.size() != n + 1 || p.BoogLinks.size() != n + 1) {
+                g.vlak.push_back({l});
+                return;
+            }
+            const qv::TIFCcoords &P = p.BoogPunten[j], &Q = p.BoogPunten[j + 1];
+            double lx = -(Q.Y - P.Y), ly = Q.X - P.X;
+            Eenheid(lx, ly);
+            const double d = nx * lx + ny * ly;
+            const double links =
+                (p.HeeftVlakken ? (d > 0 ? p.VlakMax : p.VlakMin) : (d > 0 ? 0.5 : -0.5) * p.IFCWidth) / 1000;
+            if (!(std::fabs(d) > 0.5) || !std::isfinite(links)) {
+                g.vlak.push_back({l});
+                return;
+            }
+            const auto eind = [&](double x, double y, double& ux, double& uy) {
+                const bool opP =
+                    std::hypot(x - P.X / 1000, y - P.Y / 1000) <= std::hypot(x - Q.X / 1000, y - Q.Y / 1000);
+                const qv::TIFCcoords& v = p.BoogLinks[opP ? j : j + 1];
+                ux = x + links * v.X;
+                uy = y + links * v.Y;
+            };
+            Lijn op;
+            eind(l.ax, l.ay, op.ax, op.ay);
+            eind(l.bx, l.by, op.bx, op.by);
+            g.vlak.push_back({op});
+            return;
+        }
+        // A straight wall whose faces are known: the facade's line moves square to itself until it lies as far from
+        // the axis, along the wall's left vector, as the face.
+        const qv::TIFCcoords& L = p.WereldLinks;
+        if (p.HeeftVlakken && std::sqrt(L.X * L.X + L.Y * L.Y + L.Z * L.Z) >= 0.5) {
+            double lx = L.X, ly = L.Y;
+            Eenheid(lx, ly);
+            const double d = nx * lx + ny * ly;
+            const double s = (d > 0 ? p.VlakMax : p.VlakMin) / 1000 / d;
+            if (std::fabs(d) > 0.5 && std::isfinite(s)) {
+                verschuif(s, 0);
+                return;
+            }
+        }
+        // Else the facade stands on the wall's centre line: its face lies half the thickness away, measured square
+        // to the wall, which is half the thickness over the sine of the slope in plan. Walls sloping less than 1
+        // degree and walls under 1 mm thick stay (the slope as the row gives it, to 0.001 degree: at 1 degree either
+        // way may hold).
+        double hoek = 90;
+        if (!qv::TryParseFloat(grid.cell(7, g.rij), hoek) || !std::isfinite(hoek)) {
+            g.vlak.clear();
+            return;
+        }
+        const double sinus = std::fabs(std::sin(hoek * kGraad)), w = std::fabs(p.IFCWidth) / 1000;
+        if (!(w >= 0.001) || !(sinus >= std::sin(1.001 * kGraad))) g.vlak.push_back({l});
+        if (w >= 0.001 && sinus >= std::sin(0.999 * kGraad)) {
+            // The slope's rounding changes the sine by under 0.001 of itself above 1 degree.
+            const double s = (w / 2) / sinus;
+            verschuif(s, 1e-3 * s);
+        }
+    }
+
+    // How far ends a and b of `na` stand off line l, and how far they may: the rounding of the ends written by the
+    // move and by a join (a join extends the moved line, and with it the moved ends' rounding), the slope's rounding
+    // in the row (the face's speling), and the floating-point error far from the origin.
+    static void Naast(const Vlak& vlak, const Lijn& na, double naast[2], double ruimte[2]) {
+        const Lijn& l = vlak.lijn;
+        double ux = l.bx - l.ax, uy = l.by - l.ay;
+        const double lengte = std::hypot(ux, uy);
+        Eenheid(ux, uy);
+        const double schaal = std::max({std::fabs(l.ax), std::fabs(l.ay), std::fabs(l.bx), std::fabs(l.by),
+                                        std::fabs(na.ax), std::fabs(na.ay), std::fabs(na.bx), std::fabs(na.by)});
+        for (int e = 0; e < 2; ++e) {
+            const double x = e == 0 ? na.ax : na.bx, y = e == 0 ? na.ay : na.by;
+            if (!(lengte > 1e-6)) {
+                // No line to go by: the end stays where the move put it.
+                const double x0 = e == 0 ? l.ax : l.bx, y0 = e == 0 ? l.ay : l.by;
+                naast[e] = std::hypot(x - x0, y - y0);
+                ruimte[e] = 2 * kAfronding + vlak.speling + 1e-12 * schaal;
+                continue;
+            }
+            const double t = ((x - l.ax) * ux + (y - l.ay) * uy) / lengte;
+            naast[e] = std::fabs((x - l.ax) * uy - (y - l.ay) * ux);
+            ruimte[e] = kAfronding * (1 + std::fabs(1 - t) + std::fabs(t)) + vlak.speling + 1e-12 * schaal;
+        }
+    }
     // How far a join may move an end of facade g to (x, y): the thicker wall's thickness plus 0.1 m. The end lies on
     // the line of the facade it was joined to, as it stood before the joins (a join keeps every line); of the
     // facades whose lines pass there the thickest wall counts, and when none does, or a facade's line is not known,
@@ -165,12 +302,14 @@ private:
                 ander = std::max(ander, q.dikte);
                 continue;
             }
-            const double dx = q.voor.bx - q.voor.ax, dy = q.voor.by - q.voor.ay, lengte = std::hypot(dx, dy);
-            const double ux = x - q.voor.ax, uy = y - q.voor.ay;
+            const Lijn& l = q.vlak[0].lijn;
+            const double dx = l.bx - l.ax, dy = l.by - l.ay, lengte = std::hypot(dx, dy);
+            const double ux = x - l.ax, uy = y - l.ay;
             const double afstand = lengte > 0 ? std::fabs(dx * uy - dy * ux) / lengte : std::hypot(ux, uy);
-            // The rounding of the end, and the floating-point error of a crossing far from the origin.
-            const double schaal = std::max({std::fabs(x), std::fabs(y), std::fabs(q.voor.ax), std::fabs(q.voor.ay)});
-            if (afstand <= 2 * kAfronding + 1e-12 * schaal) ander = std::max(ander, q.dikte);
+            // The rounding of the end and of the line, and the floating-point error of a crossing far from the
+            // origin.
+            const double schaal = std::max({std::fabs(x), std::fabs(y), std::fabs(l.ax), std::fabs(l.ay)});
+            if (afstand <= 3 * kAfronding + 1e-12 * schaal) ander = std::max(ander, q.dikte);
         }
         return std::max(g.dikte, ander < 0 ? dikste : ander) + 0.1;
     }

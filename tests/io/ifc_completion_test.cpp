@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ifc_completion_checks.h"
@@ -135,6 +137,8 @@ TEST_F(IfcCompletion, FacadesMoveHalfTheWallThicknessAlongTheirHorizontalNormal)
         {"slope below 1 degree stays", true, 200, 0.5, 0.5, 0.0},
         // The angle of a wall's two side faces runs from 0 to 180 degrees.
         {"slope below 1 degree the other way stays", true, 200, 0.5, 179.5, 0.0},
+        // The slope is the facade's: a shell that lists a flat face first does not keep an upright wall's facade.
+        {"upright faceted wall whose shell lists a flat face first", true, 200, 90, 0, 0.1},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -153,6 +157,74 @@ TEST_F(IfcCompletion, FacadesMoveHalfTheWallThicknessAlongTheirHorizontalNormal)
         EXPECT_NEAR(Num(Facades().cell(3, 1)), -(voor.a.Z + n.Z * g.verschuiving), 0.0011);
         EXPECT_NEAR(Num(Facades().cell(4, 1)), voor.b.X + n.X * g.verschuiving, 0.0011);
         EXPECT_NEAR(Num(Facades().cell(5, 1)), -(voor.b.Z + n.Z * g.verschuiving), 0.0011);
+    }
+}
+
+// The checks of the completion that the fuzz target makes work out each wall face themselves: a completion whose move
+// to the outer faces goes as far as it should passes them, one that moves the facades wrongly (to the inner face,
+// not at all, too far, or by half the thickness whatever the slope) is named, for walls whose faces are known, a
+// leaning faceted wall measured by its thickness and slope, and a bent wall's chords.
+TEST_F(IfcCompletion, TheChecksOfItsMovesJudgeTheMoveToTheOuterFaceThemselves) {
+    const double sin60 = std::sin(60 * std::numbers::pi / 180);
+    const struct {
+        const char* wat;
+        std::function<void(qvtest::TempDir&)> import;
+        std::vector<double> fout; // how many times as far as it should the wrong moves go
+    } gevallen[] = {
+        {"standard-case walls with layers, crossing",
+         [](qvtest::TempDir& map) {
+             ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("crossjoin.ifc")));
+         },
+         {-1, 0, 2, 1.1}},
+        {"a faceted wall leaning 60 degrees",
+         [this](qvtest::TempDir&) {
+             Gefacetteerd(21, 1, 0, 0, 10, 0, 200, 60);
+             GridsToModel();
+         },
+         {-1, sin60}},
+        {"a U-shaped wall followed as bent",
+         [](qvtest::TempDir& map) {
+             ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("ushape.ifc")));
+             int gebogen = 0;
+             for (int i = 1; i <= nrIFCObjects; ++i)
+                 gebogen += !IFCObjects[static_cast<std::size_t>(i)].BoogGevels.empty();
+             ASSERT_GT(gebogen, 0);
+         },
+         {-1, 0}},
+    };
+    for (const auto& g : gevallen) {
+        std::vector<double> maal{1.0};
+        maal.insert(maal.end(), g.fout.begin(), g.fout.end());
+        for (const double m : maal) {
+            SCOPED_TRACE(std::string(g.wat) + ", the move " + std::to_string(m) + " times as far");
+            TearDown();
+            SetUp();
+            qvtest::TempDir map{"qv_ifcvlak"};
+            g.import(map);
+            if (HasFatalFailure()) return;
+            const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+            // The completion's move and its joins, the move done m times as far as it goes.
+            std::vector<std::pair<int, Cells>> voor;
+            for (const std::string& naam : IfcImportGevelnamen(ifcuitkomst)) {
+                const int rij = Gevel(naam).gridindex;
+                ASSERT_GT(rij, 0);
+                voor.emplace_back(rij, Facades().rowCells(rij));
+            }
+            ASSERT_GT(IfcGevelsNaarBuitenvlak(ifcuitkomst, Facades()), 0);
+            for (const auto& [rij, cellen] : voor)
+                for (int c = 2; c <= 5; ++c) {
+                    const double v0 = Num(cellen[static_cast<std::size_t>(c)]), v1 = Num(Facades().cell(c, rij));
+                    Facades().setCell(c, rij, F(v0 + m * (v1 - v0)));
+                }
+            GridsToModel();
+            IfcWandenAansluiten(ifcuitkomst, Facades(), Openings());
+            GridsToModel();
+            const std::string fout = controle.Na(Facades()).fout;
+            if (m == 1.0)
+                EXPECT_EQ(fout, "");
+            else
+                EXPECT_NE(fout.find(" m naast het wandvlak"), std::string::npos) << fout;
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 // Damaged and outsized IFC files made to cross the ends of the blocks the reader keeps its instances in: an
 // instance that is dropped, kept, cut off or too long, after kept instances that fill more than a block, and more
-// instances after it that must read right. The sanitized build keeps small blocks and a small length limit, so that
-// these files stay a few MB there; a record that lost its bytes shows as a memory error or as a wrong text.
+// instances after it that must read right. The files are read with a length limit of their own, at most 8 MB, so
+// that they stay tens of MB whatever limit the program keeps; the sanitized build keeps small blocks and a 4 MB
+// limit. A record that lost its bytes shows as a memory error or as a wrong text.
 #include "ifc_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -52,9 +54,13 @@ struct BlokGeval {
 
 const std::string BlokOnleesbaar = "IFC-bestand niet geheel leesbaar: entiteit #900001";
 
+// The length limit these files are read with: the program's own when it is smaller. Several blocks, so that a
+// too long instance crosses block ends.
+const std::size_t BlokMax = std::min(MaxIFCRegel, std::size_t{8} << 20);
+
 std::string BlokLimiet() {
-    return MaxIFCRegel >= (std::size_t{1} << 20) ? std::to_string(MaxIFCRegel >> 20) + " MB"
-                                                 : std::to_string(MaxIFCRegel >> 10) + " kB";
+    return BlokMax >= (std::size_t{1} << 20) ? std::to_string(BlokMax >> 20) + " MB"
+                                             : std::to_string(BlokMax >> 10) + " kB";
 }
 
 TEST_F(IfcBlokken, InstancesAcrossBlockEndsKeepEveryKeptInstance) {
@@ -98,13 +104,13 @@ TEST_F(IfcBlokken, InstancesAcrossBlockEndsKeepEveryKeptInstance) {
         {"too long, ended by the next instance", vooraf, true,
          [&](std::ostream& uit) {
              uit << "#900001=IFCPOLYLOOP((\r\n";
-             BlokRegels(uit, "#12,#13,#14,#15,#16,#17,#18,#19,", MaxIFCRegel + MaxIFCRegel / 4);
+             BlokRegels(uit, "#12,#13,#14,#15,#16,#17,#18,#19,", BlokMax + BlokMax / 4);
              return BlokUitkomst{"", BlokOnleesbaar + " is langer dan " + BlokLimiet() + " en is overgeslagen"};
          }},
         {"too long, a list that never ends", vooraf, false,
          [&](std::ostream& uit) {
              uit << "#900001=IFCPOLYLOOP((\r\n";
-             BlokRegels(uit, "#12,#13,#14,#15,#16,#17,#18,#19,", MaxIFCRegel + MaxIFCRegel / 4);
+             BlokRegels(uit, "#12,#13,#14,#15,#16,#17,#18,#19,", BlokMax + BlokMax / 4);
              return BlokUitkomst{"", BlokOnleesbaar + " is langer dan " + BlokLimiet() + " en is overgeslagen"};
          }},
         {"40,000 points, 2 MB of text without a ';', ten more instances", 40000, true,
@@ -130,7 +136,7 @@ TEST_F(IfcBlokken, InstancesAcrossBlockEndsKeepEveryKeptInstance) {
             }
         }
         ui::Headless().reset();
-        ASSERT_TRUE(ReadIFCbestand(pad));
+        ASSERT_TRUE(ReadIFCbestand(pad, BlokMax));
         AnalyseIFCbestand();
         int fout = 0;
         for (int n = 1; n <= g.punten; ++n) {
@@ -168,7 +174,7 @@ TEST_F(IfcBlokken, ALineLongerThanTheLimitIsNamed) {
     const std::string kern(997, 'x');
     const auto label = [&](int nr) { return "#" + std::to_string(nr) + "=IFCLABEL('" + kern + "');"; };
     const std::size_t lengte = label(1000000).size();
-    const std::size_t cut = MaxIFCRegel + 1; // the bytes of the line that are read
+    const std::size_t cut = BlokMax + 1; // the bytes of the line that are read
     const std::size_t basis = std::string("#1=IFCLABEL('');").size();
     const std::size_t vul = ((cut + lengte - lengte / 2 - basis) % lengte + lengte) % lengte;
     const std::string eerste = "#1=IFCLABEL('" + std::string(vul, 'y') + "');";
@@ -181,7 +187,7 @@ TEST_F(IfcBlokken, ALineLongerThanTheLimitIsNamed) {
             uit << label(nr);
         uit << "\r\n#99=IFCCARTESIANPOINT((1.,2.,3.));\r\n" << IfcStaart;
     }
-    ASSERT_TRUE(ReadIFCbestand(pad));
+    ASSERT_TRUE(ReadIFCbestand(pad, BlokMax));
     AnalyseIFCbestand();
     EXPECT_EQ(lastMessage(), "IFC-bestand niet geheel leesbaar: entiteit #" + std::to_string(open) +
                                  " heeft een tekst zonder slotaanhalingsteken (gelezen tot waar regel 7 is "
@@ -194,6 +200,17 @@ TEST_F(IfcBlokken, ALineLongerThanTheLimitIsNamed) {
     EXPECT_EQ(IFCIndex[open + 1], 0);
     EXPECT_EQ(nrIFCLines, open - 1000000 + 3);
     EXPECT_EQ(nrIFCcartesianpoints, 1);
+
+    // The program reads with its own limit: where that is larger than the line, the line is read whole.
+    if (MaxIFCRegel > BlokMax + BlokMax / 2) {
+        ui::Headless().reset();
+        ASSERT_TRUE(ReadIFCbestand(pad));
+        AnalyseIFCbestand();
+        EXPECT_EQ(lastMessage(), "");
+        EXPECT_EQ(IFCLines[static_cast<std::size_t>(IFCIndex[open + 5])].IFSstring(), BlokKlein(label(open + 5)));
+        EXPECT_EQ(nrIFCLines, open - 1000000 + 8);
+        EXPECT_EQ(nrIFCcartesianpoints, 1);
+    }
 }
 
 } // namespace

@@ -70,21 +70,6 @@ std::vector<int> ImportWanden(const IfcWandenUitkomst& uitkomst) {
     return wanden;
 }
 
-// The slope of a wall's facade in degrees: that of a faceted wall's two side faces (when its shell has them, else
-// its first listed face), else vertical.
-double Helling(const TIFCObject& wand) {
-    if (wand.IFCObjectType != "ifcwall") return 90.0;
-    const int s = ZoekIFCClosedShell(wand.IFCClosedShellNr);
-    if (s < 1) return 90.0; // a wall read from its axis and extruded body stands upright
-    const TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(s)];
-    double hoek = 90.0;
-    if (IFCWandHelling(
-            schil, IFCLocalPlacements[static_cast<std::size_t>(ZoekIFCLocalPlacement(wand.IFCLocalPlacementnr))], hoek))
-        return hoek;
-    const int eerste = schil.IFCPolyLoopNrs.size() > 1 ? schil.IFCPolyLoopNrs[1] : 0;
-    return IFCPolyLoopTable[static_cast<std::size_t>(ZoekIFCPolyLoop(eerste))].HoekHor;
-}
-
 // The facade of a product of this import, 0 when the user removed or renamed it.
 int GevelVan(const TIFCObject& p, const GevelNaamIndex& index) {
     return p.VeltroGevelNaam.empty() ? 0 : index.Zoek(p.VeltroGevelNaam);
@@ -646,9 +631,10 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
         double s = 0.0;
         if (!VlakVerschuiving(p, n, s)) {
             // The axis taken as the centre line: half the thickness, measured square to the wall, towards the face
-            // the normal points at whichever way the wall leans (a face's angle runs from -90 to 90 degrees, that of
-            // a wall's two side faces from 0 to 180).
-            const double sinus = std::fabs(std::sin(Helling(p) * kGraad));
+            // the normal points at whichever way the wall leans. The slope is the facade's own, as its row gives it
+            // (the sine is the horizontal part of its unit normal), so that the facade ends on the face it leans with.
+            const double lengte = VecLength(g.normaal);
+            const double sinus = lengte > 0 ? std::hypot(g.normaal.X, g.normaal.Z) / lengte : 0.0;
             const double w = std::fabs(p.IFCWidth) / 1000; // the thickness, as the joins measure it
             // A slope below 1 degree, either way, would shift the facade without bound: such a wall stays.
             if (w < 0.001 || !(sinus >= std::sin(1.0 * kGraad))) continue;

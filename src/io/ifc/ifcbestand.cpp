@@ -394,26 +394,27 @@ struct Onvolledig {
 };
 
 // "4 MB": the limit of an instance's length.
-std::string LimietTekst() {
-    return MaxIFCRegel >= (std::size_t{1} << 20) ? std::to_string(MaxIFCRegel >> 20) + " MB"
-                                                 : std::to_string(MaxIFCRegel >> 10) + " kB";
+std::string LimietTekst(std::size_t limiet) {
+    return limiet >= (std::size_t{1} << 20) ? std::to_string(limiet >> 20) + " MB"
+                                            : std::to_string(limiet >> 10) + " kB";
 }
 
 // "entiteit #5 heeft een tekst zonder slotaanhalingsteken (gelezen tot de volgende entiteit)" and so on, for at most
 // five instances, then how many more, and a comment that runs to the end of the file.
-std::string OnvolledigMelding(const std::vector<Onvolledig>& lijst, std::size_t aantal, bool commentaarOpen) {
+std::string OnvolledigMelding(const std::vector<Onvolledig>& lijst, std::size_t aantal, bool commentaarOpen,
+                              std::size_t limiet) {
     std::string tekst = "IFC-bestand niet geheel leesbaar:";
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         const Onvolledig& o = lijst[i];
         if (i > 0) tekst += ';';
         if (o.waarom == Afbreuk::Regel) {
-            tekst += " regel " + std::to_string(o.nr) + " is langer dan " + LimietTekst() +
+            tekst += " regel " + std::to_string(o.nr) + " is langer dan " + LimietTekst(limiet) +
                      "; de rest van die regel is overgeslagen";
             continue;
         }
         tekst += " entiteit #" + std::to_string(o.nr);
         if (o.waarom == Afbreuk::TeLang) {
-            tekst += " is langer dan " + LimietTekst() + " en is overgeslagen";
+            tekst += " is langer dan " + LimietTekst(limiet) + " en is overgeslagen";
             continue;
         }
         tekst += o.waarom == Afbreuk::Tekst ? " heeft een tekst zonder slotaanhalingsteken" : " eindigt niet op ';'";
@@ -436,6 +437,9 @@ std::string OnvolledigMelding(const std::vector<Onvolledig>& lijst, std::size_t 
 class RecordLezer {
 public:
     enum class Uitkomst { Verder, Schema, TeGroot };
+
+    // limiet: the longest instance that is kept.
+    explicit RecordLezer(std::size_t limiet) : limiet_(limiet) {}
 
     Uitkomst regel(std::string_view r);
     // Line nr was longer than the text reader takes and has been cut off after the part just read: an instance
@@ -462,6 +466,7 @@ private:
         ++aantalOnvolledig_;
     }
 
+    std::size_t limiet_;
     bool data_ = false;
     bool entiteiten_ = false;
     bool open_ = false;       // an instance (or header record) has begun and not ended
@@ -541,7 +546,7 @@ RecordLezer::Uitkomst RecordLezer::regel(std::string_view r) {
         if (!teLang_) {
             // At most up to the limit of an instance's length; an instance that reaches beyond it is dropped.
             const std::size_t ruimte =
-                std::min(static_cast<std::size_t>(e - p), MaxIFCRegel - std::min(MaxIFCRegel, regelopslag.lengte()));
+                std::min(static_cast<std::size_t>(e - p), limiet_ - std::min(limiet_, regelopslag.lengte()));
             const char* const grens = p + ruimte;
             char* eind = nullptr;
             stop = lees<true>(p, grens, regelopslag.ruimte(ruimte), &eind);
@@ -627,12 +632,12 @@ RecordLezer::Uitkomst RecordLezer::kop(std::string_view record) {
 
 } // namespace
 
-bool ReadIFCbestand(const std::string& pad) {
+bool ReadIFCbestand(const std::string& pad, std::size_t maxRegel) {
     InitIFC();
     regelopslag.clear();
     os::TextReader bestand;
     // One more byte than an instance may hold, so that a longer line is seen to be too long.
-    bestand.setMaxLineBytes(MaxIFCRegel + 1);
+    bestand.setMaxLineBytes(maxRegel + 1);
     if (!bestand.open(pad)) {
         leesfout(pad);
         return false;
@@ -641,7 +646,7 @@ bool ReadIFCbestand(const std::string& pad) {
         ui::ShowMessage(os::Utf16Message(pad));
         return false;
     }
-    RecordLezer lezer;
+    RecordLezer lezer(maxRegel);
     std::string regel;
     RecordLezer::Uitkomst uitkomst = RecordLezer::Uitkomst::Verder;
     int regelnr = 0;
@@ -667,7 +672,8 @@ bool ReadIFCbestand(const std::string& pad) {
     }
     bestand.close();
     if (!lezer.onvolledig().empty() || lezer.commentaarOpen())
-        ui::ShowMessage(OnvolledigMelding(lezer.onvolledig(), lezer.aantalOnvolledig(), lezer.commentaarOpen()));
+        ui::ShowMessage(
+            OnvolledigMelding(lezer.onvolledig(), lezer.aantalOnvolledig(), lezer.commentaarOpen(), maxRegel));
     if (!lezer.entiteiten()) {
         InitIFC();
         ui::ShowMessage(IFCGeenGegevensMelding);

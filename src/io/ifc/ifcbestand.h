@@ -319,8 +319,9 @@ void ifcNieuweImport();
 // Reads the file into the line table and its index; AnalyseIFCbestand then fills the entity tables from it. False
 // (tables empty, message shown) when the file cannot be read, names another schema than IFC2X3, or holds no entity
 // lines. Instances that do not end on a ';' outside a string
-// (read as far as they go) or are too long (skipped) are named in one message.
-bool ReadIFCbestand(const std::string& pad);
+// (read as far as they go) or are too long (skipped) are named in one message. maxRegel: the longest instance and
+// line that is read (the program keeps MaxIFCRegel; tests of the limit take a smaller one, for smaller files).
+bool ReadIFCbestand(const std::string& pad, std::size_t maxRegel = MaxIFCRegel);
 // The entity number of a line ("#12=..." gives 12), 0 when it has none.
 int IFCRegelNummer(std::string_view line);
 
