@@ -3,6 +3,7 @@
 
 #include "../../bench/ifc_generator.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
@@ -304,9 +305,13 @@ TEST_F(IfcParser, AnInstanceThatNeverEndsIsDroppedInBoundedMemory) {
         {"a string that never closes", "#1=IFCLABEL('", "ab;cd,ef);#9=IFCX(1);\r\n"},
         {"no ';'", "#1=IFCPOLYLOOP((", "#12,#13,#14,#15,#16,#17,#18,#19,#20,\r\n"},
     };
-    // The bound: the limit, and what the allocator keeps of the smaller blocks the instance outgrew. Under
-    // AddressSanitizer freed blocks are held back in a quarantine of 256 MB and every block is padded.
-    const double grens = 1.25 * static_cast<double>(MaxIFCRegel)
+    // A limit of the test's own keeps the files at tens of MB; the reader takes it the way it takes the program's.
+    // The file is three and a half times the limit, so a reader that kept what it read would exceed the bound.
+    const std::size_t limiet = std::min(MaxIFCRegel, std::size_t{16} << 20);
+    // The bound: twice the limit (a long instance moves to a block twice its size and its old block goes after the
+    // copy), a few MB of the reader's own, and what the allocator keeps of the smaller blocks the instance outgrew.
+    // Under AddressSanitizer freed blocks are held back in a quarantine of 256 MB and every block is padded.
+    const double grens = 2.0 * static_cast<double>(limiet) + 8e6
 #if defined(__SANITIZE_ADDRESS__)
                          + 384e6
 #endif
@@ -320,19 +325,19 @@ TEST_F(IfcParser, AnInstanceThatNeverEndsIsDroppedInBoundedMemory) {
             std::string blok;
             while (blok.size() < (1u << 20))
                 blok += g.regel;
-            for (size_t n = 0; n < MaxIFCRegel + (MaxIFCRegel >> 1); n += blok.size())
+            for (size_t n = 0; n < 3 * limiet + (limiet >> 1); n += blok.size())
                 uit << blok;
             uit << IfcStaart;
         }
         ui::Headless().reset();
         const long voor = ParserStatusKb("VmRSS");
         std::ofstream("/proc/self/clear_refs") << "5";
-        ASSERT_TRUE(ReadIFCbestand(pad));
+        ASSERT_TRUE(ReadIFCbestand(pad, limiet));
         const double piek = (ParserStatusKb("VmHWM") - voor) * 1024.0;
         EXPECT_LT(piek, grens);
         RecordProperty("peak_extra_mb", std::to_string(piek / 1e6));
         EXPECT_EQ(lastMessage(), "IFC-bestand niet geheel leesbaar: entiteit #1 is langer dan " +
-                                     std::to_string(MaxIFCRegel >> 20) + " MB en is overgeslagen");
+                                     std::to_string(limiet >> 20) + " MB en is overgeslagen");
         EXPECT_EQ(nrIFCLines, 1);
         EXPECT_EQ(IFCIndex[1], 0);
         EXPECT_EQ(regel(2).IFSstring(), "#2=ifcx(2);");
