@@ -13,6 +13,9 @@ namespace qv {
 
 namespace {
 
+// The field of a data line that holds the result in kW/m2.
+constexpr int kKolomKWm2 = 10;
+
 // Trunc of a scaled value, limited to 0..255 before it becomes a whole number (no overflow on huge values).
 int Kanaal(double x) {
     return static_cast<int>(std::trunc(std::clamp(x, 0.0, 255.0)));
@@ -70,7 +73,10 @@ void VulTabel(ui::StringGrid& tabel, const Tabelkeuze& keuze, double& waardemin,
             d.calc_nr.find(keuze.zoekteken) == std::string::npos || d.openingNaam != keuze.opening)
             continue;
         const int i = keuze.signaalindex;
-        const std::string signaal = i >= 0 && i < static_cast<int>(d.signalen.size()) ? d.signalen[i] : "";
+        // A row the run gave only a verdict shows the verdict where its kW/m2 (field 10) would stand.
+        const std::string signaal = i == kKolomKWm2 && d.alleenoordeel                  ? d.Commentaar
+                                    : i >= 0 && i < static_cast<int>(d.signalen.size()) ? d.signalen[i]
+                                                                                        : "";
         bool getal = false;
         double v = 0.0;
         const std::string tekst = CelTekst(signaal, getal, v);

@@ -181,7 +181,8 @@ void Tvariantenform::Button2Click() {
     for (int k = 1; k <= nrdataregels && k < static_cast<int>(variantdata.dataregels.size()); ++k) {
         const Tdataregel& d = variantdata.dataregels[static_cast<std::size_t>(k)];
         if (d.calc_nr.find('@') == std::string::npos) continue;
-        tekst += os::FormatFloat("00.0", d.kWm2) + " " + d.Commentaar + "\r";
+        // A row with only a verdict has no number to show.
+        tekst += (d.alleenoordeel ? std::string() : os::FormatFloat("00.0", d.kWm2) + " ") + d.Commentaar + "\r";
     }
     ui::ShowMessage(tekst);
 }

@@ -537,9 +537,11 @@ void calcbrand::DoWriteCompartmentColumns() {
 void calcbrand::DoFinishScenario() {
     Tbrandscenario& s = m_->scenarios[static_cast<std::size_t>(gpunt)];
     const double zw = stand_.zoekwaarde;
+    s.alleenoordeel = zonderbrand_ && !stand_.vlamwaarneempunt && !m_->ernstfout;
     if (!stand_.vlamwaarneempunt) {
         SetCel(kResultaat, gpuntRij, zonderbrand_ ? std::string() : ResultaatTekst(zw, s.versie));
-        s.resultaat = zonderbrand_ ? 0.0 : zw;
+        // Without a fire the record holds no number, only the verdict, as the row is read again.
+        s.resultaat = zonderbrand_ ? 999.0 : zw;
         std::string oordeel = StralingsOordeel(zw, m_->rekenopties.versie);
         // Without a fire the verdict is that the model lies outside the standard, whatever the flags say.
         if (m_->ernstwaarschuwing || m_->ernstbuitennorm || zonderbrand_) {

@@ -357,6 +357,8 @@ struct Tbrandscenario {
     double neutraal = 0.0;
     double opp = 0.0;
     double opp_eff = 0.0;
+    // The run gave only a verdict and no number: `resultaat` 999 as for no result, `commentaar` the verdict.
+    bool alleenoordeel = false;
     TVectorj obs;
     TVectorj normaal;
     bool tegenover = false;

@@ -86,9 +86,12 @@ bool LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop,
 }
 
 void LeesResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij) {
+    sc.alleenoordeel = false;
     if (Trim(Cel(rij, kResultaat)).empty()) {
+        // No number: a run that gave only a verdict keeps it, any other row was not calculated.
+        sc.alleenoordeel = AlleenOordeel(rij);
         sc.resultaat = 999.0; // no result
-        sc.commentaar = "niet berekend";
+        sc.commentaar = sc.alleenoordeel ? Cel(rij, kCommentaar) : "niet berekend";
         sc.Tf = 0.0;
         sc.R = 0.0;
         sc.cdiepte = 0.0;
@@ -130,11 +133,12 @@ void LeesScenarioGridIn(TGridrijen& rijen) {
 bool ZelfdeOmzetting(const Tbrandscenario& a, const Tbrandscenario& b) {
     return a.naam == b.naam && a.brandruimte == b.brandruimte && a.opening == b.opening && a.positie == b.positie &&
            a.versie == b.versie && a.toelichting == b.toelichting && a.SemiDicht == b.SemiDicht &&
-           a.commentaar == b.commentaar && a.tegenover == b.tegenover && BitGelijk(a.rechts, b.rechts) &&
-           BitGelijk(a.omhoog, b.omhoog) && BitGelijk(a.terug, b.terug) && BitGelijk(a.hoek, b.hoek) &&
-           BitGelijk(a.resultaat, b.resultaat) && BitGelijk(a.Tf, b.Tf) && BitGelijk(a.R, b.R) &&
-           BitGelijk(a.cdiepte, b.cdiepte) && BitGelijk(a.neutraal, b.neutraal) && BitGelijk(a.opp, b.opp) &&
-           BitGelijk(a.opp_eff, b.opp_eff) && BitGelijk(a.obs, b.obs) && BitGelijk(a.normaal, b.normaal);
+           a.commentaar == b.commentaar && a.alleenoordeel == b.alleenoordeel && a.tegenover == b.tegenover &&
+           BitGelijk(a.rechts, b.rechts) && BitGelijk(a.omhoog, b.omhoog) && BitGelijk(a.terug, b.terug) &&
+           BitGelijk(a.hoek, b.hoek) && BitGelijk(a.resultaat, b.resultaat) && BitGelijk(a.Tf, b.Tf) &&
+           BitGelijk(a.R, b.R) && BitGelijk(a.cdiepte, b.cdiepte) && BitGelijk(a.neutraal, b.neutraal) &&
+           BitGelijk(a.opp, b.opp) && BitGelijk(a.opp_eff, b.opp_eff) && BitGelijk(a.obs, b.obs) &&
+           BitGelijk(a.normaal, b.normaal);
 }
 
 // A row's last conversion that reported nothing and took its point from an opening: the row's cells, all that the
@@ -177,6 +181,13 @@ void OnthoudOmzetting(OmzettingGridtoscenarios& v, const std::vector<std::string
 }
 
 } // namespace
+
+bool AlleenOordeel(const std::vector<std::string>& rij) {
+    if (!Trim(Cel(rij, kResultaat)).empty() || Cel(rij, kCommentaar) != kOordeelBuitenNorm) return false;
+    for (int k : {kTf, kR, kCdiepte, kNeutraal, kOpp})
+        if (!Trim(Cel(rij, k)).empty()) return false;
+    return true;
+}
 
 TGridrijen LeesScenarioGrid() {
     TGridrijen rijen;

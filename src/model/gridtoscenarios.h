@@ -1,9 +1,20 @@
 // Conversion of the main window's scenario grid into the scenario records.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/rekenmodel.h"
 
 namespace qv {
+
+// The verdict a run gives a scenario whose fire has a compartment whose facade ring does not close: no number.
+inline constexpr const char* kOordeelBuitenNorm = "BUITEN TOEP. NORM !";
+
+// A scenario row's cells (column 0 first) as a run leaves a scenario that got only a verdict: no result, the verdict
+// in the comment, and none of the compartment's values. A row that was never calculated, or whose comment holds a
+// search target such as "*15", is none.
+bool AlleenOordeel(const std::vector<std::string>& rij);
 
 // Rebuilds `scenarios` / `nrscenarios` from the scenario grid: a row counts when it names a compartment. A row whose
 // text (all cells joined) is unchanged keeps its record; a changed row is read again and gets a new observation

@@ -188,12 +188,14 @@ void ScenariosToGrid() {
         grid.setCell(8, row, s.versie);
         if (!(s.resultaat > 998)) grid.setCell(9, row, os::FormatFloat("0.0", s.resultaat));
         grid.setCell(10, row, s.commentaar);
+        grid.setCell(16, row, s.toelichting);
+        // A verdict without a number stands in the row as the run left it: no values of the compartment either.
+        if (s.alleenoordeel) continue;
         grid.setCell(11, row, os::FormatFloat("0", s.Tf));
         grid.setCell(12, row, os::FormatFloat("0.0", s.R));
         grid.setCell(13, row, F3Modeltogrids(s.cdiepte));
         grid.setCell(14, row, os::FormatFloat("0.0", s.neutraal));
         grid.setCell(15, row, os::FormatFloat("0", s.opp_eff));
-        grid.setCell(16, row, s.toelichting);
     }
     grid.endUpdate();
 }

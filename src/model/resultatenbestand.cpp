@@ -7,6 +7,7 @@
 
 #include "model/files.h"
 #include "model/fouten.h"
+#include "model/gridtoscenarios.h"
 #include "model/texthelpers.h"
 #include "platform/os/bytemark.h"
 #include "platform/os/textfile.h"
@@ -160,6 +161,8 @@ void LeesDataregel(int k) {
     d.Deff = ParseFloatOrZero(VeldResultatenbestand(velden, 14));
     d.Hn = ParseFloatOrZero(VeldResultatenbestand(velden, 15));
     d.Opp = ParseFloatOrZero(VeldResultatenbestand(velden, 16));
+    // The fields stand in the columns of the scenario grid, field 1 in column 0.
+    d.alleenoordeel = AlleenOordeel(velden);
 }
 
 namespace {

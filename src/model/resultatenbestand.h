@@ -38,6 +38,7 @@ struct Tdataregel {
     bool semidicht = false;
     double kWm2 = 0.0;
     std::string Commentaar;
+    bool alleenoordeel = false; // the run gave the row only a verdict: no kW/m2, the verdict in Commentaar
     double Tf = 0.0, R = 0.0, Deff = 0.0, Hn = 0.0, Opp = 0.0;
     std::vector<std::string> signalen; // 1..nrvariantkoppen: the line's fields
     // Steps of sets 1..9 of the block that holds the line (every set, not only the first five).

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/demo_model.h"
+#include "app/kleurschaal.h"
 #include "app/variantresultaat.h"
 #include "common/program_forms.h"
 #include "forms/form1.h"
@@ -200,6 +201,45 @@ TEST_F(ResultsFile, ReaderTakesSixteenHeadingsAndEveryDataLine) {
     EXPECT_DOUBLE_EQ(variantdata.dataregels[2].kWm2, 20.0);
     EXPECT_EQ(variantbestand, file);
     EXPECT_EQ(variantmap, dir_.path().string() + "/");
+}
+
+// A row the run gave only a verdict reads back as such, and the colour table shows that verdict where the row's
+// kW/m2 would stand; a number with the same verdict, and an empty kW/m2 beside a search target, stay as they are.
+TEST_F(ResultsFile, ARowWithOnlyAVerdictReadsBackWithItAndTheColourTableShowsIt) {
+    const std::string oordeel = "BUITEN TOEP. NORM !";
+    Scenarios(3);
+    ui::StringGrid& g = Form1->StringGrid0;
+    for (int r = 1; r <= 3; ++r)
+        g.setCell(2, r, "O1");
+    g.setCell(9, 1, "");
+    g.setCell(10, 1, oordeel);
+    g.setCell(10, 2, oordeel);
+    g.setCell(11, 2, "800");
+    g.setCell(9, 3, "");
+    g.setCell(10, 3, "*15");
+    const std::string file = dir_.file("resultaten.csv");
+    Studie(file, 1);
+    InitResultatenState();
+    ASSERT_TRUE(LeesVariantResultaat(file, varianten_, GeenModel));
+    ASSERT_EQ(nrdataregels, 3);
+    const bool alleenoordeel[] = {true, false, false};
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(variantdata.dataregels[k].alleenoordeel, alleenoordeel[k - 1]) << k;
+    EXPECT_EQ(variantdata.dataregels[1].Commentaar, oordeel);
+
+    ui::StringGrid tabel;
+    double min = 0, max = 0;
+    sets[1].nosteps = 0;
+    Tabelkeuze keuze;
+    keuze.setx = keuze.sety = 1;
+    keuze.opening = "O1";
+    keuze.signaalindex = 10;
+    const std::string getoond[] = {oordeel, "20.0"};
+    for (int k = 1; k <= 2; ++k) {
+        keuze.brandruimte = "B" + std::to_string(k);
+        VulTabel(tabel, keuze, min, max);
+        EXPECT_EQ(tabel.cell(1, 1), getoond[k - 1]) << k;
+    }
 }
 
 // A study file of two sets as a user's run leaves it: the typed fields of the data lines and their steps.

@@ -70,6 +70,8 @@ TEST_F(PdfReport, DemoModelAfterACalculationReadsBackWithItsResultsAndRendersToP
         EXPECT_NEAR(pdf.heightMm(p), liggend ? 210 : 297, 0.1) << p;
     }
     EXPECT_NE(pdf.text(0).find("Kantoorgebouw De Linde"), std::string::npos);
+    // The scenario table's title with its apostrophe.
+    EXPECT_NE(pdf.text(0).find("BRANDSCENARIO'S"), std::string::npos) << pdf.text(0);
     // The first scenario's row: name, compartment, result and the first word of the verdict on one line.
     const auto words = pdf.words(0);
     const PdfWord* s01 = nullptr;
@@ -128,7 +130,7 @@ TEST_F(PdfReport, TheMemoPushesTheScenarioTableDown) {
         Scenarios(1);
         ASSERT_TRUE(Report());
         ASSERT_NE(Text(1, "Memo       : ", 5), nullptr);
-        const auto* titel = Text(1, "BRANDSCENARIO\"S", 5);
+        const auto* titel = Text(1, "BRANDSCENARIO'S", 5);
         const auto* kop = Text(1, "Naam", 5);
         const auto* rij = Text(1, "S1", 5);
         ASSERT_TRUE(titel && kop && rij);

@@ -74,6 +74,38 @@ TEST_F(GridToScenarios, EmptyResultMeansNotCalculated) {
     EXPECT_EQ(s.opp, 0.0);
 }
 
+// An empty result is a run's verdict only when the row holds what such a run leaves: the verdict and none of the
+// compartment's values. A search target or anything else in the comment is a row that was not calculated.
+TEST_F(GridToScenarios, AnEmptyResultKeepsTheVerdictOfARunThatGaveNoNumber) {
+    const std::string oordeel = "BUITEN TOEP. NORM !";
+    struct Geval {
+        Cells uitkomst; // columns 9 (kW/m2) to 15
+        bool alleenoordeel;
+        double resultaat;
+        std::string commentaar;
+    };
+    const Geval gevallen[] = {
+        {{"", oordeel, "", "", "", "", ""}, true, 999.0, oordeel},
+        {{" ", oordeel}, true, 999.0, oordeel},
+        {{"", "*15"}, false, 999.0, "niet berekend"},
+        {{"", ""}, false, 999.0, "niet berekend"},
+        {{"", oordeel, "900"}, false, 999.0, "niet berekend"},
+        {{"", oordeel, "", "", "", "", "20"}, false, 999.0, "niet berekend"},
+        {{"", oordeel + " "}, false, 999.0, "niet berekend"},
+        {{"12.3", oordeel}, false, 12.3, oordeel},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(::testing::PrintToString(g.uitkomst));
+        Row(1, {"s1", "K", "O1", "Middenmidden"}, {"", "", "", "", "", "", ""});
+        Row(1, {"s1", "K", "O1", "Middenmidden"}, g.uitkomst);
+        qv::GridToScenarios();
+        const Tbrandscenario& s = scenarios[1];
+        EXPECT_EQ(s.alleenoordeel, g.alleenoordeel);
+        EXPECT_NEAR(s.resultaat, g.resultaat, kTol);
+        EXPECT_EQ(s.commentaar, g.commentaar);
+    }
+}
+
 TEST_F(GridToScenarios, RowsCountByTheirCompartment) {
     Row(1, {"alleen naam", "", "O1"});
     Row(2, {"", "K", "O1"});

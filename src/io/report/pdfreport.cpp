@@ -138,7 +138,7 @@ void KoppenPdfreport(const char* titel, double a, const std::vector<Kop>& koppen
 void PdfScenarioHeadings(bool eerstePagina) {
     const double a = eerstePagina ? 3.0 * MemoRegels() + 41 : 35;
     constexpr TextAlign L = TextAlign::Left, R = TextAlign::Right;
-    KoppenPdfreport("BRANDSCENARIO\"S", a,
+    KoppenPdfreport("BRANDSCENARIO'S", a,
                     {{"Naam", 5, L},
                      {"Brand", 25, L},
                      {"Opening", 50, L},
@@ -248,8 +248,11 @@ void PdfScenarioTable() {
         GetalPdfreport(135, y, "##0.0", s.hoek);
         rapport->setBold(true);
         rapport->setTextSize(rapporttekstgrootte + 2);
-        if (s.resultaat > 15.049) rapport->setTextColor(255, 0, 0);
-        GetalPdfreport(175, y, "##0.0", s.resultaat);
+        // A scenario that got only a verdict has no number to print, as its grid row shows none.
+        if (!s.alleenoordeel) {
+            if (s.resultaat > 15.049) rapport->setTextColor(255, 0, 0);
+            GetalPdfreport(175, y, "##0.0", s.resultaat);
+        }
         Gewoon();
         TekstPdfreport(160, y, s.versie, TextAlign::Right);
         TekstPdfreport(180, y, s.commentaar);
