@@ -132,7 +132,9 @@ TEST_F(FacadeRings, OrderingLeavesARingThatDoesNotCloseAsDrawn) {
         k.setRowCells(1, {"", "P", "10", "10", "3", "nee", "0", c.soort, "60", "0", "", c.ring});
         qv::OrdenBlokgevels("P");
         const std::string eenmaal = k.cell(11, 1);
-        if (c.open) EXPECT_EQ(eenmaal, c.ring);
+        if (c.open) {
+            EXPECT_EQ(eenmaal, c.ring);
+        }
         qv::OrdenBlokgevels("P");
         EXPECT_EQ(k.cell(11, 1), eenmaal);
         EXPECT_EQ(qv::brandruimtes[1].bloknaam, eenmaal);
