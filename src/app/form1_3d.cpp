@@ -22,7 +22,7 @@ void TForm1::Button5Click() {
         SelectNormVersion(v.rekencombo.text(), semidicht);
     // The update converts the grids itself while invoergewijzigd is set, so a changed model is rebuilt in full.
     v.updatebtn.click();
-    if (invoergewijzigd && inputform != nullptr) inputform->check1Click();
+    if (invoergewijzigd && inputform != nullptr) inputform->check1Click(true);
     if (herstelpositienodig && !ernstfout && !ernstbuitennorm) {
         herstelpositienodig = false;
         v.btn_herstelpositie.click();

@@ -314,7 +314,7 @@ bool TForm1::ModelVoorRun() {
     check.click();
     foutbron = "invoerfout";
     if (RunStopRequested()) return true;
-    if (!ernstfout && !startserieloopt && inputform != nullptr) inputform->check1Click();
+    if (!ernstfout && !startserieloopt && inputform != nullptr) inputform->check1Click(true);
     if (RunStopRequested()) return true;
     if (!ernstfout) checknum.click();
     if (RunStopRequested()) return true;

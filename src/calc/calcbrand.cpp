@@ -335,7 +335,16 @@ bool calcbrand::RingOpenInBrand() const {
         const int b = FindBrandruimteByName(m_->actievebranden[static_cast<std::size_t>(i)], alias);
         if (!GeldigeBrandruimte(b)) continue;
         const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
-        if (r.soort != soortMeerlaags && !RingSluit(r)) return true;
+        if (r.soort != soortMeerlaags) {
+            if (!RingSluit(r)) return true;
+            continue;
+        }
+        // A fire over several storeys has no fire when one of its storeys has none.
+        const int lagen = LaatsteIndex(r.nrCombiBranden, r.CombiBranden);
+        for (int l = 1; l <= lagen; ++l) {
+            const int s = r.CombiBranden[static_cast<std::size_t>(l)];
+            if (GeldigeBrandruimte(s) && !RingSluit(m_->brandruimtes[static_cast<std::size_t>(s)])) return true;
+        }
     }
     return false;
 }

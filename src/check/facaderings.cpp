@@ -7,6 +7,7 @@
 
 #include "check/outline.h"
 #include "check/queries.h"
+#include "check/roomgeometry.h"
 #include "check/roompolygons.h"
 #include "check/voidchecks.h"
 #include "forms/inputfrm.h"
@@ -58,6 +59,10 @@ void OrdenBlokgevels(const std::string& naam) {
     }
     MaakPosarr(b);
     MaakVlakPolygoon(b, false, false, "vloer");
+    // A ring that does not close has no inside to go round: it stays as drawn, however often it is ordered.
+    if (!RingSluit(b)) {
+        return;
+    }
     const std::string& soort = brandruimtes[b].soort;
     const bool linksom = (soort == "patio" || soort == "vide") ? IsLinksom(b) : IsLinksomPolygoon(b);
     if (!linksom) {

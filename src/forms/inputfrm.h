@@ -32,8 +32,9 @@ public:
     // the error table, and set ernstfout.
     void precheckClick();
     // "Controle invoer": clears the severity flags and runs the pre-check and the checks that follow it. The other
-    // windows' commands run it before their own work and show their own results.
-    void check1Click();
+    // windows' commands run it before their own work and show their own results. The checks after the pre-check read
+    // the model's records: they are built from the grids first, unless the caller has just done so (omgezet).
+    void check1Click(bool omgezet = false);
     // The menu item "Controle invoer": the check on an emptied error list, which is shown when the check found
     // anything.
     void check1MenuClick();

@@ -15,6 +15,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridchecks.h"
+#include "model/gridstomodel.h"
 #include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "view3d/naamindex.h"
@@ -145,7 +146,7 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
             continue;
         }
         const bool eerder = naam.find(' ') == std::string::npos ? stukken.contains(std::string_view(naam))
-                                                                 : BevatTekst(gezien, " " + naam + " ");
+                                                                : BevatTekst(gezien, " " + naam + " ");
         if (eerder) {
             ernstfout = true;
             MeldNaam(soort, kop + naam + dubbel, naam, rij);
@@ -291,12 +292,15 @@ void Tinputform::precheckClick() {
     CheckKoppelingen(o, g, b);
 }
 
-void Tinputform::check1Click() {
+void Tinputform::check1Click(bool omgezet) {
     Label4.setVisible(true);
     ernstfout = false;
     ernstbuitennorm = false;
     ernstwaarschuwing = false;
     precheck.click();
+    // The dimension checks look at what the grids hold now, not at the records of the last conversion. Grids the
+    // pre-check found sound convert without a finding; a running calculation's records are left alone.
+    if (!omgezet && !ernstfout && !RunStopRequested() && !rekenthreadactief) GridsToModel();
     if (!ernstfout && !RunStopRequested()) {
         CheckBrandruimteMaten();
         CheckOpeningMaten();

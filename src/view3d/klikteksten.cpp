@@ -30,6 +30,11 @@ std::string F(const char* patroon, double v) {
     return os::FormatFloat(patroon, v);
 }
 
+// A temperature in degrees Celsius from kelvin; a compartment or opening without a fire has none (0 K): "n.v.t.".
+std::string Celsius(const char* patroon, double kelvin) {
+    return kelvin > 0.0 ? F(patroon, kelvin - 273.0) : "n.v.t.";
+}
+
 // A line of the opening and facade texts: CR, label, TAB, ": ", value.
 void Regel(std::string& t, const std::string& label, const std::string& waarde) {
     t += '\r';
@@ -138,7 +143,7 @@ void OpeningWaarden(std::string& t, const TOpening& o, int b, const Tbrandruimte
         t += '\r';
         Regel(t, "inuit   [-]  ", F("0.##", o.inuitflow));
     }
-    Regel(t, "Toi    [\"C]  ", F("0.#", o.Toi - 273.0));
+    Regel(t, "Toi    [\"C]  ", Celsius("0.#", o.Toi));
 }
 
 void IndustrieRegels(std::string& t, const Tbrandruimte& br) {
@@ -262,7 +267,7 @@ std::string BrandruimteInfoTekst(const TOpening& o, int b, const std::string& br
     Zin(t, "Awh    [m5/2] : ", F("0.##", br.awh));
     Zin(t, "R      [kg/s] : ", F("0.###", br.R));
     Zin(t, "R_fbc  [kg/s] : ", F("0.###", br.R_fbc));
-    Zin(t, "Tf       [\"C] : ", F("0.##", br.Tf - 273.0));
+    Zin(t, "Tf       [\"C] : ", Celsius("0.##", br.Tf));
     return t;
 }
 

@@ -96,6 +96,51 @@ TEST_F(FacadeRings, OrderingTurnsAClockwiseRingFromTheGrids) {
     EXPECT_EQ(k.cell(11, 2), "F1 F2 F3 F4");
 }
 
+// A ring that does not close stays as drawn, whichever way it runs and whatever its kind; every ring ordered twice
+// is what it was after the first time.
+TEST_F(FacadeRings, OrderingLeavesARingThatDoesNotCloseAsDrawn) {
+    qv::ui::StringGrid& g = qv::inputform->StringGrid2;
+    qv::ui::StringGrid& k = qv::inputform->StringGrid3;
+    // The 10 x 10 square counter-clockwise F1..F4; G4 is F4 stopping 1 m short of F1.
+    const std::vector<std::vector<std::string>> gevels = {{"F1", "0", "0", "10", "0"},
+                                                          {"F2", "10", "0", "10", "10"},
+                                                          {"F3", "10", "10", "0", "10"},
+                                                          {"F4", "0", "10", "0", "0"},
+                                                          {"G4", "0", "10", "0", "1"}};
+    g.setRowCount(7);
+    for (int r = 1; r <= 5; ++r) {
+        for (int c = 0; c < 5; ++c)
+            g.setCell(c + 1, r, gevels[r - 1][c]);
+        g.setCell(6, r, "3");
+        g.setCell(7, r, "90");
+        g.setCell(8, r, "0");
+        g.setCell(9, r, "0");
+    }
+    k.setRowCount(3);
+    struct Geval {
+        const char* soort;
+        const char* ring;
+        bool open;
+    };
+    const Geval gevallen[] = {
+        {"patio", "F1 F2 F3 G4", true},       {"patio", "F1 G4 F3 F2", true},        {"vide", "F1 F2 F3 G4", true},
+        {"brandruimte", "F1 G4 F3 F2", true}, {"brandruimte", "F1 F2 F3 G4", true},  {"patio", "F1 F2 F3 F4", false},
+        {"patio", "F1 F4 F3 F2", false},      {"brandruimte", "F1 F4 F3 F2", false},
+    };
+    for (const Geval& c : gevallen) {
+        SCOPED_TRACE(std::string(c.soort) + " " + c.ring);
+        k.setRowCells(1, {"", "P", "10", "10", "3", "nee", "0", c.soort, "60", "0", "", c.ring});
+        qv::OrdenBlokgevels("P");
+        const std::string eenmaal = k.cell(11, 1);
+        if (c.open) {
+            EXPECT_EQ(eenmaal, c.ring);
+        }
+        qv::OrdenBlokgevels("P");
+        EXPECT_EQ(k.cell(11, 1), eenmaal);
+        EXPECT_EQ(qv::brandruimtes[1].bloknaam, eenmaal);
+    }
+}
+
 TEST_F(FacadeRings, OpeningsOnFacadesOutsideTheRing) {
     const int g7 = qvtest::AddFacade("G7", 0, 0, 4, 0, 3);
     qvtest::AddFacade("G70", 4, 0, 4, -4, 3);

@@ -8,6 +8,7 @@
 #include "forms/inputfrm.h"
 #include "input/facade_link_fixture.h"
 #include "model/fouten.h"
+#include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 
 namespace {
@@ -259,6 +260,34 @@ TEST_F(FacadeCompartmentLink, VoidAdaptsItsFacades) {
         EXPECT_EQ(Rooms().cell(6, 2), "1");
         EXPECT_EQ(Rooms().cell(11, 2).find("B1") != std::string::npos, !g.koppel);
         ExpectCompletedWithUndo();
+    }
+}
+
+// A patio whose ring does not close keeps the order it was linked in, each time it is linked.
+TEST_F(FacadeCompartmentLink, AnOpenPatioRingKeepsItsOrder) {
+    // P1..P4 counter-clockwise inside K; P4 stops 1 m short of P1.
+    Facade(12, {"P1", "3", "3", "7", "3", "3", "90", "0", ""});
+    Facade(13, {"P2", "7", "3", "7", "7", "3", "90", "0", ""});
+    Facade(14, {"P3", "7", "7", "3", "7", "3", "90", "0", ""});
+    Facade(15, {"P4", "3", "7", "3", "4", "3", "90", "0", ""});
+    Start();
+    Open(kOp, {12, 13, 14, 15});
+    Kies(E().cbRuimten, "K");
+    E().cb_maaksubbc.setChecked(true);
+    E().ed_brandruimte.setText("K#P");
+    E().ed_brandnivo.setText("0");
+    E().ed_hoogtebrand.setText("3");
+    E().ed_dikteplafond.setText("0");
+    Kies(E().cbBrandType, "patio");
+    E().Button1.click();
+    ASSERT_EQ(Rooms().cell(1, 3), "K#P") << Melding();
+    EXPECT_EQ(Trim(Rooms().cell(11, 3)), "P1 P2 P3 P4");
+    for (int keer = 1; keer <= 2; ++keer) {
+        SCOPED_TRACE(keer);
+        Open(kOp, {12, 13, 14, 15});
+        Kies(E().cbRuimten, "K#P");
+        E().Button1.click();
+        EXPECT_EQ(Trim(Rooms().cell(11, 3)), "P1 P2 P3 P4") << Melding();
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "model/checkreport.h"
 #include "model/grids_fixture.h"
+#include "platform/os/numformat.h"
 
 namespace {
 
@@ -288,15 +289,51 @@ TEST_F(InputPreCheck, InputCheckRunsTheDimensionChecksOnlyWithoutAnInputError) {
         SetUp();
         Model();
         if (invoerfout) Opening(2, {"1x", "5", "0.5", "1", "1", "nee", "K1", "K"});
+        Facades().setCell(6, 1, "0.05");
         Omzetten();
         ernstwaarschuwing = true;
-        gevels[1].hoogte = 0.05;
         inputform->check1.click();
         const std::vector<std::string> regels = qvtest::ErrorLines();
         EXPECT_EQ(std::count(regels.begin(), regels.end(), maat), invoerfout ? 0 : 1);
         EXPECT_TRUE(ernstfout);
         EXPECT_FALSE(ernstwaarschuwing);
         EXPECT_FALSE(inputform->Label4.visible());
+        TearDown();
+    }
+}
+
+// "Controle invoer" checks what the grids hold now, whichever command runs it: a fault mended in the grid since the
+// last conversion is not listed, one left is. Converting leaves the model unmarked and pushes no undo step.
+TEST_F(InputPreCheck, TheInputCheckLooksAtTheGridsAsTheyAreNow) {
+    const auto dik = [](const std::string& g) {
+        return "Wanddikte van gevel " + g + " mag niet groter zijn dan " + os::FormatFloat("0.0", 0.5);
+    };
+    struct Aanroep {
+        const char* wat;
+        std::function<void()> doe;
+    };
+    const Aanroep aanroepen[] = {
+        {"menu", [] { inputform->check1.click(); }},
+        {"check", [] { inputform->check1Click(); }},
+        {"bitmap", [] { inputform->Invoerbitmap1Click(); }},
+    };
+    for (const Aanroep& a : aanroepen) {
+        SCOPED_TRACE(a.wat);
+        SetUp();
+        Model();
+        Facades().setCell(9, 1, "0.6");
+        Facades().setCell(9, 2, "0.6");
+        Omzetten(); // the records as a calculation left them
+        Facades().setCell(9, 1, "0.49");
+        bestandgewijzigd = false;
+        const int undo = undopositie;
+        a.doe();
+        const std::vector<std::string> regels = qvtest::ErrorLines();
+        EXPECT_THAT(regels, Not(Contains(dik("K1"))));
+        EXPECT_THAT(regels, Contains(dik("K2")));
+        EXPECT_TRUE(ernstwaarschuwing);
+        EXPECT_FALSE(bestandgewijzigd);
+        EXPECT_EQ(undopositie, undo);
         TearDown();
     }
 }

@@ -27,20 +27,18 @@ protected:
         W().gevelcombobox.setText(gevel);
         W().brandcombobox.setText(ruimte);
     }
-    // A compartment of the model at the level.
+    // A compartment of the model at the level, in its grid row as the take-over's input check reads it.
     static void Room(const std::string& naam, double nivo) {
-        qv::brandruimtes.resize(2);
-        qv::brandruimtes[1].naam = naam;
-        qv::brandruimtes[1].nivo = nivo;
-        qv::brandruimtes[1].bH = 3.0;
-        qv::nrbrandruimten = 1;
+        const std::vector<std::string> rij = {naam,          "10", "10", "3", "nee", std::to_string(nivo),
+                                              "brandruimte", "60", "0"};
+        for (std::size_t c = 0; c < rij.size(); ++c)
+            qv::inputform->StringGrid3.setCell(static_cast<int>(c) + 1, 1, rij[c]);
     }
+    // A facade of the model 10 m wide and 4 m high, in the facade grid's first row.
     static void ModelFacade(const std::string& naam) {
-        qv::gevels.resize(2);
-        qv::gevels[1].name = naam;
-        qv::gevels[1].hoogte = 4.0;
-        qv::gevels[1].breed = 10.0;
-        qv::nrgevels = 1;
+        const std::vector<std::string> rij = {naam, "0", "-20", "10", "-20", "4", "90", "0"};
+        for (std::size_t c = 0; c < rij.size(); ++c)
+            Facades().setCell(static_cast<int>(c) + 1, 1, rij[c]);
     }
     using Cells = std::vector<std::string>;
 };
@@ -70,14 +68,15 @@ TEST_F(TracingTakeOver, NamesTheModelOrTheGridHoldAreSkipped) {
     Trace(10, 8);
     Key(qv::ui::vk::Escape);
     TakeOver();
-    EXPECT_EQ(Facades().cell(1, 2), "gb2");
-    EXPECT_EQ(Facades().cell(1, 3), "gb3");
+    // The new rows follow the model's row after an empty one.
+    EXPECT_EQ(Facades().cell(1, 3), "gb2");
+    EXPECT_EQ(Facades().cell(1, 4), "gb3");
     // A second take-over before the model is rebuilt from the grids goes on after the names in the grid.
     Trace(0, 8);
     Trace(0, 0);
     Key(qv::ui::vk::Escape);
     TakeOver();
-    EXPECT_EQ(Row(Facades(), 5, 5), (Cells{"gb4", "0.000", "8.000", "0.000", "0.000"}));
+    EXPECT_EQ(Row(Facades(), 6, 5), (Cells{"gb4", "0.000", "8.000", "0.000", "0.000"}));
 }
 
 TEST_F(TracingTakeOver, NoFacadeAcrossLinesAndNoneFromAOnePointLine) {

@@ -405,11 +405,13 @@ TEST_F(ModelServices, PrecheckListsEveryColumnFindingAndSetsErnstfout) {
               std::vector<std::string>{"1#1#   o1.opg./type      DAKOPENING is niet correct. Kies uit:  ja nee "});
     EXPECT_TRUE(ernstfout);
 
+    // The dimension checks read the grids as they are: the compartment gets a height.
     foutform->ListBox1.clear();
     rekenopties.jaartal = 2020;
+    b.setCell(4, 2, "3");
     ernstbuitennorm = ernstwaarschuwing = true;
     inputform->check1.click();
-    EXPECT_EQ(foutform->ListBox1.count(), 0);
+    EXPECT_EQ(foutform->ListBox1.items(), std::vector<std::string>{});
     EXPECT_FALSE(ernstfout);
     EXPECT_FALSE(ernstbuitennorm);
     EXPECT_FALSE(ernstwaarschuwing);

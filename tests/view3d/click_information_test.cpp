@@ -390,6 +390,37 @@ TEST_F(ClickInformation, OpeningTextFlowValues) {
     }
 }
 
+// The temperatures of the texts: a compartment and an opening with a fire show theirs in degrees Celsius; without a
+// fire (a ring that does not close leaves 0 K) they show none, never "-273".
+TEST_F(ClickInformation, NoFireShowsNoTemperature) {
+    Model();
+    TOpening& o = Opening("OK");
+    o.flaming = true;
+    Tbrandruimte& k = brandruimtes[1];
+    k.awh = 5.5;
+    struct Geval {
+        double kelvin;
+        const char* tf;  // the compartment's Tf line's value
+        const char* toi; // the opening's Toi line's value
+    };
+    const Geval gevallen[] = {
+        {1273.0, "1000", "1000"},
+        {273.0, "0", "0"},
+        {0.0, "n.v.t.", "n.v.t."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.kelvin);
+        k.Tf = g.kelvin;
+        o.Toi = g.kelvin;
+        const std::string ruimte = BrandruimteInfoTekst(o, 1, "K");
+        const std::string opening = OpeningInfoTekst(o, 1);
+        EXPECT_TRUE(ruimte.ends_with(std::string("\rTf       [\"C] : ") + g.tf + "\r")) << ruimte;
+        EXPECT_TRUE(opening.ends_with(std::string("\rToi    [\"C]  \t: ") + g.toi)) << opening;
+        EXPECT_EQ(ruimte.find("-273"), std::string::npos);
+        EXPECT_EQ(opening.find("-273"), std::string::npos);
+    }
+}
+
 // The compartment of the texts: a flaming opening's fire (with several fires the first whose main compartment is
 // the opening's, leaving actievebrand at the last one examined), else the opening's own compartment.
 TEST_F(ClickInformation, CompartmentOfTheTexts) {
