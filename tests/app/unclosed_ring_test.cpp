@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/open_ring_model.h"
 #include "calc/run_fixture.h"
 #include "common/tempdir.h"
 #include "forms/foutfrm.h"
@@ -23,10 +24,6 @@ namespace {
 
 using namespace qv;
 
-const std::string kGesloten = "S E1 N W";
-// E2 runs beside E1, 0.3 m from it: E1 and E2 never meet.
-const std::string kOpen = "S E1 E2 N W";
-
 // Columns of the scenario grid: kW/m2, verdict, Tf, R, Deff, Hn, Opp.
 constexpr int kResultaatKolommen[] = {9, 10, 11, 12, 13, 14, 15};
 
@@ -38,29 +35,7 @@ struct RijUitkomst {
 
 class UnclosedRing : public RunTest {
 protected:
-    // Compartment Brand (about 10 x 10, 3.5 high, walls 0.3 thick) with the window OB on S, its ring as given;
-    // compartment Buur 8 m to the south with the window O2 on its north facade; scenario S01 a fire in Brand with
-    // the radiation on O2.
-    void TypModel(const std::string& ring) {
-        const std::vector<Cells> gevels = {
-            {"S", "0", "0", "10", "0", "3.5", "90", "0", "0.3"},
-            {"E1", "10", "0", "10", "10", "3.5", "90", "0", "0.3"},
-            {"E2", "10.3", "0", "10.3", "10", "3.5", "90", "0", "0.3"},
-            {"N", "10", "10", "0", "10", "3.5", "90", "0", "0.3"},
-            {"W", "0", "0", "0", "10", "3.5", "90", "0", "0.3"}, // against the ring's sense
-            {"B1", "0", "-18", "10", "-18", "3", "90", "0", "0.3"},
-            {"B2", "10", "-18", "10", "-8", "3", "90", "0", "0.3"},
-            {"B3", "10", "-8", "0", "-8", "3", "90", "0", "0.3"},
-            {"B4", "0", "-8", "0", "-18", "3", "90", "0", "0.3"},
-        };
-        for (std::size_t i = 0; i < gevels.size(); ++i)
-            Facade(static_cast<int>(i) + 1, gevels[i]);
-        Room(1, {"Brand", "10", "10", "3.5", "nee", "0", "brandruimte", "60", "0", "", ring});
-        Room(2, {"Buur", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "B1 B2 B3 B4"});
-        Opening(1, {"OB", "3", "0.5", "3", "2", "nee", "S", "Brand", "", ""});
-        Opening(2, {"O2", "4", "0.5", "2", "1.5", "nee", "B3", "Buur", "", ""});
-        Scenario(1, {"S01", "Brand", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
-    }
+    void TypModel(const std::string& ring) { TypeOpenRingModel(ring); }
     // F9 on row 1 as the user presses it, waited for.
     static RijUitkomst F9() {
         Form1->StringGrid0.setSelection({1, 1, 1, 1});
@@ -79,7 +54,7 @@ protected:
 
 // No area, no numbers: the row keeps the verdict and the error list says that E1 and E2 do not meet.
 TEST_F(UnclosedRing, GivesNoAreaAndNoNumbersOnlyTheVerdictAndTheReason) {
-    TypModel(kOpen);
+    TypModel(kRingOpen);
     const RijUitkomst u = F9();
     EXPECT_EQ(u.rij, (std::vector<std::string>{"", "BUITEN TOEP. NORM !", "", "", "", "", ""}));
     const std::string reden = "Gevel E1 sluit niet aan op gevel E2 in blok van brandruimte Brand";
@@ -97,20 +72,20 @@ TEST_F(UnclosedRing, GivesNoAreaAndNoNumbersOnlyTheVerdictAndTheReason) {
 // The same grids, reached after a run of the closed ring, typed afresh, and saved and opened, give the same row and
 // the same error list.
 TEST_F(UnclosedRing, TheSameGridsGiveTheSameRowAndErrorListWhateverCameBefore) {
-    TypModel(kGesloten);
+    TypModel(kRingGesloten);
     const RijUitkomst gesloten = F9();
     EXPECT_EQ(gesloten.rij[1], "Ok") << "the closed ring is calculated";
     EXPECT_FALSE(gesloten.rij[6].empty());
 
-    Rooms().setCell(11, 1, kOpen);
+    Rooms().setCell(11, 1, kRingOpen);
     const RijUitkomst naGesloten = F9();
     const RijUitkomst nogmaals = F9();
     // And back: the closed ring after the open one is the closed ring of the start.
-    Rooms().setCell(11, 1, kGesloten);
+    Rooms().setCell(11, 1, kRingGesloten);
     const RijUitkomst weerGesloten = F9();
     EXPECT_EQ(weerGesloten.rij, gesloten.rij);
     EXPECT_EQ(weerGesloten.lijst, gesloten.lijst);
-    Rooms().setCell(11, 1, kOpen);
+    Rooms().setCell(11, 1, kRingOpen);
     const RijUitkomst naWeerGesloten = F9();
 
     const std::string pad = map_.file("open.npr");
@@ -119,12 +94,12 @@ TEST_F(UnclosedRing, TheSameGridsGiveTheSameRowAndErrorListWhateverCameBefore) {
     SetUp();
     ui::Headless().scriptFiles({pad});
     Form1->Open1.click();
-    ASSERT_EQ(Rooms().cell(11, 1), kOpen);
+    ASSERT_EQ(Rooms().cell(11, 1), kRingOpen);
     const RijUitkomst geopend = F9();
 
     TearDown();
     SetUp();
-    TypModel(kOpen);
+    TypModel(kRingOpen);
     const RijUitkomst vers = F9();
 
     EXPECT_EQ(vers.rij, (std::vector<std::string>{"", "BUITEN TOEP. NORM !", "", "", "", "", ""}));
