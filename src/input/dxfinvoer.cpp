@@ -4,6 +4,7 @@
 #include "forms/inputfrm.h"
 #include "io/dxf/dxfbogen.h"
 #include "io/dxf/dxfgroepen.h"
+#include "io/dxf/dxfketen.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
 #include "platform/os/bytemark.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -171,18 +173,44 @@ std::string Reeks(const std::string& prefix, int eerste, int n, const std::strin
            " ingevoerd ";
 }
 
+// A length in metres in the drawing unit, with three significant digits and the user's decimal separator, and the
+// unit's name: "10 mm", "0.01 m". A unit beyond the four fixed ones reads "inch (0.0254 m)": its name is enough here.
+std::string LengteInEenheid(double meter, const std::string& eenheid, double factor, char scheiding) {
+    char getal[32];
+    std::snprintf(getal, sizeof getal, "%.3g", meter / factor);
+    std::string grens = getal;
+    std::replace(grens.begin(), grens.end(), '.', scheiding);
+    return grens + " " + eenheid.substr(0, eenheid.find(" ("));
+}
+
 // The segments a plan import passed over because they are shorter than a facade can be, with that length in the
 // drawing unit, as a line of the summary; nothing when there were none.
 std::string KorteSegmenten(int aantal, const std::string& eenheid, double factor, char scheiding) {
     if (aantal == 0) return {};
-    char getal[32];
-    std::snprintf(getal, sizeof getal, "%.3g", MinGevelLengte / factor);
-    std::string grens = getal;
-    std::replace(grens.begin(), grens.end(), '.', scheiding);
-    // A unit beyond the four fixed ones reads "inch (0.0254 m)": its name is enough here.
-    const std::string naam = eenheid.substr(0, eenheid.find(" ("));
-    return std::to_string(aantal) + (aantal == 1 ? " segment" : " segmenten") + " korter dan " + grens + " " + naam +
-           " overgeslagen \r\r";
+    return std::to_string(aantal) + (aantal == 1 ? " segment" : " segmenten") + " korter dan " +
+           LengteInEenheid(MinGevelLengte, eenheid, factor, scheiding) + " overgeslagen \r\r";
+}
+
+// The segments narrower than the checks accept a facade, joined to the next segment of their polyline; and the
+// polylines that held no facade that wide. Lines of the summary, nothing when there were none.
+std::string SamengevoegdeSegmenten(int aantal, int leeg, const std::string& eenheid, double factor, char scheiding) {
+    const std::string grens = LengteInEenheid(DxfMinGevelBreedte, eenheid, factor, scheiding);
+    std::string t;
+    if (aantal > 0)
+        t += std::to_string(aantal) + (aantal == 1 ? " segment" : " segmenten") + " korter dan " + grens +
+             " samengevoegd \r\r";
+    if (leeg > 0)
+        t += std::to_string(leeg) + (leeg == 1 ? " gevelblok" : " gevelblokken") + " zonder gevel van minstens " +
+             grens + " overgeslagen \r\r";
+    return t;
+}
+
+// The value a number written with `scheiding` is read back as.
+double Teruggelezen(std::string tekst, char scheiding) {
+    std::replace(tekst.begin(), tekst.end(), scheiding, '.');
+    double v = 0.0;
+    std::from_chars(tekst.data(), tekst.data() + tekst.size(), v);
+    return v;
 }
 
 struct Rechthoek {
@@ -223,35 +251,61 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
     const auto getal = [scheiding](double v) { return Getal(v, scheiding); };
     RijSchrijver rijen(StringGrid2);
     const int eerste = HoogsteNummer(StringGrid2, prefix) + 1;
-    int kort = 0;
+    // The pieces passed over as shorter than a millimetre, those joined to the next as narrower than a facade,
+    // and the polylines that hold no facade at all.
+    int kort = 0, samengevoegd = 0, leeg = 0;
     // The polylines that can become facades, the arcs followed and the facades on them.
     int blokken = 0, bogen = 0, boogGevels = 0;
     const bool gelezen = LeesPolylijnen(pad, status, [&](const DxfPolylijn& lijn) {
         ++blokken;
         const DxfGevolgdeLijn p = DxfVolgBogen(lijn, MaxBoogAfwijking / f, MinGevelLengte / f);
-        std::vector<punt> punten = p.punten;
-        if (p.gesloten && !punten.empty()) punten.push_back(punten.front());
-        int laatsteBoog = 0;
-        for (std::size_t q = 1; q < punten.size(); ++q) {
-            // The minimum holds for the piece as drawn and for its ends as they are written, to the millimetre:
-            // two written ends are either the same point or at least a millimetre apart.
-            const double lengte =
-                std::hypot(punten[q].x * f - punten[q - 1].x * f, punten[q].y * f - punten[q - 1].y * f);
-            std::string x1 = getal(punten[q - 1].x * f), y1 = getal(punten[q - 1].y * f);
-            std::string x2 = getal(punten[q].x * f), y2 = getal(punten[q].y * f);
+        const std::size_t n = p.punten.size();
+        // Each point as it is written: its text, and the value that text is read back as.
+        std::vector<std::string> xs(n), ys(n);
+        std::vector<punt> geschreven(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            xs[i] = getal(p.punten[i].x * f);
+            ys[i] = getal(p.punten[i].y * f);
+            geschreven[i] = punt{Teruggelezen(xs[i], scheiding), Teruggelezen(ys[i], scheiding), 0.0};
+        }
+        const bool gesloten = p.gesloten && n > 1;
+        const DxfKeten keten = DxfMaakKeten(geschreven, gesloten);
+        // The pieces as drawn: under a millimetre, as drawn or as written, is passed over; under the facade
+        // minimum, as written, is joined.
+        const std::size_t stukken = n == 0 ? 0 : gesloten ? n : n - 1;
+        int smal = 0, stuk = 0;
+        for (std::size_t q = 0; q < stukken; ++q) {
+            const std::size_t r = (q + 1) % n;
             static_assert(MinGevelLengte <= 0.001, "the ends are written to the millimetre");
-            if (lengte < MinGevelLengte || (x1 == x2 && y1 == y2)) {
+            const double lengte =
+                std::hypot(p.punten[r].x * f - p.punten[q].x * f, p.punten[r].y * f - p.punten[q].y * f);
+            if (lengte < MinGevelLengte || (xs[q] == xs[r] && ys[q] == ys[r])) {
                 ++kort;
                 continue;
             }
-            const int boog = p.boog[q - 1];
+            ++stuk;
+            if (DxfGevelBreedte(geschreven[q], geschreven[r]) < DxfMinGevelBreedte) ++smal;
+        }
+        if (keten.gevels() == 0) {
+            // Told only when it held more than pieces under a millimetre, which are counted as such.
+            if (stuk > 0) ++leeg;
+            return true;
+        }
+        samengevoegd += smal;
+        int laatsteBoog = 0;
+        for (std::size_t k = 0; k < keten.gevels(); ++k) {
+            const auto [a, b] = keten.gevel(k);
+            // A facade follows an arc when every piece it takes in follows that arc.
+            int boog = p.boog[a];
+            for (std::size_t i = a; i != b; i = (i + 1) % n)
+                if (p.boog[i] != boog) boog = 0;
             if (boog > 0) {
                 ++boogGevels;
                 if (boog != laatsteBoog) ++bogen;
                 laatsteBoog = boog;
             }
-            rijen.schrijf({prefix + "_" + std::to_string(eerste + rijen.geschreven()), std::move(x1), std::move(y1),
-                           std::move(x2), std::move(y2), "8", "90", "0", "0"});
+            rijen.schrijf({prefix + "_" + std::to_string(eerste + rijen.geschreven()), xs[a], ys[a], xs[b], ys[b], "8",
+                           "90", "0", "0"});
         }
         return true;
     });
@@ -263,8 +317,9 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
     const int n = rijen.geschreven();
     ui::ShowMessage("DXF-bestand ingelezen : \r\r" + std::to_string(blokken) + " gevelblokken gevonden \r\r" +
                     std::to_string(n) + " gevels aangemaakt \r\r" + GevolgdeBogen(bogen, boogGevels) +
-                    KorteSegmenten(kort, eenheid, f, scheiding) + Reeks(prefix, eerste, n, "gevels") +
-                    Aanvulling(eenheid));
+                    KorteSegmenten(kort, eenheid, f, scheiding) +
+                    SamengevoegdeSegmenten(samengevoegd, leeg, eenheid, f, scheiding) +
+                    Reeks(prefix, eerste, n, "gevels") + Aanvulling(eenheid));
     return n;
 }
 

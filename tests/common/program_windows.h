@@ -14,6 +14,7 @@
 
 #include "app/createforms.h"
 #include "common/tempdir.h"
+#include "common/view3d_state.h"
 #include "forms/form1.h"
 #include "forms/visualfrm.h"
 #include "platform/qt/frontend.h"
@@ -26,7 +27,10 @@ class ProgramWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("XDG_DATA_HOME", data_.path().c_str(), 1);
+        // Windows that an earlier test left standing go first.
+        qv::DestroyForms();
         qv::ui::Application::Reset();
+        ResetView3dState();
         frontEnd = std::make_unique<qv::qtfe::FrontEnd>();
         qv::CreateForms();
         qv::Form1->show();

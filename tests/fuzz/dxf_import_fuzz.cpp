@@ -1,17 +1,20 @@
 // libFuzzer target of the DXF imports into the input grids: each input is written to this process's own drawing
 // file and imported as facades and as openings, in millimetres and with the comma as the user's separator. The
 // target aborts when an import writes outside the rows below the grid's last named row, changes a row it found,
-// or leaves the grids touched after refusing the file.
+// or leaves the grids touched after refusing the file, and when a facade it writes is narrower than the checks accept.
 #include "forms/dxfin_frm.h"
 #include "forms/inputfrm.h"
 #include "fuzz_file.h"
 #include "io/dxf/dxfgroepen.h"
+#include "io/dxf/dxfketen.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +44,19 @@ std::string Kop(const qv::ui::StringGrid& g) {
     return t;
 }
 
+// Every facade row written, from its corners as written, is at least as wide as the checks accept.
+void GevelsBreedGenoeg(const qv::ui::StringGrid& g, int geschreven) {
+    for (int r = StartRijen + 1; r <= StartRijen + geschreven; ++r) {
+        double v[4];
+        for (int c = 0; c < 4; ++c) {
+            std::string t = g.cell(c + 2, r);
+            std::replace(t.begin(), t.end(), ',', '.');
+            if (std::from_chars(t.data(), t.data() + t.size(), v[c]).ec != std::errc()) std::abort();
+        }
+        if (!(qv::DxfGevelBreedte({v[0], v[1], 0.0}, {v[2], v[3], 0.0}) >= qv::DxfMinGevelBreedte)) std::abort();
+    }
+}
+
 void Importeer(qv::ui::StringGrid& g, bool openingen) {
     Vul(g);
     const std::string kop = Kop(g);
@@ -55,6 +71,7 @@ void Importeer(qv::ui::StringGrid& g, bool openingen) {
     for (int r = StartRijen + 1; r <= StartRijen + geschreven; ++r)
         if (g.cell(1, r).empty()) std::abort();
     if (geschreven >= 0 && !g.cell(1, StartRijen + geschreven + 1).empty()) std::abort();
+    if (!openingen) GevelsBreedGenoeg(g, geschreven);
 }
 
 } // namespace

@@ -126,7 +126,8 @@ TEST_F(DxfGridImport, ThreeHundredPointPolylineKeepsEveryVertex) {
     }
 }
 
-// Segments under 1 mm make no facade: a closed polyline that repeats its first point, and a 0.5 mm step.
+// Segments under 1 mm make no facade: a closed polyline that repeats its first point, and a 0.5 mm step, which the
+// facade after it takes in, so that the facades meet.
 TEST_F(DxfGridImport, SegmentsUnderOneMillimetreMakeNoFacade) {
     Empty(Facades(), 2);
     DxfTekst d;
@@ -135,7 +136,7 @@ TEST_F(DxfGridImport, SegmentsUnderOneMillimetreMakeNoFacade) {
     Importeer(Schrijf(d.str()), false, "mm", "K");
     EXPECT_EQ(Rijen(Facades(), 1, LastFilledGridRow(1, Facades()), 5),
               (Tabel{{"K_1", "0.000", "0.000", "4.000", "0.000"},
-                     {"K_2", "4.000", "0.001", "4.000", "3.000"},
+                     {"K_2", "4.000", "0.000", "4.000", "3.000"},
                      {"K_3", "4.000", "3.000", "0.000", "3.000"},
                      {"K_4", "0.000", "3.000", "0.000", "0.000"}}));
 }

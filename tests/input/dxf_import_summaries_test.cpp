@@ -45,7 +45,8 @@ protected:
 };
 
 // A plan drawn in metres read as millimetres loses its short segments: the summary counts them with the limit in the
-// chosen unit and the user's decimal separator; a summary without such segments has no such line.
+// chosen unit and the user's decimal separator; likewise the segments narrower than a facade, joined to the next. A
+// summary without such segments has no such line.
 TEST_F(DxfImportSummaries, PassedOverSegmentsAreCountedWithTheLimitInTheUnit) {
     const struct {
         const char* eenheid;
@@ -54,11 +55,19 @@ TEST_F(DxfImportSummaries, PassedOverSegmentsAreCountedWithTheLimitInTheUnit) {
         const char* regel; // "" when no segment was passed over
         int gevels;
     } cases[] = {
-        {"mm", '.', {{0, 0}, {0.5, 0}, {0.5, 3}, {0.8, 3}}, "2 segmenten korter dan 1 mm overgeslagen \r\r", 1},
+        {"mm", '.', {{0, 0}, {0.5, 0}, {0.5, 30}, {0.8, 30}}, "2 segmenten korter dan 1 mm overgeslagen \r\r", 1},
         {"m", '.', {{0, 0}, {0.0005, 0}, {4, 0}}, "1 segment korter dan 0.001 m overgeslagen \r\r", 1},
         {"cm", ',', {{0, 0}, {0.05, 0}, {0.05, 2}, {0.05, 2}}, "2 segmenten korter dan 0,1 cm overgeslagen \r\r", 1},
         {"inch (0.0254 m)", '.', {{0, 0}, {0.03, 0}, {10, 0}}, "1 segment korter dan 0.0394 inch overgeslagen \r\r", 1},
-        {"mm", '.', {{0, 0}, {5, 0}, {5, 5}}, "", 2},
+        {"mm", '.', {{0, 0}, {50, 0}, {50, 50}}, "", 2},
+        // Narrower than a facade may be (0.01 m): joined to the next piece, the last to the one before.
+        {"m", ',', {{0, 0}, {0.004, 0}, {3, 0}, {3, 0.006}}, "2 segmenten korter dan 0,01 m samengevoegd \r\r", 1},
+        {"mm",
+         '.',
+         {{0, 0}, {0.5, 0}, {5, 0}, {5, 3000}},
+         "1 segment korter dan 1 mm overgeslagen \r\r"
+         "1 segment korter dan 10 mm samengevoegd \r\r",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.eenheid);
@@ -86,6 +95,14 @@ TEST_F(DxfImportSummaries, NothingImportedIsSaid) {
     EXPECT_EQ(LastMessage(),
               "DXF-bestand ingelezen : \r\r1 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
               "2 segmenten korter dan 1 mm overgeslagen \r\rgeen gevels ingevoerd \r\rTekeneenheid: mm ");
+    EXPECT_EQ(Facades().cell(1, LastFilledGridRow(1, Facades())), "gevel4") << "no facade row written";
+
+    // A polyline whose every corner lies within 1 cm of another holds no facade the checks accept.
+    Importeer(Plan({{{0, 0}, {4, 0}, {4, 5}}}), false, "mm", "L");
+    EXPECT_EQ(
+        LastMessage(),
+        "DXF-bestand ingelezen : \r\r1 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
+        "1 gevelblok zonder gevel van minstens 10 mm overgeslagen \r\rgeen gevels ingevoerd \r\rTekeneenheid: mm ");
     EXPECT_EQ(Facades().cell(1, LastFilledGridRow(1, Facades())), "gevel4") << "no facade row written";
 
     // Compartment K from 3 to 6 m; the one window lies from 10 to 11.5 m.

@@ -6,10 +6,12 @@
 #include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "io/dxf/dxfgroepen.h"
+#include "io/dxf/dxfketen.h"
 #include "io/tracing/overtrekdxf.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/texthelpers.h"
+#include "platform/os/numformat.h"
 
 #include <sys/stat.h>
 
@@ -101,19 +103,146 @@ TEST_F(DxfRealDrawings, FixturesGiveTheirRightImport) {
 
     // Pieces of about a millimetre, drawn without a unit and read as metres: a straight piece of 1.03 mm whose ends
     // are both written as (5.001, 0.001), and an arc of radius 5 mm followed by chords of a millimetre or so. No
-    // facade comes out with both ends on the same millimetre; a piece whose written ends coincide is counted.
+    // facade comes out with both ends on the same millimetre; a piece whose written ends coincide is counted. The
+    // arc's chords are joined into one facade of 0.01 m as written; its end, which no facade that wide can reach,
+    // stays a millimetre short.
     Empty(Facades(), 2);
     Blader(DxfFixture("small_pieces.dxf"));
     dxfin_form->eenheidcombo.setItemIndex(dxfin_form->eenheidcombo.indexOf("m"));
     ImporteerGekozen("S");
     const DxfRijen rijen = NieuweGevels();
-    ASSERT_GE(rijen.size(), 4u);
-    EXPECT_EQ(DxfRijen(rijen.begin(), rijen.begin() + 3), (DxfRijen{{"S_1", "0.000", "0.000", "5.001", "0.001"},
-                                                                    {"S_2", "5.001", "0.001", "5.000", "3.000"},
-                                                                    {"S_3", "5.000", "3.000", "0.000", "0.000"}}));
+    ASSERT_EQ(rijen.size(), 4u);
+    EXPECT_EQ(rijen, (DxfRijen{{"S_1", "0.000", "0.000", "5.001", "0.001"},
+                               {"S_2", "5.001", "0.001", "5.000", "3.000"},
+                               {"S_3", "5.000", "3.000", "0.000", "0.000"},
+                               {"S_4", "659.621", "539.048", "659.631", "539.047"}}));
     for (const auto& r : rijen)
         EXPECT_FALSE(r[1] == r[3] && r[2] == r[4]) << r[0] << " has no length";
     EXPECT_NE(LastMessage().find("korter dan 0.001 m overgeslagen"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("\r\r1 boog gevolgd met 1 gevel \r\r"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("\r\r12 segmenten korter dan 0.01 m samengevoegd \r\r"), std::string::npos)
+        << LastMessage();
+}
+
+// A plan without a unit, read in millimetres, with pieces of 3 to 8 mm between longer ones: in a closed polyline
+// one short piece alone, three in a row (16 mm together) and a short closing piece; in an open polyline two in a
+// row after a long one and a short last piece. Each short piece is joined to the next (the closing one to the
+// first, the open polyline's last to the one before): no facade is narrower than 0.01 m, each polyline's facades
+// meet end to start (the closed one round), every corner written is one drawn, and every corner left out lies
+// within 1 cm of the facade that takes its place. Read in centimetres, no piece is short.
+TEST_F(DxfRealDrawings, PiecesNarrowerThanAFacadeAreJoinedToTheNext) {
+    const std::string pad = DxfFixture("fillet_pieces.dxf");
+    // The drawn polylines, in drawing units.
+    std::vector<DxfPolylijn> getekend;
+    ReadDxfPolylijnen(pad, [&](const DxfPolylijn& p) {
+        getekend.push_back(p);
+        return true;
+    });
+    ASSERT_EQ(getekend.size(), 2u);
+    const struct {
+        const char* eenheid;
+        double factor;
+        std::vector<std::size_t> gevels; // per polyline
+        const char* regel;
+    } cases[] = {
+        {"mm", 0.001, {6, 3}, "9 segmenten korter dan 10 mm samengevoegd \r\r"},
+        {"cm", 0.01, {10, 6}, ""},
+    };
+    const auto getal = [](const std::string& t) { return std::stod(t); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eenheid);
+        Empty(Facades(), 2);
+        Blader(pad);
+        dxfin_form->eenheidcombo.setItemIndex(dxfin_form->eenheidcombo.indexOf(c.eenheid));
+        ImporteerGekozen("F");
+        const DxfRijen rijen = NieuweGevels();
+        const std::size_t totaal = c.gevels[0] + c.gevels[1];
+        ASSERT_EQ(rijen.size(), totaal);
+        EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r2 gevelblokken gevonden \r\r" + std::to_string(totaal) +
+                                     " gevels aangemaakt \r\r" + c.regel + "F_1 .. F_" + std::to_string(totaal) +
+                                     " ingevoerd \r\rTekeneenheid: " + c.eenheid + " ");
+        GridsToModel();
+        for (int i = 1; i <= nrgevels; ++i)
+            EXPECT_GE(gevels[static_cast<std::size_t>(i)].breed, 0.01) << gevels[static_cast<std::size_t>(i)].name;
+        std::size_t eerste = 0;
+        for (std::size_t l = 0; l < 2; ++l) {
+            SCOPED_TRACE("polyline " + std::to_string(l + 1));
+            const bool gesloten = getekend[l].gesloten;
+            const DxfRijen eigen(rijen.begin() + static_cast<long>(eerste),
+                                 rijen.begin() + static_cast<long>(eerste + c.gevels[l]));
+            eerste += c.gevels[l];
+            // The corners written, in order; each facade starts where the one before ended.
+            std::vector<std::string> hoeken;
+            for (std::size_t k = 0; k < eigen.size(); ++k) {
+                if (k > 0) {
+                    EXPECT_EQ(eigen[k - 1][3] + " " + eigen[k - 1][4], eigen[k][1] + " " + eigen[k][2]);
+                }
+                hoeken.push_back(eigen[k][1] + " " + eigen[k][2]);
+            }
+            const std::string einde = eigen.back()[3] + " " + eigen.back()[4];
+            if (gesloten) {
+                EXPECT_EQ(einde, hoeken.front()) << "closed";
+            } else {
+                hoeken.push_back(einde);
+            }
+            // The drawn corners in metres as the import writes them; walked from a kept one, round for the closed
+            // polyline.
+            std::vector<std::string> drawn;
+            for (const punt& q : getekend[l].punten)
+                drawn.push_back(os::FormatFloat("0.000", q.x * c.factor, '.') + " " +
+                                os::FormatFloat("0.000", q.y * c.factor, '.'));
+            const auto kept = [&](const std::string& h) {
+                return std::find(hoeken.begin(), hoeken.end(), h) != hoeken.end();
+            };
+            for (const std::string& h : hoeken)
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), h), drawn.end()) << h << " was not drawn";
+            if (!gesloten) {
+                EXPECT_EQ(hoeken.front(), drawn.front());
+                EXPECT_EQ(hoeken.back(), drawn.back());
+            }
+            std::size_t start = 0;
+            while (start < drawn.size() && !kept(drawn[start]))
+                ++start;
+            ASSERT_LT(start, drawn.size());
+            const std::size_t n = drawn.size(), stappen = gesloten ? n : n - 1 - start;
+            std::vector<std::string> weg;
+            std::string vorige = drawn[start];
+            const auto punt2 = [&](const std::string& h) {
+                const std::size_t sp = h.find(' ');
+                return punt{getal(h.substr(0, sp)), getal(h.substr(sp + 1)), 0.0};
+            };
+            for (std::size_t i = 1; i <= stappen; ++i) {
+                const std::string& h = drawn[(start + i) % n];
+                if (!kept(h)) {
+                    weg.push_back(h);
+                    continue;
+                }
+                for (const std::string& w : weg)
+                    EXPECT_LE(DxfAfstandTotSegment(punt2(w), punt2(vorige), punt2(h)), 0.01 + 1e-9)
+                        << w << " left out of " << vorige << " - " << h;
+                weg.clear();
+                vorige = h;
+            }
+            EXPECT_TRUE(weg.empty());
+        }
+    }
+    // In millimetres as joined: the 5 mm notch at (2000, 0) goes; the three pieces of the corner at (4000, 3000)
+    // become one facade of 14 mm; the 7 mm closing piece joins the first, and that facade stays the first row. In the
+    // open polyline the two pieces after (3000, 5000) become one of 17 mm, and the last piece joins the long one.
+    Empty(Facades(), 2);
+    dxfin_form->eenheidcombo.setItemIndex(dxfin_form->eenheidcombo.indexOf("mm"));
+    ImporteerGekozen("F");
+    const DxfRijen rijen = NieuweGevels();
+    ASSERT_EQ(rijen.size(), 9u);
+    EXPECT_EQ(rijen, (DxfRijen{{"F_1", "0.000", "0.007", "2.000", "0.000"},
+                               {"F_2", "2.000", "0.000", "4.000", "-0.004"},
+                               {"F_3", "4.000", "-0.004", "4.000", "2.992"},
+                               {"F_4", "4.000", "2.992", "3.988", "3.000"},
+                               {"F_5", "3.988", "3.000", "0.000", "3.000"},
+                               {"F_6", "0.000", "3.000", "0.000", "0.007"},
+                               {"F_7", "0.000", "5.000", "3.000", "5.000"},
+                               {"F_8", "3.000", "5.000", "3.008", "5.015"},
+                               {"F_9", "3.008", "5.015", "3.011", "8.004"}}));
 }
 
 // Object coordinates of LWPOLYLINE and 2D POLYLINE alike: (0, 0, -1) mirrors x; the direction (0.6, 0, 0.8) with

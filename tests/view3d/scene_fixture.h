@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/view3d_state.h"
 #include "forms/form1.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
@@ -19,6 +20,7 @@ class SceneTest : public GridsTest {
 protected:
     void SetUp() override {
         GridsTest::SetUp();
+        ResetView3dState();
         qv::ui::Clock::set(1'000'000, 46000.5);
         qv::brandcombotekst = "geblust";
         qv::gevelnamenzichtbaar = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/createforms.h"
+#include "common/view3d_state.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/vectors.h"
@@ -23,6 +24,7 @@ protected:
         qv::ui::Headless().reset();
         qv::CreateForms();
         qv::InitDeclaratie();
+        ResetView3dState();
         v().GLSceneViewer1.viewer().setSize(200, 100);
         Kijk({0.0, 1.0, 10.0}, {0.0, 1.0, 0.0});
     }
