@@ -632,9 +632,9 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
         if (!VlakVerschuiving(p, n, s)) {
             // The axis taken as the centre line: half the thickness, measured square to the wall, towards the face
             // the normal points at whichever way the wall leans. The slope is the facade's own, as its row gives it
-            // (the sine is the horizontal part of its unit normal), so that the facade ends on the face it leans with.
-            const double lengte = VecLength(g.normaal);
-            const double sinus = lengte > 0 ? std::hypot(g.normaal.X, g.normaal.Z) / lengte : 0.0;
+            // (sin of "Hoek hor" is cos of alfa), so that the facade ends on the face it leans with. Not its normal:
+            // a facade sloping over 90 degrees (its wall leaning towards the side it faces) is drawn upright.
+            const double sinus = std::fabs(std::cos(g.alfa));
             const double w = std::fabs(p.IFCWidth) / 1000; // the thickness, as the joins measure it
             // A slope below 1 degree, either way, would shift the facade without bound: such a wall stays.
             if (w < 0.001 || !(sinus >= std::sin(1.0 * kGraad))) continue;
