@@ -259,6 +259,21 @@ TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetreAndTheLimi
     }
 }
 
+// A wall so thick that its move to the outer face leaves the grids' range gives a row the model cannot read; the
+// joins leave that row as the move wrote it, and the wall it is connected to alone.
+TEST_F(IfcCompletion, AFacadeTheModelCannotReadAfterTheMoveTakesNoPartInJoins) {
+    Wand("ifcwallstandardcase", 51, 1, 0, 0, 5, 0, 200);
+    Wand("ifcwallstandardcase", 52, 2, 5, 0, 5, 5, 4e12); // 4,000 km thick
+    Verbind(51, 52);
+    GridsToModel();
+    const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+    Afronden();
+    EXPECT_EQ(controle.Na(Facades()).fout, "");
+    EXPECT_EQ(Facades().cell(2, 2), Facades().cell(4, 2));
+    EXPECT_GT(std::fabs(Num(Facades().cell(2, 2))), 1e9);
+    EXPECT_EQ(Facades().cell(4, 1), "5.000");
+}
+
 // Ends that fall short of the corner or run past it move to it, up to the thicker wall's thickness plus 0.1 m; a join
 // that would move an end farther is skipped and named after the completion, once the model is drawn.
 TEST_F(IfcCompletion, ConnectedStandardCaseWallsMeetAtTheCrossingOfTheirLines) {

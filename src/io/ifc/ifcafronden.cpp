@@ -464,6 +464,8 @@ public:
         if (v.soortQ == IFCVerbindingssoort::Pad) kq = wandgevels_.Langs(v.q, kp);
         if (kp < 1 || kq < 1 || kp == kq) return;
         const Tgevel &P = gevels[static_cast<std::size_t>(kp)], &Q = gevels[static_cast<std::size_t>(kq)];
+        // A facade whose row the model could not read holds ends half of that row and half of an older one.
+        if (!Gelezen(P) || !Gelezen(Q)) return;
         if (Evenwijdig(P, Q)) return;
         TVectorj X;
         if (!Kruising(P, Q, X)) return;
@@ -484,6 +486,15 @@ public:
     const std::vector<std::string>& Overgeslagen() const { return overgeslagen_; }
 
 private:
+    // Whether the model read the facade's row whole: its numbers within the grids' range.
+    bool Gelezen(const Tgevel& g) const {
+        if (g.gridindex < 1 || g.gridindex >= gevelgrid_.rowCount() || gevelgrid_.cell(1, g.gridindex) != g.name)
+            return false;
+        double v = 0.0;
+        for (int c = 2; c <= 9; ++c)
+            if (!TryParseGridgetal(gevelgrid_.cell(c, g.gridindex), v)) return false;
+        return true;
+    }
     static TVectorj Richting(const Tgevel& g) { return VecNormalize(TVectorj{g.b.X - g.a.X, 0.0, g.b.Z - g.a.Z}); }
     static double Distance2(const TVectorj& a, const TVectorj& b) { return std::hypot(a.X - b.X, a.Z - b.Z); }
     static bool Evenwijdig(const Tgevel& P, const Tgevel& Q) {
