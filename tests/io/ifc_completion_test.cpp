@@ -139,6 +139,10 @@ TEST_F(IfcCompletion, FacadesMoveHalfTheWallThicknessAlongTheirHorizontalNormal)
         {"slope below 1 degree the other way stays", true, 200, 0.5, 179.5, 0.0},
         // The slope is the facade's: a shell that lists a flat face first does not keep an upright wall's facade.
         {"upright faceted wall whose shell lists a flat face first", true, 200, 90, 0, 0.1},
+        // A slope over 90 degrees leans the wall towards the side its facade faces; the model draws such a facade
+        // upright, yet the faces lie as far apart as at the slope's supplement.
+        {"faceted wall sloping 120 degrees", true, 200, 120, 120, 0.1 / std::sin(60 * std::numbers::pi / 180)},
+        {"slope within 1 degree of lying flat the other way stays", true, 200, 179.5, 179.5, 0.0},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -179,6 +183,13 @@ TEST_F(IfcCompletion, TheChecksOfItsMovesJudgeTheMoveToTheOuterFaceThemselves) {
         {"a faceted wall leaning 60 degrees",
          [this](qvtest::TempDir&) {
              Gefacetteerd(21, 1, 0, 0, 10, 0, 200, 60);
+             GridsToModel();
+         },
+         {-1, sin60}},
+        // Moved as far as an upright wall: short of the face, which the model's upright facade does not show.
+        {"a faceted wall sloping 120 degrees, leaning towards the side it faces",
+         [this](qvtest::TempDir&) {
+             Gefacetteerd(21, 1, 0, 0, 10, 0, 200, 120);
              GridsToModel();
          },
          {-1, sin60}},
@@ -246,6 +257,21 @@ TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetreAndTheLimi
         EXPECT_NEAR(Num(Facades().cell(3, 2)), g.samen ? 0.0 : g.kier, 1e-3) << "the second wall's start";
         EXPECT_EQ(overgeslagen, g.genoemd ? std::vector<std::string>{"IFC31 - IFC32"} : std::vector<std::string>{});
     }
+}
+
+// A wall so thick that its move to the outer face leaves the grids' range gives a row the model cannot read; the
+// joins leave that row as the move wrote it, and the wall it is connected to alone.
+TEST_F(IfcCompletion, AFacadeTheModelCannotReadAfterTheMoveTakesNoPartInJoins) {
+    Wand("ifcwallstandardcase", 51, 1, 0, 0, 5, 0, 200);
+    Wand("ifcwallstandardcase", 52, 2, 5, 0, 5, 5, 4e12); // 4,000 km thick
+    Verbind(51, 52);
+    GridsToModel();
+    const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+    Afronden();
+    EXPECT_EQ(controle.Na(Facades()).fout, "");
+    EXPECT_EQ(Facades().cell(2, 2), Facades().cell(4, 2));
+    EXPECT_GT(std::fabs(Num(Facades().cell(2, 2))), 1e9);
+    EXPECT_EQ(Facades().cell(4, 1), "5.000");
 }
 
 // Ends that fall short of the corner or run past it move to it, up to the thicker wall's thickness plus 0.1 m; a join

@@ -464,6 +464,8 @@ public:
         if (v.soortQ == IFCVerbindingssoort::Pad) kq = wandgevels_.Langs(v.q, kp);
         if (kp < 1 || kq < 1 || kp == kq) return;
         const Tgevel &P = gevels[static_cast<std::size_t>(kp)], &Q = gevels[static_cast<std::size_t>(kq)];
+        // A facade whose row the model could not read holds ends half of that row and half of an older one.
+        if (!Gelezen(P) || !Gelezen(Q)) return;
         if (Evenwijdig(P, Q)) return;
         TVectorj X;
         if (!Kruising(P, Q, X)) return;
@@ -484,6 +486,15 @@ public:
     const std::vector<std::string>& Overgeslagen() const { return overgeslagen_; }
 
 private:
+    // Whether the model read the facade's row whole: its numbers within the grids' range.
+    bool Gelezen(const Tgevel& g) const {
+        if (g.gridindex < 1 || g.gridindex >= gevelgrid_.rowCount() || gevelgrid_.cell(1, g.gridindex) != g.name)
+            return false;
+        double v = 0.0;
+        for (int c = 2; c <= 9; ++c)
+            if (!TryParseGridgetal(gevelgrid_.cell(c, g.gridindex), v)) return false;
+        return true;
+    }
     static TVectorj Richting(const Tgevel& g) { return VecNormalize(TVectorj{g.b.X - g.a.X, 0.0, g.b.Z - g.a.Z}); }
     static double Distance2(const TVectorj& a, const TVectorj& b) { return std::hypot(a.X - b.X, a.Z - b.Z); }
     static bool Evenwijdig(const Tgevel& P, const Tgevel& Q) {
@@ -632,9 +643,9 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
         if (!VlakVerschuiving(p, n, s)) {
             // The axis taken as the centre line: half the thickness, measured square to the wall, towards the face
             // the normal points at whichever way the wall leans. The slope is the facade's own, as its row gives it
-            // (the sine is the horizontal part of its unit normal), so that the facade ends on the face it leans with.
-            const double lengte = VecLength(g.normaal);
-            const double sinus = lengte > 0 ? std::hypot(g.normaal.X, g.normaal.Z) / lengte : 0.0;
+            // (sin of "Hoek hor" is cos of alfa), so that the facade ends on the face it leans with. Not its normal:
+            // a facade sloping over 90 degrees (its wall leaning towards the side it faces) is drawn upright.
+            const double sinus = std::fabs(std::cos(g.alfa));
             const double w = std::fabs(p.IFCWidth) / 1000; // the thickness, as the joins measure it
             // A slope below 1 degree, either way, would shift the facade without bound: such a wall stays.
             if (w < 0.001 || !(sinus >= std::sin(1.0 * kGraad))) continue;
