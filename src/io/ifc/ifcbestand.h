@@ -405,9 +405,6 @@ bool IFCWandvlakken(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, 
 // The same over the faces of several shells together (a body of several faceted breps), listed in their order.
 bool IFCWandvlakken(std::span<const TIFCClosedShell* const> schillen, const TIFCLocalPlacement& pl,
                     TIFCWandvlakken& uit);
-// The slope in degrees (90 upright) of a faceted wall from the two wall planes of its shell (IFCWandvlakken), seen
-// from the side of the plane listed first; false when the shell has no two wall planes.
-bool IFCWandHelling(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, double& hoek);
 void LaadIFCShellLoops();
 void TelIFCWandVlakken();
 

@@ -620,13 +620,6 @@ bool IFCWandvlakken(std::span<const TIFCClosedShell* const> schillen, const TIFC
     return true;
 }
 
-bool IFCWandHelling(const TIFCClosedShell& schil, const TIFCLocalPlacement& pl, double& hoek) {
-    TIFCWandvlakken v;
-    if (!IFCWandvlakken(schil, pl, v)) return false;
-    hoek = v.hoek;
-    return true;
-}
-
 void LoadIFCPolyLoopProps(int PLnr) {
     if (PLnr < 1 || PLnr > nrIFCPolyLoopTable) return;
     TIFCPolyLoops& lus = IFCPolyLoopTable[static_cast<std::size_t>(PLnr)];
