@@ -38,6 +38,20 @@ protected:
         o.dakopening = dak;
         return i;
     }
+    // Types upright facades 3 m high, 0 thick, into the facade grid: name, LO_X, LO_Y, RO_X, RO_Y each.
+    static void TypeFacades(const std::vector<std::vector<std::string>>& gevels) {
+        qv::ui::StringGrid& g = qv::inputform->StringGrid2;
+        const int n = static_cast<int>(gevels.size());
+        g.setRowCount(n + 2);
+        for (int r = 1; r <= n; ++r) {
+            for (int c = 0; c < 5; ++c)
+                g.setCell(c + 1, r, gevels[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
+            g.setCell(6, r, "3");
+            g.setCell(7, r, "90");
+            g.setCell(8, r, "0");
+            g.setCell(9, r, "0");
+        }
+    }
 };
 
 TEST_F(FacadeRings, ReversingKeepsTheFirstFacade) {
@@ -62,22 +76,13 @@ TEST_F(FacadeRings, ReversingKeepsANameThatLinksNoFacade) {
 }
 
 TEST_F(FacadeRings, OrderingTurnsAClockwiseRingFromTheGrids) {
-    qv::ui::StringGrid& g = qv::inputform->StringGrid2;
     qv::ui::StringGrid& k = qv::inputform->StringGrid3;
     // A 10 x 10 square in the grid's plan coordinates (Y up), counter-clockwise F1..F4.
     const std::vector<std::vector<std::string>> gevels = {{"F1", "0", "0", "10", "0"},
                                                           {"F2", "10", "0", "10", "10"},
                                                           {"F3", "10", "10", "0", "10"},
                                                           {"F4", "0", "10", "0", "0"}};
-    g.setRowCount(6);
-    for (int r = 1; r <= 4; ++r) {
-        for (int c = 0; c < 5; ++c)
-            g.setCell(c + 1, r, gevels[r - 1][c]);
-        g.setCell(6, r, "3");
-        g.setCell(7, r, "90");
-        g.setCell(8, r, "0");
-        g.setCell(9, r, "0");
-    }
+    TypeFacades(gevels);
     k.setRowCount(3);
     const std::vector<std::string> rij = {"", "K", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""};
     const std::vector<std::string> rij2 = {"", "L", "10", "10", "3", "nee", "3", "brandruimte", "60", "0", "", ""};
@@ -99,7 +104,6 @@ TEST_F(FacadeRings, OrderingTurnsAClockwiseRingFromTheGrids) {
 // A ring that does not close stays as drawn, whichever way it runs and whatever its kind; every ring ordered twice
 // is what it was after the first time.
 TEST_F(FacadeRings, OrderingLeavesARingThatDoesNotCloseAsDrawn) {
-    qv::ui::StringGrid& g = qv::inputform->StringGrid2;
     qv::ui::StringGrid& k = qv::inputform->StringGrid3;
     // The 10 x 10 square counter-clockwise F1..F4; G4 is F4 stopping 1 m short of F1.
     const std::vector<std::vector<std::string>> gevels = {{"F1", "0", "0", "10", "0"},
@@ -107,15 +111,7 @@ TEST_F(FacadeRings, OrderingLeavesARingThatDoesNotCloseAsDrawn) {
                                                           {"F3", "10", "10", "0", "10"},
                                                           {"F4", "0", "10", "0", "0"},
                                                           {"G4", "0", "10", "0", "1"}};
-    g.setRowCount(7);
-    for (int r = 1; r <= 5; ++r) {
-        for (int c = 0; c < 5; ++c)
-            g.setCell(c + 1, r, gevels[r - 1][c]);
-        g.setCell(6, r, "3");
-        g.setCell(7, r, "90");
-        g.setCell(8, r, "0");
-        g.setCell(9, r, "0");
-    }
+    TypeFacades(gevels);
     k.setRowCount(3);
     struct Geval {
         const char* soort;
