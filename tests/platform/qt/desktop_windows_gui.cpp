@@ -5,15 +5,19 @@
 #include "common/program_windows.h"
 #include "forms/dxfin_frm.h"
 #include "forms/form1.h"
+#include "forms/info.h"
 #include "forms/nprinvoer.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/visualfrm.h"
+#include "model/declaratie.h"
 #include "platform/qt/frontend.h"
 #include "platform/ui/ui.h"
+#include "view3d/klikteksten.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QList>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -112,6 +116,40 @@ TEST_F(DesktopWindows, EveryWindowShowsItsControlsInsideItAndApartWithAScreensho
 
 // The DXF window's note on a drawing without a unit, shown: beside the unit box, its whole text readable, and the
 // window as tidy as ever.
+// The tool window as a right click on an opening shows it, for an opening whose compartment has no fire (a ring that
+// does not close): no temperature is shown, "n.v.t." stands in its place.
+TEST_F(DesktopWindows, TheToolWindowShowsNoTemperatureForACompartmentWithoutAFire) {
+    using namespace qv;
+    nrbrandruimten = 1;
+    brandruimtes.resize(2);
+    brandruimtes[1].naam = "K";
+    brandruimtes[1].Tf = 0.0;
+    nropeningen = 1;
+    openingen.resize(2);
+    TOpening& o = openingen[1];
+    o.name = "O1";
+    o.b_name = "K";
+    o.g_name = "K1";
+    o.Toi = 0.0;
+    o.flaming = true; // a burning opening's texts carry the temperatures
+    info->Memo1.setVisible(false);
+    info->Label1.setCaption(OpeningInfoTekst(o, 1));
+    info->Label2.setCaption(BrandruimteInfoTekst(o, 1, "K"));
+    info->show();
+    qtfe::FormWindow* w = frontEnd->windowOf(*info);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
+    QApplication::processEvents();
+    QString tekst;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisible()) tekst += l->text() + "\n";
+    EXPECT_TRUE(tekst.contains("Tf")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("n.v.t.")) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains("-273")) << tekst.toStdString();
+    ASSERT_TRUE(QDir().mkpath("screenshots"));
+    EXPECT_TRUE(w->grab().save("screenshots/info_geen_brand.png"));
+}
+
 TEST_F(DesktopWindows, TheDxfWindowsUnitNoteFitsBesideTheUnitBox) {
     dxfin_form->eenheidnoot.setVisible(true);
     qtfe::FormWindow* w = ShowActive(*dxfin_form);
