@@ -9,6 +9,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gevelbreedte.h"
 #include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -46,7 +47,7 @@ void CheckGevelMaten() {
             ernstfout = true;
             MeldGevel("Hoogte van gevel " + g.name + " is te klein ", i);
         }
-        if (g.breed < 0.01) {
+        if (!GevelBreedGenoeg(g.breed)) {
             ernstfout = true;
             MeldGevel("Breedte van gevel " + g.name + " is te klein ", i);
         }

@@ -6,6 +6,7 @@
 #include "io/dxf/dxfgroepen.h"
 #include "io/dxf/dxfketen.h"
 #include "model/declaratie.h"
+#include "model/gevelbreedte.h"
 #include "model/texthelpers.h"
 #include "platform/os/bytemark.h"
 #include "platform/os/numformat.h"
@@ -194,7 +195,7 @@ std::string KorteSegmenten(int aantal, const std::string& eenheid, double factor
 // The segments narrower than the checks accept a facade, joined to the next segment of their polyline; and the
 // polylines that held no facade that wide. Lines of the summary, nothing when there were none.
 std::string SamengevoegdeSegmenten(int aantal, int leeg, const std::string& eenheid, double factor, char scheiding) {
-    const std::string grens = LengteInEenheid(DxfMinGevelBreedte, eenheid, factor, scheiding);
+    const std::string grens = LengteInEenheid(MinGevelBreedte, eenheid, factor, scheiding);
     std::string t;
     if (aantal > 0)
         t += std::to_string(aantal) + (aantal == 1 ? " segment" : " segmenten") + " korter dan " + grens +
@@ -273,7 +274,7 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
         // The pieces as drawn: under a millimetre, as drawn or as written, is passed over; under the facade
         // minimum, as written, is joined.
         const std::size_t stukken = n == 0 ? 0 : gesloten ? n : n - 1;
-        int smal = 0, stuk = 0;
+        int smal = 0;
         for (std::size_t q = 0; q < stukken; ++q) {
             const std::size_t r = (q + 1) % n;
             static_assert(MinGevelLengte <= 0.001, "the ends are written to the millimetre");
@@ -283,12 +284,11 @@ int Tinputform::dxfread_blokken(ui::Edit& status) {
                 ++kort;
                 continue;
             }
-            ++stuk;
-            if (DxfGevelBreedte(geschreven[q], geschreven[r]) < DxfMinGevelBreedte) ++smal;
+            if (!GevelBreedGenoeg(DxfGevelBreedte(geschreven[q], geschreven[r]))) ++smal;
         }
         if (keten.gevels() == 0) {
-            // Told only when it held more than pieces under a millimetre, which are counted as such.
-            if (stuk > 0) ++leeg;
+            // Every polyline that brings no facade is told, also one of pieces under a millimetre only.
+            ++leeg;
             return true;
         }
         samengevoegd += smal;

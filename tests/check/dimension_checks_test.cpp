@@ -2,6 +2,7 @@
 // sub-compartment tests and the vertical facades of "industrie" rooms.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ TEST_F(DimensionChecks, FacadeLimitsAndMessages) {
         {0.1, 0.01, -8, 0.5, 15, {}, qvtest::geen},
         {0.0999, 1, 0, 0, 0, {"Hoogte van gevel G is te klein "}, qvtest::fout},
         {3, 0.0099, 0, 0, 0, {"Breedte van gevel G is te klein "}, qvtest::fout},
+        // Exactly 10 mm between corners typed to the millimetre, a rounding below 0.01; and the nearest width under
+        // 10 mm such corners can give (7 by 7 mm).
+        {3, 5.010 - 5.000, 0, 0, 0, {}, qvtest::geen},
+        {3, std::hypot(0.007, 0.007), 0, 0, 0, {"Breedte van gevel G is te klein "}, qvtest::fout},
         {3, 1, -8.01, 0, 0, {"Omhoog van gevel G is lager dan -8 m  "}, qvtest::waarschuwing},
         {3, 1, 0, -0.2, 0, {}, qvtest::geen},
         {3, 1, 0, 0.51, 0, {"Wanddikte van gevel G mag niet groter zijn dan 0.5"}, qvtest::waarschuwing},

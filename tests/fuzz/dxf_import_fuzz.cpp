@@ -1,13 +1,16 @@
 // libFuzzer target of the DXF imports into the input grids: each input is written to this process's own drawing
-// file and imported as facades and as openings, in millimetres and with the comma as the user's separator. The
-// target aborts when an import writes outside the rows below the grid's last named row, changes a row it found,
-// or leaves the grids touched after refusing the file, and when a facade it writes is narrower than the checks accept.
+// file and imported as facades and as openings, with the comma as the user's separator. A first byte 0 to 6 chooses
+// the drawing unit (mm, cm, dm, m, inch, µm, km) and is not part of the drawing; any other first byte begins the
+// drawing, which is read in millimetres, so that the drawings of the tests are seeds as they are. The target aborts
+// when an import writes outside the rows below the grid's last named row, changes a row it found, or leaves the
+// grids touched after refusing the file, and when a facade it writes is narrower than the checks accept.
 #include "forms/dxfin_frm.h"
 #include "forms/inputfrm.h"
 #include "fuzz_file.h"
 #include "io/dxf/dxfgroepen.h"
 #include "io/dxf/dxfketen.h"
 #include "model/declaratie.h"
+#include "model/gevelbreedte.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
 
@@ -27,6 +30,38 @@ namespace {
 qvfuzz::InputFile dxf;
 
 constexpr int StartRijen = 4; // named rows the grids start with
+
+// The units a first byte 0 .. 6 chooses, as the import window lists them: its four own and, as a fifth item, a unit
+// the drawing names (inch, micrometre, kilometre).
+std::vector<std::string> Eenheden() {
+    std::vector<std::string> e{"mm", "cm", "dm", "m"};
+    for (int insunits : {1, 13, 7}) {
+        qv::DxfEenheid u;
+        if (!qv::DxfInsunitsEenheid(insunits, u)) std::abort();
+        e.push_back(qv::DxfEenheidTekst(u));
+    }
+    return e;
+}
+
+const std::vector<std::string> eenheden = Eenheden();
+
+// Chooses the unit from the first byte and strips it; an input that starts otherwise is a drawing in millimetres.
+void KiesEenheid(const std::uint8_t*& data, std::size_t& size) {
+    std::size_t keuze = 0;
+    if (size > 0 && data[0] < eenheden.size()) {
+        keuze = data[0];
+        ++data;
+        --size;
+    }
+    if (keuze < 4) {
+        qv::dxfin_form->eenheidcombo.setItems({"mm", "cm", "dm", "m"});
+        qv::dxfin_form->eenheidcombo.setItemIndex(static_cast<int>(keuze));
+    } else {
+        qv::dxfin_form->eenheidcombo.setItems({"mm", "cm", "dm", "m", eenheden[keuze]});
+        qv::dxfin_form->eenheidcombo.setItemIndex(4);
+    }
+    if (qv::dxfin_form->eenheidcombo.text() != eenheden[keuze]) std::abort();
+}
 
 void Vul(qv::ui::StringGrid& g) {
     g.setRowCount(StartRijen + 2);
@@ -53,7 +88,7 @@ void GevelsBreedGenoeg(const qv::ui::StringGrid& g, int geschreven) {
             std::replace(t.begin(), t.end(), ',', '.');
             if (std::from_chars(t.data(), t.data() + t.size(), v[c]).ec != std::errc()) std::abort();
         }
-        if (!(qv::DxfGevelBreedte({v[0], v[1], 0.0}, {v[2], v[3], 0.0}) >= qv::DxfMinGevelBreedte)) std::abort();
+        if (!qv::GevelBreedGenoeg(qv::DxfGevelBreedte({v[0], v[1], 0.0}, {v[2], v[3], 0.0}))) std::abort();
     }
 }
 
@@ -84,7 +119,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qv::dxfin_form = new qv::Tdxfin_form();
     qv::dxfin_form->Edit1.setText(dxf.path());
     qv::dxfin_form->naam.setText("F");
-    qv::dxfin_form->eenheidcombo.setItemIndex(0);
     // Compartment K: level 2, 3 high.
     qv::brandruimtes.assign(2, {});
     qv::nrbrandruimten = 1;
@@ -95,6 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    KiesEenheid(data, size);
     dxf.Write(data, size);
     Importeer(qv::inputform->StringGrid2, false);
     Importeer(qv::inputform->StringGrid1, true);

@@ -62,6 +62,8 @@ TEST_F(DxfImportSummaries, PassedOverSegmentsAreCountedWithTheLimitInTheUnit) {
         {"mm", '.', {{0, 0}, {50, 0}, {50, 50}}, "", 2},
         // Narrower than a facade may be (0.01 m): joined to the next piece, the last to the one before.
         {"m", ',', {{0, 0}, {0.004, 0}, {3, 0}, {3, 0.006}}, "2 segmenten korter dan 0,01 m samengevoegd \r\r", 1},
+        // A piece of exactly 10 mm away from the origin, 5.000 to 5.010 as written: a facade of its own.
+        {"mm", '.', {{5000, 0}, {5010, 0}, {5010, 3000}}, "", 2},
         {"mm",
          '.',
          {{0, 0}, {0.5, 0}, {5, 0}, {5, 3000}},
@@ -94,7 +96,8 @@ TEST_F(DxfImportSummaries, NothingImportedIsSaid) {
     Importeer(Plan({{{0, 0}, {0.4, 0}, {0.4, 0.4}}}), false, "mm", "L");
     EXPECT_EQ(LastMessage(),
               "DXF-bestand ingelezen : \r\r1 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
-              "2 segmenten korter dan 1 mm overgeslagen \r\rgeen gevels ingevoerd \r\rTekeneenheid: mm ");
+              "2 segmenten korter dan 1 mm overgeslagen \r\r1 gevelblok zonder gevel van minstens 10 mm "
+              "overgeslagen \r\rgeen gevels ingevoerd \r\rTekeneenheid: mm ");
     EXPECT_EQ(Facades().cell(1, LastFilledGridRow(1, Facades())), "gevel4") << "no facade row written";
 
     // A polyline whose every corner lies within 1 cm of another holds no facade the checks accept.

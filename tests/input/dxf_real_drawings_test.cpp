@@ -9,6 +9,7 @@
 #include "io/dxf/dxfketen.h"
 #include "io/tracing/overtrekdxf.h"
 #include "model/declaratie.h"
+#include "model/gevelbreedte.h"
 #include "model/gridstomodel.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -163,7 +164,8 @@ TEST_F(DxfRealDrawings, PiecesNarrowerThanAFacadeAreJoinedToTheNext) {
                                      " ingevoerd \r\rTekeneenheid: " + c.eenheid + " ");
         GridsToModel();
         for (int i = 1; i <= nrgevels; ++i)
-            EXPECT_GE(gevels[static_cast<std::size_t>(i)].breed, 0.01) << gevels[static_cast<std::size_t>(i)].name;
+            EXPECT_TRUE(GevelBreedGenoeg(gevels[static_cast<std::size_t>(i)].breed))
+                << gevels[static_cast<std::size_t>(i)].name;
         std::size_t eerste = 0;
         for (std::size_t l = 0; l < 2; ++l) {
             SCOPED_TRACE("polyline " + std::to_string(l + 1));

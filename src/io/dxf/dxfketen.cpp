@@ -24,7 +24,7 @@ struct KetenPunten {
 // True when one facade from c to e can take the place of the corners between them: it is wide enough and each of
 // those corners lies within the minimum of it.
 bool VervangtHoeken(const KetenPunten& p, std::size_t c, std::size_t e, double min) {
-    if (!(DxfGevelBreedte(p[c], p[e]) >= min)) return false;
+    if (!GevelBreedGenoeg(DxfGevelBreedte(p[c], p[e]), min)) return false;
     for (std::size_t k = c + 1; k < e; ++k)
         if (!(DxfAfstandTotSegment(p[k], p[c], p[e]) <= min)) return false;
     return true;
@@ -36,7 +36,7 @@ bool VervangtHoeken(const KetenPunten& p, std::size_t c, std::size_t e, double m
 std::vector<std::size_t> VooruitKeten(const KetenPunten& p, std::size_t a, std::size_t e, double min) {
     std::vector<std::size_t> k{a};
     for (std::size_t j = a + 1; j <= e; ++j)
-        if (DxfGevelBreedte(p[k.back()], p[j]) >= min) k.push_back(j);
+        if (GevelBreedGenoeg(DxfGevelBreedte(p[k.back()], p[j]), min)) k.push_back(j);
     return k;
 }
 

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "io/dxf/dxfgroepen.h"
+#include "model/gevelbreedte.h"
 
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 namespace qv {
-
-// The narrowest facade the input checks accept (metres).
-constexpr double DxfMinGevelBreedte = 0.01;
 
 // The corners a chain keeps, as indices into the points it was made from, in the order of writing: facade k runs
 // from corner `hoeken`[k] to `hoeken`[k + 1]; a closed chain's last facade runs from its last corner back to its
@@ -30,10 +28,10 @@ struct DxfKeten {
 double DxfGevelBreedte(const punt& a, const punt& b);
 
 // Chains the points `punten` (metres, as written; a closed polyline's first point not repeated at the end) into
-// facades at least `minBreedte` wide. Every corner is kept where it is, except those that a piece shorter than the
-// minimum drops by joining it to the next piece; each dropped corner lies within `minBreedte` of the facade that
-// takes its place. An open chain keeps its ends; a closed chain stays closed.
-DxfKeten DxfMaakKeten(const std::vector<punt>& punten, bool gesloten, double minBreedte = DxfMinGevelBreedte);
+// facades at least `minBreedte` wide, measured as the checks measure a facade (`GevelBreedGenoeg`). Every corner is
+// kept where it is, except those that a piece shorter than the minimum drops by joining it to the next piece; each
+// dropped corner lies within `minBreedte` of the facade that takes its place. An open chain keeps its ends; a closed chain stays closed.
+DxfKeten DxfMaakKeten(const std::vector<punt>& punten, bool gesloten, double minBreedte = MinGevelBreedte);
 
 // The distance of `p` from the segment a-b in plan (metres).
 double DxfAfstandTotSegment(const punt& p, const punt& a, const punt& b);
