@@ -94,10 +94,9 @@ TEST_F(DxfImportSummaries, NothingImportedIsSaid) {
                              "geen gevels ingevoerd \r\rTekeneenheid: m ");
 
     Importeer(Plan({{{0, 0}, {0.4, 0}, {0.4, 0.4}}}), false, "mm", "L");
-    EXPECT_EQ(LastMessage(),
-              "DXF-bestand ingelezen : \r\r1 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
-              "2 segmenten korter dan 1 mm overgeslagen \r\r1 gevelblok zonder gevel van minstens 10 mm "
-              "overgeslagen \r\rgeen gevels ingevoerd \r\rTekeneenheid: mm ");
+    EXPECT_EQ(LastMessage(), "DXF-bestand ingelezen : \r\r1 gevelblokken gevonden \r\r0 gevels aangemaakt \r\r"
+                             "2 segmenten korter dan 1 mm overgeslagen \r\r1 gevelblok zonder gevel van minstens 10 mm "
+                             "overgeslagen \r\rgeen gevels ingevoerd \r\rTekeneenheid: mm ");
     EXPECT_EQ(Facades().cell(1, LastFilledGridRow(1, Facades())), "gevel4") << "no facade row written";
 
     // A polyline whose every corner lies within 1 cm of another holds no facade the checks accept.

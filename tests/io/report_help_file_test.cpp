@@ -51,8 +51,10 @@ TEST(HelpFile, TheGuideIsADutchPdfWithAChapterForEachPartOfTheWork) {
     std::string text;
     for (int p = 0; p < pdf.pages(); ++p)
         text += pdf.text(p) + "\n";
-    for (const char* chapter : {"1. De eerste start", "2. De vier roosters", "3. Rekenen", "4. Het 3D-scherm",
-                                "5. Het rapport", "Help > helpbestand (pdf)"})
+    for (const char* chapter :
+         {"1. De eerste start", "2. De vier roosters", "3. Rekenen", "4. Het 3D-scherm", "5. Het rapport",
+          "6. De buitenkant van een gevel", "7. Een plattegrond uit een DXF-bestand",
+          "8. Een IFC-import in brandruimten verdelen", "Help > helpbestand (pdf)"})
         EXPECT_NE(text.find(chapter), std::string::npos) << chapter;
     // Every line stays on its page between the margins.
     for (int p = 0; p < pdf.pages(); ++p)

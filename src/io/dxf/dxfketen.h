@@ -30,7 +30,8 @@ double DxfGevelBreedte(const punt& a, const punt& b);
 // Chains the points `punten` (metres, as written; a closed polyline's first point not repeated at the end) into
 // facades at least `minBreedte` wide, measured as the checks measure a facade (`GevelBreedGenoeg`). Every corner is
 // kept where it is, except those that a piece shorter than the minimum drops by joining it to the next piece; each
-// dropped corner lies within `minBreedte` of the facade that takes its place. An open chain keeps its ends; a closed chain stays closed.
+// dropped corner lies within `minBreedte` of the facade that takes its place. An open chain keeps its ends; a closed
+// chain stays closed.
 DxfKeten DxfMaakKeten(const std::vector<punt>& punten, bool gesloten, double minBreedte = MinGevelBreedte);
 
 // The distance of `p` from the segment a-b in plan (metres).
