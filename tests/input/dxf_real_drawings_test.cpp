@@ -105,8 +105,8 @@ TEST_F(DxfRealDrawings, FixturesGiveTheirRightImport) {
     // Pieces of about a millimetre, drawn without a unit and read as metres: a straight piece of 1.03 mm whose ends
     // are both written as (5.001, 0.001), and an arc of radius 5 mm followed by chords of a millimetre or so. No
     // facade comes out with both ends on the same millimetre; a piece whose written ends coincide is counted. The
-    // arc's chords are joined into one facade of 0.01 m as written; its end, which no facade that wide can reach,
-    // stays a millimetre short.
+    // arc's chords are joined into one facade of exactly 0.01 m as written (659.621 to 659.631), from end to end of
+    // the arc.
     Empty(Facades(), 2);
     Blader(DxfFixture("small_pieces.dxf"));
     dxfin_form->eenheidcombo.setItemIndex(dxfin_form->eenheidcombo.indexOf("m"));
@@ -116,7 +116,7 @@ TEST_F(DxfRealDrawings, FixturesGiveTheirRightImport) {
     EXPECT_EQ(rijen, (DxfRijen{{"S_1", "0.000", "0.000", "5.001", "0.001"},
                                {"S_2", "5.001", "0.001", "5.000", "3.000"},
                                {"S_3", "5.000", "3.000", "0.000", "0.000"},
-                               {"S_4", "659.621", "539.048", "659.631", "539.047"}}));
+                               {"S_4", "659.621", "539.048", "659.631", "539.048"}}));
     for (const auto& r : rijen)
         EXPECT_FALSE(r[1] == r[3] && r[2] == r[4]) << r[0] << " has no length";
     EXPECT_NE(LastMessage().find("korter dan 0.001 m overgeslagen"), std::string::npos) << LastMessage();
