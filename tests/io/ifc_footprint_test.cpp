@@ -313,6 +313,67 @@ TEST(IfcFootprint, ThePlanOutlineOfPointsIsTheirConvexHull) {
     }
 }
 
+// Polygons side by side that meet along their edges give one outline anticlockwise: the corners of what they cover
+// together, without the points where their edges met on a line of it. Polygons that overlap, lie apart or meet at a
+// corner only give none.
+TEST(IfcFootprint, PolygonsThatMeetAlongTheirEdgesGiveOneOutline) {
+    const std::vector<VoetPunt> buiten = {{0, 0},    {6550, 0},    {6550, 4150}, {0, 4150},
+                                          {0, 4050}, {6450, 4050}, {6450, 100},  {0, 100}};
+    const std::vector<VoetPunt> binnen = {{0, 100},  {6450, 100},  {6450, 4050}, {0, 4050},
+                                          {0, 3900}, {6300, 3900}, {6300, 250},  {0, 250}};
+    const std::vector<VoetPunt> u = {{0, 0},    {6550, 0},    {6550, 4150}, {0, 4150},
+                                     {0, 3900}, {6300, 3900}, {6300, 250},  {0, 250}};
+    const struct {
+        const char* wat;
+        std::vector<std::vector<VoetPunt>> veelhoeken;
+        std::vector<VoetPunt> omtrek; // empty: none
+    } gevallen[] = {
+        {"two layers of a U", {buiten, binnen}, u},
+        {"the inner layer written clockwise", {buiten, {binnen.rbegin(), binnen.rend()}}, u},
+        {"the layers' corners 0.4 apart",
+         {buiten, {{0, 100.4}, {6450.4, 100}, {6450, 4050}, {0, 4050}, {0, 3900}, {6300, 3900}, {6300, 250}, {0, 250}}},
+         u},
+        {"a leg meeting another in the middle of its edge",
+         {{{0, 0}, {4000, 0}, {4000, 300}, {0, 300}}, {{3700, 300}, {4000, 300}, {4000, 2000}, {3700, 2000}}},
+         {{0, 0}, {4000, 0}, {4000, 2000}, {3700, 2000}, {3700, 300}, {0, 300}}},
+        {"overlapping",
+         {{{0, 0}, {4000, 0}, {4000, 300}, {0, 300}}, {{0, 200}, {4000, 200}, {4000, 500}, {0, 500}}},
+         {}},
+        {"one inside the other",
+         {{{0, 0}, {4000, 0}, {4000, 300}, {0, 300}}, {{0, 0}, {2000, 0}, {2000, 300}, {0, 300}}},
+         {}},
+        {"apart", {{{0, 0}, {4000, 0}, {4000, 300}, {0, 300}}, {{0, 400}, {4000, 400}, {4000, 700}, {0, 700}}}, {}},
+        {"meeting at a corner",
+         {{{0, 0}, {4000, 0}, {4000, 300}, {0, 300}}, {{4000, 300}, {4300, 300}, {4300, 2000}, {4000, 2000}}},
+         {}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        std::vector<std::vector<TIFCcoords>> vlakken;
+        for (const std::vector<VoetPunt>& v : g.veelhoeken)
+            vlakken.push_back(VoetVeelhoek(v));
+        std::vector<TIFCcoords> uit;
+        long long werk = 1000000;
+        ASSERT_EQ(IfcPlanSamen(vlakken, 1.0, uit, werk), !g.omtrek.empty());
+        ASSERT_EQ(uit.size(), g.omtrek.size());
+        if (uit.empty()) continue;
+        // The same corners in the same order, from wherever it starts.
+        std::size_t start = 0;
+        while (start < uit.size() && std::hypot(uit[start].X - g.omtrek[0].x, uit[start].Y - g.omtrek[0].y) > 0.5)
+            ++start;
+        ASSERT_LT(start, uit.size());
+        for (std::size_t i = 0; i < uit.size(); ++i) {
+            const TIFCcoords& p = uit[(start + i) % uit.size()];
+            EXPECT_NEAR(p.X, g.omtrek[i].x, 0.5) << i;
+            EXPECT_NEAR(p.Y, g.omtrek[i].y, 0.5) << i;
+        }
+    }
+    // Work that runs out gives none.
+    std::vector<TIFCcoords> uit;
+    long long werk = 10;
+    EXPECT_FALSE(IfcPlanSamen({VoetVeelhoek(buiten), VoetVeelhoek(binnen)}, 1.0, uit, werk));
+}
+
 // The input screen and the import's tables, fresh for one case.
 class VoetOmgeving : public qvtest::IfcGridsTest {
 public:

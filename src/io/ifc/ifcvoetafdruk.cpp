@@ -230,6 +230,139 @@ void IfcPlanOmhullende(std::vector<TIFCcoords>& punten) {
     punten.assign(romp.begin(), romp.begin() + static_cast<std::ptrdiff_t>(k - 1));
 }
 
+bool IfcPlanSamen(const std::vector<std::vector<TIFCcoords>>& vlakken, double marge, std::vector<TIFCcoords>& uit,
+                  long long& werk) {
+    uit.clear();
+    static std::vector<TIFCcoords> punten;
+    static std::vector<std::size_t> lus;
+    // An edge from point a to point b; `af` once it dropped out.
+    struct SamenRand {
+        std::size_t a, b;
+        bool af;
+    };
+    static std::vector<SamenRand> randen;
+    static std::vector<std::pair<double, std::size_t>> op;
+    punten.clear();
+    randen.clear();
+    std::size_t totaal = 0;
+    for (const std::vector<TIFCcoords>& v : vlakken)
+        totaal += v.size();
+    if (vlakken.empty() || totaal > MaxVoetStrookPunten || werk <= 0) return false;
+    // Each point is compared with every other, each edge with every point.
+    werk -= 3 * static_cast<long long>(totaal) * static_cast<long long>(totaal) + 1;
+    if (werk <= 0) return false;
+    const auto punt = [&](const TIFCcoords& q) {
+        for (std::size_t i = 0; i < punten.size(); ++i)
+            if (std::hypot(q.X - punten[i].X, q.Y - punten[i].Y) <= marge) return i;
+        punten.push_back({q.X, q.Y, 0.0, 0});
+        return punten.size() - 1;
+    };
+    // The polygons as loops of points, each anticlockwise, their edges in `randen`.
+    for (const std::vector<TIFCcoords>& v : vlakken) {
+        double oppervlak = 0.0;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!IfcBinnenMaat({v[i].X, v[i].Y, 0.0, 0})) return false;
+            const TIFCcoords &a = v[i], &b = v[(i + 1) % v.size()];
+            oppervlak += (a.X * b.Y - b.X * a.Y) / 2;
+        }
+        lus.clear();
+        for (const TIFCcoords& q : v) {
+            const std::size_t i = punt(q);
+            if (lus.empty() || lus.back() != i) lus.push_back(i);
+        }
+        while (lus.size() > 1 && lus.back() == lus.front())
+            lus.pop_back();
+        if (lus.size() < 3 || !std::isfinite(oppervlak)) return false;
+        if (oppervlak < 0.0) std::reverse(lus.begin(), lus.end());
+        for (std::size_t i = 0; i < lus.size(); ++i)
+            randen.push_back({lus[i], lus[(i + 1) % lus.size()], false});
+    }
+    // Each edge split at the points that lie on it, in order along it.
+    static std::vector<SamenRand> gesplitst;
+    gesplitst.clear();
+    for (const SamenRand& r : randen) {
+        const TIFCcoords &a = punten[r.a], &b = punten[r.b];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, L2 = dx * dx + dy * dy;
+        op.clear();
+        for (std::size_t k = 0; k < punten.size() && L2 > 0.0; ++k) {
+            if (k == r.a || k == r.b) continue;
+            const double t = ((punten[k].X - a.X) * dx + (punten[k].Y - a.Y) * dy) / L2;
+            if (!(t > 0.0 && t < 1.0)) continue;
+            if (std::hypot(punten[k].X - a.X - t * dx, punten[k].Y - a.Y - t * dy) <= marge) op.emplace_back(t, k);
+        }
+        std::sort(op.begin(), op.end());
+        // Points on many edges at once belong to no plan of a wall.
+        if (gesplitst.size() + op.size() > 4 * MaxVoetStrookPunten) return false;
+        std::size_t van = r.a;
+        for (const auto& [t, k] : op) {
+            gesplitst.push_back({van, k, false});
+            van = k;
+        }
+        gesplitst.push_back({van, r.b, false});
+    }
+    randen.swap(gesplitst);
+    // An edge run both ways drops out; an edge run twice the same way belongs to polygons that overlap.
+    std::sort(randen.begin(), randen.end(),
+              [](const SamenRand& x, const SamenRand& y) { return x.a < y.a || (x.a == y.a && x.b < y.b); });
+    const auto vind = [&](std::size_t a, std::size_t b) {
+        const auto it = std::lower_bound(randen.begin(), randen.end(), std::pair{a, b}, [](const SamenRand& x, auto p) {
+            return x.a < p.first || (x.a == p.first && x.b < p.second);
+        });
+        return it != randen.end() && it->a == a && it->b == b ? it : randen.end();
+    };
+    std::size_t over = 0;
+    for (std::size_t i = 0; i < randen.size(); ++i) {
+        SamenRand& r = randen[i];
+        if (r.a == r.b || (i + 1 < randen.size() && randen[i + 1].a == r.a && randen[i + 1].b == r.b)) return false;
+        if (r.af) continue;
+        const auto terug = vind(r.b, r.a);
+        if (terug != randen.end()) {
+            r.af = true;
+            terug->af = true;
+        } else {
+            ++over;
+        }
+    }
+    // What remains is one closed outline: from each point at most one edge leaves, and following them from any
+    // edge passes every edge once.
+    std::size_t start = randen.size();
+    for (std::size_t i = 0; i < randen.size(); ++i) {
+        if (randen[i].af) continue;
+        if (start != randen.size() && randen[i].a == randen[start].a && i != start) return false;
+        start = start == randen.size() || randen[i].a != randen[start].a ? i : start;
+    }
+    if (over < 3 || start == randen.size()) return false;
+    const auto volgende = [&](std::size_t a) {
+        auto it = std::lower_bound(randen.begin(), randen.end(), a,
+                                   [](const SamenRand& x, std::size_t p) { return x.a < p; });
+        for (; it != randen.end() && it->a == a; ++it)
+            if (!it->af) return it;
+        return randen.end();
+    };
+    std::size_t p = randen[start].a;
+    for (std::size_t k = 0; k < over; ++k) {
+        const auto r = volgende(p);
+        if (r == randen.end() || (r->b == randen[start].a) != (k + 1 == over)) {
+            uit.clear();
+            return false;
+        }
+        uit.push_back(punten[p]);
+        p = r->b;
+    }
+    // Where two polygons' edges meet on one line of the outline it runs straight on: no corner.
+    for (std::size_t i = 0; uit.size() > 3 && i < uit.size();) {
+        const TIFCcoords &a = uit[(i + uit.size() - 1) % uit.size()], &m = uit[i], &b = uit[(i + 1) % uit.size()];
+        const double dx = b.X - a.X, dy = b.Y - a.Y, L2 = dx * dx + dy * dy;
+        const double t = L2 > 0.0 ? ((m.X - a.X) * dx + (m.Y - a.Y) * dy) / L2 : -1.0;
+        if (t > 0.0 && t < 1.0 && std::hypot(m.X - a.X - t * dx, m.Y - a.Y - t * dy) <= marge)
+            uit.erase(uit.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    if (uit.size() < 3) uit.clear();
+    return !uit.empty();
+}
+
 namespace {
 
 // A point of a strip's outline or centre line, relative to the outline's first point (millimetres).

@@ -51,6 +51,16 @@ constexpr std::size_t MaxVoetStrookStukken = 256;
 // when a number is not finite or lies beyond the bound, or when `werk` (counted down by the work done) runs out.
 bool IfcVoetafdrukStrook(const std::vector<TIFCcoords>& omtrek, IfcVoetStrook& uit, long long& werk);
 
+// The outline of closed footprint polygons (X and Y; millimetres) that lie side by side and meet along their edges,
+// as the layers of a wall or a piece beside it do, as one closed polygon, anticlockwise. Points within `marge` of
+// each other are one point, a point within `marge` of another polygon's edge splits that edge, and the edges two
+// polygons share (run one way by the one and the other way by the other) lie inside and drop out. False when what
+// remains is not one closed outline (polygons that lie apart, overlap or meet at a point only), when a polygon has
+// fewer than three points, when a number is not finite or lies beyond the bound, when there are more than
+// MaxVoetStrookPunten points in all, or when `werk` (counted down by the work done) runs out.
+bool IfcPlanSamen(const std::vector<std::vector<TIFCcoords>>& vlakken, double marge, std::vector<TIFCcoords>& uit,
+                  long long& werk);
+
 // Replaces the points by their convex hull in plan (X and Y; Z 0), counter-clockwise, without repeated points;
 // points that are not finite are left out.
 void IfcPlanOmhullende(std::vector<TIFCcoords>& punten);

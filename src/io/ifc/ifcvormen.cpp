@@ -2,7 +2,7 @@
 // an axis takes its line from its body's footprint; a body of several extruded solids is read as all of them, and
 // an extruded block taken away that takes a layer off a face moves that face), its thickness from its material
 // layers or its profile, a window's overall size and the opening it fills, with that opening's corners in world
-// coordinates and the wall the opening voids.
+// coordinates and the wall the opening voids. A wall without a body of its own is read from its parts.
 #include "io/ifc/ifcbestand.h"
 
 #include "io/ifc/ifcafbeelding.h"
@@ -1277,6 +1277,52 @@ bool stukkenWand(TIFCObject& o, const Vorm& v, int materiaalNr) {
     return true;
 }
 
+// A wall is read from at most this many of its parts, and this many of their points.
+constexpr std::size_t MaxDelen = 1024;
+constexpr std::size_t MaxDeelPunten = std::size_t{1} << 22;
+
+// The points of the bodies of a wall's parts (IfcBuildingElementPart aggregated to it) in the wall's placement
+// axes: the corners of each extruded solid up to what its clips leave of it, and the points of each body of faces.
+void delenPunten(const TIFCLocalPlacement& wand, const std::vector<int>& delen, std::vector<TIFCcoords>& uit) {
+    const std::size_t begin = uit.size();
+    for (std::size_t i = 0; i < delen.size() && i < MaxDelen && vormwerk > 0; ++i) {
+        if (uit.size() - begin > MaxDeelPunten) {
+            ++werkTekort;
+            return;
+        }
+        const string_view w = regelVanIfcvormen(delen[i]).IFCObjectValue();
+        const int plek = ZoekIFCLocalPlacement(ifc::Verwijzing(ifc::StepVeld(w, 6)));
+        if (plek == 0) continue;
+        const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
+        const Vorm v = vormVan(ifc::Verwijzing(ifc::StepVeld(w, 7)), true);
+        const std::size_t van = uit.size();
+        for (const Extrusie& e : v.stukken) {
+            if (e.buitenMaat || e.omtrek.size() < 2) continue;
+            const TIFCcoords op = IFCcoordsMaal(e.positie.draai(e.richting), e.diepte);
+            double opstap = 0.0, z0 = 1e300;
+            const double h = e.klippen.empty() ? -1.0 : geklipteHoogte(e, &opstap);
+            for (const TIFCcoords& p : e.omtrek)
+                z0 = std::min({z0, e.positie.naar(p).Z, IFCcoordsPlus(e.positie.naar(p), op).Z});
+            for (const TIFCcoords& p : e.omtrek)
+                for (TIFCcoords q : {e.positie.naar(p), IFCcoordsPlus(e.positie.naar(p), op)}) {
+                    if (h >= 0.0) q.Z = std::clamp(q.Z, z0 + opstap, z0 + std::max(h, opstap));
+                    uit.push_back(q);
+                }
+        }
+        for (const Vorm::Item& item : v.lichaam) {
+            const std::size_t b = uit.size();
+            lichaamPunten(item.nr, uit);
+            for (std::size_t k = b; k < uit.size(); ++k)
+                uit[k] = item.m.punt(uit[k]);
+        }
+        for (std::size_t k = van; k < uit.size(); ++k) {
+            const TIFCcoords d = IFCcoordsMin(IFCNaarWereld(pl, uit[k]), wand.WC);
+            uit[k] = {IFCcoordsInproduct(d, wand.dirX), IFCcoordsInproduct(d, wand.dirY),
+                      IFCcoordsInproduct(d, wand.dirZ), 0};
+        }
+    }
+}
+
 bool isWand(string_view soort) {
     return bevatIfcvormen(soort, "ifcwall");
 }
@@ -1289,11 +1335,12 @@ void LeesIFCVormen() {
     werkTekort = 0;
     IFCHoekFactor = IFCBepaalHoekFactor();
     // Relations that the walls and windows need, by the number of the related object.
-    std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening;
+    std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening, wandVanDeel;
+    std::unordered_map<int, std::vector<int>> delenVan; // the parts aggregated to a product
     for (int i = 1; i <= nrIFCLines; ++i) {
         const TIFCline& r = IFCLines[static_cast<std::size_t>(i)];
         const string_view soort = r.IFCObjectType();
-        if (soort.size() < 17 || !soort.starts_with("ifcrel")) continue;
+        if (soort.size() < 16 || !soort.starts_with("ifcrel")) continue;
         const string_view w = r.IFCObjectValue();
         if (soort == "ifcrelassociatesmaterial") {
             std::vector<int> objecten;
@@ -1305,6 +1352,14 @@ void LeesIFCVormen() {
             openingVanRaam[ifc::Verwijzing(ifc::StepVeld(w, 6))] = ifc::Verwijzing(ifc::StepVeld(w, 5));
         } else if (soort == "ifcrelvoidselement") {
             wandVanOpening[ifc::Verwijzing(ifc::StepVeld(w, 6))] = ifc::Verwijzing(ifc::StepVeld(w, 5));
+        } else if (soort == "ifcrelaggregates") {
+            std::vector<int> delen;
+            verwijzingen(ifc::StepVeld(w, 6), delen);
+            const int geheel = ifc::Verwijzing(ifc::StepVeld(w, 5));
+            for (int d : delen)
+                if (regelVanIfcvormen(d).IFCObjectType() == "ifcbuildingelementpart" &&
+                    wandVanDeel.emplace(d, geheel).second)
+                    delenVan[geheel].push_back(d);
         }
     }
     const auto gevonden = [](const std::unordered_map<int, int>& m, int nr) {
@@ -1342,6 +1397,11 @@ void LeesIFCVormen() {
                     for (std::size_t k = van; k < punten.size(); ++k)
                         punten[k] = it->m.punt(punten[k]);
                 }
+            // A wall without a body of its own is the parts aggregated to it, if any.
+            const auto delen = delenVan.find(o.IFCnr);
+            const int plek = ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
+            const bool uitDelen = v.lichaam.empty() && delen != delenVan.end() && plek != 0;
+            if (uitDelen) delenPunten(IFCLocalPlacements[static_cast<std::size_t>(plek)], delen->second, punten);
             if (voetafdruk && e.gevonden && !e.buitenMaat)
                 asUitExtrusie(o, e, v);
             else if (voetafdruk && !e.gevonden)
@@ -1385,6 +1445,15 @@ void LeesIFCVormen() {
             } else if (o.HeeftVlakken && o.IFCWidth <= 0.0) {
                 o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
+            // Its parts together give its height, base and thickness, whatever its quantities and layers say.
+            if (uitDelen && o.HeeftLichaamHoogte && o.HeeftVlakken) {
+                double laagst = 1e300;
+                for (const TIFCcoords& p : punten)
+                    laagst = std::min(laagst, p.Z);
+                o.IFCHeight = o.LichaamHoogte;
+                o.IFCWidth = o.VlakMax - o.VlakMin;
+                verschuifAs(o.AsBegin, o.AsEind, o.AsBoog, TIFCcoords{0.0, 0.0, laagst - o.AsBegin.Z, 0});
+            }
             // A block taken away that takes a layer off a whole face moves that face, and the thickness with it,
             // whatever the layer set says.
             bool gesneden = false;
@@ -1411,6 +1480,8 @@ void LeesIFCVormen() {
             if (IFCLengteInMm(ifc::StepVeld(regel.IFCObjectValue(), 10), w)) o.IFCWidth = w;
             o.IFCOpeningNr = gevonden(openingVanRaam, o.IFCnr);
             o.IFCWandNr = o.IFCOpeningNr != 0 ? gevonden(wandVanOpening, o.IFCOpeningNr) : 0;
+            // An opening in a part of a wall is an opening in that wall.
+            if (const int geheel = gevonden(wandVanDeel, o.IFCWandNr); geheel != 0) o.IFCWandNr = geheel;
             o.nrOpeningHoeken = 0;
             o.OpeningVlakken.clear();
             if (o.IFCOpeningNr != 0)

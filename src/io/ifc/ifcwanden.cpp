@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -218,15 +219,20 @@ bool buitenOmtrek(const std::vector<TIFCcoords>& omtrek, double x, double y, dou
     return !binnen && !(dichtst <= marge);
 }
 
-// Whether the outline is the plan of the whole body: no corner of any face of its faceted breps, nor the middle of
-// any edge, lies outside it in plan (the body's own axes). A body whose layers start at different levels has a
-// lowest face that is only part of its plan (a C or an L under a plain rectangle); such a body does not turn.
-// False too when `werk` runs out.
-bool omtrekIsPlan(const TIFCObject& o, const std::vector<TIFCcoords>& omtrek, long long& werk) {
+// Corners of the layers of one body that lie this close (millimetres) are one corner, where their plans meet.
+constexpr double LaagVoeg = 1.0;
+// A piece beside a faceted body that turns (a plinth, a strip of cladding) reaches at most this share of the body's
+// width beyond it in plan; a piece that reaches further is a layer of the body, or a body of its own.
+constexpr double BijstukDeel = 0.25;
+
+// Whether the outline holds the shells in plan: no corner of any face of theirs, nor the middle of any edge, lies
+// outside it by more than `marge` (the body's own axes). A shell the file does not hold counts for nothing. False
+// too when `werk` runs out.
+bool binnenPlan(std::span<const int> schillen, const std::vector<TIFCcoords>& omtrek, double marge, long long& werk) {
     if (omtrek.size() < 3) return false;
-    const auto schil = [&](int nr) -> bool {
+    for (const int nr : schillen) {
         const int s = ZoekIFCClosedShell(nr);
-        if (s == 0) return true;
+        if (s == 0) continue;
         const TIFCClosedShell& sch = IFCClosedShells[static_cast<std::size_t>(s)];
         for (std::size_t k = 1; k < sch.IFCPolyLoopNrs.size(); ++k) {
             if (ZoekIFCPolyLoop(sch.IFCPolyLoopNrs[k]) == 0) continue;
@@ -237,31 +243,20 @@ bool omtrekIsPlan(const TIFCObject& o, const std::vector<TIFCcoords>& omtrek, lo
             for (int i = 1; i <= n; ++i) {
                 const TIFCcoords& p = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i)]);
                 const TIFCcoords& q = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i % n + 1)]);
-                if (buitenOmtrek(omtrek, p.X, p.Y, PlanMarge) ||
-                    buitenOmtrek(omtrek, (p.X + q.X) / 2, (p.Y + q.Y) / 2, PlanMarge))
+                if (buitenOmtrek(omtrek, p.X, p.Y, marge) ||
+                    buitenOmtrek(omtrek, (p.X + q.X) / 2, (p.Y + q.Y) / 2, marge))
                     return false;
             }
         }
-        return true;
-    };
-    if (o.IFCClosedShellNrs.empty()) return schil(o.IFCClosedShellNr);
-    for (const int nr : o.IFCClosedShellNrs)
-        if (!schil(nr)) return false;
+    }
     return true;
 }
 
-// A faceted wall without an axis whose plan is a strip of one width that turns (an L, a U, an S, arcs): the outline
-// of the largest horizontal face of its body gives the centre line (IfcVoetafdrukStrook), which becomes the wall's
-// axis of legs and arcs at the body's lowest point, so that it is followed as a curved wall is. Its height is the
-// body's, its faces lie half the strip's width either side of the axis. False, with the wall as it was, when its
-// placement does not stand upright, its body has no horizontal face, that face's outline is no such strip or the
-// body reaches outside it in plan.
-bool gebogenLichaam(TIFCObject& o, const TIFCLocalPlacement& pl) {
-    if (o.HeeftAs || strookWerk <= 0 || !(pl.dirZ.Z >= 0.9999)) return false;
-    const int s = ZoekIFCClosedShell(o.IFCClosedShellNr);
-    if (s == 0) return false;
-    const TIFCClosedShell& schil = IFCClosedShells[static_cast<std::size_t>(s)];
-    double zmin = 1e300, zmax = -1e300, grootste = 0.0;
+// The outline (X and Y) and area of a shell's largest horizontal face, and the shell's extent up added to zmin and
+// zmax; false when it has no horizontal face, a number is not finite or `strookWerk` runs out.
+bool grootsteVlak(const TIFCClosedShell& schil, std::vector<TIFCcoords>& omtrek, double& oppervlak, double& zmin,
+                  double& zmax) {
+    double grootste = 0.0;
     int beste = 0;
     const double vlak = std::cos(std::numbers::pi / 180.0);
     for (std::size_t k = 1; k < schil.IFCPolyLoopNrs.size(); ++k) {
@@ -288,9 +283,7 @@ bool gebogenLichaam(TIFCObject& o, const TIFCLocalPlacement& pl) {
             beste = schil.IFCPolyLoopNrs[k];
         }
     }
-    if (beste == 0 || !(zmax > zmin) || !std::isfinite(zmax - zmin)) return false;
-    static std::vector<TIFCcoords> omtrek;
-    static IfcVoetStrook strook;
+    if (beste == 0) return false;
     omtrek.clear();
     const TIFCPolyLoops& l = lus(beste);
     const int n = std::min(l.nrIFCPoints, static_cast<int>(l.IFCPointNrs.size()) - 1);
@@ -298,7 +291,64 @@ bool gebogenLichaam(TIFCObject& o, const TIFCLocalPlacement& pl) {
         const TIFCcoords& p = puntIfcwanden(l.IFCPointNrs[static_cast<std::size_t>(i)]);
         omtrek.push_back({p.X, p.Y, 0.0, 0});
     }
-    if (!IfcVoetafdrukStrook(omtrek, strook, strookWerk) || !omtrekIsPlan(o, omtrek, strookWerk)) return false;
+    oppervlak = grootste;
+    return true;
+}
+
+// A faceted wall without an axis whose plan is a strip of one width that turns (an L, a U, an S, arcs): the outline
+// of what its body covers seen from above gives the centre line (IfcVoetafdrukStrook), which becomes the wall's axis
+// of legs and arcs at the body's lowest point, so that it is followed as a curved wall is. Its height is the body's,
+// its faces lie half the strip's width either side of the axis. The plan of a body of one faceted brep is its
+// largest horizontal face, when no point of the body lies outside it; that of a body of several breps (layers, a
+// piece beside it) the plans of its breps together, where they meet along their edges. A body whose breps do not
+// give one such plan turns when the plan of its largest brep does and the others are small pieces beside it: they
+// reach beyond it by at most BijstukDeel of its width, which stays the wall's. False, with the wall as it was, when
+// its placement does not stand upright or the plan is no such strip.
+bool gebogenLichaam(TIFCObject& o, const TIFCLocalPlacement& pl) {
+    if (o.HeeftAs || strookWerk <= 0 || !(pl.dirZ.Z >= 0.9999)) return false;
+    static std::vector<int> schillen;
+    static std::vector<std::vector<TIFCcoords>> plannen;
+    static std::vector<TIFCcoords> samen;
+    static std::vector<double> oppervlakken;
+    static IfcVoetStrook strook;
+    schillen.clear();
+    for (const int nr : o.IFCClosedShellNrs.empty() ? std::vector<int>{o.IFCClosedShellNr} : o.IFCClosedShellNrs)
+        if (ZoekIFCClosedShell(nr) != 0) schillen.push_back(nr);
+    if (schillen.empty()) return false;
+    plannen.resize(schillen.size());
+    oppervlakken.assign(schillen.size(), 0.0);
+    double zmin = 1e300, zmax = -1e300;
+    // A brep without a horizontal face has no plan of its own (it may still be a piece beside the others).
+    for (std::size_t k = 0; k < schillen.size(); ++k)
+        if (!grootsteVlak(IFCClosedShells[static_cast<std::size_t>(ZoekIFCClosedShell(schillen[k]))], plannen[k],
+                          oppervlakken[k], zmin, zmax)) {
+            if (strookWerk <= 0) return false;
+            plannen[k].clear();
+            oppervlakken[k] = 0.0;
+        }
+    if (!(zmax > zmin) || !std::isfinite(zmax - zmin)) return false;
+    const std::span<const int> alle(schillen);
+    bool gevonden = false;
+    if (schillen.size() == 1) {
+        gevonden =
+            IfcVoetafdrukStrook(plannen[0], strook, strookWerk) && binnenPlan(alle, plannen[0], PlanMarge, strookWerk);
+    } else {
+        // The breps' plans together, each face the whole plan of its own brep.
+        bool eigen = true;
+        for (std::size_t k = 0; k < schillen.size() && eigen; ++k)
+            eigen = binnenPlan(alle.subspan(k, 1), plannen[k], PlanMarge, strookWerk);
+        gevonden = eigen && IfcPlanSamen(plannen, LaagVoeg, samen, strookWerk) &&
+                   IfcVoetafdrukStrook(samen, strook, strookWerk) && binnenPlan(alle, samen, PlanMarge, strookWerk);
+        if (!gevonden) {
+            // The largest brep with small pieces beside it.
+            const std::size_t g = static_cast<std::size_t>(std::max_element(oppervlakken.begin(), oppervlakken.end()) -
+                                                           oppervlakken.begin());
+            gevonden = oppervlakken[g] > 0.0 && binnenPlan(alle.subspan(g, 1), plannen[g], PlanMarge, strookWerk) &&
+                       IfcVoetafdrukStrook(plannen[g], strook, strookWerk) &&
+                       binnenPlan(alle, plannen[g], std::max(PlanMarge, BijstukDeel * strook.dikte), strookWerk);
+        }
+    }
+    if (!gevonden) return false;
     for (TIFCAsStuk& a : strook.as) {
         a.begin.Z = zmin;
         a.eind.Z = zmin;
