@@ -244,15 +244,18 @@ TEST_F(FileCommands, ReversingAFacadeAfterOpeningAFileShowsTheLabel) {
     const std::vector<std::string> voor = gevelgrid.rowCells(1);
     gevelgrid.setSelection({1, 1, 1, 1});
     bool geopend = false;
+    bool labelNaOk = false; // as the editor's Ok leaves it, before the editor closes
     ui::Application::SetModalLoop([&](ui::Form& f) {
         ASSERT_EQ(&f, editgevel);
         geopend = true;
         editgevel->ComboBox1.select(editgevel->ComboBox1.indexOf("Omkeren"));
         editgevel->Button1.click();
+        labelNaOk = Form1->Label2.visible();
     });
     inputform->edit.click();
     ui::Application::SetModalLoop(nullptr);
     ASSERT_TRUE(geopend);
+    EXPECT_TRUE(labelNaOk);
     const std::vector<std::string> na = gevelgrid.rowCells(1);
     ASSERT_EQ(na.size(), voor.size());
     // The facade runs the other way: its two corners swapped.
