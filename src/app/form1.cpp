@@ -20,6 +20,7 @@
 #include "model/nprreader.h"
 #include "model/nprwriter.h"
 #include "model/reekstabellen.h"
+#include "model/resultatenvlag.h"
 #include "model/settings.h"
 #include "model/staal.h"
 #include "model/texthelpers.h"
@@ -251,6 +252,8 @@ void TForm1::FormActivate() {
         naam += " " + p;
     }
     naam = Trim(naam);
+    // The results start up to date, before the file of the command line is read: its own flag then decides.
+    ZetResultatenVerouderd(false);
     if (!parameters.empty()) {
         Newcase1Click();
         if (FileExistsAny(naam)) {
@@ -262,8 +265,6 @@ void TForm1::FormActivate() {
     laatsteautosave = ui::Clock::now();
     laatstegrid = "stringgrid0";
     BewaarInvoerStap(false);
-    Label2.setVisible(false);
-    resultatenverouderd = false;
     ReadSettings();
     if (parameters.empty()) {
         Newcase1Click();

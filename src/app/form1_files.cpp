@@ -17,6 +17,7 @@
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
 #include "model/nprwriter.h"
+#include "model/resultatenvlag.h"
 #include "model/rowmatch.h"
 #include "platform/ui/application.h"
 
@@ -197,8 +198,9 @@ public:
         BewaarInvoerStap(false);
         undooudste = undooudste_;
         undonieuwste = undonieuwste_;
-        // The field handlers above marked the model changed; it is as changed as it was.
+        // The field handlers above marked the model changed; it is as changed as it was, and its results as stale.
         bestandgewijzigd = bestandgewijzigd_;
+        ZetResultatenVerouderd(resultatenverouderd_);
     }
 
 private:
@@ -221,6 +223,7 @@ private:
     bool ernstwaarschuwing_ = ernstwaarschuwing;
     bool vlamwaarneempunt_ = vlamwaarneempunt;
     bool bestandgewijzigd_ = bestandgewijzigd;
+    bool resultatenverouderd_ = resultatenverouderd;
     std::string laatstegrid_ = laatstegrid;
     int undopositie_ = undopositie;
     int undooudste_ = undooudste;
@@ -335,7 +338,7 @@ bool TForm1::OpenBestand(const std::string& naam) {
         vorige.Zet(*this);
         return false;
     }
-    resultatenverouderd = true;
+    // The results are as the file says: a file saved up to date opens up to date.
     MRUFiles1.Add(naam);
     return true;
 }

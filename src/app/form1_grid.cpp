@@ -10,6 +10,7 @@
 #include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
+#include "model/resultatenvlag.h"
 #include "platform/os/numformat.h"
 
 namespace qv {
@@ -43,13 +44,6 @@ double Resultaatwaarde(std::string_view tekst) {
         return v;
     }
     return kGeenGetal;
-}
-
-// The results no longer match the input.
-void MarkeerVerouderd(TForm1& f) {
-    resultatenverouderd = true;
-    invoergewijzigd = true;
-    f.Label2.show();
 }
 
 // One undo step of the grids, made from the scenario grid.
@@ -145,7 +139,7 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
             }
             g.endUpdate();
             if (sel.right > 0) {
-                MarkeerVerouderd(*this);
+                MarkeerResultatenVerouderd();
                 bestandgewijzigd = true;
             }
             Invoerstap();
@@ -155,7 +149,7 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
             celoud0 = celnieuw0;
         } else {
             // Ctrl+Delete removes the selected rows; one empty row stays at the bottom.
-            MarkeerVerouderd(*this);
+            MarkeerResultatenVerouderd();
             bestandgewijzigd = true;
             const int n = sel.bottom - sel.top + 1;
             for (int r = sel.top; r + n <= laatsteRij; ++r) {
@@ -209,7 +203,7 @@ void TForm1::StringGrid0KeyPress(ui::KeyPressEvent& e) {
             inputform->Knippen1Click();
             break;
         default:
-            MarkeerVerouderd(*this);
+            MarkeerResultatenVerouderd();
             if (e.ch == 25) {
                 inputform->Redo1Click();
             } else {
@@ -226,7 +220,7 @@ void TForm1::StringGrid0KeyPress(ui::KeyPressEvent& e) {
     }
     // Enter in the editor moves on to the next cell and keeps editing there.
     if (g.selection().right > 0) {
-        MarkeerVerouderd(*this);
+        MarkeerResultatenVerouderd();
     }
     int col = g.col() + 1;
     int row = g.row();
@@ -319,7 +313,7 @@ void TForm1::StringGrid0SelectCell(int col, int row, bool& /*canSelect*/) {
         stapbron = "form1";
         Invoerstap();
         bestandgewijzigd = true;
-        MarkeerVerouderd(*this);
+        MarkeerResultatenVerouderd();
     }
     celkolom0 = col;
     celrij0 = row;
@@ -329,7 +323,7 @@ void TForm1::StringGrid0SelectCell(int col, int row, bool& /*canSelect*/) {
 
 void TForm1::StringGrid0SetEditText(int /*col*/, int /*row*/, const std::string& /*value*/) {
     bestandgewijzigd = true;
-    Label2.show();
+    MarkeerResultatenVerouderd();
 }
 
 void TForm1::StringGrid0Enter() {
@@ -340,7 +334,7 @@ void TForm1::StringGrid0Exit() {
     laatstegrid.clear();
     if (StringGrid0.editorMode() && StringGrid0.selection().right > 0) {
         bestandgewijzigd = true;
-        MarkeerVerouderd(*this);
+        MarkeerResultatenVerouderd();
     }
 }
 
@@ -363,7 +357,7 @@ void TForm1::StringGrid0DrawCell(int col, int row, ui::CellState state, ui::Cell
 }
 
 void TForm1::ComboBox4Change() {
-    MarkeerVerouderd(*this);
+    MarkeerResultatenVerouderd();
     ui::StringGrid& g = StringGrid0;
     const std::string positie = ComboBox4.text();
     const ui::GridRect sel = g.selection();

@@ -26,6 +26,7 @@
 #include "model/normversie.h"
 #include "model/reeksstap.h"
 #include "model/rekenmodel.h"
+#include "model/resultatenvlag.h"
 #include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -175,8 +176,7 @@ void TForm1::rekenpunt1Click() {
 void TForm1::Berekenallescenarios1Click() {
     // Every run checks the numbers first, as F9 does.
     if (!GetallenGoedVoorRekenen()) return;
-    resultatenverouderd = true;
-    invoergewijzigd = true;
+    MarkeerResultatenVerouderd();
     allesberekenen = true;
     reeksgrootte = 0;
     reekspositie = 1;
@@ -336,8 +336,7 @@ bool TForm1::OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet) {
     ernstwaarschuwing = false;
     vlamwaarneempunt = false;
     startserieloopt = false;
-    resultatenverouderd = true;
-    invoergewijzigd = true;
+    MarkeerResultatenVerouderd();
     bestandgewijzigd = true;
     LeegFoutLijsten(true);
     nrfouten = 0;
@@ -455,8 +454,7 @@ void TForm1::CalcFinished() {
         if (NPR != nullptr) NPR->statusedit.setText("berekening afgelopen");
         foutbron.clear();
         if (volledig && ernstwaarschuwing && !ernstfout && !ernstbuitennorm) {
-            Label2.setVisible(false);
-            resultatenverouderd = false;
+            ZetResultatenVerouderd(false);
         }
         Edit12.setText(invoerbestand);
         ToonFoutLijst();
@@ -487,8 +485,7 @@ void TForm1::CalcFinished() {
     if (!reeksloopt) {
         if (allesberekenen) {
             if (volledig) {
-                Label2.setVisible(false);
-                resultatenverouderd = false;
+                ZetResultatenVerouderd(false);
             }
             allesberekenen = false;
         }

@@ -10,6 +10,7 @@
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/resultatenbestand.h"
+#include "model/resultatenvlag.h"
 #include "model/variantregels.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
@@ -95,8 +96,7 @@ void TForm1::VariantTimerTimer() {
     BewaarInvoerStap(true);
     if (laatste > 0) {
         // The rows shown are those calculated for the variant shown.
-        resultatenverouderd = false;
-        Label2.setVisible(false);
+        ZetResultatenVerouderd(false);
     }
     meldingen.insert(meldingen.end(), fouten.begin(), fouten.end());
     if (!meldingen.empty()) {

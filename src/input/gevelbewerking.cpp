@@ -19,6 +19,7 @@
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/links.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/activefirescene.h"
@@ -250,8 +251,7 @@ void Teditgevel::Button1Click() {
         OrdenBlokgevels(ed_brandruimte.visible() ? ed_brandruimte.text() : cbRuimten.text());
     if (!klik.wijziging.empty()) {
         BewaarInvoerStap(true);
-        invoergewijzigd = true;
-        resultatenverouderd = true;
+        MarkeerResultatenVerouderd();
     }
     gevelsverborgen = true;
     visualform->updatebtn.click();

@@ -9,6 +9,7 @@
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 
@@ -18,15 +19,6 @@ namespace {
 
 constexpr const char* kLimietTekst =
     "Maximaal aantal toegestane brandruimten is bereikt! Geen extra brandruimten aangemaakt";
-
-// The results no longer match the input.
-void MarkeerVerouderdGridkeys() {
-    resultatenverouderd = true;
-    invoergewijzigd = true;
-    if (Form1 != nullptr) {
-        Form1->Label2.show();
-    }
-}
 
 std::string& Onthouden(int n) {
     static std::string geen;
@@ -163,7 +155,7 @@ bool Tinputform::NaamGekoppeld(ui::StringGrid& grid) {
 
 void Tinputform::WisSelectie(ui::StringGrid& grid) {
     const int n = GridNummer(grid);
-    MarkeerVerouderdGridkeys();
+    MarkeerResultatenVerouderd();
     const ui::GridRect sel = grid.selection();
     grid.beginUpdate();
     for (int r = sel.top; r <= sel.bottom; ++r) {
@@ -173,7 +165,7 @@ void Tinputform::WisSelectie(ui::StringGrid& grid) {
     }
     grid.endUpdate();
     // Rows gone are a change of the model file, whatever edit came before.
-    MarkeerVerouderdGridkeys();
+    MarkeerResultatenVerouderd();
     bestandgewijzigd = true;
     laatstegrid = Gridnaam(n);
     if (n == 3) {
@@ -268,7 +260,7 @@ void Tinputform::GridKeyDown(ui::StringGrid& grid, ui::KeyEvent& e) {
 
 void Tinputform::EnterVerder(ui::StringGrid& grid) {
     const int n = GridNummer(grid);
-    MarkeerVerouderdGridkeys();
+    MarkeerResultatenVerouderd();
     if (n == 3) {
         bestandgewijzigd = true;
     }
@@ -308,7 +300,7 @@ void Tinputform::GridKeyPress(ui::StringGrid& grid, ui::KeyPressEvent& e) {
         if (n == 3 && editor) {
             break;
         }
-        MarkeerVerouderdGridkeys();
+        MarkeerResultatenVerouderd();
         if (n == 3) {
             bestandgewijzigd = true;
         }
@@ -316,7 +308,7 @@ void Tinputform::GridKeyPress(ui::StringGrid& grid, ui::KeyPressEvent& e) {
         break;
     case 25: // Ctrl+Y
         if (n == 3 && !editor) {
-            MarkeerVerouderdGridkeys();
+            MarkeerResultatenVerouderd();
             bestandgewijzigd = true;
             Redo1Click();
         }
@@ -354,7 +346,7 @@ void Tinputform::GridSelectCell(ui::StringGrid& grid, int col, int row, bool& /*
 }
 
 void Tinputform::GridSetEditText(ui::StringGrid& /*grid*/, int /*col*/, int /*row*/, const std::string& /*value*/) {
-    MarkeerVerouderdGridkeys();
+    MarkeerResultatenVerouderd();
     bestandgewijzigd = true;
 }
 
@@ -464,7 +456,7 @@ void Tinputform::Verwijderen1Click() {
     grid.setRowCount(grid.rowCount() + 1 - n);
     grid.endUpdate();
     // Rows gone are a change of the model file, whatever edit came before.
-    MarkeerVerouderdGridkeys();
+    MarkeerResultatenVerouderd();
     bestandgewijzigd = true;
     laatstegrid = Gridnaam(GridNummer(grid));
     BewaarInvoerStap(true);

@@ -18,6 +18,7 @@
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"
 #include "model/metingen.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
@@ -317,9 +318,7 @@ void Tinfo::Button2Click() {
     visualform->teken_cones();
     laatstegrid = "stringgrid0";
     BewaarInvoerStap(true);
-    resultatenverouderd = true;
-    invoergewijzigd = true;
-    Form1->Label2.show();
+    MarkeerResultatenVerouderd();
     visualform->updatebtn.click();
     close();
 }

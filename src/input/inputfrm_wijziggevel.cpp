@@ -6,6 +6,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 
 namespace qv {
@@ -26,8 +27,7 @@ void Tinputform::editClick() {
     // The editor stored its own undo step when it changed the grids: no second, identical one here.
     if (!gevelbewerkingafgebroken) {
         laatstegrid = "stringgrid2";
-        invoergewijzigd = true;
-        resultatenverouderd = true;
+        MarkeerResultatenVerouderd();
     }
 }
 

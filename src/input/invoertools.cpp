@@ -19,6 +19,7 @@
 #include "model/files.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/os/bytemark.h"
 #include "platform/os/numformat.h"
@@ -35,9 +36,7 @@ constexpr int kGekoppeldeGevels = 11;
 
 // A grid edit that changed cells: stale results, a changed model, one undo step.
 void MarkeerGridGewijzigd(const char* grid) {
-    resultatenverouderd = true;
-    invoergewijzigd = true;
-    if (Form1 != nullptr) Form1->Label2.show();
+    MarkeerResultatenVerouderd();
     laatstegrid = grid;
     BewaarInvoerStap(true);
 }

@@ -12,6 +12,7 @@
 #include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -47,12 +48,8 @@ std::string KleineNaam(const ui::StringGrid& g) {
 
 // A paste or cut changed the model text: one step, the results stale and the model file changed.
 void PlakStap(const ui::StringGrid& g) {
-    resultatenverouderd = true;
-    invoergewijzigd = true;
+    MarkeerResultatenVerouderd();
     bestandgewijzigd = true;
-    if (Form1 != nullptr) {
-        Form1->Label2.show();
-    }
     laatstegrid = KleineNaam(g);
     BewaarInvoerStap(true);
 }

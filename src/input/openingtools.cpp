@@ -9,6 +9,7 @@
 #include "model/fouten.h"
 #include "model/intersect.h"
 #include "model/naamzoeken.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
@@ -51,8 +52,7 @@ void Afronden(bool gewijzigd) {
     laatstegrid = "stringgrid1";
     if (gewijzigd) {
         BewaarInvoerStap(true);
-        invoergewijzigd = true;
-        resultatenverouderd = true;
+        MarkeerResultatenVerouderd();
     }
     visualform->updatebtn.click();
 }

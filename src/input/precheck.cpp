@@ -298,9 +298,9 @@ void Tinputform::check1Click(bool omgezet) {
     ernstbuitennorm = false;
     ernstwaarschuwing = false;
     precheck.click();
-    // The dimension checks look at what the grids hold now, not at the records of the last conversion. Grids the
-    // pre-check found sound convert without a finding; a running calculation's records are left alone.
-    if (!omgezet && !ernstfout && !RunStopRequested() && !rekenthreadactief) GridsToModel();
+    // The dimension checks look at what the grids hold now, not at the records of the last conversion; a running
+    // calculation's records are left alone. The conversion lists no fault twice and leaves the error window alone.
+    if (!omgezet && !ernstfout && !RunStopRequested() && !rekenthreadactief) GridsToModelVoorControle();
     if (!ernstfout && !RunStopRequested()) {
         CheckBrandruimteMaten();
         CheckOpeningMaten();

@@ -17,6 +17,7 @@
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
 #include "model/modeltogrids.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -470,11 +471,7 @@ void Tinputform::view_opening_3DClick() {
 }
 
 void Tinputform::comboSoortChange() {
-    resultatenverouderd = true;
-    invoergewijzigd = true;
-    if (Form1 != nullptr) {
-        Form1->Label2.show();
-    }
+    MarkeerResultatenVerouderd();
     const ui::GridRect sel = StringGrid3.selection();
     const std::string soort = comboSoort.text();
     bool gewijzigd = false;

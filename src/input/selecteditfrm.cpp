@@ -24,6 +24,7 @@
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"
 #include "model/plangeo.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
@@ -460,7 +461,7 @@ void Tselecteditform::Button1Click() {
     }
 
     selectieactief = CheckBox3.checked();
-    if (Form1 != nullptr) Form1->Label2.show();
+    MarkeerResultatenVerouderd();
     bestandgewijzigd = true;
 
     // The grids as they are now are the step a failure returns to.
@@ -512,8 +513,7 @@ void Tselecteditform::Button1Click() {
     invoergewijzigd = false;
     // 7-8: the 3D update; after a copy or a move the overlap check on the rebuilt model.
     if (opening || scenario) {
-        resultatenverouderd = true;
-        invoergewijzigd = true;
+        MarkeerResultatenVerouderd();
         visualform->updatebtn.click();
         if (opening && (RadioButton3.checked() || RadioButton5.checked())) OverlapControle();
     }

@@ -13,6 +13,7 @@
 #include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
+#include "model/resultatenvlag.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
 
@@ -167,14 +168,6 @@ void HerstelSlot(int p, int extraRijen) {
     undoherstelbezig = bezig;
 }
 
-void MarkeerVerouderdUndo() {
-    resultatenverouderd = true;
-    invoergewijzigd = true;
-    if (Form1 != nullptr) {
-        Form1->Label2.show();
-    }
-}
-
 void ScenariogridActief() {
     if (laatstegrid == "stringgrid0" && Form1 != nullptr) {
         Form1->setActiveControl(&Form1->StringGrid0);
@@ -213,7 +206,7 @@ void BewaarInvoerStap(bool advance) {
     }
     if (!stapbron.empty() && stapbron != "form1") {
         bestandgewijzigd = true;
-        MarkeerVerouderdUndo();
+        MarkeerResultatenVerouderd();
     }
     invoergewijzigd = true;
     const auto p = static_cast<size_t>(undopositie);
@@ -229,7 +222,7 @@ void BewaarInvoerStap(bool advance) {
 }
 
 void HerstelInvoerStap() {
-    MarkeerVerouderdUndo();
+    MarkeerResultatenVerouderd();
     if (!GeldigePositie(undopositie) || undopositie == undooudste) {
         ui::ShowMessage("geen herstel (meer) mogelijk...");
         return;
@@ -251,7 +244,7 @@ void HerhaalInvoerStap() {
     celnieuw0 = celnieuw1 = celnieuw2 = celnieuw3 = "error";
     HerstelSlot(undopositie, 1);
     GridsToModel();
-    MarkeerVerouderdUndo();
+    MarkeerResultatenVerouderd();
     ScenariogridActief();
 }
 

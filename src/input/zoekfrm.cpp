@@ -10,6 +10,7 @@
 #include "forms/inputfrm.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 
@@ -203,12 +204,8 @@ void Tzoekform::Button1Click() {
     }
     if (!zoeken) {
         // Only a change of the text makes the results stale; a search leaves model and file as they were.
-        resultatenverouderd = true;
-        invoergewijzigd = true;
+        MarkeerResultatenVerouderd();
         bestandgewijzigd = true;
-        if (Form1 != nullptr) {
-            Form1->Label2.show();
-        }
         BewaarInvoerStap(true);
     } else if (!gevonden) {
         ui::ShowMessage("De tekst \"" + oud +

@@ -221,8 +221,22 @@ void ConvertFacadeRows() {
 namespace {
 
 std::string ongelezenrij;
+bool voorcontrole = false;
 
 } // namespace
+
+bool ConversieVoorControle() {
+    return voorcontrole;
+}
+
+void GridsToModelVoorControle() {
+    struct Terug {
+        bool vorige = voorcontrole;
+        ~Terug() { voorcontrole = vorige; }
+    } terug;
+    voorcontrole = true;
+    GridsToModel();
+}
 
 const std::string& OngelezenRij() {
     return ongelezenrij;
@@ -282,7 +296,7 @@ void GridsToModel() {
     RefreshActiveFireNames();
     PropagateChanges();
     // 15.
-    FoutvensterBijwerken();
+    if (!voorcontrole) FoutvensterBijwerken();
 }
 
 } // namespace qv

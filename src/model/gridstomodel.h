@@ -11,6 +11,14 @@ namespace qv {
 // list window and the error table and set the flags, which the conversion never clears. User-interface thread.
 void GridsToModel();
 
+// The conversion as the input check runs it before its dimension checks: a ring facade that does not exist is not
+// listed again (the check's own line names it, and sets the same flag), and the error window is left as it is, for
+// the check to show or not. Its other findings are listed as GridsToModel lists them.
+void GridsToModelVoorControle();
+
+// Whether the conversion running now is the input check's.
+bool ConversieVoorControle();
+
 // The first grid row the conversion could not read whole, as "opening Ø001", "gevel G1" or "brandruimte K"; empty
 // when every row was read. Commands that write the model tables back into the grids must not run while it is set:
 // the table then lacks what the grid still holds. Cleared when a conversion starts.

@@ -7,6 +7,7 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gridstomodel.h"
 #include "model/modelservices.h"
 #include "model/texthelpers.h"
 
@@ -43,6 +44,7 @@ template <class Zoek> void KoppelGevels(int k, Zoek zoekGevel) {
             continue;
         }
         ernstbuitennorm = true;
+        if (ConversieVoorControle()) continue;
         const std::string melding =
             "Gevel " + woord + " in de aan brandruimte " + br.naam + " gekoppelde gevel bestaat niet ..";
         FoutLijstToevoegen(melding, 500);

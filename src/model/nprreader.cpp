@@ -29,6 +29,7 @@
 #include "model/kolommen.h"
 #include "model/links.h"
 #include "model/nprwriter.h"
+#include "model/resultatenvlag.h"
 #include "model/rowmatch.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
@@ -497,24 +498,20 @@ void ZetGrids(Staging& st, bool insert) {
     ZetBlokNprreader(inputform->StringGrid3, st.brandruimtes, insert);
 }
 
-void ZetStaart(const Staging& st) {
+// Returns whether the file's results are stale: its flag says so, or its check line does not match.
+bool ZetStaart(const Staging& st) {
     noordhoek = st.noordhoek;
     if (drieD_opties != nullptr) {
         drieD_opties->Edit1.setText(std::to_string(static_cast<long long>(std::nearbyint(noordhoek - 180))));
     }
-    if (IsYesText(st.resultaatvlag)) {
-        resultatenverouderd = true;
-        Form1->Label2.show();
-    } else {
-        Form1->Label2.hide();
-    }
+    const bool verouderd = IsYesText(st.resultaatvlag) || st.berekend != st.checkregel;
+    ZetResultatenVerouderd(verouderd);
     Form1->Edit2.setText(st.berekend);
     if (st.berekend != st.checkregel) {
-        resultatenverouderd = true;
-        Form1->Label2.show();
         bestandgewijzigd = false;
         Melding(Beschadigd);
     }
+    return verouderd;
 }
 
 void ZetOnderleggers(const Staging& st) {
@@ -598,7 +595,6 @@ void Herbouw(const std::string& fileName) {
     for (int i = 1; i <= nrscenarios && i < static_cast<int>(scenarios.size()); ++i) {
         scenarios[i].changed = true;
     }
-    resultatenverouderd = true;
     invoergewijzigd = true;
     ModelLoadedHook1();
     ModelLoadedHook2();
@@ -649,9 +645,12 @@ bool read_inputfile(const std::string& fileName, bool insert) {
     }
     ZetVelden(st, fileName);
     ZetGrids(st, insert);
-    ZetStaart(st);
+    const bool verouderd = ZetStaart(st);
     ZetOnderleggers(st);
     Herbouw(fileName);
+    // The results are what the file says of them, whatever the rebuild's undo step made of the flag; a file merged
+    // into the model makes them stale.
+    ZetResultatenVerouderd(insert || verouderd);
     // The demo model stays out of the recent model files.
     if (ExtractFileNamePart(fileName) != "demoV7.npr") RecentModelBovenaan(fileName);
     return true;

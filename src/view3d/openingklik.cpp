@@ -11,6 +11,7 @@
 #include "model/fouten.h"
 #include "model/modelservices.h"
 #include "model/openingrijen.h"
+#include "model/resultatenvlag.h"
 #include "model/services.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
@@ -80,8 +81,7 @@ void BewaarEnWerkBij(Tvisualform& v) {
     stapbron = "3D";
     laatstegrid = "stringgrid1";
     StoreInputStep(true);
-    invoergewijzigd = true;
-    resultatenverouderd = true;
+    MarkeerResultatenVerouderd();
     v.updatebtn.click();
 }
 

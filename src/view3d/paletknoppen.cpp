@@ -14,6 +14,7 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/gevelaansluiten.h"
+#include "model/resultatenvlag.h"
 #include "model/services.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/palet.h"
@@ -187,8 +188,7 @@ void Tsnelbuttonform::SpeedButton4Click() {
     }
     laatstegrid = "stringgrid3";
     StoreInputStep(true);
-    invoergewijzigd = true;
-    resultatenverouderd = true;
+    MarkeerResultatenVerouderd();
     visualform->updatebtn.click();
     FocusOpDrieD();
 }
@@ -228,8 +228,7 @@ void Tsnelbuttonform::SpeedButton3Click() {
             invoergewijzigd = true;
             visualform->updatebtn.click();
         }
-        invoergewijzigd = true;
-        resultatenverouderd = true;
+        MarkeerResultatenVerouderd();
     }
     FocusOpDrieD();
 }

@@ -12,6 +12,7 @@
 #include "model/declaratie.h"
 #include "model/intersect.h"
 #include "model/normversie.h"
+#include "model/resultatenvlag.h"
 #include "model/rowmatch.h"
 #include "model/texthelpers.h"
 #include "view3d/scenepool.h"
@@ -93,8 +94,7 @@ void Tvisualform::ViewIIOpbouw() {
 }
 
 void Tvisualform::btnRedrawClick() {
-    invoergewijzigd = true;
-    resultatenverouderd = true;
+    MarkeerResultatenVerouderd();
     ernstfout = false;
     ernstbuitennorm = false;
     InvalidateGeometry();

@@ -14,6 +14,7 @@
 #include "app/demo_model.h"
 #include "common/program_forms.h"
 #include "common/tempdir.h"
+#include "forms/editgevel.h"
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
@@ -21,6 +22,7 @@
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/nprwriter.h"
+#include "model/resultatenvlag.h"
 #include "platform/os/numformat.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/application.h"
@@ -40,11 +42,13 @@ protected:
         bestandgewijzigd = false;
         autosave = false;
     }
-    // The demo model typed in and written to the file `naam` of the test folder; then a fresh, empty window.
-    std::string DemoBestand(const std::string& naam) {
+    // The demo model typed in and written to the file `naam` of the test folder, its results stale or up to date;
+    // then a fresh, empty window.
+    std::string DemoBestand(const std::string& naam, bool verouderd = true) {
         const std::string pad = files_.file(naam);
         TypeDemoModel();
         eersteScenario_ = Form1->StringGrid0.cell(1, 1);
+        resultatenverouderd = verouderd;
         WriteInputFile(pad, false);
         DestroyForms();
         CreateForms();
@@ -207,6 +211,60 @@ TEST_F(FileCommands, OpenAsksTwiceAfterNoReadsTheFileAndListsItFirst) {
     EXPECT_EQ(Form1->openrecent.item(2)->caption(), "&1 " + pad);
 }
 
+// "Open" keeps what the file says of its results, through a save and a second open: a file saved up to date opens
+// without the red label and is saved up to date again; one saved stale opens with it. An edit made before, whose
+// undo source is still set, changes nothing of that.
+TEST_F(FileCommands, OpenKeepsTheResultsFlagOfTheFileThroughASave) {
+    for (const bool verouderd : {false, true}) {
+        SCOPED_TRACE(verouderd);
+        const std::string pad = DemoBestand(verouderd ? "verouderd.npr" : "actueel.npr", verouderd);
+        for (int keer = 1; keer <= 2; ++keer) {
+            stapbron = "3D";
+            ZetResultatenVerouderd(!verouderd);
+            bestandgewijzigd = false;
+            ui::Headless().scriptFiles({pad});
+            Form1->Open1.click();
+            ASSERT_EQ(invoerbestand, pad);
+            EXPECT_EQ(resultatenverouderd, verouderd) << keer;
+            EXPECT_EQ(Form1->Label2.visible(), verouderd) << keer;
+            EXPECT_FALSE(bestandgewijzigd) << keer;
+            Form1->save.click();
+        }
+    }
+}
+
+// A file opened from the menu, up to date: "Omkeren" in the facade editor, opened from the facade grid, makes the
+// results stale and shows the label, though the undo step's source is the one the read left.
+TEST_F(FileCommands, ReversingAFacadeAfterOpeningAFileShowsTheLabel) {
+    const std::string pad = DemoBestand("omkeren.npr", false);
+    ui::Headless().scriptFiles({pad});
+    Form1->Open1.click();
+    ASSERT_FALSE(Form1->Label2.visible());
+    ui::StringGrid& gevelgrid = inputform->StringGrid2;
+    const std::vector<std::string> voor = gevelgrid.rowCells(1);
+    gevelgrid.setSelection({1, 1, 1, 1});
+    bool geopend = false;
+    bool labelNaOk = false; // as the editor's Ok leaves it, before the editor closes
+    ui::Application::SetModalLoop([&](ui::Form& f) {
+        ASSERT_EQ(&f, editgevel);
+        geopend = true;
+        editgevel->ComboBox1.select(editgevel->ComboBox1.indexOf("Omkeren"));
+        editgevel->Button1.click();
+        labelNaOk = Form1->Label2.visible();
+    });
+    inputform->edit.click();
+    ui::Application::SetModalLoop(nullptr);
+    ASSERT_TRUE(geopend);
+    EXPECT_TRUE(labelNaOk);
+    const std::vector<std::string> na = gevelgrid.rowCells(1);
+    ASSERT_EQ(na.size(), voor.size());
+    // The facade runs the other way: its two corners swapped.
+    EXPECT_EQ((std::vector<std::string>{na[2], na[3], na[4], na[5]}),
+              (std::vector<std::string>{voor[4], voor[5], voor[2], voor[3]}));
+    EXPECT_TRUE(resultatenverouderd);
+    EXPECT_TRUE(Form1->Label2.visible());
+}
+
 // Every cell of the four grids, the fields and the memo: what the user sees of a model.
 std::vector<std::string> ZichtbaarModel() {
     std::vector<std::string> uit;
@@ -326,8 +384,8 @@ TEST_F(FileCommands, AFailedOpenKeepsTheErrorListWithItsFlags) {
 
 // What the severity flags, the error table and the error list's two lists say.
 std::string Foutstand() {
-    std::string t = std::string(ernstfout ? "F" : "-") + (ernstbuitennorm ? "B" : "-") + (ernstwaarschuwing ? "W" : "-") +
-                    " " + std::to_string(nrfouten) + ":";
+    std::string t = std::string(ernstfout ? "F" : "-") + (ernstbuitennorm ? "B" : "-") +
+                    (ernstwaarschuwing ? "W" : "-") + " " + std::to_string(nrfouten) + ":";
     for (int i = 1; i <= nrfouten; ++i)
         t += " " + fouten[static_cast<size_t>(i)].tekst;
     for (const ui::ListBox* l : {&foutform->ListBox1, &foutform->ListBox2}) {
@@ -406,7 +464,8 @@ TEST_F(FileCommands, EveryWayOutOfAnOpenLeavesTheErrorListWithItsFlags) {
              Form1->Newcase1.click();
          },
          Leeg},
-        {"Open", [&] {
+        {"Open",
+         [&] {
              ui::Headless().scriptResult(ui::mrNo);
              ui::Headless().scriptFiles({ander});
              ui::Headless().scriptResult(ui::mrNo);

@@ -48,9 +48,11 @@ protected:
         rekenthreadactief = false;
     }
 
-    // The demo model written by the program's writer to the given file, then a fresh main window.
-    void WriteDemo(const std::string& name) {
+    // The demo model written by the program's writer to the given file, its results stale or up to date, then a
+    // fresh main window.
+    void WriteDemo(const std::string& name, bool verouderd = true) {
         TypeDemoModel();
+        resultatenverouderd = verouderd;
         WriteInputFile(name, false);
         ASSERT_TRUE(fs::exists(name));
         DestroyForms();
@@ -98,6 +100,21 @@ TEST_F(MainWindowLifecycle, CommandLinePathSplitOverTwoParametersOpensTheJoinedP
     EXPECT_EQ(Form1->StringGrid0.cell(0, 12), "S12");
     EXPECT_TRUE(Form1->opgestart);
     EXPECT_EQ(Form1->windowState(), ui::WindowState::Maximized);
+}
+
+// The file of the command line, and the demo model at a start without one, keep what they say of their results.
+TEST_F(MainWindowLifecycle, TheFileOpenedAtTheStartKeepsItsResultsFlag) {
+    const std::string naam = files_.path().string() + "/model.npr";
+    for (const bool opdrachtregel : {true, false}) {
+        for (const bool verouderd : {false, true}) {
+            SCOPED_TRACE(std::to_string(opdrachtregel) + std::to_string(verouderd));
+            WriteDemo(opdrachtregel ? naam : gebruikersmap + "/demoV7.npr", verouderd);
+            Start(opdrachtregel ? std::vector<std::string>{naam} : std::vector<std::string>{});
+            ASSERT_EQ(invoerbestand, opdrachtregel ? naam : gebruikersmap + "/demoV7.npr");
+            EXPECT_EQ(resultatenverouderd, verouderd);
+            EXPECT_EQ(Form1->Label2.visible(), verouderd);
+        }
+    }
 }
 
 TEST_F(MainWindowLifecycle, MissingCommandLineFileIsReportedAndTheDemoIsNotOpened) {

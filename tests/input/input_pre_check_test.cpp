@@ -1,6 +1,6 @@
 // The input pre-check of the three input grids: one case per check on a small valid model, the whole-name links,
-// the indices of the findings, the full list, and "Controle invoer" skipping the dimension checks after an input
-// error.
+// the indices of the findings, the full list, and "Controle invoer" listing each finding once and skipping the
+// dimension checks after an input error.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -153,6 +153,27 @@ TEST_P(InputPreCheckSteps, ListsTheFindingAndSetsItsFlag) {
     }
     EXPECT_EQ(ernstfout, g.fout);
     EXPECT_EQ(ernstbuitennorm, g.buitennorm);
+}
+
+// "Controle invoer", which converts the grids before its dimension checks, lists each finding once, in the
+// pre-check's words alone, and leaves the error window open or closed as it found it.
+TEST_P(InputPreCheckSteps, TheInputCheckListsTheFindingOnceAndLeavesTheErrorWindowAlone) {
+    const Geval& g = GetParam();
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        Model();
+        g.zet(*this);
+        Run();
+        const std::vector<std::string> voorcontrole = qvtest::ErrorLines();
+        Wissen();
+        foutform->setVisible(open);
+        inputform->check1Click();
+        EXPECT_EQ(qvtest::ErrorLines(), voorcontrole);
+        EXPECT_EQ(foutform->visible(), open);
+        EXPECT_EQ(ernstfout, g.fout);
+        EXPECT_EQ(ernstbuitennorm, g.buitennorm);
+        Wissen();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InputPreCheckSteps, ::testing::ValuesIn(kGevallen),

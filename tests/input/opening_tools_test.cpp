@@ -1,6 +1,7 @@
 // Tests of the bulk editing window's opening tools: fill the facade, mirror in the facade, select in between.
 #include <string>
 
+#include "forms/form1.h"
 #include "input/openingtools.h"
 #include "input/undo.h"
 #include "model/grids_fixture.h"
@@ -100,8 +101,13 @@ TEST_F(OpeningTools, FillLeavesOpeningsWithoutCompartmentOrCorners) {
 TEST_F(OpeningTools, MirrorTwiceAndUndo) {
     Model(6.0, "brandruimte", {{"O1", "0.5", "0.5", "1", "1", "nee", "G", "K", "", ""}});
     SelecteerOpening3D(1);
+    // The edit makes the results stale and the main window says so.
+    resultatenverouderd = false;
+    Form1->Label2.hide();
     OpeningenSpiegelen(true);
     EXPECT_EQ(Openings().cell(2, 1), "4.500");
+    EXPECT_TRUE(resultatenverouderd);
+    EXPECT_TRUE(Form1->Label2.visible());
     GridsToModel();
     OpeningenSpiegelen(true);
     EXPECT_EQ(Openings().cell(2, 1), F(0.5));

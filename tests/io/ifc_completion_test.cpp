@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ifc_completion_checks.h"
+#include "forms/form1.h"
 #include "forms/ifccontrolfrm.h"
 #include "forms/visualfrm.h"
 #include "io/ifc/ifcafronden.h"
@@ -515,12 +516,15 @@ TEST_F(IfcCompletion, AfterCompletionTheWindowClosesWithoutAQuestion) {
     GridsToModel();
     IFCcontrolform->show();
     const int stap = undopositie;
+    resultatenverouderd = false;
+    Form1->Label2.hide();
     IFCcontrolform->btnAfronden.click();
     EXPECT_TRUE(ifcbezig);
     EXPECT_FALSE(IFCcontrolform->visible());
     EXPECT_EQ(ui::Headless().messageCount(), 0);
     EXPECT_EQ(undopositie, stap + 1) << "the completion is one undo step";
     EXPECT_TRUE(resultatenverouderd);
+    EXPECT_TRUE(Form1->Label2.visible());
 }
 
 } // namespace

@@ -620,25 +620,29 @@ TEST_F(NprReader, KindCellsAreNormalisedOnlyInRowsWithAName) {
         EXPECT_EQ(inputform->StringGrid3.cell(7, rij++), r.wordt) << r.naam << " " << r.gelezen;
 }
 
-// The results flag shows or hides the label; the results count as outdated after every read.
-TEST_F(NprReader, ResultsFlagShowsOrHidesTheLabel) {
-    for (const auto& [vlag, zichtbaar] :
-         std::vector<std::pair<std::string, bool>>{{"ja", true}, {"TRUE", true}, {"nee", false}, {"", false}}) {
-        qv::ui::Headless().reset();
-        if (zichtbaar)
-            Form1->Label2.hide();
-        else
-            Form1->Label2.show();
-        qv::resultatenverouderd = false;
-        Bestand b;
-        b.vlag = vlag;
-        const fs::path p = dir_ / "vlag.npr";
-        SchrijfBestand(p, b);
-        qv::read_inputfile(p.string(), false);
-        EXPECT_TRUE(Messages().empty()) << vlag;
-        EXPECT_EQ(Form1->Label2.visible(), zichtbaar) << vlag;
-        EXPECT_TRUE(qv::resultatenverouderd) << vlag;
+// The results flag of the file becomes the model's, and the label shows it, whatever the undo step of the rebuild
+// makes of an edit's source; a file merged into the model makes the results stale.
+TEST_F(NprReader, ResultsFlagOfTheFileIsKeptAndShown) {
+    for (const bool invoegen : {false, true}) {
+        for (const auto& [vlag, verouderd] :
+             std::vector<std::pair<std::string, bool>>{{"ja", true}, {"TRUE", true}, {"nee", false}, {"", false}}) {
+            SCOPED_TRACE(vlag + (invoegen ? " invoegen" : ""));
+            qv::ui::Headless().reset();
+            const bool wordt = verouderd || invoegen;
+            Form1->Label2.setVisible(!wordt);
+            qv::resultatenverouderd = !wordt;
+            qv::stapbron = "3D";
+            Bestand b;
+            b.vlag = vlag;
+            const fs::path p = dir_ / "vlag.npr";
+            SchrijfBestand(p, b);
+            ASSERT_TRUE(qv::read_inputfile(p.string(), invoegen));
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(Form1->Label2.visible(), wordt);
+            EXPECT_EQ(qv::resultatenverouderd, wordt);
+        }
     }
+    qv::stapbron.clear();
 }
 
 // A picture name without a folder is taken from the model's folder; a facade name makes an underlay an elevation,

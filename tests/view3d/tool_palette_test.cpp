@@ -349,6 +349,8 @@ TEST_F(ToolPalette, DeletingOpeningsClearsTheRowsOfTheirScenariosOnly) {
     ASSERT_EQ(scenarios[2].gridindex, 3);
     const int positie = undopositie;
     updates = 0;
+    resultatenverouderd = false;
+    Form1->Label2.hide();
     Kies({"2", "3"}, {});
     P().SpeedButton3.click();
     EXPECT_EQ(Openings().cell(1, 2), "");
@@ -363,6 +365,7 @@ TEST_F(ToolPalette, DeletingOpeningsClearsTheRowsOfTheirScenariosOnly) {
     EXPECT_EQ(ScenarioOpeningen(), (std::vector<std::string>{"O123"}));
     EXPECT_EQ(V().ListBox1.count(), 0);
     EXPECT_TRUE(resultatenverouderd);
+    EXPECT_TRUE(Form1->Label2.visible());
 }
 
 // A facade and an opening on another facade deleted together: both go, in one undo step.

@@ -2,6 +2,7 @@
 // "Ververs model" and the edition choice, and the focus rules of the filter fields.
 #include "view3d/viewcommands.h"
 
+#include "forms/form1.h"
 #include "view3d/view_fixture.h"
 
 namespace {
@@ -84,9 +85,12 @@ TEST_F(ViewCommands, ShowAllClearsFiltersAndSelectionAndUpdates) {
 
 TEST_F(ViewCommands, RedrawAndEditionChoice) {
     ernstfout = true;
+    resultatenverouderd = false;
+    Form1->Label2.hide();
     v().btnRedraw.click();
     EXPECT_TRUE(invoergewijzigd);
     EXPECT_TRUE(resultatenverouderd);
+    EXPECT_TRUE(Form1->Label2.visible());
     EXPECT_FALSE(ernstfout);
     EXPECT_EQ(updates, 1);
     const int nen6058 = v().rekencombo.indexOf("NEN6058");

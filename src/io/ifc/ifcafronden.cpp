@@ -10,6 +10,7 @@
 #include "model/intersect.h"
 #include "model/modelservices.h"
 #include "model/openingrijen.h"
+#include "model/resultatenvlag.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
@@ -824,7 +825,7 @@ std::vector<std::string> IfcImportAfronden(const IfcWandenUitkomst& uitkomst, ui
     GridsToModel();
     IfcRamenNaarOpeningen(uitkomst, openinggrid);
     invoergewijzigd = true;
-    resultatenverouderd = true;
+    MarkeerResultatenVerouderd();
     GridsToModel(); // once, after all windows
     SlaStapOp();
     return overgeslagen;
