@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/wraplabel.h"
 
 namespace qv {
 
@@ -14,7 +15,8 @@ public:
     ui::Panel Panel1{this, "Panel1"};
     ui::Label Label1{this, "Label1"};
     ui::Label Label2{this, "Label2"};
-    ui::Label Label3{this, "Label3"}; // how many walls became facades, and the walls skipped
+    // How many walls became facades, and the walls and windows skipped: wrapped, and scrolled when long.
+    ui::WrapLabel Label3{this, "Label3"};
     ui::Button btnAfronden{this, "btnAfronden"};
     ui::Button Button1{this, "Button1"};           // hidden: the conversion of the walls
     ui::Button btnopeningen{this, "btnopeningen"}; // hidden: windows to openings

@@ -1,7 +1,7 @@
 // Checks from outside of what an IFC import's completion does to the import's facades: each facade ends on the face
 // of its wall that its normal points at, worked out here from the wall's faces, or its thickness and the facade's
-// slope; ends stay finite; joins move ends along that face within their limit, never turn a facade round nor leave
-// it under 0.01 m. For its tests and its fuzz target.
+// slope; a row the model could not read stays as written; ends stay finite; joins move ends along that face within
+// their limit, never turn a facade round nor leave it under 0.01 m. For its tests and its fuzz target.
 #pragma once
 
 #include "io/ifc/ifcafronden.h"
@@ -60,12 +60,18 @@ public:
                         g.rij = 0;
                     else
                         g.eindig = Eindig(gevelgrid, g.rij, &g.voor);
+                    double v = 0;
+                    g.leesbaar = g.rij > 0;
+                    for (int c = 2; c <= 9 && g.leesbaar; ++c)
+                        g.leesbaar = qv::TryParseGridgetal(gevelgrid.cell(c, g.rij), v);
+                    // The model holds none of the ends of a row it could not read: the row stays as written.
+                    if (g.eindig && !g.leesbaar) g.vlak.push_back({g.voor});
                 }
                 // A facade that two walls claim may stand on either's face and be joined as either's: the thicker
                 // counts.
                 Gevel& g = gevels_[it->second];
                 g.dikte = std::max(g.dikte, Dikte(p));
-                if (g.rij > 0 && g.eindig)
+                if (g.rij > 0 && g.eindig && g.leesbaar)
                     OpVlak(p, p.BoogGevels.empty() ? -1 : static_cast<int>(j), model, gevelgrid, g);
             }
         }
@@ -94,12 +100,15 @@ public:
                 return u;
             }
             if (g.vlak.empty()) continue;
+            // How far a join may have moved each end beyond the facade's end: nothing where no join had the row.
+            const double verder[2] = {g.gelezen ? Grens(g, na.ax, na.ay) : 0.0,
+                                      g.gelezen ? Grens(g, na.bx, na.by) : 0.0};
             // The face the facade lies on: of the faces its walls give, the one nearest its ends.
             const Vlak* vlak = nullptr;
             double naast[2] = {0, 0}, ruimte[2] = {0, 0};
             for (const Vlak& l : g.vlak) {
                 double n[2], r[2];
-                Naast(l, na, n, r);
+                Naast(l, na, verder, n, r);
                 if (vlak == nullptr ||
                     std::max(n[0] - r[0], n[1] - r[1]) < std::max(naast[0] - ruimte[0], naast[1] - ruimte[1])) {
                     vlak = &l;
@@ -120,6 +129,10 @@ public:
             const bool verschovenA = std::hypot(na.ax - voor.ax, na.ay - voor.ay) > 2 * kAfronding;
             const bool verschovenB = std::hypot(na.bx - voor.bx, na.by - voor.by) > 2 * kAfronding;
             if (!verschovenA && !verschovenB) continue;
+            if (!g.leesbaar) {
+                u.fout = "gevel " + g.naam + ": de rij die het model niet las, blijft niet zoals geschreven";
+                return u;
+            }
             u.verschoven += verschovenA + verschovenB;
             if (!g.gelezen) continue; // the model could not read the row after the move: no join had it
             // The facade keeps its sense and over 0.01 m of length (less the rounding of both ends, twice).
@@ -158,6 +171,7 @@ private:
         int rij = 0;            // its grid row; 0 when the completion leaves the row alone
         double dikte = 0;       // the thickest of its walls (metres)
         bool eindig = false;    // its ends read as finite numbers before the completion
+        bool leesbaar = false;  // the model read its row before the completion (its numbers within the grids' range)
         bool gelezen = false;   // one face, on which the model reads its row whole
         Lijn voor;              // its line before the completion
         std::vector<Vlak> vlak; // where the move to the outer face may put it: one line per wall (and way) it may go
@@ -265,10 +279,13 @@ private:
         }
     }
 
-    // How far ends a and b of `na` stand off line l, and how far they may: the rounding of the ends written by the
-    // move and by a join (a join extends the moved line, and with it the moved ends' rounding), the slope's rounding
-    // in the row (the face's speling), and the floating-point error far from the origin.
-    static void Naast(const Vlak& vlak, const Lijn& na, double naast[2], double ruimte[2]) {
+    // How far ends a and b of `na` stand off the segment of line l, extended beyond each end by as far as a join may
+    // have moved that end (verder), and how far they may: the rounding of the ends written by the move and by a
+    // join (a join extends the moved line, and with it the moved ends' rounding), the slope's rounding in the row
+    // (the face's speling), and the floating-point error far from the origin. Measured to the segment, not the
+    // infinite line: an end moved along the line to where no join may take it (the origin, for a wall on the x axis)
+    // stands off it.
+    static void Naast(const Vlak& vlak, const Lijn& na, const double verder[2], double naast[2], double ruimte[2]) {
         const Lijn& l = vlak.lijn;
         double ux = l.bx - l.ax, uy = l.by - l.ay;
         const double lengte = std::hypot(ux, uy);
@@ -285,16 +302,27 @@ private:
                 continue;
             }
             const double t = ((x - l.ax) * ux + (y - l.ay) * uy) / lengte;
-            naast[e] = std::fabs((x - l.ax) * uy - (y - l.ay) * ux);
-            ruimte[e] = kAfronding * (1 + std::fabs(1 - t) + std::fabs(t)) + vlak.speling + 1e-12 * schaal;
+            // The segment extended beyond each end by as far as a join may have moved that end.
+            const double van = -verder[0] / lengte, tot = 1.0 + verder[1] / lengte;
+            const double buiten = t < van ? (van - t) * lengte : (t > tot ? (t - tot) * lengte : 0.0);
+            naast[e] = std::hypot(std::fabs((x - l.ax) * uy - (y - l.ay) * ux), buiten);
+            const double tc = std::clamp(t, van, tot); // the rounding as far as the end may lie along the line
+            ruimte[e] = kAfronding * (1 + std::fabs(1 - tc) + std::fabs(tc)) + vlak.speling + 1e-12 * schaal;
         }
     }
-    // How far a join may move an end of facade g to (x, y): the thicker wall's thickness plus 0.1 m. The end lies on
-    // the line of the facade it was joined to, as it stood before the joins (a join keeps every line); of the
-    // facades whose lines pass there the thickest wall counts, and when none does, or a facade's line is not known,
-    // that of any wall of the import may.
+    // How far a join may move an end of facade g (whose row the model read) to (x, y). The end lies on the line of
+    // the facade it was joined to, as it stood before the joins (a join keeps every line). Any join: the thicker
+    // wall's thickness plus 0.1 m; of the facades whose lines pass there the thickest wall counts, and when none
+    // does, or a facade's line is not known, that of any wall of the import may. A join that a path connection asks
+    // for between walls that touch (each end within both thicknesses plus 0.1 m of the other's facade) reaches the
+    // faces' meeting point however sharp the angle: at most both thicknesses plus 0.1 m over the sine of the angle
+    // between the two lines (no join is made under 1 degree).
     double Grens(const Gevel& g, double x, double y) const {
-        double ander = -1.0, dikste = 0.0;
+        double ander = -1.0, dikste = 0.0, scherp = 0.0;
+        const Lijn& eigen = g.vlak[0].lijn;
+        double gx = eigen.bx - eigen.ax, gy = eigen.by - eigen.ay;
+        const double glengte = std::hypot(gx, gy);
+        Eenheid(gx, gy);
         for (const Gevel& q : gevels_) {
             dikste = std::max(dikste, q.dikte);
             if (&q == &g) continue;
@@ -305,13 +333,21 @@ private:
             const Lijn& l = q.vlak[0].lijn;
             const double dx = l.bx - l.ax, dy = l.by - l.ay, lengte = std::hypot(dx, dy);
             const double ux = x - l.ax, uy = y - l.ay;
+            const double t = lengte > 0 ? (ux * dx + uy * dy) / (lengte * lengte) : 0.0;
             const double afstand = lengte > 0 ? std::fabs(dx * uy - dy * ux) / lengte : std::hypot(ux, uy);
-            // The rounding of the end and of the line, and the floating-point error of a crossing far from the
-            // origin.
+            // The rounding of the end and of the line (the latter growing as the line is extended beyond its ends),
+            // and the floating-point error of a crossing far from the origin.
             const double schaal = std::max({std::fabs(x), std::fabs(y), std::fabs(l.ax), std::fabs(l.ay)});
-            if (afstand <= 3 * kAfronding + 1e-12 * schaal) ander = std::max(ander, q.dikte);
+            if (!(afstand <= kAfronding * (2 + std::fabs(1 - t) + std::fabs(t)) + 1e-12 * schaal)) continue;
+            ander = std::max(ander, q.dikte);
+            if (lengte > 0 && glengte > 0) {
+                // The angle less what the rounding of both rows may turn them.
+                const double sinus = std::fabs(gx * dy - gy * dx) / lengte;
+                const double s = std::max(sinus - 2 * kAfronding / glengte - 2 * kAfronding / lengte, std::sin(kGraad));
+                scherp = std::max(scherp, (g.dikte + q.dikte + 0.1 + 4 * kAfronding) / s);
+            }
         }
-        return std::max(g.dikte, ander < 0 ? dikste : ander) + 0.1;
+        return std::max(std::max(g.dikte, ander < 0 ? dikste : ander) + 0.1, scherp);
     }
 
     std::vector<Gevel> gevels_;

@@ -260,19 +260,20 @@ TEST_F(IfcCompletion, FacetedWallsJoinWhenTheirEndsLieWithinHalfAMetreAndTheLimi
     }
 }
 
-// A wall so thick that its move to the outer face leaves the grids' range gives a row the model cannot read; the
-// joins leave that row as the move wrote it, and the wall it is connected to alone.
+// A wall so near the grids' bound that its move to the outer face leaves their range gives a row the model cannot
+// read; the joins leave that row as the move wrote it, and the wall it is connected to alone.
 TEST_F(IfcCompletion, AFacadeTheModelCannotReadAfterTheMoveTakesNoPartInJoins) {
-    Wand("ifcwallstandardcase", 51, 1, 0, 0, 5, 0, 200);
-    Wand("ifcwallstandardcase", 52, 2, 5, 0, 5, 5, 4e12); // 4,000 km thick
+    const double x = 1e9 - 0.05; // the move takes the second facade 0.1 m east, beyond 1e9
+    Wand("ifcwallstandardcase", 51, 1, x - 5, 0, x, 0, 200);
+    Wand("ifcwallstandardcase", 52, 2, x, 0, x, 5, 200);
     Verbind(51, 52);
     GridsToModel();
     const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
     Afronden();
     EXPECT_EQ(controle.Na(Facades()).fout, "");
     EXPECT_EQ(Facades().cell(2, 2), Facades().cell(4, 2));
-    EXPECT_GT(std::fabs(Num(Facades().cell(2, 2))), 1e9);
-    EXPECT_EQ(Facades().cell(4, 1), "5.000");
+    EXPECT_GT(Num(Facades().cell(2, 2)), 1e9);
+    EXPECT_EQ(Facades().cell(4, 1), "999999999.950");
 }
 
 // Ends that fall short of the corner or run past it move to it, up to the thicker wall's thickness plus 0.1 m; a join
@@ -387,6 +388,134 @@ TEST_F(IfcCompletion, TheChecksOfItsMovesHoldForCrossingWallsAndNameAResultThatB
         const std::string wil = "gevel " + af[1] + ": " + g.fout;
         EXPECT_EQ(controle.Na(Facades()).fout.substr(0, wil.size()), wil);
     }
+}
+
+// The end of a facade row nearer to (x, y), in the grid's plan.
+std::pair<double, double> IfcNaasteEinde(const ui::StringGrid& grid, int rij, double x, double y) {
+    const double lx = Num(grid.cell(2, rij)), ly = Num(grid.cell(3, rij));
+    const double rx = Num(grid.cell(4, rij)), ry = Num(grid.cell(5, rij));
+    return std::hypot(lx - x, ly - y) <= std::hypot(rx - x, ry - y) ? std::pair{lx, ly} : std::pair{rx, ry};
+}
+
+// Two walls 0.32 thick meeting at 26.6 degrees, their path connection joining the end of one to the start of the
+// other: their outer faces meet 0.678 m beyond each axis end (0.16 / tan(13.3 degrees)), farther than the thicker
+// wall's thickness plus 0.1 m, and both facades reach that point; nothing is named.
+TEST_F(IfcCompletion, APathConnectionJoinsWallsAtASharpAngleWhereTheirFacesMeet) {
+    qvtest::TempDir map{"qv_ifcscherp"};
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("sharpcorner.ifc")));
+    const int a = qvtest::IfcWandRij(Facades(), 41), b = qvtest::IfcWandRij(Facades(), 51);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+    EXPECT_EQ(IfcImportAfronden(ifcuitkomst, Facades(), Openings()), std::vector<std::string>{});
+    EXPECT_EQ(controle.Na(Facades()).fout, "");
+    // Wall A runs from the corner (5, 0) to (0, 0), wall B to the corner at atan(0.5) to A's axis: their outer
+    // faces meet on y = -0.16, 0.16 / tan(atan(0.5) / 2) beyond x = 5.
+    const double voorbij = 0.16 / std::tan(std::atan(0.5) / 2);
+    ASSERT_NEAR(voorbij, 0.678, 0.0005);
+    for (const int rij : {a, b}) {
+        const auto [x, y] = IfcNaasteEinde(Facades(), rij, 5, 0);
+        EXPECT_NEAR(x, 5 + voorbij, 0.0015) << "row " << rij;
+        EXPECT_NEAR(y, -0.16, 0.0015) << "row " << rij;
+    }
+    // Wall A's other end stays on its outer face, at x = 0.
+    const auto [x0, y0] = IfcNaasteEinde(Facades(), a, 0, 0);
+    EXPECT_NEAR(x0, 0.0, 0.0015);
+    EXPECT_NEAR(y0, -0.16, 0.0015);
+}
+
+// Where the limit of the joins still holds: a sharp join the path connection asks for reaches the faces' meeting
+// point where one wall meets the other along its path too; the limit (the thicker wall's thickness plus 0.1 m)
+// stays for walls nearly in line whose facades lie on different faces (their lines cross ever farther off), for
+// connected walls that do not touch, and for walls joined by the nearness of their ends, and such a join is named.
+TEST_F(IfcCompletion, TheLimitOfTheJoinsHoldsOnlyWhereNoFacesMeet) {
+    using S = IFCVerbindingssoort;
+    const double hoek = std::atan(0.5), s = 0.16, c = std::cos(hoek), z = std::sin(hoek);
+    const double scherp = s / std::tan(hoek / 2); // 0.678
+    const double in3 = 5 * std::tan(3 * std::numbers::pi / 180);
+    const struct {
+        const char* wat;
+        bool as;
+        double p[4], q[4]; // the rows' ends (P to Q) on their axes
+        S soortP, soortQ;
+        bool samen;
+        double x, y; // the second wall's end at the first after the completion
+    } gevallen[] = {
+        // The first wall drawn so that its facade lies on the side the second meets: the second's face on the sharp
+        // side leaves it 0.678 m along the second wall.
+        {"met along its path",
+         true,
+         {10, 0, 0, 0},
+         {5, 0, 5 + 5 * c, 5 * z},
+         S::Pad,
+         S::Begin,
+         true,
+         5 + s * z + scherp * c,
+         s},
+        {"nearly in line, on different faces", true, {0, 0, 5, 0}, {10, in3, 5, 0}, S::Eind, S::Eind, false, 5, 0},
+        {"not touching", true, {0, 0, 5, 0}, {7 - 5 * c, 5 * z, 7, 0}, S::Eind, S::Eind, false, 7, 0},
+        {"joined by nearness", false, {0, 0, 5, 0}, {5, 0, 5 - 5 * c, 5 * z}, S::Onbekend, S::Onbekend, false, 5, 0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        const char* soort = g.as ? "ifcwallstandardcase" : "ifcwall";
+        if (g.as) {
+            Wand(soort, 61, 1, g.p[0], g.p[1], g.p[2], g.p[3], 320);
+            Wand(soort, 62, 2, g.q[0], g.q[1], g.q[2], g.q[3], 320);
+            Verbind(61, 62, g.soortP, g.soortQ);
+        } else {
+            Gefacetteerd(61, 1, g.p[0], g.p[1], g.p[2], g.p[3], 320);
+            Gefacetteerd(62, 2, g.q[0], g.q[1], g.q[2], g.q[3], 320);
+        }
+        GridsToModel();
+        const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+        const std::vector<std::string> overgeslagen = IfcImportAfronden(ifcuitkomst, Facades(), Openings());
+        EXPECT_EQ(controle.Na(Facades()).fout, "");
+        EXPECT_EQ(overgeslagen, g.samen ? std::vector<std::string>{} : std::vector<std::string>{"IFC61 - IFC62"});
+        if (g.samen) {
+            const auto [x, y] = IfcNaasteEinde(Facades(), 2, g.x, g.y);
+            EXPECT_NEAR(x, g.x, 0.0015);
+            EXPECT_NEAR(y, g.y, 0.0015);
+        }
+    }
+}
+
+// A wall placed beyond the grids' range (1e12 mm, offset.ifc's wall at (1E12, 1E12, 0)): the model could not read its
+// row, so the conversion skips it and says why; no facade comes at the origin.
+TEST_F(IfcCompletion, AWallBeyondTheGridsRangeIsSkippedWithItsReason) {
+    qvtest::TempDir map{"qv_ifcver"};
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("farwall.ifc")));
+    EXPECT_EQ(ifcuitkomst.gevelrijen, 0);
+    EXPECT_EQ(ifcuitkomst.overgeslagen, std::vector<int>{28});
+    EXPECT_EQ(IFCcontrolform->Label3.caption(), "0 wanden zijn gevels geworden; overgeslagen wanden: #28 wall (ligt "
+                                                "buiten het bereik van het model, verder dan 1e9 m)");
+    IFCcontrolform->show();
+    IFCcontrolform->btnAfronden.click();
+    for (int r = 1; r < Facades().rowCount(); ++r)
+        EXPECT_EQ(Facades().cell(1, r), "") << "row " << r;
+}
+
+// A row the model cannot read stays as the conversion wrote it: the move to the outer face takes no ends of the
+// model's for it. The checks of the fuzz target measure an end's distance to its facade's segment, not its line:
+// for a wall on the x axis, a completion that put the row at the origin (on the line, far off the segment) is named.
+TEST_F(IfcCompletion, ARowTheModelCannotReadStaysAsWrittenAndTheChecksMeasureToTheSegment) {
+    Wand("ifcwallstandardcase", 71, 1, 2e9, 0, 2e9 + 5, 0, 300);
+    Wand("ifcwallstandardcase", 72, 2, 0, 0, 5, 0, 300);
+    GridsToModel();
+    const Cells voor = Facades().rowCells(1);
+    const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+    Afronden();
+    EXPECT_EQ(Facades().rowCells(1), voor);
+    EXPECT_EQ(controle.Na(Facades()).fout, "");
+    EXPECT_EQ(Facades().cell(3, 2), "-0.150") << "the wall within range moves to its face";
+    Cells oorsprong = voor;
+    for (int k = 2; k <= 5; ++k)
+        oorsprong[static_cast<std::size_t>(k)] = "0.000";
+    Facades().setRowCells(1, oorsprong);
+    const std::string fout = controle.Na(Facades()).fout;
+    EXPECT_EQ(fout.substr(0, 27), "gevel IFC71: einde a staat ") << fout;
 }
 
 TEST_F(IfcCompletion, AWindowOnAFacadePlaneBecomesOneOpeningOfTheImportsCompartment) {

@@ -65,11 +65,18 @@ struct SchrijverBocht {
     std::vector<double> buiten, binnen;
 };
 
+// A wall that gives no row, and the reason the summary gives for it.
+struct SchrijverOvergeslagen {
+    int nr;
+    const char* waarom;
+};
+
 struct SchrijverGeval {
     const char* fixtuur;
     std::vector<SchrijverWand> wanden;
     std::vector<SchrijverVlak> vlakken;
     std::vector<SchrijverBocht> bochten = {};
+    std::vector<SchrijverOvergeslagen> overgeslagen = {};
 };
 
 // The distance (metres) from (x, y) to a centre line, its arcs followed in steps of at most 0.1 degree.
@@ -343,6 +350,8 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
             {7.4506, -1.5, 7.4506, -0.25, 0, 0, 0}},
            {},
            {}}}},
+        // offset.ifc's wall placed at (1E12, 1E12, 0) mm, beyond the grids' range: skipped, never a facade at (0, 0).
+        {"farwall.ifc", {}, {}, {}, {{28, "wall (ligt buiten het bereik van het model, verder dan 1e9 m)"}}},
     };
     return gevallen;
 }
@@ -395,6 +404,13 @@ TEST_F(IfcWriters, TheConversionGivesTheFacadesOfTheReadme) {
                 }
             }
             EXPECT_NEAR(lengte, b.lengte, 0.02);
+        }
+        for (const SchrijverOvergeslagen& o : g.overgeslagen) {
+            SCOPED_TRACE("#" + std::to_string(o.nr) + " skipped");
+            EXPECT_TRUE(Rijen(o.nr).empty());
+            const auto it = std::find(ifcuitkomst.overgeslagen.begin(), ifcuitkomst.overgeslagen.end(), o.nr);
+            ASSERT_NE(it, ifcuitkomst.overgeslagen.end()) << IFCcontrolform->Label3.caption();
+            EXPECT_EQ(ifcuitkomst.waarom[static_cast<std::size_t>(it - ifcuitkomst.overgeslagen.begin())], o.waarom);
         }
     }
 }

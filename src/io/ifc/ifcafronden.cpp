@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <string_view>
@@ -349,6 +350,18 @@ double TotLijnstuk(const TVectorj& p, const TVectorj& a, const TVectorj& b) {
     return std::hypot(p.X - a.X - t * dx, p.Z - a.Z - t * dz);
 }
 
+// Whether the model read the facade's row whole: the row still its own, its numbers within the grids' range. The
+// model holds no ends of a row it could not read (they stay zero, or are an older row's), so such a row is neither
+// moved nor joined: it stays as written.
+bool RijGelezen(const Tgevel& g, const ui::StringGrid& gevelgrid) {
+    if (g.gridindex < 1 || g.gridindex >= gevelgrid.rowCount() || gevelgrid.cell(1, g.gridindex) != g.name)
+        return false;
+    double v = 0.0;
+    for (int c = 2; c <= 9; ++c)
+        if (!TryParseGridgetal(gevelgrid.cell(c, g.gridindex), v)) return false;
+    return true;
+}
+
 // A wall read by its axis (a standard-case wall, or a plain wall with an axis): its facade was written on the axis.
 bool AsWand(const TIFCObject& p) {
     return p.IFCObjectType == "ifcwallstandardcase" || IFCcoordsLengte(p.WereldLinks) > 0.5;
@@ -449,16 +462,19 @@ private:
 
 // Joins facades on the plan crossing of their bottom lines: a wall that the connection meets along its path stays
 // whole and the other moves one end onto its facade line; at a corner both move one end. An end moves along its
-// own facade line only, so that every facade stays straight on the face of its wall it lies on. Parallel walls are
-// never joined; a join that would move an end farther than the thicker wall's thickness plus 0.1 m from where it
-// stood before the joins, or turn a facade around, is skipped and its pair named.
+// own facade line only, so that every facade stays straight on the face of its wall it lies on. Parallel walls
+// (within 1 degree) are never joined. A join that turns a facade around is skipped and its pair named, and so is
+// one that moves an end farther than the thicker wall's thickness plus 0.1 m from where it stood before the joins,
+// unless the file's path connection asks for it and the walls touch where it does: then the ends move as far as
+// their faces' meeting point, however sharp the angle (see Verder).
 class Aansluiter {
 public:
     Aansluiter(const WandGevels& wandgevels, ui::StringGrid& gevelgrid, ui::StringGrid& openinggrid)
         : wandgevels_(wandgevels), gevelgrid_(gevelgrid), openinggrid_(openinggrid) {}
 
-    // partners: for each wall, the walls the file connects it to.
-    void Verbinding(const Aansluiting& v, const std::unordered_map<int, std::vector<int>>& partners) {
+    // partners: for each wall, the walls the file connects it to. gevraagd: the file's path connection asks for the
+    // join (false for walls joined by the nearness of their ends).
+    void Verbinding(const Aansluiting& v, const std::unordered_map<int, std::vector<int>>& partners, bool gevraagd) {
         int kp = wandgevels_.Aan(v.p, AanBegin(v.p, v.soortP, v.q));
         int kq = wandgevels_.Aan(v.q, AanBegin(v.q, v.soortQ, v.p));
         if (v.soortP == IFCVerbindingssoort::Pad) kp = wandgevels_.Langs(v.p, kq);
@@ -466,7 +482,7 @@ public:
         if (kp < 1 || kq < 1 || kp == kq) return;
         const Tgevel &P = gevels[static_cast<std::size_t>(kp)], &Q = gevels[static_cast<std::size_t>(kq)];
         // A facade whose row the model could not read holds ends half of that row and half of an older one.
-        if (!Gelezen(P) || !Gelezen(Q)) return;
+        if (!RijGelezen(P, gevelgrid_) || !RijGelezen(Q, gevelgrid_)) return;
         if (Evenwijdig(P, Q)) return;
         TVectorj X;
         if (!Kruising(P, Q, X)) return;
@@ -476,7 +492,10 @@ public:
         const bool blijftP = Blijft(v.p, v.q, v.soortP, kp, eindP, X, grens, partners);
         const bool blijftQ = Blijft(v.q, v.p, v.soortQ, kq, eindQ, X, grens, partners);
         if (blijftP && blijftQ) return;
-        if ((!blijftP && !MagNaar(kp, eindP, X, grens)) || (!blijftQ && !MagNaar(kq, eindQ, X, grens))) {
+        const double verder = gevraagd && Verder(v, kp, kq, eindP, eindQ, blijftP, blijftQ, X)
+                                  ? std::numeric_limits<double>::infinity()
+                                  : grens;
+        if ((!blijftP && !MagNaar(kp, eindP, X, verder)) || (!blijftQ && !MagNaar(kq, eindQ, X, verder))) {
             overgeslagen_.push_back(P.name + " - " + Q.name);
             return;
         }
@@ -487,15 +506,6 @@ public:
     const std::vector<std::string>& Overgeslagen() const { return overgeslagen_; }
 
 private:
-    // Whether the model read the facade's row whole: its numbers within the grids' range.
-    bool Gelezen(const Tgevel& g) const {
-        if (g.gridindex < 1 || g.gridindex >= gevelgrid_.rowCount() || gevelgrid_.cell(1, g.gridindex) != g.name)
-            return false;
-        double v = 0.0;
-        for (int c = 2; c <= 9; ++c)
-            if (!TryParseGridgetal(gevelgrid_.cell(c, g.gridindex), v)) return false;
-        return true;
-    }
     static TVectorj Richting(const Tgevel& g) { return VecNormalize(TVectorj{g.b.X - g.a.X, 0.0, g.b.Z - g.a.Z}); }
     static double Distance2(const TVectorj& a, const TVectorj& b) { return std::hypot(a.X - b.X, a.Z - b.Z); }
     static bool Evenwijdig(const Tgevel& P, const Tgevel& Q) {
@@ -555,6 +565,30 @@ private:
         const double t = (X.X - a.X) * u.X + (X.Z - a.Z) * u.Z, lengte = Distance2(a, b);
         return t > grens && t < lengte - grens;
     }
+    // Whether a join that the file's path connection asks for may move its ends past the limit, to the faces'
+    // meeting point X: only where the walls touch, and X is where their faces really meet. Where one wall is met
+    // along its path, the other's end touches that wall's facade (within both thicknesses plus 0.1 m of it, before
+    // the joins). At a corner both ends touch each other so, and X lies beyond both ends or within both: the faces
+    // of a corner, outside or inside, however sharp. Where X lies beyond one end and within the other, the faces
+    // are offset, not meeting (walls nearly in line whose facades lie on different faces, or of different
+    // thickness): their lines cross ever farther off as the walls come closer to parallel, and the limit holds.
+    // An end so moved lies within (both thicknesses + 0.1 m) / sin(angle) of where it stood.
+    bool Verder(const Aansluiting& v, int kp, int kq, bool eindP, bool eindQ, bool blijftP, bool blijftQ,
+                const TVectorj& X) const {
+        const double raak = DikteIfcafronden(Product(v.p)) + DikteIfcafronden(Product(v.q)) + 0.1;
+        const TVectorj eP = wandgevels_.Voor(kp, eindP), eQ = wandgevels_.Voor(kq, eindQ);
+        if (blijftP) return TotLijnstuk(eQ, wandgevels_.Voor(kp, true), wandgevels_.Voor(kp, false)) <= raak;
+        if (blijftQ) return TotLijnstuk(eP, wandgevels_.Voor(kq, true), wandgevels_.Voor(kq, false)) <= raak;
+        if (!(Distance2(eP, eQ) <= raak)) return false;
+        const double p = Naar(kp, eindP, X), q = Naar(kq, eindQ, X);
+        return (p > 0 && q > 0) || (p < 0 && q < 0);
+    }
+    // How far X lies beyond the facade's end (negative: within the facade), by its ends before the joins.
+    double Naar(int k, bool eindA, const TVectorj& X) const {
+        const TVectorj e = wandgevels_.Voor(k, eindA), ander = wandgevels_.Voor(k, !eindA);
+        const TVectorj uit = VecNormalize(TVectorj{e.X - ander.X, 0.0, e.Z - ander.Z});
+        return (X.X - e.X) * uit.X + (X.Z - e.Z) * uit.Z;
+    }
     // Whether the facade's end may move to X (which lies on its line): no farther than the limit from where it
     // stood before the joins, and the facade keeps its sense and a length of its own.
     bool MagNaar(int k, bool eindA, const TVectorj& X, double grens) const {
@@ -587,7 +621,7 @@ int BoogNaarBuitenvlak(const TIFCObject& p, const GevelNaamIndex& index, ui::Str
         const int k = index.Zoek(p.BoogGevels[j]);
         if (k < 1) continue;
         const Tgevel& g = gevels[static_cast<std::size_t>(k)];
-        if (g.gridindex < 1 || g.gridindex >= gevelgrid.rowCount() || gevelgrid.cell(1, g.gridindex).empty()) continue;
+        if (!RijGelezen(g, gevelgrid)) continue;
         const TIFCcoords &P = p.BoogPunten[j], &Q = p.BoogPunten[j + 1];
         const TVectorj n = VecNormalize(TVectorj{g.normaal.X, 0.0, g.normaal.Z});
         const double d = VecDot(n, InPlan({-(Q.Y - P.Y), Q.X - P.X, 0.0, 0})); // along the chord's left
@@ -638,7 +672,8 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
         const int k = GevelVan(p, index);
         if (k < 1) continue;
         const Tgevel& g = gevels[static_cast<std::size_t>(k)];
-        if (g.gridindex < 1 || g.gridindex >= gevelgrid.rowCount() || gevelgrid.cell(1, g.gridindex).empty()) continue;
+        // A row the model could not read would be written with the model's ends, none of the file's.
+        if (!RijGelezen(g, gevelgrid)) continue;
         const TVectorj n = VecNormalize(TVectorj{g.normaal.X, 0.0, g.normaal.Z});
         double s = 0.0;
         if (!VlakVerschuiving(p, n, s)) {
@@ -695,7 +730,7 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         partners[v.q].push_back(v.p);
     }
     for (const Aansluiting& v : verbindingen)
-        aansluiter.Verbinding(v, partners);
+        aansluiter.Verbinding(v, partners, true);
 
     // The other walls by the nearness of their facade ends (0.5 m), measured on the corners as they stood before the
     // joins, each pair once: walls read by their axis that no connection names to the import's other such walls,
@@ -719,7 +754,7 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
             if (Distance(pa, qa) < kAansluitAfstand || Distance(pb, qa) < kAansluitAfstand ||
                 Distance(pa, qb) < kAansluitAfstand || Distance(pb, qb) < kAansluitAfstand)
                 aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend},
-                                      geenPartners);
+                                      geenPartners, false);
         }
     };
     std::vector<int> asgevels, importgevels;

@@ -24,7 +24,8 @@ std::vector<std::string> IfcImportGevelnamen(const IfcWandenUitkomst& uitkomst);
 // Moves every facade of the import from its wall's axis to the wall face its normal points at, along the normal's
 // horizontal part: by where the faces lie from the axis when the file tells it (profile, body, material layers),
 // else by half the wall thickness measured square to the wall. Walls sloping less than 1 degree and walls thinner
-// than 1 mm then stay. Returns the number of rows moved.
+// than 1 mm then stay, and so does a row the model could not read (a number beyond the grids' range, or the row
+// renamed). Returns the number of rows moved.
 int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid);
 
 // Joins the import's walls at the crossing of their facade lines: walls read by their axis by the file's path
@@ -32,9 +33,12 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
 // facade line; of three walls meeting at a point, the two in one line stay), such walls that no connection names
 // by the nearness of their facade ends (0.5 m), and walls without an axis by that nearness to any wall of the
 // import. A join moves a facade end along the facade's own line only, so that every facade stays straight on the
-// wall face it lies on. Parallel facades are never joined, nor is a join that would move an end farther than the
-// thicker wall's thickness plus 0.1 m from where it stood before the joins, or turn a facade around. Returns the
-// pairs of facade names whose join was skipped so ("IFC12 - IFC14").
+// wall face it lies on. Facades parallel within 1 degree are never joined, nor is a join that would turn a facade
+// around. A join moves an end no farther than the thicker wall's thickness plus 0.1 m from where it stood before the
+// joins, except one that a path connection asks for between walls that touch there: it reaches the faces' meeting
+// point however sharp the angle, unless that point lies beyond one wall's end and within the other's (faces offset
+// rather than meeting, as of walls nearly in line). Returns the pairs of facade names whose join was skipped
+// ("IFC12 - IFC14").
 std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid,
                                              ui::StringGrid& openinggrid);
 

@@ -64,7 +64,7 @@ std::string Samenvatting(const IfcWandenUitkomst& u) {
 }
 
 // Every skipped wall, every wall left unclipped and every window left unplaced on a line of its own (at most 40 of
-// each), for the summary's hint: the summary line itself is cut off at the window's edge.
+// each), for the summary's hint: the summary names at most 10 of each.
 std::string SamenvattingRegels(const IfcWandenUitkomst& u) {
     constexpr std::size_t MaxRegels = 40;
     std::string tekst;
@@ -94,11 +94,12 @@ TIFCcontrolform::TIFCcontrolform() : ui::Form("IFCcontrolform", "IFCcontrolform"
                       "'buitenaf' leesbaar.");
     Label1.setBounds(8, 12, 664, 16);
     // The window's designed font, small enough for the long first line.
-    for (ui::Label* l : {&Label1, &Label2, &Label3})
+    for (ui::Label* l : {&Label1, &Label2, static_cast<ui::Label*>(&Label3)})
         l->setFont(ui::Font{"Tahoma", 8});
     Label2.setCaption("Draai verkeerd geörienteeerde gevels om. Druk daarna op afronden");
     Label2.setBounds(8, 36, 664, 16);
-    Label3.setBounds(8, 64, 664, 32);
+    // Three lines of the summary in view; a longer one is scrolled.
+    Label3.setBounds(8, 60, 664, 46);
     btnAfronden.setCaption("Afronden IFC import");
     btnAfronden.setBounds(256, 112, 169, 41);
     Button1.setCaption("Button1");

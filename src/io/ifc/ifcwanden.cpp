@@ -65,6 +65,8 @@ constexpr const char* GeenWandlichaam = "geen as en geen lichaam dat als wand te
 constexpr const char* TeVeelRekenwerk = "te veel rekenwerk in dit bestand";
 // Why a clip of a wall's body was left out.
 constexpr const char* KlipBuitenGebouw = "bijsnijding met maten buiten elk gebouw";
+// A wall whose row the model could not read: an end or a measure beyond the grids' range (±1e9 m).
+constexpr const char* BuitenBereik = "ligt buiten het bereik van het model, verder dan 1e9 m";
 
 // Whether a wall skipped for this reason may have been skipped because its shape was left unread: its axis,
 // extrusion, profile and body's height give its length, height, thickness and line; its placement and the faces of
@@ -566,8 +568,13 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         uit.booggevels += static_cast<int>(n);
         return true;
     };
-    // False when the wall gave no row after all: a curved wall that keeps its chord, and that chord has no length.
-    const auto schrijf = [&](int i, const Wandlijn& w, const TIFCLocalPlacement& pl) {
+    // Why the wall gave no row after all, nullptr when it gave one: its ends or measures lie beyond what the model
+    // reads (its row would hold none of them), or it is a curved wall that keeps its chord, and that chord has no
+    // length.
+    const auto schrijf = [&](int i, const Wandlijn& w, const TIFCLocalPlacement& pl) -> const char* {
+        const TVectorj p = IFCcoordsNaarMeters(w.P), q = IFCcoordsNaarMeters(w.Q);
+        for (const double v : {p.X, p.Y, p.Z, q.X, q.Y, w.hoogte, w.dikte})
+            if (!IsGridgetal(v)) return BuitenBereik;
         TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
         o.WereldBegin = w.P;
         o.WereldEind = w.Q;
@@ -576,7 +583,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         o.BoogPunten.clear();
         o.BoogLinks.clear();
         if (o.AsBoog.empty() || !schrijfBoog(i, w, pl)) {
-            if (!(IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0)) return false;
+            if (!(IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) >= 1.0)) return "geen lengte";
             schrijfGevel(gevelgrid, rij++, IFCcoordsNaarMeters(w.P), IFCcoordsNaarMeters(w.Q), o.VeltroGevelNaam,
                          w.dikte, w.hoogte, w.hoek);
         }
@@ -587,7 +594,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             uit.nietBijgesneden.push_back(o.IFCnr);
             uit.nietBijgesnedenWaarom.push_back(IfcNaamMetReden(o, o.TeVeelWerk ? TeVeelRekenwerk : KlipBuitenGebouw));
         }
-        return true;
+        return nullptr;
     };
     const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
 
@@ -629,8 +636,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
                 hoogste = std::max(hoogste, o.IFCHeight / 1000.0);
             if (!(recht ? rechteWand(o, pl, w, reden) : gewoneWand(o, pl, w, reden)))
                 overslaan(o, reden);
-            else if (!schrijf(i, w, pl))
-                overslaan(o, "geen lengte");
+            else if (const char* waarom = schrijf(i, w, pl))
+                overslaan(o, waarom);
         }
     } else {
         // Standard-case walls first, then every other product is named and the plain walls are converted.
@@ -646,8 +653,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(p)];
             if (!rechteWand(o, pl, w, reden))
                 overslaan(o, reden);
-            else if (!schrijf(i, w, pl))
-                overslaan(o, "geen lengte");
+            else if (const char* waarom = schrijf(i, w, pl))
+                overslaan(o, waarom);
         }
         for (int i = 1; i <= nrIFCObjects; ++i) {
             TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
@@ -662,8 +669,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(p)];
             if (!gewoneWand(o, pl, w, reden))
                 overslaan(o, reden);
-            else if (!schrijf(i, w, pl))
-                overslaan(o, "geen lengte");
+            else if (const char* waarom = schrijf(i, w, pl))
+                overslaan(o, waarom);
         }
     }
     if (uit.gevelrijen == 0) return uit;

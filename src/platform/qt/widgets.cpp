@@ -7,6 +7,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/morecontrols.h"
 #include "platform/ui/timer.h"
+#include "platform/ui/wraplabel.h"
 
 #include <type_traits>
 
@@ -22,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 
 namespace qv::qtfe {
@@ -59,6 +61,9 @@ void SetCaption(QLabel* w, const QString& t) {
     text.replace("\r\n", "\n").replace('\r', '\n');
     w->setText(text);
 }
+void SetCaption(WrapLabelWidget* w, const QString& t) {
+    SetCaption(w->label(), t);
+}
 void SetCaption(QGroupBox* w, const QString& t) {
     w->setTitle(t);
 }
@@ -74,6 +79,7 @@ template <class W> class CaptionBinding : public Binding {
 public:
     CaptionBinding(ui::CaptionControl& c, W* w) : Binding(c, w), caption_(c), w_(w) {
         clickOnRelease_ = !std::is_same_v<W, QPushButton>;
+        if constexpr (std::is_same_v<W, WrapLabelWidget>) watchViewport(w->viewport());
         refresh();
     }
     void refresh() override {
@@ -448,6 +454,20 @@ template <class W, class B, class C> QWidget* Make(C& c, QWidget* parent) {
 
 } // namespace
 
+// ---- word-wrapped label ----
+
+WrapLabelWidget::WrapLabelWidget(QWidget* parent) : QScrollArea(parent), label_(new QLabel) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true); // the label as wide as the area, as high as its wrapped lines
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWidget(label_);
+    // The window's background shows through, as behind a plain label.
+    viewport()->setAutoFillBackground(false);
+    label_->setAutoFillBackground(false);
+}
+
 // ---- list model ----
 
 ListModel::ListModel(ui::ListControl& list, QObject* parent)
@@ -514,6 +534,8 @@ QWidget* CreateControlWidget(ui::Control& c, QWidget* parent) {
         v->setObjectName(Q(c.name()));
         return v;
     }
+    if (auto* x = dynamic_cast<ui::WrapLabel*>(&c))
+        return Make<WrapLabelWidget, CaptionBinding<WrapLabelWidget>>(*x, parent);
     if (auto* x = dynamic_cast<ui::Label*>(&c)) return Make<QLabel, CaptionBinding<QLabel>>(*x, parent);
     if (auto* x = dynamic_cast<scene::SceneViewer*>(&c)) return CreateSceneViewWidget(*x, parent);
     if (auto* x = dynamic_cast<ui::Panel*>(&c)) return Make<PanelWidget, CaptionBinding<PanelWidget>>(*x, parent);

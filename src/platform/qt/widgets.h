@@ -7,6 +7,8 @@
 
 #include <QAbstractListModel>
 #include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace qv::qtfe {
@@ -31,6 +33,17 @@ protected:
 private:
     QString caption_;
     Qt::Alignment align_ = Qt::AlignCenter;
+};
+
+// A word-wrapped label (ui::WrapLabel): its caption broken into lines at the area's width, scrolled up and down when
+// the lines are more than its height holds.
+class WrapLabelWidget : public QScrollArea {
+public:
+    explicit WrapLabelWidget(QWidget* parent = nullptr);
+    QLabel* label() const { return label_; }
+
+private:
+    QLabel* label_;
 };
 
 // List model over a ListBox or ComboBox's lines (fast for many lines).

@@ -5,6 +5,7 @@
 #include "common/program_windows.h"
 #include "forms/dxfin_frm.h"
 #include "forms/form1.h"
+#include "forms/ifccontrolfrm.h"
 #include "forms/info.h"
 #include "forms/nprinvoer.h"
 #include "forms/snelbuttonfrm.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QList>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -166,6 +169,40 @@ TEST_F(DesktopWindows, TheDxfWindowsUnitNoteFitsBesideTheUnitBox) {
     EXPECT_LT(noot->geometry().top(), eenheid->geometry().bottom());
     EXPECT_GT(noot->geometry().bottom(), eenheid->geometry().top());
     EXPECT_TRUE(w->grab().save("screenshots/dxfin_form_unit_note.png"));
+}
+
+// The IFC control window's summary as long as a real house's, with ten windows not placed: wrapped at the window's
+// width and scrolled, so that every word of it can be read; the window as tidy as ever.
+TEST_F(DesktopWindows, TheIfcControlWindowsLongSummaryCanBeReadWhole) {
+    std::string lang = "57 wanden zijn gevels geworden; niet geplaatste ramen:";
+    for (int i = 0; i < 10; ++i)
+        lang += " #" + std::to_string(23162 + 7 * i) + " m_skylight:Dakraam 114x118:" + std::to_string(412345 + i) +
+                " (opening niet te begrenzen, geen gevel gevonden)";
+    IFCcontrolform->Label3.setCaption(lang);
+    qtfe::FormWindow* w = ShowActive(*IFCcontrolform);
+    ASSERT_NE(w, nullptr);
+    ExpectTidy(*w);
+    auto* vak = qobject_cast<QScrollArea*>(w->widgetOf(IFCcontrolform->Label3));
+    ASSERT_NE(vak, nullptr);
+    auto* tekst = qobject_cast<QLabel*>(vak->widget());
+    ASSERT_NE(tekst, nullptr);
+    EXPECT_EQ(tekst->text().toStdString(), lang);
+    EXPECT_TRUE(tekst->wordWrap());
+    // Every line within the area's width, none cut off at the right; all of them laid out.
+    EXPECT_LE(tekst->width(), vak->viewport()->width());
+    EXPECT_GE(tekst->height(), tekst->heightForWidth(tekst->width()));
+    // More lines than the area shows: its scroll bar reaches the last of them.
+    EXPECT_GT(tekst->height(), vak->viewport()->height());
+    QScrollBar* balk = vak->verticalScrollBar();
+    EXPECT_TRUE(balk->isVisible());
+    EXPECT_EQ(balk->maximum(), tekst->height() - vak->viewport()->height());
+    ASSERT_TRUE(QDir().mkpath("screenshots"));
+    EXPECT_TRUE(w->grab().save("screenshots/ifc_control_window_long_summary.png"));
+    balk->setValue(balk->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save("screenshots/ifc_control_window_long_summary_end.png"));
+    IFCcontrolform->Label3.setCaption("");
+    IFCcontrolform->hide();
 }
 
 } // namespace
