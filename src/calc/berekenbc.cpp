@@ -90,8 +90,9 @@ void BerekenActieveBrand(const std::string& n, bool verdieping) {
 
     if (!meerlaags) {
         CalcDiepte(n);
-        if (GeldigeBrandruimte(b) && !RingSluit(b)) {
-            // A ring that does not close has no fire: no fire model, no flames, nothing measured against them.
+        if (GeldigeBrandruimte(b) && RuimteZonderBrand(b)) {
+            // A ring that does not close (its own, or a patio's or void's) or holds a window turned inwards has no
+            // fire: no fire model, no flames, nothing measured against them.
             Tbrandruimte& geen = brandruimtes[b];
             geen.Tf = 0.0;
             geen.R = 0.0;
@@ -190,6 +191,11 @@ bool BerekenMeerlaags(int b, const std::string& versie, bool semidicht) {
         brandruimtes[s].combibrandend = true;
         brandruimtes[s].combibrandnr = m;
         BerekenBc(brandruimtes[s].naam, versie, semidicht, true);
+    }
+    // A storey without fire (it has said why) leaves the fire over the storeys without fire: nothing to combine.
+    for (int m = 1; m <= nrVerdiepingen; ++m) {
+        const int s = VerdiepingBerekenbc(brandruimtes[b], m);
+        if (s != 0 && RuimteZonderBrand(s)) return false;
     }
 
     // The openings of all storeys burn together.

@@ -11,13 +11,16 @@
 
 #include "calc/afstandsregels.h"
 #include "calc/berekenbc.h"
+#include "check/activefire.h"
 #include "check/compartmentlimits.h"
 #include "check/facaderings.h"
 #include "check/openinglinks.h"
 #include "check/openingplacement.h"
+#include "check/queries.h"
 #include "check/roomgeometry.h"
 #include "check/scenariocheck.h"
 #include "check/vlamafstand.h"
+#include "check/voidchecks.h"
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "model/checkreport.h"
@@ -273,8 +276,11 @@ bool calcbrand::RekenRij(int rij) {
         bool alias = false;
         gbrand = FindBrandruimteByName(m_->actievebrand, alias);
     }
-    // A fire compartment whose ring does not close has no fire: the row gets the verdict without numbers.
-    zonderbrand_ = RingOpenInBrand();
+    // A fire compartment whose ring does not close or holds a window turned inwards has no fire, and an observation
+    // point on a facade turned against its compartment looks into the building: the row gets the verdict without
+    // numbers.
+    zonderbrand_ = BrandZonderVuur();
+    if (WaarneemgevelOmgekeerd(sc)) zonderbrand_ = true;
     if (m_->ernstfout || zonderbrand_) {
         FinishScenario();
         return true;
@@ -311,6 +317,9 @@ void calcbrand::HerbouwBrandruimte(const std::string& versie) {
         }
         o.Allnodig = 0.0;
     }
+    // The compartments are built and checked for this scenario's fire, whatever fire the 3D view chose.
+    GevelnamenVanBrand(m_->actievebrand, brandgevels_);
+    const BrandVoorRingbouw brandvoorbouw(brandgevels_);
     CheckEnBereken(m_->actievebrand, m_->rekenopties.versie, m_->rekenopties.semidicht);
     if (Gestopt()) return;
     m_->rekensleutel = m_->actievebrand + versie;
@@ -329,24 +338,62 @@ void calcbrand::HerbouwBrandruimte(const std::string& versie) {
     }
 }
 
-bool calcbrand::RingOpenInBrand() const {
-    for (int i = 1; i <= m_->nractievebranden; ++i) {
-        bool alias = false;
-        const int b = FindBrandruimteByName(m_->actievebranden[static_cast<std::size_t>(i)], alias);
-        if (!GeldigeBrandruimte(b)) continue;
+void calcbrand::MeldOmgekeerdeGevel(int brandruimte, int pos, int opening) {
+    const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(brandruimte)];
+    const std::string tekst =
+        OmgekeerdeGevelTekst(RingGevel(r, pos).name, m_->openingen[static_cast<std::size_t>(opening)].name, r.naam);
+    m_->ernstbuitennorm = true;
+    // Once in the list and the table, whether the build of the compartment said it already or not.
+    for (int i = 1; i <= m_->nrfouten; ++i)
+        if (m_->fouten[static_cast<std::size_t>(i)].tekst == tekst) return;
+    FoutLijstToevoegen(tekst, 0);
+    AddFoutTextOnce(tekst, 0, opening, RingGevelIndex(r, pos), brandruimte);
+}
+
+bool calcbrand::RuimteZonderVuur(int b) {
+    const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
+    if (r.soort != soortMeerlaags && !RingSluit(r)) return true;
+    if (OpenRingVanVideOfPatio(b) != 0) return true;
+    int opening = 0;
+    const int pos = r.soort == soortMeerlaags ? 0 : OmgekeerdeGevelMetOpening(r, opening);
+    if (pos == 0) return false;
+    MeldOmgekeerdeGevel(b, pos, opening);
+    return true;
+}
+
+bool calcbrand::BrandZonderVuur() {
+    bool zonder = false;
+    // The compartments of the row's fire as its name gives them: the rebuild of a fire over several storeys leaves
+    // the active-fire list at its last storey when it ends early.
+    const int laatste = LaatsteIndex(m_->nrbrandruimten, m_->brandruimtes);
+    for (int b = 1; b <= laatste; ++b) {
+        const Tbrandruimte& kandidaat = m_->brandruimtes[static_cast<std::size_t>(b)];
+        if (kandidaat.naam != m_->actievebrand && kandidaat.alias != m_->actievebrand) continue;
+        if (RuimteZonderVuur(b)) zonder = true;
         const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
-        if (r.soort != soortMeerlaags) {
-            if (!RingSluit(r)) return true;
-            continue;
-        }
-        // A fire over several storeys has no fire when one of its storeys has none.
+        if (r.soort != soortMeerlaags) continue;
+        // A fire over several storeys has no fire when one of its storeys has none; every storey is looked at, so
+        // that each says why.
         const int lagen = LaatsteIndex(r.nrCombiBranden, r.CombiBranden);
         for (int l = 1; l <= lagen; ++l) {
             const int s = r.CombiBranden[static_cast<std::size_t>(l)];
-            if (GeldigeBrandruimte(s) && !RingSluit(m_->brandruimtes[static_cast<std::size_t>(s)])) return true;
+            if (GeldigeBrandruimte(s) && s != b && RuimteZonderVuur(s)) zonder = true;
         }
     }
-    return false;
+    return zonder;
+}
+
+bool calcbrand::WaarneemgevelOmgekeerd(int sc) {
+    const std::string& naam = m_->scenarios[static_cast<std::size_t>(sc)].opening;
+    if (BevatTekst(naam, "staal")) return false;
+    const int opening = FindOpeningByName(naam);
+    int pos = 0;
+    const int b = RuimteVanOpeningGevel(opening, pos);
+    if (b == 0) return false;
+    const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
+    if (!RingSluit(r) || !RingGevelOmgekeerd(r, pos)) return false;
+    MeldOmgekeerdeGevel(b, pos, opening);
+    return true;
 }
 
 TVectorj calcbrand::PuntVanPas(int sc, int opi) const {

@@ -80,8 +80,16 @@ private:
     // The passes of the row: false when a stop request ended the thread.
     bool RekenPassen(int sc, int opi, bool achter);
     void HerbouwBrandruimte(const std::string& versie);
-    // Some compartment of the active fire (other than a two- or three-storey one) has a ring that does not close.
-    bool RingOpenInBrand() const;
+    // The active fire has no fire: one of its compartments (or of the storeys of a fire over several storeys) has a
+    // ring that does not close, a patio or void whose ring does not close, or a facade with an opening turned against
+    // its ring (reported, with the severity flag).
+    bool BrandZonderVuur();
+    bool RuimteZonderVuur(int brandruimte);
+    // The observation opening of scenario sc stands on a facade that runs against the ring of the compartment it
+    // belongs to (reported, with the severity flag).
+    bool WaarneemgevelOmgekeerd(int sc);
+    // Reports the facade at ring position pos of compartment brandruimte, turned with the opening in it, once.
+    void MeldOmgekeerdeGevel(int brandruimte, int pos, int opening);
     TVectorj PuntVanPas(int sc, int opi) const;
 
     // Synchronised outputs: each runs its body on the user-interface thread and waits for it. FinishScenario also
@@ -118,7 +126,8 @@ private:
     int gpuntRij = 0;           // its grid row
     int gbrand = 0;             // compartment whose figures go to columns 11-15
     bool kolommenopen_ = false; // columns 11-15 of the row are still to be written
-    bool zonderbrand_ = false;  // the row's fire has a compartment whose ring does not close: no numbers
+    bool zonderbrand_ = false;  // the row's fire has no fire, or its observation point looks inwards: no numbers
+    std::string brandgevels_;   // the facade lists of the fire the compartments are built for
     double gstartomhoog = 0.0;
     double gstartterug = 0.0;
     double gstartrechts = 0.0;

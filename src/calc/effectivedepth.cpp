@@ -13,6 +13,7 @@
 #include "check/openingplacement.h"
 #include "check/queries.h"
 #include "check/roomgeometry.h"
+#include "check/voidchecks.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -169,7 +170,8 @@ void OppervlakEnDiepte(int i, const std::string& naam) {
     if (maxeffdiepte > 0.0 && r.cdiepte > maxeffdiepte) r.cdiepte = maxeffdiepte;
 }
 
-// Compartment i, whose ring does not close, has no fire: none of its openings burns, and it has no areas, no depth
+// Compartment i, whose ring (or the ring of one of its patios or voids) does not close or holds a window turned
+// inwards, has no fire: none of its openings burns, and it has no areas, no depth
 // and no neutral plane. The geometry builder has reported why.
 void GeenBrand(int i) {
     Tbrandruimte& r = brandruimtes[i];
@@ -202,7 +204,7 @@ void BereidVoor(int i, const std::string& naam) {
     MarkeerVlammendeGevels(i);
     if (brandruimtes[i].soort != soortMeerlaags) {
         MaakBrandruimteGeometrie(i, true);
-        if (!RingSluit(i)) {
+        if (RuimteZonderBrand(i)) {
             GeenBrand(i);
             return;
         }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "check/queries.h"
+#include "model/fouten.h"
 
 namespace qv {
 
@@ -30,6 +31,38 @@ void VulActieveBrandruimten(const std::string& naam) {
         if (nractievebranden + 1 >= static_cast<int>(actievebranden.size()))
             actievebranden.resize(std::max<std::size_t>(1000, 2 * actievebranden.size()));
         actievebranden[++nractievebranden] = b.naam;
+    }
+}
+
+void GevelnamenVanBrand(const std::string& brand, std::string& namen) {
+    namen.assign(1, ' ');
+    if (brand == "geblust") return;
+    const std::string g = " " + brand + " ";
+    const auto voegToe = [&namen](const Tbrandruimte& c) {
+        namen += ' ';
+        namen += c.bloknaam;
+        namen += ' ';
+    };
+    const int last = LaatsteBrandruimte();
+    for (int i = 1; i <= last; ++i) {
+        const Tbrandruimte& c = brandruimtes[i];
+        const bool onder = !brand.empty() && c.naam.compare(0, brand.size(), brand) == 0 &&
+                           (c.naam.size() == brand.size() || c.naam[brand.size()] == '#');
+        if (onder) voegToe(c);
+        if (c.samenstelling.find(g) != std::string::npos) voegToe(c);
+        if (c.alias.find(g) != std::string::npos) voegToe(c);
+        if (c.soort != "vide" && c.soort != "dakopening") continue;
+        bool viaAlias = false;
+        const int m = FindBrandruimteByName(c.naam.substr(0, c.naam.find('#')), viaAlias);
+        if (m < 1 || m > last) continue;
+        const std::string& samenstelling = brandruimtes[m].samenstelling;
+        if (samenstelling.find(g) != std::string::npos) voegToe(c);
+        // Once for every compartment burning in the fire that the composition names.
+        for (int j = 1; j <= last; ++j) {
+            const Tbrandruimte& b = brandruimtes[j];
+            if (b.naam != brand && b.alias != brand) continue;
+            if (samenstelling.find(" " + b.naam + " ") != std::string::npos) voegToe(c);
+        }
     }
 }
 

@@ -37,6 +37,27 @@ constexpr double pi = std::numbers::pi;
 // The record written for a ring position without facade when the facade table is empty.
 thread_local Tgevel geenGevel;
 
+// The facade lists of the fire that a run builds its compartments for (BrandVoorRingbouw), or null.
+thread_local const std::string* runbrandgevels = nullptr;
+
+// The facade lists of the fire a build checks its ring for: the run's fire while a run holds one, otherwise the fire
+// chosen in the 3D view; null when there is none.
+const std::string* BrandgevelsVoorBouw() {
+    if (runbrandgevels != nullptr) return runbrandgevels;
+    if (!gekozenbrand.empty() && gekozenbrand != "geblust") return &actievenamen;
+    return nullptr;
+}
+
+// `woord` stands in the blank-separated list `lijst` as a word of its own (without making texts).
+bool WoordInLijst(const std::string& lijst, const std::string& woord) {
+    if (woord.empty()) return false;
+    for (std::size_t p = lijst.find(woord); p != std::string::npos; p = lijst.find(woord, p + 1)) {
+        const std::size_t eind = p + woord.size();
+        if ((p == 0 || lijst[p - 1] == ' ') && (eind == lijst.size() || lijst[eind] == ' ')) return true;
+    }
+    return false;
+}
+
 // What a quiet build reads of the facade at one ring position.
 struct RingBronGeometrie {
     int gevel = 0;
@@ -58,9 +79,9 @@ struct RingUitkomstGeometrie {
     TWand wand;
 };
 
-// The last quiet build of one compartment on this thread: a build without reports, without roof openings in the
-// model and without a chosen fire (which add the steps that read openings and active fires), that succeeded. The
-// same inputs give the same writes, which are set again instead of being computed.
+// The last quiet build of one compartment on this thread: a build without reports and without roof openings in the
+// model (whose step reads the openings), that succeeded. The same inputs give the same writes, which are set again
+// instead of being computed; the checks of a build for a fire, which read the openings, run again after them.
 struct VorigeGeometrie {
     bool geldig = false;
     int n = 0;
@@ -82,7 +103,8 @@ struct VorigeGeometrie {
 class Bouwer {
 public:
     Bouwer(int b, bool rapporteer, std::span<const int> dakopeningen)
-        : bi_(b), B_(brandruimtes[b]), rapporteer_(rapporteer), n_(B_.nrblokgevels), dakopeningen_(dakopeningen) {}
+        : bi_(b), B_(brandruimtes[b]), rapporteer_(rapporteer), n_(B_.nrblokgevels), dakopeningen_(dakopeningen),
+          brandgevels_(BrandgevelsVoorBouw()) {}
 
     bool Bouw();
     // Bouw, or the writes of the last quiet build of the same inputs kept in vorige; a quiet build is kept there.
@@ -94,6 +116,7 @@ private:
     bool rapporteer_;
     int n_;
     std::span<const int> dakopeningen_; // the roof openings of the model, ascending
+    const std::string* brandgevels_;    // the facade lists of the fire the ring is checked for; null: none
     bool mislukt_ = false;
 
     int Next(int i) const { return RingNext(i, n_); }
@@ -139,14 +162,11 @@ private:
     bool UitgelijndeBurenEnOmgekeerdeGevels();
     void OpeningenBuitenRuimte();
     bool SamenvallendeHoekpunten();
+    bool BrandStappen();
     bool Trianguleer();
     std::vector<RingBronGeometrie> Bronnen() const;
     bool ZelfdeBronnen(const std::vector<RingBronGeometrie>& bronnen) const;
 };
-
-std::string BlanksOm(const std::string& s) {
-    return " " + s + " ";
-}
 
 // How the edge a1-a2 of one ring facade meets the edge b1-b2 of the next: t along the first, u along the second.
 struct Ontmoeting {
@@ -347,9 +367,7 @@ bool Bouwer::UitgelijndeBurenEnOmgekeerdeGevels() {
             A.dubbel ? "Gevel " + A.name + " bevat openingen (bijv: " + opening +
                            " ) en is tweemaal gekoppeld aan brandruimte " + B_.naam +
                            ". Dit mag niet; selecteer de gevels opnieuw en koppel ze aan deze brandruimte "
-                     : "Gevel " + A.name + " bevat openingen (bijv: " + opening +
-                           " ) en staat omgekeerd (binnen/buiten) voor brandruimte " + B_.naam +
-                           " Keer de gevel om via optie: " + aanhaling + "omkeren gevel" + aanhaling + " ";
+                     : OmgekeerdeGevelTekst(A.name, opening, B_.naam);
         MeldOnce(tekst, ernstbuitennorm, k, Index(i));
         return false;
     }
@@ -360,14 +378,12 @@ bool Bouwer::UitgelijndeBurenEnOmgekeerdeGevels() {
 void Bouwer::OpeningenBuitenRuimte() {
     const int nOpen = LaatsteIndex(nropeningen, openingen);
     if (nOpen < 1) return;
-    const std::string namen = BlanksOm(actievenamen);
-    const std::string ring = BlanksOm(B_.bloknaam);
+    const std::string& namen = *brandgevels_;
     std::optional<GevelNaamIndex> gevelnamen;
     for (int k = 1; k <= nOpen; ++k) {
         TOpening& o = openingen[k];
         if (o.name.empty() || o.dakopening) continue;
-        const std::string gnaam = BlanksOm(o.g_name);
-        if (namen.find(gnaam) == std::string::npos || ring.find(gnaam) == std::string::npos) continue;
+        if (!WoordInLijst(namen, o.g_name) || !WoordInLijst(B_.bloknaam, o.g_name)) continue;
         for (int i = 1; i <= n_; ++i) {
             const Tgevel& g = Gevel(i);
             if (g.name != o.g_name) continue;
@@ -405,6 +421,14 @@ bool Bouwer::SamenvallendeHoekpunten() {
         }
     }
     return true;
+}
+
+// Steps 12 to 15, the checks of a build for a fire. False when the build stops.
+bool Bouwer::BrandStappen() {
+    WanddikteNaastVerbindingsgevels();
+    if (!UitgelijndeBurenEnOmgekeerdeGevels()) return false;
+    OpeningenBuitenRuimte();
+    return SamenvallendeHoekpunten();
 }
 
 // Step 16: triangulates the outline unless a flag is set. False when the build ends here.
@@ -488,12 +512,7 @@ bool Bouwer::Bouw() {
     if (rapporteer_ && ernstbuitennorm) return Stop();
     NormalenEnVerbindingsgevels();
 
-    if (!gekozenbrand.empty() && gekozenbrand != "geblust") {
-        WanddikteNaastVerbindingsgevels();
-        if (!UitgelijndeBurenEnOmgekeerdeGevels()) return Stop();
-        OpeningenBuitenRuimte();
-        if (!SamenvallendeHoekpunten()) return Stop();
-    }
+    if (brandgevels_ != nullptr && !BrandStappen()) return Stop();
 
     if (!Trianguleer()) return false;
     // Step 17: validation of the triangulation.
@@ -547,9 +566,9 @@ bool Bouwer::ZelfdeBronnen(const std::vector<RingBronGeometrie>& bronnen) const 
 }
 
 bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
-    // Only a build that reads nothing but the ring's facades, the compartment and the two flags can be kept.
-    const bool stil = !rapporteer_ && !gevels.empty() && dakopeningen_.empty() &&
-                      (gekozenbrand.empty() || gekozenbrand == "geblust") && n_ >= 3;
+    // Only a build that reads nothing but the ring's facades, the compartment and the two flags can be kept (the
+    // checks for a fire read more, and run again after the kept writes).
+    const bool stil = !rapporteer_ && !gevels.empty() && dakopeningen_.empty() && n_ >= 3;
     if (!stil) return Bouw();
     if (vorige.geldig && vorige.n == n_ && vorige.ernstfout == ernstfout && vorige.ernstbuitennorm == ernstbuitennorm &&
         BitGelijk(vorige.nivo, B_.nivo) && vorige.soort == B_.soort && vorige.bloknaam == B_.bloknaam &&
@@ -581,6 +600,11 @@ bool Bouwer::BouwOfHerhaal(VorigeGeometrie& vorige) {
             driehoeken[static_cast<std::size_t>(t)] = vorige.driehoeken[static_cast<std::size_t>(t)];
         nrdriehoeken = m - 1;
         tesselok = vorige.tesselok;
+        // The checks for a fire as the build runs them before its triangulation: a finding leaves no outline.
+        if (brandgevels_ != nullptr && (!BrandStappen() || mislukt_)) {
+            nrdriehoeken = 0;
+            return Stop();
+        }
         return true;
     }
 
@@ -638,6 +662,82 @@ bool RingSluit(const Tbrandruimte& ruimte) {
 bool RingSluit(int brandruimte) {
     const Tbrandruimte* r = BrandruimteBijIndex(brandruimte);
     return r != nullptr && RingSluit(*r);
+}
+
+bool RingGevelOmgekeerd(const Tbrandruimte& ruimte, int pos) {
+    const int n = ruimte.nrblokgevels;
+    if (n < 3 || pos < 1 || pos > n) return false;
+    const Tgevel& V = RingGevel(ruimte, RingPrev(pos, n));
+    const Tgevel& A = RingGevel(ruimte, pos);
+    const Tgevel& N = RingGevel(ruimte, RingNext(pos, n));
+    // As the build decides it: where the facade meets the one before against where it meets the one after.
+    const bool draai = RandenPaar(V.a, V.b, A.a, A.b).u > RandenPaar(A.a, A.b, N.a, N.b).t;
+    return ruimte.soort == "patio" ? !draai : draai;
+}
+
+int OmgekeerdeGevelMetOpening(const Tbrandruimte& ruimte, int& opening) {
+    opening = 0;
+    if (!RingSluit(ruimte)) return 0;
+    const int n = ruimte.nrblokgevels;
+    for (int i = 1; i <= n; ++i) {
+        const int gi = RingGevelIndex(ruimte, i);
+        if (gi == 0 || !RingGevelOmgekeerd(ruimte, i)) continue;
+        // A connecting facade stands in the ring twice, once each way.
+        int keren = 0;
+        for (int j = 1; j <= n; ++j)
+            keren += RingGevelIndex(ruimte, j) == gi ? 1 : 0;
+        if (keren > 1) continue;
+        int k = 0;
+        if (OpeningTussenNivos(RingGevel(ruimte, i).name, k, ruimte.nivo, ruimte.topnivo)) {
+            opening = k;
+            return i;
+        }
+    }
+    return 0;
+}
+
+std::string OmgekeerdeGevelTekst(const std::string& gevel, const std::string& opening, const std::string& ruimte) {
+    return "Gevel " + gevel + " bevat openingen (bijv: " + opening +
+           " ) en staat omgekeerd (binnen/buiten) voor brandruimte " + ruimte +
+           " Keer de gevel om via optie: " + aanhaling + "omkeren gevel" + aanhaling + " ";
+}
+
+int RuimteVanOpeningGevel(int opening, int& pos) {
+    pos = 0;
+    if (!GeldigeIndex(opening, nropeningen, openingen)) return 0;
+    const TOpening& o = openingen[opening];
+    if (o.g_name.empty()) return 0;
+    const auto positie = [&o](const Tbrandruimte& r) {
+        const int n = LaatsteIndex(r.nrblokgevels, r.blokgevels);
+        for (int i = 1; i <= n; ++i)
+            if (RingGevelIndex(r, i) != 0 && RingGevel(r, i).name == o.g_name) return i;
+        return 0;
+    };
+    bool viaAlias = false;
+    const int genoemd = FindBrandruimteByName(o.b_name, viaAlias);
+    if (const Tbrandruimte* r = BrandruimteBijIndex(genoemd); r != nullptr && (pos = positie(*r)) > 0) return genoemd;
+    // Without a compartment named that holds the facade: the one compartment whose ring holds it.
+    int gevonden = 0;
+    const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int b = 1; b <= laatste; ++b) {
+        const int p = positie(brandruimtes[b]);
+        if (p == 0) continue;
+        if (gevonden != 0) {
+            pos = 0;
+            return 0;
+        }
+        gevonden = b;
+        pos = p;
+    }
+    return gevonden;
+}
+
+BrandVoorRingbouw::BrandVoorRingbouw(const std::string& gevelnamen) : vorige_(runbrandgevels) {
+    runbrandgevels = &gevelnamen;
+}
+
+BrandVoorRingbouw::~BrandVoorRingbouw() {
+    runbrandgevels = vorige_;
 }
 
 bool TriangulatieVolgtOmtrek(int n) {

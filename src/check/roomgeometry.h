@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/declaratie_type.h"
@@ -22,6 +23,36 @@ bool MaakBrandruimteGeometrie(int brandruimte, bool rapporteer, std::span<const 
 // does not close has no floor, no area and no fire. Reads the facades only; the builder reports why.
 bool RingSluit(int brandruimte);
 bool RingSluit(const Tbrandruimte& ruimte);
+// The facade at ring position pos (1-based) of a closed ring runs against the ring, as the builder decides it from the
+// meetings of its bottom edge with those of its neighbours (a patio's ring runs the other way round). Its flames would
+// come out on the inside, and an observation point on it looks into the building.
+bool RingGevelOmgekeerd(const Tbrandruimte& ruimte, int pos);
+// The first ring position of a closed ring whose facade runs against the ring and holds an opening between the
+// compartment's levels (a connecting facade, which stands in the ring both ways, aside), with that opening in
+// `opening`; 0 when there is none or the ring does not close.
+int OmgekeerdeGevelMetOpening(const Tbrandruimte& ruimte, int& opening);
+// The error text of facade `gevel`, which holds opening `opening` and runs against the ring of compartment `ruimte`.
+std::string OmgekeerdeGevelTekst(const std::string& gevel, const std::string& opening, const std::string& ruimte);
+// The compartment that the facade of `opening` belongs to: the compartment the opening names when its ring holds the
+// facade, otherwise the one compartment whose ring holds it, with the facade's ring position in pos; 0 (and pos 0)
+// when the facade stands in no ring or in several without the compartment named.
+int RuimteVanOpeningGevel(int opening, int& pos);
+
+// While it lives, every compartment build on this thread checks its ring as the 3D view checks a chosen fire (wall
+// thickness beside a connecting facade, neighbours in line, facades with openings turned against the ring, openings
+// past a neighbouring facade, coinciding corners), with `gevelnamen` as the fire's facade lists (each name between
+// blanks), whatever fire the 3D view chose. A run holds one for the fire of each scenario it rebuilds.
+class BrandVoorRingbouw {
+public:
+    explicit BrandVoorRingbouw(const std::string& gevelnamen);
+    ~BrandVoorRingbouw();
+    BrandVoorRingbouw(const BrandVoorRingbouw&) = delete;
+    BrandVoorRingbouw& operator=(const BrandVoorRingbouw&) = delete;
+
+private:
+    const std::string* vorige_;
+};
+
 // The openings 1..nropeningen that are roof openings, ascending.
 std::vector<int> DakopeningenVanModel();
 

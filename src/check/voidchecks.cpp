@@ -8,6 +8,7 @@
 #include "check/compartmentlimits.h"
 #include "check/outline.h"
 #include "check/queries.h"
+#include "check/roomgeometry.h"
 #include "check/roompolygons.h"
 #include "check/triangulate.h"
 #include "forms/foutfrm.h"
@@ -159,6 +160,12 @@ void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> vid
         if (!IsVideOfPatioWoord(soort) || !(IsOnderNaam(inaam, naam) || IsOnderNaam(inaam, hoofd))) {
             continue;
         }
+        // A ring that does not close has no outline to lie inside b: the build says where it is open, as it says
+        // it of a compartment, and the fire of b has no fire (OpenRingVanVideOfPatio).
+        if (!RingSluit(i)) {
+            MaakBrandruimteGeometrie(i, true);
+            continue;
+        }
         if (soort == "vide") {
             if (VideTeltMee(b, i)) {
                 VoegToeVoidchecks(brandruimtes[b].vides, brandruimtes[b].nrVides, i);
@@ -198,8 +205,45 @@ void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> vid
     }
 }
 
+int OpenRingVanVideOfPatio(int b) {
+    if (!GeldigeBrandruimte(b)) {
+        return 0;
+    }
+    const std::string& naam = brandruimtes[b].naam;
+    const std::size_t hekje = naam.find('#');
+    const std::size_t hoofdlengte = hekje == std::string::npos ? naam.size() : hekje;
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int i = 1; i <= last; ++i) {
+        const Tbrandruimte& r = brandruimtes[i];
+        if (i == b || !IsVideOfPatioWoord(r.soort)) {
+            continue;
+        }
+        // Under b's name or under its main name, without making the main name.
+        const bool onder = IsOnderNaam(r.naam, naam) || (r.naam.size() > hoofdlengte && r.naam[hoofdlengte] == '#' &&
+                                                         r.naam.compare(0, hoofdlengte, naam, 0, hoofdlengte) == 0);
+        if (onder && !RingSluit(r)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool RuimteZonderBrand(int b) {
+    const Tbrandruimte* r = BrandruimteBijIndex(b);
+    if (r == nullptr) {
+        return false;
+    }
+    int opening = 0;
+    const bool omgekeerd = OmgekeerdeGevelMetOpening(*r, opening) != 0;
+    return !RingSluit(*r) || OpenRingVanVideOfPatio(b) != 0 || omgekeerd;
+}
+
 bool PatioBinnenRuimte(int p, int b) {
     if (!GeldigeBrandruimte(p) || !GeldigeBrandruimte(b)) {
+        return false;
+    }
+    // A ring that does not close has no outline: it lies neither inside nor partly outside.
+    if (!RingSluit(p)) {
         return false;
     }
     const Tbrandruimte& P = brandruimtes[p];

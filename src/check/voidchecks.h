@@ -10,12 +10,19 @@
 namespace qv {
 
 // Rebuilds the vides and wintertuinen (patios) lists of compartment b (whose naam is naam) and checks orientation,
-// kind, height range and patio overlaps; reads the storeys of a "2/3" compartment at the end.
+// kind, height range and patio overlaps; a patio or vide whose ring does not close is left out and its ring reported
+// as the geometry build reports an open ring; reads the storeys of a "2/3" compartment at the end.
 void CheckVidesEnPatios(const std::string& naam, int b);
 // The same with the rooms that may be its vides or patios given: VidesEnPatiosVanModel() of the model as it stands.
 void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> videsEnPatios);
 // The rooms whose kind is "vide", "patio" or "vide patio", ascending: the only rooms CheckVidesEnPatios can link.
 std::vector<int> VidesEnPatiosVanModel();
+// The first patio or void whose name stands under compartment b's name or its main name ("KANT#P1" under "KANT")
+// and whose facade ring does not close; 0 when none. Such a ring has no outline, and the fire of b has no fire.
+int OpenRingVanVideOfPatio(int b);
+// Compartment b has no fire: its ring does not close, the ring of one of its patios or voids does not close, or its
+// ring holds a facade with an opening turned against it (whose flames would come out on the inside).
+bool RuimteZonderBrand(int b);
 // Patio p lies wholly inside compartment b's inner outline; a patio partly outside is reported.
 bool PatioBinnenRuimte(int p, int b);
 // The facade rings of b's patios and vides close, and no patio facade is turned (error table only).

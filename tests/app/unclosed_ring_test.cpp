@@ -115,41 +115,14 @@ TEST_F(UnclosedRing, TheSameGridsGiveTheSameRowAndErrorListWhateverCameBefore) {
 TEST_F(UnclosedRing, AFireOverStoreysWithOneRingOpenGivesNoNumbers) {
     const std::string reden = "Gevel B2 sluit niet aan op gevel B5 in blok van brandruimte B";
     struct Geval {
-        const char* ringB;
+        const std::string& ringB;
         bool open;
     };
-    for (const Geval& g : {Geval{"B1 B2 B3 B4", false}, Geval{"B1 B2 B5 B3 B4", true}}) {
+    for (const Geval& g : {Geval{kStoreyRingGesloten, false}, Geval{kStoreyRingOpen, true}}) {
         SCOPED_TRACE(g.ringB);
         TearDown();
         SetUp();
-        // Storeys A (floor at 0) and B (floor at 3 m) of AB, each 10 x 10 with a window on its south facade; B5
-        // runs beside B2, 0.3 m from it. Compartment Buur 8 m to the south with the window O2 facing them.
-        for (int st = 0; st < 2; ++st) {
-            const std::string k = st == 0 ? "A" : "B";
-            const std::string y = st == 0 ? "0" : "3";
-            Facade(4 * st + 1, {k + "1", "0", "0", "10", "0", "3", "90", y, "0.3"});
-            Facade(4 * st + 2, {k + "2", "10", "0", "10", "10", "3", "90", y, "0.3"});
-            Facade(4 * st + 3, {k + "3", "10", "10", "0", "10", "3", "90", y, "0.3"});
-            Facade(4 * st + 4, {k + "4", "0", "10", "0", "0", "3", "90", y, "0.3"});
-            Opening(st + 1, {"O" + k, "3", "0.5", "3", "2", "nee", k + "1", k, "", ""});
-        }
-        Facade(9, {"B5", "10.3", "0", "10.3", "10", "3", "90", "3", "0.3"});
-        Room(1, {"A", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "A1 A2 A3 A4"});
-        Room(2, {"B", "10", "10", "3", "nee", "3", "brandruimte", "60", "0", "", g.ringB});
-        Room(3, {"AB", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "A+B", ""});
-        // The vide AB#V of 4 x 4 m from the floor of A through the floor of B.
-        Facade(14, {"V1", "3", "3", "7", "3", "5", "90", "0", ""});
-        Facade(15, {"V2", "7", "3", "7", "7", "5", "90", "0", ""});
-        Facade(16, {"V3", "7", "7", "3", "7", "5", "90", "0", ""});
-        Facade(17, {"V4", "3", "7", "3", "3", "5", "90", "0", ""});
-        Room(5, {"AB#V", "4", "4", "5", "nee", "0", "vide", "60", "0", "", "V1 V2 V3 V4"});
-        Facade(10, {"C1", "0", "-18", "10", "-18", "3", "90", "0", "0.3"});
-        Facade(11, {"C2", "10", "-18", "10", "-8", "3", "90", "0", "0.3"});
-        Facade(12, {"C3", "10", "-8", "0", "-8", "3", "90", "0", "0.3"});
-        Facade(13, {"C4", "0", "-8", "0", "-18", "3", "90", "0", "0.3"});
-        Room(4, {"Buur", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "C1 C2 C3 C4"});
-        Opening(3, {"O2", "4", "0.5", "2", "1.5", "nee", "C3", "Buur", "", ""});
-        Scenario(1, {"S01", "AB", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
+        TypeTwoStoreyModel(g.ringB);
 
         const RijUitkomst u = F9();
         const bool gemeld = std::find(u.lijst.begin(), u.lijst.end(), reden) != u.lijst.end();

@@ -7,6 +7,7 @@
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "view3d/activefirescene.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -145,6 +146,150 @@ TEST_F(ReportVerdict, AClosedRingKeepsItsNumbers) {
     EXPECT_EQ(regel[11], os::FormatFloat("##0.0", std::stod(cellen[2])));
     EXPECT_EQ(regel.back(), os::FormatFloat("##0.0", std::stod(cellen[6])));
     EXPECT_EQ(ReportLine("S02"), kNotCalculatedRow);
+}
+
+// What a facade turned round says: the window's facade of the fire, or the observation opening's facade, runs against
+// its compartment's ring.
+std::string Omgekeerd(const std::string& gevel, const std::string& opening, const std::string& ruimte) {
+    return "Gevel " + gevel + " bevat openingen (bijv: " + opening +
+           " ) en staat omgekeerd (binnen/buiten) voor brandruimte " + ruimte +
+           " Keer de gevel om via optie: \"omkeren gevel\" ";
+}
+
+// A facade turned round against its compartment's ring, holding the burning window or the observation opening, in
+// a fire over one storey and over two: Ctrl+F9 gives the row no numbers, only the verdict, and the error list says
+// which facade to turn; the report prints the row so. The same whatever fire the 3D view chose last (none, the
+// scenario's own, another), as every run checks the scenario's own fire. Drawn the right way round, each model keeps
+// its numbers and says nothing of it.
+TEST_F(ReportVerdict, AFacadeTurnedAgainstItsRingGivesOnlyTheVerdictWhateverFireThe3DViewChose) {
+    struct Geval {
+        const char* wat;
+        bool tweelaags;
+        int gekeerd; // facade grid row turned round; 0: as drawn
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        {"as drawn", false, 0, ""},
+        {"window facade turned", false, 1, Omgekeerd("S", "OB", "Brand")},
+        {"observation facade turned", false, 8, Omgekeerd("B3", "O2", "Buur")},
+        {"two storeys as drawn", true, 0, ""},
+        {"two storeys, lower window facade turned", true, 1, Omgekeerd("A1", "OA", "A")},
+        {"two storeys, observation facade turned", true, 12, Omgekeerd("C3", "O2", "Buur")},
+    };
+    for (const Geval& g : gevallen) {
+        for (const char* gekozen : {"", "eigen", "Buur"}) {
+            SCOPED_TRACE(std::string(g.wat) + ", fire chosen in the 3D view: " + gekozen);
+            TearDown();
+            SetUp();
+            if (g.tweelaags) {
+                TypeTwoStoreyModel(kStoreyRingGesloten);
+            } else {
+                TypeOpenRingModel(kRingGesloten);
+            }
+            if (g.gekeerd > 0) TurnFacade(g.gekeerd);
+            SaveAs("villa.npr");
+            // The fire the 3D view leaves behind when it closes.
+            const std::string eigen = g.tweelaags ? "AB" : "Brand";
+            gekozenbrand = std::string(gekozen) == "eigen" ? eigen : std::string(gekozen);
+            if (!gekozenbrand.empty()) VulActieveNamen();
+            Form1->Berekenallescenarios1Click();
+            ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+            WaitForThreads();
+
+            const std::vector<std::string> lijst = ErrorLines();
+            const auto gemeld = [&lijst](const std::string& regel) {
+                return std::find(lijst.begin(), lijst.end(), regel) != lijst.end();
+            };
+            const std::vector<std::string> regel = ReportLine("S01");
+            const std::vector<std::string> cellen = GridRow("S01");
+            if (g.melding.empty()) {
+                ASSERT_EQ(cellen.size(), 7u);
+                EXPECT_FALSE(cellen[0].empty()) << "drawn the right way round: a number";
+                EXPECT_EQ(cellen[1], "Ok");
+                EXPECT_FALSE(cellen[6].empty());
+                for (const std::string& r : lijst)
+                    EXPECT_EQ(r.find("staat omgekeerd"), std::string::npos) << r;
+                ASSERT_GE(regel.size(), 11u) << ::testing::PrintToString(regel);
+                EXPECT_EQ(regel[9], os::FormatFloat("##0.0", std::stod(cellen[0])));
+                EXPECT_EQ(regel[10], "Ok");
+                continue;
+            }
+            EXPECT_EQ(cellen, kVerdictCells) << ::testing::PrintToString(lijst);
+            EXPECT_TRUE(gemeld(g.melding)) << ::testing::PrintToString(lijst);
+            EXPECT_EQ(std::count(lijst.begin(), lijst.end(), g.melding), 1) << "said once";
+            EXPECT_TRUE(HasErrorEntry(g.melding));
+            // Name to edition, then the verdict and nothing after it.
+            ASSERT_EQ(regel.size(), kVerdictRow.size()) << ::testing::PrintToString(regel);
+            EXPECT_EQ(regel[0], "S01");
+            EXPECT_EQ(regel[1], eigen);
+            EXPECT_EQ(std::vector<std::string>(regel.begin() + 8, regel.end()),
+                      std::vector<std::string>(kVerdictRow.begin() + 8, kVerdictRow.end()));
+        }
+    }
+    gekozenbrand.clear();
+    actievenamen.clear();
+}
+
+// A compartment KANT of 20 x 16 m with the patio KANT#P1 of 4 x 4 m in it, and Buur 8 m to the south: with the
+// patio's ring closed the fire is calculated on the floor less the patio; with one facade left out of the patio's
+// ring, the row gets only the verdict, the error list says where the patio's ring is open, as it says it of a
+// compartment, and nothing of the patio lying outside KANT; the report prints the row with the verdict.
+TEST_F(ReportVerdict, APatioWhoseRingDoesNotCloseGivesOnlyTheVerdictAndSaysWhereItIsOpen) {
+    const std::string reden = "Gevel P2 sluit niet aan op gevel P4 in blok van brandruimte KANT#P1";
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "patio ring open" : "patio ring closed");
+        TearDown();
+        SetUp();
+        const std::vector<Cells> gevels = {
+            {"K1", "0", "0", "20", "0", "3", "90", "0", "0"},
+            {"K2", "20", "0", "20", "16", "3", "90", "0", "0"},
+            {"K3", "20", "16", "0", "16", "3", "90", "0", "0"},
+            {"K4", "0", "16", "0", "0", "3", "90", "0", "0"},
+            // The patio's facades face into it: clockwise seen from above, against its ring, which is linked
+            // counter-clockwise.
+            {"P1", "8", "6", "8", "10", "3", "90", "0", "0"},
+            {"P2", "8", "10", "12", "10", "3", "90", "0", "0"},
+            {"P3", "12", "10", "12", "6", "3", "90", "0", "0"},
+            {"P4", "12", "6", "8", "6", "3", "90", "0", "0"},
+            {"B1", "0", "-18", "10", "-18", "3", "90", "0", "0"},
+            {"B2", "10", "-18", "10", "-8", "3", "90", "0", "0"},
+            {"B3", "10", "-8", "0", "-8", "3", "90", "0", "0"},
+            {"B4", "0", "-8", "0", "-18", "3", "90", "0", "0"},
+        };
+        for (std::size_t i = 0; i < gevels.size(); ++i)
+            Facade(static_cast<int>(i) + 1, gevels[i]);
+        Room(1, {"KANT", "20", "16", "3", "nee", "0", "brandruimte", "60", "0", "", "K1 K2 K3 K4"});
+        Room(2, {"KANT#P1", "4", "4", "3", "nee", "0", "patio", "60", "0", "", open ? "P4 P3 P2" : "P4 P3 P2 P1"});
+        Room(3, {"Buur", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "B1 B2 B3 B4"});
+        Opening(1, {"OK", "3", "0.5", "3", "2", "nee", "K1", "KANT", "", ""});
+        Opening(2, {"O2", "4", "0.5", "2", "1.5", "nee", "B3", "Buur", "", ""});
+        Scenario(1, {"S01", "KANT", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
+        SaveAs("kant.npr");
+        Form1->Berekenallescenarios1Click();
+        ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+        WaitForThreads();
+
+        const std::vector<std::string> lijst = ErrorLines();
+        for (const std::string& r : lijst)
+            EXPECT_EQ(r.find("valt gedeeltelijk buiten"), std::string::npos) << r;
+        const bool gemeld = std::find(lijst.begin(), lijst.end(), reden) != lijst.end();
+        EXPECT_EQ(gemeld, open) << ::testing::PrintToString(lijst);
+        const std::vector<std::string> cellen = GridRow("S01");
+        const std::vector<std::string> regel = ReportLine("S01");
+        if (!open) {
+            ASSERT_EQ(cellen.size(), 7u);
+            EXPECT_EQ(cellen[1], "Ok") << ::testing::PrintToString(lijst);
+            EXPECT_EQ(cellen[6], "304.0") << "320 m2 less the patio's 16";
+            ASSERT_GE(regel.size(), 11u) << ::testing::PrintToString(regel);
+            EXPECT_EQ(regel[10], "Ok");
+            continue;
+        }
+        EXPECT_EQ(cellen, kVerdictCells);
+        EXPECT_TRUE(HasErrorEntry(reden));
+        ASSERT_EQ(regel.size(), kVerdictRow.size()) << ::testing::PrintToString(regel);
+        EXPECT_EQ(std::vector<std::string>(regel.begin() + 8, regel.end()),
+                  std::vector<std::string>(kVerdictRow.begin() + 8, kVerdictRow.end()));
+    }
 }
 
 } // namespace
