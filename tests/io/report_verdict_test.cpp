@@ -230,6 +230,45 @@ TEST_F(ReportVerdict, AFacadeTurnedAgainstItsRingGivesOnlyTheVerdictWhateverFire
     actievenamen.clear();
 }
 
+// A run checks the fires of its scenarios, not the fire the 3D view chose last: a compartment Z that no scenario
+// burns, with a window in a facade turned against its ring, changes nothing of S01's row or the error list, whether
+// the 3D view left Z chosen or none.
+TEST_F(ReportVerdict, AFireChosenInThe3DViewThatNoScenarioBurnsChangesNothingOfARun) {
+    std::vector<std::vector<std::string>> rijen;
+    for (const char* gekozen : {"", "Z"}) {
+        SCOPED_TRACE(std::string("fire chosen in the 3D view: ") + gekozen);
+        TearDown();
+        SetUp();
+        TypeOpenRingModel(kRingGesloten);
+        const std::vector<Cells> gevels = {
+            {"Z1", "100", "0", "110", "0", "3", "90", "0", "0.3"},
+            {"Z2", "110", "0", "110", "10", "3", "90", "0", "0.3"},
+            {"Z3", "110", "10", "100", "10", "3", "90", "0", "0.3"},
+            {"Z4", "100", "10", "100", "0", "3", "90", "0", "0.3"},
+        };
+        for (std::size_t i = 0; i < gevels.size(); ++i)
+            Facade(static_cast<int>(i) + 10, gevels[i]);
+        TurnFacade(10);
+        Room(3, {"Z", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "Z1 Z2 Z3 Z4"});
+        Opening(3, {"OZ", "3", "0.5", "2", "1.5", "nee", "Z1", "Z", "", ""});
+        SaveAs("villa.npr");
+        gekozenbrand = gekozen;
+        if (!gekozenbrand.empty()) VulActieveNamen();
+        Form1->Berekenallescenarios1Click();
+        ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+        WaitForThreads();
+        for (const std::string& r : ErrorLines())
+            EXPECT_EQ(r.find("staat omgekeerd"), std::string::npos) << r;
+        rijen.push_back(GridRow("S01"));
+        ASSERT_EQ(rijen.back().size(), 7u);
+        EXPECT_EQ(rijen.back()[1], "Ok");
+        EXPECT_FALSE(rijen.back()[0].empty());
+    }
+    EXPECT_EQ(rijen[0], rijen[1]);
+    gekozenbrand.clear();
+    actievenamen.clear();
+}
+
 // A compartment KANT of 20 x 16 m with the patio KANT#P1 of 4 x 4 m in it, and Buur 8 m to the south: with the
 // patio's ring closed the fire is calculated on the floor less the patio; with one facade left out of the patio's
 // ring, the row gets only the verdict, the error list says where the patio's ring is open, as it says it of a
