@@ -31,8 +31,8 @@ std::string DelenVervang(std::string tekst, const std::string& oud, const std::s
     return p == std::string::npos ? tekst : tekst.replace(p, oud.size(), nieuw);
 }
 
-// wallparts.ifc: wall #39 at (1, 2) running along world +Y, axis 4.581 long; a brick part 0.220 and an insulation
-// part 0.100 thick, 0 to 3 m, side by side left of the axis (world x 1.000 to 0.680); a window 1.000 x 1.200 with its
+// wallparts.ifc: wall #39 at (1, 2) running along world +Y, axis 4.581 long; a brick part, 0.220 thick, and an insulation
+// part, 0.100 thick, 0 to 3 m, side by side left of the axis (world x 1.000 to 0.680); a window 1.000 x 1.200 with its
 // sill at 0.900 filling an opening from 1.500 to 2.500 along the axis, which voids the wall.
 TEST_F(IfcWallParts, AWallOfPartsIsOneFacadeWithItsWindow) {
     const std::string bestand = qvtest::IfcFixtuurTekst("wallparts.ifc");
