@@ -2,9 +2,12 @@
 #include "check/activefire.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "check/queries.h"
 #include "model/fouten.h"
+#include "model/modelservices.h"
 
 namespace qv {
 
@@ -44,6 +47,10 @@ void GevelnamenVanBrand(const std::string& brand, std::string& namen) {
         namen += ' ';
     };
     const int last = LaatsteBrandruimte();
+    // Made at the first void that needs them: the name index and the compartments burning in the fire, so that
+    // many voids cost no scan of the table each.
+    std::optional<BrandruimteNaamIndex> index;
+    std::vector<std::string> branden;
     for (int i = 1; i <= last; ++i) {
         const Tbrandruimte& c = brandruimtes[i];
         const bool onder = !brand.empty() && c.naam.compare(0, brand.size(), brand) == 0 &&
@@ -52,17 +59,20 @@ void GevelnamenVanBrand(const std::string& brand, std::string& namen) {
         if (c.samenstelling.find(g) != std::string::npos) voegToe(c);
         if (c.alias.find(g) != std::string::npos) voegToe(c);
         if (c.soort != "vide" && c.soort != "dakopening") continue;
+        if (!index) {
+            index.emplace();
+            for (int j = 1; j <= last; ++j)
+                if (brandruimtes[j].naam == brand || brandruimtes[j].alias == brand)
+                    branden.push_back(" " + brandruimtes[j].naam + " ");
+        }
         bool viaAlias = false;
-        const int m = FindBrandruimteByName(c.naam.substr(0, c.naam.find('#')), viaAlias);
+        const int m = index->Zoek(c.naam.substr(0, c.naam.find('#')), viaAlias);
         if (m < 1 || m > last) continue;
         const std::string& samenstelling = brandruimtes[m].samenstelling;
         if (samenstelling.find(g) != std::string::npos) voegToe(c);
         // Once for every compartment burning in the fire that the composition names.
-        for (int j = 1; j <= last; ++j) {
-            const Tbrandruimte& b = brandruimtes[j];
-            if (b.naam != brand && b.alias != brand) continue;
-            if (samenstelling.find(" " + b.naam + " ") != std::string::npos) voegToe(c);
-        }
+        for (const std::string& b : branden)
+            if (samenstelling.find(b) != std::string::npos) voegToe(c);
     }
 }
 
