@@ -340,20 +340,28 @@ void calcbrand::HerbouwBrandruimte(const std::string& versie) {
 
 void calcbrand::MeldOmgekeerdeGevel(int brandruimte, int pos, int opening) {
     const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(brandruimte)];
-    const std::string tekst =
-        OmgekeerdeGevelTekst(RingGevel(r, pos).name, m_->openingen[static_cast<std::size_t>(opening)].name, r.naam);
+    MeldEenmaal(
+        OmgekeerdeGevelTekst(RingGevel(r, pos).name, m_->openingen[static_cast<std::size_t>(opening)].name, r.naam),
+        opening, RingGevelIndex(r, pos), brandruimte);
+}
+
+void calcbrand::MeldEenmaal(const std::string& tekst, int opening, int gevel, int brandruimte) {
     m_->ernstbuitennorm = true;
     // Once in the list and the table, whether the build of the compartment said it already or not.
     for (int i = 1; i <= m_->nrfouten; ++i)
         if (m_->fouten[static_cast<std::size_t>(i)].tekst == tekst) return;
     FoutLijstToevoegen(tekst, 0);
-    AddFoutTextOnce(tekst, 0, opening, RingGevelIndex(r, pos), brandruimte);
+    AddFoutTextOnce(tekst, 0, opening, gevel, brandruimte);
 }
 
 bool calcbrand::RuimteZonderVuur(int b) {
     const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
     if (r.soort != soortMeerlaags && !RingSluit(r)) return true;
     if (OpenRingVanVideOfPatio(b) != 0) return true;
+    if (RingRechtsom(r)) {
+        MeldEenmaal(RechtsomRingTekst(r.naam), 0, 0, b);
+        return true;
+    }
     int opening = 0;
     const int pos = r.soort == soortMeerlaags ? 0 : OmgekeerdeGevelMetOpening(r, opening);
     if (pos == 0) return false;
@@ -391,6 +399,10 @@ bool calcbrand::WaarneemgevelOmgekeerd(int sc) {
     const int b = RuimteVanOpeningGevel(opening, pos);
     if (b == 0) return false;
     const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
+    if (RingRechtsom(r)) {
+        MeldEenmaal(RechtsomRingTekst(r.naam), opening, RingGevelIndex(r, pos), b);
+        return true;
+    }
     if (!RingSluit(r) || !RingGevelOmgekeerd(r, pos)) return false;
     MeldOmgekeerdeGevel(b, pos, opening);
     return true;

@@ -90,6 +90,8 @@ private:
     bool WaarneemgevelOmgekeerd(int sc);
     // Reports the facade at ring position pos of compartment brandruimte, turned with the opening in it, once.
     void MeldOmgekeerdeGevel(int brandruimte, int pos, int opening);
+    // Sets the severity flag and lists tekst once, in the error list and the error table.
+    void MeldEenmaal(const std::string& tekst, int opening, int gevel, int brandruimte);
     TVectorj PuntVanPas(int sc, int opi) const;
 
     // Synchronised outputs: each runs its body on the user-interface thread and waits for it. FinishScenario also

@@ -675,6 +675,34 @@ bool RingGevelOmgekeerd(const Tbrandruimte& ruimte, int pos) {
     return ruimte.soort == "patio" ? !draai : draai;
 }
 
+bool RingRechtsom(const Tbrandruimte& ruimte) {
+    if (ruimte.soort == "patio" || ruimte.soort == "vide" || ruimte.soort == soortMeerlaags) return false;
+    if (!RingSluit(ruimte)) return false;
+    // Twice the signed area of the outline through the points where the bottom edges meet, in the plan (x, -z).
+    const int n = ruimte.nrblokgevels;
+    double som = 0.0;
+    double vx = 0.0, vy = 0.0;
+    for (int i = 0; i <= n; ++i) {
+        const int p = i == 0 ? n : i;
+        const Tgevel& A = RingGevel(ruimte, p);
+        const Tgevel& N = RingGevel(ruimte, RingNext(p, n));
+        const double t = RandenPaar(A.a, A.b, N.a, N.b).t;
+        const double x = A.a.X + t * (A.b.X - A.a.X);
+        const double y = -(A.a.Z + t * (A.b.Z - A.a.Z));
+        if (i > 0) som += vx * y - x * vy;
+        vx = x;
+        vy = y;
+    }
+    return som < -1e-9;
+}
+
+std::string RechtsomRingTekst(const std::string& ruimte) {
+    return "Gevels van brandruimte " + ruimte +
+           " zijn (van boven gezien) met de klok mee gekoppeld; koppel de gevels opnieuw (tegen de klok in) en keer "
+           "daarna omgekeerde gevels om via optie: " +
+           aanhaling + "omkeren gevel" + aanhaling + " ";
+}
+
 int OmgekeerdeGevelMetOpening(const Tbrandruimte& ruimte, int& opening) {
     opening = 0;
     if (!RingSluit(ruimte)) return 0;

@@ -27,6 +27,12 @@ bool RingSluit(const Tbrandruimte& ruimte);
 // meetings of its bottom edge with those of its neighbours (a patio's ring runs the other way round). Its flames would
 // come out on the inside, and an observation point on it looks into the building.
 bool RingGevelOmgekeerd(const Tbrandruimte& ruimte, int pos);
+// The closed ring of a compartment (not a patio, a void or a fire over several storeys, which have their own rules)
+// runs clockwise seen from above: its facades are built with their outsides towards the inside, whichever way each
+// runs, so it has no fire and its facades no side to look out of.
+bool RingRechtsom(const Tbrandruimte& ruimte);
+// The error text of compartment `ruimte`, whose ring runs clockwise.
+std::string RechtsomRingTekst(const std::string& ruimte);
 // The first ring position of a closed ring whose facade runs against the ring and holds an opening between the
 // compartment's levels (a connecting facade, which stands in the ring both ways, aside), with that opening in
 // `opening`; 0 when there is none or the ring does not close.

@@ -235,7 +235,7 @@ bool RuimteZonderBrand(int b) {
     }
     int opening = 0;
     const bool omgekeerd = OmgekeerdeGevelMetOpening(*r, opening) != 0;
-    return !RingSluit(*r) || OpenRingVanVideOfPatio(b) != 0 || omgekeerd;
+    return !RingSluit(*r) || OpenRingVanVideOfPatio(b) != 0 || omgekeerd || RingRechtsom(*r);
 }
 
 bool PatioBinnenRuimte(int p, int b) {

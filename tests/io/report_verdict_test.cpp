@@ -230,6 +230,46 @@ TEST_F(ReportVerdict, AFacadeTurnedAgainstItsRingGivesOnlyTheVerdictWhateverFire
     actievenamen.clear();
 }
 
+// A ring linked clockwise seen from above builds every facade with its outside towards the inside, whichever way the
+// facades run: the fire's ring so, with every facade turned to run with it (all facing in, no facade against its
+// ring) or as drawn, and the observation compartment's ring so: each row gets only the verdict and the error list
+// says to link the facades again.
+TEST_F(ReportVerdict, ARingLinkedClockwiseGivesOnlyTheVerdict) {
+    const std::string brand = "Gevels van brandruimte Brand zijn (van boven gezien) met de klok mee gekoppeld; koppel "
+                              "de gevels opnieuw (tegen de klok in) en keer daarna omgekeerde gevels om via optie: "
+                              "\"omkeren gevel\" ";
+    std::string buur = brand;
+    buur.replace(buur.find("Brand"), 5, "Buur");
+    const struct {
+        const char* wat;
+        std::string ring;
+        std::vector<int> gekeerd;
+        bool buurRechtsom;
+        std::string melding;
+    } gevallen[] = {
+        {"fire's ring clockwise, its facades running with it", "W N E1 S", {1, 2, 4, 5}, false, brand},
+        {"fire's ring clockwise, its facades as drawn", "W N E1 S", {}, false, brand},
+        {"observation compartment's ring clockwise", kRingGesloten, {6, 7, 8, 9}, true, buur},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        TypeOpenRingModel(g.ring);
+        for (int rij : g.gekeerd)
+            TurnFacade(rij);
+        if (g.buurRechtsom) Room(2, {"Buur", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "B4 B3 B2 B1"});
+        SaveAs("villa.npr");
+        Form1->Berekenallescenarios1Click();
+        ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+        WaitForThreads();
+        const std::vector<std::string> lijst = ErrorLines();
+        EXPECT_EQ(GridRow("S01"), kVerdictCells) << ::testing::PrintToString(lijst);
+        EXPECT_EQ(std::count(lijst.begin(), lijst.end(), g.melding), 1) << ::testing::PrintToString(lijst);
+        EXPECT_TRUE(HasErrorEntry(g.melding));
+    }
+}
+
 // A run checks the fires of its scenarios, not the fire the 3D view chose last: a compartment Z that no scenario
 // burns, with a window in a facade turned against its ring, changes nothing of S01's row or the error list, whether
 // the 3D view left Z chosen or none.
