@@ -43,10 +43,15 @@ protected:
     void CalculatedModel(const std::string& ring) {
         TypeOpenRingModel(ring);
         SaveAs("villa.npr");
-        Form1->Berekenallescenarios1Click();
-        ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
-        WaitForThreads();
+        ASSERT_TRUE(CalculateAll());
         Scenario(2, {"S02", "Buur", "OB", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
+    }
+    // "Bereken alle scenario's" as the user chooses it, waited for; false when the run did not end.
+    static bool CalculateAll() {
+        Form1->Berekenallescenarios1Click();
+        const bool klaar = ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000);
+        WaitForThreads();
+        return klaar;
     }
     void SaveAs(const std::string& naam) {
         const std::string pad = dir_.file(naam);
@@ -192,9 +197,7 @@ TEST_F(ReportVerdict, AFacadeTurnedAgainstItsRingGivesOnlyTheVerdictWhateverFire
             const std::string eigen = g.tweelaags ? "AB" : "Brand";
             gekozenbrand = std::string(gekozen) == "eigen" ? eigen : std::string(gekozen);
             if (!gekozenbrand.empty()) VulActieveNamen();
-            Form1->Berekenallescenarios1Click();
-            ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
-            WaitForThreads();
+            ASSERT_TRUE(CalculateAll());
 
             const std::vector<std::string> lijst = ErrorLines();
             const auto gemeld = [&lijst](const std::string& regel) {
@@ -260,9 +263,7 @@ TEST_F(ReportVerdict, ARingLinkedClockwiseGivesOnlyTheVerdict) {
             TurnFacade(rij);
         if (g.buurRechtsom) Room(2, {"Buur", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "B4 B3 B2 B1"});
         SaveAs("villa.npr");
-        Form1->Berekenallescenarios1Click();
-        ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
-        WaitForThreads();
+        ASSERT_TRUE(CalculateAll());
         const std::vector<std::string> lijst = ErrorLines();
         EXPECT_EQ(GridRow("S01"), kVerdictCells) << ::testing::PrintToString(lijst);
         EXPECT_EQ(std::count(lijst.begin(), lijst.end(), g.melding), 1) << ::testing::PrintToString(lijst);
@@ -294,9 +295,7 @@ TEST_F(ReportVerdict, AFireChosenInThe3DViewThatNoScenarioBurnsChangesNothingOfA
         SaveAs("villa.npr");
         gekozenbrand = gekozen;
         if (!gekozenbrand.empty()) VulActieveNamen();
-        Form1->Berekenallescenarios1Click();
-        ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
-        WaitForThreads();
+        ASSERT_TRUE(CalculateAll());
         for (const std::string& r : ErrorLines())
             EXPECT_EQ(r.find("staat omgekeerd"), std::string::npos) << r;
         rijen.push_back(GridRow("S01"));
@@ -344,9 +343,7 @@ TEST_F(ReportVerdict, APatioWhoseRingDoesNotCloseGivesOnlyTheVerdictAndSaysWhere
         Opening(2, {"O2", "4", "0.5", "2", "1.5", "nee", "B3", "Buur", "", ""});
         Scenario(1, {"S01", "KANT", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
         SaveAs("kant.npr");
-        Form1->Berekenallescenarios1Click();
-        ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
-        WaitForThreads();
+        ASSERT_TRUE(CalculateAll());
 
         const std::vector<std::string> lijst = ErrorLines();
         for (const std::string& r : lijst)

@@ -123,6 +123,17 @@ void ZonderHaakjes(std::string_view text, std::string& uit) {
         if (c != '(' && c != ')') uit += c;
 }
 
+void Verwijzingen(std::string_view lijst, std::vector<int>& uit) {
+    thread_local std::string kaal;
+    uit.clear();
+    ZonderHaakjes(lijst, kaal);
+    Velden velden(kaal);
+    std::string_view v;
+    int nr = 0;
+    while (velden.volgende(v))
+        if (LeesVerwijzing(v, nr)) uit.push_back(nr);
+}
+
 std::string_view StepVeld(std::string_view text, int n) {
     int veld = 1, diepte = 0;
     bool inTekst = false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::ifc {
 
@@ -39,6 +40,9 @@ bool LeesGetal(std::string_view text, double& value);
 
 // The text with every "(" and ")" removed, into `uit`.
 void ZonderHaakjes(std::string_view text, std::string& uit);
+
+// The references of a bracketed list ("(#1,#2)"), in order, into `uit`; fields that are no reference are passed over.
+void Verwijzingen(std::string_view lijst, std::vector<int>& uit);
 
 // Splits a STEP argument list at the commas that stand outside quotes and brackets (for the fields this program
 // reads beyond the plain comma fields).

@@ -8,6 +8,7 @@
 #include "io/ifc/ifcafbeelding.h"
 #include "io/ifc/ifcklippen.h"
 #include "io/ifc/ifckrommen.h"
+#include "io/ifc/ifcrelaties.h"
 #include "io/ifc/ifctekst.h"
 #include "io/ifc/ifcvoetafdruk.h"
 #include "io/ifc/ifcvormen.h"
@@ -17,7 +18,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace qv {
@@ -54,18 +54,6 @@ TIFCcoords richting(int nr, bool& gevonden) {
     const TIFCcoords r = IFCcoordsNormeer(IFCDirections[static_cast<std::size_t>(i)]);
     gevonden = i != 0 && IFCcoordsLengte(r) > 0.0;
     return r;
-}
-
-// The references of a bracketed list, in order.
-void verwijzingen(string_view lijst, std::vector<int>& uit) {
-    static std::string kaal;
-    uit.clear();
-    ifc::ZonderHaakjes(lijst, kaal);
-    ifc::Velden velden(kaal);
-    string_view v;
-    int nr = 0;
-    while (velden.volgende(v))
-        if (ifc::LeesVerwijzing(v, nr)) uit.push_back(nr);
 }
 
 // An axis placement in 3D: origin and unit axes.
@@ -171,7 +159,7 @@ void profielOmtrek(Extrusie& e, int profielNr, bool inSamengesteld = false) {
         if (inSamengesteld) return;
         static std::vector<int> stukken;
         stukken.clear();
-        verwijzingen(ifc::StepVeld(pw, 3), stukken);
+        ifc::Verwijzingen(ifc::StepVeld(pw, 3), stukken);
         std::vector<TIFCcoords> alle;
         for (std::size_t k = 0; k < stukken.size() && k < MaxProfielStukken; ++k) {
             Extrusie stuk;
@@ -242,7 +230,7 @@ bool leesLichaam(int nr, Klip& k, bool& buiten) {
     const TIFCline& brep = regelVanIfcvormen(nr);
     std::vector<int> schillen{ifc::Verwijzing(ifc::StepVeld(brep.IFCObjectValue(), 1))}, extra, vlakken, randen, punten;
     if (brep.IFCObjectType() == "ifcfacetedbrepwithvoids") {
-        verwijzingen(ifc::StepVeld(brep.IFCObjectValue(), 2), extra);
+        ifc::Verwijzingen(ifc::StepVeld(brep.IFCObjectValue(), 2), extra);
         schillen.insert(schillen.end(), extra.begin(), extra.end());
     }
     constexpr std::size_t MaxPunten = 20000;
@@ -250,7 +238,7 @@ bool leesLichaam(int nr, Klip& k, bool& buiten) {
     for (int schil : schillen) {
         const TIFCline& s = regelVanIfcvormen(schil);
         if (s.IFCObjectType() != "ifcclosedshell") continue;
-        verwijzingen(ifc::StepVeld(s.IFCObjectValue(), 1), vlakken);
+        ifc::Verwijzingen(ifc::StepVeld(s.IFCObjectValue(), 1), vlakken);
         for (int v : vlakken) {
             const TIFCline& vlak = regelVanIfcvormen(v);
             if (vlak.IFCObjectType() != "ifcface") continue;
@@ -259,7 +247,7 @@ bool leesLichaam(int nr, Klip& k, bool& buiten) {
                 return false;
             }
             vormwerk -= static_cast<long long>(vlak.lengte / 16) + 1;
-            verwijzingen(ifc::StepVeld(vlak.IFCObjectValue(), 1), randen);
+            ifc::Verwijzingen(ifc::StepVeld(vlak.IFCObjectValue(), 1), randen);
             std::vector<std::vector<TIFCcoords>> lussen;
             for (int r : randen) {
                 const TIFCline& rand = regelVanIfcvormen(r);
@@ -267,7 +255,7 @@ bool leesLichaam(int nr, Klip& k, bool& buiten) {
                 const TIFCline& lus = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(rand.IFCObjectValue(), 1)));
                 if (lus.IFCObjectType() != "ifcpolyloop") continue;
                 vormwerk -= static_cast<long long>(lus.lengte / 16);
-                verwijzingen(ifc::StepVeld(lus.IFCObjectValue(), 1), punten);
+                ifc::Verwijzingen(ifc::StepVeld(lus.IFCObjectValue(), 1), punten);
                 std::vector<TIFCcoords> ps;
                 for (int p : punten) {
                     if (++aantal > MaxPunten) return false; // too big to take away column by column
@@ -476,7 +464,7 @@ void lichaamPunten(int itemNr, std::vector<TIFCcoords>& uit) {
             continue;
         }
         if (std::find(std::begin(soorten), std::end(soorten), soort) == std::end(soorten)) continue;
-        verwijzingen(r.IFCObjectValue(), nrs);
+        ifc::Verwijzingen(r.IFCObjectValue(), nrs);
         stapel.insert(stapel.end(), nrs.begin(), nrs.end());
     }
 }
@@ -484,7 +472,7 @@ void lichaamPunten(int itemNr, std::vector<TIFCcoords>& uit) {
 // The point of a trimming select: a cartesian point when one is named, else the parameter on the line.
 bool trimPunt(string_view select, const TIFCcoords& oorsprong, const TIFCcoords& vector, TIFCcoords& uit) {
     std::vector<int> nrs;
-    verwijzingen(select, nrs);
+    ifc::Verwijzingen(select, nrs);
     for (int nr : nrs)
         if (ZoekIFCCartesianPoint(nr) != 0) {
             uit = puntIfcvormen(nr);
@@ -507,7 +495,7 @@ bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
     const string_view w = item.IFCObjectValue();
     std::vector<int> nrs;
     if (item.IFCObjectType() == "ifcpolyline") {
-        verwijzingen(w, nrs);
+        ifc::Verwijzingen(w, nrs);
         if (nrs.size() < 2) return false;
         a = puntIfcvormen(nrs.front());
         b = puntIfcvormen(nrs.back());
@@ -603,7 +591,7 @@ void vormItems(const std::vector<int>& items, const Afbeelding& m, int diepte, s
         const TIFCline& rep = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(bron.IFCObjectValue(), 2)));
         if (rep.IFCObjectType() != "ifcshaperepresentation") continue;
         std::vector<int> binnen;
-        verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), binnen);
+        ifc::Verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), binnen);
         vormItems(binnen, m.na(doel.na(oorsprong)), diepte + 1, uit);
     }
 }
@@ -632,7 +620,7 @@ Vorm vormVan(int vormNr, bool alleStukken = false) {
         return v;
     std::vector<int> reps, nrs;
     std::vector<Vorm::Item> items;
-    verwijzingen(ifc::StepVeld(vorm.IFCObjectValue(), 3), reps);
+    ifc::Verwijzingen(ifc::StepVeld(vorm.IFCObjectValue(), 3), reps);
     std::size_t punten = 0;
     bool deels = false;
     for (int repNr : reps) {
@@ -640,7 +628,7 @@ Vorm vormVan(int vormNr, bool alleStukken = false) {
         if (rep.IFCObjectType() != "ifcshaperepresentation") continue;
         const string_view naam = ifc::StepVeld(rep.IFCObjectValue(), 2);
         const string_view soort = ifc::StepVeld(rep.IFCObjectValue(), 3);
-        verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), nrs);
+        ifc::Verwijzingen(ifc::StepVeld(rep.IFCObjectValue(), 4), nrs);
         items.clear();
         vormItems(nrs, Afbeelding{}, 0, items);
         const bool as = naam == "'axis'" || (bevatIfcvormen(soort, "curve") && !bevatIfcvormen(naam, "body"));
@@ -830,7 +818,7 @@ double laagDikte(int materiaalNr) {
         m = &regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(m->IFCObjectValue(), 1)));
     if (m->IFCObjectType() != "ifcmateriallayerset") return -1.0;
     std::vector<int> lagen;
-    verwijzingen(ifc::StepVeld(m->IFCObjectValue(), 1), lagen);
+    ifc::Verwijzingen(ifc::StepVeld(m->IFCObjectValue(), 1), lagen);
     double som = 0.0;
     bool iets = false;
     for (int nr : lagen) {
@@ -1335,37 +1323,9 @@ void LeesIFCVormen() {
     werkTekort = 0;
     IFCHoekFactor = IFCBepaalHoekFactor();
     // Relations that the walls and windows need, by the number of the related object.
-    std::unordered_map<int, int> materiaalVan, openingVanRaam, wandVanOpening, wandVanDeel;
-    std::unordered_map<int, std::vector<int>> delenVan; // the parts aggregated to a product
-    for (int i = 1; i <= nrIFCLines; ++i) {
-        const TIFCline& r = IFCLines[static_cast<std::size_t>(i)];
-        const string_view soort = r.IFCObjectType();
-        if (soort.size() < 16 || !soort.starts_with("ifcrel")) continue;
-        const string_view w = r.IFCObjectValue();
-        if (soort == "ifcrelassociatesmaterial") {
-            std::vector<int> objecten;
-            verwijzingen(ifc::StepVeld(w, 5), objecten);
-            const int materiaal = ifc::Verwijzing(ifc::StepVeld(w, 6));
-            for (int o : objecten)
-                materiaalVan[o] = materiaal;
-        } else if (soort == "ifcrelfillselement") {
-            openingVanRaam[ifc::Verwijzing(ifc::StepVeld(w, 6))] = ifc::Verwijzing(ifc::StepVeld(w, 5));
-        } else if (soort == "ifcrelvoidselement") {
-            wandVanOpening[ifc::Verwijzing(ifc::StepVeld(w, 6))] = ifc::Verwijzing(ifc::StepVeld(w, 5));
-        } else if (soort == "ifcrelaggregates") {
-            std::vector<int> delen;
-            verwijzingen(ifc::StepVeld(w, 6), delen);
-            const int geheel = ifc::Verwijzing(ifc::StepVeld(w, 5));
-            for (int d : delen)
-                if (regelVanIfcvormen(d).IFCObjectType() == "ifcbuildingelementpart" &&
-                    wandVanDeel.emplace(d, geheel).second)
-                    delenVan[geheel].push_back(d);
-        }
-    }
-    const auto gevonden = [](const std::unordered_map<int, int>& m, int nr) {
-        const auto it = m.find(nr);
-        return it == m.end() ? 0 : it->second;
-    };
+    IfcRelaties rel;
+    LeesIfcRelaties(rel);
+    const auto gevonden = IfcRelaties::Zoek;
 
     for (int i = 1; i <= nrIFCObjects; ++i) {
         TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
@@ -1374,7 +1334,7 @@ void LeesIFCVormen() {
             const int tekortVoor = werkTekort;
             Vorm v = vormVan(o.IFCProductDefitionShapeNr, true);
             const Extrusie& e = v.body;
-            if (v.stukken.size() >= 2 && stukkenWand(o, v, gevonden(materiaalVan, o.IFCnr))) {
+            if (v.stukken.size() >= 2 && stukkenWand(o, v, gevonden(rel.materiaalVan, o.IFCnr))) {
                 o.TeVeelWerk = werkTekort != tekortVoor;
                 continue;
             }
@@ -1398,9 +1358,9 @@ void LeesIFCVormen() {
                         punten[k] = it->m.punt(punten[k]);
                 }
             // A wall without a body of its own is the parts aggregated to it, if any.
-            const auto delen = delenVan.find(o.IFCnr);
+            const auto delen = rel.delenVan.find(o.IFCnr);
             const int plek = ZoekIFCLocalPlacement(o.IFCLocalPlacementnr);
-            const bool uitDelen = v.lichaam.empty() && delen != delenVan.end() && plek != 0;
+            const bool uitDelen = v.lichaam.empty() && delen != rel.delenVan.end() && plek != 0;
             if (uitDelen) delenPunten(IFCLocalPlacements[static_cast<std::size_t>(plek)], delen->second, punten);
             if (voetafdruk && e.gevonden && !e.buitenMaat)
                 asUitExtrusie(o, e, v);
@@ -1424,13 +1384,13 @@ void LeesIFCVormen() {
                 // A wall without an axis takes its line from its placement: the raise goes with it there.
                 o.Opstap = !o.HeeftAs && opstap > 0.0 ? opstap : 0.0;
             }
-            wandVlakken(o, v, punten, gevonden(materiaalVan, o.IFCnr));
+            wandVlakken(o, v, punten, gevonden(rel.materiaalVan, o.IFCnr));
             if (v.strook > 0.0) {
                 o.HeeftVlakken = true;
                 o.VlakMin = -v.strook / 2;
                 o.VlakMax = v.strook / 2;
             }
-            const double laag = laagDikte(gevonden(materiaalVan, o.IFCnr));
+            const double laag = laagDikte(gevonden(rel.materiaalVan, o.IFCnr));
             if (laag > 0.0) {
                 o.IFCWidth = laag;
             } else if (e.gevonden && e.rechthoek) {
@@ -1478,10 +1438,10 @@ void LeesIFCVormen() {
             double w = 0.0, h = 0.0;
             if (IFCLengteInMm(ifc::StepVeld(regel.IFCObjectValue(), 9), h)) o.IFCHeight = h;
             if (IFCLengteInMm(ifc::StepVeld(regel.IFCObjectValue(), 10), w)) o.IFCWidth = w;
-            o.IFCOpeningNr = gevonden(openingVanRaam, o.IFCnr);
-            o.IFCWandNr = o.IFCOpeningNr != 0 ? gevonden(wandVanOpening, o.IFCOpeningNr) : 0;
+            o.IFCOpeningNr = gevonden(rel.openingVanRaam, o.IFCnr);
+            o.IFCWandNr = o.IFCOpeningNr != 0 ? gevonden(rel.wandVanOpening, o.IFCOpeningNr) : 0;
             // An opening in a part of a wall is an opening in that wall.
-            if (const int geheel = gevonden(wandVanDeel, o.IFCWandNr); geheel != 0) o.IFCWandNr = geheel;
+            if (const int geheel = gevonden(rel.wandVanDeel, o.IFCWandNr); geheel != 0) o.IFCWandNr = geheel;
             o.nrOpeningHoeken = 0;
             o.OpeningVlakken.clear();
             if (o.IFCOpeningNr != 0)
