@@ -102,32 +102,36 @@ TEST_F(GridChecks, FindingsTableGrowsBeyondItsStartLength) {
     EXPECT_EQ(invoerfouten[350].gevel, 350);
 }
 
+// The kind check reads a cell as the conversion does (blanks and non-breaking spaces around it dropped, a to z in
+// any case), also once the model holds compartments: it runs before every calculation.
 TEST_F(GridChecks, KindCheckWordsAndMessage) {
     struct Case {
         const char* cell;
         bool ok;
     };
-    const Case cases[] = {
-        {"dakopening", true}, {" vide ", true}, {"brandruimte(2/3laags)", true}, {"", true},
-        {"Vide", false},      {"   ", false},   {"vide patio", false},           {"industrie,", false}};
+    const Case cases[] = {{"dakopening", true},
+                          {" vide ", true},
+                          {"brandruimte(2/3laags)", true},
+                          {"", true},
+                          {"Vide", true},
+                          {"patio\xC2\xA0", true},
+                          {"\xC2\xA0 industrie\t", true},
+                          {"   ", false},
+                          {"vide patio", false},
+                          {"industrie,", false},
+                          {"kantoor", false},
+                          {"pa\xC2\xA0tio", false}};
+    qv::nrbrandruimten = 1;
     for (const Case& c : cases) {
         Cell(c.cell);
         EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), c.ok ? 0 : 1) << "[" << c.cell << "]";
     }
     grid.setCell(1, 1, ""); // a row without a name is checked too
-    Cell(" Vide ");
+    Cell(" Kantoor\xC2\xA0");
     ASSERT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 1);
-    EXPECT_EQ(invoerfouten[1].tekst, "3#1#   .Re       Vide   is niet correct. Maak keuze uit:  industrie brandruimte "
-                                     "brandruimte(2/3laags) vide patio dakopening");
+    EXPECT_EQ(invoerfouten[1].tekst, "3#1#   .Re       Kantoor   is niet correct. Maak keuze uit:  industrie "
+                                     "brandruimte brandruimte(2/3laags) vide patio dakopening");
     EXPECT_EQ(invoerfouten[1].brandruimte, 1);
-}
-
-TEST_F(GridChecks, KindCheckDoesNothingOnceTheModelHoldsCompartments) {
-    Cell("x");
-    ASSERT_EQ(qv::CheckGridColumnNumeric(grid, 2, 1, false), 1);
-    qv::nrbrandruimten = 1;
-    EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 0);
-    EXPECT_EQ(nrinvoerfouten, 1); // the table is not touched
 }
 
 TEST_F(GridChecks, YesNoWordsAreNotTrimmed) {
