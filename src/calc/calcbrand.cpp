@@ -285,7 +285,7 @@ bool calcbrand::RekenRij(int rij) {
     // So does a compartment of the fire of a kind the program does not know, and an observation opening that is
     // not where its facade is.
     if (SoortenVanBrandOnbruikbaar(brandnaam)) zonderbrand_ = true;
-    if (WaarneemopeningOnbruikbaar(m_->scenarios[static_cast<std::size_t>(sc)].opening)) zonderbrand_ = true;
+    if (WaarneemopeningOnbruikbaar(m_->scenarios[static_cast<std::size_t>(sc)].opening, brandnaam)) zonderbrand_ = true;
     if (m_->ernstfout || zonderbrand_) {
         FinishScenario();
         return true;

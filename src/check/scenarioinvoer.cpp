@@ -78,10 +78,13 @@ bool SoortenVanBrandOnbruikbaar(const std::string& brand) {
     return gevonden;
 }
 
-bool WaarneemopeningOnbruikbaar(const std::string& opening) {
+bool WaarneemopeningOnbruikbaar(const std::string& opening, const std::string& brand) {
     const int oi = FindOpeningByName(opening);
     if (!GeldigeIndex(oi, nropeningen, openingen)) return false;
     const TOpening& o = openingen[static_cast<std::size_t>(oi)];
+    // A window of the fire itself (a point in front of it) is placed and sized by the fire's own checks.
+    for (int b : BrandendeRijen(brand))
+        if (b == o.b_index) return false;
     bool gevonden = false;
     // As typed: the conversion raises a height below zero before anything else looks at it.
     if (o.gridhoogte < 0.0) {

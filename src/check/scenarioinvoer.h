@@ -14,8 +14,8 @@ bool SoortenVanBrandOnbruikbaar(const std::string& brand);
 
 // Reports (as above) the observed opening named `opening` when its width or height as typed is negative, when it
 // lies beyond an end of its facade ("valt buiten gevel") or when it reaches above the ceiling of its compartment
-// ("steekt boven"). A roof opening and a name the model does not hold are left to the other checks. True when it
-// found one.
-bool WaarneemopeningOnbruikbaar(const std::string& opening);
+// ("steekt boven"). A roof opening, an opening of the fire `brand` itself and a name the model does not hold are
+// left to the other checks. True when it found one.
+bool WaarneemopeningOnbruikbaar(const std::string& opening, const std::string& brand);
 
 } // namespace qv
