@@ -19,6 +19,7 @@
 #include "check/queries.h"
 #include "check/roomgeometry.h"
 #include "check/scenariocheck.h"
+#include "check/scenarioinvoer.h"
 #include "check/vlamafstand.h"
 #include "check/voidchecks.h"
 #include "forms/form1.h"
@@ -281,6 +282,10 @@ bool calcbrand::RekenRij(int rij) {
     // numbers.
     zonderbrand_ = BrandZonderVuur();
     if (WaarneemgevelOmgekeerd(sc)) zonderbrand_ = true;
+    // So does a compartment of the fire of a kind the program does not know, and an observation opening that is
+    // not where its facade is.
+    if (SoortenVanBrandOnbruikbaar(brandnaam)) zonderbrand_ = true;
+    if (WaarneemopeningOnbruikbaar(m_->scenarios[static_cast<std::size_t>(sc)].opening, brandnaam)) zonderbrand_ = true;
     if (m_->ernstfout || zonderbrand_) {
         FinishScenario();
         return true;

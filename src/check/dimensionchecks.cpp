@@ -1,6 +1,7 @@
 // The dimension checks: plain walks over the model tables that report each finding and set its severity flag.
 #include "check/dimensionchecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -18,21 +19,41 @@ namespace qv {
 
 namespace {
 
+// The text is in the error table already.
+bool InFoutTabel(const std::string& tekst) {
+    const int n = std::min(nrfouten, static_cast<int>(fouten.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        if (fouten[i].tekst == tekst) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Lists the line and records it, unless the table holds it already: before a run the input check and the run's
+// own start both run these checks over the same model, and each fault is listed once.
+bool MeldMaat(const std::string& tekst, int opening, int gevel, int brandruimte) {
+    if (InFoutTabel(tekst)) {
+        return false;
+    }
+    return MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
+}
+
 void MeldGevel(const std::string& tekst, int gevel) {
-    MeldTekstOnce(tekst, modelchecklimiet, 0, 0, gevel, 0);
+    MeldMaat(tekst, 0, gevel, 0);
 }
 
 void MeldOpening(const std::string& tekst, int opening) {
-    MeldTekstOnce(tekst, modelchecklimiet, 0, opening, 0, 0);
+    MeldMaat(tekst, opening, 0, 0);
 }
 
 void MeldBrandruimte(const std::string& tekst, int brandruimte) {
-    MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, brandruimte);
+    MeldMaat(tekst, 0, 0, brandruimte);
 }
 
-// A sub-compartment's message: ernstfout only when the line was listed.
+// A sub-compartment's message: ernstfout only when the line was listed (now or by an earlier pass).
 void MeldSub(const std::string& tekst, int brandruimte) {
-    if (MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, brandruimte)) {
+    if (InFoutTabel(tekst) || MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, brandruimte)) {
         ernstfout = true;
     }
 }
@@ -80,7 +101,9 @@ void CheckOpeningMaten() {
         if (o.name.empty()) {
             continue;
         }
-        if (o.hi < 0) {
+        // Width and height as typed: the conversion raises a height below zero (and keeps the opening from
+        // burning) before this check sees it.
+        if (o.gridhoogte < 0) {
             ernstbuitennorm = true;
             ernstfout = true;
             MeldOpening("Hoogte van opening " + o.name + " is te klein ", i);
@@ -89,7 +112,7 @@ void CheckOpeningMaten() {
             ernstbuitennorm = true;
             MeldOpening("Omhoog van opening " + o.name + " is te klein ", i);
         }
-        if (o.wi < 0) {
+        if (o.wi_ori < 0) {
             ernstbuitennorm = true;
             MeldOpening("Breedte van opening " + o.name + " is te klein ", i);
         }

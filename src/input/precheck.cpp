@@ -9,6 +9,7 @@
 
 #include "check/dimensionchecks.h"
 #include "check/hellendegevels.h"
+#include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
 #include "model/checkreport.h"
@@ -274,6 +275,7 @@ void Tinputform::precheckClick() {
     }
     MeldInvoerfouten(CheckGridColumnYesNo(b, 5, 3));
     MeldInvoerfouten(CheckGridColumnKind(b, 7, 3));
+    if (Form1 != nullptr) MeldInvoerfouten(CheckScenarioCellen(o, b, Form1->StringGrid0));
     for (int c : {8, 9}) {
         if (RunStopRequested()) return;
         MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));

@@ -19,6 +19,18 @@ namespace {
 const char* const kGeenGetal = "  is geen correct getal";
 
 const char* const kSoorten[] = {"industrie", "brandruimte", "brandruimte(2/3laags)", "vide", "patio", "dakopening"};
+const char* const kSoortEinde =
+    "  is niet correct. Maak keuze uit:  industrie brandruimte brandruimte(2/3laags) vide patio dakopening";
+// How a finding shows a cell that a scenario needs and that is empty.
+const char* const kLegeCel = "lege cel";
+// Columns of the grids that the scenario cells check reads.
+constexpr int kolOpeningBreed = 4;
+constexpr int kolOpeningHoog = 5;
+constexpr int kolOpeningRuimte = 8;
+constexpr int kolRuimteSoort = 7;
+constexpr int kolRuimteSamenstelling = 10;
+constexpr int kolScenarioBrand = 1;
+constexpr int kolScenarioOpening = 2;
 
 // Empties the findings table (its length is kept).
 void BeginFindings() {
@@ -64,12 +76,41 @@ void AddFinding(const ui::StringGrid& grid, int column, int row, int kind, const
     ZetFindingIndex(f, kind, row);
 }
 
-bool IsSoort(const std::string& tekst) {
-    for (const char* s : kSoorten) {
-        if (tekst == s) {
-            return true;
-        }
+// The cell without blanks, control characters and non-breaking spaces (U+00A0) at either end: a cell pasted from a
+// spreadsheet or a document often carries the latter.
+std::string TrimSoortcel(const std::string& cel) {
+    static const std::string nbsp = "\xC2\xA0";
+    std::string t = cel;
+    for (;;) {
+        std::string kaal = Trim(t);
+        while (kaal.compare(0, nbsp.size(), nbsp) == 0)
+            kaal.erase(0, nbsp.size());
+        while (kaal.size() >= nbsp.size() && kaal.compare(kaal.size() - nbsp.size(), nbsp.size(), nbsp) == 0)
+            kaal.erase(kaal.size() - nbsp.size());
+        if (kaal == t) return kaal;
+        t = kaal;
     }
+}
+
+// The composition cell's storeys ("A+B" or "A+B:alias") and its alias (the cell itself when it names no storeys).
+void SamenstellingVanCel(const std::string& cel, std::vector<std::string>& lagen, std::string& alias) {
+    lagen.clear();
+    if (cel.find('+') == std::string::npos) {
+        alias = Trim(cel);
+        return;
+    }
+    const std::string leden = GetCharSeparatedField(cel, 1, ':');
+    alias = Trim(GetCharSeparatedField(cel, 2, ':'));
+    const int n = CountSubstring("+", leden) + 1;
+    for (int i = 1; i <= n; ++i) {
+        const std::string lid = Trim(GetCharSeparatedField(leden, i, '+'));
+        if (!lid.empty()) lagen.push_back(lid);
+    }
+}
+
+bool InNamen(const std::vector<std::string>& namen, const std::string& naam) {
+    for (const std::string& n : namen)
+        if (SameNameAz(n, naam)) return true;
     return false;
 }
 
@@ -116,23 +157,80 @@ int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, boo
 }
 
 int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind) {
-    if (nrbrandruimten > 0) {
-        return 0;
-    }
+    // The grids are checked whether or not the model holds compartments already: before every run it does.
     BeginFindings();
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string& cel = grid.cell(column, r);
         if (cel.empty()) {
             continue;
         }
-        const std::string t = Trim(cel);
-        if (!IsSoort(t)) {
-            AddFinding(grid, column, r, kind, " " + t + " ",
-                       "  is niet correct. Maak keuze uit:  industrie brandruimte brandruimte(2/3laags) vide patio "
-                       "dakopening");
+        if (!IsBekendeSoort(SoortVanCel(cel))) {
+            AddFinding(grid, column, r, kind, " " + TrimSoortcel(cel) + " ", kSoortEinde);
         }
     }
     return nrinvoerfouten;
+}
+
+int CheckScenarioCellen(const ui::StringGrid& openingen, const ui::StringGrid& ruimten,
+                        const ui::StringGrid& scenarios) {
+    BeginFindings();
+    std::vector<std::string> waargenomen;
+    std::vector<std::string> branden;
+    for (int r = 1; r < scenarios.rowCount(); ++r) {
+        const std::string brand = Trim(scenarios.cell(kolScenarioBrand, r));
+        if (brand.empty()) continue;
+        waargenomen.push_back(Trim(scenarios.cell(kolScenarioOpening, r)));
+        branden.push_back(brand);
+    }
+    if (branden.empty()) return 0;
+    // The compartments the scenarios burn, by name: each fire's own row (by name or alias) and its storeys.
+    std::vector<std::string> brandend;
+    std::vector<std::string> lagen;
+    std::string alias;
+    for (int r = 1; r < ruimten.rowCount(); ++r) {
+        const std::string naam = Trim(ruimten.cell(1, r));
+        if (naam.empty()) continue;
+        SamenstellingVanCel(ruimten.cell(kolRuimteSamenstelling, r), lagen, alias);
+        if (!InNamen(branden, naam) && (alias.empty() || !InNamen(branden, alias))) continue;
+        brandend.push_back(naam);
+        brandend.insert(brandend.end(), lagen.begin(), lagen.end());
+    }
+    for (int r = 1; r < openingen.rowCount(); ++r) {
+        const std::string naam = openingen.cell(1, r);
+        if (naam.empty()) continue;
+        if (!InNamen(waargenomen, Trim(naam)) && !InNamen(brandend, Trim(openingen.cell(kolOpeningRuimte, r))))
+            continue;
+        for (int k : {kolOpeningBreed, kolOpeningHoog})
+            if (Trim(openingen.cell(k, r)).empty()) AddFinding(openingen, k, r, 1, kLegeCel, kGeenGetal);
+    }
+    for (int r = 1; r < ruimten.rowCount(); ++r) {
+        const std::string naam = Trim(ruimten.cell(1, r));
+        const std::size_t hekje = naam.find('#');
+        // A cell of blanks only is the kind check's finding.
+        if (hekje == std::string::npos || !ruimten.cell(kolRuimteSoort, r).empty()) continue;
+        if (InNamen(brandend, naam.substr(0, hekje))) AddFinding(ruimten, kolRuimteSoort, r, 3, kLegeCel, kSoortEinde);
+    }
+    return nrinvoerfouten;
+}
+
+std::string SoortVanCel(const std::string& cel) {
+    std::string s = TrimSoortcel(cel);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool IsBekendeSoort(const std::string& soort) {
+    for (const char* s : kSoorten) {
+        if (soort == s) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SoortFoutTekst(int rij, const std::string& naam, const std::string& soort) {
+    return FindingText(3, rij, naam, "Soort", soort.empty() ? std::string(kLegeCel) : " " + soort + " ", kSoortEinde);
 }
 
 int CheckGridColumnYesNo(const ui::StringGrid& grid, int column, int kind) {

@@ -19,12 +19,29 @@ namespace qv {
 // allowHash, a cell holding "#" is read without its first character. Rows with an empty name (column 1) are
 // skipped.
 int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, bool allowHash);
-// Cells that are not one of the six compartment kinds; does nothing (0) while the model holds compartments.
+// Cells that are not one of the six compartment kinds, read as the conversion reads them (SoortVanCel); an empty
+// cell passes.
 int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind);
 // Cells that are neither a yes-word nor a no-word (an empty cell is wrong). Rows without a name are skipped.
 int CheckGridColumnYesNo(const ui::StringGrid& grid, int column, int kind);
 // Cells whose trimmed upper-case text does not occur in the upper-cased choices text (empty is wrong).
 int CheckGridColumnChoice(const ui::StringGrid& grid, int column, int kind, const std::string& choices);
+
+// The cells a scenario of the scenario grid needs filled: the width ("B") and height ("H") of every opening it
+// observes or burns (an opening of its fire, of a storey of its fire or of the compartment with its fire as alias),
+// and the kind of every sub-compartment ("#") of a compartment it burns, which decides whether that is a patio or a
+// void. An empty cell would read as 0 or as no kind. Names are compared ignoring the case of a to z.
+int CheckScenarioCellen(const ui::StringGrid& openingen, const ui::StringGrid& ruimten,
+                        const ui::StringGrid& scenarios);
+
+// The kind of a compartment as the model keeps it: the cell without blanks, control characters and non-breaking
+// spaces at either end, with the letters a to z in lower case.
+std::string SoortVanCel(const std::string& cel);
+// One of the six kinds the program knows, as SoortVanCel gives them.
+bool IsBekendeSoort(const std::string& soort);
+// The finding of a compartment kind the program does not know, as the kind check of the grid reports it, for the
+// compartment naam in grid row rij; an empty kind is shown as "lege cel".
+std::string SoortFoutTekst(int rij, const std::string& naam, const std::string& soort);
 
 // Reports the cell (column, row) of a grid of the kind that holds a number beyond ±kGrootsteGridgetal as the number
 // check of its column reports it (text ending "  is geen correct getal"), in the error list (while it holds fewer

@@ -28,12 +28,6 @@ namespace {
 // Lines the conversion of the input grids adds to the error list at most.
 constexpr int kLijstGrensGridtorooms = 500;
 
-std::string LowerAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 void MeldGridtorooms(const std::string& tekst, int brandruimte) {
     FoutLijstToevoegen(tekst, kLijstGrensGridtorooms);
     AddFoutTextOnce(tekst, 0, 0, 0, brandruimte);
@@ -87,7 +81,8 @@ void ConvertRoomRow(ui::StringGrid& grid, int row, int n, const GevelNaamIndex& 
     ruimte.bloknaam = grid.cell(11, row);
     ruimte.nivo = v(6);
     ruimte.topnivo = ruimte.nivo + ruimte.bH + ruimte.plafond - 0.001;
-    ruimte.soort = LowerAscii(grid.cell(7, row));
+    // As the kind check reads it: a blank or a non-breaking space pasted along with the word changes nothing.
+    ruimte.soort = SoortVanCel(grid.cell(7, row));
     ruimte.gridindex = row;
     LinkRoomFacades(n, gevelnamen);
 }

@@ -1,7 +1,7 @@
 // The model of a fire compartment whose facade ring can be left open, typed into the grids: compartment Brand
 // (about 10 x 10, 3.5 high, walls 0.3 thick) with the window OB, compartment Buur 8 m to the south with the window
-// O2, and scenario S01 a fire in Brand with the radiation on O2. Also the same over two storeys, and a facade typed
-// with its ends swapped (turned round).
+// O2, and scenario S01 a fire in Brand with the radiation on O2. Also the same over two storeys, a compartment with a
+// patio, and a facade typed with its ends swapped (turned round).
 #pragma once
 
 #include <cstddef>
@@ -39,6 +39,41 @@ inline void TypeOpenRingModel(const std::string& ring) {
     SetRow(qv::inputform->StringGrid1, 1, {"OB", "3", "0.5", "3", "2", "nee", "S", "Brand", "", ""});
     SetRow(qv::inputform->StringGrid1, 2, {"O2", "4", "0.5", "2", "1.5", "nee", "B3", "Buur", "", ""});
     SetRow(qv::Form1->StringGrid0, 1, {"S01", "Brand", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"}, 0);
+}
+
+// The patio's ring closed, and open: P1 left out.
+inline const std::string kPatioRingGesloten = "P4 P3 P2 P1";
+inline const std::string kPatioRingOpen = "P4 P3 P2";
+
+// A compartment KANT of 20 x 16 m with the patio KANT#P1 of 4 x 4 m in it (ring as given) and Buur 8 m to the
+// south with the window O2 facing KANT's window OK; scenario S01 a fire in KANT with the radiation on O2.
+inline void TypePatioModel(const std::string& patioRing) {
+    const std::vector<Cells> gevels = {
+        {"K1", "0", "0", "20", "0", "3", "90", "0", "0"},
+        {"K2", "20", "0", "20", "16", "3", "90", "0", "0"},
+        {"K3", "20", "16", "0", "16", "3", "90", "0", "0"},
+        {"K4", "0", "16", "0", "0", "3", "90", "0", "0"},
+        // The patio's facades face into it: clockwise seen from above, against its ring, which is linked
+        // counter-clockwise.
+        {"P1", "8", "6", "8", "10", "3", "90", "0", "0"},
+        {"P2", "8", "10", "12", "10", "3", "90", "0", "0"},
+        {"P3", "12", "10", "12", "6", "3", "90", "0", "0"},
+        {"P4", "12", "6", "8", "6", "3", "90", "0", "0"},
+        {"B1", "0", "-18", "10", "-18", "3", "90", "0", "0"},
+        {"B2", "10", "-18", "10", "-8", "3", "90", "0", "0"},
+        {"B3", "10", "-8", "0", "-8", "3", "90", "0", "0"},
+        {"B4", "0", "-8", "0", "-18", "3", "90", "0", "0"},
+    };
+    for (std::size_t i = 0; i < gevels.size(); ++i)
+        SetRow(qv::inputform->StringGrid2, static_cast<int>(i) + 1, gevels[i]);
+    SetRow(qv::inputform->StringGrid3, 1,
+           {"KANT", "20", "16", "3", "nee", "0", "brandruimte", "60", "0", "", "K1 K2 K3 K4"});
+    SetRow(qv::inputform->StringGrid3, 2, {"KANT#P1", "4", "4", "3", "nee", "0", "patio", "60", "0", "", patioRing});
+    SetRow(qv::inputform->StringGrid3, 3,
+           {"Buur", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "B1 B2 B3 B4"});
+    SetRow(qv::inputform->StringGrid1, 1, {"OK", "3", "0.5", "3", "2", "nee", "K1", "KANT", "", ""});
+    SetRow(qv::inputform->StringGrid1, 2, {"O2", "4", "0.5", "2", "1.5", "nee", "B3", "Buur", "", ""});
+    SetRow(qv::Form1->StringGrid0, 1, {"S01", "KANT", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"}, 0);
 }
 
 // Swaps the two ends of the facade in row `rij` of the facade grid: the facade turned round, as "Omkeren" does.

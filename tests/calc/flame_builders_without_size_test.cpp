@@ -79,14 +79,19 @@ protected:
     }
 };
 
-// R_BW2 of the fire BG_West given a width of 0, or none: S06 (whose own window R_BW1 is sound) and S08 (in front
-// of R_BW2) get a value and a verdict, no error line names R_BW2, and every row of the other fires is the row of the
-// unchanged model.
+// R_BW2 of the fire BG_West given a width of 0: S06 (whose own window R_BW1 is sound) and S08 (in front of R_BW2)
+// get a value and a verdict, no error line names R_BW2, and every row of the other fires is the row of the unchanged
+// model. Its width left empty is no width the fire can use: the run is refused with the one line that names the
+// cell, and no row gets a value.
 TEST_F(FlameBuildersWithoutSize, TheOtherWindowsOfTheFireKeepTheirScenarios) {
     const std::vector<std::vector<std::string>> voor = RunAll();
     for (const auto& rij : voor)
         ASSERT_NE(rij[kWaarde], "99.0") << rij[0] << " " << rij[kOordeel];
-    for (const char* breedte : {"0", ""}) {
+    ZetBreedte("R_BW2", "");
+    for (const auto& rij : RunAll())
+        EXPECT_EQ(rij[kWaarde], "") << rij[0];
+    EXPECT_EQ(FoutregelsMet("R_BW2"), std::vector<std::string>{"1#5#   R_BW2.B      lege cel  is geen correct getal"});
+    for (const char* breedte : {"0"}) {
         SCOPED_TRACE(std::string("B \"") + breedte + "\"");
         ZetBreedte("R_BW2", breedte);
         const std::vector<std::vector<std::string>> na = RunAll();

@@ -2,6 +2,7 @@
 // sub-compartment tests and the vertical facades of "industrie" rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -110,9 +111,11 @@ TEST_F(DimensionChecks, OpeningLimitsAndMessages) {
         qv::nropeningen = 1;
         qv::openingen.assign(2, qv::TOpening{});
         qv::openingen[1].name = c.naam;
-        qv::openingen[1].hi = c.hi;
+        // The sizes as typed; the conversion raises a height below zero before the check runs.
+        qv::openingen[1].gridhoogte = c.hi;
+        qv::openingen[1].hi = std::max(c.hi, 0.001);
         qv::openingen[1].omhoog = c.omhoog;
-        qv::openingen[1].wi = c.wi;
+        qv::openingen[1].wi_ori = c.wi;
         qv::CheckOpeningMaten();
         SCOPED_TRACE(c.naam + std::to_string(c.hi + 2 * c.omhoog + 4 * c.wi));
         EXPECT_EQ(Lines(), c.meldingen);

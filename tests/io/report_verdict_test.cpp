@@ -318,30 +318,7 @@ TEST_F(ReportVerdict, APatioWhoseRingDoesNotCloseGivesOnlyTheVerdictAndSaysWhere
         SCOPED_TRACE(open ? "patio ring open" : "patio ring closed");
         TearDown();
         SetUp();
-        const std::vector<Cells> gevels = {
-            {"K1", "0", "0", "20", "0", "3", "90", "0", "0"},
-            {"K2", "20", "0", "20", "16", "3", "90", "0", "0"},
-            {"K3", "20", "16", "0", "16", "3", "90", "0", "0"},
-            {"K4", "0", "16", "0", "0", "3", "90", "0", "0"},
-            // The patio's facades face into it: clockwise seen from above, against its ring, which is linked
-            // counter-clockwise.
-            {"P1", "8", "6", "8", "10", "3", "90", "0", "0"},
-            {"P2", "8", "10", "12", "10", "3", "90", "0", "0"},
-            {"P3", "12", "10", "12", "6", "3", "90", "0", "0"},
-            {"P4", "12", "6", "8", "6", "3", "90", "0", "0"},
-            {"B1", "0", "-18", "10", "-18", "3", "90", "0", "0"},
-            {"B2", "10", "-18", "10", "-8", "3", "90", "0", "0"},
-            {"B3", "10", "-8", "0", "-8", "3", "90", "0", "0"},
-            {"B4", "0", "-8", "0", "-18", "3", "90", "0", "0"},
-        };
-        for (std::size_t i = 0; i < gevels.size(); ++i)
-            Facade(static_cast<int>(i) + 1, gevels[i]);
-        Room(1, {"KANT", "20", "16", "3", "nee", "0", "brandruimte", "60", "0", "", "K1 K2 K3 K4"});
-        Room(2, {"KANT#P1", "4", "4", "3", "nee", "0", "patio", "60", "0", "", open ? "P4 P3 P2" : "P4 P3 P2 P1"});
-        Room(3, {"Buur", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "B1 B2 B3 B4"});
-        Opening(1, {"OK", "3", "0.5", "3", "2", "nee", "K1", "KANT", "", ""});
-        Opening(2, {"O2", "4", "0.5", "2", "1.5", "nee", "B3", "Buur", "", ""});
-        Scenario(1, {"S01", "KANT", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
+        TypePatioModel(open ? kPatioRingOpen : kPatioRingGesloten);
         SaveAs("kant.npr");
         ASSERT_TRUE(CalculateAll());
 

@@ -2,8 +2,10 @@
 // findings table and its messages, and the number checks of single dialog fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "model/declaratie.h"
 #include "model/gridchecks.h"
@@ -102,32 +104,36 @@ TEST_F(GridChecks, FindingsTableGrowsBeyondItsStartLength) {
     EXPECT_EQ(invoerfouten[350].gevel, 350);
 }
 
+// The kind check reads a cell as the conversion does (blanks and non-breaking spaces around it dropped, a to z in
+// any case), also once the model holds compartments: it runs before every calculation.
 TEST_F(GridChecks, KindCheckWordsAndMessage) {
     struct Case {
         const char* cell;
         bool ok;
     };
-    const Case cases[] = {
-        {"dakopening", true}, {" vide ", true}, {"brandruimte(2/3laags)", true}, {"", true},
-        {"Vide", false},      {"   ", false},   {"vide patio", false},           {"industrie,", false}};
+    const Case cases[] = {{"dakopening", true},
+                          {" vide ", true},
+                          {"brandruimte(2/3laags)", true},
+                          {"", true},
+                          {"Vide", true},
+                          {"patio\xC2\xA0", true},
+                          {"\xC2\xA0 industrie\t", true},
+                          {"   ", false},
+                          {"vide patio", false},
+                          {"industrie,", false},
+                          {"kantoor", false},
+                          {"pa\xC2\xA0tio", false}};
+    qv::nrbrandruimten = 1;
     for (const Case& c : cases) {
         Cell(c.cell);
         EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), c.ok ? 0 : 1) << "[" << c.cell << "]";
     }
     grid.setCell(1, 1, ""); // a row without a name is checked too
-    Cell(" Vide ");
+    Cell(" Kantoor\xC2\xA0");
     ASSERT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 1);
-    EXPECT_EQ(invoerfouten[1].tekst, "3#1#   .Re       Vide   is niet correct. Maak keuze uit:  industrie brandruimte "
-                                     "brandruimte(2/3laags) vide patio dakopening");
+    EXPECT_EQ(invoerfouten[1].tekst, "3#1#   .Re       Kantoor   is niet correct. Maak keuze uit:  industrie "
+                                     "brandruimte brandruimte(2/3laags) vide patio dakopening");
     EXPECT_EQ(invoerfouten[1].brandruimte, 1);
-}
-
-TEST_F(GridChecks, KindCheckDoesNothingOnceTheModelHoldsCompartments) {
-    Cell("x");
-    ASSERT_EQ(qv::CheckGridColumnNumeric(grid, 2, 1, false), 1);
-    qv::nrbrandruimten = 1;
-    EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 0);
-    EXPECT_EQ(nrinvoerfouten, 1); // the table is not touched
 }
 
 TEST_F(GridChecks, YesNoWordsAreNotTrimmed) {
@@ -144,6 +150,43 @@ TEST_F(GridChecks, YesNoWordsAreNotTrimmed) {
     Cell("x");
     ASSERT_EQ(qv::CheckGridColumnYesNo(grid, 2, 3), 1);
     EXPECT_EQ(invoerfouten[1].tekst, "3#1#   o1.Re      x  is niet ja of nee");
+}
+
+// The cells a scenario needs: the width and height of the openings it observes or burns (of its fire named by name
+// or alias, and of the storeys of a fire over storeys) and the kind of the sub-compartments of what it burns; an
+// opening or a sub-compartment no scenario uses may keep an empty cell. Names compared ignoring case.
+TEST_F(GridChecks, CellsAScenarioNeedsMayNotBeEmpty) {
+    qv::ui::StringGrid o, b, s;
+    auto rij = [](qv::ui::StringGrid& g, int r, const std::vector<std::string>& cellen, int eerste) {
+        g.setColCount(std::max(g.colCount(), eerste + static_cast<int>(cellen.size())));
+        g.setRowCount(std::max(g.rowCount(), r + 1));
+        for (std::size_t i = 0; i < cellen.size(); ++i)
+            g.setCell(eerste + static_cast<int>(i), r, cellen[i]);
+    };
+    rij(o, 0, {"naam", "Re", "Omh", "B", "H", "opg./type", "gevel", "brandruimte"}, 1);
+    rij(b, 0, {"naam", "Breed", "Diep", "Hoog", "Gered.", "Nivo", "Soort", "wbdbo/qm", "d.plafond", "Samenstelling"},
+        1);
+    rij(o, 1, {"OA", "1", "0", "2", "", "nee", "G1", "A"}, 1);   // the fire's window
+    rij(o, 2, {"OW", "1", "0", "", "1.5", "nee", "G2", "W"}, 1); // observed
+    rij(o, 3, {"OZ", "1", "0", "", "", "nee", "G3", "Z"}, 1);    // no scenario uses it
+    rij(o, 4, {"OL", "1", "0", "2", " ", "nee", "G4", "L1"}, 1); // a storey of the fire HAL
+    rij(b, 1, {"A", "10", "10", "3", "nee", "0", "brandruimte"}, 1);
+    rij(b, 2, {"a#P1", "4", "4", "3", "nee", "0", ""}, 1);
+    rij(b, 3, {"Z#P1", "4", "4", "3", "nee", "0", ""}, 1);
+    rij(b, 4, {"L12", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "L1 + L2:HAL"}, 1);
+    rij(b, 5, {"A#P2", "4", "4", "3", "nee", "0", "  "}, 1); // the kind check's finding
+    rij(s, 1, {"S01", "a", "ow"}, 0);
+    rij(s, 2, {"S02", "hal", "OA"}, 0);
+    ASSERT_EQ(qv::CheckScenarioCellen(o, b, s), 4);
+    EXPECT_EQ(invoerfouten[1].tekst, "1#1#   OA.H      lege cel  is geen correct getal");
+    EXPECT_EQ(invoerfouten[2].tekst, "1#2#   OW.B      lege cel  is geen correct getal");
+    EXPECT_EQ(invoerfouten[3].tekst, "1#4#   OL.H      lege cel  is geen correct getal");
+    EXPECT_EQ(invoerfouten[4].tekst, "3#2#   a#P1.Soort      lege cel  is niet correct. Maak keuze uit:  industrie "
+                                     "brandruimte brandruimte(2/3laags) vide patio dakopening");
+    EXPECT_EQ(invoerfouten[4].brandruimte, 2);
+    s.setCell(1, 1, "");
+    s.setCell(1, 2, "");
+    EXPECT_EQ(qv::CheckScenarioCellen(o, b, s), 0) << "no scenario burns anything";
 }
 
 TEST_F(GridChecks, ChoiceIsASubstringTestOfTheTrimmedUpperCaseCell) {

@@ -1,0 +1,117 @@
+// The kinds of the compartments a scenario's fire burns and the size and place of the opening it observes, checked
+// for each row of a run: the conversion reads them without complaint, so a row would otherwise get a number from
+// a patio taken for a compartment or from an observation point off its facade.
+#include "check/scenarioinvoer.h"
+
+#include <string>
+#include <vector>
+
+#include "forms/foutfrm.h"
+#include "model/checkreport.h"
+#include "model/declaratie.h"
+#include "model/fouten.h"
+#include "model/gridchecks.h"
+#include "model/texthelpers.h"
+
+namespace qv {
+
+namespace {
+
+// Room an observation opening may stand beyond the edge of its facade or its compartment's ceiling.
+constexpr double kMaatspeling = 0.001;
+
+// Once in the error list and the error table, whatever an earlier check of the run said.
+void MeldScenarioinvoer(const std::string& tekst, int opening, int gevel, int brandruimte) {
+    ernstbuitennorm = true;
+    for (int i = 1; i <= nrfouten && i < static_cast<int>(fouten.size()); ++i)
+        if (fouten[static_cast<std::size_t>(i)].tekst == tekst) return;
+    FoutLijstToevoegen(tekst, 0);
+    AddFoutTextOnce(tekst, 0, opening, gevel, brandruimte);
+}
+
+// The main compartment's part of a name: the text before "#".
+std::string HoofdnaamScenarioinvoer(const std::string& naam) {
+    return naam.substr(0, naam.find('#'));
+}
+
+// The compartments the fire burns by their own rows: the one named so (or with that alias) and, for a fire over
+// several storeys, each storey its composition names.
+std::vector<int> BrandendeRijen(const std::string& brand) {
+    std::vector<int> rijen;
+    const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int b = 1; b <= laatste; ++b) {
+        const Tbrandruimte& r = brandruimtes[static_cast<std::size_t>(b)];
+        if (!SameNameAz(r.naam, brand) && !(!r.alias.empty() && SameNameAz(r.alias, brand))) continue;
+        rijen.push_back(b);
+        for (int n = 1;; ++n) {
+            const std::string lid = Trim(GetCharSeparatedField(r.samenstelling, n, '+'));
+            if (lid.empty()) break;
+            bool viaAlias = false;
+            const int s = FindBrandruimteByName(lid, viaAlias);
+            if (GeldigeBrandruimte(s) && s != b) rijen.push_back(s);
+        }
+    }
+    return rijen;
+}
+
+} // namespace
+
+bool SoortenVanBrandOnbruikbaar(const std::string& brand) {
+    if (brand.empty()) return false;
+    const std::vector<int> rijen = BrandendeRijen(brand);
+    bool gevonden = false;
+    const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int b = 1; b <= laatste; ++b) {
+        const Tbrandruimte& r = brandruimtes[static_cast<std::size_t>(b)];
+        const bool sub = r.naam.find('#') != std::string::npos;
+        bool hoort = false;
+        for (int k : rijen) {
+            const std::string& naam = brandruimtes[static_cast<std::size_t>(k)].naam;
+            hoort = hoort || k == b || (sub && SameNameAz(HoofdnaamScenarioinvoer(r.naam), naam));
+        }
+        if (!hoort) continue;
+        // An empty kind of the fire's own rows is the fire model's to report ("geen soort ingevuld").
+        if (IsBekendeSoort(r.soort) || (r.soort.empty() && !sub)) continue;
+        MeldScenarioinvoer(SoortFoutTekst(r.gridindex, r.naam, r.soort), 0, 0, b);
+        gevonden = true;
+    }
+    return gevonden;
+}
+
+bool WaarneemopeningOnbruikbaar(const std::string& opening, const std::string& brand) {
+    const int oi = FindOpeningByName(opening);
+    if (!GeldigeIndex(oi, nropeningen, openingen)) return false;
+    const TOpening& o = openingen[static_cast<std::size_t>(oi)];
+    // A window of the fire itself (a point in front of it) is placed and sized by the fire's own checks.
+    for (int b : BrandendeRijen(brand))
+        if (b == o.b_index) return false;
+    bool gevonden = false;
+    // As typed: the conversion raises a height below zero before anything else looks at it.
+    if (o.gridhoogte < 0.0) {
+        MeldScenarioinvoer("Hoogte van opening " + o.name + " is te klein ", oi, 0, 0);
+        gevonden = true;
+    }
+    if (o.wi_ori < 0.0) {
+        MeldScenarioinvoer("Breedte van opening " + o.name + " is te klein ", oi, 0, 0);
+        gevonden = true;
+    }
+    if (gevonden || o.dakopening) return gevonden;
+    if (GeldigeIndex(o.g_index, nrgevels, gevels)) {
+        const Tgevel& g = gevels[static_cast<std::size_t>(o.g_index)];
+        if (o.rechts < -kMaatspeling || o.rechts + o.breed > g.breed + kMaatspeling) {
+            MeldScenarioinvoer("Opening " + o.name + "valt buiten gevel " + g.name + " Pas positie opening aan!", oi,
+                               o.g_index, 0);
+            gevonden = true;
+        }
+    }
+    if (GeldigeBrandruimte(o.b_index)) {
+        const Tbrandruimte& b = brandruimtes[static_cast<std::size_t>(o.b_index)];
+        if (b.nivo + b.bH - o.topnivo < -kMaatspeling) {
+            MeldScenarioinvoer("Opening " + o.name + " steekt boven " + b.naam + "  uit", oi, 0, o.b_index);
+            gevonden = true;
+        }
+    }
+    return gevonden;
+}
+
+} // namespace qv
