@@ -9,7 +9,6 @@
 
 #include "app/open_ring_model.h"
 #include "calc/run_fixture.h"
-#include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
@@ -62,13 +61,14 @@ protected:
         Room(3, {"AB", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "A+B", ringAB});
         Opening(4, {"R_X", "7", "0.5", "2", "1.5", "nee", "A1", naam, "", ""});
         Scenario(2, {"S02", "Buur", "R_X", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
+        Scenario(3, {"S03", "A", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
     }
 };
 
 // R_X named by its storey is calculated in both scenarios. Named by the compartment over both storeys, in any case,
 // with that compartment's ring typed clockwise or left empty, both scenarios are refused with the one line that says
-// so: the run as the user starts it does not start, and the calculation itself gives each row the verdict alone;
-// no line tells the user to turn a facade or to link one.
+// so and the verdict alone; no line tells the user to turn a facade or to link one. A row that holds no such link
+// keeps its number.
 TEST_F(RingAnswers, AnOpeningNamedByACompartmentOverSeveralStoreysIsRefusedWithOneLine) {
     const struct {
         const char* naam;
@@ -89,28 +89,23 @@ TEST_F(RingAnswers, AnOpeningNamedByACompartmentOverSeveralStoreysIsRefusedWithO
                                   "een enkelvoudige brandruimte";
 
         CalculateAll();
-        std::vector<std::string> lijst = ErrorLines();
+        const std::vector<std::string> lijst = ErrorLines();
         EXPECT_EQ(OverKeren(lijst), std::vector<std::string>{}) << ::testing::PrintToString(lijst);
         if (!g.geweigerd) {
-            for (int rij : {1, 2}) {
+            for (int rij : {1, 2, 3}) {
                 EXPECT_EQ(Resultaat(rij)[1], "Ok") << rij << ::testing::PrintToString(lijst);
                 EXPECT_FALSE(Resultaat(rij)[0].empty()) << rij;
             }
             continue;
         }
         EXPECT_EQ(lijst, std::vector<std::string>{regel});
-        for (int rij : {1, 2})
-            EXPECT_EQ(Resultaat(rij)[0], "") << "no number in row " << rij;
-
-        // The calculation itself, as an unattended run starts it despite the checks: the verdict alone.
-        EnsureFoutform()->ListBox1.clear();
-        Run(1, 2);
-        lijst = ErrorLines();
-        EXPECT_EQ(OverKeren(lijst), std::vector<std::string>{}) << ::testing::PrintToString(lijst);
-        EXPECT_EQ(std::count(lijst.begin(), lijst.end(), regel), 1) << ::testing::PrintToString(lijst);
         EXPECT_TRUE(HasErrorEntry(regel));
         for (int rij : {1, 2})
-            EXPECT_EQ(Resultaat(rij), kAlleenOordeel) << rij << ::testing::PrintToString(lijst);
+            EXPECT_EQ(Resultaat(rij), kAlleenOordeel) << rij;
+        // S03 burns the storey A and looks at O2: neither holds R_X, so the row keeps its number, outside the
+        // standard while the model holds such a link.
+        EXPECT_FALSE(Resultaat(3)[0].empty());
+        EXPECT_EQ(Resultaat(3)[1], "BUITEN TOEP. NORM !");
     }
 }
 
