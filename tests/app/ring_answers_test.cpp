@@ -66,9 +66,9 @@ protected:
 };
 
 // R_X named by its storey is calculated in both scenarios. Named by the compartment over both storeys, in any case,
-// with that compartment's ring typed clockwise or left empty, both scenarios are refused with the one line that says
-// so and the verdict alone; no line tells the user to turn a facade or to link one. A row that holds no such link
-// keeps its number.
+// with that compartment's ring typed clockwise or left empty, "Controle invoer" lists the one line that says so, and
+// the run gives both scenarios that line and the verdict alone; no line tells the user to turn a facade or to link one.
+// A row that holds no such link keeps its number.
 TEST_F(RingAnswers, AnOpeningNamedByACompartmentOverSeveralStoreysIsRefusedWithOneLine) {
     const struct {
         const char* naam;
@@ -87,6 +87,10 @@ TEST_F(RingAnswers, AnOpeningNamedByACompartmentOverSeveralStoreysIsRefusedWithO
         TwoStoreysWithRX(g.naam, g.ringAB);
         const std::string regel = "Opening R_X is gekoppeld aan samengestelde  brandruimte AB! Koppel de opening aan "
                                   "een enkelvoudige brandruimte";
+
+        // "Controle invoer" says what the run will refuse.
+        inputform->check1MenuClick();
+        EXPECT_EQ(ErrorLines(), g.geweigerd ? std::vector<std::string>{regel} : std::vector<std::string>{});
 
         CalculateAll();
         const std::vector<std::string> lijst = ErrorLines();
