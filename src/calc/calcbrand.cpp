@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calc/afstandsregels.h"
 #include "calc/berekenbc.h"
@@ -282,6 +283,7 @@ bool calcbrand::RekenRij(int rij) {
     // numbers.
     zonderbrand_ = BrandZonderVuur();
     if (WaarneemgevelOmgekeerd(sc)) zonderbrand_ = true;
+    if (OpeningSamengesteldGekoppeld(sc)) zonderbrand_ = true;
     // So does a compartment of the fire of a kind the program does not know, and an observation opening that is
     // not where its facade is.
     if (SoortenVanBrandOnbruikbaar(brandnaam)) zonderbrand_ = true;
@@ -411,6 +413,34 @@ bool calcbrand::WaarneemgevelOmgekeerd(int sc) {
     if (!RingSluit(r) || !RingGevelOmgekeerd(r, pos)) return false;
     MeldOmgekeerdeGevel(b, pos, opening);
     return true;
+}
+
+bool calcbrand::OpeningSamengesteldGekoppeld(int sc) {
+    const std::string& brand = m_->actievebrand;
+    const std::string& waarneming = m_->scenarios[static_cast<std::size_t>(sc)].opening;
+    const int waargenomen = BevatTekst(waarneming, "staal") ? 0 : FindOpeningByName(waarneming);
+    // The names by which an opening joins the row's fire: those of its compartments and their aliases.
+    std::vector<const std::string*> namen;
+    const int ruimten = LaatsteIndex(m_->nrbrandruimten, m_->brandruimtes);
+    for (int b = 1; b <= ruimten; ++b) {
+        const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
+        if (!SameNameAz(r.naam, brand) && !SameNameAz(r.alias, brand)) continue;
+        namen.push_back(&r.naam);
+        if (!r.alias.empty()) namen.push_back(&r.alias);
+    }
+    bool gekoppeld = false;
+    const int laatste = LaatsteIndex(m_->nropeningen, m_->openingen);
+    for (int i = 1; i <= laatste; ++i) {
+        const TOpening& o = m_->openingen[static_cast<std::size_t>(i)];
+        const bool vanBrand =
+            std::any_of(namen.begin(), namen.end(), [&o](const std::string* n) { return SameNameAz(*n, o.b_name); });
+        if (!vanBrand && i != waargenomen) continue;
+        const int k = SamengesteldGekoppeld(i);
+        if (k == 0) continue;
+        MeldEenmaal(KoppelingSamengesteldTekst(i, k), i, o.g_index, k);
+        gekoppeld = true;
+    }
+    return gekoppeld;
 }
 
 TVectorj calcbrand::PuntVanPas(int sc, int opi) const {

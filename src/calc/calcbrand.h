@@ -88,6 +88,9 @@ private:
     // The observation opening of scenario sc stands on a facade that runs against the ring of the compartment it
     // belongs to (reported, with the severity flag).
     bool WaarneemgevelOmgekeerd(int sc);
+    // An opening of the row's fire, or its observed opening, names a combined compartment or one over several
+    // storeys (SamengesteldGekoppeld): reported once, and the row gets the verdict without numbers.
+    bool OpeningSamengesteldGekoppeld(int sc);
     // Reports the facade at ring position pos of compartment brandruimte, turned with the opening in it, once.
     void MeldOmgekeerdeGevel(int brandruimte, int pos, int opening);
     // Sets the severity flag and lists tekst once, in the error list and the error table.

@@ -111,7 +111,8 @@ bool KeerBlokgevelsOm(int brandruimte) {
 }
 
 void CheckGekoppeldeGevels(int brandruimte) {
-    if (!GeldigeBrandruimte(brandruimte)) {
+    // An opening that names a compartment over several storeys is refused for that (CheckOpeningKoppelingSamengesteld).
+    if (!GeldigeBrandruimte(brandruimte) || brandruimtes[brandruimte].soort == soortMeerlaags) {
         return;
     }
     const int last = LaatsteIndex(nropeningen, openingen);

@@ -22,6 +22,23 @@ bool OudeEditieNietIndustrie(int brandruimte) {
            rekenopties.jaartal < 2016;
 }
 
+// Compartment k, found through an alias or by its name, makes an opening linked to it belong to no one compartment:
+// an alias names compartments joined into one fire, and a compartment over several storeys holds its facades in its
+// storeys.
+bool SamengesteldeKoppeling(int k, bool viaAlias) {
+    return GeldigeBrandruimte(k) && (viaAlias || brandruimtes[k].soort == soortMeerlaags);
+}
+
+// The error table holds tekst already.
+bool FoutTekstGemeld(const std::string& tekst) {
+    for (int i = 1; i <= nrfouten; ++i) {
+        if (fouten[i].tekst == tekst) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void CheckOpeningVerhouding(int brandruimte) {
@@ -70,6 +87,20 @@ void CheckOpeningOppervlak(int brandruimte) {
     }
 }
 
+int SamengesteldGekoppeld(int opening) {
+    if (!GeldigeIndex(opening, nropeningen, openingen) || openingen[opening].name.empty()) {
+        return 0;
+    }
+    bool viaAlias = false;
+    const int k = FindBrandruimteByName(openingen[opening].b_name, viaAlias);
+    return SamengesteldeKoppeling(k, viaAlias) ? k : 0;
+}
+
+std::string KoppelingSamengesteldTekst(int opening, int brandruimte) {
+    return "Opening " + openingen[opening].name + " is gekoppeld aan samengestelde " + " brandruimte " +
+           brandruimtes[brandruimte].naam + "! Koppel de opening aan een enkelvoudige brandruimte";
+}
+
 void CheckOpeningKoppelingSamengesteld() {
     const int last = LaatsteIndex(nropeningen, openingen);
     // Only compartment names are looked up: the openings need no index of their own.
@@ -82,13 +113,15 @@ void CheckOpeningKoppelingSamengesteld() {
         }
         bool viaAlias = false;
         const int k = brandruimtenamen.Zoek(o.b_name, viaAlias);
-        if (k < 1 || !viaAlias) {
+        if (!SamengesteldeKoppeling(k, viaAlias)) {
             continue;
         }
         ernstbuitennorm = true;
-        MeldTekstOnce("Opening " + o.name + " is gekoppeld aan samengestelde " + " brandruimte " +
-                          brandruimtes[k].naam + "! Koppel de opening aan een enkelvoudige brandruimte",
-                      modelchecklimiet, 0, i, o.g_index, k);
+        // Listed once, however often the check runs before and during a run.
+        const std::string tekst = KoppelingSamengesteldTekst(i, k);
+        if (!FoutTekstGemeld(tekst)) {
+            MeldTekstOnce(tekst, modelchecklimiet, 0, i, o.g_index, k);
+        }
     }
 }
 

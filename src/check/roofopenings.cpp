@@ -59,7 +59,11 @@ void MaakDakopeningen(int opening) {
     if (!GeldigeIndex(opening, nropeningen, openingen)) return;
     const int bi = openingen[opening].DakopeningB_index;
     if (!GeldigeIndex(bi, nrbrandruimten, brandruimtes)) return;
-    MaakBrandruimteGeometrie(bi, false);
+    {
+        // The outline alone: the same whatever fire the 3D view chose.
+        const BouwZonderBrand zonderbrand;
+        MaakBrandruimteGeometrie(bi, false);
+    }
 
     TOpening& o = openingen[opening];
     const Tbrandruimte& b = brandruimtes[bi];

@@ -39,10 +39,13 @@ thread_local Tgevel geenGevel;
 
 // The facade lists of the fire that a run builds its compartments for (BrandVoorRingbouw), or null.
 thread_local const std::string* runbrandgevels = nullptr;
+// Stands in runbrandgevels while a BouwZonderBrand lives: the builds check no ring for a fire.
+const std::string geenbrandgevels;
 
 // The facade lists of the fire a build checks its ring for: the run's fire while a run holds one, otherwise the fire
 // chosen in the 3D view; null when there is none.
 const std::string* BrandgevelsVoorBouw() {
+    if (runbrandgevels == &geenbrandgevels) return nullptr;
     if (runbrandgevels != nullptr) return runbrandgevels;
     if (!gekozenbrand.empty() && gekozenbrand != "geblust") return &actievenamen;
     return nullptr;
@@ -351,6 +354,10 @@ void Bouwer::WanddikteNaastVerbindingsgevels() {
 // Step 13: neighbours in line with different wall thicknesses, and reversed facades that carry openings.
 // False when the build stops.
 bool Bouwer::UitgelijndeBurenEnOmgekeerdeGevels() {
+    // A ring linked clockwise seen from above builds every facade facing in, whichever way each runs: the build says
+    // that of the ring alone, as a run does, and which facades run against the ring is judged once it is linked again.
+    const bool rechtsom = RingRechtsom(B_);
+    bool rechtsomGestopt = false;
     for (int i = 1; i <= n_; ++i) {
         const Tgevel& A = Gevel(i);
         const Tgevel& Bg = Gevel(Next(i));
@@ -362,6 +369,10 @@ bool Bouwer::UitgelijndeBurenEnOmgekeerdeGevels() {
                  ernstbuitennorm, Index(i), Index(Next(i)));
         int k = 0;
         if (!Draai(i) || !OpeningTussenNivos(A.name, k, B_.nivo, B_.topnivo)) continue;
+        if (rechtsom) {
+            rechtsomGestopt = true;
+            break;
+        }
         const std::string& opening = openingen[k].name;
         const std::string tekst =
             A.dubbel ? "Gevel " + A.name + " bevat openingen (bijv: " + opening +
@@ -369,6 +380,12 @@ bool Bouwer::UitgelijndeBurenEnOmgekeerdeGevels() {
                            ". Dit mag niet; selecteer de gevels opnieuw en koppel ze aan deze brandruimte "
                      : OmgekeerdeGevelTekst(A.name, opening, B_.naam);
         MeldOnce(tekst, ernstbuitennorm, k, Index(i));
+        return false;
+    }
+    // A build that reports is one of a fire's compartments, which has no fire with such a ring; a quiet build stops
+    // only where it stopped for a facade with an opening.
+    if (rechtsom && (rapporteer_ || rechtsomGestopt)) {
+        MeldOnce(RechtsomRingTekst(B_.naam), ernstbuitennorm, 0, 0);
         return false;
     }
     return true;
@@ -703,6 +720,16 @@ std::string RechtsomRingTekst(const std::string& ruimte) {
            aanhaling + "omkeren gevel" + aanhaling + " ";
 }
 
+void MeldRechtsomGekoppeldeRingen() {
+    const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
+    for (int b = 1; b <= laatste; ++b) {
+        const Tbrandruimte& r = brandruimtes[b];
+        if (r.naam.empty() || r.soort == "dakopening" || !RingRechtsom(r)) continue;
+        ernstbuitennorm = true;
+        MeldTekstOnce(RechtsomRingTekst(r.naam), modelchecklimiet, 0, 0, 0, b);
+    }
+}
+
 int OmgekeerdeGevelMetOpening(const Tbrandruimte& ruimte, int& opening) {
     opening = 0;
     if (!RingSluit(ruimte)) return 0;
@@ -736,6 +763,8 @@ int RuimteVanOpeningGevel(int opening, int& pos) {
     const TOpening& o = openingen[opening];
     if (o.g_name.empty()) return 0;
     const auto positie = [&o](const Tbrandruimte& r) {
+        // A compartment over several storeys has no ring of its own: its storeys hold the facades.
+        if (r.soort == soortMeerlaags) return 0;
         const int n = LaatsteIndex(r.nrblokgevels, r.blokgevels);
         for (int i = 1; i <= n; ++i)
             if (RingGevelIndex(r, i) != 0 && RingGevel(r, i).name == o.g_name) return i;
@@ -765,6 +794,14 @@ BrandVoorRingbouw::BrandVoorRingbouw(const std::string& gevelnamen) : vorige_(ru
 }
 
 BrandVoorRingbouw::~BrandVoorRingbouw() {
+    runbrandgevels = vorige_;
+}
+
+BouwZonderBrand::BouwZonderBrand() : vorige_(runbrandgevels) {
+    runbrandgevels = &geenbrandgevels;
+}
+
+BouwZonderBrand::~BouwZonderBrand() {
     runbrandgevels = vorige_;
 }
 

@@ -33,6 +33,8 @@ bool RingGevelOmgekeerd(const Tbrandruimte& ruimte, int pos);
 bool RingRechtsom(const Tbrandruimte& ruimte);
 // The error text of compartment `ruimte`, whose ring runs clockwise.
 std::string RechtsomRingTekst(const std::string& ruimte);
+// Lists every compartment (roof openings aside) whose ring runs clockwise (RingRechtsom), with ernstbuitennorm.
+void MeldRechtsomGekoppeldeRingen();
 // The first ring position of a closed ring whose facade runs against the ring and holds an opening between the
 // compartment's levels (a connecting facade, which stands in the ring both ways, aside), with that opening in
 // `opening`; 0 when there is none or the ring does not close.
@@ -41,7 +43,8 @@ int OmgekeerdeGevelMetOpening(const Tbrandruimte& ruimte, int& opening);
 std::string OmgekeerdeGevelTekst(const std::string& gevel, const std::string& opening, const std::string& ruimte);
 // The compartment that the facade of `opening` belongs to: the compartment the opening names when its ring holds the
 // facade, otherwise the one compartment whose ring holds it, with the facade's ring position in pos; 0 (and pos 0)
-// when the facade stands in no ring or in several without the compartment named.
+// when the facade stands in no ring or in several without the compartment named. A compartment over several storeys
+// is never the answer: the run builds no ring for it.
 int RuimteVanOpeningGevel(int opening, int& pos);
 
 // While it lives, every compartment build on this thread checks its ring as the 3D view checks a chosen fire (wall
@@ -54,6 +57,19 @@ public:
     ~BrandVoorRingbouw();
     BrandVoorRingbouw(const BrandVoorRingbouw&) = delete;
     BrandVoorRingbouw& operator=(const BrandVoorRingbouw&) = delete;
+
+private:
+    const std::string* vorige_;
+};
+
+// While it lives, every compartment build on this thread checks no ring for a fire, whatever fire the 3D view chose:
+// for a build that only shapes an outline, such as the compartment under a roof opening when the grids are converted.
+class BouwZonderBrand {
+public:
+    BouwZonderBrand();
+    ~BouwZonderBrand();
+    BouwZonderBrand(const BouwZonderBrand&) = delete;
+    BouwZonderBrand& operator=(const BouwZonderBrand&) = delete;
 
 private:
     const std::string* vorige_;

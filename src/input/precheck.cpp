@@ -9,6 +9,8 @@
 
 #include "check/dimensionchecks.h"
 #include "check/hellendegevels.h"
+#include "check/openinglinks.h"
+#include "check/roomgeometry.h"
 #include "forms/form1.h"
 #include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
@@ -322,6 +324,12 @@ void Tinputform::check1MenuClick() {
     f->ListBox1.clear();
     f->ListBox2.clear();
     check1Click();
+    // A ring linked clockwise, and an opening named by a combined compartment, as a run says them (on a model the
+    // check could convert).
+    if (!ernstfout && !RunStopRequested() && !rekenthreadactief) {
+        MeldRechtsomGekoppeldeRingen();
+        CheckOpeningKoppelingSamengesteld();
+    }
     if (!(ernstfout || ernstbuitennorm || ernstwaarschuwing) || batchloopt) return;
     foutbron.clear();
     f->show();

@@ -199,10 +199,16 @@ TEST_F(CompartmentGeometry, WallThicknessOfFacadesInLineForModelAndMirrorImage) 
         gekozenbrand = "K";
         const int b = MaakGeknikteRuimte(gespiegeld);
         MaakBrandruimteGeometrie(b, true);
-        EXPECT_EQ(Lines(), std::vector<std::string>{"Problemen met wanddikte Z1 en gevel Z2 in brandruimte K Probeer "
-                                                    "gelijke wanddikte, wanddikte 0 of plaats extra tussengevel"});
+        std::vector<std::string> verwacht = {"Problemen met wanddikte Z1 en gevel Z2 in brandruimte K Probeer "
+                                             "gelijke wanddikte, wanddikte 0 of plaats extra tussengevel"};
+        // The mirror image's ring runs clockwise seen from above: the build for a fire says so of the ring.
+        if (gespiegeld)
+            verwacht.push_back("Gevels van brandruimte K zijn (van boven gezien) met de klok mee gekoppeld; koppel de "
+                               "gevels opnieuw (tegen de klok in) en keer daarna omgekeerde gevels om via optie: "
+                               "\"omkeren gevel\" ");
+        EXPECT_EQ(Lines(), verwacht);
         EXPECT_EQ(Flags(), buitennorm);
-        ASSERT_EQ(nrfouten, 1);
+        ASSERT_EQ(nrfouten, static_cast<int>(verwacht.size()));
         EXPECT_EQ(fouten[1].gevel, 1);
         EXPECT_EQ(fouten[1].gevel2, 2);
     }
@@ -329,6 +335,41 @@ TEST_F(CompartmentGeometry, ReversedFacadeWithWindowStopsTheBuild) {
     gekozenbrand = "";
     EXPECT_TRUE(MaakBrandruimteGeometrie(b, true));
     EXPECT_EQ(brandruimtes[b].nrpos, 4);
+}
+
+// A ring linked clockwise with its facades drawn counter-clockwise: every facade runs against the ring, and K_1 holds
+// the window W1 or none. The build for a fire says that of the ring alone, as the run says it; a quiet build stops
+// where it stops for a facade turned with a window, and keeps its outline without one.
+TEST_F(CompartmentGeometry, AClockwiseRingIsReportedAsARingNotAsItsFacades) {
+    const std::string ring = "Gevels van brandruimte K zijn (van boven gezien) met de klok mee gekoppeld; koppel de "
+                             "gevels opnieuw (tegen de klok in) en keer daarna omgekeerde gevels om via optie: "
+                             "\"omkeren gevel\" ";
+    for (const bool raam : {true, false}) {
+        SCOPED_TRACE(raam ? "window in K_1" : "no window");
+        ResetModel();
+        ClearReports();
+        const int f1 = AddFacade("K_1", 0.0, 0.0, 10.0, 0.0, 3.0);
+        const int f2 = AddFacade("K_2", 10.0, 0.0, 10.0, -10.0, 3.0);
+        const int f3 = AddFacade("K_3", 10.0, -10.0, 0.0, -10.0, 3.0);
+        const int f4 = AddFacade("K_4", 0.0, -10.0, 0.0, 0.0, 3.0);
+        const int b = AddCompartment("K", {f1, f4, f3, f2}, 0.0, 3.0);
+        if (raam) {
+            TOpening& o = AddOpening("W1", "K_1");
+            o.rRO = {4.0, 0.5, 0.0};
+            o.rRB = {4.0, 2.0, 0.0};
+        }
+        gekozenbrand = "K";
+        EXPECT_EQ(MaakBrandruimteGeometrie(b, false), !raam);
+        EXPECT_TRUE(Lines().empty());
+        EXPECT_EQ(Flags(), geen);
+        EXPECT_FALSE(MaakBrandruimteGeometrie(b, true));
+        EXPECT_EQ(brandruimtes[b].nrpos, 0);
+        EXPECT_EQ(Lines(), std::vector<std::string>{ring});
+        EXPECT_EQ(Flags(), buitennorm);
+        ASSERT_EQ(nrfouten, 1);
+        EXPECT_EQ(fouten[1].brandruimte, b);
+    }
+    gekozenbrand.clear();
 }
 
 TEST_F(CompartmentGeometry, TopEdgesAgainstTheBottomEdgesAreReportedOnlyWithReporting) {

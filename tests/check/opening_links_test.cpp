@@ -126,6 +126,23 @@ TEST_F(OpeningLinks, OpeningLinkedToACombinedCompartment) {
     EXPECT_EQ(qv::fouten[1].brandruimte, m1);
 }
 
+// A compartment over several storeys named by its own name, in any case, is refused as an alias is; the line is
+// listed once however often the check runs.
+TEST_F(OpeningLinks, OpeningLinkedToACompartmentOverSeveralStoreys) {
+    const int m = qvtest::AddRingCompartment("Hal", qvtest::SquareCcw(3), 0, 6);
+    qv::brandruimtes[m].soort = qv::soortMeerlaags;
+    const int o = AddOpening("R_X", 1, 1, "hAL");
+    qv::CheckOpeningKoppelingSamengesteld();
+    qv::CheckOpeningKoppelingSamengesteld();
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Opening R_X is gekoppeld aan samengestelde  brandruimte Hal! Koppel "
+                                                "de opening aan een enkelvoudige brandruimte"});
+    EXPECT_EQ(Flags(), qvtest::buitennorm);
+    ASSERT_EQ(qv::nrfouten, 1);
+    EXPECT_EQ(qv::fouten[1].opening, o);
+    EXPECT_EQ(qv::fouten[1].brandruimte, m);
+    EXPECT_EQ(qv::SamengesteldGekoppeld(o), m);
+}
+
 TEST_F(OpeningLinks, FullListDropsTheMessagesButSetsTheFlags) {
     qv::brandruimtes[b].aw = 99;
     qv::brandruimtes[b].bd = qv::brandruimtes[b].bb = 1;

@@ -2,6 +2,7 @@
 // compartment, rings that do not close, and roof openings that lie partly outside the roof of their compartment.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "check/check_messages.h"
@@ -159,6 +160,42 @@ TEST_F(RoofOpenings, RoofOpeningPartlyOutsideTheRoofDoesNotBurn) {
     EXPECT_EQ(fouten[1].gevel, brandruimtes[k].blokgevels[4]); // the facades of the last roof corner
     EXPECT_EQ(fouten[1].gevel2, brandruimtes[k].blokgevels[1]);
     EXPECT_EQ(brandruimtes[k].nrpos, 0); // the reporting build stops once the model is outside the standard
+}
+
+// The compartment under a roof opening is built for its outline alone, whatever fire the 3D view chose: R_2, drawn
+// the wrong way round and holding the window W1, stops no build of R, and R keeps its outline either way.
+TEST_F(RoofOpenings, TheBuildUnderARoofOpeningIsTheSameWhateverFireThe3DViewChose) {
+    std::vector<std::vector<double>> uitkomsten;
+    for (const char* gekozen : {"", "R"}) {
+        SCOPED_TRACE(std::string("fire chosen in the 3D view: ") + gekozen);
+        ResetModel();
+        ClearReports();
+        const int f1 = AddFacade("R_1", 0.0, 0.0, 2.0, 0.0, 3.0);
+        const int f2 = AddFacade("R_2", 2.0, -2.0, 2.0, 0.0, 3.0); // drawn the wrong way round
+        const int f3 = AddFacade("R_3", 2.0, -2.0, 0.0, -2.0, 3.0);
+        const int f4 = AddFacade("R_4", 0.0, -2.0, 0.0, 0.0, 3.0);
+        const int r = AddCompartment("R", {f1, f2, f3, f4}, 0.0, 3.0);
+        TOpening& w = AddOpening("W1", "R_2");
+        w.rRO = {2.0, 0.5, -1.0};
+        w.rRB = {2.0, 2.0, -1.0};
+        TOpening& o = AddOpening("D1", "R");
+        o.b_name = "K";
+        o.dakopening = true;
+        o.DakopeningB_index = r;
+        gekozenbrand = gekozen;
+        actievenamen = " R_1 R_2 R_3 R_4 ";
+        MaakDakopeningen(2);
+        EXPECT_EQ(brandruimtes[r].nrpos, 4) << "the outline is kept";
+        EXPECT_EQ(Flags(), geen);
+        EXPECT_EQ(nrfouten, 0);
+        const TOpening& d = openingen[2];
+        uitkomsten.push_back({static_cast<double>(brandruimtes[r].nrpos), static_cast<double>(d.AantalGevels),
+                              static_cast<double>(d.nrTriangle), d.dakoppervlak, d.dakomtrek,
+                              openingen[1].brandend ? 1.0 : 0.0});
+    }
+    EXPECT_EQ(uitkomsten[0], uitkomsten[1]);
+    gekozenbrand.clear();
+    actievenamen.clear();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // never calculated keeps "niet berekend" and a closed ring keeps its numbers.
 #include "app/open_ring_model.h"
 #include "io/report_fixture.h"
+#include "model/fouten.h"
 #include "model/nprwriter.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -273,7 +274,8 @@ TEST_F(ReportVerdict, ARingLinkedClockwiseGivesOnlyTheVerdict) {
 
 // A run checks the fires of its scenarios, not the fire the 3D view chose last: a compartment Z that no scenario
 // burns, with a window in a facade turned against its ring, changes nothing of S01's row or the error list, whether
-// the 3D view left Z chosen or none.
+// the 3D view left Z chosen or none. Brand has the roof opening DB, whose compartment D the conversion of the grids
+// before the run builds.
 TEST_F(ReportVerdict, AFireChosenInThe3DViewThatNoScenarioBurnsChangesNothingOfARun) {
     std::vector<std::vector<std::string>> rijen;
     for (const char* gekozen : {"", "Z"}) {
@@ -292,12 +294,28 @@ TEST_F(ReportVerdict, AFireChosenInThe3DViewThatNoScenarioBurnsChangesNothingOfA
         TurnFacade(10);
         Room(3, {"Z", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", "Z1 Z2 Z3 Z4"});
         Opening(3, {"OZ", "3", "0.5", "2", "1.5", "nee", "Z1", "Z", "", ""});
+        const std::vector<Cells> dak = {
+            {"D1", "4", "4", "6", "4", "3.5", "90", "0", "0"},
+            {"D2", "6", "4", "6", "6", "3.5", "90", "0", "0"},
+            {"D3", "6", "6", "4", "6", "3.5", "90", "0", "0"},
+            {"D4", "4", "6", "4", "4", "3.5", "90", "0", "0"},
+        };
+        for (std::size_t i = 0; i < dak.size(); ++i)
+            Facade(static_cast<int>(i) + 14, dak[i]);
+        Room(4, {"D", "2", "2", "3.5", "nee", "0", "dakopening", "0", "0", "", "D1 D2 D3 D4"});
+        Opening(4, {"DB", "0", "0", "0", "0", "nee", "D", "Brand", "", ""});
         SaveAs("villa.npr");
         gekozenbrand = gekozen;
         if (!gekozenbrand.empty()) VulActieveNamen();
         ASSERT_TRUE(CalculateAll());
         for (const std::string& r : ErrorLines())
             EXPECT_EQ(r.find("staat omgekeerd"), std::string::npos) << r;
+        bool viaAlias = false;
+        const int db = FindOpeningByName("DB");
+        ASSERT_GT(db, 0);
+        EXPECT_TRUE(openingen[static_cast<std::size_t>(db)].dakopening);
+        EXPECT_GT(openingen[static_cast<std::size_t>(db)].dakoppervlak, 3.9) << "the roof opening has its outline";
+        EXPECT_EQ(brandruimtes[static_cast<std::size_t>(FindBrandruimteByName("D", viaAlias))].nrpos, 4);
         rijen.push_back(GridRow("S01"));
         ASSERT_EQ(rijen.back().size(), 7u);
         EXPECT_EQ(rijen.back()[1], "Ok");
