@@ -9,6 +9,7 @@
 #include "input/undo.h"
 #include "io/ifc/ifcafronden.h"
 #include "model/declaratie.h"
+#include "model/resultatenvlag.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
 
@@ -61,6 +62,7 @@ void TForm1::importIFCClick() {
     }
     ifcbezig = false;
     BewaarInvoerStap(true);
+    MarkeerResultatenVerouderd();
     IFCcontrolform->show();
     tekenopties.gevelnamen = true;
     if (drieD_opties != nullptr) drieD_opties->ToonGevelnamen();

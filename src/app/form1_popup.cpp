@@ -9,11 +9,13 @@
 
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
+#include "input/rijtools.h"
 #include "input/sorteren.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/gridtoscenarios.h"
 #include "model/modeltogrids.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -46,6 +48,19 @@ void KlikInvoer(ui::MenuItem Tinputform::*item) {
 void BeginKolomCommando() {
     laatstegrid = "stringgrid0";
     BewaarInvoerStap(true);
+}
+
+// Writes a cell of a column command; `gewijzigd` records that a cell's text changed, so that the command marks the
+// results stale only when it changed what a run reads.
+void ZetCelPopup(ui::StringGrid& g, int col, int row, const std::string& tekst, bool& gewijzigd) {
+    if (g.cell(col, row) == tekst) return;
+    g.setCell(col, row, tekst);
+    gewijzigd = true;
+}
+
+// The end of a column command that went through: the results are stale when it changed a cell.
+void EindeKolomCommando(bool gewijzigd) {
+    if (gewijzigd) MarkeerResultatenVerouderd();
 }
 
 double GradenForm1Popup(double g) {
@@ -133,13 +148,15 @@ void TForm1::oplopendnummeren1Click() {
     // A base of digits only, or an empty one, gives the bare number.
     const std::string voorvoegsel = basis.substr(0, begin);
     long long k = 0;
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
         if (g.cell(kPositie, r).empty()) {
             continue;
         }
         ++k;
-        g.setCell(sel.left, r, voorvoegsel + std::to_string(start + k - 1));
+        ZetCelPopup(g, sel.left, r, voorvoegsel + std::to_string(start + k - 1), gewijzigd);
     }
+    EindeKolomCommando(gewijzigd);
 }
 
 void TForm1::herhaal1steafstand1Click() {
@@ -158,19 +175,22 @@ void TForm1::herhaal1steafstand1Click() {
     }
     const double stap = b - a;
     double v = b;
+    bool gewijzigd = false;
     for (int r = sel.top + 2; r <= sel.bottom; ++r) {
         if (g.cell(kBrandruimte, r).empty()) {
             continue;
         }
         v += stap;
-        g.setCell(sel.left, r, os::FloatToStr(v));
+        ZetCelPopup(g, sel.left, r, os::FloatToStr(v), gewijzigd);
     }
+    EindeKolomCommando(gewijzigd);
 }
 
 void TForm1::halveafstand1Click() {
     BeginKolomCommando();
     ui::StringGrid& g = StringGrid0;
     const ui::GridRect sel = g.selection();
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
         if (g.cell(kBrandruimte, r).empty()) {
             continue;
@@ -191,15 +211,16 @@ void TForm1::halveafstand1Click() {
         const double e = (hoek - 180.0) * 0.5;
         const double t = std::tan(GradenForm1Popup(e));
         if (std::fabs(hoek) <= 0.001) {
-            g.setCell(kRechts, r, Getal3(rechts));
-            g.setCell(kTerug, r, Getal3(terug / 2.0));
-            g.setCell(kHoek, r, Getal3(0.0));
+            ZetCelPopup(g, kRechts, r, Getal3(rechts), gewijzigd);
+            ZetCelPopup(g, kTerug, r, Getal3(terug / 2.0), gewijzigd);
+            ZetCelPopup(g, kHoek, r, Getal3(0.0), gewijzigd);
         } else {
-            g.setCell(kRechts, r, Getal3(rechts - t * terug / 2.0));
-            g.setCell(kTerug, r, Getal3(terug / 2.0));
-            g.setCell(kHoek, r, Getal3(e + 180.0));
+            ZetCelPopup(g, kRechts, r, Getal3(rechts - t * terug / 2.0), gewijzigd);
+            ZetCelPopup(g, kTerug, r, Getal3(terug / 2.0), gewijzigd);
+            ZetCelPopup(g, kHoek, r, Getal3(e + 180.0), gewijzigd);
         }
     }
+    EindeKolomCommando(gewijzigd);
 }
 
 namespace {
@@ -237,6 +258,7 @@ void TForm1::uitlijnenerfgrens1Click() {
             m = std::max(m, x.back());
         }
     }
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
         if (g.cell(kBrandruimte, r).empty()) {
             continue;
@@ -251,15 +273,19 @@ void TForm1::uitlijnenerfgrens1Click() {
         }
         const double phi = GradenForm1Popup(hoek - 180.0);
         const double schuif = m - x[static_cast<size_t>(r - sel.top)];
-        g.setCell(kTerug, r, Getal3(terug - schuif * std::cos(phi)));
-        g.setCell(kRechts, r, Getal3(rechts - schuif * std::sin(phi)));
+        ZetCelPopup(g, kTerug, r, Getal3(terug - schuif * std::cos(phi)), gewijzigd);
+        ZetCelPopup(g, kRechts, r, Getal3(rechts - schuif * std::sin(phi)), gewijzigd);
     }
+    EindeKolomCommando(gewijzigd);
 }
 
 namespace {
 
-// A scenario sort: the grid into the table, the table sorted, back into the grid without empty rows, one step.
+// A scenario sort: the grid into the table, the table sorted, back into the grid without empty rows, one step. The
+// rows keep their own results, so they stay as current as they were. Refused while an offset cannot be read: the
+// record still holds the value from before, which the rewrite would put in its place.
 void SorteerScenariogrid(TForm1& f, void (*sorteer)()) {
+    if (!ScenariogridHeelGelezen()) return;
     f.busylabel.setVisible(true);
     ui::Application::ProcessMessages();
     GridToScenarios();

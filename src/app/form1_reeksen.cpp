@@ -19,6 +19,7 @@
 #include "model/reeksstap.h"
 #include "model/reekstabellen.h"
 #include "model/rekenmodel.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -354,7 +355,10 @@ void TForm1::Button8Click() {
             gemarkeerd = true;
         }
     }
-    if (gemarkeerd) BewaarInvoerStap(true);
+    if (gemarkeerd) {
+        BewaarInvoerStap(true);
+        MarkeerResultatenVerouderd();
+    }
 }
 
 } // namespace qv

@@ -7,12 +7,14 @@
 
 #include "app/kleurschaal.h"
 #include "forms/visualfrm.h"
+#include "input/rijtools.h"
+#include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
-#include "model/modeltogrids.h"
 #include "model/resultatenbestand.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "model/variantregels.h"
 #include "platform/os/numformat.h"
@@ -329,14 +331,19 @@ void TKleurentabelForm::tabelClick() {
     const int r = tabel.row();
     // The step numbers in the heading row and column choose no variant.
     if (c < 1 || r < 1) return;
+    // The variant is written back into the grids from the records: refused while a row cannot be read.
+    GridsToModel();
+    if (!InvoerHeelGelezen()) return;
     ZetVariantSet(comboSetXas.itemIndex() + 1, c - 1);
     ZetVariantSet(comboSetYas.itemIndex() + 1, r - 1);
     ZetVariantSet(reductieset, ComboReduceer.itemIndex());
     ZetVariantSet(wboset, ComboWBOeis.itemIndex());
-    FacadesToGrid();
-    RoomsToGrid();
-    OpeningsToGrid();
-    GridsToModel();
+    // Another variant is one undo step, and the results are stale, when it changed a cell.
+    if (VariantNaarGrids()) {
+        laatstegrid = "stringgrid1";
+        BewaarInvoerStap(true);
+        MarkeerResultatenVerouderd();
+    }
     if (visualform == nullptr) return;
     int keuze = 0;
     for (int i = 1; i < visualform->vfBrandcombo.count(); ++i)

@@ -10,10 +10,12 @@
 #include "forms/form1.h"
 #include "forms/kleurentabelfrm.h"
 #include "forms/visualfrm.h"
+#include "input/rijtools.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/resultatenbestand.h"
+#include "model/resultatenvlag.h"
 #include "model/variantregels.h"
 #include "platform/os/numformat.h"
 
@@ -124,6 +126,8 @@ void Tvariantenform::startvarsClick() {
     }
     if (!btnGrid2valuesClick()) return;
     GridsToModel();
+    // The study writes its variants back into the grids from the records.
+    if (!InvoerHeelGelezen()) return;
     for (int i = 1; i <= nrregels; ++i)
         BewaarRegelMaten(i);
     // A width that cannot be read would stop its set at every step: refused here, before anything runs.
@@ -148,10 +152,23 @@ void Tvariantenform::Button1Click() {
 
 void Tvariantenform::TrackBarChange(int k) {
     if (batchloopt || sliderszetten) return;
-    const std::string fout = ZetVariantSet(k, Slider(k).position());
-    VariantNaarGrids();
-    // One undo step, which marks the model changed.
-    BewaarInvoerStap(true);
+    Tset& set = sets[static_cast<std::size_t>(k)];
+    // The variant is written back into the grids from the records: a row the conversion cannot read would be lost,
+    // so the slider goes back to the set's step and nothing changes.
+    GridsToModel();
+    if (!InvoerHeelGelezen()) {
+        sliderszetten = true;
+        Slider(k).setPosition(set.stap);
+        sliderszetten = false;
+        return;
+    }
+    set.stap = Slider(k).position();
+    const std::string fout = ZetVariantSet(k, set.stap);
+    // One undo step, which marks the model changed; the results are stale when a cell changed.
+    if (VariantNaarGrids()) {
+        BewaarInvoerStap(true);
+        MarkeerResultatenVerouderd();
+    }
     if (!fout.empty()) ui::ShowMessage(fout);
     if (visualform != nullptr) visualform->updatebtn.click();
 }

@@ -15,6 +15,7 @@
 #include "model/fouten.h"
 #include "model/gridchecks.h"
 #include "model/gridstomodel.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/dialogs.h"
@@ -414,6 +415,7 @@ void Tblokform::Button1Click() {
     openinggrid.setTopRow(std::max(1, openingrij - openinggrid.visibleRowCount() + 2));
 
     BewaarInvoerStap(true);
+    MarkeerResultatenVerouderd();
     if (!modelgecentreerd) {
         GridsToModel();
         if (visualform != nullptr) visualform->btn_herstelpositie.click();

@@ -13,6 +13,7 @@
 #include "model/gridtoscenarios.h"
 #include "model/modelservices.h"
 #include "model/modeltogrids.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 
@@ -136,8 +137,10 @@ void Thernoembrandform::Button2Click() {
 
 namespace {
 
-// Closes the dialog after a completed rename and tells the opener.
+// Closes the dialog after a completed rename and tells the opener. The rename wrote new names into cells a run
+// reads: the results are stale.
 void RenameKlaar() {
+    MarkeerResultatenVerouderd();
     hernoemd = true;
     if (hernoembrandform != nullptr && hernoembrandform->visible()) {
         hernoembrandform->close();
@@ -209,7 +212,8 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
         ui::ShowMessage("Nieuwe naam bestaat al. Kies een andere naam");
         return false;
     }
-    if (!InvoerHeelGelezen()) {
+    // The scenario grid is rewritten from its records too: an offset it cannot read would lose what was typed.
+    if (!InvoerHeelGelezen() || !ScenariogridHeelGelezen()) {
         return false;
     }
     GridToScenarios();

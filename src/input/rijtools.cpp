@@ -16,6 +16,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
+#include "model/gridtoscenarios.h"
 #include "model/modeltogrids.h"
 #include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
@@ -54,6 +55,14 @@ std::string KleineLetters(std::string s) {
 
 bool EenKolom(const ui::GridRect& sel) {
     return sel.left == sel.right;
+}
+
+// Writes a cell of a row tool; `gewijzigd` records that a cell's text changed, so that the tool marks the results
+// stale only when it changed what a run reads.
+void ZetCelRijtools(ui::StringGrid& g, int col, int row, const std::string& tekst, bool& gewijzigd) {
+    if (g.cell(col, row) == tekst) return;
+    g.setCell(col, row, tekst);
+    gewijzigd = true;
 }
 
 std::string Getal3Rijtools(double v) {
@@ -105,14 +114,26 @@ void RondOpeningHernoemingAf() {
     }
 }
 
-bool InvoerHeelGelezen() {
-    const std::string& rij = OngelezenRij();
+namespace {
+
+// True for no row; else the refusal naming the row that could not be read.
+bool GeenOngelezenRij(const std::string& rij) {
     if (rij.empty()) {
         return true;
     }
     ui::ShowMessage("Verkeerd getal ingevuld gegevens van " + rij +
                     ": verbeter eerst de invoer, de opdracht is niet uitgevoerd....");
     return false;
+}
+
+} // namespace
+
+bool InvoerHeelGelezen() {
+    return GeenOngelezenRij(OngelezenRij());
+}
+
+bool ScenariogridHeelGelezen() {
+    return GeenOngelezenRij(OngelezenScenarioRij());
 }
 
 void Tinputform::KoppelRijtools() {
@@ -187,6 +208,7 @@ void Tinputform::Oplopendnummeren1Click() {
     const std::string voorvoegsel = basis.substr(0, begin);
     const bool openinggrid = g == &StringGrid1;
     long long k = 0;
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
         if (g->cell(kKolom7, r).empty()) {
             continue;
@@ -198,7 +220,7 @@ void Tinputform::Oplopendnummeren1Click() {
         if (streep != std::string::npos) {
             nieuw += huidig.substr(streep);
         }
-        g->setCell(sel.left, r, nieuw);
+        ZetCelRijtools(*g, sel.left, r, nieuw, gewijzigd);
         if (openinggrid) {
             MarkeerOpeningHernoeming(huidig, nieuw);
         }
@@ -207,6 +229,9 @@ void Tinputform::Oplopendnummeren1Click() {
         RondOpeningHernoemingAf();
     }
     BewaarInvoerStap(true);
+    if (gewijzigd) {
+        MarkeerResultatenVerouderd();
+    }
 }
 
 void Tinputform::Herhaal1steafstand1Click() {
@@ -231,46 +256,52 @@ void Tinputform::Herhaal1steafstand1Click() {
     }
     const double stap = b - a;
     double laatste = b;
+    bool gewijzigd = false;
     for (int r = sel.top + 2; r <= sel.bottom; ++r) {
         if (g->cell(sel.left, r).empty()) {
             continue;
         }
         laatste += stap;
-        g->setCell(sel.left, r, os::FloatToStr(laatste));
+        ZetCelRijtools(*g, sel.left, r, os::FloatToStr(laatste), gewijzigd);
+    }
+    if (gewijzigd) {
+        MarkeerResultatenVerouderd();
     }
 }
 
 namespace {
 
 // Adds d to the number in the cell; false (cell unchanged) when the cell holds no number.
-bool TelOp(ui::StringGrid& g, int col, int row, double d) {
+bool TelOp(ui::StringGrid& g, int col, int row, double d, bool& gewijzigd) {
     double v = 0.0;
     if (!TryParseFloat(g.cell(col, row), v)) {
         return false;
     }
-    g.setCell(col, row, Getal3Rijtools(v + d));
+    ZetCelRijtools(g, col, row, Getal3Rijtools(v + d), gewijzigd);
     return true;
 }
 
-// Shifts the selected opening rows: Re by dx and Omh by dy where those cells are filled.
-void SchuifOpeningen(ui::StringGrid& g) {
+// Shifts the selected opening rows: Re by dx and Omh by dy where those cells are filled. True when a cell changed.
+bool SchuifOpeningen(ui::StringGrid& g) {
     const std::string tx = ui::InputBox("Input Box", "Horizontale afstand [m] ? ", "0");
     const std::string ty = ui::InputBox("Input Box", "Verticale  afstand [m] ? ", "0");
     double dx = 0.0;
     double dy = 0.0;
     if (!TryParseFloat(tx, dx) || !TryParseFloat(ty, dy)) {
         ui::ShowMessage("invoer is niet correct ");
-        return;
+        return false;
     }
     const ui::GridRect sel = g.selection();
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
-        if (!g.cell(kRe, r).empty() && !TelOp(g, kRe, r, dx)) {
+        if (!g.cell(kRe, r).empty() && !TelOp(g, kRe, r, dx, gewijzigd)) {
             continue;
         }
         if (!g.cell(kOmh, r).empty()) {
-            TelOp(g, kOmh, r, dy);
+            TelOp(g, kOmh, r, dy, gewijzigd);
         }
     }
+    return gewijzigd;
 }
 
 // Asks one distance of the facade shift; false after the refusal message.
@@ -284,27 +315,29 @@ bool VraagAfstand(const char* vraag, double& d) {
 }
 
 // Shifts both bottom corners of the selected facade rows; a cell that holds no number stops the command and the
-// grids go back to the step stored before it.
-void SchuifGevels(ui::StringGrid& g) {
+// grids go back to the step stored before it. True when a cell changed.
+bool SchuifGevels(ui::StringGrid& g) {
     double dx = 0.0;
     double dy = 0.0;
     if (!VraagAfstand("Afstand in X-richting [m] ? ", dx) || !VraagAfstand("Afstand in Y-richting [m] ? ", dy)) {
-        return;
+        return false;
     }
     const ui::GridRect sel = g.selection();
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
         if (g.cell(1, r).empty()) {
             continue;
         }
         const std::pair<int, double> stappen[] = {{kLoX, dx}, {kRoX, dx}, {kLoY, dy}, {kRoY, dy}};
         for (const auto& [kolom, d] : stappen) {
-            if (!TelOp(g, kolom, r, d)) {
+            if (!TelOp(g, kolom, r, d, gewijzigd)) {
                 ui::ShowMessage("geen correct getal ingevoerd, probeer opnieuw...");
                 HerstelHuidigeInvoerStap();
-                return;
+                return false;
             }
         }
     }
+    return gewijzigd;
 }
 
 } // namespace
@@ -315,10 +348,9 @@ void Tinputform::opschuifClick() {
     }
     BewaarInvoerStap(true);
     ui::StringGrid* g = ActiefGrid();
-    if (g == &StringGrid1) {
-        SchuifOpeningen(*g);
-    } else if (g == &StringGrid2) {
-        SchuifGevels(*g);
+    const bool gewijzigd = (g == &StringGrid1 && SchuifOpeningen(*g)) || (g == &StringGrid2 && SchuifGevels(*g));
+    if (gewijzigd) {
+        MarkeerResultatenVerouderd();
     }
 }
 
@@ -335,6 +367,7 @@ void Tinputform::Automatischnummeren1Click() {
     StringGrid1.setFocus();
     ui::StringGrid& g = StringGrid1;
     int k = 1;
+    bool gewijzigd = false;
     for (int r = 1; r < g.rowCount(); ++r) {
         if (g.cell(kGevelRijtools, r).empty()) {
             continue;
@@ -343,13 +376,16 @@ void Tinputform::Automatischnummeren1Click() {
         const auto streep = huidig.find('/');
         const std::string achter = streep == std::string::npos ? std::string() : huidig.substr(streep);
         const std::string nieuw = "\xC3\x98" + NulOpgevuld(k, 3) + achter; // "Ø" + at least three digits
-        g.setCell(1, r, nieuw);
+        ZetCelRijtools(g, 1, r, nieuw, gewijzigd);
         MarkeerOpeningHernoeming(huidig, nieuw);
         ++k;
     }
     RondOpeningHernoemingAf();
     laatstegrid = "stringgrid1";
     BewaarInvoerStap(true);
+    if (gewijzigd) {
+        MarkeerResultatenVerouderd();
+    }
     g.setRowCount(nropeningen + 5);
     Label4.setVisible(false);
 }
@@ -366,8 +402,12 @@ void Tinputform::autonaamClick() {
     }
     const int n = LaatsteIndex(nrgevels, gevels);
     const int cijfers = std::max(2, static_cast<int>(std::to_string(n).size()));
+    bool gewijzigd = false;
     for (int k = 1; k <= n; ++k) {
-        gevels[static_cast<size_t>(k)].name = "G_" + NulOpgevuld(k, cijfers);
+        std::string& naam = gevels[static_cast<size_t>(k)].name;
+        const std::string nieuw = "G_" + NulOpgevuld(k, cijfers);
+        gewijzigd = gewijzigd || naam != nieuw;
+        naam = nieuw;
     }
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
         Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
@@ -393,6 +433,9 @@ void Tinputform::autonaamClick() {
     bestandgewijzigd = true;
     laatstegrid = "stringgrid2";
     BewaarInvoerStap(true);
+    if (gewijzigd) {
+        MarkeerResultatenVerouderd();
+    }
 }
 
 void Tinputform::Spiegelopeningen1Click() {
@@ -404,14 +447,18 @@ void Tinputform::Spiegelopeningen1Click() {
     BewaarInvoerStap(true);
     GridsToModel();
     const ui::GridRect sel = g->selection();
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
         const int gevel = FindGevelByName(g->cell(kGevelRijtools, r));
         if (gevel <= 0) {
-            return;
+            break;
         }
         const double re = ParseFloatSafe(g->cell(kRe, r));
         const double b = ParseFloatSafe(g->cell(kB, r));
-        g->setCell(kRe, r, Getal3Rijtools(gevels[static_cast<size_t>(gevel)].breed - re - b));
+        ZetCelRijtools(*g, kRe, r, Getal3Rijtools(gevels[static_cast<size_t>(gevel)].breed - re - b), gewijzigd);
+    }
+    if (gewijzigd) {
+        MarkeerResultatenVerouderd();
     }
 }
 
@@ -471,7 +518,6 @@ void Tinputform::view_opening_3DClick() {
 }
 
 void Tinputform::comboSoortChange() {
-    MarkeerResultatenVerouderd();
     const ui::GridRect sel = StringGrid3.selection();
     const std::string soort = comboSoort.text();
     bool gewijzigd = false;
@@ -481,10 +527,11 @@ void Tinputform::comboSoortChange() {
             gewijzigd = true;
         }
     }
-    // A changed kind is an edit like any other: one undo step, and the model counts as changed.
+    // A changed kind is an edit like any other: one undo step, the model counts as changed, the results are stale.
     if (gewijzigd) {
         laatstegrid = "stringgrid3";
         BewaarInvoerStap(true);
+        MarkeerResultatenVerouderd();
     }
 }
 

@@ -17,4 +17,8 @@ void RondOpeningHernoemingAf();
 // command that writes the model tables back into the grids would drop what that row and the rows below it hold.
 bool InvoerHeelGelezen();
 
+// The same for the main window's scenario grid, read as it is now: false, after the same message naming the row,
+// when an offset of a scenario row cannot be read (`OngelezenScenarioRij`).
+bool ScenariogridHeelGelezen();
+
 } // namespace qv

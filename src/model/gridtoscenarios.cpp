@@ -195,6 +195,21 @@ TGridrijen LeesScenarioGrid() {
     return rijen;
 }
 
+std::string OngelezenScenarioRij() {
+    const TGridrijen rijen = LeesScenarioGrid();
+    for (size_t r = 1; r < rijen.size(); ++r) {
+        const std::vector<std::string>& rij = rijen[r];
+        if (Cel(rij, kBrandruimte).empty()) continue;
+        for (int kolom : {kRechts, kOmhoog, kTerug, kHoek}) {
+            double waarde = 0.0;
+            if (TryParseGridgetal(Cel(rij, kolom), waarde)) continue;
+            const std::string& naam = Cel(rij, kNaam);
+            return naam.empty() ? "scenario in rij " + std::to_string(r) : "scenario " + naam;
+        }
+    }
+    return {};
+}
+
 void GridToScenarios() {
     // A worker's copy converts its own grid in place; the main window's grid is read into this thread's buffer.
     static thread_local TRijen gelezen;

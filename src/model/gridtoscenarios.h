@@ -27,4 +27,10 @@ void GridToScenarios();
 // RekenKopie(Hoofdmodel(), LeesScenarioGrid()) a worker's copy of the model the main window shows.
 TGridrijen LeesScenarioGrid();
 
+// The first scenario row (one that names a compartment) of the main window's grid with an offset the conversion
+// cannot read, as "scenario S01" (by its name, or "scenario in rij 3" when it has none); empty when every offset
+// reads. A command that writes the scenario records back into the grid must not run while it is set: the record still
+// holds the value from before the cell was typed.
+std::string OngelezenScenarioRij();
+
 } // namespace qv

@@ -8,6 +8,7 @@
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/modeltogrids.h"
+#include "model/resultatenvlag.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
@@ -80,6 +81,8 @@ void Tschaalform::btnOkClick() {
     StoreInputStep(true);
     bestandgewijzigd = true;
     invoergewijzigd = true;
+    // Another scale moves what a run measures.
+    if (f != 1.0 && (cbGevelBreed.checked() || cbOpeningBreed.checked())) MarkeerResultatenVerouderd();
     if (isModal()) {
         setModalResult(ui::mrOk);
     } else {

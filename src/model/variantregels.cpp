@@ -2,6 +2,7 @@
 // combination of set steps that each step of a study stands for.
 #include "model/variantregels.h"
 
+#include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
@@ -225,11 +226,29 @@ std::string PasVariantStapToe(int i) {
     return fout;
 }
 
-void VariantNaarGrids() {
+namespace {
+
+// Every cell of the three input grids, grid after grid.
+std::vector<std::vector<std::string>> InvoerCellen() {
+    std::vector<std::vector<std::string>> cellen;
+    if (inputform == nullptr) return cellen;
+    for (const ui::StringGrid* g : {&inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3}) {
+        cellen.push_back({std::to_string(g->rowCount())});
+        for (int r = 0; r < g->rowCount(); ++r)
+            cellen.push_back(g->rowCells(r));
+    }
+    return cellen;
+}
+
+} // namespace
+
+bool VariantNaarGrids() {
+    const auto voor = InvoerCellen();
     FacadesToGrid();
     RoomsToGrid();
     OpeningsToGrid();
     GridsToModel();
+    return InvoerCellen() != voor;
 }
 
 } // namespace qv

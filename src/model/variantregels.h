@@ -86,7 +86,9 @@ void VolgendeSetStappen();
 // message of the bad number that stopped a set.
 std::string PasVariantStapToe(int i);
 
-// Writes the facade, compartment and opening records back into the input grids and rebuilds the model from them.
-void VariantNaarGrids();
+// Writes the facade, compartment and opening records back into the input grids and rebuilds the model from them;
+// true when a cell's text changed. The records must hold every row of the grids: a command converts the grids and
+// refuses while a row cannot be read (`OngelezenRij`) before it changes the records.
+bool VariantNaarGrids();
 
 } // namespace qv

@@ -12,13 +12,16 @@
 #include "app/variantresultaat.h"
 #include "common/program_forms.h"
 #include "forms/form1.h"
+#include "forms/inputfrm.h"
 #include "forms/kleurentabelfrm.h"
 #include "forms/visualfrm.h"
+#include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
 #include "model/nprwriter.h"
 #include "model/resultatenbestand.h"
+#include "model/resultatenvlag.h"
 #include "model/variantregels.h"
 #include "platform/picture/picture.h"
 #include "platform/ui/application.h"
@@ -299,6 +302,54 @@ TEST_F(ColourTableWindow, ACellClickPutsTheModelInThatVariantAndChoosesTheFireIn
 }
 
 // The set table holds nine sets: a grid with a tenth is refused at that row, and the rules read before stay.
+// Every cell of the three input grids.
+std::vector<std::vector<std::string>> InvoerCellenKleurentabel() {
+    std::vector<std::vector<std::string>> uit;
+    for (const ui::StringGrid* g : {&inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3})
+        for (int r = 0; r < g->rowCount(); ++r)
+            uit.push_back(g->rowCells(r));
+    return uit;
+}
+
+// A click that puts the model into another variant is one undo step and makes the results stale. While a cell of
+// the input grids cannot be read the click is refused with the row named: the grids would be written back from
+// records that lack it. Grids, records, undo ring and results flag then stay as they were.
+TEST_F(ColourTableWindow, ACellClickIsOneUndoStepAndIsRefusedWhileACellCannotBeRead) {
+    TKleurentabelForm& f = *KleurentabelForm;
+    f.FormActivate();
+    ui::StringGrid& open = inputform->StringGrid1;
+    const int rij = FindOpeningByName("R_BO1");
+    const std::string breed = open.cell(4, rij);
+    BewaarInvoerStap(true);
+    ZetResultatenVerouderd(false);
+    stapbron.clear();
+    const int stap = undopositie;
+    ASSERT_TRUE(f.tabel.focusCell(1, 1));
+    f.tabel.click();
+    EXPECT_EQ(open.cell(4, rij), "1.000");
+    EXPECT_EQ(undopositie, stap % 100 + 1);
+    EXPECT_TRUE(resultatenverouderd);
+    EXPECT_TRUE(Form1->Label2.visible());
+    HerstelInvoerStap();
+    EXPECT_EQ(open.cell(4, rij), breed);
+
+    open.setCell(3, 2, "x"); // Omh of R_BO2
+    ZetResultatenVerouderd(false);
+    const auto cellen = InvoerCellenKleurentabel();
+    const int terug = undopositie;
+    ui::Headless().reset();
+    ASSERT_TRUE(f.tabel.focusCell(3, 3));
+    f.tabel.click();
+    const ui::MessageRequest* m = ui::Headless().lastMessage();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text, "Verkeerd getal ingevuld gegevens van opening R_BO2: verbeter eerst de invoer, de opdracht is "
+                       "niet uitgevoerd....");
+    EXPECT_EQ(InvoerCellenKleurentabel(), cellen);
+    EXPECT_NEAR(Breedte("R_BO1"), 3.0, 1e-9);
+    EXPECT_EQ(undopositie, terug);
+    EXPECT_FALSE(resultatenverouderd);
+}
+
 TEST_F(ColourTableWindow, ATenthSetIsRefusedAndTheRulesStay) {
     ui::StringGrid g;
     g.setColCount(8);

@@ -20,6 +20,7 @@
 #include "model/gridstomodel.h"
 #include "model/nprwriter.h"
 #include "model/resultatenbestand.h"
+#include "model/resultatenvlag.h"
 #include "model/variantregels.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/application.h"
@@ -549,6 +550,35 @@ TEST_F(VariantRuns, SlidersMoveSetsExceptDuringABatch) {
     bool via = false;
     EXPECT_FALSE(brandruimtes[FindBrandruimteByName("BG_Oost", via)].reductie);
     EXPECT_EQ(inputform->StringGrid3.cell(5, FindBrandruimteByName("BG_Oost", via)), "nee");
+}
+
+// A slider move writes the variant back into the grids from the records: while a cell of the input grids cannot be
+// read it is refused with the row named, the slider goes back to its set's step, and grids, records, undo ring and
+// results flag stay as they were. A move that goes through makes the results stale.
+TEST_F(VariantRuns, SliderRefusedWhileACellCannotBeRead) {
+    ClearRules();
+    Rule(1, {"1", "R_BO1", "breed", "1", "3", "min", "3"});
+    variantenform->btnGrid2values.click();
+    ui::StringGrid& open = inputform->StringGrid1;
+    open.setCell(3, 5, "x"); // Omh of R_BW2
+    ZetResultatenVerouderd(false);
+    const std::vector<std::string> rij = open.rowCells(1);
+    const int stap = undopositie;
+    variantenform->TrackBar1.setPosition(2);
+    EXPECT_EQ(LastMessage(), "Verkeerd getal ingevuld gegevens van opening R_BW2: verbeter eerst de invoer, de "
+                             "opdracht is niet uitgevoerd....");
+    EXPECT_EQ(variantenform->TrackBar1.position(), 0);
+    EXPECT_EQ(open.rowCells(1), rij);
+    EXPECT_EQ(open.cell(3, 5), "x");
+    EXPECT_NEAR(Opening("R_BO1").breed, 3.0, 1e-9);
+    EXPECT_EQ(undopositie, stap);
+    EXPECT_FALSE(resultatenverouderd);
+
+    open.setCell(3, 5, "0.9");
+    variantenform->TrackBar1.setPosition(1);
+    EXPECT_EQ(open.cell(4, 1), "2.000");
+    EXPECT_TRUE(resultatenverouderd);
+    EXPECT_TRUE(Form1->Label2.visible());
 }
 
 // "Tabel": the colour scale 0 to 1200 and the colour table shown; "ReadResult" makes the table initialise itself

@@ -6,6 +6,7 @@
 #include "forms/inputfrm.h"
 #include "io/dxf/dxfgroepen.h"
 #include "model/declaratie.h"
+#include "model/resultatenvlag.h"
 #include "model/services.h"
 #include "platform/ui/dialogs.h"
 
@@ -180,7 +181,10 @@ void Tdxfin_form::OkClick() {
     naam.clear();
     naam.setFocus();
     // One undo step takes back every row of the import, also those written before a read error.
-    if (rijen > 0) StoreInputStep(true);
+    if (rijen > 0) {
+        StoreInputStep(true);
+        MarkeerResultatenVerouderd();
+    }
 }
 
 void Tdxfin_form::AnnuleerClick() {

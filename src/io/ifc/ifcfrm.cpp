@@ -199,8 +199,10 @@ void TIFCform::ShowResultsInGrid() {
 void TIFCform::Button1Click() {
     const IfcWandenUitkomst u = IfcWandenNaarRijen(inputform->StringGrid2, inputform->StringGrid3, true);
     // One undo step when the conversion wrote rows.
-    if ((u.gevelrijen > 0 || !u.brandruimte.empty()) && modelHooks.storeInputStep != nullptr)
-        modelHooks.storeInputStep(true);
+    if (u.gevelrijen > 0 || !u.brandruimte.empty()) {
+        if (modelHooks.storeInputStep != nullptr) modelHooks.storeInputStep(true);
+        MarkeerResultatenVerouderd();
+    }
 }
 
 } // namespace qv

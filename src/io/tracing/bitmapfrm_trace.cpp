@@ -8,6 +8,7 @@
 #include "io/tracing/bitmapfrm_intern.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/resultatenvlag.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -235,6 +236,7 @@ void Tbitmapform::bt_overnemenClick() {
         laatstegrid = "stringgrid1";
     }
     StoreInputStep(true);
+    MarkeerResultatenVerouderd();
     gevelcombobox.setText("");
     brandcombobox.setText("");
     ui::ShowMessage("gegevens zijn in de tabellen geplaatst....");
