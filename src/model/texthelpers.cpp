@@ -168,7 +168,9 @@ std::string::size_type FindNameAz(const std::string& text, const std::string& na
 }
 
 bool StartsWithNameAz(const std::string& text, const std::string& name) {
-    return text.size() >= name.size() && SameNameAz(text.substr(0, name.size()), name);
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    return text.size() >= name.size() && std::equal(name.begin(), name.end(), text.begin(),
+                                                    [&upper](char x, char y) { return upper(x) == upper(y); });
 }
 
 std::string NameKeyAz(const std::string& name) {
