@@ -53,7 +53,7 @@ bool ZelfdeRichting(const TOpening& o, const TOpening& p) {
 // Distance from o to p: the gap between the right edge of one and the left edge of the other along one facade,
 // the nearest pair of opposite bottom corners in the plan across facades facing the same way; geenBuur otherwise.
 double Tussenafstand(const TOpening& o, const TOpening& p) {
-    if (o.g_name == p.g_name) {
+    if (SameNameAz(o.g_name, p.g_name)) {
         return std::min(std::abs(o.rechts + o.breed - p.rechts), std::abs(p.rechts + p.breed - o.rechts));
     }
     if (ZelfdeRichting(o, p)) return std::min(DistancePlan(o.LO, p.RO), DistancePlan(o.RO, p.LO));

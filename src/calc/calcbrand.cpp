@@ -383,7 +383,7 @@ bool calcbrand::BrandZonderVuur() {
     const int laatste = LaatsteIndex(m_->nrbrandruimten, m_->brandruimtes);
     for (int b = 1; b <= laatste; ++b) {
         const Tbrandruimte& kandidaat = m_->brandruimtes[static_cast<std::size_t>(b)];
-        if (kandidaat.naam != m_->actievebrand && kandidaat.alias != m_->actievebrand) continue;
+        if (!SameNameAz(kandidaat.naam, m_->actievebrand) && !SameNameAz(kandidaat.alias, m_->actievebrand)) continue;
         if (RuimteZonderVuur(b)) zonder = true;
         const Tbrandruimte& r = m_->brandruimtes[static_cast<std::size_t>(b)];
         if (r.soort != soortMeerlaags) continue;

@@ -18,6 +18,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/modelservices.h"
+#include "model/texthelpers.h"
 
 namespace qv {
 
@@ -25,7 +26,7 @@ namespace {
 
 // " " + woord + " " occurs in " " + lijst + " ": woord is one of the blank-separated words of lijst.
 bool BevatWoord(const std::string& lijst, const std::string& woord) {
-    for (std::size_t p = lijst.find(woord); p != std::string::npos; p = lijst.find(woord, p + 1)) {
+    for (std::size_t p = FindNameAz(lijst, woord); p != std::string::npos; p = FindNameAz(lijst, woord, p + 1)) {
         const std::size_t eind = p + woord.size();
         if ((p == 0 || lijst[p - 1] == ' ') && (eind == lijst.size() || lijst[eind] == ' ')) return true;
         if (p >= lijst.size()) break;
@@ -82,7 +83,7 @@ void MarkeerOpeningen(int i) {
     for (int k = 1; k <= laatste; ++k) {
         TOpening& o = openingen[k];
         if (o.name.empty()) continue;
-        if (o.b_name != hoofdnaam) {
+        if (!SameNameAz(o.b_name, hoofdnaam)) {
             o.brandend = false;
             continue;
         }
@@ -179,7 +180,7 @@ void GeenBrand(int i) {
     const int laatste = LaatsteIndex(nropeningen, openingen);
     for (int k = 1; k <= laatste; ++k) {
         TOpening& o = openingen[k];
-        if (o.name.empty() || o.b_name != hoofdnaam) continue;
+        if (o.name.empty() || !SameNameAz(o.b_name, hoofdnaam)) continue;
         o.brandend = false;
         o.flaming = false;
         o.ActieveBrand.clear();
@@ -231,7 +232,7 @@ void CalcDiepte(const std::string& naam) {
 
     const int laatste = LaatsteBrandruimte();
     for (int i = 1; i <= laatste; ++i)
-        if (brandruimtes[i].naam == naam || brandruimtes[i].alias == naam) BereidVoor(i, naam);
+        if (SameNameAz(brandruimtes[i].naam, naam) || SameNameAz(brandruimtes[i].alias, naam)) BereidVoor(i, naam);
 }
 
 } // namespace qv

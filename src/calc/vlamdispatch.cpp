@@ -9,6 +9,7 @@
 #include "calc/vlamoverstek.h"
 #include "calc/vlamvlakken.h"
 #include "model/declaratie.h"
+#include "model/texthelpers.h"
 
 namespace qv {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr double aanwezig = 1e-12;
 
 bool Past(const Tbrandruimte& b, const std::string& naam) {
-    return b.naam == naam || b.alias == naam;
+    return SameNameAz(b.naam, naam) || SameNameAz(b.alias, naam);
 }
 
 // The flame of every burning opening, for compartment k.

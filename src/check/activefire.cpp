@@ -8,6 +8,7 @@
 #include "check/queries.h"
 #include "model/fouten.h"
 #include "model/modelservices.h"
+#include "model/texthelpers.h"
 
 namespace qv {
 
@@ -30,7 +31,7 @@ void VulActieveBrandruimten(const std::string& naam) {
     const int last = LaatsteBrandruimte();
     for (int i = 1; i <= last; ++i) {
         const Tbrandruimte& b = brandruimtes[i];
-        if (b.naam != naam && b.alias != naam) continue;
+        if (!SameNameAz(b.naam, naam) && !SameNameAz(b.alias, naam)) continue;
         if (nractievebranden + 1 >= static_cast<int>(actievebranden.size()))
             actievebranden.resize(std::max<std::size_t>(1000, 2 * actievebranden.size()));
         actievebranden[++nractievebranden] = b.naam;
@@ -53,36 +54,36 @@ void GevelnamenVanBrand(const std::string& brand, std::string& namen) {
     std::vector<std::string> branden;
     for (int i = 1; i <= last; ++i) {
         const Tbrandruimte& c = brandruimtes[i];
-        const bool onder = !brand.empty() && c.naam.compare(0, brand.size(), brand) == 0 &&
+        const bool onder = !brand.empty() && StartsWithNameAz(c.naam, brand) &&
                            (c.naam.size() == brand.size() || c.naam[brand.size()] == '#');
         if (onder) voegToe(c);
-        if (c.samenstelling.find(g) != std::string::npos) voegToe(c);
-        if (c.alias.find(g) != std::string::npos) voegToe(c);
+        if (FindNameAz(c.samenstelling, g) != std::string::npos) voegToe(c);
+        if (FindNameAz(c.alias, g) != std::string::npos) voegToe(c);
         if (c.soort != "vide" && c.soort != "dakopening") continue;
         if (!index) {
             index.emplace();
             for (int j = 1; j <= last; ++j)
-                if (brandruimtes[j].naam == brand || brandruimtes[j].alias == brand)
+                if (SameNameAz(brandruimtes[j].naam, brand) || SameNameAz(brandruimtes[j].alias, brand))
                     branden.push_back(" " + brandruimtes[j].naam + " ");
         }
         bool viaAlias = false;
         const int m = index->Zoek(c.naam.substr(0, c.naam.find('#')), viaAlias);
         if (m < 1 || m > last) continue;
         const std::string& samenstelling = brandruimtes[m].samenstelling;
-        if (samenstelling.find(g) != std::string::npos) voegToe(c);
+        if (FindNameAz(samenstelling, g) != std::string::npos) voegToe(c);
         // Once for every compartment burning in the fire that the composition names.
         for (const std::string& b : branden)
-            if (samenstelling.find(b) != std::string::npos) voegToe(c);
+            if (FindNameAz(samenstelling, b) != std::string::npos) voegToe(c);
     }
 }
 
 bool OpeningTeltMee(const TOpening& opening, const std::string& naam) {
     if (!opening.dakopening && !WandopeningBrandbaar(opening)) return false;
     const std::string hoofd = naam.substr(0, naam.find('#'));
-    if (opening.b_name == hoofd) return true;
+    if (SameNameAz(opening.b_name, hoofd)) return true;
     const int last = LaatsteBrandruimte();
     for (int i = 1; i <= last; ++i)
-        if (brandruimtes[i].alias == hoofd && brandruimtes[i].naam == opening.name) return true;
+        if (SameNameAz(brandruimtes[i].alias, hoofd) && SameNameAz(brandruimtes[i].naam, opening.name)) return true;
     return false;
 }
 

@@ -42,7 +42,7 @@ bool InVloer(const TVectorj& p) {
 // The opening is one of the compartment's: its compartment index is b, or names the main compartment.
 bool HoortBij(const TOpening& o, int b, const std::string& hoofdnaam) {
     if (o.b_index == b) return true;
-    return GeldigeBrandruimte(o.b_index) && brandruimtes[o.b_index].naam == hoofdnaam;
+    return GeldigeBrandruimte(o.b_index) && SameNameAz(brandruimtes[o.b_index].naam, hoofdnaam);
 }
 
 // Outer floor plan of the compartment, triangulated; a triangle count that does not fit the outline is recorded.
@@ -81,7 +81,7 @@ void ControleerBreedte(int b, int k) {
 bool BeoordeelWandopening(int b, int k, const std::string& hoofdnaam) {
     TOpening& o = openingen[k];
     if (!GeldigeGevelBurningopenings(o.g_index) || !gevels[o.g_index].flaming) return false;
-    if (!(o.wi >= minmaat) || !(o.hi >= minmaat) || o.b_name != hoofdnaam) return false;
+    if (!(o.wi >= minmaat) || !(o.hi >= minmaat) || !SameNameAz(o.b_name, hoofdnaam)) return false;
     const bool inLO = InVloer(o.LO);
     const bool inRO = InVloer(o.RO);
     const Tgevel& g = gevels[o.g_index];

@@ -114,6 +114,22 @@ void CheckSubcompartiment(int index) {
     }
 }
 
+// Every alias of a compartment other than the fire that is the name of another compartment: a fire of that name
+// would take the alias's compartment in with it. Reported as the fire's own alias is; names compare without case.
+void CheckAliassenVanAnderen(int brandruimte) {
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    const NaamIndexAz namen(last, [](int i) -> const std::string& { return brandruimtes[i].naam; });
+    for (int k = 1; k <= last; ++k) {
+        const Tbrandruimte& A = brandruimtes[k];
+        const int n = k == brandruimte ? 0 : namen.Zoek(A.alias);
+        if (n < 1 || n == k) continue;
+        FoutCompartmentlimits("Aliasnaam " + A.alias + " van brandruimte " + A.naam + "  " +
+                                  "is gelijk aan de naam van brandruimte  " + brandruimtes[n].naam +
+                                  " pas het model aan",
+                              0, 0, k);
+    }
+}
+
 } // namespace
 
 void LeesSamenstelling(int brandruimte) {
@@ -195,7 +211,7 @@ void CheckGevelsHoogte23Laags(int brandruimte) {
     const int last = LaatsteIndex(nrgevels, gevels);
     for (int i = 1; i <= last; ++i) {
         const Tgevel& g = gevels[i];
-        if (!BevatTekst(lijst, " " + g.name + " ")) {
+        if (FindNameAz(lijst, " " + g.name + " ") == std::string::npos) {
             continue;
         }
         const double geveltop = g.omhoog + g.hoogte;
@@ -258,6 +274,7 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
     }
     const Tbrandruimte& b = brandruimtes[brandruimte];
     if (b.alias.empty()) {
+        CheckAliassenVanAnderen(brandruimte);
         return;
     }
     for (int k = 1; k <= last; ++k) {
@@ -267,13 +284,15 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
                                       "is gelijk aan de naam van brandruimte  " + K.naam + " pas het model aan",
                                   0, 0, brandruimte);
         }
-        if (BevatTekst(K.alias, b.alias) && BevatTekst(K.samenstelling, b.naam)) {
+        if (FindNameAz(K.alias, b.alias) != std::string::npos &&
+            FindNameAz(K.samenstelling, b.naam) != std::string::npos) {
             FoutCompartmentlimits("Aliasnaam: " + b.alias + " van brandruimte " + b.naam +
                                       " komt voor in de verdiepingen van brandruimte  " + K.naam +
                                       ". Pas het model aan ",
                                   0, 0, brandruimte);
         }
     }
+    CheckAliassenVanAnderen(brandruimte);
 }
 
 } // namespace qv

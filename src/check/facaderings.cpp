@@ -25,7 +25,7 @@ namespace {
 constexpr int kolomGekoppeldeGevels = 11;
 
 bool HeeftGevel(const std::string& bloknaam, const std::string& gevelnaam) {
-    return (" " + bloknaam + " ").find(" " + gevelnaam + " ") != std::string::npos;
+    return FindNameAz(" " + bloknaam + " ", " " + gevelnaam + " ") != std::string::npos;
 }
 
 void BuitenNormFacaderings(const std::string& tekst, int opening, int gevel, int brandruimte) {
@@ -120,7 +120,7 @@ void CheckGekoppeldeGevels(int brandruimte) {
     int k = -1;
     for (int i = 1; i <= last; ++i) {
         const TOpening& o = openingen[i];
-        if (o.name.empty() || o.dakopening || o.b_name != brandruimtes[brandruimte].naam) {
+        if (o.name.empty() || o.dakopening || !SameNameAz(o.b_name, brandruimtes[brandruimte].naam)) {
             continue;
         }
         if (k < 0) {

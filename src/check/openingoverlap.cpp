@@ -2,14 +2,23 @@
 // meets the fewest pairs.
 #include "check/openingoverlap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
 #include "model/declaratie.h"
+#include "model/texthelpers.h"
 
 namespace qv {
 
 namespace {
+
+// The order of facade names under which names that differ only in the case of a to z are one name.
+bool KleinerAzOverlap(const std::string& a, const std::string& b) {
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&upper](char x, char y) { return upper(x) < upper(y); });
+}
 
 // The pairs a sweep over keys sorted ascending would visit: for every position, the later positions whose key is
 // below the end of the one at that position.
@@ -41,14 +50,14 @@ OpeningenPerGevel::OpeningenPerGevel() {
     std::sort(wand.begin(), wand.end(), [](int a, int b) {
         const TOpening& oa = openingen[a];
         const TOpening& ob = openingen[b];
-        if (const int c = oa.g_name.compare(ob.g_name); c != 0) return c < 0;
+        if (!SameNameAz(oa.g_name, ob.g_name)) return KleinerAzOverlap(oa.g_name, ob.g_name);
         if (oa.rechts != ob.rechts) return oa.rechts < ob.rechts;
         return a < b;
     });
     spans_.reserve(wand.size());
     for (const int i : wand) {
         const TOpening& o = openingen[i];
-        if (spans_.empty() || *namen_.back() != o.g_name) {
+        if (spans_.empty() || !SameNameAz(*namen_.back(), o.g_name)) {
             begin_.push_back(spans_.size());
             namen_.push_back(&o.g_name);
         }
@@ -91,9 +100,10 @@ OpeningenPerGevel::OpeningenPerGevel() {
 }
 
 int OpeningenPerGevel::GroepVan(const std::string& gevelnaam) const {
-    const auto it = std::lower_bound(namen_.begin(), namen_.end(), gevelnaam,
-                                     [](const std::string* a, const std::string& b) { return *a < b; });
-    return it != namen_.end() && **it == gevelnaam ? static_cast<int>(it - namen_.begin()) : -1;
+    const auto it =
+        std::lower_bound(namen_.begin(), namen_.end(), gevelnaam,
+                         [](const std::string* a, const std::string& b) { return KleinerAzOverlap(*a, b); });
+    return it != namen_.end() && SameNameAz(**it, gevelnaam) ? static_cast<int>(it - namen_.begin()) : -1;
 }
 
 } // namespace qv

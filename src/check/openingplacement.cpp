@@ -16,6 +16,7 @@
 #include "model/fouten.h"
 #include "model/modelservices.h"
 #include "model/plangeo.h"
+#include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
 
@@ -407,7 +408,7 @@ bool OpeningOverlaptRechthoek(const std::string& gevelnaam, const std::string& b
     const int n = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= n; ++i) {
         const TOpening& o = openingen[i];
-        if (o.g_name != gevelnaam || o.b_name != brandruimtenaam) continue;
+        if (!SameNameAz(o.g_name, gevelnaam) || !SameNameAz(o.b_name, brandruimtenaam)) continue;
         if (IntervallenOverlappen(rechts, rechts + breed, o.rechts, o.rechts + o.breed) &&
             IntervallenOverlappen(omhoog, omhoog + hoogte, o.omhoog, o.omhoog + o.hoogte))
             return true;
@@ -420,7 +421,7 @@ bool OpeningenOverlappen(int a, int b) {
     TOpening& oa = openingen[a];
     TOpening& ob = openingen[b];
     const bool beideDak = oa.dakopening && ob.dakopening;
-    if (oa.g_name != ob.g_name && !beideDak) return false;
+    if (!SameNameAz(oa.g_name, ob.g_name) && !beideDak) return false;
     if (beideDak) {
         if (oa.DakopeningB_index == ob.DakopeningB_index) return true;
         return HoekInDakopening(oa, ob) || HoekInDakopening(ob, oa);
@@ -497,12 +498,12 @@ void CheckOpeningen(int brandruimte) {
     std::optional<GevelNaamIndex> gevelnamen;
     for (int oi = 1; oi <= n; ++oi) {
         const TOpening& o = openingen[oi];
-        if (o.b_name != basis) continue;
+        if (!SameNameAz(o.b_name, basis)) continue;
         // A roof opening has facade 0, the empty record, whose empty name every facade list contains.
         const int fi = GevelIndexOfNul(o.g_index);
         const Tgevel& f = GevelOfLeeg(fi);
         signed char& genoemd = inBlok[static_cast<size_t>(fi)];
-        if (genoemd < 0) genoemd = BevatTekst(b.bloknaam, f.name) ? 1 : 0;
+        if (genoemd < 0) genoemd = FindNameAz(b.bloknaam, f.name) != std::string::npos ? 1 : 0;
         if (genoemd == 0) continue;
 
         CheckAlgemeen(o, oi, f, fi, b, brandruimte, nen6060);

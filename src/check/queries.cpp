@@ -5,6 +5,7 @@
 
 #include "model/checkreport.h"
 #include "model/plangeo.h"
+#include "model/texthelpers.h"
 
 namespace qv {
 
@@ -68,10 +69,10 @@ bool IsDubbeleBlokgevel(int gevel, int brandruimte) {
     if (ruimte == nullptr || gevel < 1 || gevel >= static_cast<int>(gevels.size())) return false;
     const std::string s = " " + ruimte->bloknaam + " ";
     const std::string w = " " + gevels[gevel].name + " ";
-    const std::size_t eerste = s.find(w);
+    const std::size_t eerste = FindNameAz(s, w);
     if (eerste == std::string::npos) return false;
     // The rest starts at the blank that closes the first occurrence.
-    return s.find(w, eerste + w.size() - 1) != std::string::npos;
+    return FindNameAz(s, w, eerste + w.size() - 1) != std::string::npos;
 }
 
 int VorigeBlokgevel(int pos, int brandruimte) {
@@ -85,7 +86,7 @@ int VolgendeBlokgevel(int pos, int brandruimte) {
 bool EersteOpeningVanGevel(const std::string& gevelnaam, std::string& openingnaam) {
     const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i) {
-        if (openingen[i].g_name == gevelnaam) {
+        if (SameNameAz(openingen[i].g_name, gevelnaam)) {
             openingnaam = openingen[i].name;
             return true;
         }
@@ -97,7 +98,7 @@ bool OpeningTussenNivos(const std::string& gevelnaam, int& opening, double nivo,
     const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i) {
         const TOpening& o = openingen[i];
-        if (o.g_name == gevelnaam && o.rRB.Y > nivo && o.rRO.Y < topnivo) {
+        if (SameNameAz(o.g_name, gevelnaam) && o.rRB.Y > nivo && o.rRO.Y < topnivo) {
             opening = i;
             return true;
         }
@@ -110,7 +111,7 @@ bool GevelZonderOpeningen(int gevel) {
     const std::string& naam = gevels[gevel].name;
     const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i)
-        if (openingen[i].g_name == naam) return false;
+        if (SameNameAz(openingen[i].g_name, naam)) return false;
     return true;
 }
 

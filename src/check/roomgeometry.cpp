@@ -51,10 +51,11 @@ const std::string* BrandgevelsVoorBouw() {
     return nullptr;
 }
 
-// `woord` stands in the blank-separated list `lijst` as a word of its own (without making texts).
+// `woord` stands in the blank-separated list `lijst` as a word of its own (without making texts), a to z compared
+// without case as names are.
 bool WoordInLijst(const std::string& lijst, const std::string& woord) {
     if (woord.empty()) return false;
-    for (std::size_t p = lijst.find(woord); p != std::string::npos; p = lijst.find(woord, p + 1)) {
+    for (std::size_t p = FindNameAz(lijst, woord); p != std::string::npos; p = FindNameAz(lijst, woord, p + 1)) {
         const std::size_t eind = p + woord.size();
         if ((p == 0 || lijst[p - 1] == ' ') && (eind == lijst.size() || lijst[eind] == ' ')) return true;
     }
@@ -403,7 +404,7 @@ void Bouwer::OpeningenBuitenRuimte() {
         if (!WoordInLijst(namen, o.g_name) || !WoordInLijst(B_.bloknaam, o.g_name)) continue;
         for (int i = 1; i <= n_; ++i) {
             const Tgevel& g = Gevel(i);
-            if (g.name != o.g_name) continue;
+            if (!SameNameAz(g.name, o.g_name)) continue;
             const Tgevel& J = Gevel(Next(i));
             const Tgevel& K = Gevel(Prev(i));
             const bool kVlak = std::abs(SinAngle(K.normaal, g.normaal)) <= 0.01;
@@ -767,7 +768,7 @@ int RuimteVanOpeningGevel(int opening, int& pos) {
         if (r.soort == soortMeerlaags) return 0;
         const int n = LaatsteIndex(r.nrblokgevels, r.blokgevels);
         for (int i = 1; i <= n; ++i)
-            if (RingGevelIndex(r, i) != 0 && RingGevel(r, i).name == o.g_name) return i;
+            if (RingGevelIndex(r, i) != 0 && SameNameAz(RingGevel(r, i).name, o.g_name)) return i;
         return 0;
     };
     bool viaAlias = false;

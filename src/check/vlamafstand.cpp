@@ -226,7 +226,7 @@ bool VlamBoxRaaktGevel(int opening, int brandruimte, int gevel) {
     const TOpening& o = openingen[opening];
     const Tbrandruimte& B = brandruimtes[brandruimte];
     const Tgevel& g = gevels[gevel];
-    return g.name != o.g_name && VlamRaakt(o, B, g, Vlamdiepte(o.Pvi, B.soort == "industrie"));
+    return !SameNameAz(g.name, o.g_name) && VlamRaakt(o, B, g, Vlamdiepte(o.Pvi, B.soort == "industrie"));
 }
 
 void CheckVlamAfstandGevels(int brandruimte) {
@@ -244,7 +244,7 @@ void CheckVlamAfstandGevels(int brandruimte) {
     for (int i = 1; i <= laatsteOpening; ++i) {
         const TOpening& o = openingen[i];
         if (o.name.empty() || o.hi < 0.01001 || !o.flaming || o.dakopening) continue;
-        if (!meerlaags && o.b_name != hoofd) continue;
+        if (!meerlaags && !SameNameAz(o.b_name, hoofd)) continue;
         const double D = Vlamdiepte(o.Pvi, industrie);
         if (gevelDozen.empty()) {
             gevelDozen.resize(static_cast<size_t>(std::max(laatsteGevel, 0)) + 1);
@@ -255,7 +255,7 @@ void CheckVlamAfstandGevels(int brandruimte) {
         for (int j = 1; j <= laatsteGevel; ++j) {
             if (ApartVlamafstand(openingDoos, gevelDozen[static_cast<size_t>(j)])) continue;
             const Tgevel& g = gevels[j];
-            if (g.name == o.g_name || !VlamRaakt(o, B, g, D)) continue;
+            if (SameNameAz(g.name, o.g_name) || !VlamRaakt(o, B, g, D)) continue;
             ernstwaarschuwing = true;
             AddFoutTextOnce(MeldingVlamafstand(o, g, industrie, D), 0, i, j, 0);
             ernstbuitennorm = true;

@@ -28,9 +28,9 @@ bool IsVideOfPatioWoord(const std::string& soort) {
     return soort == "vide" || soort == "patio" || soort == "vide patio";
 }
 
-// naam starts with hoofd + "#", without making the text.
+// naam starts with hoofd + "#", a to z compared without case as names are, without making the text.
 bool IsOnderNaam(const std::string& naam, const std::string& hoofd) {
-    return naam.size() > hoofd.size() && naam[hoofd.size()] == '#' && naam.compare(0, hoofd.size(), hoofd) == 0;
+    return naam.size() > hoofd.size() && naam[hoofd.size()] == '#' && StartsWithNameAz(naam, hoofd);
 }
 
 // Appends index to a 1-based room list, growing it by 10 entries when full.
@@ -220,7 +220,7 @@ int OpenRingVanVideOfPatio(int b) {
         }
         // Under b's name or under its main name, without making the main name.
         const bool onder = IsOnderNaam(r.naam, naam) || (r.naam.size() > hoofdlengte && r.naam[hoofdlengte] == '#' &&
-                                                         r.naam.compare(0, hoofdlengte, naam, 0, hoofdlengte) == 0);
+                                                         StartsWithNameAz(r.naam, naam.substr(0, hoofdlengte)));
         if (onder && !RingSluit(r)) {
             return i;
         }
@@ -309,12 +309,13 @@ void CheckPatioOverlap(const std::string& naam) {
     std::vector<int> dakruimten;
     for (int r = 1; r <= last; ++r) {
         const Tbrandruimte& R = brandruimtes[r];
-        if (R.soort == "dakopening" && R.DakCompartiment && GetCharSeparatedField(R.naam, 1, '#') == hoofd)
+        if (R.soort == "dakopening" && R.DakCompartiment && SameNameAz(GetCharSeparatedField(R.naam, 1, '#'), hoofd))
             dakruimten.push_back(r);
     }
     for (int p = 1; p <= last && !dakruimten.empty(); ++p) {
         const Tbrandruimte& P = brandruimtes[p];
-        if (P.naam == naam || P.soort != "patio" || GetCharSeparatedField(P.naam, 1, '#') != hoofd) {
+        if (SameNameAz(P.naam, naam) || P.soort != "patio" ||
+            !SameNameAz(GetCharSeparatedField(P.naam, 1, '#'), hoofd)) {
             continue;
         }
         for (const int r : dakruimten) {

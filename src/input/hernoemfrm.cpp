@@ -158,11 +158,13 @@ bool RenameGevel(const std::string& huidig, const std::string& nieuw) {
         ui::ShowMessage(VerbodenMelding());
         return false;
     }
-    if (FindGevelByName(nieuw) > 0) {
+    const int gevel = FindGevelByName(huidig);
+    // Names compare without case: another case of the facade's own name is that facade, renamed.
+    const int bezet = FindGevelByName(nieuw);
+    if (bezet > 0 && (bezet != gevel || nieuw == gevels[static_cast<size_t>(gevel)].name)) {
         ui::ShowMessage("Nieuwe naam bestaat al. Kies een andere naam");
         return false;
     }
-    const int gevel = FindGevelByName(huidig);
     if (gevel <= 0) {
         // The selected cell named no facade: nothing to rename, nothing changed.
         if (hernoembrandform != nullptr && hernoembrandform->visible()) {

@@ -3,7 +3,6 @@
 // dimension checks and the joining of leaning facades.
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -34,8 +33,7 @@ enum class SoortPrecheck { Opening = 1, Gevel = 2, Brandruimte = 3 };
 constexpr int kolType = 6;
 constexpr int kolGevel = 7;
 constexpr int kolBrandruimte = 8;
-// Columns of a compartment row: its composition and its facade ring.
-constexpr int kolSamenstelling = 10;
+// Column of a compartment row: its facade ring.
 constexpr int kolBlokgevels = 11;
 
 // Lists the findings of the last column check in the error list window and the error table, and marks the
@@ -116,7 +114,8 @@ void CheckBeginletters(const ui::StringGrid& grid, SoortPrecheck soort) {
 }
 
 // Forbidden characters (only the first one found is reported) and repeated names of one grid. Compartment names may
-// hold ","; compartments take part in the repeat test only when they have a composition.
+// hold ",". Names that differ only in the case of a to z are the same name, as every look-up takes them, so they are
+// repeats too; every compartment takes part, whatever its composition holds.
 void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
     const char* kop = soort == SoortPrecheck::Opening ? "Openingnaam "
                       : soort == SoortPrecheck::Gevel ? "Gevelnaam "
@@ -124,11 +123,11 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
     const char* dubbel = soort == SoortPrecheck::Opening ? " komt meer dan één keer voor. Pas model aan"
                          : soort == SoortPrecheck::Gevel ? " komt meer dan één keer voor. Pas model aan (F6)"
                                                          : " komt meer dan één keer voor. Pas model aan (F6) ";
-    // The names so far as one text, " " + each name + " ", in which " " + name + " " is looked up. A name without a
-    // blank occurs there exactly when it is one of the blank-separated pieces of the names so far, which a set
+    // The names so far as one text, " " + each name's key + " ", in which " " + key + " " is looked up. A key without
+    // a blank occurs there exactly when it is one of the blank-separated pieces of the names so far, which a set
     // answers at once; only a name with a blank is looked up in the text.
     std::string gezien = " ";
-    std::unordered_set<std::string_view> stukken; // views of the grid's cells, which stay as they are here
+    std::unordered_set<std::string> stukken;
     stukken.reserve(static_cast<size_t>(grid.rowCount()));
     for (int rij = 1; rij < grid.rowCount() && !RunStopRequested(); ++rij) {
         const std::string& naam = grid.cell(1, rij);
@@ -145,64 +144,49 @@ void CheckNamen(const ui::StringGrid& grid, SoortPrecheck soort) {
                 break;
             }
         }
-        if (soort == SoortPrecheck::Brandruimte && Trim(grid.cell(kolSamenstelling, rij)).empty()) {
-            continue;
-        }
-        const bool eerder = naam.find(' ') == std::string::npos ? stukken.contains(std::string_view(naam))
-                                                                : BevatTekst(gezien, " " + naam + " ");
+        const std::string sleutel = NameKeyAz(naam);
+        const bool eerder = sleutel.find(' ') == std::string::npos ? stukken.contains(sleutel)
+                                                                   : BevatTekst(gezien, " " + sleutel + " ");
         if (eerder) {
             ernstfout = true;
             MeldNaam(soort, kop + naam + dubbel, naam, rij);
         }
-        gezien += naam + " ";
-        for (size_t begin = 0; begin <= naam.size();) {
-            const size_t eind = std::min(naam.find(' ', begin), naam.size());
-            stukken.insert(std::string_view(naam).substr(begin, eind - begin));
+        gezien += sleutel + " ";
+        for (size_t begin = 0; begin <= sleutel.size();) {
+            const size_t eind = std::min(sleutel.find(' ', begin), sleutel.size());
+            stukken.insert(sleutel.substr(begin, eind - begin));
             begin = eind + 1;
         }
     }
 }
 
-// The letters a to z of a name in upper case: the key under which the compartment look-up compares names.
-std::string SleutelAz(const std::string& naam) {
-    std::string s = naam;
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
-
-// The non-empty names of column 1 of a grid, as they are (facades: exact case) or by their compartment key.
-std::unordered_set<std::string> NamenPrecheck(const ui::StringGrid& grid, bool hoofdletterongevoelig) {
+// The keys (NameKeyAz) of the non-empty names of column 1 of a grid.
+std::unordered_set<std::string> NamenPrecheck(const ui::StringGrid& grid) {
     std::unordered_set<std::string> namen;
     for (int rij = 1; rij < grid.rowCount(); ++rij) {
         const std::string& naam = grid.cell(1, rij);
-        if (!naam.empty()) namen.insert(hoofdletterongevoelig ? SleutelAz(naam) : naam);
+        if (!naam.empty()) namen.insert(NameKeyAz(naam));
     }
     return namen;
 }
 
-// Whole-name tests with the case rule of the model's look-ups: facades with exact case, compartments with the
-// letters a to z without case. An empty name is never found.
-bool IsGevelnaam(const std::unordered_set<std::string>& gevelnamen, const std::string& naam) {
-    return !naam.empty() && gevelnamen.contains(naam);
-}
-
-bool IsBrandruimtenaam(const std::unordered_set<std::string>& namen, const std::string& naam) {
-    return !naam.empty() && namen.contains(SleutelAz(naam));
+// Whole-name tests with the case rule of the model's look-ups: the letters a to z without case. An empty name is
+// never found.
+bool IsNaamUit(const std::unordered_set<std::string>& namen, const std::string& naam) {
+    return !naam.empty() && namen.contains(NameKeyAz(naam));
 }
 
 // Every opening on an existing facade (or on a compartment, or a roof opening), every ring facade of a compartment
 // existing, and every opening on an existing main compartment.
 void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui::StringGrid& b) {
-    const std::unordered_set<std::string> gevelnamen = NamenPrecheck(g, false);
-    const std::unordered_set<std::string> brandruimtenamen = NamenPrecheck(b, true);
+    const std::unordered_set<std::string> gevelnamen = NamenPrecheck(g);
+    const std::unordered_set<std::string> brandruimtenamen = NamenPrecheck(b);
     const NaamIndexBrandruimten ruimten;
     for (int rij = 1; rij < o.rowCount(); ++rij) {
         const std::string& naam = o.cell(1, rij);
         const std::string& gevel = o.cell(kolGevel, rij);
         bool viaAlias = false;
-        if (naam.empty() || IsGevelnaam(gevelnamen, gevel) || ruimten.Zoek(gevel, viaAlias) > 0 ||
+        if (naam.empty() || IsNaamUit(gevelnamen, gevel) || ruimten.Zoek(gevel, viaAlias) > 0 ||
             o.cell(kolType, rij) == "dakopening") {
             continue;
         }
@@ -219,7 +203,7 @@ void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui
         const int aantal = SplitBySpaces(b.cell(kolBlokgevels, rij), woorden);
         for (int w = 1; w <= aantal; ++w) {
             const std::string& woord = woorden[static_cast<size_t>(w)];
-            if (!IsGevelnaam(gevelnamen, woord)) {
+            if (!IsNaamUit(gevelnamen, woord)) {
                 ernstbuitennorm = true;
                 MeldNaam(SoortPrecheck::Brandruimte,
                          "Brandruimte " + naam + " blokgevel  " + woord + "  bestaat niet ..", naam, rij);
@@ -229,7 +213,7 @@ void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui
     for (int rij = 1; rij < o.rowCount(); ++rij) {
         const std::string& naam = o.cell(1, rij);
         const std::string& brandruimte = o.cell(kolBrandruimte, rij);
-        if (naam.empty() || o.cell(kolGevel, rij).empty() || IsBrandruimtenaam(brandruimtenamen, brandruimte)) {
+        if (naam.empty() || o.cell(kolGevel, rij).empty() || IsNaamUit(brandruimtenamen, brandruimte)) {
             continue;
         }
         ernstfout = true;

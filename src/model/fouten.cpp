@@ -70,7 +70,7 @@ int FindGevelByName(const std::string& name) {
     }
     const int last = LaatsteIndex(nrgevels, gevels);
     for (int i = 1; i <= last; ++i) {
-        if (gevels[i].name == name) {
+        if (SameNameAz(gevels[i].name, name)) {
             return i;
         }
     }

@@ -20,7 +20,8 @@ void AddFoutTextOnce(const std::string& tekst, int scenario, int opening, int ge
 // -1 when none matches, the name is empty or there are no openings.
 int FindOpeningByName(const std::string& name);
 
-// The first facade 1..nrgevels whose name equals `name` exactly; -1 when none matches, the name is empty or there
+// The first facade 1..nrgevels whose name equals `name`, letters a to z compared without case as every name is;
+// -1 when none matches, the name is empty or there
 // are no facades.
 int FindGevelByName(const std::string& name);
 

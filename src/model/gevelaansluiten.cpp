@@ -3,6 +3,7 @@
 
 #include "model/declaratie.h"
 #include "model/modelservices.h"
+#include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/stringgrid.h"
@@ -66,7 +67,7 @@ void OpeningenBijLinkerEind(const Tgevel& g, ui::StringGrid& openinggrid) {
     const int n = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= n; ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
-        if (o.name.empty() || o.g_name != g.name) continue;
+        if (o.name.empty() || !SameNameAz(o.g_name, g.name)) continue;
         o.rechts += diff;
         if (o.gridindex >= 1) openinggrid.setCell(2, o.gridindex, F3Gevelaansluiten(o.rechts));
     }
@@ -150,7 +151,7 @@ void OpeningenInGevelVerschuiven(int gevel, ui::StringGrid& openinggrid, double 
     const int n = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= n; ++i) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
-        if (o.name.empty() || o.g_name != naam || o.gridindex < 1) continue;
+        if (o.name.empty() || !SameNameAz(o.g_name, naam) || o.gridindex < 1) continue;
         openinggrid.setCell(2, o.gridindex, F3Gevelaansluiten(o.rechts + afstand));
     }
 }

@@ -324,7 +324,7 @@ void Kopieerder::Brandruimten() {
         const size_t hekje = b.naam.find('#');
         const std::string hoofdnaam = b.naam.substr(0, hekje);
         for (size_t j : hoofd)
-            if (brandruimtes[static_cast<size_t>(ruimteKopie_[j].oud)].naam == hoofdnaam) {
+            if (SameNameAz(brandruimtes[static_cast<size_t>(ruimteKopie_[j].oud)].naam, hoofdnaam)) {
                 b.naam = brandruimtes[static_cast<size_t>(ruimteKopie_[j].kopie)].naam + b.naam.substr(hekje);
                 break;
             }
@@ -402,7 +402,7 @@ void OpeningenKopieren(int gevel, const std::string& nieuwegevelnaam, double ver
     const int n = std::max(0, LaatsteIndex(nropeningen, openingen));
     int aantal = 0;
     for (int i = 1; i <= n; ++i)
-        if (openingen[static_cast<size_t>(i)].g_name == naam) ++aantal;
+        if (SameNameAz(openingen[static_cast<size_t>(i)].g_name, naam)) ++aantal;
     grid.setRowCount(grid.rowCount() + aantal);
     int r = EersteVrijeRij(grid, false);
     int nummer = r;
@@ -410,7 +410,7 @@ void OpeningenKopieren(int gevel, const std::string& nieuwegevelnaam, double ver
     std::optional<NaamOpzoeker> namen;
     for (int i = 1; i <= n; ++i) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
-        if (o.name.empty() || o.g_name != naam || o.gridindex < 1) continue;
+        if (o.name.empty() || !SameNameAz(o.g_name, naam) || o.gridindex < 1) continue;
         if (!namen) namen.emplace();
         while (namen->Opening("O" + std::to_string(nummer)) >= 1)
             ++nummer;

@@ -126,7 +126,7 @@ void KoppelMarkeringen(Tbrandruimte& ruimte, bool videOfDak) {
         if (gevel.changed) ruimte.changed = true;
         if (ruimte.changed) gevel.changed = true;
         if (videOfDak) {
-            if (actievenamen.find(" " + gevel.name + " ") != std::string::npos) gevel.VideOfDakGevel = true;
+            if (FindNameAz(actievenamen, " " + gevel.name + " ") != std::string::npos) gevel.VideOfDakGevel = true;
         } else {
             gevel.VideOfDakGevel = false;
         }
@@ -224,12 +224,13 @@ void PropagateChanges() {
     }
     // 7. Sub-compartments follow their main compartment; stacked compartments follow their storeys. Only the
     // compartments named "<main>#..." and the stacked ones can be affected: they are found through the sorted names
-    // and visited in table order, as a pass over all compartments would.
-    std::vector<std::pair<std::string_view, int>> opNaam;
+    // and visited in table order, as a pass over all compartments would. Names are sorted by their keys, so that
+    // "kant#P1" follows "KANT".
+    std::vector<std::pair<std::string, int>> opNaam;
     std::vector<int> meerlaags;
     for (int m = 1; m <= nrbrandruimten; ++m) {
         const Tbrandruimte& r = brandruimtes[static_cast<size_t>(m)];
-        opNaam.emplace_back(r.naam, m);
+        opNaam.emplace_back(NameKeyAz(r.naam), m);
         if (r.soort == soortMeerlaags) meerlaags.push_back(m);
     }
     std::sort(opNaam.begin(), opNaam.end());
@@ -237,16 +238,16 @@ void PropagateChanges() {
     for (int k = 1; k <= nrbrandruimten; ++k) {
         const Tbrandruimte& hoofd = brandruimtes[static_cast<size_t>(k)];
         if (!hoofd.changed) continue;
-        const std::string prefix = hoofd.naam + "#";
+        const std::string prefix = NameKeyAz(hoofd.naam) + "#";
         bezoek = meerlaags;
-        for (auto it = std::lower_bound(opNaam.begin(), opNaam.end(), std::pair<std::string_view, int>(prefix, 0));
+        for (auto it = std::lower_bound(opNaam.begin(), opNaam.end(), std::pair<std::string, int>(prefix, 0));
              it != opNaam.end() && it->first.starts_with(prefix); ++it)
             bezoek.push_back(it->second);
         std::sort(bezoek.begin(), bezoek.end());
         bezoek.erase(std::unique(bezoek.begin(), bezoek.end()), bezoek.end());
         for (const int m : bezoek) {
             Tbrandruimte& ander = brandruimtes[static_cast<size_t>(m)];
-            if (ander.naam.starts_with(prefix)) {
+            if (StartsWithNameAz(ander.naam, prefix)) {
                 ander.changed = true;
                 MarkeerGevels(ander);
             }

@@ -135,7 +135,7 @@ void ResetSingleSidedOpenings(const std::string& naam) {
     const int n = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= n; ++i) {
         TOpening& o = openingen[i];
-        if (o.name.empty() || !o.enkelzijdig || o.enkel_aangepast || o.b_name != hoofd) {
+        if (o.name.empty() || !o.enkelzijdig || o.enkel_aangepast || !SameNameAz(o.b_name, hoofd)) {
             continue;
         }
         o.LO = o.rLO;

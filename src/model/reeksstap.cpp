@@ -237,7 +237,7 @@ int MaakKandidaten() {
         if (!b.alias.empty() || !(b.nivo > 15.0)) continue;
         for (int oi = 1; oi <= nropeningen; ++oi) {
             const TOpening& o = openingen[static_cast<std::size_t>(oi)];
-            if (o.b_name == b.naam) continue;
+            if (SameNameAz(o.b_name, b.naam)) continue;
             const double top = b.nivo + b.bH;
             if (top < o.nivo && o.nivo <= top + 4.0 && o.hoogte - o.brandwerend >= 0.02) kandidaat(b.naam, o.name);
         }
@@ -247,21 +247,21 @@ int MaakKandidaten() {
     std::optional<NaamOpzoeker> namen;
     for (int bi = 1; bi <= nrbrandruimten; ++bi) {
         const Tbrandruimte& b = brandruimtes[static_cast<std::size_t>(bi)];
-        if (b.alias.empty() || !gedaan.insert(b.alias).second) continue;
+        if (b.alias.empty() || !gedaan.insert(NameKeyAz(b.alias)).second) continue;
         double hi = -1e99, lo = 1e99;
         for (int k = 1; k <= nrbrandruimten; ++k) {
             const Tbrandruimte& d = brandruimtes[static_cast<std::size_t>(k)];
-            if (d.alias != b.alias) continue;
+            if (!SameNameAz(d.alias, b.alias)) continue;
             hi = std::max(hi, d.nivo);
             lo = std::min(lo, d.nivo);
         }
         for (int oi = 1; oi <= nropeningen; ++oi) {
             const TOpening& o = openingen[static_cast<std::size_t>(oi)];
-            if (o.b_name == b.naam) continue;
+            if (SameNameAz(o.b_name, b.naam)) continue;
             bool viaAlias = false;
             if (!namen) namen.emplace();
             const int eigen = namen->Brandruimte(o.b_name, viaAlias);
-            if (eigen > 0 && brandruimtes[static_cast<std::size_t>(eigen)].alias == b.alias) continue;
+            if (eigen > 0 && SameNameAz(brandruimtes[static_cast<std::size_t>(eigen)].alias, b.alias)) continue;
             if (lo < o.nivo && o.nivo <= hi + 8.0) kandidaat(b.alias, o.name);
         }
     }

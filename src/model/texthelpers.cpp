@@ -159,6 +159,27 @@ bool SameNameAz(const std::string& a, const std::string& b) {
            std::equal(a.begin(), a.end(), b.begin(), [&upper](char x, char y) { return upper(x) == upper(y); });
 }
 
+std::string::size_type FindNameAz(const std::string& text, const std::string& name, std::string::size_type from) {
+    if (from > text.size() || name.size() > text.size() - from) return std::string::npos;
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto p = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), name.begin(), name.end(),
+                               [&upper](char x, char y) { return upper(x) == upper(y); });
+    return p == text.end() && !name.empty() ? std::string::npos : static_cast<std::string::size_type>(p - text.begin());
+}
+
+bool StartsWithNameAz(const std::string& text, const std::string& name) {
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    return text.size() >= name.size() && std::equal(name.begin(), name.end(), text.begin(),
+                                                    [&upper](char x, char y) { return upper(x) == upper(y); });
+}
+
+std::string NameKeyAz(const std::string& name) {
+    std::string s = name;
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 // --- number parsing ---
 
 double ParseFloatAnyDecimal(const std::string& text) {

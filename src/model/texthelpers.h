@@ -33,6 +33,11 @@ int CharLength(const std::string& text);
 // Equal when the texts match with the letters a to z folded to upper case; every other byte (also each byte of a
 // non-ASCII letter) compares as it is.
 bool SameNameAz(const std::string& a, const std::string& b);
+// The rule of SameNameAz for parts of texts: the position of the first occurrence of name in text at or after from,
+// npos when none; whether text begins with name; the key under which names compare (a to z in upper case).
+std::string::size_type FindNameAz(const std::string& text, const std::string& name, std::string::size_type from = 0);
+bool StartsWithNameAz(const std::string& text, const std::string& name);
+std::string NameKeyAz(const std::string& name);
 
 // --- number parsing ---
 // A blank text reads as 0; the first "." counts as the decimal separator; then the strict locale conversion.

@@ -27,7 +27,7 @@ void GrowWordBuffer(std::vector<std::string>& buffer, const std::string& text) {
 }
 
 bool ContainsVisibility(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
+    return FindNameAz(text, part) != std::string::npos;
 }
 
 // The part of a compartment name before its first "#" (the whole name without one).
@@ -50,7 +50,7 @@ bool GevelInBlok(const Tgevel& gevel, const TZichtFilter& filter, const std::vec
         for (int k = 1; k <= nrbrandruimten; ++k) {
             const Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(k)];
             if (!ContainsVisibility(ringen[static_cast<size_t>(k)], gezocht)) continue;
-            if (ContainsVisibility(ruimte.naam, hoofd) || ruimte.naam == w) return true;
+            if (ContainsVisibility(ruimte.naam, hoofd) || SameNameAz(ruimte.naam, w)) return true;
         }
     }
     return false;
@@ -78,7 +78,7 @@ bool RuimteInBlok(const Tbrandruimte& ruimte, const TZichtFilter& filter) {
     const std::string hoofd = MainName(ruimte.naam);
     for (const std::string& w : filter.blokken) {
         const std::string blok = Trim(w);
-        if (blok == ruimte.naam || blok == hoofd) return true;
+        if (SameNameAz(blok, ruimte.naam) || SameNameAz(blok, hoofd)) return true;
     }
     return false;
 }
@@ -110,7 +110,7 @@ void NivoBand(Tgevel& gevel, const TZichtFilter& filter) {
         }
         for (int i = 1; i <= nropeningen; ++i) {
             const TOpening& o = openingen[static_cast<size_t>(i)];
-            if (o.g_name != gevel.name) continue;
+            if (!SameNameAz(o.g_name, gevel.name)) continue;
             if (o.bnivo <= h && h <= o.btopnivo && (o.btopnivo > vmax || o.bnivo < vmin)) {
                 vmax = std::max(vmax, o.btopnivo);
                 vmin = std::min(vmin, o.bnivo);

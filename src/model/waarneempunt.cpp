@@ -10,6 +10,7 @@
 #include "model/fouten.h"
 #include "model/modelservices.h"
 #include "model/staal.h"
+#include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -192,7 +193,7 @@ double TegenoverMarge(int scenario, double terug) {
     const TOpening& o = openingen[oi];
     const bool vooropening = -o.hoogte <= sc.omhoog && sc.omhoog <= o.hoogte + o.Zi;
     const bool binnenbreedte = -o.breed <= sc.rechts && sc.rechts <= o.breed;
-    if (o.name != sc.opening || sc.positie != "Tegenover" || !vooropening || !binnenbreedte) return 0.01;
+    if (!SameNameAz(o.name, sc.opening) || sc.positie != "Tegenover" || !vooropening || !binnenbreedte) return 0.01;
     const double nodig = std::min(o.Allnodig, 5.0);
     return -terug - nodig;
 }

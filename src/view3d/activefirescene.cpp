@@ -18,7 +18,7 @@ namespace qv {
 namespace {
 
 bool BevatActivefirescene(const std::string& tekst, const std::string& deel) {
-    return tekst.find(deel) != std::string::npos;
+    return FindNameAz(tekst, deel) != std::string::npos;
 }
 
 // The facade list of a compartment as `actievenamen` holds it.
@@ -46,7 +46,7 @@ void VoegVideToe(const Tbrandruimte& c, const std::string& g, const NaamIndexBra
 } // namespace
 
 bool NaamHoortBijBrand(const std::string& naam, const std::string& brand) {
-    if (brand.empty() || naam.compare(0, brand.size(), brand) != 0) return false;
+    if (brand.empty() || !StartsWithNameAz(naam, brand)) return false;
     return naam.size() == brand.size() || naam[brand.size()] == '#';
 }
 

@@ -55,7 +55,7 @@ std::string GevelStatusTekst(int gevel, double omhoog) {
     const std::string zoek = " " + g.name + " ";
     for (int i = 1; i <= nrbrandruimten && static_cast<size_t>(i) < brandruimtes.size(); ++i) {
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
-        if ((" " + b.bloknaam + " ").find(zoek) == std::string::npos) continue;
+        if (FindNameAz(" " + b.bloknaam + " ", zoek) == std::string::npos) continue;
         if (b.nivo <= niveau && niveau <= b.nivo + b.bH + b.plafond) ruimten += (ruimten.empty() ? "" : "; ") + b.naam;
     }
     return GevelKop(g) + " ruimten=(" + ruimten + ")";

@@ -11,20 +11,11 @@ int NaamIndexOpeningen::Zoek(const std::string& naam) const {
     return index_->Zoek(naam);
 }
 
-void NaamIndexGevels::Vul() const {
-    gevuld_ = true;
-    if (nrgevels <= 0) return;
-    const int n = LaatsteIndex(nrgevels, gevels);
-    index_.reserve(static_cast<size_t>(n));
-    for (int i = 1; i <= n; ++i)
-        index_.emplace(gevels[static_cast<size_t>(i)].name, i);
-}
-
 int NaamIndexGevels::Zoek(const std::string& naam) const {
     if (naam.empty()) return -1;
-    if (!gevuld_) Vul();
-    const auto it = index_.find(naam);
-    return it == index_.end() ? -1 : it->second;
+    if (!index_) index_.emplace();
+    const int g = index_->Zoek(naam);
+    return g > 0 ? g : -1;
 }
 
 int NaamIndexBrandruimten::Zoek(const std::string& naam, bool& viaAlias) const {

@@ -1,13 +1,11 @@
 // Look-ups by name for a pass over many records: they answer as FindOpeningByName, FindGevelByName and
-// FindBrandruimteByName do (the first record of a name; openings and compartments with a-z taken as A-Z) without a
-// search through the table per record. Each is filled from the model tables at its first look-up, so that a pass
-// that looks nothing up costs nothing; the tables must not change while one is in use. Openings and compartments
-// use the model's own name indexes.
+// FindBrandruimteByName do (the first record of a name, with a-z taken as A-Z) without a search through the table
+// per record. Each is filled from the model tables at its first look-up, so that a pass that looks nothing up costs
+// nothing; the tables must not change while one is in use. They use the model's own name indexes.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "model/modelservices.h"
 
@@ -24,13 +22,11 @@ private:
 
 class NaamIndexGevels {
 public:
-    // As FindGevelByName (names compared exactly): the facade's index, -1 when none.
+    // As FindGevelByName: the facade's index, -1 when none.
     int Zoek(const std::string& naam) const;
 
 private:
-    void Vul() const;
-    mutable bool gevuld_ = false;
-    mutable std::unordered_map<std::string, int> index_;
+    mutable std::optional<GevelNaamIndex> index_;
 };
 
 class NaamIndexBrandruimten {

@@ -36,7 +36,9 @@ constexpr double Tolerantie = 1e-9;
 } // namespace
 
 bool NaamInLijst(std::string_view lijst, std::string_view naam) {
-    for (size_t p = lijst.find(naam); p != std::string_view::npos; p = lijst.find(naam, p + 1)) {
+    const std::string tekst(lijst);
+    const std::string woord(naam);
+    for (size_t p = FindNameAz(tekst, woord); p != std::string::npos; p = FindNameAz(tekst, woord, p + 1)) {
         const bool begin = p == 0 || lijst[p - 1] == ' ';
         const bool eind = p + naam.size() == lijst.size() || lijst[p + naam.size()] == ' ';
         if (begin && eind) return true;

@@ -15,7 +15,8 @@ class Tvisualform;
 struct Tgevel;
 struct Tbrandruimte;
 
-// True when `naam` is one of the blank-separated words of `lijst`: " " + naam + " " occurs in " " + lijst + " ".
+// True when `naam` is one of the blank-separated words of `lijst`: " " + naam + " " occurs in " " + lijst + " ",
+// a to z compared without case as names are.
 bool NaamInLijst(std::string_view lijst, std::string_view naam);
 
 // The compartments of facade f at a point `omhoog` metres up its slope. Only compartments that list f, are not

@@ -12,6 +12,7 @@
 #include "model/gridstomodel.h"
 #include "model/modelservices.h"
 #include "model/services.h"
+#include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/klembordregels.h"
@@ -30,7 +31,7 @@ int KlembordBrandruimte(int g, double omhoogLangsGevel) {
     for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c) {
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(c)];
         if (b.soort != "brandruimte" || b.naam.find('#') != std::string::npos) continue;
-        if ((" " + b.bloknaam + " ").find(woord) == std::string::npos) continue;
+        if (FindNameAz(" " + b.bloknaam + " ", woord) == std::string::npos) continue;
         const double h = hoogte - b.nivo;
         if (h > 0.0 && h < b.bH) return c;
     }
@@ -38,12 +39,13 @@ int KlembordBrandruimte(int g, double omhoogLangsGevel) {
 }
 
 // The openings that a new opening on this facade and compartment must not overlap: those whose facade and
-// compartment names are these exactly, as the check of a single rectangle compares them.
+// compartment names are these, as the check of a single rectangle compares them.
 std::vector<KlembordRechthoek> ModelOpeningenKlembord(const std::string& gevelnaam, const std::string& ruimte) {
     std::vector<KlembordRechthoek> rechthoeken;
     for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
         const TOpening& o = openingen[static_cast<size_t>(i)];
-        if (o.g_name == gevelnaam && o.b_name == ruimte) rechthoeken.push_back({o.rechts, o.omhoog, o.breed, o.hoogte});
+        if (SameNameAz(o.g_name, gevelnaam) && SameNameAz(o.b_name, ruimte))
+            rechthoeken.push_back({o.rechts, o.omhoog, o.breed, o.hoogte});
     }
     return rechthoeken;
 }

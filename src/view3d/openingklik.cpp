@@ -13,6 +13,7 @@
 #include "model/openingrijen.h"
 #include "model/resultatenvlag.h"
 #include "model/services.h"
+#include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stringgrid.h"
 #include "view3d/openinggrepen.h"
@@ -149,7 +150,8 @@ void MeldOverlap(int eerste, int n) {
         const TOpening& a = openingen[static_cast<size_t>(o)];
         if (a.gridindex < eerste || a.gridindex >= eerste + n) continue;
         for (int q = 1; q <= laatste; ++q) {
-            if (q == o || openingen[static_cast<size_t>(q)].g_name != a.g_name || !OpeningenOverlappen(o, q)) continue;
+            if (q == o || !SameNameAz(openingen[static_cast<size_t>(q)].g_name, a.g_name) || !OpeningenOverlappen(o, q))
+                continue;
             ernstfout = true;
             const std::string t = a.name + " en " + openingen[static_cast<size_t>(q)].name + " zijn overlappend (vf)";
             FoutLijstToevoegen(t, MaxFoutregels);

@@ -79,7 +79,7 @@ TNieuweOpening NieuweOpening(double eersteRechts, double eersteOmhoog, double tw
 }
 
 bool NaamInLijst(const std::string& naam, const std::string& lijst) {
-    return (" " + lijst + " ").find(" " + naam + " ") != std::string::npos;
+    return FindNameAz(" " + lijst + " ", " " + naam + " ") != std::string::npos;
 }
 
 int BrandruimteAchterGevel(int g, const std::string& gevelnaam, double omhoog) {
@@ -150,11 +150,11 @@ TKopiePlan KopieerPlan(const std::vector<int>& selectie, bool zelfdePlek, const 
     plan.refGevel = ref.g_name;
     for (const int si : selectie) {
         const TOpening& s = openingen[static_cast<size_t>(si)];
-        if (s.b_name != ref.b_name) {
+        if (!SameNameAz(s.b_name, ref.b_name)) {
             plan.andereBrandruimte = true;
             continue;
         }
-        if (s.g_name != ref.g_name) {
+        if (!SameNameAz(s.g_name, ref.g_name)) {
             plan.andereGevel = true;
             continue;
         }

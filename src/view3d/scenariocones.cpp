@@ -118,7 +118,7 @@ void kleur_cones() {
             }
         }
         if (brand != "geblust") {
-            if (brand != s.brandruimte) getoond = false;
+            if (!SameNameAz(brand, s.brandruimte)) getoond = false;
             if ((UpperCase(s.versie).find("SEMI") != std::string::npos) != semiAan) getoond = false;
         }
         scene::Cone* kegel = PoolKegel(s.coneGL);

@@ -26,10 +26,10 @@ TEST_F(ActiveFire, AliasSharedByThreeCompartmentsListsThemInTableOrder) {
         AddCompartment(naam, {}, 0.0, 3.0);
     B(1).alias = "Hal";
     B(3).alias = "Hal";
-    B(4).alias = "hal"; // case counts
+    B(4).alias = "hal"; // the same alias: case does not count
     qv::nractievebranden = 7;
     qv::VulActieveBrandruimten("Hal");
-    EXPECT_EQ(List(), (std::vector<std::string>{"K1", "K3", "Hal"}));
+    EXPECT_EQ(List(), (std::vector<std::string>{"K1", "K3", "K4", "Hal"}));
     qv::VulActieveBrandruimten("K2");
     EXPECT_EQ(List(), (std::vector<std::string>{"K2"}));
     qv::VulActieveBrandruimten("geblust");
@@ -77,7 +77,7 @@ TEST_F(ActiveFire, OpeningTakesPartByFacadeFlamesAndCompartment) {
         {"behind semi-closed front", "G", false, 2.0, true, false, "Hoofd", "o", "Hoofd", false},
         {"semi-closed allowed", "G", false, 2.0, true, true, "Hoofd", "o", "Hoofd", true},
         {"other compartment", "G", false, 2.0, false, false, "Anders", "o", "Hoofd", false},
-        {"name in other case", "G", false, 2.0, false, false, "hoofd", "o", "Hoofd", false},
+        {"name in other case", "G", false, 2.0, false, false, "hOOFD", "o", "Hoofd", true},
         {"roof opening on a cold facade", "Koud", true, 0.0, false, false, "Hoofd", "o", "Hoofd", true},
         {"roof opening of the alias group", "Koud", true, 0.0, false, false, "Elders", "DO1", "Hoofd#x", true},
         {"roof opening of another group", "Koud", true, 0.0, false, false, "Elders", "DO1", "Anders", false},

@@ -265,8 +265,12 @@ TEST_F(CompartmentLimits, AliasMessagesNameTheCompartments) {
                            "Aliasnaam kantoor van brandruimte A  is gelijk aan de naam van brandruimte  Kantoor pas "
                            "het model aan",
                            "Aliasnaam: kantoor van brandruimte A komt voor in de verdiepingen van brandruimte  C. Pas "
-                           "het model aan "}));
+                           "het model aan ",
+                           // Every other alias that is another compartment's name, with its own compartment.
+                           "Aliasnaam kantoor van brandruimte C  is gelijk aan de naam van brandruimte  Kantoor pas "
+                           "het model aan"}));
     EXPECT_EQ(qv::fouten[1].brandruimte, a);
+    EXPECT_EQ(qv::fouten[3].brandruimte, c);
 }
 
 TEST_F(CompartmentLimits, FullListDropsTheMessagesButSetsTheFlags) {

@@ -143,11 +143,14 @@ TEST_F(FacadeRings, OpeningsOnFacadesOutsideTheRing) {
     const int k = qvtest::AddCompartment("K", {g7 + 1}, 0, 3);
     AddOpening("Dak1", "G7", "K", true);
     const int r1 = AddOpening("R1", "G7", "K");
-    AddOpening("R2", "G7", "k");
+    AddOpening("R2", "G7", "k"); // the compartment's name in another case
+    AddOpening("R3", "G7", "L");
     AddOpening("", "G7", "K");
     qv::CheckGekoppeldeGevels(k);
-    EXPECT_EQ(Lines(), std::vector<std::string>{"Gevel G7 hoort via opening R1 bij brandruimte K maar is niet in "
-                                                "bijbehorende \"Gekoppelde gevels\" opgenomen"});
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Gevel G7 hoort via opening R1 bij brandruimte K maar is niet in "
+                                                 "bijbehorende \"Gekoppelde gevels\" opgenomen",
+                                                 "Gevel G7 hoort via opening R2 bij brandruimte K maar is niet in "
+                                                 "bijbehorende \"Gekoppelde gevels\" opgenomen"}));
     EXPECT_EQ(Flags(), qvtest::buitennorm);
     EXPECT_EQ(qv::fouten[1].opening, r1);
     EXPECT_EQ(qv::fouten[1].gevel, g7);

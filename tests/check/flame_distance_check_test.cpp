@@ -202,7 +202,7 @@ TEST_F(FlameDistanceCheck, WhichOpeningsAreTested) {
         {"just high enough", [](TOpening& o) { o.hi = 0.01001; }, true},
         {"other compartment", [](TOpening& o) { o.b_name = "L"; }, false},
         {"sub-compartment name", [](TOpening& o) { o.b_name = "K#2"; }, false},
-        {"other case", [](TOpening& o) { o.b_name = "k"; }, false},
+        {"other case: the same name", [](TOpening& o) { o.b_name = "k"; }, true},
         {"no window height",
          [](TOpening& o) {
              o.LB = o.LO;

@@ -165,8 +165,9 @@ TEST_F(OpeningPlacement, OverlapWithRectangle) {
     EXPECT_TRUE(OpeningOverlaptRechthoek("K_1", "K", 2.9, 1.9, 1.0, 1.0));
     EXPECT_FALSE(OpeningOverlaptRechthoek("K_1", "K", 3.0, 0.5, 1.0, 1.0)); // touching
     EXPECT_FALSE(OpeningOverlaptRechthoek("K_1", "K", 1.0, 2.0, 1.0, 1.0)); // touching above
-    EXPECT_FALSE(OpeningOverlaptRechthoek("k_1", "K", 2.0, 1.0, 1.0, 1.0)); // names compared exactly
-    EXPECT_FALSE(OpeningOverlaptRechthoek("K_1", "k", 2.0, 1.0, 1.0, 1.0));
+    EXPECT_TRUE(OpeningOverlaptRechthoek("k_1", "K", 2.0, 1.0, 1.0, 1.0));  // names compared without case
+    EXPECT_TRUE(OpeningOverlaptRechthoek("K_1", "k", 2.0, 1.0, 1.0, 1.0));
+    EXPECT_FALSE(OpeningOverlaptRechthoek("K_", "K", 2.0, 1.0, 1.0, 1.0)); // whole names
 }
 
 TEST_F(OpeningPlacement, OpeningsWithinTheWallSection) {

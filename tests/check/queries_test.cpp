@@ -65,20 +65,25 @@ TEST_F(ModelQueries, RingNeighboursWrapAndFollowTheOtherOccurrence) {
     EXPECT_EQ(qv::VorigeBlokgevel(5, plain), 0);
 }
 
-TEST_F(ModelQueries, OpeningsOnAFacadeCompareNamesExactly) {
-    Facades({"Gevel1", "Gevel2"});
+// Facade names compare as every name does: a to z without case, whole names only.
+TEST_F(ModelQueries, OpeningsOnAFacadeCompareNamesWithoutCase) {
+    Facades({"Gevel1", "Gevel2", "Gevel3"});
     AddOpening("o1", "gevel1");
     AddOpening("o2", "Gevel2");
     AddOpening("o3", "Gevel2");
+    AddOpening("o4", "Gevel");
 
     std::string naam = "unchanged";
-    EXPECT_FALSE(qv::EersteOpeningVanGevel("Gevel1", naam));
+    EXPECT_FALSE(qv::EersteOpeningVanGevel("Gevel3", naam));
     EXPECT_EQ(naam, "unchanged");
-    EXPECT_TRUE(qv::EersteOpeningVanGevel("Gevel2", naam));
+    EXPECT_TRUE(qv::EersteOpeningVanGevel("Gevel1", naam));
+    EXPECT_EQ(naam, "o1");
+    EXPECT_TRUE(qv::EersteOpeningVanGevel("GEVEL2", naam));
     EXPECT_EQ(naam, "o2");
 
-    EXPECT_TRUE(qv::GevelZonderOpeningen(1)); // its opening names it in another letter case
+    EXPECT_FALSE(qv::GevelZonderOpeningen(1)); // its opening names it in another letter case
     EXPECT_FALSE(qv::GevelZonderOpeningen(2));
+    EXPECT_TRUE(qv::GevelZonderOpeningen(3));
     qv::nropeningen = 0;
     EXPECT_TRUE(qv::GevelZonderOpeningen(2));
 }
@@ -100,7 +105,8 @@ TEST_F(ModelQueries, OpeningInLevelBandNeedsStrictOverlap) {
     index = -7;
     EXPECT_FALSE(qv::OpeningTussenNivos("G", index, 5.0, 8.0));
     EXPECT_EQ(index, -7);
-    EXPECT_FALSE(qv::OpeningTussenNivos("g", index, 2.0, 5.0));
+    EXPECT_TRUE(qv::OpeningTussenNivos("g", index, 2.0, 5.0)); // names compare without case
+    EXPECT_FALSE(qv::OpeningTussenNivos("G2", index, 2.0, 5.0));
 }
 
 TEST_F(ModelQueries, OpenRoofOpeningsHaveNoFireResistantPart) {

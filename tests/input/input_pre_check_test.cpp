@@ -202,16 +202,18 @@ TEST_F(InputPreCheck, NamesAreReportedOnceAndRepeatedNamesFromTheirSecondOccurre
     Opening(4, {"o1", "8", "0.5", "1", "1", "nee", "K1", "K"});
     Opening(5, {"o1", "9", "0.5", "1", "1", "nee", "K1", "K"});
     Room(2, {"A.B", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
-    // Two compartments BC1 without a composition are no repeat; with one in both rows they are.
+    // Compartments repeat whatever their composition holds, and names that differ only in case are repeats.
     Room(3, {"BC1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
-    Room(4, {"BC1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
+    Room(4, {"bc1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
     Room(5, {"BC2", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", " X + Y ", ""});
     Room(6, {"BC2", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", " X + Y ", ""});
     Run();
     const std::vector<std::string> regels = qvtest::ErrorLines();
     const std::string twee = "Openingnaam o1 komt meer dan één keer voor. Pas model aan";
-    EXPECT_EQ(std::count(regels.begin(), regels.end(), twee), 2); // rows 4 and 5, o1 and O1 differ
+    EXPECT_EQ(std::count(regels.begin(), regels.end(), twee), 2);                               // rows 4 and 5
+    EXPECT_THAT(regels, Contains("Openingnaam O1 komt meer dan één keer voor. Pas model aan")); // row 3: o1 above
     EXPECT_THAT(regels, Contains("Brandruimtenaam A.B mag geen spatie of  &%$@!()<>,. bevatten"));
+    EXPECT_THAT(regels, Contains("Brandruimtenaam bc1 komt meer dan één keer voor. Pas model aan (F6) "));
     EXPECT_THAT(regels, Not(Contains("Brandruimtenaam BC1 komt meer dan één keer voor. Pas model aan (F6) ")));
     EXPECT_THAT(regels, Contains("Brandruimtenaam BC2 komt meer dan één keer voor. Pas model aan (F6) "));
     // The error table keeps one entry per text.
@@ -229,8 +231,8 @@ TEST_F(InputPreCheck, ABadNameStillCountsForLaterRepeats) {
     EXPECT_THAT(qvtest::ErrorLines(), Contains("Gevelnaam G 1 komt meer dan één keer voor. Pas model aan (F6)"));
 }
 
-// Links name whole objects, with the case rule of the look-ups: a facade name that is only part of another, or in
-// other letter case, is no facade; a compartment name in other letter case is the compartment.
+// Links name whole objects, with the case rule of the look-ups: a facade name that is only part of another is no
+// facade; a facade or compartment name in other letter case is that facade or compartment.
 TEST_F(InputPreCheck, LinksMatchWholeNamesWithTheCaseRuleOfTheLookUps) {
     Model();
     Facade(5, {"gevel1", "0", "0", "1", "0", "3", "90", "0", ""});
@@ -243,10 +245,9 @@ TEST_F(InputPreCheck, LinksMatchWholeNamesWithTheCaseRuleOfTheLookUps) {
     Run();
     const std::vector<std::string> regels = qvtest::ErrorLines();
     EXPECT_THAT(regels, Contains("Gevel  gevvan gevelopening P1 bestaat niet .."));
-    EXPECT_THAT(regels, Contains("Gevel  k1van gevelopening P2 bestaat niet .."));
     EXPECT_THAT(regels, Contains("Brandruimte BC1van opening P3  bestaat niet .."));
     EXPECT_THAT(regels, Contains("Brandruimte K blokgevel  K  bestaat niet .."));
-    EXPECT_EQ(regels.size(), 4u);
+    EXPECT_EQ(regels.size(), 3u);
 }
 
 TEST_F(InputPreCheck, AnOpeningOnACompartmentNeedsNoFacadeAndFindingsCarryTheirObject) {

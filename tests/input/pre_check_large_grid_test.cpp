@@ -1,5 +1,5 @@
 // The pre-check's repeated-name test on an opening grid of the size a large paste leaves: the names compared as
-// before (exact case; a name with a blank matches blank-separated runs of the names above it), and the finding
+// before (a to z without case; a name with a blank matches blank-separated runs of the names above it), and the finding
 // pointing at the opening of that name.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,11 +25,13 @@ TEST_F(PreCheckLargeGrid, PasteSizedOpeningGridReportsExactlyTheRepeatedNames) {
     SquareRoom(1, 1, 1, "K");
     ui::StringGrid& grid = Openings();
     grid.setRowCount(kN + 10);
-    const auto rij = [&](int r, const std::string& naam) { Opening(r, {naam, "1", "0.5", "1", "1", "nee", "K1", "K"}); };
+    const auto rij = [&](int r, const std::string& naam) {
+        Opening(r, {naam, "1", "0.5", "1", "1", "nee", "K1", "K"});
+    };
     for (int i = 1; i <= kN; ++i)
         rij(i + 1, "P" + std::to_string(i));
     rij(kN + 2, "P7");            // a repeat
-    rij(kN + 3, "p7");            // other letter case: none
+    rij(kN + 3, "p7");            // other letter case: a repeat too
     rij(kN + 4, "Q 9");           // a blank: reported as such, its runs count for later names
     rij(kN + 5, "Q");             // a run of the name above
     rij(kN + 6, "P19999 P20000"); // two names above in a row
@@ -44,11 +46,11 @@ TEST_F(PreCheckLargeGrid, PasteSizedOpeningGridReportsExactlyTheRepeatedNames) {
     EXPECT_THAT(regels, Contains("Openingnaam P7" + dubbel));
     EXPECT_THAT(regels, Contains("Openingnaam Q" + dubbel));
     EXPECT_THAT(regels, Contains("Openingnaam P19999 P20000" + dubbel));
-    EXPECT_THAT(regels, Not(Contains("Openingnaam p7" + dubbel)));
+    EXPECT_THAT(regels, Contains("Openingnaam p7" + dubbel));
     EXPECT_THAT(regels, Not(Contains("Openingnaam P7 P20000" + dubbel)));
     EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
                             [&](const std::string& r) { return r.find(dubbel) != std::string::npos; }),
-              3);
+              4);
     // The finding of P7 points at the first opening of that name.
     bool gevonden = false;
     for (int i = 1; i <= nrfouten; ++i)

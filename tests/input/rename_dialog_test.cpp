@@ -97,6 +97,7 @@ TEST_F(RenameDialog, RefusalsLeaveTheModelAlone) {
         const char* nieuw;
         std::string melding;
     };
+    // Another facade's name in another case is taken; the facade's own name as it is changes nothing.
     const Geval gevallen[] = {
         {false, "A", "a", kBestaat},
         {false, "A", "  ", "Naam van de ruimte mag niet leeg zijn"},
@@ -106,6 +107,8 @@ TEST_F(RenameDialog, RefusalsLeaveTheModelAlone) {
         {false, "A", "A B", kTeken},
         {true, "A", "x,y", kTeken},
         {true, "A", "Z", kBestaat},
+        {true, "A", "z", kBestaat},
+        {true, "A", "A", kBestaat},
         {true, "A", "", "Naam mag niet leeg zijn"},
     };
     for (const Geval& g : gevallen) {
@@ -126,6 +129,7 @@ TEST_F(RenameDialog, AcceptedNames) {
     EXPECT_TRUE(RenameBrandruimte("K#1", "K#2"));
     EXPECT_EQ(Rooms().cell(1, 4), "K#2");
     EXPECT_TRUE(RenameBrandruimte("AB", "A,B"));
+    // Another case of the facade's own name: the same facade, renamed.
     EXPECT_TRUE(RenameGevel("A", "a"));
     EXPECT_EQ(Facades().cell(1, 1), "a");
 }

@@ -104,15 +104,20 @@ TEST_F(ErrorTable, FindOpeningByNameFoldsOnlyLettersAToZ) {
     EXPECT_EQ(qv::FindOpeningByName("RAAMË"), -1);
 }
 
-TEST_F(ErrorTable, FindGevelByNameComparesExactly) {
+// Facade names compare as every name does: the letters a to z without case, other characters as they are.
+TEST_F(ErrorTable, FindGevelByNameIgnoresTheCaseOfAToZ) {
     EXPECT_EQ(qv::FindGevelByName("Gevel1"), -1);
-    qv::gevels.resize(3);
+    qv::gevels.resize(4);
     qv::gevels[1].name = "Gevel1";
     qv::gevels[2].name = "gevel2";
-    qv::nrgevels = 2;
-    EXPECT_EQ(qv::FindGevelByName("gevel1"), -1);
+    qv::gevels[3].name = "GEVELË";
+    qv::nrgevels = 3;
+    EXPECT_EQ(qv::FindGevelByName("gevel1"), 1);
     EXPECT_EQ(qv::FindGevelByName("Gevel1"), 1);
-    EXPECT_EQ(qv::FindGevelByName("gevel2"), 2);
+    EXPECT_EQ(qv::FindGevelByName("GEVEL2"), 2);
+    EXPECT_EQ(qv::FindGevelByName("gevelË"), 3);
+    EXPECT_EQ(qv::FindGevelByName("gevelë"), -1);
+    EXPECT_EQ(qv::FindGevelByName("gevel"), -1);
     EXPECT_EQ(qv::FindGevelByName(""), -1);
 }
 

@@ -222,6 +222,8 @@ TEST_F(ObservationPoint, TegenoverMarge) {
     openingen[oi].Allnodig = 7.0;
     const int sc = AddScenario("raam", "Tegenover", 1.0, 3.4, 0.0);
     EXPECT_NEAR(TegenoverMarge(sc, -3.0), -2.0, tol); // 3 - min(7, 5)
+    // The opening's name in another case is that opening.
+    EXPECT_NEAR(TegenoverMarge(AddScenario("RAAM", "Tegenover", 1.0, 3.4, 0.0), -3.0), -2.0, tol);
     openingen[oi].Allnodig = 4.0;
     EXPECT_NEAR(TegenoverMarge(sc, -3.0), -1.0, tol);
 
@@ -231,7 +233,6 @@ TEST_F(ObservationPoint, TegenoverMarge) {
         double rechts;
         double omhoog;
     } notApplicable[] = {
-        {"RAAM", "Tegenover", 1.0, 0.0},    // the name must match exactly
         {"raam", "Middenmidden", 1.0, 0.0}, // not "Tegenover"
         {"raam", "Tegenover", 2.01, 0.0},   // beside the opening
         {"raam", "Tegenover", -2.01, 0.0},  // beside on the other side

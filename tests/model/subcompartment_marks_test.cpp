@@ -11,8 +11,9 @@
 #include "app/createforms.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
-#include "model/gridtorooms.h"
 #include "model/grids_fixture.h"
+#include "model/gridtorooms.h"
+#include "model/texthelpers.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::vector<bool> VerwachtSubMarks(std::vector<Tbrandruimte> r, int n) {
         const std::string prefix = r[static_cast<size_t>(k)].naam + "#";
         for (int m = 1; m <= n; ++m) {
             Tbrandruimte& a = r[static_cast<size_t>(m)];
-            if (a.naam.starts_with(prefix)) a.changed = true;
+            if (StartsWithNameAz(a.naam, prefix)) a.changed = true; // names compare without case
             if (a.soort == soortMeerlaags && combiGewijzigd(r[static_cast<size_t>(k)])) a.changed = true;
         }
     }

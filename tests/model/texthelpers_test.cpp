@@ -411,3 +411,16 @@ TEST_F(TextHelpers, ScrambleText) {
     EXPECT_EQ(CharLength(s), 7);
     EXPECT_NE(ScrambleText("ab").substr(0, 1), ScrambleText("abc").substr(0, 1));
 }
+
+// Parts of texts compare as names do: a to z without case, every other byte as it is.
+TEST_F(TextHelpers, NamePartsIgnoreTheCaseOfAToZ) {
+    EXPECT_EQ(FindNameAz(" S e1 N ", " E1 "), 2u);
+    EXPECT_EQ(FindNameAz(" S e1 N e1 ", " E1 ", 3), 7u);
+    EXPECT_EQ(FindNameAz(" S E1 ", " E2 "), std::string::npos);
+    EXPECT_EQ(FindNameAz("gevel\xC3\xAB", "GEVEL\xC3\x8B"), std::string::npos) << "only a to z fold";
+    EXPECT_EQ(FindNameAz("ab", "", 2), 2u) << "an empty name is found where std::string::find finds it";
+    EXPECT_EQ(FindNameAz("ab", "b", 3), std::string::npos);
+    EXPECT_TRUE(StartsWithNameAz("kant#P1", "KANT#"));
+    EXPECT_FALSE(StartsWithNameAz("kan", "KANT"));
+    EXPECT_EQ(NameKeyAz("kant#p1\xC3\xAB"), "KANT#P1\xC3\xAB");
+}

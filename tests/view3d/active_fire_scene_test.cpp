@@ -41,7 +41,8 @@ TEST_F(ActiveFireScene, FireByNameAndItsParts) {
         const char* naam;
         bool hoortErbij;
     };
-    const Geval gevallen[] = {{"A", true}, {"A#2", true}, {"A#", true}, {"AB", false}, {"B", false}, {"a", false}};
+    const Geval gevallen[] = {{"A", true},  {"A#2", true}, {"A#", true},  {"AB", false},
+                              {"B", false}, {"a", true},   {"a#3", true}, {"b#A", false}};
     for (const Geval& g : gevallen)
         EXPECT_EQ(NaamHoortBijBrand(g.naam, "A"), g.hoortErbij) << g.naam;
     Kies("A");
