@@ -115,6 +115,8 @@ struct TIFCObject {
     // Set when the wall became a facade row: its axis start and end in world coordinates (millimetres) and AsLinks
     // in world axes.
     TIFCcoords WereldBegin, WereldEind, WereldLinks;
+    // Its file gives no thickness that reads, and wrote one that does not (a layer or profile width "NaN").
+    bool DikteOnleesbaar = false;
     // Set with them: a wall read by its faceted body whose facade runs along the file's straight axis, from its start
     // to its end, so that the file's path connections name the facade's ends as they name the axis's.
     bool AsZin = false;

@@ -1421,11 +1421,10 @@ void LeesIFCVormen() {
             } else if (o.HeeftVlakken && o.IFCWidth <= 0.0) {
                 o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
-            // Nothing readable gives the thickness where the file wrote one that does not read: the wall has none
-            // (not a number, so that it is skipped for it), never a thickness of 0.
-            if (!(o.IFCWidth > 0.0) &&
-                (laagOnleesbaar || (e.gevonden && e.rechthoekProfiel && std::isnan(profielDikte))))
-                o.IFCWidth = std::numeric_limits<double>::quiet_NaN();
+            // Nothing readable gives the thickness where the file wrote one that does not read: the wall has none, so
+            // that it is skipped for it, never given a thickness of 0.
+            o.DikteOnleesbaar = !(o.IFCWidth > 0.0) &&
+                                (laagOnleesbaar || (e.gevonden && e.rechthoekProfiel && std::isnan(profielDikte)));
             // Its parts together give its height, base and thickness, whatever its quantities and layers say.
             if (uitDelen && o.HeeftLichaamHoogte && o.HeeftVlakken) {
                 double laagst = 1e300;

@@ -125,7 +125,7 @@ bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, 
         reden = "geen lengte";
     else if (!(w.hoogte > 0.0) || !std::isfinite(w.hoogte))
         reden = "geen hoogte";
-    else if (!std::isfinite(w.dikte))
+    else if (!std::isfinite(w.dikte) || (o.DikteOnleesbaar && !(w.dikte > 0.0)))
         reden = "geen dikte";
     else
         return true;
@@ -401,7 +401,9 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
     w.links = {};
     w.asZin = false;
     reden = "plaats niet te bepalen";
-    return eindigIfcwanden(w.P) && eindigIfcwanden(w.Q) && std::isfinite(w.dikte);
+    if (!eindigIfcwanden(w.P) || !eindigIfcwanden(w.Q)) return false;
+    reden = "geen dikte";
+    return std::isfinite(w.dikte) && !(o.DikteOnleesbaar && !(w.dikte > 0.0));
 }
 
 // A file's walls followed along their arcs give at most this many facades in all; further curved walls keep one
