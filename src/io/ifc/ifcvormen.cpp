@@ -496,7 +496,8 @@ bool trimPunt(string_view select, const TIFCcoords& oorsprong, const TIFCcoords&
 }
 
 // The two ends of an axis curve: a polyline's first and last point, or a trimmed line's trimming points.
-bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
+bool asEinden(int itemNr, TIFCcoords& uitA, TIFCcoords& uitB) {
+    TIFCcoords a, b; // written out only when both lie within the bound (a point that does not read is no number)
     const TIFCline& item = regelVanIfcvormen(itemNr);
     const string_view w = item.IFCObjectValue();
     std::vector<int> nrs;
@@ -522,7 +523,10 @@ bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
         return false;
     }
     a.IFCnr = b.IFCnr = 0;
-    return IfcBinnenMaat(a) && IfcBinnenMaat(b);
+    if (!IfcBinnenMaat(a) || !IfcBinnenMaat(b)) return false;
+    uitA = a;
+    uitB = b;
+    return true;
 }
 
 // What the representations of a product's shape give.
