@@ -424,6 +424,69 @@ TEST_F(IfcCompletion, APathConnectionJoinsWallsAtASharpAngleWhereTheirFacesMeet)
     EXPECT_NEAR(y0, -0.16, 0.0015);
 }
 
+// facetcorner.ifc, a triangle of walls 0.32 thick as a real model writes it: #412 a plain wall read by its faceted
+// body of two breps (brick and insulation) that has an axis, from (9.84, 0.16) to (0.678, 0.16); #4062 a standard-case
+// wall from there at atan(0.5) to it; #1824 a wall of two parts closing the triangle along x = 9.84. The file's one
+// path connection joins #412 at its end to #4062 at its start, where the outer faces meet 0.678 m beyond the axes.
+// With the facades the user turned to face out, the completion puts each on its outer face, and the three meet at
+// the corners of the outer triangle (0, 0), (10, 0) and (10, 5); nothing is named. The same when the file connects
+// #4062 to #1824 too, and #1824 then meets #412 by the nearness of the ends no connection names.
+TEST_F(IfcCompletion, AFacetedWallWithAnAxisJoinsAtASharpCornerByItsPathConnection) {
+    const std::string bestand = qvtest::IfcFixtuurTekst("facetcorner.ifc");
+    const std::string verbinding = "#4077=";
+    const std::size_t plek = bestand.find(verbinding);
+    ASSERT_NE(plek, std::string::npos);
+    const struct {
+        const char* wat;
+        std::string tekst;
+    } gevallen[] = {
+        {"as written", bestand},
+        {"#4062 connected to #1824 too",
+         std::string(bestand).insert(plek,
+                                     "#4078=IFCRELCONNECTSPATHELEMENTS('1Ab',#5,'Connection',$,$,#4062,#1824,(),(),"
+                                     ".ATSTART.,.ATEND.);\n")},
+    };
+    const struct {
+        int nr;
+        double x0, y0, x1, y1; // the outer face's corners the facade reaches
+    } wanden[] = {{412, 10, 0, 0, 0}, {4062, 0, 0, 10, 5}, {1824, 10, 5, 10, 0}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        qvtest::TempDir map{"qv_ifcfacethoek"};
+        ASSERT_TRUE(qvtest::IfcImporteerTekst(map, g.tekst));
+        EXPECT_EQ(IFCcontrolform->Label3.caption(), "3 wanden zijn gevels geworden");
+        for (const auto& w : wanden) {
+            const int rij = qvtest::IfcWandRij(Facades(), w.nr);
+            ASSERT_GT(rij, 0) << w.nr;
+            // Facing out, as the control window asks: the front lies right of the line from LO to RO.
+            const double lx = Num(Facades().cell(2, rij)), ly = Num(Facades().cell(3, rij));
+            const double rx = Num(Facades().cell(4, rij)), ry = Num(Facades().cell(5, rij));
+            const double nx = ry - ly, ny = -(rx - lx);
+            if (nx * (7 - (lx + rx) / 2) + ny * (2 - (ly + ry) / 2) > 0) {
+                Cells c = Facades().rowCells(rij);
+                std::swap(c[2], c[4]);
+                std::swap(c[3], c[5]);
+                Facades().setRowCells(rij, c);
+            }
+        }
+        GridsToModel();
+        const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+        EXPECT_EQ(IfcImportAfronden(ifcuitkomst, Facades(), Openings()), std::vector<std::string>{});
+        EXPECT_EQ(controle.Na(Facades()).fout, "");
+        for (const auto& w : wanden) {
+            SCOPED_TRACE(w.nr);
+            const int rij = qvtest::IfcWandRij(Facades(), w.nr);
+            for (const auto [x, y] : {std::pair{w.x0, w.y0}, std::pair{w.x1, w.y1}}) {
+                const auto [ex, ey] = IfcNaasteEinde(Facades(), rij, x, y);
+                EXPECT_NEAR(ex, x, 0.003);
+                EXPECT_NEAR(ey, y, 0.003);
+            }
+        }
+    }
+}
+
 // Where the limit of the joins still holds: a sharp join the path connection asks for reaches the faces' meeting
 // point where one wall meets the other along its path too; the limit (the thicker wall's thickness plus 0.1 m)
 // stays for walls nearly in line whose facades lie on different faces (their lines cross ever farther off), for

@@ -156,9 +156,18 @@ TEST_F(IfcEntities, Helpers) {
     TIFCcoords c{7, 8, 9, 0};
     IFCLeesCoords("1.5, x ,-2E3", c);
     EXPECT_EQ(c.X, 1.5);
-    EXPECT_EQ(c.Y, 8); // did not read: unchanged
+    EXPECT_TRUE(std::isnan(c.Y)); // no real: not a number, never a coordinate of 0 or the one before
     EXPECT_EQ(c.Z, -2000);
+    // Nor are these reals of the file format; an unset coordinate ("$") is left as it was.
+    for (const char* geen : {"NaN", "inf", "-INF", "1E400", "0x1A", "1.#INF"}) {
+        TIFCcoords d{7, 8, 9, 0};
+        IFCLeesCoords(std::string("1.,") + geen + ",$", d);
+        EXPECT_EQ(d.X, 1.0) << geen;
+        EXPECT_TRUE(std::isnan(d.Y)) << geen;
+        EXPECT_EQ(d.Z, 9.0) << geen;
+    }
     EXPECT_EQ(IFCNummerUitLijst("(#4,#5)", 2), 5);
+    EXPECT_EQ(IFCNummerUitLijst("(#4,#x1a)", 2), 0); // decimal only
     EXPECT_EQ(IFCNummerUitLijst("(#4,#5)", 3), 0);
     EXPECT_EQ(IFCNummerUitLijst("(#4,x5)", 2), 5);
     EXPECT_EQ(IFCNummerUitLijst("(#4,#5a)", 2), 0);

@@ -352,6 +352,14 @@ const std::vector<SchrijverGeval>& SchrijverGevallen() {
            {}}}},
         // offset.ifc's wall placed at (1E12, 1E12, 0) mm, beyond the grids' range: skipped, never a facade at (0, 0).
         {"farwall.ifc", {}, {}, {}, {{28, "wall (ligt buiten het bereik van het model, verder dan 1e9 m)"}}},
+        // Numbers that are no reals of the file format ("NaN", "inf", the overflow "1E400", the hex "0x12C"): a wall
+        // whose layer and profile length do not read takes its thickness from the profile's width, one with no
+        // readable thickness and one placed at x = NaN are skipped with their reasons; never 0.000 thick or at x = 0.
+        {"nonumbers.ifc",
+         {{27, 5.000, 3.000, 0.0, 0.300}},
+         {{27, false, -0.150, 0.150}},
+         {},
+         {{47, "overflow (geen dikte)"}, {67, "nowhere (plaatsing onleesbaar)"}}},
     };
     return gevallen;
 }

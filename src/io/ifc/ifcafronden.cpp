@@ -362,9 +362,10 @@ bool RijGelezen(const Tgevel& g, const ui::StringGrid& gevelgrid) {
     return true;
 }
 
-// A wall read by its axis (a standard-case wall, or a plain wall with an axis): its facade was written on the axis.
+// A wall whose facade runs along its axis, from the axis's start to its end: a standard-case wall, a plain wall read
+// by its axis (its facade written on the axis), or one read by its faceted body along its axis.
 bool AsWand(const TIFCObject& p) {
-    return p.IFCObjectType == "ifcwallstandardcase" || IFCcoordsLengte(p.WereldLinks) > 0.5;
+    return p.IFCObjectType == "ifcwallstandardcase" || IFCcoordsLengte(p.WereldLinks) > 0.5 || p.AsZin;
 }
 
 // A direction of the file in the model's plan (unit length; zero when it has no horizontal part).
@@ -387,6 +388,19 @@ bool VlakVerschuiving(const TIFCObject& p, const TVectorj& n, double& s) {
 double DikteIfcafronden(const TIFCObject& p) {
     const double d = p.HeeftVlakken ? p.VlakMax - p.VlakMin : p.IFCWidth;
     return std::isfinite(d) ? std::fabs(d) / 1000 : 0.0;
+}
+
+// True when a join concerns wall w (index in IFCObjects) at the start of its axis: the end the connection names,
+// else the end of its axis nearer to the other wall's axis.
+bool JoinAanBegin(int w, IFCVerbindingssoort soort, int ander) {
+    if (soort == IFCVerbindingssoort::Begin) return true;
+    if (soort == IFCVerbindingssoort::Eind) return false;
+    const TIFCObject &p = Product(w), &q = Product(ander);
+    const auto afstand = [&](const TIFCcoords& e) {
+        return std::min(IFCcoordsLengte(IFCcoordsMin(e, q.WereldBegin)),
+                        IFCcoordsLengte(IFCcoordsMin(e, q.WereldEind)));
+    };
+    return !(afstand(p.WereldEind) < afstand(p.WereldBegin));
 }
 
 // One join: two walls (indices in IFCObjects) and where the connection meets each.
@@ -522,18 +536,7 @@ private:
         X = TVectorj{P.a.X + t * rx, 0.0, P.a.Z + t * rz};
         return std::isfinite(X.X) && std::isfinite(X.Z);
     }
-    // True when the join concerns wall w at the start of its axis: the end the connection names, else the end of
-    // its axis nearer to the other wall's axis.
-    static bool AanBegin(int w, IFCVerbindingssoort soort, int ander) {
-        if (soort == IFCVerbindingssoort::Begin) return true;
-        if (soort == IFCVerbindingssoort::Eind) return false;
-        const TIFCObject &p = Product(w), &q = Product(ander);
-        const auto afstand = [&](const TIFCcoords& e) {
-            return std::min(IFCcoordsLengte(IFCcoordsMin(e, q.WereldBegin)),
-                            IFCcoordsLengte(IFCcoordsMin(e, q.WereldEind)));
-        };
-        return !(afstand(p.WereldEind) < afstand(p.WereldBegin));
-    }
+    static bool AanBegin(int w, IFCVerbindingssoort soort, int ander) { return JoinAanBegin(w, soort, ander); }
     // True for the facade's end a, false for b, by the ends as they stood before the joins.
     bool EindA(int k, const TIFCObject& w, IFCVerbindingssoort soort, const TVectorj& X) const {
         TVectorj doel = X;
@@ -731,14 +734,28 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
     }
     for (const Aansluiting& v : verbindingen)
         aansluiter.Verbinding(v, partners, true);
+    // The ends of their axes the connections name (a wall met along its path: none), as (wall, at its start).
+    std::set<std::pair<int, bool>> benoemd;
+    for (const Aansluiting& v : verbindingen) {
+        if (v.soortP != IFCVerbindingssoort::Pad) benoemd.insert({v.p, JoinAanBegin(v.p, v.soortP, v.q)});
+        if (v.soortQ != IFCVerbindingssoort::Pad) benoemd.insert({v.q, JoinAanBegin(v.q, v.soortQ, v.p)});
+    }
+    // Whether a facade end of wall w lies at an end of its axis that no connection names.
+    const auto vrij = [&](int w, const TVectorj& e) {
+        const TIFCObject& p = Product(w);
+        const TVectorj b = IFCcoordsNaarModel(p.WereldBegin), f = IFCcoordsNaarModel(p.WereldEind);
+        const bool begin = !(std::hypot(e.X - f.X, e.Z - f.Z) < std::hypot(e.X - b.X, e.Z - b.Z));
+        return benoemd.count({w, begin}) == 0;
+    };
 
     // The other walls by the nearness of their facade ends (0.5 m), measured on the corners as they stood before the
     // joins, each pair once: walls read by their axis that no connection names to the import's other such walls,
-    // and walls without an axis to any wall of the import. The file's connections of walls without an axis are
-    // left aside: their ends are often not the ones the connection names.
+    // then such walls that connections name, at the ends no connection names, to such ends of the others (a file
+    // may connect a wall at one end only), and walls without an axis to any wall of the import. The file's
+    // connections of walls without an axis are left aside: their ends are often not the ones the connection names.
     const std::unordered_map<int, std::vector<int>> geenPartners;
     std::set<std::pair<int, int>> gevelparen;
-    const auto sluitBij = [&](int i, int kp, const GevelRaster& raster) {
+    const auto sluitBij = [&](int i, int kp, const GevelRaster& raster, bool alleenVrij) {
         const TVectorj pa = wandgevels.Voor(kp, true), pb = wandgevels.Voor(kp, false);
         std::vector<int> kandidaten = raster.Bij(pa);
         const std::vector<int> bijB = raster.Bij(pb);
@@ -748,13 +765,16 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
         for (int kq : kandidaten) {
             const int j = wandgevels.WandVan(kq);
             if (kq == kp || j < 1 || j == i || paren.count(std::minmax(i, j)) != 0 ||
-                !gevelparen.insert(std::minmax(kp, kq)).second)
+                gevelparen.count(std::minmax(kp, kq)) != 0)
                 continue;
             const TVectorj qa = wandgevels.Voor(kq, true), qb = wandgevels.Voor(kq, false);
-            if (Distance(pa, qa) < kAansluitAfstand || Distance(pb, qa) < kAansluitAfstand ||
-                Distance(pa, qb) < kAansluitAfstand || Distance(pb, qb) < kAansluitAfstand)
-                aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend},
-                                      geenPartners, false);
+            const auto bij = [&](const TVectorj& p, const TVectorj& q) {
+                return Distance(p, q) < kAansluitAfstand && (!alleenVrij || (vrij(i, p) && vrij(j, q)));
+            };
+            if (!bij(pa, qa) && !bij(pb, qa) && !bij(pa, qb) && !bij(pb, qb)) continue;
+            gevelparen.insert(std::minmax(kp, kq));
+            aansluiter.Verbinding({i, j, IFCVerbindingssoort::Onbekend, IFCVerbindingssoort::Onbekend}, geenPartners,
+                                  false);
         }
     };
     std::vector<int> asgevels, importgevels;
@@ -767,14 +787,18 @@ std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, 
     for (int i : wanden)
         if (!verbonden.count(i) && AsWand(Product(i)))
             for (int k : wandgevels.Einden(i))
-                sluitBij(i, k, asraster);
+                sluitBij(i, k, asraster, false);
+    for (int i : wanden)
+        if (verbonden.count(i) && AsWand(Product(i)))
+            for (int k : wandgevels.Einden(i))
+                sluitBij(i, k, asraster, true);
     std::sort(importgevels.begin(), importgevels.end());
     importgevels.erase(std::unique(importgevels.begin(), importgevels.end()), importgevels.end());
     const GevelRaster raster(importgevels, kAansluitAfstand);
     for (int i : wanden)
         if (!AsWand(Product(i)))
             for (int k : wandgevels.Einden(i))
-                sluitBij(i, k, raster);
+                sluitBij(i, k, raster, false);
     return aansluiter.Overgeslagen();
 }
 
@@ -818,8 +842,11 @@ int RamenPlaatsen(const IfcWandenUitkomst& uitkomst, ui::StringGrid& openinggrid
             if (k < 1 || isImport.count(k) == 0) return "gevel van wand " + wandnr + " niet gevonden";
             return PlaatsInWand(raam, hoeken, k, schrijver) ? std::string() : "buiten de gevel van wand " + wandnr;
         }
+        // A placement whose numbers do not read is no place, not the origin.
+        const int plek = ZoekIFCLocalPlacement(raam.IFCLocalPlacementnr);
+        if (plek != 0 && IFCLocalPlacements[static_cast<std::size_t>(plek)].Onleesbaar) return "plaatsing onleesbaar";
         if (PlaatsBijRegel(raam, raster, schrijver) > 0) return {};
-        if (ZoekIFCLocalPlacement(raam.IFCLocalPlacementnr) == 0) return "geen plaatsing";
+        if (plek == 0) return "geen plaatsing";
         if (raam.IFCOpeningNr != 0) return "opening niet te begrenzen, geen gevel gevonden";
         return "geen gevel gevonden";
     };

@@ -115,6 +115,11 @@ struct TIFCObject {
     // Set when the wall became a facade row: its axis start and end in world coordinates (millimetres) and AsLinks
     // in world axes.
     TIFCcoords WereldBegin, WereldEind, WereldLinks;
+    // Its file gives no thickness that reads, and wrote one that does not (a layer or profile width "NaN").
+    bool DikteOnleesbaar = false;
+    // Set with them: a wall read by its faceted body whose facade runs along the file's straight axis, from its start
+    // to its end, so that the file's path connections name the facade's ends as they name the axis's.
+    bool AsZin = false;
     // A wall without an axis whose line comes from its placement: how far clips that take away the bottom of its
     // body raise its base above the placement, along the placement's Z axis (millimetres).
     double Opstap = 0.0;
@@ -139,6 +144,9 @@ struct TIFCLocalPlacement {
     bool WCdone = false;
     int IFCnr = 0;
     bool OriginFound = false;
+    // Its location or axes, or those of a placement it rests on, hold a number that does not read, or its world
+    // position overflowed: WC and the axes are then no place (they read as the defaults).
+    bool Onleesbaar = false;
 };
 
 struct TIFCReldefinesByProperties {

@@ -83,10 +83,12 @@ void BepaalIFCAssen(TIFCLocalPlacement& placement) {
     placement.dirX = {1.0, 0.0, 0.0, 0};
     placement.dirY = {0.0, 1.0, 0.0, 0};
     placement.dirZ = {0.0, 0.0, 1.0, 0};
+    placement.Onleesbaar = false;
     if (as.IFCDirectionNr1 == 0 && as.IFCDirectionNr2 == 0) return;
-    IFCAssenUitRichtingen(IFCDirections[static_cast<std::size_t>(ZoekIFCDirection(as.IFCDirectionNr1))],
-                          IFCDirections[static_cast<std::size_t>(ZoekIFCDirection(as.IFCDirectionNr2))],
-                          as.IFCDirectionNr1 != 0, as.IFCDirectionNr2 != 0, placement.dirX, placement.dirY,
+    const TIFCcoords& z = IFCDirections[static_cast<std::size_t>(ZoekIFCDirection(as.IFCDirectionNr1))];
+    const TIFCcoords& x = IFCDirections[static_cast<std::size_t>(ZoekIFCDirection(as.IFCDirectionNr2))];
+    placement.Onleesbaar = !eindig(z) || !eindig(x);
+    IFCAssenUitRichtingen(z, x, as.IFCDirectionNr1 != 0, as.IFCDirectionNr2 != 0, placement.dirX, placement.dirY,
                           placement.dirZ);
 }
 
@@ -115,8 +117,10 @@ void BepaalIFCDeltaWC(TIFCLocalPlacement& placement) {
     const TIFCaxis2placement3D& as =
         IFCAxis2Placements[static_cast<std::size_t>(ZoekIFCAxis2Placement3D(placement.IFCaxis2placement3Dnr))];
     const TIFCcoords& p = IFCcartesianpoints[static_cast<std::size_t>(ZoekIFCCartesianPoint(as.IFCcartesianPointNr))];
-    placement.DeltaWC = begrensd(IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(o.dirX, p.X), IFCcoordsMaal(o.dirY, p.Y)),
-                                               IFCcoordsMaal(o.dirZ, p.Z)));
+    const TIFCcoords d = IFCcoordsPlus(IFCcoordsPlus(IFCcoordsMaal(o.dirX, p.X), IFCcoordsMaal(o.dirY, p.Y)),
+                                       IFCcoordsMaal(o.dirZ, p.Z));
+    placement.Onleesbaar = placement.Onleesbaar || !eindig(p) || !eindig(d);
+    placement.DeltaWC = begrensd(d);
 }
 
 void BepaalIFCWC(TIFCLocalPlacement& placement) {
@@ -183,11 +187,16 @@ void BepaalIFCWCAlle() {
             meldKring();
             const std::size_t begin = static_cast<std::size_t>(std::find(pad.begin(), pad.end(), i) - pad.begin());
             TIFCcoords som{};
-            for (std::size_t k = begin; k < pad.size(); ++k)
+            bool onleesbaar = false;
+            for (std::size_t k = begin; k < pad.size(); ++k) {
                 som = IFCcoordsPlus(som, plaatsingIfcgeometrie(pad[k]).DeltaWC);
+                onleesbaar = onleesbaar || plaatsingIfcgeometrie(pad[k]).Onleesbaar;
+            }
+            onleesbaar = onleesbaar || !eindig(som);
             som = begrensd(som);
             for (std::size_t k = begin; k < pad.size(); ++k) {
                 plaatsingIfcgeometrie(pad[k]).WC = som;
+                plaatsingIfcgeometrie(pad[k]).Onleesbaar = onleesbaar;
                 opKring[static_cast<std::size_t>(pad[k])] = 1;
                 staat[static_cast<std::size_t>(pad[k])] = 2;
             }
@@ -201,12 +210,17 @@ void BepaalIFCWCAlle() {
                 // Composed with the parent's world axes: the location is turned by them, and so are the own axes.
                 const TIFCLocalPlacement& po = plaatsingIfcgeometrie(o);
                 const TIFCcoords x = pl.dirX, y = pl.dirY, z = pl.dirZ;
-                pl.DeltaWC = begrensd(IFCNaarOuderAssen(po, plaatsingsPunt(pl)));
+                const TIFCcoords d = IFCNaarOuderAssen(po, plaatsingsPunt(pl));
+                pl.Onleesbaar = pl.Onleesbaar || !eindig(d);
+                pl.DeltaWC = begrensd(d);
                 pl.dirX = IFCNaarOuderAssen(po, x);
                 pl.dirY = IFCNaarOuderAssen(po, y);
                 pl.dirZ = IFCNaarOuderAssen(po, z);
             }
-            pl.WC = begrensd(o == 0 ? pl.DeltaWC : IFCcoordsPlus(pl.DeltaWC, plaatsingIfcgeometrie(o).WC));
+            // A place resting on one that is no place is none either.
+            const TIFCcoords wc = o == 0 ? pl.DeltaWC : IFCcoordsPlus(pl.DeltaWC, plaatsingIfcgeometrie(o).WC);
+            pl.Onleesbaar = pl.Onleesbaar || !eindig(wc) || (o != 0 && plaatsingIfcgeometrie(o).Onleesbaar);
+            pl.WC = begrensd(wc);
             staat[static_cast<std::size_t>(p)] = 2;
         }
     }

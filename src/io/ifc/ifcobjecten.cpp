@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 namespace qv {
@@ -135,7 +136,9 @@ void IFCLeesCoords(string_view text, TIFCcoords& c) {
     string_view v;
     for (double* d : doel) {
         if (!velden.volgende(v)) v = {};
-        ifc::LeesGetal(v, *d);
+        // A coordinate that holds something but no real ("NaN", "inf", "1E400", a hex number) stays not a number,
+        // so that nothing measured from it passes for a place.
+        if (!ifc::LeesGetal(v, *d) && !v.empty() && v != "$") *d = std::numeric_limits<double>::quiet_NaN();
     }
 }
 

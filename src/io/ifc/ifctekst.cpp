@@ -62,7 +62,21 @@ bool LeesGeheel(std::string_view text, int& value) {
         value = 0;
         return true;
     }
-    return os::StrToInt(text, value);
+    // Decimal only, as the file's integers are written: no hexadecimal prefix, no overflow.
+    text = TrimBlanks(text);
+    const bool min = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (min) v = -v;
+    if (v > 2147483647LL) return false;
+    value = static_cast<int>(v);
+    return true;
 }
 
 bool LeesVerwijzing(std::string_view veld, int& nr) {

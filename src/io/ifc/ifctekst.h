@@ -28,7 +28,8 @@ private:
 // Field n (from 1) of the text split at every separator, brackets and quotes not respected; empty beyond the last.
 std::string_view Veld(std::string_view text, int n, char sep = ',');
 
-// A whole number as TryParseInt reads it: a blank text gives 0; false (value untouched) when it does not read.
+// A whole number, decimal (blanks around it and a sign allowed): a blank text gives 0; false (value untouched) when it
+// does not read or does not fit.
 bool LeesGeheel(std::string_view text, int& value);
 // A reference field ("#45"): its first character dropped, the rest read as a whole number; false when it does not.
 bool LeesVerwijzing(std::string_view veld, int& nr);

@@ -17,6 +17,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <unordered_set>
 
@@ -103,6 +104,7 @@ struct Extrusie {
     TIFCcoords richting; // unit extrusion direction, in the solid's axes
     double diepte = 0.0; // millimetres
     bool rechthoek = false;
+    bool rechthoekProfiel = false;             // a rectangle profile, whether or not its dimensions read
     double xDim = 0.0, yDim = 0.0;             // millimetres
     TIFCcoords profielO, profielX{1, 0, 0, 0}; // the rectangle's centre and its X direction in the solid's XY plane
     std::vector<TIFCcoords> omtrek;            // the profile's outline in the solid's XY plane (empty: not known)
@@ -177,8 +179,12 @@ void profielOmtrek(Extrusie& e, int profielNr, bool inSamengesteld = false) {
         return;
     }
     if (soort == "ifcrectangleprofiledef" || soort == "ifcrectanglehollowprofiledef") {
-        if (!lengteVan(profielNr, ifc::StepVeld(pw, 4), e.xDim) || !lengteVan(profielNr, ifc::StepVeld(pw, 5), e.yDim))
-            return;
+        // A dimension that does not read is none (not a number), so that the other still gives what it measures.
+        const bool x = lengteVan(profielNr, ifc::StepVeld(pw, 4), e.xDim);
+        const bool y = lengteVan(profielNr, ifc::StepVeld(pw, 5), e.yDim);
+        if (!x) e.xDim = std::numeric_limits<double>::quiet_NaN();
+        if (!y) e.yDim = std::numeric_limits<double>::quiet_NaN();
+        e.rechthoekProfiel = true;
         e.rechthoek = e.xDim > 0.0 && e.yDim > 0.0;
         const TIFCline& pos = regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(pw, 3)));
         if (pos.IFCObjectType() == "ifcaxis2placement2d") {
@@ -490,7 +496,8 @@ bool trimPunt(string_view select, const TIFCcoords& oorsprong, const TIFCcoords&
 }
 
 // The two ends of an axis curve: a polyline's first and last point, or a trimmed line's trimming points.
-bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
+bool asEinden(int itemNr, TIFCcoords& uitA, TIFCcoords& uitB) {
+    TIFCcoords a, b; // written out only when both lie within the bound (a point that does not read is no number)
     const TIFCline& item = regelVanIfcvormen(itemNr);
     const string_view w = item.IFCObjectValue();
     std::vector<int> nrs;
@@ -516,7 +523,10 @@ bool asEinden(int itemNr, TIFCcoords& a, TIFCcoords& b) {
         return false;
     }
     a.IFCnr = b.IFCnr = 0;
-    return IfcBinnenMaat(a) && IfcBinnenMaat(b);
+    if (!IfcBinnenMaat(a) || !IfcBinnenMaat(b)) return false;
+    uitA = a;
+    uitB = b;
+    return true;
 }
 
 // What the representations of a product's shape give.
@@ -811,8 +821,9 @@ bool meetStuk(const Extrusie& e, const AsMaat& m, const TIFCcoords& omhoog, Stuk
 constexpr double MaxLaagDikte = 5000.0;
 
 // The sum of the layer thicknesses of a material layer set, or of the set a usage names; -1 when none, when the sum
-// is not finite or when it exceeds MaxLaagDikte.
-double laagDikte(int materiaalNr) {
+// is not finite or when it exceeds MaxLaagDikte, and when a layer's thickness holds something that does not read
+// (the other layers' sum is no thickness of the wall): `onleesbaar`, when given, is then set.
+double laagDikte(int materiaalNr, bool* onleesbaar = nullptr) {
     const TIFCline* m = &regelVanIfcvormen(materiaalNr);
     if (m->IFCObjectType() == "ifcmateriallayersetusage")
         m = &regelVanIfcvormen(ifc::Verwijzing(ifc::StepVeld(m->IFCObjectValue(), 1)));
@@ -824,8 +835,13 @@ double laagDikte(int materiaalNr) {
     for (int nr : lagen) {
         const TIFCline& laag = regelVanIfcvormen(nr);
         double d = 0.0;
-        if (laag.IFCObjectType() != "ifcmateriallayer" || !lengteVan(nr, ifc::StepVeld(laag.IFCObjectValue(), 2), d))
-            continue;
+        if (laag.IFCObjectType() != "ifcmateriallayer") continue;
+        const string_view veld = ifc::StepVeld(laag.IFCObjectValue(), 2);
+        if (!lengteVan(nr, veld, d)) {
+            if (veld.empty() || veld == "$") continue;
+            if (onleesbaar != nullptr) *onleesbaar = true;
+            return -1.0;
+        }
         som += d;
         iets = true;
     }
@@ -899,7 +915,7 @@ int openingHoeken(int openingNr, TIFCcoords* hoeken, std::vector<std::vector<TIF
     const TIFCline& opening = regelVanIfcvormen(openingNr);
     if (opening.IFCObjectType() != "ifcopeningelement") return 0;
     const int plek = ZoekIFCLocalPlacement(ifc::Verwijzing(ifc::StepVeld(opening.IFCObjectValue(), 6)));
-    if (plek == 0) return 0;
+    if (plek == 0 || IFCLocalPlacements[static_cast<std::size_t>(plek)].Onleesbaar) return 0;
     const Vorm v = vormVan(ifc::Verwijzing(ifc::StepVeld(opening.IFCObjectValue(), 7)));
     const Extrusie& e = v.body;
     const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
@@ -1280,7 +1296,7 @@ void delenPunten(const TIFCLocalPlacement& wand, const std::vector<int>& delen, 
         }
         const string_view w = regelVanIfcvormen(delen[i]).IFCObjectValue();
         const int plek = ZoekIFCLocalPlacement(ifc::Verwijzing(ifc::StepVeld(w, 6)));
-        if (plek == 0) continue;
+        if (plek == 0 || IFCLocalPlacements[static_cast<std::size_t>(plek)].Onleesbaar) continue;
         const TIFCLocalPlacement& pl = IFCLocalPlacements[static_cast<std::size_t>(plek)];
         const Vorm v = vormVan(ifc::Verwijzing(ifc::StepVeld(w, 7)), true);
         const std::size_t van = uit.size();
@@ -1390,21 +1406,29 @@ void LeesIFCVormen() {
                 o.VlakMin = -v.strook / 2;
                 o.VlakMax = v.strook / 2;
             }
-            const double laag = laagDikte(gevonden(rel.materiaalVan, o.IFCnr));
-            if (laag > 0.0) {
-                o.IFCWidth = laag;
-            } else if (e.gevonden && e.rechthoek) {
-                // The profile's dimension across the axis (its Y dimension when there is no axis).
-                double dikte = e.yDim;
+            bool laagOnleesbaar = false;
+            const double laag = laagDikte(gevonden(rel.materiaalVan, o.IFCnr), &laagOnleesbaar);
+            // The profile's dimension across the axis (its Y dimension when there is no axis), when it reads.
+            double profielDikte = -1.0;
+            if (e.gevonden && e.rechthoekProfiel) {
+                profielDikte = e.yDim;
                 if (v.heeftAs) {
                     const TIFCcoords as = IFCcoordsNormeer(IFCcoordsMin(v.asEind, v.asBegin));
                     const TIFCcoords px = e.positie.draai(e.profielX);
-                    if (std::fabs(IFCcoordsInproduct(as, px)) < std::sqrt(0.5)) dikte = e.xDim;
+                    if (std::fabs(IFCcoordsInproduct(as, px)) < std::sqrt(0.5)) profielDikte = e.xDim;
                 }
-                o.IFCWidth = dikte;
+            }
+            if (laag > 0.0) {
+                o.IFCWidth = laag;
+            } else if (e.gevonden && (e.rechthoek || profielDikte > 0.0)) {
+                o.IFCWidth = profielDikte;
             } else if (o.HeeftVlakken && o.IFCWidth <= 0.0) {
                 o.IFCWidth = o.VlakMax - o.VlakMin; // the distance between the faces of a body of faces
             }
+            // Nothing readable gives the thickness where the file wrote one that does not read: the wall has none, so
+            // that it is skipped for it, never given a thickness of 0.
+            o.DikteOnleesbaar = !(o.IFCWidth > 0.0) &&
+                                (laagOnleesbaar || (e.gevonden && e.rechthoekProfiel && std::isnan(profielDikte)));
             // Its parts together give its height, base and thickness, whatever its quantities and layers say.
             if (uitDelen && o.HeeftLichaamHoogte && o.HeeftVlakken) {
                 double laagst = 1e300;

@@ -65,6 +65,8 @@ constexpr const char* GeenWandlichaam = "geen as en geen lichaam dat als wand te
 constexpr const char* TeVeelRekenwerk = "te veel rekenwerk in dit bestand";
 // Why a clip of a wall's body was left out.
 constexpr const char* KlipBuitenGebouw = "bijsnijding met maten buiten elk gebouw";
+// A wall whose placement holds a number that does not read ("NaN", "inf", an overflow).
+constexpr const char* OnleesbarePlaats = "plaatsing onleesbaar";
 // A wall whose row the model could not read: an end or a measure beyond the grids' range (±1e9 m).
 constexpr const char* BuitenBereik = "ligt buiten het bereik van het model, verder dan 1e9 m";
 
@@ -95,6 +97,7 @@ struct Wandlijn {
     TIFCcoords P, Q;
     TIFCcoords links; // left of the axis, world axes (zero for a faceted wall's centre line)
     double hoogte = 0.0, dikte = 0.0, hoek = 90.0;
+    bool asZin = false; // a faceted wall's centre line runs along its axis, from the axis's start to its end
 };
 
 // By the axis when it has one, else from the placement along its X axis over the wall's length.
@@ -113,6 +116,7 @@ bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, 
     w.dikte = o.IFCWidth / 1000.0;
     w.hoek = 90.0;
     w.links = IFCNaarOuderAssen(pl, o.AsLinks);
+    w.asZin = false;
     // A wall without length or height makes no facade; a curved wall is as long as its axis.
     const double lengte = o.AsBoog.empty() ? IFCcoordsLengte(IFCcoordsMin(w.Q, w.P)) : IfcAsLengte(o.AsBoog);
     if (!eindigIfcwanden(w.P) || !eindigIfcwanden(w.Q))
@@ -121,7 +125,7 @@ bool rechteWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, 
         reden = "geen lengte";
     else if (!(w.hoogte > 0.0) || !std::isfinite(w.hoogte))
         reden = "geen hoogte";
-    else if (!std::isfinite(w.dikte))
+    else if (!std::isfinite(w.dikte) || (o.DikteOnleesbaar && !(w.dikte > 0.0)))
         reden = "geen dikte";
     else
         return true;
@@ -146,6 +150,7 @@ void wandvlakken(const TIFCClosedShell& schil, std::vector<int>& vlakken, int& e
 // the wall's measured thickness.
 bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w, std::string& reden) {
     reden = GeenWandlichaam;
+    w.asZin = false;
     // The planes of the whole body: the faces of all its faceted breps together.
     static std::vector<const TIFCClosedShell*> schillen;
     schillen.clear();
@@ -163,6 +168,7 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w,
     if (!IFCWandvlakken(schillen, pl, v)) return false;
     reden = "wandvlakken liggen niet binnen 0,5 m van elkaar";
     if (!(v.kier < 500.0)) return false;
+    bool langsAs = false;
     if (o.HeeftAs && o.AsBoog.empty()) {
         // A wall with an axis along its planes is as long as its axis: its ends are the axis's, on the body's centre
         // line (a body in pieces between openings does not reach them).
@@ -170,7 +176,8 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w,
         const TIFCcoords u = IFCcoordsNormeer(TIFCcoords{v.Q.X - v.P.X, v.Q.Y - v.P.Y, 0.0, 0});
         const TIFCcoords as{b.X - a.X, b.Y - a.Y, 0.0, 0};
         const double l = IFCcoordsLengte(as);
-        if (IFCcoordsLengte(u) > 0.5 && l >= 1.0 && std::fabs(IFCcoordsInproduct(u, as)) >= 0.999 * l) {
+        langsAs = IFCcoordsLengte(u) > 0.5 && l >= 1.0 && std::fabs(IFCcoordsInproduct(u, as)) >= 0.999 * l;
+        if (langsAs) {
             const auto opLijn = [&](const TIFCcoords& p) {
                 return IFCcoordsPlus(v.P, IFCcoordsMaal(u, (p.X - v.P.X) * u.X + (p.Y - v.P.Y) * u.Y));
             };
@@ -192,6 +199,8 @@ bool gefacetteerdeWand(TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn& w,
     w.P = v.P;
     w.Q = v.Q;
     w.links = {};
+    // Its facade then starts and ends where its axis does, the ends the file's path connections name.
+    w.asZin = langsAs;
     w.hoogte = v.hoogte / 1000.0;
     w.dikte = v.dikte / 1000.0;
     w.hoek = v.hoek;
@@ -390,8 +399,11 @@ bool eersteVlakWand(const TIFCObject& o, const TIFCLocalPlacement& pl, Wandlijn&
     w.dikte = o.IFCWidth / 1000.0;
     w.hoek = F.HoekHor;
     w.links = {};
+    w.asZin = false;
     reden = "plaats niet te bepalen";
-    return eindigIfcwanden(w.P) && eindigIfcwanden(w.Q) && std::isfinite(w.dikte);
+    if (!eindigIfcwanden(w.P) || !eindigIfcwanden(w.Q)) return false;
+    reden = "geen dikte";
+    return std::isfinite(w.dikte) && !(o.DikteOnleesbaar && !(w.dikte > 0.0));
 }
 
 // A file's walls followed along their arcs give at most this many facades in all; further curved walls keep one
@@ -523,6 +535,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
         if (!isWand(o)) continue;
         if (!IFCHerstelWandMaten(o)) IFCBewaarWandMaten(o);
+        o.AsZin = false;
         o.BoogGevels.clear();
         o.BoogPunten.clear();
         o.BoogLinks.clear();
@@ -579,6 +592,7 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         o.WereldBegin = w.P;
         o.WereldEind = w.Q;
         o.WereldLinks = w.links;
+        o.AsZin = w.asZin;
         o.BoogGevels.clear();
         o.BoogPunten.clear();
         o.BoogLinks.clear();
@@ -597,6 +611,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
         return nullptr;
     };
     const auto plaatsing = [](const TIFCObject& o) { return ZoekIFCLocalPlacement(o.IFCLocalPlacementnr); };
+    // A placement whose numbers do not read puts its wall nowhere: such a wall is skipped, not placed at the origin.
+    const auto onleesbarePlaats = [](int p) { return IFCLocalPlacements[static_cast<std::size_t>(p)].Onleesbaar; };
 
     // A plain wall: by its axis when it has an extruded body or no faceted one, else by its faceted body; a faceted
     // body that gives no centre line leaves a wall with an axis to its axis (height and thickness from the body).
@@ -625,8 +641,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
             if (!isWand(o)) continue;
             const int p = plaatsing(o);
-            if (p == 0) {
-                overslaan(o, "geen plaatsing");
+            if (p == 0 || onleesbarePlaats(p)) {
+                overslaan(o, p == 0 ? "geen plaatsing" : OnleesbarePlaats);
                 continue;
             }
             noem(o, i);
@@ -645,8 +661,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
             if (o.IFCObjectType != "ifcwallstandardcase") continue;
             const int p = plaatsing(o);
-            if (p == 0) {
-                overslaan(o, "geen plaatsing");
+            if (p == 0 || onleesbarePlaats(p)) {
+                overslaan(o, p == 0 ? "geen plaatsing" : OnleesbarePlaats);
                 continue;
             }
             noem(o, i);
@@ -660,8 +676,8 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
             TIFCObject& o = IFCObjects[static_cast<std::size_t>(i)];
             if (o.IFCObjectType == "ifcwallstandardcase") continue;
             const int p = plaatsing(o);
-            if (p == 0) {
-                if (isWand(o)) overslaan(o, "geen plaatsing");
+            if (p == 0 || onleesbarePlaats(p)) {
+                if (isWand(o)) overslaan(o, p == 0 ? "geen plaatsing" : OnleesbarePlaats);
                 continue;
             }
             noem(o, i);
