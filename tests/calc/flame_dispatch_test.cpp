@@ -267,15 +267,16 @@ TEST_F(FlameDispatch, OnlyBurningOpeningsOfTheNamedCompartments) {
         K().alias = "groep";
         o.nrvlamvlak = 3;
         o.Vlamvlakken[2].atemp = 777.0;
-        // Another name, or a name that differs in case only, builds nothing.
-        for (const char* naam : {"X", "k", "GROEP"}) {
+        // Another name builds nothing.
+        Bereken(jaartal, "X");
+        EXPECT_EQ(o.nrvlamvlak, 3);
+        EXPECT_EQ(o.Vlamvlakken[2].atemp, 777.0);
+        // A burning opening of the compartment named by its name or its alias, in any case, gets its flame.
+        for (const char* naam : {"k", "groep", "GROEP"}) {
+            o.nrvlamvlak = 3;
             Bereken(jaartal, naam);
-            EXPECT_EQ(o.nrvlamvlak, 3) << naam;
-            EXPECT_EQ(o.Vlamvlakken[2].atemp, 777.0) << naam;
+            EXPECT_EQ(o.nrvlamvlak, 14) << naam;
         }
-        // A burning opening of the compartment named through its alias gets its flame.
-        Bereken(jaartal, "groep");
-        EXPECT_EQ(o.nrvlamvlak, 14);
         // An opening that does not burn keeps its facets.
         o.brandend = false;
         o.nrvlamvlak = 3;
