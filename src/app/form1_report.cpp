@@ -92,7 +92,7 @@ void TForm1::view_3DClick() {
     const std::vector<std::string>& branden = visualform->vfBrandcombo.items();
     int keuze = -1;
     for (size_t i = 0; i < branden.size() && keuze < 0; ++i)
-        if (branden[i] == brand) keuze = static_cast<int>(i);
+        if (SameNameAz(branden[i], brand)) keuze = static_cast<int>(i);
     if (keuze < 0) {
         ui::ShowMessage("brandruimte " + brand + " bestaat niet. Pas model aan");
         return;

@@ -299,11 +299,9 @@ bool TForm1::ModelVoorRun() {
     const int s = ScenarioOfGridRow(beginrij);
     const Tbrandscenario& eerste = scenarios[static_cast<std::size_t>(s)];
     bool viaAlias = false;
-    if (!eerste.brandruimte.empty() && FindBrandruimteByName(eerste.brandruimte, viaAlias) == 0) {
-        ernstfout = true;
-        MeldRecord("Brandruimte " + aanhaling + eerste.brandruimte + aanhaling + " bestaat niet", modelchecklimiet,
-                   beginrij, beginrij, 0, 0, 0, 0, 0, 0);
-    }
+    // The scenario check just below names the missing compartment of every selected row, this one too: the run is
+    // refused here, and the fault is listed once, by that check.
+    if (!eerste.brandruimte.empty() && FindBrandruimteByName(eerste.brandruimte, viaAlias) == 0) ernstfout = true;
     if (!eerste.versie.empty()) {
         SelectNormVersion(eerste.versie, eerste.SemiDicht);
     } else {

@@ -186,7 +186,7 @@ void TKleurentabelForm::VulOpeningen() {
     for (int k = 1; k <= EersteBlok(); ++k) {
         const std::string naam = Signaal(variantdata.dataregels[k], 3);
         const int o = FindOpeningByName(naam);
-        if (GeldigeIndex(o, nropeningen, openingen) && openingen[o].b_name == brandruimte)
+        if (GeldigeIndex(o, nropeningen, openingen) && SameNameAz(openingen[o].b_name, brandruimte))
             VoegEenmaalToe(ComboObsOpening, naam);
     }
     ComboObsOpening.setItemIndex(0);
@@ -275,7 +275,8 @@ void TKleurentabelForm::btnChangeSignalClick() {
             prefix = "Brandruimte: ";
             b = r.Bindex;
         }
-        if (!GeldigeIndex(b, nrbrandruimten, brandruimtes) || brandruimtes[b].naam != kleurbrandruimte) continue;
+        if (!GeldigeIndex(b, nrbrandruimten, brandruimtes) || !SameNameAz(brandruimtes[b].naam, kleurbrandruimte))
+            continue;
         const std::string titel = prefix + r.objectnaam + ": " + r.aspect + "  " + "van [" +
                                   os::FormatFloat("0", r.startval) + " - " + os::FormatFloat("0", r.stopval) + "] in " +
                                   os::FormatFloat("0", r.noVarianten) + " stappen";

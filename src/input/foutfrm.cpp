@@ -12,6 +12,7 @@
 #include "forms/visualfrm.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
+#include "model/fouten.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -296,8 +297,13 @@ void Tfoutform::btn_fout3dClick() {
     } else if (e.scenario < static_cast<int>(scenarios.size())) {
         // A copy: the 3D update below may grow the scenario table, which would leave a reference dangling.
         const Tbrandscenario sc = scenarios[static_cast<size_t>(e.scenario)];
-        if (sc.brandruimte != v.vfBrandcombo.text()) {
-            const int i = KiesGelijk(v.vfBrandcombo, sc.brandruimte);
+        // The fire list holds the compartments' own names; the scenario may name one in another case.
+        std::string brand = sc.brandruimte;
+        bool viaAlias = false;
+        const int k = FindBrandruimteByName(brand, viaAlias);
+        if (k > 0 && !viaAlias) brand = brandruimtes[static_cast<size_t>(k)].naam;
+        if (brand != v.vfBrandcombo.text()) {
+            const int i = KiesGelijk(v.vfBrandcombo, brand);
             if (i >= 0) brandcomboindex = i;
             v.btn_herstelpositie.click();
             v.updatebtn.click();

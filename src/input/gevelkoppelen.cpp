@@ -199,7 +199,7 @@ bool KoppelenGevelsRuimte(GevelKlik& klik) {
     if (e.cbDakopening.checked() && soort == "dakopening") {
         int bestaand = 0;
         for (int i = 1; i <= nropeningen && bestaand == 0; ++i)
-            if (openingen[i].g_name == naam) bestaand = i;
+            if (SameNameAz(openingen[i].g_name, naam)) bestaand = i;
         const std::string nul = os::FormatFloat("0.00", 0.0);
         if (bestaand != 0) {
             ui::ShowMessage("Dakopening " + openingen[bestaand].name +

@@ -377,7 +377,7 @@ bool SamenvoegenVerticaal(GevelKlik& klik) {
         const bool omgekeerd = !(SamePointPlan(m.a, h.a) && SamePointPlan(m.b, h.b));
         for (int o = 1; o <= nropeningen && o < static_cast<int>(openingen.size()); ++o) {
             const TOpening& op = openingen[o];
-            if (op.gridindex < 1 || op.g_name != naam) continue;
+            if (op.gridindex < 1 || !SameNameAz(op.g_name, naam)) continue;
             Openinggrid().setCell(7, op.gridindex, m.name);
             const double re = omgekeerd ? m.breed - op.rechts - op.breed : op.rechts;
             Openinggrid().setCell(2, op.gridindex, F3Gevelsplitsen(re));

@@ -205,8 +205,13 @@ void CheckKoppelingen(const ui::StringGrid& o, const ui::StringGrid& g, const ui
             const std::string& woord = woorden[static_cast<size_t>(w)];
             if (!IsNaamUit(gevelnamen, woord)) {
                 ernstbuitennorm = true;
-                MeldNaam(SoortPrecheck::Brandruimte,
-                         "Brandruimte " + naam + " blokgevel  " + woord + "  bestaat niet ..", naam, rij);
+                // Before a run the conversion has named this word already, when it linked the ring: one fault,
+                // one line.
+                if (!FoutTekstBestaat("Gevel " + woord + " in de aan brandruimte " + naam +
+                                      " gekoppelde gevel bestaat niet ..")) {
+                    MeldNaam(SoortPrecheck::Brandruimte,
+                             "Brandruimte " + naam + " blokgevel  " + woord + "  bestaat niet ..", naam, rij);
+                }
             }
         }
     }

@@ -605,14 +605,14 @@ void Tselecteditform::ObservatiepuntenToevoegen(const std::vector<int>& selectie
 void Tselecteditform::ObservatiepuntenVerwijderen(const std::vector<int>& selectie) {
     std::unordered_set<std::string> namen;
     for (const int i : selectie)
-        namen.insert(openingen[static_cast<size_t>(i)].name);
+        namen.insert(NameKeyAz(openingen[static_cast<size_t>(i)].name));
     const std::string brand = visualform->vfBrandcombo.text();
     const bool alle = brand == kGeblustSelectediteigenschappen;
     ui::StringGrid& g = Form1->StringGrid0;
     g.beginUpdate();
     for (int i = 1; i <= LaatsteIndex(nrscenarios, scenarios); ++i) {
         const Tbrandscenario& s = scenarios[static_cast<size_t>(i)];
-        if (namen.count(s.opening) == 0 || !(alle || s.brandruimte == brand)) continue;
+        if (namen.count(NameKeyAz(s.opening)) == 0 || !(alle || SameNameAz(s.brandruimte, brand))) continue;
         if (s.gridindex >= 1 && s.gridindex < g.rowCount()) g.clearRow(s.gridindex);
         if (s.coneGL > 0)
             if (scene::Cone* c = PoolKegel(s.coneGL)) c->setVisible(false);

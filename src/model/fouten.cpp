@@ -32,12 +32,15 @@ void AddFoutRecord(const std::string& tekst, int scenario, int scenario2, int op
     f.brandruimte2 = brandruimte2;
 }
 
-void AddFoutTextOnce(const std::string& tekst, int scenario, int opening, int gevel, int brandruimte) {
+bool FoutTekstBestaat(const std::string& tekst) {
     for (int i = 1; i <= nrfouten; ++i) {
-        if (fouten[i].tekst == tekst) {
-            return;
-        }
+        if (fouten[i].tekst == tekst) return true;
     }
+    return false;
+}
+
+void AddFoutTextOnce(const std::string& tekst, int scenario, int opening, int gevel, int brandruimte) {
+    if (FoutTekstBestaat(tekst)) return;
     if (nrfouten >= foutenmax) {
         return;
     }

@@ -16,6 +16,9 @@ void AddFoutRecord(const std::string& tekst, int scenario, int scenario2, int op
 // the table takes at most 1001 entries.
 void AddFoutTextOnce(const std::string& tekst, int scenario, int opening, int gevel, int brandruimte);
 
+// True when an entry of the error table holds exactly this text.
+bool FoutTekstBestaat(const std::string& tekst);
+
 // The first opening 1..nropeningen whose name equals `name`, letters a to z compared without case;
 // -1 when none matches, the name is empty or there are no openings.
 int FindOpeningByName(const std::string& name);

@@ -274,7 +274,8 @@ TEST_F(CalculationRuns, MissingCompartmentRefusesTheRun) {
     ExpectClosed(false);
     EXPECT_FALSE(Form1->Button6.visible());
     EXPECT_TRUE(Listed("Brandruimte  X  bestaat niet .."));
-    EXPECT_TRUE(Listed("Brandruimte \"X\" bestaat niet"));
+    // One fault, one line.
+    EXPECT_FALSE(Listed("Brandruimte \"X\" bestaat niet"));
     EXPECT_TRUE(HasErrorEntry("Brandruimte  X  bestaat niet .."));
     EXPECT_TRUE(foutform->visible());
     // The flags are cleared once the list is shown; the cleared row waits for the next run.

@@ -175,7 +175,7 @@ TEST_F(NameRule, ANameInAnotherCaseIsTheSameNameAndTwinsAndAliasesOfOtherNamesAr
          Straat,
          zet(ScenarioRooster, 1, 1, "Brand "),
          VoorDeRun,
-         {"Brandruimte \"Brand \" bestaat niet", "Brandruimte  Brand   bestaat niet .."}},
+         {"Brandruimte  Brand   bestaat niet .."}},
         {"observed opening with a leading blank",
          Straat,
          zet(ScenarioRooster, 2, 1, " O2"),
@@ -190,8 +190,7 @@ TEST_F(NameRule, ANameInAnotherCaseIsTheSameNameAndTwinsAndAliasesOfOtherNamesAr
          Straat,
          zet(RuimteRooster, 11, 1, "S E1 N\xC2\xA0 W"),
          VoorDeRun,
-         {"Gevel N\xC2\xA0 in de aan brandruimte Brand gekoppelde gevel bestaat niet ..",
-          "Brandruimte Brand blokgevel  N\xC2\xA0  bestaat niet .."}},
+         {"Gevel N\xC2\xA0 in de aan brandruimte Brand gekoppelde gevel bestaat niet .."}},
         // Twins: names equal but for case, whatever the composition holds.
         {"twin facades",
          Straat,

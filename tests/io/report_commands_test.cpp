@@ -203,18 +203,19 @@ TEST_F(ReportCommands, TheScenarioViewSetsTheFireTheEditionAndTheSemiOpenBox) {
 
 TEST_F(ReportCommands, TheScenarioViewRefusesAnUnknownFireAndWarnsOfAHiddenFacade) {
     visualform->vfBrandcombo.setItems({"geblust", "K"});
-    // A compartment name that differs only in case is not in the fire list.
-    Row(1, "k", "NEN6068_2020", -5.0, "OK");
+    // A compartment name that is not in the fire list.
+    Row(1, "X", "NEN6068_2020", -5.0, "OK");
     Convert();
     Form1->StringGrid0.setSelection({1, 1, 1, 1});
     visualform->hide();
     ui::Headless().reset();
     Form1->view_3DClick();
-    EXPECT_EQ(LastMessage(), "brandruimte k bestaat niet. Pas model aan");
+    EXPECT_EQ(LastMessage(), "brandruimte X bestaat niet. Pas model aan");
     EXPECT_FALSE(visualform->visible());
 
-    // The opening's facade is not drawn (a filter of the 3D view): the window is still shown.
-    Row(1, "K", "NEN6068_2020");
+    // The opening's facade is not drawn (a filter of the 3D view): the window is still shown. The fire is named in
+    // another case, which is the same name.
+    Row(1, "k", "NEN6068_2020");
     Convert();
     gevels[static_cast<size_t>(openingen[static_cast<size_t>(FindOpeningByName("OK"))].g_index)].schilderen = false;
     ui::Headless().reset();
@@ -222,6 +223,7 @@ TEST_F(ReportCommands, TheScenarioViewRefusesAnUnknownFireAndWarnsOfAHiddenFacad
     EXPECT_EQ(LastMessage(), "geselecteerde opening is niet zichtbaar in 3D view (waarschijnlijk) door optie \"enkel "
                              "blok\"");
     EXPECT_TRUE(visualform->visible());
+    EXPECT_EQ(visualform->vfBrandcombo.itemIndex(), 1);
 
     // A row below the last scenario: nothing happens.
     visualform->hide();
