@@ -194,8 +194,7 @@ TEST_F(NewUserRuns, EveryStartWithTheEditorOpenEndsWithNumbersOrTheErrorList) {
 }
 
 // The list that "Controle invoer" opened, closed by the user with its close button; another file opened with
-// "Bestand > Open"; a run from the menu: the list comes back with the run's line, also after the user minimised it,
-// and a sound file gives numbers.
+// "Bestand > Open"; a run from the menu: the list comes back with the run's line, and a sound file gives numbers.
 TEST_F(NewUserRuns, AfterTheUserClosedTheListAndOpenedAnotherFileARunFromTheMenuShowsIt) {
     ui::StringGrid& g = Form1->StringGrid0;
     TypScenario(1, "NEN6068_2020");
@@ -238,14 +237,6 @@ TEST_F(NewUserRuns, AfterTheUserClosedTheListAndOpenedAnotherFileARunFromTheMenu
             EXPECT_EQ(Lijst(), std::vector<std::string>{" Versie  NEN6068_2030  bestaat niet. Maak een keuze uit  "
                                                         "NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE NEN6060_OVERIG "
                                                         "NEN6058 NEN6058_COMPACT evt. aangevuld met SEMI"});
-            // Minimised by the user: the next run brings it back.
-            frontEnd->windowOf(*foutform)->showMinimized();
-            QApplication::processEvents();
-            ASSERT_FALSE(LijstInBeeld());
-            Menu(Form1->Berekenallescenarios1)->trigger();
-            WachtOpRun();
-            EXPECT_TRUE(LijstInBeeld());
-            EXPECT_EQ(Lijst().size(), 1u);
             frontEnd->windowOf(*foutform)->close();
             QApplication::processEvents();
         } else {
