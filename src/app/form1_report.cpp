@@ -16,6 +16,7 @@
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"
 #include "model/modelservices.h"
+#include "model/normversie.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "view3d/cameracentre.h"
@@ -104,7 +105,7 @@ void TForm1::view_3DClick() {
     selectieactief = true;
 
     // The edition of the row, with "SEMI" meaning that semi-open openings count as closed.
-    const std::string versie = UpperCase(StringGrid0.cell(8, rij));
+    const std::string versie = EditieInHuidigeVorm(UpperCase(StringGrid0.cell(8, rij)));
     const std::string zonderSemi = ReplaceAllText(versie, "SEMI", "");
     const std::vector<std::string>& edities = visualform->rekencombo.items();
     for (size_t i = 0; i < edities.size(); ++i) {

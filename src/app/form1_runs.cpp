@@ -74,8 +74,20 @@ void LeegFoutLijsten(bool ookWeergave) {
     if (ookWeergave) f->ListBox2.clear();
 }
 
+// The error list in view: also when the user minimised it, or closed it (it is then only hidden).
 void ToonFoutLijst() {
-    EnsureFoutform()->show();
+    Tfoutform* f = EnsureFoutform();
+    if (f->windowState() == ui::WindowState::Minimized) f->setWindowState(ui::WindowState::Normal);
+    f->show();
+}
+
+// Whether a row of the run that names a compartment holds a verdict but no number (a row a stop left empty holds
+// neither).
+bool RijZonderGetal(const ui::StringGrid& grid, int van, int tot) {
+    for (int r = std::max(1, van); r <= tot && r < grid.rowCount(); ++r) {
+        if (!grid.cell(1, r).empty() && Trim(grid.cell(9, r)).empty() && !Trim(grid.cell(10, r)).empty()) return true;
+    }
+    return false;
 }
 
 // Elapsed time of a run as the main window shows it.
@@ -132,6 +144,9 @@ void TForm1::MarkeerRekenstart() {
 
 bool TForm1::GetallenGoedVoorRekenen() {
     if (rekenbezig_) return false;
+    // A cell still being edited ends its editing: the run reads the cell as typed, and writes its results into a
+    // grid without an open editor that could put an old text back.
+    StringGrid0.setEditorMode(false);
     ernstfout = false;
     nrfouten = 0;
     LeegFoutLijsten(true);
@@ -491,6 +506,9 @@ void TForm1::CalcFinished() {
         StringGrid0.setFocus();
     }
     Edit12.setText(invoerbestand);
+    // A row of the run that got a verdict without a number is explained in the error list, also when no check of the
+    // run raised a flag for it: a run ends with numbers or with the list in view.
+    if (!batchloopt && !volgendereeksstap && RijZonderGetal(StringGrid0, beginrij, eindrij)) ToonFoutLijst();
     // What starts the next run comes last, after the window was given back: the bar loop of the steel research
     // goes on with its next step, a series with its next row.
     StaalStapKlaar(stand.zoekwaarde);

@@ -14,6 +14,7 @@
 #include "model/fouten.h"
 #include "model/gridchecks.h"
 #include "model/modelservices.h"
+#include "model/normversie.h"
 #include "model/services.h"
 #include "model/texthelpers.h"
 #include "model/vectors.h"
@@ -259,7 +260,8 @@ void GridToScenarios() {
         sc.brandruimte = Cel(rij, kBrandruimte);
         sc.opening = Cel(rij, kOpening);
         sc.positie = Cel(rij, kPositie);
-        sc.versie = UpperCase(Cel(rij, kVersie));
+        // A typed edition means what the same text means in the project file.
+        sc.versie = EditieInHuidigeVorm(UpperCase(Cel(rij, kVersie)));
         sc.toelichting = Cel(rij, kToelichting);
         sc.SemiDicht = sc.versie.find("SEMI") != std::string::npos;
         const bool verschuivingenGelezen = LeesVerschuivingen(sc, rijen[0], rij, static_cast<int>(r), n);

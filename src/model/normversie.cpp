@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/declaratie.h"
+#include "model/texthelpers.h"
 
 namespace qv {
 
@@ -113,6 +114,15 @@ void SetNormConstants(const std::string& versionText) {
             maxgevelhelling = *row.maxgevelhelling;
         }
     }
+}
+
+std::string EditieInHuidigeVorm(std::string v) {
+    for (const char* y : {"2001", "2004", "2008"}) {
+        if (Contains(v, y) && !Contains(v, std::string("_") + y)) v = ReplaceAllText(v, y, std::string("6068_") + y);
+    }
+    if (Contains(v, "6068") && !Contains(v, "NEN6068")) v = ReplaceAllText(v, "6068", "NEN6068");
+    v = ReplaceAllText(v, "industry", "industrie");
+    return ReplaceAllText(v, "INDUSTRY", "INDUSTRIE");
 }
 
 } // namespace qv

@@ -13,4 +13,9 @@ void SelectNormVersion(const std::string& versionText, bool semidicht);
 // Sets the edition-dependent limits; every matching word assigns its values, a later one overriding an earlier.
 void SetNormConstants(const std::string& versionText);
 
+// An edition text in today's form, as the project file's reader reads a scenario's edition: a year of the earlier
+// editions without its standard gets "6068_" before it, "6068" without "NEN" becomes "NEN6068" (the file writes
+// "NEN6068" as "6068"), and "industry" becomes "industrie". Typed into the scenario grid the text means the same.
+std::string EditieInHuidigeVorm(std::string tekst);
+
 } // namespace qv

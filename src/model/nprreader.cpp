@@ -28,6 +28,7 @@
 #include "model/gridtoscenarios.h"
 #include "model/kolommen.h"
 #include "model/links.h"
+#include "model/normversie.h"
 #include "model/nprwriter.h"
 #include "model/resultatenvlag.h"
 #include "model/rowmatch.h"
@@ -133,20 +134,6 @@ std::string PrefixWoorden(const std::string& lijst, const std::string& prefix) {
     return uit;
 }
 
-// The edition value of an older scenario row in today's form.
-std::string UpgradeVersie(std::string v) {
-    for (const char* y : {"2001", "2004", "2008"}) {
-        if (Bevat(v, y) && !Bevat(v, std::string("_") + y)) {
-            v = ReplaceAllText(v, y, std::string("6068_") + y);
-        }
-    }
-    if (Bevat(v, "6068") && !Bevat(v, "NEN6068")) {
-        v = ReplaceAllText(v, "6068", "NEN6068");
-    }
-    v = ReplaceAllText(v, "industry", "industrie");
-    return ReplaceAllText(v, "INDUSTRY", "INDUSTRIE");
-}
-
 // Reads one count of a block. The blocks are the file's model: a file that ends before a count is broken.
 int LeesAantal(Regels& f) {
     if (f.Eof()) {
@@ -239,7 +226,7 @@ void LeesScenarioBlok(Regels& f, Staging& st, int breedte, const std::string& pr
         if ((k == 2 || k == 3) && !v.empty()) {
             return prefix + v;
         }
-        return k == 9 ? UpgradeVersie(v) : v;
+        return k == 9 ? EditieInHuidigeVorm(v) : v;
     });
     if (st.versie < "versie:V33s") {
         for (std::vector<std::string>& rij : blok.rijen) {

@@ -309,6 +309,29 @@ TEST_F(CalculationRuns, SelectionWithoutCompartmentsRunsAndShowsTheErrorList) {
     ExpectClosed(false);
 }
 
+// The end of a run whose checks raised no flag: a row of the run that holds a verdict without a number brings the
+// error list into view; numbers, or rows a stop left empty, do not.
+TEST_F(CalculationRuns, ARowWithAVerdictAndNoNumberBringsTheErrorListIntoView) {
+    struct Case {
+        const char* resultaat;
+        const char* oordeel;
+        bool lijst;
+    };
+    const Case cases[] = {{"", "BUITEN TOEP. NORM !", true}, {"3.7", "Ok", false}, {"", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.resultaat) + "/" + c.oordeel);
+        Row(2, "K", "NEN6068_2020");
+        Form1->StringGrid0.setCell(9, 2, c.resultaat);
+        Form1->StringGrid0.setCell(10, 2, c.oordeel);
+        beginrij = 1;
+        eindrij = 2;
+        ernstfout = ernstbuitennorm = ernstwaarschuwing = false;
+        foutform->close();
+        Form1->CalcFinished();
+        EXPECT_EQ(foutform->visible(), c.lijst);
+    }
+}
+
 // The scenario check of the selected rows: one case per rule; whole position and edition names only.
 TEST_F(CalculationRuns, ScenarioCheckOfTheSelectedRows) {
     struct Case {
@@ -330,6 +353,11 @@ TEST_F(CalculationRuns, ScenarioCheckOfTheSelectedRows) {
         {"K", "OK", "Tegenover", "NEN6068_2001", "Versie  NEN6068_2001" + versiefout},
         {"K", "OK", "Tegenover", "NEN6058_COMP", "Versie  NEN6058_COMP" + versiefout},
         {"K", "OK", "Tegenover", "", "Versie  " + versiefout},
+        // Typed as the project file holds it: read as the file's reader reads it.
+        {"K", "OK", "Tegenover", "6068_2020", ""},
+        {"K", "OK", "Tegenover", "6068_2016semi", ""},
+        {"K", "OK", "Tegenover", "6068_2030", "Versie  6068_2030" + versiefout},
+        {"K", "OK", "Tegenover", "2008", "Versie  2008" + versiefout},
         {"Y", "OK", "Tegenover", "NEN6068_2020", "Brandruimte  Y  bestaat niet .."},
         {"K", "Q", "Tegenover", "NEN6068_2020", "Opening Q  bestaat niet .."},
         {"K", "DK", "Linksboven", "NEN6068_2020",

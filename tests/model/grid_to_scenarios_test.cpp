@@ -2,6 +2,7 @@
 // offsets, observation points and scene objects of changed rows, and a conversion from another thread.
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "grids_fixture.h"
 #include "model/fouten.h"
@@ -58,6 +59,25 @@ TEST_F(GridToScenarios, OffsetsResultsAndEdition) {
     EXPECT_EQ(b.Tf, 0.0);
     EXPECT_FALSE(ernstfout);
     EXPECT_EQ(nrfouten, 0);
+}
+
+// A typed edition means what the same text means in the project file, whose writer stores "NEN6068" as "6068" and
+// whose reader reads "6068" back as "NEN6068" and the year of an earlier edition as that edition; the record holds it
+// upper-cased. An edition that does not exist stays one that the scenario check refuses.
+TEST_F(GridToScenarios, ATypedEditionReadsAsTheFileReaderReadsIt) {
+    const std::pair<const char*, const char*> edities[] = {
+        {"6068_2020", "NEN6068_2020"},    {"6068_2020semi", "NEN6068_2020SEMI"},     {"2008", "NEN6068_2008"},
+        {"nen6068_2016", "NEN6068_2016"}, {"NEN6060_industry", "NEN6060_INDUSTRIE"}, {"6068_2030", "NEN6068_2030"},
+        {"NEN6058", "NEN6058"},
+    };
+    for (const auto& [getypt, versie] : edities) {
+        Row(1, {"s1", "K", "O1", "Middenmidden", "", "", "", "", getypt});
+        qv::GridToScenarios();
+        ASSERT_EQ(nrscenarios, 1);
+        EXPECT_EQ(scenarios[1].versie, versie) << getypt;
+        EXPECT_EQ(scenarios[1].SemiDicht, std::string(getypt).find("semi") != std::string::npos) << getypt;
+        EXPECT_EQ(Scenarios().cell(8, 1), getypt) << "the cell keeps what was typed";
+    }
 }
 
 TEST_F(GridToScenarios, EmptyResultMeansNotCalculated) {

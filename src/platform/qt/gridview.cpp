@@ -187,10 +187,16 @@ protected:
         view_->model_->resetAll();
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Keys of the in-place editor go to the grid first.
+        // Keys of the in-place editor go to the grid first. Their releases go to the grid alone (the editor has no
+        // use for them), so that the window's key-up handlers (F9 of the main window, F5 and F7 of the input screen)
+        // hear a key typed while a cell is being edited, once, also when the handler closes the editor.
         if (watched != view_ && event->type() == QEvent::KeyPress && control()) {
             if (DeliverKeyPress(*control(), static_cast<QKeyEvent&>(*event))) return true;
             return false;
+        }
+        if (watched != view_ && event->type() == QEvent::KeyRelease && control()) {
+            DeliverKeyRelease(*control(), static_cast<QKeyEvent&>(*event));
+            return true;
         }
         return Binding::eventFilter(watched, event);
     }
