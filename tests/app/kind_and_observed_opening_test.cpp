@@ -41,10 +41,10 @@ struct Rij {
     int rij;
     std::string tekst;
     Uitkomst uitkomst;
-    std::string zonder;  // AlsTypeZonder: the cell as meant
-    std::string melding; // Geweigerd, Oordeel: the line
-    std::string draad;   // the line of the run itself, started without the checks before it (as a series run is);
-                         // empty: not looked at
+    std::string zonder{};  // AlsTypeZonder: the cell as meant
+    std::string melding{}; // Geweigerd, Oordeel: the line
+    std::string draad{};   // the line of the run itself, started without the checks before it (as a series run is);
+                           // empty: not looked at
     std::vector<std::string> draadRij = kAlleenOordeel; // and the row it gives
 };
 

@@ -478,7 +478,7 @@ TEST_F(IfcCompletion, AFacetedWallWithAnAxisJoinsAtASharpCornerByItsPathConnecti
         for (const auto& w : wanden) {
             SCOPED_TRACE(w.nr);
             const int rij = qvtest::IfcWandRij(Facades(), w.nr);
-            for (const auto [x, y] : {std::pair{w.x0, w.y0}, std::pair{w.x1, w.y1}}) {
+            for (const auto& [x, y] : {std::pair{w.x0, w.y0}, std::pair{w.x1, w.y1}}) {
                 const auto [ex, ey] = IfcNaasteEinde(Facades(), rij, x, y);
                 EXPECT_NEAR(ex, x, 0.003);
                 EXPECT_NEAR(ey, y, 0.003);
