@@ -50,14 +50,6 @@ void BeginKolomCommando() {
     BewaarInvoerStap(true);
 }
 
-// Writes a cell of a column command; `gewijzigd` records that a cell's text changed, so that the command marks the
-// results stale only when it changed what a run reads.
-void ZetCelPopup(ui::StringGrid& g, int col, int row, const std::string& tekst, bool& gewijzigd) {
-    if (g.cell(col, row) == tekst) return;
-    g.setCell(col, row, tekst);
-    gewijzigd = true;
-}
-
 // The end of a column command that went through: the results are stale when it changed a cell.
 void EindeKolomCommando(bool gewijzigd) {
     if (gewijzigd) MarkeerResultatenVerouderd();
@@ -154,7 +146,7 @@ void TForm1::oplopendnummeren1Click() {
             continue;
         }
         ++k;
-        ZetCelPopup(g, sel.left, r, voorvoegsel + std::to_string(start + k - 1), gewijzigd);
+        ZetCelAlsAnders(g, sel.left, r, voorvoegsel + std::to_string(start + k - 1), gewijzigd);
     }
     EindeKolomCommando(gewijzigd);
 }
@@ -181,7 +173,7 @@ void TForm1::herhaal1steafstand1Click() {
             continue;
         }
         v += stap;
-        ZetCelPopup(g, sel.left, r, os::FloatToStr(v), gewijzigd);
+        ZetCelAlsAnders(g, sel.left, r, os::FloatToStr(v), gewijzigd);
     }
     EindeKolomCommando(gewijzigd);
 }
@@ -211,13 +203,13 @@ void TForm1::halveafstand1Click() {
         const double e = (hoek - 180.0) * 0.5;
         const double t = std::tan(GradenForm1Popup(e));
         if (std::fabs(hoek) <= 0.001) {
-            ZetCelPopup(g, kRechts, r, Getal3(rechts), gewijzigd);
-            ZetCelPopup(g, kTerug, r, Getal3(terug / 2.0), gewijzigd);
-            ZetCelPopup(g, kHoek, r, Getal3(0.0), gewijzigd);
+            ZetCelAlsAnders(g, kRechts, r, Getal3(rechts), gewijzigd);
+            ZetCelAlsAnders(g, kTerug, r, Getal3(terug / 2.0), gewijzigd);
+            ZetCelAlsAnders(g, kHoek, r, Getal3(0.0), gewijzigd);
         } else {
-            ZetCelPopup(g, kRechts, r, Getal3(rechts - t * terug / 2.0), gewijzigd);
-            ZetCelPopup(g, kTerug, r, Getal3(terug / 2.0), gewijzigd);
-            ZetCelPopup(g, kHoek, r, Getal3(e + 180.0), gewijzigd);
+            ZetCelAlsAnders(g, kRechts, r, Getal3(rechts - t * terug / 2.0), gewijzigd);
+            ZetCelAlsAnders(g, kTerug, r, Getal3(terug / 2.0), gewijzigd);
+            ZetCelAlsAnders(g, kHoek, r, Getal3(e + 180.0), gewijzigd);
         }
     }
     EindeKolomCommando(gewijzigd);
@@ -273,8 +265,8 @@ void TForm1::uitlijnenerfgrens1Click() {
         }
         const double phi = GradenForm1Popup(hoek - 180.0);
         const double schuif = m - x[static_cast<size_t>(r - sel.top)];
-        ZetCelPopup(g, kTerug, r, Getal3(terug - schuif * std::cos(phi)), gewijzigd);
-        ZetCelPopup(g, kRechts, r, Getal3(rechts - schuif * std::sin(phi)), gewijzigd);
+        ZetCelAlsAnders(g, kTerug, r, Getal3(terug - schuif * std::cos(phi)), gewijzigd);
+        ZetCelAlsAnders(g, kRechts, r, Getal3(rechts - schuif * std::sin(phi)), gewijzigd);
     }
     EindeKolomCommando(gewijzigd);
 }

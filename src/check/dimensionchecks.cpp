@@ -1,7 +1,6 @@
 // The dimension checks: plain walks over the model tables that report each finding and set its severity flag.
 #include "check/dimensionchecks.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -19,21 +18,10 @@ namespace qv {
 
 namespace {
 
-// The text is in the error table already.
-bool InFoutTabel(const std::string& tekst) {
-    const int n = std::min(nrfouten, static_cast<int>(fouten.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        if (fouten[i].tekst == tekst) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Lists the line and records it, unless the table holds it already: before a run the input check and the run's
 // own start both run these checks over the same model, and each fault is listed once.
 bool MeldMaat(const std::string& tekst, int opening, int gevel, int brandruimte) {
-    if (InFoutTabel(tekst)) {
+    if (FoutTekstBestaat(tekst)) {
         return false;
     }
     return MeldTekstOnce(tekst, modelchecklimiet, 0, opening, gevel, brandruimte);
@@ -53,7 +41,7 @@ void MeldBrandruimte(const std::string& tekst, int brandruimte) {
 
 // A sub-compartment's message: ernstfout only when the line was listed (now or by an earlier pass).
 void MeldSub(const std::string& tekst, int brandruimte) {
-    if (InFoutTabel(tekst) || MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, brandruimte)) {
+    if (FoutTekstBestaat(tekst) || MeldTekstOnce(tekst, modelchecklimiet, 0, 0, 0, brandruimte)) {
         ernstfout = true;
     }
 }

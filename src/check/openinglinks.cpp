@@ -29,16 +29,6 @@ bool SamengesteldeKoppeling(int k, bool viaAlias) {
     return GeldigeBrandruimte(k) && (viaAlias || brandruimtes[k].soort == soortMeerlaags);
 }
 
-// The error table holds tekst already.
-bool FoutTekstGemeld(const std::string& tekst) {
-    for (int i = 1; i <= nrfouten; ++i) {
-        if (fouten[i].tekst == tekst) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 void CheckOpeningVerhouding(int brandruimte) {
@@ -119,7 +109,7 @@ void CheckOpeningKoppelingSamengesteld() {
         ernstbuitennorm = true;
         // Listed once, however often the check runs before and during a run.
         const std::string tekst = KoppelingSamengesteldTekst(i, k);
-        if (!FoutTekstGemeld(tekst)) {
+        if (!FoutTekstBestaat(tekst)) {
             MeldTekstOnce(tekst, modelchecklimiet, 0, i, o.g_index, k);
         }
     }

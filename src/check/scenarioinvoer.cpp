@@ -23,8 +23,7 @@ constexpr double kMaatspeling = 0.001;
 // Once in the error list and the error table, whatever an earlier check of the run said.
 void MeldScenarioinvoer(const std::string& tekst, int opening, int gevel, int brandruimte) {
     ernstbuitennorm = true;
-    for (int i = 1; i <= nrfouten && i < static_cast<int>(fouten.size()); ++i)
-        if (fouten[static_cast<std::size_t>(i)].tekst == tekst) return;
+    if (FoutTekstBestaat(tekst)) return;
     FoutLijstToevoegen(tekst, 0);
     AddFoutTextOnce(tekst, 0, opening, gevel, brandruimte);
 }

@@ -57,14 +57,6 @@ bool EenKolom(const ui::GridRect& sel) {
     return sel.left == sel.right;
 }
 
-// Writes a cell of a row tool; `gewijzigd` records that a cell's text changed, so that the tool marks the results
-// stale only when it changed what a run reads.
-void ZetCelRijtools(ui::StringGrid& g, int col, int row, const std::string& tekst, bool& gewijzigd) {
-    if (g.cell(col, row) == tekst) return;
-    g.setCell(col, row, tekst);
-    gewijzigd = true;
-}
-
 std::string Getal3Rijtools(double v) {
     return os::FormatFloat("0.000", v);
 }
@@ -88,6 +80,12 @@ std::string NulOpgevuld(int k, int minimum) {
 }
 
 } // namespace
+
+void ZetCelAlsAnders(ui::StringGrid& g, int col, int row, const std::string& tekst, bool& gewijzigd) {
+    if (g.cell(col, row) == tekst) return;
+    g.setCell(col, row, tekst);
+    gewijzigd = true;
+}
 
 void MarkeerOpeningHernoeming(const std::string& oud, const std::string& nieuw) {
     if (Form1 == nullptr || oud.empty()) {
@@ -220,7 +218,7 @@ void Tinputform::Oplopendnummeren1Click() {
         if (streep != std::string::npos) {
             nieuw += huidig.substr(streep);
         }
-        ZetCelRijtools(*g, sel.left, r, nieuw, gewijzigd);
+        ZetCelAlsAnders(*g, sel.left, r, nieuw, gewijzigd);
         if (openinggrid) {
             MarkeerOpeningHernoeming(huidig, nieuw);
         }
@@ -262,7 +260,7 @@ void Tinputform::Herhaal1steafstand1Click() {
             continue;
         }
         laatste += stap;
-        ZetCelRijtools(*g, sel.left, r, os::FloatToStr(laatste), gewijzigd);
+        ZetCelAlsAnders(*g, sel.left, r, os::FloatToStr(laatste), gewijzigd);
     }
     if (gewijzigd) {
         MarkeerResultatenVerouderd();
@@ -277,7 +275,7 @@ bool TelOp(ui::StringGrid& g, int col, int row, double d, bool& gewijzigd) {
     if (!TryParseFloat(g.cell(col, row), v)) {
         return false;
     }
-    ZetCelRijtools(g, col, row, Getal3Rijtools(v + d), gewijzigd);
+    ZetCelAlsAnders(g, col, row, Getal3Rijtools(v + d), gewijzigd);
     return true;
 }
 
@@ -376,7 +374,7 @@ void Tinputform::Automatischnummeren1Click() {
         const auto streep = huidig.find('/');
         const std::string achter = streep == std::string::npos ? std::string() : huidig.substr(streep);
         const std::string nieuw = "\xC3\x98" + NulOpgevuld(k, 3) + achter; // "Ø" + at least three digits
-        ZetCelRijtools(g, 1, r, nieuw, gewijzigd);
+        ZetCelAlsAnders(g, 1, r, nieuw, gewijzigd);
         MarkeerOpeningHernoeming(huidig, nieuw);
         ++k;
     }
@@ -455,7 +453,7 @@ void Tinputform::Spiegelopeningen1Click() {
         }
         const double re = ParseFloatSafe(g->cell(kRe, r));
         const double b = ParseFloatSafe(g->cell(kB, r));
-        ZetCelRijtools(*g, kRe, r, Getal3Rijtools(gevels[static_cast<size_t>(gevel)].breed - re - b), gewijzigd);
+        ZetCelAlsAnders(*g, kRe, r, Getal3Rijtools(gevels[static_cast<size_t>(gevel)].breed - re - b), gewijzigd);
     }
     if (gewijzigd) {
         MarkeerResultatenVerouderd();

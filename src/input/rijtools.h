@@ -6,6 +6,14 @@
 
 namespace qv {
 
+namespace ui {
+class StringGrid;
+}
+
+// Writes tekst into the cell when it holds another text, and then sets gewijzigd: a command marks the results stale
+// only when it changed what a run reads.
+void ZetCelAlsAnders(ui::StringGrid& g, int col, int row, const std::string& tekst, bool& gewijzigd);
+
 // Every scenario row whose opening cell equals oud (exact case, not empty) gets "&" + nieuw, so that a later rename
 // in the same batch cannot match it again.
 void MarkeerOpeningHernoeming(const std::string& oud, const std::string& nieuw);

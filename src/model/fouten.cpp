@@ -1,6 +1,7 @@
 // The model error table and the name look-ups of the model tables.
 #include "model/fouten.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/texthelpers.h"
@@ -33,7 +34,8 @@ void AddFoutRecord(const std::string& tekst, int scenario, int scenario2, int op
 }
 
 bool FoutTekstBestaat(const std::string& tekst) {
-    for (int i = 1; i <= nrfouten; ++i) {
+    const int n = std::min(nrfouten, static_cast<int>(fouten.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
         if (fouten[i].tekst == tekst) return true;
     }
     return false;
