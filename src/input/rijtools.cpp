@@ -93,7 +93,7 @@ void MarkeerOpeningHernoeming(const std::string& oud, const std::string& nieuw) 
     }
     ui::StringGrid& g = Form1->StringGrid0;
     for (int r = 1; r < g.rowCount(); ++r) {
-        if (g.cell(kScenarioOpening, r) == oud) {
+        if (SameNameAz(g.cell(kScenarioOpening, r), oud)) {
             g.setCell(kScenarioOpening, r, "&" + nieuw);
         }
     }

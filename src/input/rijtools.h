@@ -14,7 +14,7 @@ class StringGrid;
 // only when it changed what a run reads.
 void ZetCelAlsAnders(ui::StringGrid& g, int col, int row, const std::string& tekst, bool& gewijzigd);
 
-// Every scenario row whose opening cell equals oud (exact case, not empty) gets "&" + nieuw, so that a later rename
+// Every scenario row whose opening cell names oud (in any case; oud not empty) gets "&" + nieuw, so that a later rename
 // in the same batch cannot match it again.
 void MarkeerOpeningHernoeming(const std::string& oud, const std::string& nieuw);
 

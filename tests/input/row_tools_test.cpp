@@ -90,10 +90,12 @@ TEST_F(RowTools, RenumberingOpeningsSwapsScenarioReferencesOnce) {
     Scenario(1, {"s1", "K", "x3"});
     Scenario(2, {"s2", "K", "x2"});
     Scenario(3, {"s3", "K", "x1"});
+    // A reference in another case names the same opening and follows it too.
+    Scenario(4, {"s4", "K", "X3"});
     Kies(Openings(), {1, 1, 1, 3});
     inputform->oplopend.click();
     EXPECT_EQ(Kolom(Openings(), 1, 1, 3), (std::vector<std::string>{"x1", "x2", "x3"}));
-    EXPECT_EQ(Kolom(Scenarios(), 2, 1, 3), (std::vector<std::string>{"x2", "x3", "x1"}));
+    EXPECT_EQ(Kolom(Scenarios(), 2, 1, 4), (std::vector<std::string>{"x2", "x3", "x1", "x2"}));
 }
 
 TEST_F(RowTools, RenameMarkerKeepsLongNamesWhole) {
