@@ -30,14 +30,6 @@ struct Kopie {
     int dakbrand = 0; // position in the compartment list of a roof opening's compartment (1-based), 0: none
 };
 
-// The name with a to z written as A to Z: the key of the look-ups that ignore the case of those letters.
-std::string Sleutel(const std::string& naam) {
-    std::string s = naam;
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 std::string Basis(const std::string& naam) {
     const size_t p = naam.find("_co");
     return p == std::string::npos ? naam : naam.substr(0, p);
@@ -48,13 +40,13 @@ std::string Basis(const std::string& naam) {
 class Namen {
 public:
     void Voeg(const std::string& naam) {
-        if (!naam.empty()) namen_.insert(Sleutel(naam));
+        if (!naam.empty()) namen_.insert(NameKeyAz(naam));
     }
-    bool Bestaat(const std::string& naam) const { return namen_.count(Sleutel(naam)) > 0; }
+    bool Bestaat(const std::string& naam) const { return namen_.count(NameKeyAz(naam)) > 0; }
     // base + "_co" + the first number from 1 on that is not in use; it is taken at once.
     std::string VrijeKopieNaam(const std::string& naam) {
         const std::string basis = Basis(naam);
-        int& n = volgende_[Sleutel(basis)];
+        int& n = volgende_[NameKeyAz(basis)];
         if (n < 1) n = 1;
         while (Bestaat(basis + "_co" + std::to_string(n)))
             ++n;

@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kMaxNummer = 100000;
 
-std::string SleutelOpeningrijen(const std::string& naam) {
-    std::string s = naam;
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 } // namespace
 
 int NieuweOpeningRij(ui::StringGrid& grid) {
@@ -43,9 +36,9 @@ std::string VrijeOpeningNaam(const ui::StringGrid& grid) {
     std::unordered_set<std::string> bezet;
     const int n = std::max(0, LaatsteIndex(nropeningen, openingen));
     for (int i = 1; i <= n; ++i)
-        bezet.insert(SleutelOpeningrijen(openingen[static_cast<size_t>(i)].name));
+        bezet.insert(NameKeyAz(openingen[static_cast<size_t>(i)].name));
     for (int r = 1; r < grid.rowCount(); ++r)
-        bezet.insert(SleutelOpeningrijen(grid.cell(1, r)));
+        bezet.insert(NameKeyAz(grid.cell(1, r)));
     for (int k = 0; k <= kMaxNummer; ++k)
         if (bezet.count("TO_" + std::to_string(k)) == 0) return "to_" + std::to_string(k);
     ui::ShowMessage(" geen correcte openingnaam meer beschikbaar to_xxxx");

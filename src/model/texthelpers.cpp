@@ -153,30 +153,38 @@ int CharLength(const std::string& text) {
     return charsIn(text, text.size());
 }
 
+namespace {
+
+// The letters a to z in upper case, every other byte as it is: the folding under which names compare.
+char UpperAz(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool SameLetterAz(char x, char y) {
+    return UpperAz(x) == UpperAz(y);
+}
+
+} // namespace
+
 bool SameNameAz(const std::string& a, const std::string& b) {
-    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&upper](char x, char y) { return upper(x) == upper(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameLetterAz);
 }
 
 std::string::size_type FindNameAz(const std::string& text, const std::string& name, std::string::size_type from) {
     if (from > text.size() || name.size() > text.size() - from) return std::string::npos;
-    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     const auto p = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), name.begin(), name.end(),
-                               [&upper](char x, char y) { return upper(x) == upper(y); });
+                               SameLetterAz);
     return p == text.end() && !name.empty() ? std::string::npos : static_cast<std::string::size_type>(p - text.begin());
 }
 
 bool StartsWithNameAz(const std::string& text, const std::string& name) {
-    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    return text.size() >= name.size() && std::equal(name.begin(), name.end(), text.begin(),
-                                                    [&upper](char x, char y) { return upper(x) == upper(y); });
+    return text.size() >= name.size() && std::equal(name.begin(), name.end(), text.begin(), SameLetterAz);
 }
 
 std::string NameKeyAz(const std::string& name) {
     std::string s = name;
     for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = UpperAz(c);
     return s;
 }
 
