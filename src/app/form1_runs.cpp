@@ -142,7 +142,7 @@ void TForm1::MarkeerRekenstart() {
     rekenstarttick_ = ui::Clock::tickCount();
 }
 
-bool TForm1::GetallenGoedVoorRekenen() {
+bool TForm1::GetallenGoedVoorRekenen(int van, int tot) {
     if (rekenbezig_) return false;
     // A cell still being edited ends its editing: the run reads the cell as typed, and writes its results into a
     // grid without an open editor that could put an old text back.
@@ -155,6 +155,12 @@ bool TForm1::GetallenGoedVoorRekenen() {
     startserieloopt = false;
     checknumClick();
     if (ernstfout && !batchloopt) {
+        // The refused rows, and every row with a cell the run could not read, keep no result.
+        WisResultaten(StringGrid0, std::max(1, van), std::min(tot, StringGrid0.rowCount() - 1));
+        for (int i = 1; i <= nrfouten && i < static_cast<int>(fouten.size()); ++i) {
+            const int rij = fouten[static_cast<std::size_t>(i)].scenario;
+            if (rij >= 1 && rij < StringGrid0.rowCount()) WisResultaten(StringGrid0, rij, rij);
+        }
         ToonFoutLijst();
         return false;
     }
@@ -175,7 +181,8 @@ void TForm1::SluitEditorsVoorRekenen(bool activeren) {
 }
 
 void TForm1::rekenpunt1Click() {
-    if (!GetallenGoedVoorRekenen()) return;
+    const ui::GridRect sel = StringGrid0.selection();
+    if (!GetallenGoedVoorRekenen(sel.top, std::max(sel.top, sel.bottom))) return;
     allesberekenen = false;
     if (!reeksloopt) {
         reeksgrootte = 0;
@@ -190,7 +197,7 @@ void TForm1::rekenpunt1Click() {
 
 void TForm1::Berekenallescenarios1Click() {
     // Every run checks the numbers first, as F9 does.
-    if (!GetallenGoedVoorRekenen()) return;
+    if (!GetallenGoedVoorRekenen(1, StringGrid0.rowCount() - 1)) return;
     MarkeerResultatenVerouderd();
     allesberekenen = true;
     reeksgrootte = 0;

@@ -158,12 +158,18 @@ bool ControleerActieveBrandruimte(int b, const std::string& versie) {
                      " mag alleen worden toegepast voor gewone brandruimtes. Pas brandruimte.soort of rekenversie aan",
                  b);
     }
+    return true;
+}
+
+// Voids and patios are calculated by the 2020 edition only. Asked once the run has gathered b's voids and patios.
+void ControleerVidesVoorVersie(int b) {
+    if (!GeldigeBrandruimte(b)) return;
+    const Tbrandruimte& B = brandruimtes[b];
     if (rekenopties.jaartal < 2020 && (B.nrVides > 0 || B.nrWintertuinen > 0)) {
         MeldFout("Vides/patios van brandruimte: " + B.naam +
                      " mag alleen worden toegepast in de 2020 versie van de rekenmethode NEN 6068",
                  b);
     }
-    return true;
 }
 
 // Storey m (1-based) of compartment b, 0 when it has no such storey.
@@ -317,10 +323,15 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
     }
     // Clears the flows of every opening as well.
     WisBrandendeOpeningen();
+    // The storeys of every compartment over storeys are read before anything below reads them: the checks judge
+    // the model as it stands, whatever a conversion emptied and whatever fire was built before.
+    LeesSamenstellingen();
+    if (RunStopRequested()) return;
     VulActieveBrandruimten(naam);
 
     bool viaAlias = false;
     int b = FindBrandruimteByName(naam, viaAlias);
+    const int brand = b;
     if (viaAlias) {
         for (int i = 1; i <= nractievebranden; ++i) {
             huidig = actievebranden[static_cast<std::size_t>(i)];
@@ -399,6 +410,12 @@ void CheckEnBereken(const std::string& naam, const std::string& versie, bool sem
         for (int w = 1; w <= n; ++w)
             CheckBinnenBrandruimte(c, brandruimtes[c].wintertuinen[static_cast<std::size_t>(w)]);
         KopieerVidesInCombiBranden(b);
+    }
+    ControleerVidesVoorVersie(brand);
+    if (b != brand) ControleerVidesVoorVersie(b);
+    for (int i = 1; i <= nractievebranden; ++i) {
+        bool alias = false;
+        CheckPatiosBuitenRuimte(FindBrandruimteByName(actievebranden[static_cast<std::size_t>(i)], alias));
     }
     bereken_binnenwanden();
     if (RunStopRequested()) return;

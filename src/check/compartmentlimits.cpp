@@ -1,6 +1,7 @@
 // Compartment limits and compositions: every finding is reported with the compartment it concerns.
 #include "check/compartmentlimits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/modelservices.h"
+#include "model/runstop.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 
@@ -132,16 +134,19 @@ void CheckAliassenVanAnderen(int brandruimte) {
 
 } // namespace
 
-void LeesSamenstelling(int brandruimte) {
-    if (!GeldigeBrandruimte(brandruimte)) {
-        return;
-    }
+namespace {
+
+// Reads compartment brandruimte's composition with zoek, which gives the compartment a name or alias refers to (0
+// when none). The storeys are sorted by level and written back as the composition only when every storey was found
+// once: a composition at fault keeps its text, so that every later reading finds the same fault.
+template <class Zoek> void LeesSamenstellingMet(int brandruimte, const Zoek& zoek) {
     Tbrandruimte& b = brandruimtes[brandruimte];
     if (b.soort != soortMeerlaags || Trim(b.samenstelling).empty()) {
         return;
     }
-    // Only storeys that exist enter the list, so the list and its count always agree.
+    // Only storeys that exist enter the list, once each, so the list and its count always agree.
     int gevonden = 0;
+    bool fout = false;
     for (int n = 1;; ++n) {
         const std::string veld = Trim(GetCharSeparatedField(b.samenstelling, n, '+'));
         if (veld.empty()) {
@@ -154,18 +159,29 @@ void LeesSamenstelling(int brandruimte) {
                     b.naam,
                 0, 0, 0);
         }
-        bool viaAlias = false;
-        const int k = FindBrandruimteByName(veld, viaAlias);
+        const int k = zoek(veld);
         if (k < 1) {
             FoutCompartmentlimits("De 2/3laags brandruimte " + b.naam + " bevat niet-bestaande ruimte : (" + veld +
                                       ") pas model aan.",
                                   0, 0, 0);
+            fout = true;
             continue;
         }
         if (brandruimtes[k].soort != "brandruimte") {
             FoutCompartmentlimits("De 2/3laags brandruimte " + b.naam + " mag geen ruimten van de soort " +
                                       brandruimtes[k].soort + " bevatten: (" + brandruimtes[k].naam + ")",
                                   0, 0, 0);
+        }
+        bool dubbel = false;
+        for (int i = 1; i <= gevonden && !dubbel; ++i)
+            dubbel = b.CombiBranden[static_cast<std::size_t>(i)] == k;
+        if (dubbel) {
+            // A storey named twice would count its floor, walls and openings twice.
+            FoutCompartmentlimits("De 2/3laags brandruimte " + b.naam + " bevat ruimte (" + brandruimtes[k].naam +
+                                      ") meer dan één keer. Pas model aan.",
+                                  0, 0, brandruimte);
+            fout = true;
+            continue;
         }
         ++gevonden;
         if (static_cast<int>(b.CombiBranden.size()) <= gevonden) {
@@ -174,7 +190,42 @@ void LeesSamenstelling(int brandruimte) {
         b.CombiBranden[gevonden] = k;
     }
     b.nrCombiBranden = gevonden;
+    const std::string getypt = b.samenstelling;
     StelSamenstellingIn(brandruimte);
+    if (fout) b.samenstelling = getypt;
+}
+
+} // namespace
+
+void LeesSamenstelling(int brandruimte) {
+    if (!GeldigeBrandruimte(brandruimte)) {
+        return;
+    }
+    LeesSamenstellingMet(brandruimte, [](const std::string& naam) {
+        bool viaAlias = false;
+        return FindBrandruimteByName(naam, viaAlias);
+    });
+}
+
+void LeesSamenstellingen() {
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    bool meerlaags = false;
+    for (int i = 1; i <= last && !meerlaags; ++i)
+        meerlaags = brandruimtes[i].soort == soortMeerlaags;
+    if (!meerlaags) return;
+    // A name refers to the first compartment whose name or alias it is, as FindBrandruimteByName finds it; the
+    // two indexes answer that without a scan per storey.
+    const NaamIndexAz namen(last, [](int i) -> const std::string& { return brandruimtes[i].naam; });
+    const NaamIndexAz aliassen(last, [](int i) -> const std::string& { return brandruimtes[i].alias; });
+    const auto zoek = [&namen, &aliassen](const std::string& naam) {
+        const int n = namen.Zoek(naam);
+        const int a = aliassen.Zoek(naam);
+        return n == 0 ? a : a == 0 ? n : std::min(n, a);
+    };
+    for (int i = 1; i <= last; ++i) {
+        if (RunStopRequested()) return;
+        LeesSamenstellingMet(i, zoek);
+    }
 }
 
 void CheckBrandruimteGrenzen(int brandruimte) {

@@ -8,6 +8,10 @@ namespace qv {
 // storeys that exist), reports unknown or wrong storeys and more than three, and sorts the storeys by level.
 void LeesSamenstelling(int brandruimte);
 
+// Reads the composition of every "brandruimte(2/3laags)" compartment, as LeesSamenstelling does: a run builds the
+// storey lists of the model as it stands before any check reads them.
+void LeesSamenstellingen();
+
 // Height, depth, width and WBO requirement against the limits in force, the fit of a multi-storey compartment on
 // its bottom and top storeys, and a sub-compartment against its main compartment.
 void CheckBrandruimteGrenzen(int brandruimte);

@@ -82,6 +82,11 @@ void CheckGevelMaten() {
     }
 }
 
+bool BreedteTeKlein(const TOpening& o) {
+    // The conversion takes a side strip off the width; a strip as wide as the window leaves it closed, not negative.
+    return o.wi_ori < 0.0 || (o.rechtsbrandwerend && o.wi_ori - std::fabs(o.brandwerend) < -1e-9);
+}
+
 void CheckOpeningMaten() {
     const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i) {
@@ -100,7 +105,7 @@ void CheckOpeningMaten() {
             ernstbuitennorm = true;
             MeldOpening("Omhoog van opening " + o.name + " is te klein ", i);
         }
-        if (o.wi_ori < 0) {
+        if (BreedteTeKlein(o)) {
             ernstbuitennorm = true;
             MeldOpening("Breedte van opening " + o.name + " is te klein ", i);
         }

@@ -8,6 +8,10 @@ namespace qv {
 void CheckGevelMaten();
 // Every named opening: height, level above the floor and width not negative.
 void CheckOpeningMaten();
+
+struct TOpening;
+// The opening's width is below zero as typed, or its side strip ("brandw/dicht" with R) is wider than the window.
+bool BreedteTeKlein(const TOpening& o);
 // Every compartment: height, ceiling thickness, WBO requirement, width and depth.
 void CheckBrandruimteMaten();
 // Every sub-compartment ("#" in its name) against its main compartment: existence, height, ceiling, level.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "check/dimensionchecks.h"
 #include "forms/foutfrm.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
@@ -90,7 +91,7 @@ bool WaarneemopeningOnbruikbaar(const std::string& opening, const std::string& b
         MeldScenarioinvoer("Hoogte van opening " + o.name + " is te klein ", oi, 0, 0);
         gevonden = true;
     }
-    if (o.wi_ori < 0.0) {
+    if (BreedteTeKlein(o)) {
         MeldScenarioinvoer("Breedte van opening " + o.name + " is te klein ", oi, 0, 0);
         gevonden = true;
     }

@@ -264,6 +264,63 @@ bool PatioBinnenRuimte(int p, int b) {
     return n > 0 && binnen == n;
 }
 
+void CheckPatiosBuitenRuimte(int b) {
+    if (!GeldigeBrandruimte(b)) {
+        return;
+    }
+    const std::string hoofd = GetCharSeparatedField(brandruimtes[b].naam, 1, '#');
+    const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+    // The compartments a patio's name puts it in: the main compartment and its "#" sub-compartments. A main
+    // compartment over storeys has no outline of its own to hold a patio.
+    std::vector<int> familie;
+    int hoofdindex = 0;
+    for (int i = 1; i <= last; ++i) {
+        const Tbrandruimte& R = brandruimtes[i];
+        if (IsVideOfPatioWoord(R.soort) || !BevatTekst(R.soort, "ruimte")) {
+            continue;
+        }
+        if (SameNameAz(R.naam, hoofd)) {
+            if (BevatTekst(R.soort, "2/3")) {
+                return;
+            }
+            if (hoofdindex == 0) {
+                hoofdindex = i;
+            }
+            familie.push_back(i);
+        } else if (IsOnderNaam(R.naam, hoofd) && !BevatTekst(R.soort, "2/3")) {
+            familie.push_back(i);
+        }
+    }
+    if (hoofdindex == 0) {
+        return;
+    }
+    for (int p = 1; p <= last; ++p) {
+        const Tbrandruimte& P = brandruimtes[p];
+        if (P.soort != "patio" || !IsOnderNaam(P.naam, hoofd) || !RingSluit(p)) {
+            continue;
+        }
+        const int n = LaatsteIndex(P.nrblokgevels, P.PosarrIn);
+        if (n == 0) {
+            continue; // no outline built to judge by
+        }
+        bool ergens = false;
+        for (const int f : familie) {
+            for (int k = 1; k <= n && !ergens; ++k) {
+                ergens = PointInBrandruimteOutline(P.PosarrIn[k], f, false);
+            }
+            if (ergens) {
+                break;
+            }
+        }
+        if (!ergens) {
+            // Named as a patio of this compartment, yet outside it: a slip, never a patio left out in silence.
+            const std::string tekst = "vide/patio/dakopening " + P.naam + " valt niet (geheel) binnen brandruimte " +
+                                      brandruimtes[hoofdindex].naam + " Pas het rekenmodel aan!";
+            MeldRuimte(tekst, p);
+        }
+    }
+}
+
 void CheckVidePatioGevels(int b) {
     if (!GeldigeBrandruimte(b)) {
         return;

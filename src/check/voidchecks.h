@@ -25,6 +25,9 @@ int OpenRingVanVideOfPatio(int b);
 bool RuimteZonderBrand(int b);
 // Patio p lies wholly inside compartment b's inner outline; a patio partly outside is reported.
 bool PatioBinnenRuimte(int p, int b);
+// Every patio whose name puts it in compartment b's main compartment ("KANT#P1" in "KANT") lies at least partly
+// inside that compartment or one of its "#" sub-compartments; one wholly outside them all is reported.
+void CheckPatiosBuitenRuimte(int b);
 // The facade rings of b's patios and vides close, and no patio facade is turned (error table only).
 void CheckVidePatioGevels(int b);
 // No patio of the burning compartment naam overlaps one of its roof-opening rooms that carry the roof.

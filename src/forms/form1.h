@@ -278,8 +278,9 @@ public:
     void StopRekenenEnWacht();
     // The start of a run's time: the time of day for the thread's display and the monotonic clock for CalcFinished.
     void MarkeerRekenstart();
-    // Start of F9 and Ctrl+F9: clears the flags and lists and checks the numbers; false when no run may start.
-    bool GetallenGoedVoorRekenen();
+    // Start of F9 and Ctrl+F9: clears the flags and lists and checks the numbers; false when no run may start. A
+    // refusal clears the results of the run's rows van to tot.
+    bool GetallenGoedVoorRekenen(int van, int tot);
     // Closes the editing windows and the menus for a run and remembers the grid's selection and top row.
     void SluitEditorsVoorRekenen(bool activeren);
     // Runs with the form's construction, after the controls above: connects their events.

@@ -43,6 +43,15 @@ std::string FindingText(int kind, int row, const std::string& name, const std::s
     return std::to_string(kind) + "#" + std::to_string(row) + "#   " + name + "." + header + "      " + shown + ending;
 }
 
+// The name a finding gives its row: a scenario row is named by its scenario, the other grids' rows by their name.
+// A scenario row without a name of its own (empty, "*" or "@") is named by its number.
+std::string FindingNaam(int kind, int row, const std::string& kolom0, const std::string& kolom1) {
+    if (kind != 0) return kolom1;
+    const std::string naam = Trim(kolom0);
+    if (naam.empty() || naam == "*" || naam == "@") return "rij " + std::to_string(row);
+    return kolom0;
+}
+
 // The grid row goes into the index field of its kind.
 void ZetFindingIndex(Tfout& f, int kind, int row) {
     switch (kind) {
@@ -72,7 +81,8 @@ void AddFinding(const ui::StringGrid& grid, int column, int row, int kind, const
     }
     Tfout& f = invoerfouten[nrinvoerfouten];
     f = Tfout{};
-    f.tekst = FindingText(kind, row, grid.cell(1, row), grid.cell(column, 0), shown, ending);
+    f.tekst = FindingText(kind, row, FindingNaam(kind, row, grid.cell(0, row), grid.cell(1, row)), grid.cell(column, 0),
+                          shown, ending);
     ZetFindingIndex(f, kind, row);
 }
 
@@ -270,8 +280,9 @@ void MeldGridcelFout(const std::vector<std::string>& kop, const std::vector<std:
     };
     Tfout f;
     ZetFindingIndex(f, kind, row);
-    MeldTekstOnce(FindingText(kind, row, cel(rij, 1), cel(kop, column), cel(rij, column), kGeenGetal), limiet,
-                  f.scenario, f.opening, f.gevel, f.brandruimte);
+    MeldTekstOnce(FindingText(kind, row, FindingNaam(kind, row, cel(rij, 0), cel(rij, 1)), cel(kop, column),
+                              cel(rij, column), kGeenGetal),
+                  limiet, f.scenario, f.opening, f.gevel, f.brandruimte);
 }
 
 void MeldGridcelFout(const ui::StringGrid& grid, int column, int row, int kind, int limiet) {

@@ -240,7 +240,8 @@ TEST_F(CalculationRuns, ElapsedTimeAfterTheRun) {
     }
 }
 
-// A non-number among the offsets stops F9 and Ctrl+F9 before anything is cleared or disabled.
+// A non-number among the offsets stops F9 and Ctrl+F9 before anything is disabled; the refused row and the row of the
+// cell lose their results.
 TEST_F(CalculationRuns, NumberCheckStopsTheRunBeforeItStarts) {
     for (bool alles : {false, true}) {
         SCOPED_TRACE(alles ? "Ctrl+F9" : "F9");
@@ -255,7 +256,7 @@ TEST_F(CalculationRuns, NumberCheckStopsTheRunBeforeItStarts) {
         EXPECT_FALSE(Form1->RekenenBezig());
         EXPECT_FALSE(Form1->Button6.visible());
         ExpectClosed(false);
-        EXPECT_EQ(Cell(9, 1), "x");
+        EXPECT_EQ(Cell(9, 1), "");
         const std::vector<std::string> regels = ErrorLines();
         ASSERT_EQ(regels.size(), 1u);
         EXPECT_EQ(regels[0].rfind("0#2#", 0), 0u) << regels[0];

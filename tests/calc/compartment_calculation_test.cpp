@@ -200,12 +200,20 @@ TEST_F(CompartmentDriver, VidesOnlyUnderThe2020Rules) {
         SCOPED_TRACE(versie);
         SetUp();
         Compartment(1, "K");
+        // The patio K#p of 4 x 4 m in K, its facades facing into it.
+        Facade(5, {"P1", "3", "3", "3", "7", "3", "90", "0", ""});
+        Facade(6, {"P2", "3", "7", "7", "7", "3", "90", "0", ""});
+        Facade(7, {"P3", "7", "7", "7", "3", "3", "90", "0", ""});
+        Facade(8, {"P4", "7", "3", "3", "3", "3", "90", "0", ""});
+        Room(2, {"K#p", "4", "4", "3", "nee", "0", "patio", "60", "0", "", "P4 P3 P2 P1"});
         Convert();
+        for (int c = 1; c <= nrbrandruimten; ++c)
+            MaakPosarrInUit(c);
         Rules(versie);
-        Tbrandruimte& k = brandruimtes[Index("K")];
-        k.nrVides = 1;
-        k.vides.assign(2, 0);
+        // The run finds the patio itself, whatever list an earlier build left.
+        brandruimtes[Index("K")].nrWintertuinen = 0;
         CheckEnBereken("K", rekenopties.versie, false);
+        EXPECT_EQ(brandruimtes[Index("K")].nrWintertuinen, 1);
         EXPECT_EQ(Count(ErrorLines(), tekst), std::string(versie) == "NEN6068_2016" ? 1 : 0);
     }
 }

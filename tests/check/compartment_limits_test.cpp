@@ -66,7 +66,10 @@ TEST_F(CompartmentLimits, MissingStoreyLeavesNoEntryBehind) {
               std::vector<std::string>{"De 2/3laags brandruimte M bevat niet-bestaande ruimte : (LX) pas model aan."});
     EXPECT_EQ(Flags(), qvtest::fout);
     EXPECT_EQ(Storeys(m), (std::vector<int>{l1, l3}));
-    EXPECT_EQ(qv::brandruimtes[m].samenstelling, " L1 + L3 ");
+    // A composition at fault keeps its text: the next reading finds the same fault.
+    EXPECT_EQ(qv::brandruimtes[m].samenstelling, "L3 + LX + L1");
+    qv::LeesSamenstelling(m);
+    EXPECT_EQ(Storeys(m), (std::vector<int>{l1, l3}));
 }
 
 TEST_F(CompartmentLimits, OnlyMultiStoreyCompartmentsAreRead) {

@@ -105,9 +105,9 @@ const GetalGeval kGetalGevallen[] = {
     {3, 2, 1, "1e308", "K.Breed", true},       {3, 3, 1, "-1e300", "K.Diep", true},
     {3, 4, 1, "1e20", "K.Hoog", true},         {3, 6, 1, "-1e308", "K.Nivo", true},
     {3, 8, 1, "Infinity", "K.wbdbo/qm", true}, {3, 9, 1, "1e308", "K.d.plafond", true},
-    {0, 4, 1, "1e308", "K.rechts", true},      {0, 5, 1, "-1e308", "K.omhoog", true},
-    {0, 6, 1, "#1e308", "K.terug", true}, // the scenario columns read a cell holding "#" without its first character
-    {0, 7, 1, "inf", "K.hoek", true},
+    {0, 4, 1, "1e308", "S1.rechts", true},      {0, 5, 1, "-1e308", "S1.omhoog", true},
+    {0, 6, 1, "#1e308", "S1.terug", true}, // the scenario columns read a cell holding "#" without its first character
+    {0, 7, 1, "inf", "S1.hoek", true},
 };
 
 ui::StringGrid& GridLargeInputs(int kind) {

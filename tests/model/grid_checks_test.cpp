@@ -59,9 +59,13 @@ TEST_F(GridChecks, NumericFindingHasMessageAndRowOfItsKind) {
     EXPECT_EQ(invoerfouten[1].opening, 1);
     EXPECT_EQ(invoerfouten[1].gevel + invoerfouten[1].brandruimte + invoerfouten[1].scenario, 0);
 
-    // The same cell in the scenario grid goes to the scenario field.
+    // The same cell in the scenario grid goes to the scenario field, and names the row by its first column: the
+    // scenario's name, or the row's number when it has none.
     ASSERT_EQ(qv::CheckGridColumnNumeric(grid, 2, 0, false), 1);
-    EXPECT_EQ(invoerfouten[1].tekst, "0#1#   o1.Re      3x  is geen correct getal");
+    EXPECT_EQ(invoerfouten[1].tekst, "0#1#   rij 1.Re      3x  is geen correct getal");
+    grid.setCell(0, 1, "S01");
+    ASSERT_EQ(qv::CheckGridColumnNumeric(grid, 2, 0, false), 1);
+    EXPECT_EQ(invoerfouten[1].tekst, "0#1#   S01.Re      3x  is geen correct getal");
     EXPECT_EQ(invoerfouten[1].scenario, 1);
     EXPECT_EQ(invoerfouten[1].opening, 0);
 }

@@ -1,0 +1,293 @@
+// A run judges the model as it stands: the first run after a file is read gives the rows and lines of the second run
+// and of a run after the file is read again. The faults are those the checks find only in the lists of storeys, voids
+// and patios that a run builds (a storey with another WBO requirement, a void beyond its storeys, an edition without
+// voids), a patio wholly outside its compartment, and a side strip wider than its window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/demo_file_forms.h"
+#include "app/open_ring_model.h"
+#include "calc/run_fixture.h"
+#include "common/tempdir.h"
+#include "forms/form1.h"
+#include "forms/inputfrm.h"
+#include "model/declaratie.h"
+#include "model/nprwriter.h"
+#include "platform/ui/application.h"
+
+namespace qvtest {
+namespace {
+
+using namespace qv;
+
+// Every row's result cells (kW/m2, verdict, Tf, R, Deff, Hn, Opp) and the error list's lines after a run.
+struct EersteUitslag {
+    std::vector<std::vector<std::string>> rijen;
+    std::vector<std::string> lijst;
+    bool operator==(const EersteUitslag&) const = default;
+};
+
+void PrintTo(const EersteUitslag& u, std::ostream* os) {
+    *os << ::testing::PrintToString(u.rijen) << " / " << ::testing::PrintToString(u.lijst);
+}
+
+EersteUitslag LeesEerste(int van, int tot) {
+    EersteUitslag u;
+    for (int r = van; r <= tot; ++r) {
+        std::vector<std::string> rij;
+        for (int k : {9, 10, 11, 12, 13, 14, 15})
+            rij.push_back(Form1->StringGrid0.cell(k, r));
+        u.rijen.push_back(rij);
+    }
+    u.lijst = ErrorLines();
+    return u;
+}
+
+// F9 on the rows van..tot as the user presses it, waited for.
+EersteUitslag F9Eerste(int van, int tot) {
+    Form1->StringGrid0.setSelection({1, van, 1, tot});
+    Form1->rekenpunt1Click();
+    EXPECT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 120000));
+    return LeesEerste(van, tot);
+}
+
+// Ctrl+F9 as the user presses it, waited for.
+EersteUitslag CtrlF9Eerste() {
+    Form1->Berekenallescenarios1Click();
+    EXPECT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 300000));
+    int laatste = 1;
+    for (int r = 1; r < Form1->StringGrid0.rowCount(); ++r)
+        if (!Form1->StringGrid0.cell(1, r).empty()) laatste = r;
+    return LeesEerste(1, laatste);
+}
+
+class FirstRun : public RunTest {
+protected:
+    void TearDown() override {
+        Form1->StopRekenenEnWacht();
+        WaitForThreads();
+        RunTest::TearDown();
+    }
+    // The model as typed, saved and read back: the state of a file just opened.
+    void BewaarEnLees() {
+        WriteInputFile(pad_, false);
+        ASSERT_TRUE(Form1->read_inputfile(pad_, false));
+    }
+    void LeesOpnieuw() { ASSERT_TRUE(Form1->read_inputfile(pad_, false)); }
+
+    TempDir dir_{"qv_firstrun"};
+    std::string pad_ = dir_.file("model.npr");
+};
+
+enum class EersteModel { Lagen, Patio, Straat };
+
+void TypEerste(EersteModel m) {
+    switch (m) {
+    case EersteModel::Lagen:
+        TypeTwoStoreyModel(kStoreyRingGesloten);
+        break;
+    case EersteModel::Patio:
+        TypePatioModel(kPatioRingGesloten);
+        break;
+    case EersteModel::Straat:
+        TypeOpenRingModel(kRingGesloten);
+        break;
+    }
+}
+
+ui::StringGrid& RuimtenEerste() {
+    return inputform->StringGrid3;
+}
+ui::StringGrid& GevelsEerste() {
+    return inputform->StringGrid2;
+}
+ui::StringGrid& OpeningenEerste() {
+    return inputform->StringGrid1;
+}
+
+// The patio's facades (rows 5 to 8 of the patio model) moved by dx along X.
+void SchuifPatioEerste(double dx) {
+    for (int r = 5; r <= 8; ++r)
+        for (int k : {2, 4})
+            GevelsEerste().setCell(k, r, std::to_string(std::stod(GevelsEerste().cell(k, r)) + dx));
+}
+
+struct EersteFout {
+    const char* wat;
+    EersteModel model;
+    std::function<void()> zet;
+    const char* regel; // a fragment of the line the refusal lists; empty: the row stays sound ("Ok")
+    bool voorDeRun = false; // refused before the run: no row gets a number
+};
+
+TEST_F(FirstRun, GivesWhatTheSecondRunAndARunAfterReadingAgainGive) {
+    const std::vector<EersteFout> fouten = {
+        {"fire's WBO 90, its storeys 60", EersteModel::Lagen, [] { RuimtenEerste().setCell(8, 3, "90"); },
+         "moeten dezelfde wbo-eis hebben. Brandruimte \"A\" wijkt af"},
+        {"one storey's WBO 90", EersteModel::Lagen, [] { RuimtenEerste().setCell(8, 2, "90"); },
+         "moeten dezelfde wbo-eis hebben. Brandruimte \"B\" wijkt af"},
+        {"one storey reduced", EersteModel::Lagen, [] { RuimtenEerste().setCell(5, 2, "ja"); }, "identiek qua"},
+        {"void above the top storey", EersteModel::Lagen, [] { RuimtenEerste().setCell(4, 5, "8"); },
+         "Vide AB#V steekt boven het plafond van de bovenste laag"},
+        {"void below the bottom storey", EersteModel::Lagen, [] { RuimtenEerste().setCell(6, 5, "-1"); },
+         "Vide AB#V steekt onder de onderste laag"},
+        {"voids in the 2016 edition", EersteModel::Lagen, [] { Form1->StringGrid0.setCell(8, 1, "NEN6068_2016"); },
+         "Vides/patios van brandruimte: AB mag alleen worden toegepast in de 2020 versie"},
+        {"patios in the 2016 edition", EersteModel::Patio, [] { Form1->StringGrid0.setCell(8, 1, "NEN6068_2016"); },
+         "Vides/patios van brandruimte: KANT mag alleen worden toegepast in de 2020 versie"},
+        {"a storey named twice", EersteModel::Lagen, [] { RuimtenEerste().setCell(10, 3, "A + A"); },
+         "bevat ruimte (A) meer dan één keer"},
+        {"a storey that does not exist", EersteModel::Lagen, [] { RuimtenEerste().setCell(10, 3, "A + X"); },
+         "bevat niet-bestaande ruimte : (X)"},
+        {"patio wholly outside its compartment", EersteModel::Patio, [] { SchuifPatioEerste(30.0); },
+         "vide/patio/dakopening KANT#P1 valt niet (geheel) binnen brandruimte KANT"},
+        {"side strip wider than the fire's window", EersteModel::Straat, [] { OpeningenEerste().setCell(9, 1, "R3.2"); },
+         "Breedte van opening OB is te klein ", true},
+        {"side strip wider than the observed window", EersteModel::Straat, [] { OpeningenEerste().setCell(9, 2, "R2.2"); },
+         "Breedte van opening O2 is te klein ", true},
+        {"side strip as wide as the observed window", EersteModel::Straat, [] { OpeningenEerste().setCell(9, 2, "R2"); }, ""},
+        {"side strip narrower than the fire's window", EersteModel::Straat, [] { OpeningenEerste().setCell(9, 1, "R1"); },
+         ""},
+    };
+    bool eerste = true;
+    for (const EersteFout& f : fouten) {
+        SCOPED_TRACE(f.wat);
+        if (!eerste) {
+            TearDown();
+            SetUp();
+        }
+        eerste = false;
+        TypEerste(f.model);
+        f.zet();
+        BewaarEnLees();
+        const EersteUitslag een = F9Eerste(1, 1);
+        const EersteUitslag twee = F9Eerste(1, 1);
+        LeesOpnieuw();
+        const EersteUitslag drie = F9Eerste(1, 1);
+        EXPECT_EQ(een, twee);
+        EXPECT_EQ(een, drie);
+        const std::string regel = f.regel;
+        if (regel.empty()) {
+            EXPECT_EQ(een.rijen[0][1], "Ok") << ::testing::PrintToString(een.lijst);
+            EXPECT_TRUE(een.lijst.empty()) << ::testing::PrintToString(een.lijst);
+            continue;
+        }
+        if (f.voorDeRun) {
+            EXPECT_EQ(een.rijen[0], std::vector<std::string>(7)) << "no row of a refused run gets a number";
+        } else {
+            EXPECT_EQ(een.rijen[0][0], "99.0");
+            EXPECT_EQ(een.rijen[0][1], "Fouten in invoer; zie 3Dschermp");
+        }
+        bool gevonden = false;
+        for (const std::string& l : een.lijst)
+            gevonden = gevonden || l.find(regel) != std::string::npos;
+        EXPECT_TRUE(gevonden) << ::testing::PrintToString(een.lijst);
+    }
+}
+
+// A fault of a compartment over storeys refuses every row of the run, the first row too.
+TEST_F(FirstRun, AFaultOfTheStoreysRefusesEveryRowOfTheFirstRun) {
+    TypEerste(EersteModel::Lagen);
+    SetRow(Form1->StringGrid0, 2, {"S02", "Buur", "OA", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"}, 0);
+    RuimtenEerste().setCell(8, 3, "90");
+    BewaarEnLees();
+    const EersteUitslag een = CtrlF9Eerste();
+    const EersteUitslag twee = CtrlF9Eerste();
+    EXPECT_EQ(een, twee);
+    ASSERT_EQ(een.rijen.size(), 2u);
+    for (const auto& rij : een.rijen)
+        EXPECT_EQ(rij[0], "99.0");
+}
+
+// A patio inside its main compartment and outside a sub-compartment of it stays a patio of the main compartment.
+TEST_F(FirstRun, APatioInsideItsCompartmentAndOutsideASubCompartmentIsSound) {
+    TypEerste(EersteModel::Patio);
+    // KANT#2: the east strip of KANT (x 16 to 20), its own ring of facades without thickness.
+    SetRow(GevelsEerste(), 13, {"Q1", "16", "0", "20", "0", "3", "90", "0", "0"});
+    SetRow(GevelsEerste(), 14, {"Q2", "20", "0", "20", "16", "3", "90", "0", "0"});
+    SetRow(GevelsEerste(), 15, {"Q3", "20", "16", "16", "16", "3", "90", "0", "0"});
+    SetRow(GevelsEerste(), 16, {"Q4", "16", "16", "16", "0", "3", "90", "0", "0"});
+    SetRow(RuimtenEerste(), 4, {"KANT#2", "4", "16", "3", "nee", "0", "brandruimte", "60", "0", "", "Q1 Q2 Q3 Q4"});
+    BewaarEnLees();
+    const EersteUitslag een = F9Eerste(1, 1);
+    EXPECT_EQ(een.rijen[0][1], "Ok") << ::testing::PrintToString(een.lijst);
+    EXPECT_EQ(een.rijen[0][6], "304.0") << "the patio's 16 m2 off KANT's 320";
+    EXPECT_EQ(een, F9Eerste(1, 1));
+}
+
+// A run refused for a cell it cannot read clears the results of the rows it refused, and its line names the
+// scenario (a row without a name of its own by its number); the line's "0#row#" stays for the list's jump.
+TEST_F(FirstRun, ARefusedRunClearsItsRowsAndNamesTheScenario) {
+    TypEerste(EersteModel::Straat);
+    SetRow(Form1->StringGrid0, 2, {"*", "Brand", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"}, 0);
+    const EersteUitslag voor = CtrlF9Eerste();
+    ASSERT_EQ(voor.rijen[0][1], "Ok");
+    ASSERT_EQ(voor.rijen[1][1], "Ok");
+    struct Geval {
+        const char* wat;
+        int rij;    // the row of the cell
+        int f9;     // the row F9 runs; 0: Ctrl+F9
+        const char* tekst;
+        const char* regel;
+        bool ookAnder; // the other row is refused too
+    };
+    for (const Geval& g : {
+             Geval{"decimal comma, F9", 1, 1, "-3,5", "0#1#   S01.rechts      -3,5  is geen correct getal", false},
+             Geval{"letters, Ctrl+F9", 1, 0, "abc", "0#1#   S01.rechts      abc  is geen correct getal", true},
+             Geval{"row named *", 2, 2, "abc", "0#2#   rij 2.rechts      abc  is geen correct getal", false},
+             Geval{"F9 on another row", 2, 1, "-3,5", "0#2#   rij 2.rechts      -3,5  is geen correct getal", true},
+         }) {
+        SCOPED_TRACE(g.wat);
+        ASSERT_EQ(CtrlF9Eerste(), voor);
+        Form1->StringGrid0.setCell(4, g.rij, g.tekst);
+        const EersteUitslag na = g.f9 == 0 ? CtrlF9Eerste() : F9Eerste(g.f9, g.f9);
+        EXPECT_EQ(na.lijst, std::vector<std::string>{g.regel});
+        EXPECT_EQ(Form1->StringGrid0.cell(9, g.rij), "");
+        EXPECT_EQ(Form1->StringGrid0.cell(10, g.rij), "");
+        const int ander = g.rij == 1 ? 2 : 1;
+        EXPECT_EQ(Form1->StringGrid0.cell(10, ander), g.ookAnder ? "" : "Ok");
+        Form1->StringGrid0.setCell(4, g.rij, "0");
+    }
+}
+
+// Every model of these tests and the demo: two runs of every row in a row give the same rows and lines.
+class FirstRunModels : public FirstRun {};
+
+TEST_F(FirstRunModels, TwoRunsOfEveryRowInARowAgree) {
+    bool eerste = true;
+    for (EersteModel m : {EersteModel::Lagen, EersteModel::Patio, EersteModel::Straat}) {
+        SCOPED_TRACE(static_cast<int>(m));
+        if (!eerste) {
+            TearDown();
+            SetUp();
+        }
+        eerste = false;
+        TypEerste(m);
+        BewaarEnLees();
+        const EersteUitslag een = CtrlF9Eerste();
+        EXPECT_EQ(een, CtrlF9Eerste());
+        ASSERT_FALSE(een.rijen.empty());
+        EXPECT_EQ(een.rijen[0][1], "Ok") << ::testing::PrintToString(een.lijst);
+    }
+    for (const std::string bestand : {std::string(QV_FIXTURES) + "/npr/model.npr",
+                                      std::string(QV_FIXTURES) + "/npr/model2020.npr",
+                                      std::string(QV_FIXTURES) + "/../../examples/demoV7.npr"}) {
+        SCOPED_TRACE(bestand);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Form1->read_inputfile(bestand, false));
+        const EersteUitslag een = CtrlF9Eerste();
+        EXPECT_EQ(een, CtrlF9Eerste());
+        if (bestand.find("demoV7") == std::string::npos) continue;
+        bool getal = false;
+        for (const auto& rij : een.rijen)
+            getal = getal || !rij[0].empty();
+        EXPECT_TRUE(getal) << "the demo gives numbers";
+    }
+}
+
+} // namespace
+} // namespace qvtest
