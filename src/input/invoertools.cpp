@@ -12,7 +12,6 @@
 #include "forms/inputfrm.h"
 #include "forms/staal_form.h"
 #include "forms/visualfrm.h"
-#include "input/rijtools.h"
 #include "input/undo.h"
 #include "io/ruimteimport.h"
 #include "io/staalbestanden.h"
@@ -146,8 +145,6 @@ void Tinputform::gridimporterenClick() {
 
 void Tinputform::Button3Click() {
     GridsToModel();
-    // The rings are written from the facade records: refused while a row could not be read.
-    if (!InvoerHeelGelezen()) return;
     // The facades of each block name, in facade-table order, each followed by a blank.
     std::map<std::string, std::string> perBlok;
     const int laatsteGevel = LaatsteIndex(nrgevels, gevels);

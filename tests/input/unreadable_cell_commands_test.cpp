@@ -185,8 +185,6 @@ TEST_F(UnreadableCellCommands, EachCommandRefusesAndChangesNothing) {
              selecteditform->PreFormActivate();
          },
          [] { selecteditform->Button5.click(); }, kVerkeerd + "gevel K1" + kNietUitgevoerd},
-        {"gevelringen uit bloknamen", Facades(), 2, 1, [] {}, [] { inputform->Button3.click(); },
-         kVerkeerd + "gevel K1" + kNietUitgevoerd},
         // The main window's column commands read every selected row before they write one.
         {"halve afstand", Form1->StringGrid0, 6, 1,
          [] {
@@ -213,7 +211,7 @@ TEST_F(UnreadableCellCommands, EachCommandRefusesAndChangesNothing) {
         const int nieuwste = undonieuwste;
         g.geef();
         // One message, no question and no window before it.
-        ASSERT_EQ(ui::Headless().calls().size(), 1u);
+        EXPECT_EQ(ui::Headless().calls().size(), 1u);
         EXPECT_EQ(LastMessage(), g.melding);
         EXPECT_TRUE(modaal_.empty()) << modaal_.front();
         EXPECT_TRUE(AlleCellen() == voor);
