@@ -178,7 +178,28 @@ void TForm1::herhaal1steafstand1Click() {
     EindeKolomCommando(gewijzigd);
 }
 
+namespace {
+
+// Whether every selected row with a compartment holds a number, or nothing, in rechts, terug and hoek.
+bool AfstandenLeesbaar(const ui::StringGrid& g, const ui::GridRect& sel) {
+    for (int r = sel.top; r <= sel.bottom; ++r) {
+        if (g.cell(kBrandruimte, r).empty()) continue;
+        for (const int kolom : {kRechts, kTerug, kHoek}) {
+            double v = 0.0;
+            if (!Trim(g.cell(kolom, r)).empty() && !TryParseFloat(g.cell(kolom, r), v)) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void TForm1::halveafstand1Click() {
+    // Every row is read before the first is written: a cell that holds no number leaves grid and undo ring alone.
+    if (!AfstandenLeesbaar(StringGrid0, StringGrid0.selection())) {
+        ui::ShowMessage("De kolom bevat niet-numerieke waarden: halveer afstand niet mogelijk....");
+        return;
+    }
     BeginKolomCommando();
     ui::StringGrid& g = StringGrid0;
     const ui::GridRect sel = g.selection();
@@ -227,7 +248,6 @@ bool LeesStrikt(const ui::StringGrid& g, int r, double& rechts, double& terug, d
 } // namespace
 
 void TForm1::uitlijnenerfgrens1Click() {
-    BeginKolomCommando();
     ui::StringGrid& g = StringGrid0;
     const ui::GridRect sel = g.selection();
     const char* const melding = "De kolom bevat niet-numerieke waarden: uitlijnen erfgrens niet mogelijk....";
@@ -250,6 +270,8 @@ void TForm1::uitlijnenerfgrens1Click() {
             m = std::max(m, x.back());
         }
     }
+    // Every row read: only now the grid as it is becomes the step before the command.
+    BeginKolomCommando();
     bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
         if (g.cell(kBrandruimte, r).empty()) {

@@ -21,6 +21,7 @@
 #include "model/fouten.h"
 #include "model/gridchecks.h"
 #include "model/gridstomodel.h"
+#include "model/gridtoopenings.h"
 #include "model/gridtoscenarios.h"
 #include "model/modelservices.h"
 #include "model/normversie.h"
@@ -406,7 +407,8 @@ void TForm1::checkClick() {
             MeldScenario("Brandruimte  " + StringGrid0.cell(1, r) + "  bestaat niet ..", r);
         const int o = FindOpeningByName(opening);
         if (o == -1) {
-            MeldScenario("Opening " + opening + "  bestaat niet ..", r);
+            // An opening below the row that stopped the conversion exists; that row is listed already.
+            if (!OpeningNietBereikt(opening)) MeldScenario("Opening " + opening + "  bestaat niet ..", r);
         } else if (openingen[static_cast<std::size_t>(o)].dakopening && sc.positie != "Middenonder") {
             MeldScenario(
                 "Voor dakopening " + opening + "  mag alleen observatiepositie \"Middenonder\" worden gebruikt.", r);

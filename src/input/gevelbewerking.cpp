@@ -16,6 +16,7 @@
 #include "input/gevelverplaatsen.h"
 #include "input/gevelverwijderen.h"
 #include "input/gevelvormen.h"
+#include "input/rijtools.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/links.h"
@@ -120,6 +121,12 @@ bool BevatGevelbewerking(const std::string& tekst, const std::string& deel) {
     return tekst.find(deel) != std::string::npos;
 }
 
+// The operations that write no cell: hiding facades and measuring the angle of two.
+bool SchrijftGeenCel(const std::string& bewerking) {
+    return Trim(bewerking) == "-" || bewerking == "Onzichtbaar (tijdelijk)" ||
+           bewerking == "Onzichtbaar vóór geselecteerde gevel" || bewerking == "Bereken snijpunten";
+}
+
 } // namespace
 
 std::vector<GevelBewerkingRegel>& GevelBewerkingen() {
@@ -156,6 +163,9 @@ std::string VolgendeVrijeNaam(const std::string& naam, const std::function<bool(
 }
 
 void Teditgevel::Button1Click() {
+    // The operations write the grids from the records of the last rebuild: refused, with nothing changed and the
+    // editor open, while that rebuild could not read a row.
+    if (!SchrijftGeenCel(ComboBox1.text()) && !InvoerHeelGelezen()) return;
     // 1-2: no active fire while editing; the busy text.
     selectieactief = true;
     kies_actieve_brand(0, false, false);

@@ -3,6 +3,7 @@
 #include "forms/editgevel.h"
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
+#include "input/rijtools.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridstomodel.h"
@@ -13,6 +14,8 @@ namespace qv {
 
 void Tinputform::editClick() {
     GridsToModel();
+    // The editor writes facade rows back from the records: not opened while a row could not be read.
+    if (!InvoerHeelGelezen()) return;
     ui::ListBox& lijst = visualform->ListBox2;
     lijst.clear();
     const ui::GridRect sel = StringGrid2.selection();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <string>
 
 #include "forms/form1.h"
@@ -112,10 +113,7 @@ void RondOpeningHernoemingAf() {
     }
 }
 
-namespace {
-
-// True for no row; else the refusal naming the row that could not be read.
-bool GeenOngelezenRij(const std::string& rij) {
+bool RijGelezen(const std::string& rij) {
     if (rij.empty()) {
         return true;
     }
@@ -124,14 +122,12 @@ bool GeenOngelezenRij(const std::string& rij) {
     return false;
 }
 
-} // namespace
-
 bool InvoerHeelGelezen() {
-    return GeenOngelezenRij(OngelezenRij());
+    return RijGelezen(OngelezenRij());
 }
 
 bool ScenariogridHeelGelezen() {
-    return GeenOngelezenRij(OngelezenScenarioRij());
+    return RijGelezen(OngelezenScenarioRij());
 }
 
 void Tinputform::KoppelRijtools() {
@@ -338,9 +334,34 @@ bool SchuifGevels(ui::StringGrid& g) {
     return gewijzigd;
 }
 
+// The first selected row with a cell the shift would rewrite that holds no number, named as the conversion names
+// rows; empty when every such cell reads. Openings shift their filled Re and Omh, facades the corners of every
+// named row.
+std::string OnleesbareSchuifRij(const ui::StringGrid& g, bool openinggrid) {
+    const ui::GridRect sel = g.selection();
+    const std::initializer_list<int> openingkolommen = {kRe, kOmh};
+    const std::initializer_list<int> gevelkolommen = {kLoX, kRoX, kLoY, kRoY};
+    for (int r = std::max(sel.top, 1); r <= sel.bottom && r < g.rowCount(); ++r) {
+        if (!openinggrid && g.cell(1, r).empty()) {
+            continue;
+        }
+        for (const int kolom : openinggrid ? openingkolommen : gevelkolommen) {
+            double v = 0.0;
+            if (!g.cell(kolom, r).empty() && !TryParseFloat(g.cell(kolom, r), v)) {
+                return (openinggrid ? "opening " : "gevel ") + g.cell(1, r);
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void Tinputform::opschuifClick() {
+    // A cell the shift cannot read would stay behind while the rest of the selection moves: nothing moves then.
+    if (const ui::StringGrid* actief = ActiefGrid(); actief == &StringGrid1 || actief == &StringGrid2) {
+        if (!RijGelezen(OnleesbareSchuifRij(*actief, actief == &StringGrid1))) return;
+    }
     if (activeControl() != nullptr) {
         laatstegrid = KleineLetters(activeControl()->name());
     }
@@ -436,14 +457,35 @@ void Tinputform::autonaamClick() {
     }
 }
 
+namespace {
+
+// The opening row among the rows the mirror rewrites (from the top of the selection down to the first row that
+// names no facade) whose Re or B holds no number, named as the conversion names it; empty when they all read.
+std::string OnleesbareSpiegelRij(const ui::StringGrid& g) {
+    const ui::GridRect sel = g.selection();
+    for (int r = sel.top; r <= sel.bottom && FindGevelByName(g.cell(kGevelRijtools, r)) > 0; ++r) {
+        double v = 0.0;
+        if (!TryParseFloat(g.cell(kRe, r), v) || !TryParseFloat(g.cell(kB, r), v)) {
+            return "opening " + g.cell(1, r);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 void Tinputform::Spiegelopeningen1Click() {
     ui::StringGrid* g = ActiefGrid();
     if (g == nullptr) {
         return;
     }
+    // The new Re comes from Re, B and the facade's width: refused while one of them could not be read.
+    GridsToModel();
+    if (!InvoerHeelGelezen() || !RijGelezen(OnleesbareSpiegelRij(*g))) {
+        return;
+    }
     laatstegrid = KleineLetters(g->name());
     BewaarInvoerStap(true);
-    GridsToModel();
     const ui::GridRect sel = g->selection();
     bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {

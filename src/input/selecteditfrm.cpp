@@ -18,6 +18,7 @@
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "input/openingtools.h"
+#include "input/rijtools.h"
 #include "input/undo.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -378,12 +379,16 @@ void Tselecteditform::Button3Click() {
     if (TussenliggendeOpeningenSelecteren()) Sluit();
 }
 
+// The two writing tools take their numbers from the records of the last rebuild: refused, with the window open,
+// while that rebuild could not read a row.
 void Tselecteditform::Button5Click() {
+    if (!InvoerHeelGelezen()) return;
     OpeningenGevelvullend(alleenbreed.checked(), CheckBox3.checked());
     Sluit();
 }
 
 void Tselecteditform::btSpiegelopeningenClick() {
+    if (!InvoerHeelGelezen()) return;
     OpeningenSpiegelen(CheckBox3.checked());
     Sluit();
 }
@@ -403,6 +408,13 @@ bool Tselecteditform::LeesVerschuiving(ui::Edit& veld, double& v) {
 void Tselecteditform::Button1Click() {
     // 1: the model as the grids hold it; the selection refused first when it names an opening outside the table.
     GridsToModel();
+    // Every mode but the observation points writes opening cells from the records: refused while a row could not
+    // be read.
+    bool celmodus = false;
+    for (const ui::RadioButton* r : {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5,
+                                     &RadioButton6, &RadioButton7, &RadioButton10, &RadioButton11})
+        celmodus = celmodus || r->checked();
+    if (celmodus && !InvoerHeelGelezen()) return;
     std::vector<int> sel;
     if (!LeesSelectie(sel)) return;
 

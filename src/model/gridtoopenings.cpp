@@ -365,9 +365,17 @@ void ConvertOpeningRow(ui::StringGrid& grid, int row, int n, int g, int b) {
 
 } // namespace
 
+namespace {
+
+// The row at which the last conversion of the openings grid ended unread; 0 when it read every row.
+int gestoptOpRij = 0;
+
+} // namespace
+
 void ConvertOpeningRows() {
     ui::StringGrid& grid = inputform->StringGrid1;
     nropeningen = 0;
+    gestoptOpRij = 0;
     // Room for every named row is reserved once, so that no record moves; a missing record is built where it goes,
     // just before its row is converted into it, and the table ends at least that long with 100 spare records.
     int rijen = 0;
@@ -396,8 +404,17 @@ void ConvertOpeningRows() {
         if (const auto* b = dynamic_cast<const EGetalBuitenBereik*>(&e); b != nullptr && b->kolom > 0)
             MeldGridcelFout(grid, b->kolom, row, 1, kLijstGrensGridtoopenings);
         MeldOngelezenRij("opening " + grid.cell(1, row));
+        gestoptOpRij = row;
     }
     if (openingen.size() < lengte) openingen.resize(lengte);
+}
+
+bool OpeningNietBereikt(const std::string& naam) {
+    if (gestoptOpRij < 1 || naam.empty() || inputform == nullptr) return false;
+    const ui::StringGrid& grid = inputform->StringGrid1;
+    for (int r = gestoptOpRij; r < grid.rowCount(); ++r)
+        if (SameNameAz(grid.cell(1, r), naam)) return true;
+    return false;
 }
 
 void LinkOpenings() {

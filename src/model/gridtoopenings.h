@@ -2,6 +2,8 @@
 // fire-resistant strip, balcony or overhang, levels and corner points; and the link pass that follows it.
 #pragma once
 
+#include <string>
+
 namespace qv {
 
 struct TOpening;
@@ -11,6 +13,11 @@ struct Tgevel;
 // record number into column 0. Runs after the compartment rows. The first row that cannot be read ends the step
 // (`ernstfout`, reported); `nropeningen` then includes that row.
 void ConvertOpeningRows();
+
+// Whether naam (the letters a to z in either case) stands on a row of the openings grid that the last conversion did
+// not read because the step ended at an unreadable row at or above it: the opening exists, its record waits for that
+// row to be corrected.
+bool OpeningNietBereikt(const std::string& naam);
 
 // Looks up each opening's facade, compartment and roof compartment again; an opening whose facade column names a
 // compartment becomes a roof opening and gets its outline from that compartment.

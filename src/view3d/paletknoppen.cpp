@@ -14,6 +14,7 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/gevelaansluiten.h"
+#include "model/gridstomodel.h"
 #include "model/resultatenvlag.h"
 #include "model/services.h"
 #include "platform/ui/dialogs.h"
@@ -206,6 +207,13 @@ void Tsnelbuttonform::sb_copieClick() {
 }
 
 void Tsnelbuttonform::SpeedButton3Click() {
+    // The facade editor refuses its delete while a row of the model could not be read, and says why: the selected
+    // openings then stay as well.
+    if (AantalGevels() > 0 && !OngelezenRij().empty()) {
+        if (KiesRegel(editgevel->ComboBox1, "Verwijderen", false)) editgevel->Button1.click();
+        FocusOpDrieD();
+        return;
+    }
     const std::vector<int> openingLijst = SelectieIndices(visualform->ListBox1);
     const bool openingenGekozen = !openingLijst.empty();
     // The openings' rows are cleared first: the facade editor's delete then takes them into its one undo step and

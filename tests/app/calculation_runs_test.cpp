@@ -334,6 +334,25 @@ TEST_F(CalculationRuns, ARowWithAVerdictAndNoNumberBringsTheErrorListIntoView) {
 }
 
 // The scenario check of the selected rows: one case per rule; whole position and edition names only.
+// "3,5" typed in OK's Re stops the conversion of the openings at that row; W2 below it exists and is named by the
+// scenarios in either case: the list names the unreadable row, and an opening that truly is missing, but W2 not.
+TEST_F(CalculationRuns, AnOpeningBelowAnUnreadableRowIsNotReportedMissing) {
+    Compartment(1, "K");
+    Opening(2, {"W2", "6", "0.5", "1", "1.5", "nee", "K1", "K", "", ""});
+    Row(1, "K", "NEN6068_2020", -5.0, "w2");
+    Row(2, "K", "NEN6068_2020", -5.0, "W2");
+    Row(3, "K", "NEN6068_2020", -5.0, "Q");
+    Opening(1, {"OK", "3,5"});
+    Form1->Berekenallescenarios1Click();
+    EXPECT_FALSE(Form1->RekenenBezig());
+    EXPECT_TRUE(Listed("Verkeerd getal ingevuld gegevens van opening OK"));
+    EXPECT_TRUE(Listed("Opening Q  bestaat niet .."));
+    for (const std::string& regel : ErrorLines())
+        EXPECT_EQ(regel.find("W2"), std::string::npos) << regel;
+    for (const std::string& regel : ErrorLines())
+        EXPECT_EQ(regel.find("w2"), std::string::npos) << regel;
+}
+
 TEST_F(CalculationRuns, ScenarioCheckOfTheSelectedRows) {
     struct Case {
         const char* brand;

@@ -229,8 +229,8 @@ TEST_F(BulkEditGeometry, NotParallelWritesNothing) {
     EXPECT_EQ(undopositie, stap);
 }
 
-// A failure while the cells are computed (a height that is no number) is shown, and nothing stays written: no half
-// step in the undo ring.
+// A height that is no number refuses the edit before a cell is computed, naming its row, and nothing is written: no
+// half step in the undo ring.
 TEST_F(BulkEditGeometry, FailureKeepsNothingWritten) {
     Model({Hole("R", "1", "0.5", "1", "1"), Hole("A", "3", "0", "1", "0.5"), Hole("B", "5", "0", "1", "0.5")});
     Openings().setCell(5, 3, "x");
@@ -243,7 +243,8 @@ TEST_F(BulkEditGeometry, FailureKeepsNothingWritten) {
     E().Button1.click();
     EXPECT_EQ(All(), voor);
     EXPECT_EQ(undopositie, stap);
-    EXPECT_NE(LastMessage().find("Bewerking afgebroken"), std::string::npos);
+    EXPECT_EQ(LastMessage(), "Verkeerd getal ingevuld gegevens van opening B: verbeter eerst de invoer, de opdracht is "
+                             "niet uitgevoerd....");
 }
 
 // A count below 1 copies nothing and loses no row; a count past the grid's limit is refused.

@@ -134,13 +134,14 @@ TEST_F(RowTools, RepeatFirstDistanceSkipsEmptyCells) {
 TEST_F(RowTools, ShiftingOpeningsAndFacades) {
     os::ScopedDecimalSeparator punt('.');
     Opening(1, {"o1", "2", "1"});
-    Opening(2, {"o2", "", "x"});
+    Opening(2, {"o2", "", "3"});
     Kies(Openings(), {1, 1, 1, 2});
     ui::Headless().scriptText("1.5");
     ui::Headless().scriptText("-1");
     inputform->opschuif.click();
+    // An empty cell stays empty.
     EXPECT_EQ(Kolom(Openings(), 2, 1, 2), (std::vector<std::string>{"3.500", ""}));
-    EXPECT_EQ(Kolom(Openings(), 3, 1, 2), (std::vector<std::string>{"0.000", "x"}));
+    EXPECT_EQ(Kolom(Openings(), 3, 1, 2), (std::vector<std::string>{"0.000", "2.000"}));
 
     Facade(1, {"g1", "0", "0", "10", "0", "3", "90"});
     Kies(Facades(), {1, 1, 1, 1});
@@ -150,16 +151,21 @@ TEST_F(RowTools, ShiftingOpeningsAndFacades) {
     EXPECT_EQ(Facades().rowCells(1), (Cells{"", "g1", "2.000", "3.000", "12.000", "3.000", "3", "90", "", ""}));
 }
 
-TEST_F(RowTools, RefusedFacadeShiftPutsTheGridsBack) {
+// A corner that holds no number refuses the shift before it asks anything: no row moves, no step is stored.
+TEST_F(RowTools, RefusedFacadeShiftLeavesTheGridsAlone) {
     Facade(1, {"g1", "0", "0", "10", "0", "3", "90"});
     Facade(2, {"g2", "0", "0", "zz", "0", "3", "90"});
     Kies(Facades(), {1, 1, 1, 2});
-    ui::Headless().scriptText("2");
-    ui::Headless().scriptText("3");
+    const int stap = undopositie;
     inputform->opschuif.click();
-    EXPECT_EQ(Melding(), "geen correct getal ingevoerd, probeer opnieuw...");
+    EXPECT_EQ(
+        Melding(),
+        "Verkeerd getal ingevuld gegevens van gevel g2: verbeter eerst de invoer, de opdracht is niet uitgevoerd....");
+    EXPECT_EQ(ui::Headless().messageCount(), static_cast<int>(ui::Headless().calls().size()));
     EXPECT_EQ(Facades().cell(2, 1), "0");
     EXPECT_EQ(Facades().cell(2, 2), "0");
+    EXPECT_EQ(undopositie, stap);
+    Facade(2, {"g2", "0", "0", "10", "0", "3", "90"});
     ui::Headless().scriptText("a");
     inputform->opschuif.click();
     EXPECT_EQ(Melding(), "a is geen correct getal.... ");

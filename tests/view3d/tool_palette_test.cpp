@@ -388,6 +388,24 @@ TEST_F(ToolPalette, DeletingFacadesAndOpeningsIsOneUndoStep) {
     EXPECT_EQ(updates, 0);
 }
 
+// The same delete while a corner of K3 holds no number: the editor refuses, and the selected opening stays too.
+TEST_F(ToolPalette, DeletingFacadesAndOpeningsWaitsForAnUnreadableRow) {
+    Opening(2, {"O2", "5", "0.5", "1", "1", "nee", "K2", "K", "", ""});
+    Facades().setCell(2, 3, "3,5");
+    Update();
+    StoreInputStep(true);
+    const int positie = undopositie;
+    const Grids voor = GridTekst();
+    ui::Headless().reset();
+    Kies({"1"}, {"000002"});
+    P().SpeedButton3.click();
+    EXPECT_EQ(Melding(), "Verkeerd getal ingevuld gegevens van gevel K3: verbeter eerst de invoer, de opdracht is niet "
+                         "uitgevoerd....");
+    EXPECT_EQ(ui::Headless().messageCount(), 1);
+    EXPECT_TRUE(GridTekst() == voor);
+    EXPECT_EQ(undopositie, positie);
+}
+
 TEST_F(ToolPalette, UndoPutsTheLastStepBack) {
     StoreInputStep(true);
     Facades().setCell(6, 1, "5");
