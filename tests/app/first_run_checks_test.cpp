@@ -272,7 +272,7 @@ TEST_F(FirstRunModels, TwoRunsOfEveryRowInARowAgree) {
         ASSERT_FALSE(een.rijen.empty());
         EXPECT_EQ(een.rijen[0][1], "Ok") << ::testing::PrintToString(een.lijst);
     }
-    for (const std::string bestand : {std::string(QV_FIXTURES) + "/npr/model.npr",
+    for (const std::string& bestand : {std::string(QV_FIXTURES) + "/npr/model.npr",
                                       std::string(QV_FIXTURES) + "/npr/model2020.npr",
                                       std::string(QV_FIXTURES) + "/../../examples/demoV7.npr"}) {
         SCOPED_TRACE(bestand);
