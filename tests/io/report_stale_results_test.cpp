@@ -32,16 +32,18 @@ std::vector<std::string> InvoerRegel(const std::string& terug) {
 
 class ReportStaleResults : public ReportCommandTest {
 protected:
-    // The model with Brand's ring closed, saved, read as the user opens it, and calculated: S01 "Ok".
-    void CalculatedModel() {
-        TypeOpenRingModel(kRingGesloten);
+    // The model with Brand's ring as given, saved, read as the user opens it, and calculated: S01 "Ok" with the ring
+    // closed, only the verdict "BUITEN TOEP. NORM !" with it open (and the red label then stays).
+    void CalculatedModel(const std::string& ring = kRingGesloten) {
+        TypeOpenRingModel(ring);
         SaveAs("villa.npr");
         bestandgewijzigd = false;
         ui::Headless().scriptFiles({dir_.file("villa.npr")});
         Form1->Open1.click();
         ASSERT_EQ(Form1->Edit12.text(), dir_.file("villa.npr"));
         ASSERT_TRUE(CalculateAll());
-        ASSERT_EQ(GridRow("S01").at(1), "Ok");
+        ASSERT_EQ(GridRow("S01").at(1), ring == kRingGesloten ? "Ok" : "BUITEN TOEP. NORM !");
+        ASSERT_EQ(Form1->Label2.visible(), ring != kRingGesloten);
     }
     // A cell of the scenario grid typed as the user types it: selected, edited, left by a click on the next row.
     static void TypeInScenarioGrid(int kolom, int rij, const std::string& tekst) {
@@ -69,8 +71,16 @@ protected:
         const std::vector<std::string> cellen = GridRow("S01");
         const std::vector<std::string> regel = LineOf(PdfReadBack(pdf), "S01");
         ASSERT_GE(regel.size(), 11u) << ::testing::PrintToString(regel);
-        EXPECT_EQ(regel[9], os::FormatFloat("##0.0", std::stod(cellen[0])));
-        EXPECT_EQ(regel[10], cellen[1]);
+        if (cellen[0].empty()) {
+            // Only the verdict, word by word.
+            std::string oordeel;
+            for (std::size_t i = 9; i < regel.size(); ++i)
+                oordeel += (i > 9 ? " " : "") + regel[i];
+            EXPECT_EQ(oordeel, cellen[1]);
+        } else {
+            EXPECT_EQ(regel[9], os::FormatFloat("##0.0", std::stod(cellen[0])));
+            EXPECT_EQ(regel[10], cellen[1]);
+        }
         EXPECT_EQ(Text(1, kNietUpToDate), nullptr);
         EXPECT_EQ(Text(1, kFoutenInInvoer), nullptr);
         EXPECT_NE(Text(1, "kW/m2", 175), nullptr);
@@ -149,14 +159,16 @@ TEST_F(ReportStaleResults, AFileReadGivesTheResultsTheFitItsFlagSays) {
     }
 }
 
+// The run's verdict left the red label, yet its results fit the model; a file that cannot be read leaves both.
 TEST_F(ReportStaleResults, AFileThatCannotBeReadLeavesTheResultsAsTheyWere) {
-    CalculatedModel();
+    CalculatedModel(kRingOpen);
     const std::string kapot = dir_.file("kapot.npr");
     std::ofstream(kapot) << "geen model\r\n";
     bestandgewijzigd = false;
     ui::Headless().scriptFiles({kapot});
     Form1->Open1.click();
     ASSERT_NE(ui::Headless().lastMessage(), nullptr) << "the reader said why it could not read the file";
+    EXPECT_TRUE(Form1->Label2.visible());
     ExpectResults("after the failed read");
 }
 
