@@ -201,6 +201,7 @@ public:
         // The field handlers above marked the model changed; it is as changed as it was, and its results as stale.
         bestandgewijzigd = bestandgewijzigd_;
         ZetResultatenVerouderd(resultatenverouderd_);
+        ZetResultatenPassend(resultatenpassend_);
     }
 
 private:
@@ -224,6 +225,7 @@ private:
     bool vlamwaarneempunt_ = vlamwaarneempunt;
     bool bestandgewijzigd_ = bestandgewijzigd;
     bool resultatenverouderd_ = resultatenverouderd;
+    bool resultatenpassend_ = resultatenpassend;
     std::string laatstegrid_ = laatstegrid;
     int undopositie_ = undopositie;
     int undooudste_ = undooudste;
@@ -288,6 +290,8 @@ bool TForm1::NieuwModel() {
     edTime.clear(); // the time of the old model's last run
     // The status line shows the user data folder, as at the start, until a 3D update finds the model empty.
     statusedit.setText(gebruikersmap);
+    // The empty model has no results that a run gave for it.
+    ZetResultatenPassend(false);
     // The discarded model's errors leave the error list, and their severity flags go with them.
     nrfouten = 0;
     WisErnst();

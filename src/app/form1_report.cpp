@@ -17,6 +17,7 @@
 #include "model/gridtoscenarios.h"
 #include "model/modelservices.h"
 #include "model/normversie.h"
+#include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "view3d/cameracentre.h"
@@ -26,6 +27,14 @@
 namespace qv {
 
 namespace {
+
+// Why a report holds no results: on the scenario table's pages, and in the message before the file is chosen.
+const char* const kRapportFoutenInInvoer =
+    "Resultaten niet afgedrukt: fouten in invoer. Verbeter de invoer en bereken alle scenario's (Ctrl+F9).";
+const char* const kRapportNietUpToDate =
+    "Resultaten niet afgedrukt: de resultaten zijn niet up-to-date. Bereken alle scenario's (Ctrl+F9).";
+const char* const kRapportNietUpToDateMelding =
+    "resultaten zijn niet up-to-date..., resultaten niet afgedrukt... (bereken alle scenario's met Ctrl+F9)";
 
 // Keeps the main window's save dialog as the other commands set it up, whatever the report command does with it.
 class BewaarDialoog {
@@ -59,15 +68,26 @@ void TForm1::pfile_1Click() {
     if (printform == nullptr) return;
     printform->showModal();
     if (!rapportbezig) return;
+    // The checks judge the grids as they stand: an error flag that an earlier run or check left says nothing of
+    // them, and it is set again afterwards. The tables are converted in every case: the input pages print them.
+    const bool eerderefout = ernstfout;
+    ernstfout = false;
     checknum.click();
-    // A report of a model with input errors would print results that do not belong to it.
-    if (ernstfout) {
-        ui::ShowMessage("fouten in invoer..., resultaten niet afgedrukt...");
-        return;
-    }
     GridsToModel();
     GridToScenarios();
     WisOpeningDebieten();
+    const bool invoerfout = ernstfout;
+    ernstfout = ernstfout || eerderefout;
+    // Results that a run did not give for the model as it stands are left out, as are results beside input that
+    // cannot be read; the report then has the input pages, and says why the results are missing.
+    std::string zonderresultaten;
+    if (invoerfout) {
+        ui::ShowMessage("fouten in invoer..., resultaten niet afgedrukt...");
+        zonderresultaten = kRapportFoutenInInvoer;
+    } else if (!ResultatenPassend()) {
+        ui::ShowMessage(kRapportNietUpToDateMelding);
+        zonderresultaten = kRapportNietUpToDate;
+    }
 
     BewaarDialoog bewaar(SaveDialog1);
     RapportDialoog(SaveDialog1, Edit12.text());
@@ -78,7 +98,7 @@ void TForm1::pfile_1Click() {
         return;
     }
     GridsToModel();
-    if (linkedParts.pdfReport != nullptr && linkedParts.pdfReport(naam)) ShowDocument(naam);
+    if (linkedParts.pdfReport != nullptr && linkedParts.pdfReport(naam, zonderresultaten)) ShowDocument(naam);
 }
 
 void TForm1::view_3DClick() {

@@ -470,6 +470,8 @@ void TForm1::CalcFinished() {
     Gauge1.setProgress(0);
     // Results are up to date after a run of every row that got through all rows with nothing worse than warnings.
     const bool volledig = allesberekenen && rekenklaar;
+    // Such a run wrote every row for the model as it stands, refused rows too: its results fit the model.
+    if (volledig) ZetResultatenPassend(true);
 
     if ((ernstwaarschuwing || ernstbuitennorm || ernstfout) && !batchloopt) {
         reeksloopt = false;

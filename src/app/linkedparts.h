@@ -10,8 +10,9 @@ namespace qv {
 struct LinkedParts {
     // Checks for a newer version while the main window is created.
     void (*checkNewVersion)() = nullptr;
-    // Writes the PDF report of the current model to a file; true when it was written.
-    bool (*pdfReport)(const std::string& bestandsnaam) = nullptr;
+    // Writes the PDF report of the current model to a file, without results and saying why when that text is not
+    // empty; true when it was written.
+    bool (*pdfReport)(const std::string& bestandsnaam, const std::string& zonderresultaten) = nullptr;
 };
 
 extern LinkedParts linkedParts;

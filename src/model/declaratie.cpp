@@ -46,6 +46,7 @@ thread_local double& mingevelhelling = GebondenModel().mingevelhelling;
 
 bool bestandgewijzigd = false;
 bool resultatenverouderd = true;
+bool resultatenpassend = false;
 thread_local bool& invoergewijzigd = GebondenModel().invoergewijzigd;
 bool herstelpositienodig = false;
 bool modelgecentreerd = false;
@@ -433,6 +434,7 @@ void InitDeclaratie() {
     tekstschaal = 1.0;
     achtergrondwissel = false;
     resultatenverouderd = true;
+    resultatenpassend = false;
     invoergewijzigd = true;
     modelgecentreerd = false;
     reeksloopt = false;

@@ -74,6 +74,8 @@ extern thread_local double& mingevelhelling; // degrees
 
 extern bool bestandgewijzigd;
 extern bool resultatenverouderd;
+// The scenario grid's results are those a run gave for the model as it stands (model/resultatenvlag.h).
+extern bool resultatenpassend;
 extern thread_local bool& invoergewijzigd;
 extern bool herstelpositienodig;
 extern bool modelgecentreerd;

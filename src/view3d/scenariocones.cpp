@@ -130,10 +130,13 @@ void kleur_cones() {
         Zicht(naam, getoond && tekenopties.scenarionamen);
         Zicht(spiegel, getoond && tekenopties.scenarionamen);
         if (!getoond || kegel == nullptr) continue;
+        // A result that a run did not give for the model as it stands is no verdict: its cone has the colour of a
+        // scenario not calculated, on screen and in the pictures of the view.
+        const bool onder = resultatenpassend && s.resultaat < KegelGrens;
         if (i == muisscenario) {
             ZetKleur(*kegel, KegelGeel);
             kegel->setBottomRadius(0.275 * k);
-        } else if (s.resultaat < KegelGrens) {
+        } else if (onder) {
             ZetKleur(*kegel, KegelZwart);
             kegel->setBottomRadius(0.25 * k);
         } else {

@@ -12,6 +12,7 @@
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
+#include "model/resultatenvlag.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -108,9 +109,10 @@ TEST_F(CalculationRuns, F9ComputesExactlyTheSelectedRows) {
     EXPECT_EQ(Form1->Gauge1.progress(), 0);
     EXPECT_EQ(Form1->edTime.text().rfind(" t = ", 0), 0u) << Form1->edTime.text();
     EXPECT_TRUE(bestandgewijzigd);
-    // F9 never marks the results up to date.
+    // F9 never marks the results up to date, nor makes them fit the model: other rows keep what they held.
     EXPECT_TRUE(Form1->Label2.visible());
     EXPECT_TRUE(resultatenverouderd);
+    EXPECT_FALSE(ResultatenPassend());
 }
 
 // Ctrl+F9 marks the results up to date when the run got through every row with no error; warnings alone do not
@@ -151,6 +153,8 @@ TEST_F(CalculationRuns, AllRowsMarkResultsUpToDateUnlessErrorsOccur) {
         EXPECT_NE(Cell(9, 2), "");
         EXPECT_EQ(Form1->Label2.visible(), !c.actueel);
         EXPECT_EQ(resultatenverouderd, !c.actueel);
+        // Every row was written for the model as it stands, the row the error refused too: the results fit it.
+        EXPECT_TRUE(ResultatenPassend());
         EXPECT_EQ(foutform->visible(), c.foutlijst);
         foutform->hide();
     }
@@ -189,9 +193,10 @@ TEST_F(CalculationRuns, StopGivesTheWindowBackOnlyWhenTheThreadHasEnded) {
     EXPECT_NE(Cell(9, 1), "");
     EXPECT_EQ(Cell(9, n), "");
     EXPECT_EQ(Cell(10, n), "");
-    // A stopped run of every row leaves the results marked as not up to date.
+    // A stopped run of every row leaves the results marked as not up to date, and not fitting the model.
     EXPECT_TRUE(Form1->Label2.visible());
     EXPECT_TRUE(resultatenverouderd);
+    EXPECT_FALSE(ResultatenPassend());
 }
 
 TEST_F(CalculationRuns, StopAndWaitEndsARunningCalculation) {

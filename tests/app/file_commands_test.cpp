@@ -97,8 +97,11 @@ TEST_F(FileCommands, NewEmptiesTheGridsToThirtyFiftyAndTwentyFiveRowsAndAsksNoth
     Form1->edTime.setText(" t = 12.3  [s]");
     Form1->statusedit.setText("geen objecten aanwezig");
     bestandgewijzigd = false;
+    // The old model's results fitted it; the empty model has none that a run gave for it.
+    ZetResultatenPassend(true);
 
     Form1->Newcase1.click();
+    EXPECT_FALSE(ResultatenPassend());
     EXPECT_TRUE(ui::Headless().calls().empty());
     EXPECT_EQ(Form1->StringGrid0.topRow(), 1);
     EXPECT_EQ(Form1->StringGrid0.selection().top, 1);

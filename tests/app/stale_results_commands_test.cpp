@@ -218,6 +218,7 @@ TEST_F(CommandsAfterARun, EveryCommandThatWritesACellMakesTheResultsStale) {
         EXPECT_EQ(Melding(), "");
         EXPECT_NE(undopositie, stap);
         EXPECT_TRUE(Form1->Label2.visible());
+        EXPECT_FALSE(ResultatenPassend()) << "the results no longer fit the model";
         EXPECT_TRUE(OpgeslagenVerouderd());
     }
 }
@@ -285,6 +286,7 @@ TEST_F(CommandsAfterARun, ACommandThatWritesNothingLeavesTheResultsCurrent) {
         }
         EXPECT_FALSE(resultatenverouderd);
         EXPECT_FALSE(Form1->Label2.visible());
+        EXPECT_TRUE(ResultatenPassend());
         EXPECT_FALSE(OpgeslagenVerouderd());
     }
 }

@@ -1,6 +1,6 @@
 // The main window's report command from the report window to the file opened on the desktop, with its refusals
-// (no model file, input errors, a name that is no PDF, a folder that cannot be written), and the 3D view of a
-// scenario's observation point.
+// (no model file, a name that is no PDF, a folder that cannot be written), and the 3D view of a scenario's
+// observation point.
 #include "common/unprivileged.h"
 #include "forms/driedopties.h"
 #include "forms/foutfrm.h"
@@ -9,6 +9,7 @@
 #include "forms/visualfrm.h"
 #include "io/report_fixture.h"
 #include "model/fouten.h"
+#include "model/resultatenvlag.h"
 #include "platform/os/textfile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -38,6 +39,8 @@ protected:
         ::setenv("PATH", (bin_.path().string() + ":" + oldPath_).c_str(), 1);
         Compartment(1, "K");
         Row(1, "K", "NEN6068_2020");
+        // The grid's results count as a run's of this model: the report prints them and asks nothing before the name.
+        ZetResultatenPassend(true);
     }
     void TearDown() override {
         ::setenv("PATH", oldPath_.c_str(), 1);
@@ -105,16 +108,14 @@ TEST_F(ReportCommands, RefusalsWriteNothingAndOpenNothing) {
         const char* wat;
         bool modelbestand;
         bool ok;          // the report window's answer
-        bool invoerfout;  // a scenario cell that is no number
         const char* naam; // the name chosen in the save dialog
         const char* melding;
         int dialogen; // save dialogs asked for
     };
     const Case cases[] = {
-        {"no model file", false, true, false, "r.pdf", "Sla eerst het invoerbestand op (xxxx.npr) ", 0},
-        {"cancelled", true, false, false, "r.pdf", "(none)", 0},
-        {"input error", true, true, true, "r.pdf", "fouten in invoer..., resultaten niet afgedrukt...", 0},
-        {"no pdf", true, true, false, "r.txt", "alleen bestanden met de extensie .pdf kunnen worden gemaakt...", 1},
+        {"no model file", false, true, "r.pdf", "Sla eerst het invoerbestand op (xxxx.npr) ", 0},
+        {"cancelled", true, false, "r.pdf", "(none)", 0},
+        {"no pdf", true, true, "r.txt", "alleen bestanden met de extensie .pdf kunnen worden gemaakt...", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wat);
@@ -122,8 +123,6 @@ TEST_F(ReportCommands, RefusalsWriteNothingAndOpenNothing) {
             Model();
         else
             Form1->Edit12.setText("");
-        ernstfout = false;
-        Form1->StringGrid0.setCell(4, 1, c.invoerfout ? "abc" : "0");
         ReportWindowAnswers(c.ok);
         ui::Headless().reset();
         ui::Headless().scriptFiles({dir_.file(c.naam)});

@@ -1,5 +1,6 @@
 // Scenario markers: the cone's place and size from the cone scale, the line back to the facade, the two name texts,
-// the colours by result and pointer, and which markers show for the active fire and the semi-open switch.
+// the colours by result and pointer (a result that no longer fits the model being none), and which markers show for
+// the active fire and the semi-open switch.
 #include "view3d/scenariocones.h"
 
 #include "forms/driedopties.h"
@@ -26,6 +27,8 @@ protected:
         v().vfBrandcombo.setItems({"geblust", "A"});
         v().vfBrandcombo.setItemIndex(0);
         muisscenario = -1;
+        // The scenarios' results are those a run gave for the model as it stands.
+        resultatenpassend = true;
         // The options window runs the 3D update after a change; these tests draw the cones themselves.
         v().updatebtn.onClick = nullptr;
     }
@@ -93,6 +96,21 @@ TEST_F(ScenarioCones, ColourAndRadiusByResultAndPointer) {
     EXPECT_EQ(Kleur(hoog), KegelRood);
     EXPECT_EQ(Kleur(muis), KegelGeel);
     EXPECT_NEAR(Kegel(muis).bottomRadius(), 0.55, 1e-12);
+}
+
+TEST_F(ScenarioCones, AResultThatNoLongerFitsTheModelGivesTheConeOfAScenarioNotCalculated) {
+    tekenopties.kegelschaal = 2.0;
+    const int laag = Scenario("laag", 3.0);
+    const int muis = Scenario("muis", 3.0);
+    muisscenario = muis;
+    for (const bool passend : {true, false, true}) {
+        SCOPED_TRACE(passend ? "results fit the model" : "model changed since the run");
+        resultatenpassend = passend;
+        Teken();
+        EXPECT_EQ(Kleur(laag), passend ? KegelZwart : KegelRood);
+        EXPECT_NEAR(Kegel(laag).bottomRadius(), passend ? 0.5 : 0.525, 1e-12);
+        EXPECT_EQ(Kleur(muis), KegelGeel);
+    }
 }
 
 TEST_F(ScenarioCones, NameTextsFaceBothWays) {

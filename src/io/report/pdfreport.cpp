@@ -28,6 +28,8 @@ using pdf::TextAlign;
 // The bottom of the table area: a row below it goes to the next page.
 constexpr double kTabelEinde = 185.0;
 constexpr double kRechterrand = 290.0;
+// Left edge of the reason why the scenario table shows no results, beside its title.
+constexpr double kMeldingX = 45.0;
 // Characters of the linked-facades text per line of the compartment table.
 constexpr int kBlokRegel = 80;
 constexpr double kPi = 3.14159265358979323846;
@@ -42,6 +44,8 @@ std::unique_ptr<pdf::PdfWriter> rapport;
 int rapportpagina = 1;
 int rapporttekstgrootte = 7;
 std::string figuurfout; // a figure that could not be placed: the run fails
+// Not empty: the scenario table leaves its results out, and this text says why.
+std::string zonderresultaten;
 
 enum class Tabel { Scenarios, Brandruimten, Gevels, Openingen };
 
@@ -138,23 +142,25 @@ void KoppenPdfreport(const char* titel, double a, const std::vector<Kop>& koppen
 void PdfScenarioHeadings(bool eerstePagina) {
     const double a = eerstePagina ? 3.0 * MemoRegels() + 41 : 35;
     constexpr TextAlign L = TextAlign::Left, R = TextAlign::Right;
-    KoppenPdfreport("BRANDSCENARIO'S", a,
-                    {{"Naam", 5, L},
-                     {"Brand", 25, L},
-                     {"Opening", 50, L},
-                     {"Positie", 70, L},
-                     {"Rechts", 100, R},
-                     {"Omhoog", 115, R},
-                     {"Terug", 126, R},
-                     {"Hoek", 135, R},
-                     {"Versie", 160, R},
-                     {"kW/m2", 175, R, true},
-                     {"Beoordeling", 180, L},
-                     {"Tf", 250, R},
-                     {"R", 260, R},
-                     {"Deff", 270, R},
-                     {"Hn", 280, R},
-                     {"Opp", 290, R}});
+    std::vector<Kop> koppen = {{"Naam", 5, L},   {"Brand", 25, L},  {"Opening", 50, L},
+                               {"Positie", 70, L}, {"Rechts", 100, R}, {"Omhoog", 115, R},
+                               {"Terug", 126, R},  {"Hoek", 135, R},  {"Versie", 160, R}};
+    if (zonderresultaten.empty()) {
+        koppen.insert(koppen.end(), {{"kW/m2", 175, R, true},
+                                     {"Beoordeling", 180, L},
+                                     {"Tf", 250, R},
+                                     {"R", 260, R},
+                                     {"Deff", 270, R},
+                                     {"Hn", 280, R},
+                                     {"Opp", 290, R}});
+    }
+    KoppenPdfreport("BRANDSCENARIO'S", a, koppen);
+    if (zonderresultaten.empty()) return;
+    // Where the results would stand, the reason why they do not, in bold red on the title's line.
+    rapport->setBold(true);
+    rapport->setTextColor(255, 0, 0);
+    TekstPdfreport(kMeldingX, a - 5, zonderresultaten);
+    Gewoon();
 }
 
 void PdfBrandruimteHeadings() {
@@ -221,6 +227,19 @@ void NieuweTabelPagina(Tabel tabel) {
     }
 }
 
+// An offset of a scenario as its grid row holds it: the record's number, or the cell's text when it is no number
+// (the report of a model with input errors shows what was typed, not a value the record kept from before).
+void OffsetPdfreport(double x, double y, const Tbrandscenario& s, int kolom, const char* patroon, double waarde) {
+    const ui::StringGrid* grid = Form1 != nullptr ? &Form1->StringGrid0 : nullptr;
+    double gelezen = 0.0;
+    if (grid != nullptr && s.gridindex >= 1 && s.gridindex < grid->rowCount() &&
+        !TryParseGridgetal(grid->cell(kolom, s.gridindex), gelezen)) {
+        TekstPdfreport(x, y, grid->cell(kolom, s.gridindex), TextAlign::Right);
+        return;
+    }
+    GetalPdfreport(x, y, patroon, waarde);
+}
+
 // Rows stand in groups of three: a wider gap before records 1, 4, 7, ...
 double Rijstap(int i) {
     return (i - 1) % 3 == 0 ? 6.0 : 4.0;
@@ -242,10 +261,12 @@ void PdfScenarioTable() {
         TekstPdfreport(25, y, s.brandruimte);
         TekstPdfreport(50, y, s.opening);
         TekstPdfreport(70, y, s.positie);
-        GetalPdfreport(100, y, "##0.00", s.rechts);
-        GetalPdfreport(115, y, "##0.00", s.omhoog);
-        GetalPdfreport(126, y, "##0.00", s.terug);
-        GetalPdfreport(135, y, "##0.0", s.hoek);
+        OffsetPdfreport(100, y, s, 4, "##0.00", s.rechts);
+        OffsetPdfreport(115, y, s, 5, "##0.00", s.omhoog);
+        OffsetPdfreport(126, y, s, 6, "##0.00", s.terug);
+        OffsetPdfreport(135, y, s, 7, "##0.0", s.hoek);
+        TekstPdfreport(160, y, s.versie, TextAlign::Right);
+        if (!zonderresultaten.empty()) continue;
         rapport->setBold(true);
         rapport->setTextSize(rapporttekstgrootte + 2);
         // A scenario that got only a verdict has no number to print, as its grid row shows none.
@@ -254,7 +275,6 @@ void PdfScenarioTable() {
             GetalPdfreport(175, y, "##0.0", s.resultaat);
         }
         Gewoon();
-        TekstPdfreport(160, y, s.versie, TextAlign::Right);
         TekstPdfreport(180, y, s.commentaar);
         if (s.versie.find("2001") == std::string::npos && s.Tf >= 1e-12) {
             GetalPdfreport(250, y, "##0.0", s.Tf);
@@ -477,7 +497,8 @@ const pdf::PdfWriter* LaatsteRapport() {
     return rapport.get();
 }
 
-bool PdfReport(const std::string& bestandsnaam) {
+bool PdfReport(const std::string& bestandsnaam, const std::string& zonder) {
+    zonderresultaten = zonder;
     rapport = std::make_unique<pdf::PdfWriter>();
     rapportpagina = 1;
     rapporttekstgrootte = 7;

@@ -11,9 +11,11 @@ class PdfWriter;
 }
 
 // Writes the report of the sections and figures chosen in the report window to the file (overwritten when it
-// exists). Relies on the model tables being current. Returns false, after showing a message, when a figure cannot
-// be read or the file cannot be written; the file is then left as it was.
-bool PdfReport(const std::string& bestandsnaam);
+// exists). Relies on the model tables being current. With a text in zonderresultaten the scenario table holds the
+// input alone: no result columns, and that text, which says why, on the table's title line of every page. Returns
+// false, after showing a message, when a figure cannot be read or the file cannot be written; the file is then left
+// as it was.
+bool PdfReport(const std::string& bestandsnaam, const std::string& zonderresultaten = {});
 
 // The document of the last report run with its recorded drawing calls; nullptr before the first run.
 const pdf::PdfWriter* LaatsteRapport();
