@@ -95,6 +95,8 @@ TForm1::TForm1() : ui::Form("Form1", "NEN6068") {
     OpenDialog1.filter = "case files (*.npr)|*.npr";
     MaakMenu();
     onActivate = [this] { FormActivate(); };
+    // A command of another window comes after the cell being typed here: that edit is an undo step of its own.
+    onDeactivate = [] { BewaarCelbewerking(); };
     onClose = [this](ui::CloseAction& action) { FormClose(action); };
     onKeyUp = [this](ui::KeyEvent& key) { FormKeyUp(key); };
     KoppelScenarioGrid();

@@ -52,6 +52,29 @@ void Invoerstap() {
     BewaarInvoerStap(true);
 }
 
+// Tab moves on as Enter in the editor does: to the next column, after the last one to column 1 of the next row (a row
+// added below the last one); Shift+Tab goes back to the previous column, before column 0 to the last column of the
+// row above. The editor closes, as after an arrow key; leaving the cell stores its edit as one undo step.
+void ScenarioTab(ui::StringGrid& g, bool terug) {
+    int col = g.col() + (terug ? -1 : 1);
+    int row = g.row();
+    if (col >= g.colCount()) {
+        col = 1;
+        ++row;
+        if (row >= g.rowCount()) {
+            g.setRowCount(row + 1);
+        }
+    } else if (col < 0) {
+        col = g.colCount() - 1;
+        --row;
+    }
+    if (row >= 1) {
+        g.focusCell(col, row);
+    }
+    g.setEditorMode(false);
+    BewaarCelbewerking(0);
+}
+
 // Copies row `van` into row `naar`, every column.
 void KopieerRij(ui::StringGrid& g, int van, int naar) {
     for (int c = 0; c < g.colCount(); ++c) {
@@ -129,6 +152,7 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
         if (editor) {
             break;
         }
+        BeginInvoerCommando();
         const ui::GridRect sel = g.selection();
         g.beginUpdate();
         if (e.shift != ui::ssCtrl) {
@@ -167,6 +191,10 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
         e.consumed = true;
         break;
     }
+    case ui::vk::Tab:
+        ScenarioTab(g, (e.shift & ui::ssShift) != 0);
+        e.consumed = true;
+        break;
     case ui::vk::Left:
         if (!editor && g.col() == 0 && (e.shift & ui::ssShift) == 0) {
             if (g.row() > 1) {
@@ -242,7 +270,9 @@ void TForm1::StringGrid0MouseDown(const ui::MouseEvent& e) {
     int row = -1;
     g.mouseToCell(e.x, e.y, col, row);
     if (e.button == ui::MouseButton::Right) {
+        // A cell edit is complete before a command of the context menu runs.
         g.setEditorMode(false);
+        BewaarCelbewerking(0);
         const ui::GridRect sel = g.selection();
         if (sel.left == sel.right && sel.top == sel.bottom && col >= 0) {
             g.focusCell(col, std::max(row, 1));
@@ -309,19 +339,15 @@ void TForm1::StringGrid0DblClick() {
 void TForm1::StringGrid0SelectCell(int col, int row, bool& /*canSelect*/) {
     const ui::StringGrid& g = StringGrid0;
     // Leaving a cell whose text changed since it was selected makes one undo step.
-    if (celrij0 != 0 && celkolom0 != 0 && celnieuw0 != "error" && g.cell(celkolom0, celrij0) != celnieuw0) {
-        stapbron = "form1";
-        Invoerstap();
-        bestandgewijzigd = true;
-        MarkeerResultatenVerouderd();
-    }
+    BewaarCelbewerking(0);
     celkolom0 = col;
     celrij0 = row;
     celnieuw0 = g.cell(col, row);
     celoud0 = celnieuw0;
 }
 
-void TForm1::StringGrid0SetEditText(int /*col*/, int /*row*/, const std::string& /*value*/) {
+void TForm1::StringGrid0SetEditText(int col, int row, const std::string& /*value*/) {
+    CelWordtBewerkt(0, col, row);
     bestandgewijzigd = true;
     MarkeerResultatenVerouderd();
 }
@@ -331,6 +357,8 @@ void TForm1::StringGrid0Enter() {
 }
 
 void TForm1::StringGrid0Exit() {
+    // Leaving the grid leaves its cell: an edit there is one undo step.
+    BewaarCelbewerking(0);
     laatstegrid.clear();
     if (StringGrid0.editorMode() && StringGrid0.selection().right > 0) {
         bestandgewijzigd = true;
@@ -361,10 +389,17 @@ void TForm1::ComboBox4Change() {
     ui::StringGrid& g = StringGrid0;
     const std::string positie = ComboBox4.text();
     const ui::GridRect sel = g.selection();
+    BeginInvoerCommando();
+    bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
-        if (!g.cell(kKolomBrandruimte, r).empty()) {
+        if (!g.cell(kKolomBrandruimte, r).empty() && g.cell(kKolomPositie, r) != positie) {
             g.setCell(kKolomPositie, r, positie);
+            gewijzigd = true;
         }
+    }
+    // A new position is an edit like any other: one undo step, and the model counts as changed.
+    if (gewijzigd) {
+        Invoerstap();
     }
 }
 

@@ -43,16 +43,18 @@ void KlikInvoer(ui::MenuItem Tinputform::*item) {
     }
 }
 
-// The column commands start the same way: the scenario grid is the grid edited last and the grids as they are now
-// become an undo step.
+// The column commands start the same way: the scenario grid is the grid edited last, and the grids as they are now
+// are what undo of the command and a refusal go back to.
 void BeginKolomCommando() {
     laatstegrid = "stringgrid0";
-    BewaarInvoerStap(true);
+    BeginInvoerCommando();
 }
 
-// The end of a column command that went through: the results are stale when it changed a cell.
+// The end of a column command that went through: when it changed a cell, one undo step and the results stale.
 void EindeKolomCommando(bool gewijzigd) {
-    if (gewijzigd) MarkeerResultatenVerouderd();
+    if (!gewijzigd) return;
+    BewaarInvoerStap(true);
+    MarkeerResultatenVerouderd();
 }
 
 double GradenForm1Popup(double g) {
@@ -99,10 +101,7 @@ TForm1::Invoerkoppeling::Invoerkoppeling(TForm1& f) {
 
     f.Ongedaanmaken1.onClick = [] { KlikInvoer(&Tinputform::Undo1); };
     f.Opnieuw1.onClick = [] { KlikInvoer(&Tinputform::Redo1); };
-    f.Knippen1.onClick = [] {
-        celnieuw0 = "error";
-        KlikInvoer(&Tinputform::Knippen1);
-    };
+    f.Knippen1.onClick = [] { KlikInvoer(&Tinputform::Knippen1); };
     f.Copieren1.onClick = [] { KlikInvoer(&Tinputform::Copy1); };
     f.Plakken2.onClick = [] { KlikInvoer(&Tinputform::Plakkenoverschrijf1); };
     f.Plakkeninvoegen1.onClick = [&f] { f.Plakkeninvoegen1Click(); };
@@ -300,6 +299,7 @@ namespace {
 // record still holds the value from before, which the rewrite would put in its place.
 void SorteerScenariogrid(TForm1& f, void (*sorteer)()) {
     if (!ScenariogridHeelGelezen()) return;
+    BeginInvoerCommando();
     f.busylabel.setVisible(true);
     ui::Application::ProcessMessages();
     GridToScenarios();

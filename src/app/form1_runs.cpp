@@ -16,6 +16,7 @@
 #include "forms/nprinvoer.h"
 #include "forms/snelbuttonfrm.h"
 #include "forms/visualfrm.h"
+#include "input/undo.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -169,6 +170,8 @@ bool TForm1::GetallenGoedVoorRekenen(int van, int tot) {
 }
 
 void TForm1::SluitEditorsVoorRekenen(bool activeren) {
+    // The run writes its results into the scenario grid: the cell selected now is no edit of the user's afterwards.
+    celnieuw0 = "error";
     MarkeerRekenstart();
     edTime.setText("");
     // The editing windows close, so that nothing edits the model while the thread reads it.
@@ -182,6 +185,8 @@ void TForm1::SluitEditorsVoorRekenen(bool activeren) {
 }
 
 void TForm1::rekenpunt1Click() {
+    // A cell typed into and left by the start of the run is one undo step, as leaving it by a key is.
+    BewaarCelbewerking();
     const ui::GridRect sel = StringGrid0.selection();
     if (!GetallenGoedVoorRekenen(sel.top, std::max(sel.top, sel.bottom))) return;
     allesberekenen = false;
@@ -197,6 +202,7 @@ void TForm1::rekenpunt1Click() {
 }
 
 void TForm1::Berekenallescenarios1Click() {
+    BewaarCelbewerking();
     // Every run checks the numbers first, as F9 does.
     if (!GetallenGoedVoorRekenen(1, StringGrid0.rowCount() - 1)) return;
     MarkeerResultatenVerouderd();

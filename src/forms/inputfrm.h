@@ -240,6 +240,12 @@ private:
     void WisSelectie(ui::StringGrid& grid);
     // Enter in an open cell editor: on to the next cell, a row added at the end.
     void EnterVerder(ui::StringGrid& grid);
+    // The move of Enter in the editor: to the next visible column, after the last one to column 1 of the next row (a
+    // row added below the last one, the compartment grid within its limit); false when there is no next cell.
+    bool NaarVolgendeCel(ui::StringGrid& grid);
+    // Tab and Shift+Tab: on to the next cell as Enter in the editor moves, or back to the previous one, the editor
+    // closed. Leaving the cell stores its edit as one undo step.
+    void TabVerder(ui::StringGrid& grid, bool terug);
     // ---------------------------------------------------------------------------------------------------------
 };
 

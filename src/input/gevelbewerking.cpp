@@ -242,6 +242,7 @@ void Teditgevel::Button1Click() {
             klaarMetBezig();
             return;
         }
+        BeginInvoerCommando();
         const std::vector<GridTekst> voor = GridsTekst();
         if (!regel->functie(klik)) {
             // Cells written before the refusal go back, so that grids and model agree.

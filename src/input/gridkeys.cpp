@@ -83,6 +83,15 @@ int VolgendeKolom(const ui::StringGrid& g, int col) {
     return c;
 }
 
+// The visible column before `col`, or 0 when none.
+int VorigeKolom(const ui::StringGrid& g, int col) {
+    int c = col - 1;
+    while (c >= 1 && g.colWidth(c) < 0) {
+        --c;
+    }
+    return std::max(c, 0);
+}
+
 bool CtrlAlleen(ui::ShiftState s) {
     return (s & (ui::ssCtrl | ui::ssShift | ui::ssAlt)) == ui::ssCtrl;
 }
@@ -155,6 +164,7 @@ bool Tinputform::NaamGekoppeld(ui::StringGrid& grid) {
 
 void Tinputform::WisSelectie(ui::StringGrid& grid) {
     const int n = GridNummer(grid);
+    BeginInvoerCommando();
     MarkeerResultatenVerouderd();
     const ui::GridRect sel = grid.selection();
     grid.beginUpdate();
@@ -200,6 +210,10 @@ void Tinputform::GridKeyDown(ui::StringGrid& grid, ui::KeyEvent& e) {
         grid.setOptions(grid.options() | ui::goEditing);
     }
     switch (e.key) {
+    case ui::vk::Tab:
+        TabVerder(grid, MetShift(e.shift));
+        e.consumed = true;
+        return;
     case ui::vk::Insert:
         if (n == 3 && grid.rowCount() >= MaxBrandruimteRijen) {
             ui::ShowMessage(kLimietTekst);
@@ -258,27 +272,42 @@ void Tinputform::GridKeyDown(ui::StringGrid& grid, ui::KeyEvent& e) {
     }
 }
 
-void Tinputform::EnterVerder(ui::StringGrid& grid) {
-    const int n = GridNummer(grid);
-    MarkeerResultatenVerouderd();
-    if (n == 3) {
-        bestandgewijzigd = true;
-    }
+bool Tinputform::NaarVolgendeCel(ui::StringGrid& grid) {
     const int volgende = VolgendeKolom(grid, grid.col());
     if (volgende < grid.colCount()) {
-        grid.focusCell(volgende, grid.row());
-    } else {
-        const int rij = grid.row() + 1;
-        if (rij >= grid.rowCount()) {
-            if (n == 3 && grid.rowCount() > MaxBrandruimteRijen - 1) {
-                grid.setEditorMode(true);
-                return;
-            }
-            grid.setRowCount(rij + 1);
-        }
-        grid.focusCell(1, rij);
+        return grid.focusCell(volgende, grid.row());
     }
+    const int rij = grid.row() + 1;
+    if (rij >= grid.rowCount()) {
+        if (GridNummer(grid) == 3 && grid.rowCount() > MaxBrandruimteRijen - 1) {
+            return false;
+        }
+        grid.setRowCount(rij + 1);
+    }
+    return grid.focusCell(1, rij);
+}
+
+void Tinputform::EnterVerder(ui::StringGrid& grid) {
+    MarkeerResultatenVerouderd();
+    if (GridNummer(grid) == 3) {
+        bestandgewijzigd = true;
+    }
+    NaarVolgendeCel(grid);
     grid.setEditorMode(true);
+}
+
+void Tinputform::TabVerder(ui::StringGrid& grid, bool terug) {
+    if (!terug) {
+        NaarVolgendeCel(grid);
+    } else if (const int vorige = VorigeKolom(grid, grid.col()); vorige >= 1) {
+        grid.focusCell(vorige, grid.row());
+    } else if (grid.row() > 1) {
+        grid.focusCell(VorigeKolom(grid, grid.colCount()), grid.row() - 1);
+    }
+    // The cell is done with, as after an arrow key: typing opens the editor in the new cell, and Ctrl+Z takes back
+    // the edit at once. Where there is no cell to go to, the edit is stored all the same.
+    grid.setEditorMode(false);
+    BewaarCelbewerking(GridNummer(grid));
 }
 
 void Tinputform::GridKeyPress(ui::StringGrid& grid, ui::KeyPressEvent& e) {
@@ -328,12 +357,7 @@ void Tinputform::GridKeyPress(ui::StringGrid& grid, ui::KeyPressEvent& e) {
 void Tinputform::GridSelectCell(ui::StringGrid& grid, int col, int row, bool& /*canSelect*/) {
     const int n = GridNummer(grid);
     // Leaving a cell whose text changed since it was selected stores one step with the edit.
-    if (celkolom[n] >= 1 && celrij[n] >= 1 && Onthouden(n) != "error" &&
-        grid.cell(celkolom[n], celrij[n]) != Onthouden(n)) {
-        stapbron = "input";
-        laatstegrid = Gridnaam(n);
-        BewaarInvoerStap(true);
-    }
+    BewaarCelbewerking(n);
     celkolom[n] = col;
     celrij[n] = row;
     Onthouden(n) = grid.cell(col, row);
@@ -345,7 +369,8 @@ void Tinputform::GridSelectCell(ui::StringGrid& grid, int col, int row, bool& /*
     }
 }
 
-void Tinputform::GridSetEditText(ui::StringGrid& /*grid*/, int /*col*/, int /*row*/, const std::string& /*value*/) {
+void Tinputform::GridSetEditText(ui::StringGrid& grid, int col, int row, const std::string& /*value*/) {
+    CelWordtBewerkt(GridNummer(grid), col, row);
     MarkeerResultatenVerouderd();
     bestandgewijzigd = true;
 }
@@ -356,10 +381,12 @@ void Tinputform::GridMouseDown(ui::StringGrid& grid, const ui::MouseEvent& e) {
     int row = -1;
     grid.mouseToCell(e.x, e.y, col, row);
     if (e.button == ui::MouseButton::Right) {
-        // The context menu itself opens from the grid's popup menu, at the pointer.
+        // The context menu itself opens from the grid's popup menu, at the pointer. A cell edit is complete before
+        // one of its commands runs.
         if (n != 2) {
             grid.setEditorMode(false);
         }
+        BewaarCelbewerking();
         const ui::GridRect sel = grid.selection();
         if (col >= 0 && sel.left == sel.right && sel.top == sel.bottom) {
             grid.focusCell(std::max(col, 1), std::max(row, 1));
@@ -443,6 +470,7 @@ void Tinputform::Verwijderen1Click() {
         return;
     }
     ui::StringGrid& grid = *g;
+    BeginInvoerCommando();
     const ui::GridRect sel = grid.selection();
     const int n = sel.bottom - sel.top + 1;
     if (n >= grid.rowCount() - 1) {

@@ -137,9 +137,10 @@ void Thernoembrandform::Button2Click() {
 
 namespace {
 
-// Closes the dialog after a completed rename and tells the opener. The rename wrote new names into cells a run
-// reads: the results are stale.
+// Closes the dialog after a completed rename and tells the opener. The grids as renamed are one undo step; the
+// rename wrote new names into cells a run reads: the results are stale.
 void RenameKlaar() {
+    BewaarInvoerStap(true);
     MarkeerResultatenVerouderd();
     hernoemd = true;
     if (hernoembrandform != nullptr && hernoembrandform->visible()) {
@@ -175,7 +176,7 @@ bool RenameGevel(const std::string& huidig, const std::string& nieuw) {
     if (!InvoerHeelGelezen()) {
         return false;
     }
-    BewaarInvoerStap(true);
+    BeginInvoerCommando();
     gevels[static_cast<size_t>(gevel)].name = nieuw;
     FacadesToGrid();
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
@@ -219,7 +220,7 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
         return false;
     }
     GridToScenarios();
-    BewaarInvoerStap(true);
+    BeginInvoerCommando();
 
     const int nb = LaatsteIndex(nrbrandruimten, brandruimtes);
     for (int i = 1; i <= nb; ++i) {

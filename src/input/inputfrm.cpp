@@ -103,6 +103,8 @@ Tinputform::Tinputform() : ui::Form("inputform", "Invoer scherm") {
     MaakMenus();
     KoppelGrids();
     onActivate = [this] { FormActivate(); };
+    // A command of another window comes after the cell being typed here: that edit is an undo step of its own.
+    onDeactivate = [] { BewaarCelbewerking(); };
     onKeyUp = [this](ui::KeyEvent& e) { FormKeyUp(e); };
     FormCreate();
 }
@@ -255,6 +257,8 @@ void Tinputform::GridEnter(ui::StringGrid& grid) {
 
 void Tinputform::GridExit(ui::StringGrid& grid) {
     grid.setColor(kZonderFocus);
+    // Leaving the grid leaves its cell: an edit there is one undo step.
+    BewaarCelbewerking(GridNummer(grid));
     laatstegrid.clear();
 }
 

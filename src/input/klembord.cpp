@@ -149,12 +149,10 @@ void Tinputform::Knippen1Click() {
     if (g == nullptr) {
         return;
     }
+    BeginInvoerCommando();
     Copy1Click();
-    celnieuw0 = celnieuw1 = celnieuw2 = celnieuw3 = "error";
     const ui::GridRect sel = g->selection();
     g->focusCell(sel.left, sel.top);
-    // The step holds the text before the cut: undo brings it back.
-    PlakStap(*g);
     g->beginUpdate();
     for (int r = sel.top; r <= sel.bottom; ++r) {
         for (int c = sel.left; c <= sel.right; ++c) {
@@ -162,6 +160,8 @@ void Tinputform::Knippen1Click() {
         }
     }
     g->endUpdate();
+    // The step holds the grids after the cut: undo brings the text back.
+    PlakStap(*g);
     // Esc in the cursor's cell gives back what it holds now, not the text that was cut.
     std::string* esc[] = {&celoud0, &celoud1, &celoud2, &celoud3};
     const int n = Form1 != nullptr && g == &Form1->StringGrid0 ? 0 : GridNummer(*g);
@@ -173,6 +173,7 @@ void Tinputform::Plakkenoverschrijf1Click() {
     if (g == nullptr) {
         return;
     }
+    BeginInvoerCommando();
     ui::StringGrid& grid = *g;
     const auto [cellen, regels] = LeesKlembordMaat();
     const ui::GridRect sel = grid.selection();
@@ -227,6 +228,7 @@ void Tinputform::Plakken1Click() {
     if (g == nullptr) {
         return;
     }
+    BeginInvoerCommando();
     ui::StringGrid& grid = *g;
     const auto [cellen, regels] = LeesKlembordMaat();
     const ui::GridRect sel = grid.selection();
@@ -243,8 +245,6 @@ void Tinputform::Plakken1Click() {
     const int eerste = grid.fixedCols();
     if (cellen != grid.colCount() - eerste) {
         ui::ShowMessage("Plakken insert alleen met gehele rijen...");
-        laatstegrid = KleineNaam(grid);
-        BewaarInvoerStap(true);
         return;
     }
     const int rij = grid.row();

@@ -186,10 +186,10 @@ void Tinputform::Oplopendnummeren1Click() {
     if (g == nullptr) {
         return;
     }
+    BeginInvoerCommando();
     const ui::GridRect sel = g->selection();
     if (!EenKolom(sel)) {
         ui::ShowMessage(kEenKolomRijtools);
-        BewaarInvoerStap(true);
         return;
     }
     const std::string basis = g->cell(sel.left, sel.top);
@@ -232,7 +232,7 @@ void Tinputform::Herhaal1steafstand1Click() {
     if (activeControl() != nullptr) {
         laatstegrid = KleineLetters(activeControl()->name());
     }
-    BewaarInvoerStap(true);
+    BeginInvoerCommando();
     ui::StringGrid* g = ActiefGrid();
     if (g == nullptr) {
         return;
@@ -259,6 +259,7 @@ void Tinputform::Herhaal1steafstand1Click() {
         ZetCelAlsAnders(*g, sel.left, r, os::FloatToStr(laatste), gewijzigd);
     }
     if (gewijzigd) {
+        BewaarInvoerStap(true);
         MarkeerResultatenVerouderd();
     }
 }
@@ -309,7 +310,7 @@ bool VraagAfstand(const char* vraag, double& d) {
 }
 
 // Shifts both bottom corners of the selected facade rows; a cell that holds no number stops the command and the
-// grids go back to the step stored before it. True when a cell changed.
+// grids go back to the state before it. True when a cell changed.
 bool SchuifGevels(ui::StringGrid& g) {
     double dx = 0.0;
     double dy = 0.0;
@@ -365,10 +366,11 @@ void Tinputform::opschuifClick() {
     if (activeControl() != nullptr) {
         laatstegrid = KleineLetters(activeControl()->name());
     }
-    BewaarInvoerStap(true);
+    BeginInvoerCommando();
     ui::StringGrid* g = ActiefGrid();
     const bool gewijzigd = (g == &StringGrid1 && SchuifOpeningen(*g)) || (g == &StringGrid2 && SchuifGevels(*g));
     if (gewijzigd) {
+        BewaarInvoerStap(true);
         MarkeerResultatenVerouderd();
     }
 }
@@ -381,6 +383,7 @@ void Tinputform::Automatischnummeren1Click() {
         Label4.setVisible(false);
         return;
     }
+    BeginInvoerCommando();
     SorteerOpeningen();
     OpeningsToGrid();
     StringGrid1.setFocus();
@@ -419,6 +422,7 @@ void Tinputform::autonaamClick() {
     if (!InvoerHeelGelezen()) {
         return;
     }
+    BeginInvoerCommando();
     const int n = LaatsteIndex(nrgevels, gevels);
     const int cijfers = std::max(2, static_cast<int>(std::to_string(n).size()));
     bool gewijzigd = false;
@@ -479,13 +483,14 @@ void Tinputform::Spiegelopeningen1Click() {
     if (g == nullptr) {
         return;
     }
+    // A cell still being edited is left first, so that the check below reads it as typed.
+    BeginInvoerCommando();
     // The new Re comes from Re, B and the facade's width: refused while one of them could not be read.
     GridsToModel();
     if (!InvoerHeelGelezen() || !RijGelezen(OnleesbareSpiegelRij(*g))) {
         return;
     }
     laatstegrid = KleineLetters(g->name());
-    BewaarInvoerStap(true);
     const ui::GridRect sel = g->selection();
     bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
@@ -498,6 +503,7 @@ void Tinputform::Spiegelopeningen1Click() {
         ZetCelAlsAnders(*g, kRe, r, Getal3Rijtools(gevels[static_cast<size_t>(gevel)].breed - re - b), gewijzigd);
     }
     if (gewijzigd) {
+        BewaarInvoerStap(true);
         MarkeerResultatenVerouderd();
     }
 }
@@ -560,6 +566,7 @@ void Tinputform::view_opening_3DClick() {
 void Tinputform::comboSoortChange() {
     const ui::GridRect sel = StringGrid3.selection();
     const std::string soort = comboSoort.text();
+    BeginInvoerCommando();
     bool gewijzigd = false;
     for (int r = sel.top; r <= sel.bottom; ++r) {
         if (!StringGrid3.cell(1, r).empty() && StringGrid3.cell(kKolom7, r) != soort) {

@@ -477,7 +477,7 @@ void Tselecteditform::Button1Click() {
     bestandgewijzigd = true;
 
     // The grids as they are now are the step a failure returns to.
-    BewaarInvoerStap(false);
+    BeginInvoerCommando();
     // 3-4: the operations, without undo snapshots while they write.
     geenundo = true;
     bool opening = false, scenario = false;

@@ -137,6 +137,7 @@ bool ModelUitGrids(Tinputform& f) {
 } // namespace
 
 void Tinputform::sorteergevelClick() {
+    BeginInvoerCommando();
     ToonBezigSorteren(*this, true);
     if (!ModelUitGrids(*this)) return;
     SorteerGevels();
@@ -147,6 +148,7 @@ void Tinputform::sorteergevelClick() {
 }
 
 void Tinputform::sort_brandClick() {
+    BeginInvoerCommando();
     ToonBezigSorteren(*this, true);
     if (!ModelUitGrids(*this)) return;
     SorteerBrandruimten();

@@ -5,6 +5,7 @@
 #include "input/undo.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ int Volgende(int p) {
 // Moves a ring position back: 100 after 1.
 int Vorige(int p) {
     return p <= 1 ? 100 : p - 1;
+}
+
+bool GeldigePositie(int p) {
+    return p >= 1 && p <= 100;
 }
 
 // Whether a stored row holds the texts of grid row `rij` (columns 0..kolommen - 1, the entry past the end empty).
@@ -137,34 +142,100 @@ int Herstel(ui::StringGrid& grid, const Tgridsnapshot& slot, int extraRijen) {
     return grid.row();
 }
 
+// What a grid remembers of the cell selected last: 0 the scenario grid, 1..3 the opening, facade and compartment
+// grids. No grid when its window does not exist.
+struct Celgeheugen {
+    ui::StringGrid* grid = nullptr;
+    int* kolom = nullptr;
+    int* rij = nullptr;
+    std::string* tekst = nullptr; // the remembered text: "error" compares with nothing
+    std::string* esc = nullptr;   // what Esc puts back
+};
+
+Celgeheugen Geheugen(int n) {
+    if (n == 0) {
+        return Form1 == nullptr ? Celgeheugen{}
+                                : Celgeheugen{&Form1->StringGrid0, &celkolom0, &celrij0, &celnieuw0, &celoud0};
+    }
+    if (inputform == nullptr || n < 1 || n > 3) {
+        return {};
+    }
+    ui::StringGrid* grids[] = {nullptr, &inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3};
+    std::string* teksten[] = {nullptr, &celnieuw1, &celnieuw2, &celnieuw3};
+    std::string* esc[] = {nullptr, &celoud1, &celoud2, &celoud3};
+    return {grids[n], &inputform->celkolom[n], &inputform->celrij[n], teksten[n], esc[n]};
+}
+
+const std::array<Tgridsnapshot, 101>& Ring(int n) {
+    switch (n) {
+    case 0:
+        return undoscenariogrid;
+    case 1:
+        return undoopeninggrid;
+    case 2:
+        return undogevelgrid;
+    default:
+        return undobrandruimtegrid;
+    }
+}
+
+// Whether the cell grid n remembers holds another text than it had when it was selected (or stored last). The
+// scenario grid counts from column 0, the input grids from column 1 (column 0 is their row head).
+bool Openstaand(int n) {
+    const Celgeheugen c = Geheugen(n);
+    if (c.grid == nullptr || *c.rij < 1 || *c.kolom < (n == 0 ? 0 : 1) || *c.tekst == "error") {
+        return false;
+    }
+    return c.grid->cell(*c.kolom, *c.rij) != *c.tekst;
+}
+
+// Each grid remembers its current cell with the text it holds now (and that Esc puts back).
+void OnthoudHuidigeCellen() {
+    for (int n = 0; n <= 3; ++n) {
+        const Celgeheugen c = Geheugen(n);
+        if (c.grid == nullptr) {
+            continue;
+        }
+        *c.kolom = c.grid->col();
+        *c.rij = c.grid->row();
+        *c.tekst = c.grid->cell(*c.kolom, *c.rij);
+        *c.esc = *c.tekst;
+    }
+}
+
+// Open cell editors close before the grids are rewritten, so that no editor writes its old text back afterwards.
+void SluitCeleditors() {
+    for (int n = 0; n <= 3; ++n) {
+        if (ui::StringGrid* g = Geheugen(n).grid; g != nullptr) {
+            g->setEditorMode(false);
+        }
+    }
+}
+
+// Slot p of the four rings takes the grids as they are.
+void BewaarSlot(size_t p, size_t vorige) {
+    if (Form1 != nullptr) {
+        Bewaar(Form1->StringGrid0, undoscenariogrid[p], undoscenariogrid[vorige]);
+    }
+    if (inputform != nullptr) {
+        Bewaar(inputform->StringGrid1, undoopeninggrid[p], undoopeninggrid[vorige]);
+        Bewaar(inputform->StringGrid2, undogevelgrid[p], undogevelgrid[vorige]);
+        Bewaar(inputform->StringGrid3, undobrandruimtegrid[p], undobrandruimtegrid[vorige]);
+    }
+}
+
 // Restores the four grids from slot p. The remembered texts then belong to each grid's new current cell, so that
 // leaving it stores no step for text that only the restore changed.
 void HerstelSlot(int p, int extraRijen) {
+    SluitCeleditors();
     const bool bezig = undoherstelbezig;
     undoherstelbezig = true;
-    if (Form1 != nullptr) {
-        ui::StringGrid& g = Form1->StringGrid0;
-        Herstel(g, undoscenariogrid[static_cast<size_t>(p)], extraRijen);
-        celkolom0 = g.col();
-        celrij0 = g.row();
-        celnieuw0 = g.cell(g.col(), g.row());
-        celoud0 = celnieuw0;
-    }
-    if (inputform != nullptr) {
-        std::string* nieuw[] = {nullptr, &celnieuw1, &celnieuw2, &celnieuw3};
-        std::string* oud[] = {nullptr, &celoud1, &celoud2, &celoud3};
-        ui::StringGrid* grids[] = {nullptr, &inputform->StringGrid1, &inputform->StringGrid2, &inputform->StringGrid3};
-        const std::array<Tgridsnapshot, 101>* ringen[] = {nullptr, &undoopeninggrid, &undogevelgrid,
-                                                          &undobrandruimtegrid};
-        for (int n = 1; n <= 3; ++n) {
-            ui::StringGrid& g = *grids[n];
-            Herstel(g, (*ringen[n])[static_cast<size_t>(p)], extraRijen);
-            inputform->celkolom[n] = g.col();
-            inputform->celrij[n] = g.row();
-            *nieuw[n] = g.cell(g.col(), g.row());
-            *oud[n] = *nieuw[n];
+    for (int n = 0; n <= 3; ++n) {
+        if (ui::StringGrid* g = Geheugen(n).grid; g != nullptr) {
+            Herstel(*g, Ring(n)[static_cast<size_t>(p)], extraRijen);
         }
     }
+    OnthoudHuidigeCellen();
     undoherstelbezig = bezig;
 }
 
@@ -172,10 +243,6 @@ void ScenariogridActief() {
     if (laatstegrid == "stringgrid0" && Form1 != nullptr) {
         Form1->setActiveControl(&Form1->StringGrid0);
     }
-}
-
-bool GeldigePositie(int p) {
-    return p >= 1 && p <= 100;
 }
 
 } // namespace
@@ -209,19 +276,85 @@ void BewaarInvoerStap(bool advance) {
         MarkeerResultatenVerouderd();
     }
     invoergewijzigd = true;
+    BewaarSlot(static_cast<size_t>(undopositie), static_cast<size_t>(vorige));
+}
+
+bool BewaarCelbewerking(int grid) {
+    if (geenundo || undoherstelbezig) {
+        return false;
+    }
+    bool scenario = false;
+    bool invoer = false;
+    int laatste = -1;
+    for (int n = 0; n <= 3; ++n) {
+        if ((grid < 0 || grid == n) && Openstaand(n)) {
+            (n == 0 ? scenario : invoer) = true;
+            laatste = n;
+        }
+    }
+    if (!scenario && !invoer) {
+        return false;
+    }
+    // As leaving the cell: the source of the step decides what BewaarInvoerStap marks; the scenario grid marks
+    // the model changed and the results stale itself.
+    stapbron = invoer ? "input" : "form1";
+    laatstegrid = "stringgrid" + std::to_string(laatste);
+    BewaarInvoerStap(true);
+    if (scenario) {
+        bestandgewijzigd = true;
+        MarkeerResultatenVerouderd();
+    }
+    return true;
+}
+
+void BeginInvoerCommando() {
+    if (geenundo || undoherstelbezig) {
+        return;
+    }
+    SluitCeleditors();
+    // The command's own step is stored as the command set it up, whatever edit was stored before it.
+    const std::string grid = laatstegrid;
+    const std::string bron = stapbron;
+    if (BewaarCelbewerking()) {
+        laatstegrid = grid;
+        stapbron = bron;
+    }
+    if (!GeldigePositie(undopositie)) {
+        undopositie = 1;
+    }
     const auto p = static_cast<size_t>(undopositie);
-    const auto v = static_cast<size_t>(vorige);
-    if (Form1 != nullptr) {
-        Bewaar(Form1->StringGrid0, undoscenariogrid[p], undoscenariogrid[v]);
+    BewaarSlot(p, p);
+}
+
+void CelWordtBewerkt(int grid, int col, int row) {
+    const Celgeheugen c = Geheugen(grid);
+    if (c.grid == nullptr || geenundo || undoherstelbezig) {
+        return;
     }
-    if (inputform != nullptr) {
-        Bewaar(inputform->StringGrid1, undoopeninggrid[p], undoopeninggrid[v]);
-        Bewaar(inputform->StringGrid2, undogevelgrid[p], undogevelgrid[v]);
-        Bewaar(inputform->StringGrid3, undobrandruimtegrid[p], undobrandruimtegrid[v]);
+    if (*c.kolom == col && *c.rij == row && *c.tekst != "error") {
+        return;
     }
+    // The typed cell was not selected by the user (the selection was moved by code, a file was read): an edit still
+    // open in the remembered cell is stored first, then this cell is remembered with its text of the current step.
+    BewaarCelbewerking(grid);
+    std::string voor;
+    if (GeldigePositie(undopositie)) {
+        const Tgridsnapshot& slot = Ring(grid)[static_cast<size_t>(undopositie)];
+        const auto i = static_cast<size_t>(row) + 1;
+        const auto j = static_cast<size_t>(col) + 1;
+        if (row >= 0 && col >= 0 && i < slot.size() && j < slot[i].size()) {
+            voor = slot[i][j];
+        }
+    }
+    *c.kolom = col;
+    *c.rij = row;
+    *c.tekst = voor;
+    *c.esc = voor;
 }
 
 void HerstelInvoerStap() {
+    SluitCeleditors();
+    BewaarCelbewerking();
     MarkeerResultatenVerouderd();
     if (!GeldigePositie(undopositie) || undopositie == undooudste) {
         ui::ShowMessage("geen herstel (meer) mogelijk...");
@@ -235,6 +368,9 @@ void HerstelInvoerStap() {
 }
 
 void HerhaalInvoerStap() {
+    // A cell edit not stored yet is newer than anything redo could give back: it becomes the newest step.
+    SluitCeleditors();
+    BewaarCelbewerking();
     if (!GeldigePositie(undopositie) || undopositie == undonieuwste) {
         ui::ShowMessage("geen \"opnieuw\" bewerking beschikbaar");
         return;

@@ -174,6 +174,7 @@ void Tzoekform::Button1Click() {
             }
         }
     } else if (g != nullptr) {
+        BeginInvoerCommando();
         for (int r = selectie.top; r <= selectie.bottom; ++r) {
             for (int c = selectie.left; c <= selectie.right; ++c) {
                 const std::string& cel = g->cell(c, r);

@@ -9,6 +9,7 @@
 #include "app/createforms.h"
 #include "forms/bmpfrm.h"
 #include "forms/form1.h"
+#include "input/undo.h"
 #include "model/declaratie.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
@@ -437,8 +438,13 @@ TEST_F(ScenarioGrid, ChooserFillsThePositionOfSelectedScenarioRows) {
     EXPECT_EQ(g.cell(3, 5), "");
     EXPECT_TRUE(resultatenverouderd);
     EXPECT_TRUE(Form1->Label2.visible());
-    EXPECT_FALSE(bestandgewijzigd);
-    EXPECT_EQ(undopositie, undoBefore);
+    // A new position is an edit: the model counts as changed, one undo step takes it back.
+    EXPECT_TRUE(bestandgewijzigd);
+    EXPECT_EQ(undopositie, undoBefore + 1);
+    HerstelInvoerStap();
+    EXPECT_EQ(g.cell(3, 2), "");
+    EXPECT_EQ(g.cell(3, 4), "");
+    EXPECT_EQ(g.cell(1, 2), "K2");
 }
 
 TEST_F(ScenarioGrid, ProjectFieldsGoToThePictureCaptionAndMarkTheFileChanged) {

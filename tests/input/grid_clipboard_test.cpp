@@ -150,7 +150,7 @@ TEST_F(GridClipboard, InsertingPasteTakesWholeRowsOnly) {
     inputform->Plakken1Click();
     EXPECT_EQ(LastMessage(), "Plakken insert alleen met gehele rijen...");
     EXPECT_EQ(Facades().rowCount(), rijen + 1);
-    EXPECT_EQ(undopositie, stap + 1);
+    EXPECT_EQ(undopositie, stap); // a refused paste leaves the undo ring as it was
 
     Facades().setSelection({1, 3, 1, 4});
     inputform->Plakken1Click();

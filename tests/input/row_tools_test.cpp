@@ -113,7 +113,7 @@ TEST_F(RowTools, TwoColumnSelectionIsRefused) {
     const int voor = undopositie;
     inputform->Oplopendnummeren1.click();
     EXPECT_EQ(Melding(), "selecteer range in 1 kolom!");
-    EXPECT_EQ(undopositie, voor % 100 + 1); // numbering stores its step all the same
+    EXPECT_EQ(undopositie, voor); // a refused command leaves the undo ring as it was
     inputform->Herhaal1steafstand1.click();
     EXPECT_EQ(Melding(), "selecteer range in 1 kolom!");
     EXPECT_EQ(Facades().cell(1, 1), "g1");

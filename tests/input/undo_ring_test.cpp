@@ -106,15 +106,18 @@ TEST_F(UndoRing, UndoOfRemovedRowsRestoresThemAndLeavesNoTextBeyond) {
     Rooms().setRowCount(14);
     EXPECT_EQ(Rooms().cell(1, 13), "");
 
+    // Undo of a row delete gives back the grid as it was just before: its 14 rows, the last ones empty.
     Rooms().setFocus();
     Rooms().setSelection({1, 4, 1, 6});
     inputform->Verwijderen1Click();
     ASSERT_EQ(Rooms().rowCount(), 12);
     EXPECT_EQ(Rooms().cell(1, 4), "R7");
     HerstelInvoerStap();
-    EXPECT_EQ(Rooms().rowCount(), 11);
+    EXPECT_EQ(Rooms().rowCount(), 14);
     for (int r = 1; r <= 10; ++r)
         EXPECT_EQ(Rooms().cell(1, r), "R" + std::to_string(r)) << r;
+    for (int r = 11; r <= 13; ++r)
+        EXPECT_EQ(Rooms().cell(1, r), "") << r;
 }
 
 TEST_F(UndoRing, StepsShareTheRowsThatDidNotChange) {

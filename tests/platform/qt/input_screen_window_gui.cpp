@@ -1,6 +1,7 @@
 // The input screen in a real window under a display, on the demo model as the program starts: a facade height typed
 // with key events, a block pasted from the system clipboard with Ctrl+V, a column selected by its head and a step
-// taken back with Ctrl+Z, each read back through the model. Screenshot: screenshots/inputform_demo.png.
+// taken back with Ctrl+Z, each read back through the model; cells typed and left with Tab, each one undo step.
+// Screenshot: screenshots/inputform_demo.png.
 #include "app/createforms.h"
 #include "common/program_windows.h"
 #include "common/tempdir.h"
@@ -133,6 +134,38 @@ TEST_F(InputScreenWindow, EditedByKeysAndPastedFromTheSystemClipboard) {
     ASSERT_NE(o, nullptr);
     EXPECT_GT(std::abs(o->breed - 2.5), 1e-6);
     EXPECT_TRUE(w->grab().save("screenshots/inputform_edited.png"));
+}
+
+// Tab leaves a cell for the next one, whether its editor is open or not: each typed cell is one undo step, and
+// Ctrl+Z right after takes back the last one alone.
+TEST_F(InputScreenWindow, TabMovesOnAndEachTypedCellIsOneUndoStep) {
+    inputform->show();
+    qtfe::FormWindow* w = frontEnd->windowOf(*inputform);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 10000));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 10000));
+    ui::StringGrid& g = inputform->StringGrid2;
+    const std::string hoek = g.cell(7, 2);
+    Click(g, 6, 2);
+    const int stap = undopositie;
+    Keys("7.5");
+    ASSERT_TRUE(g.editorMode());
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(g.cell(6, 2), "7.5");
+    EXPECT_EQ(g.col(), 7);
+    EXPECT_FALSE(g.editorMode());
+    EXPECT_EQ(undopositie, stap % 100 + 1);
+    Keys("80");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(g.cell(7, 2), "80");
+    EXPECT_EQ(g.col(), 8);
+    EXPECT_EQ(undopositie, (stap + 1) % 100 + 1);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(g.col(), 7);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g.cell(7, 2), hoek);
+    EXPECT_EQ(g.cell(6, 2), "7.5");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The main window's scenario grid on screen: the result colours reach the view, and keys typed into the view and
-// its cell editor take the grid's own paths (Enter moves on while editing, Esc puts the old text back, Insert
-// opens a row).
+// its cell editor take the grid's own paths (Enter moves on while editing, Tab moves on and closes the editor, Esc
+// puts the old text back, Insert opens a row).
 #include "app/createforms.h"
 #include "common/program_windows.h"
 #include "forms/form1.h"
@@ -86,6 +86,32 @@ TEST_F(ScenarioGrid, EnterInTheCellEditorMovesOnAndKeepsEditingAndEscRestores) {
     QApplication::processEvents();
     EXPECT_FALSE(g.editorMode());
     EXPECT_EQ(g.cell(5, 2), "3");
+}
+
+// Tab in the cell editor leaves the cell for the next one with the editor closed, the typed text one undo step;
+// Shift+Tab goes back.
+TEST_F(ScenarioGrid, TabInTheCellEditorMovesOnAndTheEditIsOneUndoStep) {
+    ui::StringGrid& g = Form1->StringGrid0;
+    g.focusCell(4, 2);
+    view->setFocus();
+    const int stap = undopositie;
+    QTest::keyClick(view, Qt::Key_7); // typing opens the editor
+    ASSERT_NE(view->cellEditor(), nullptr);
+    QTest::keyClick(view->cellEditor(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(g.cell(4, 2), "7");
+    EXPECT_EQ(g.col(), 5);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_FALSE(g.editorMode());
+    EXPECT_EQ(view->cellEditor(), nullptr);
+    EXPECT_EQ(undopositie, stap % 100 + 1);
+    QTest::keyClick(view, Qt::Key_Backtab);
+    QApplication::processEvents();
+    EXPECT_EQ(g.col(), 4);
+    EXPECT_EQ(undopositie, stap % 100 + 1);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(g.cell(4, 2), "");
 }
 
 TEST_F(ScenarioGrid, InsertTypedIntoTheViewOpensARow) {
