@@ -697,6 +697,31 @@ TEST_F(IfcCompletion, TheChecksOfItsJoinsNameAChordRunOnAlongAnotherFaceAndABrok
     }
 }
 
+// multijoin.ifc, six walls of a real model whose path connections join several walls at one point: #2310 (y = -5.726,
+// 0.3 thick) meets #872 at its west end, #787, #2165 and the end of #953 at its east end, and #1300 along its path.
+// Every join holds: #872, #953, #1300 and #2165 end on #2310's facade line (y = -5.876), #787 on #2165's
+// (x = -1.624), #2310 keeps its ends; nothing is named.
+TEST_F(IfcCompletion, WallsJoinedSeveralAtOnePointMeetWhereTheirFacadesCross) {
+    qvtest::TempDir map{"qv_ifcmeervoud"};
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("multijoin.ifc")));
+    const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+    EXPECT_EQ(IfcImportAfronden(ifcuitkomst, Facades(), Openings()), std::vector<std::string>{});
+    EXPECT_EQ(controle.Na(Facades()).fout, "");
+    const struct {
+        int nr;
+        double x, y; // an end of its facade after the joins
+    } einden[] = {{2310, -11.849, -5.876}, {872, -11.849, -5.876}, {2310, -1.924, -5.876}, {953, -1.699, -5.876},
+                  {2165, -1.624, -5.876},  {787, -1.624, -5.800},  {1300, -6.624, -5.876}};
+    for (const auto& e : einden) {
+        SCOPED_TRACE(e.nr);
+        const int rij = qvtest::IfcWandRij(Facades(), e.nr);
+        ASSERT_GT(rij, 0);
+        const auto [x, y] = IfcNaasteEinde(Facades(), rij, e.x, e.y);
+        EXPECT_NEAR(x, e.x, 0.0015);
+        EXPECT_NEAR(y, e.y, 0.0015);
+    }
+}
+
 // A wall placed beyond the grids' range (1e12 mm, offset.ifc's wall at (1E12, 1E12, 0)): the model could not read its
 // row, so the conversion skips it and says why; no facade comes at the origin.
 TEST_F(IfcCompletion, AWallBeyondTheGridsRangeIsSkippedWithItsReason) {
