@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace qvtest {
@@ -46,8 +47,11 @@ public:
                 continue;
             const std::vector<std::string> namen =
                 p.BoogGevels.empty() ? std::vector<std::string>{p.VeltroGevelNaam} : p.BoogGevels;
+            int vorige = 0; // the facade of the previous chord
             for (std::size_t j = 0; j < namen.size(); ++j) {
                 const int k = index.Zoek(namen[j]);
+                if (k > 0 && vorige > 0 && k != vorige) ketens_.emplace_back(vorige, k);
+                vorige = k;
                 if (k < 1) continue;
                 const qv::Tgevel& model = qv::gevels[static_cast<std::size_t>(k)];
                 const auto [it, nieuw] = perGevel.try_emplace(k, gevels_.size());
@@ -74,6 +78,10 @@ public:
                 if (g.rij > 0 && g.eindig && g.leesbaar)
                     OpVlak(p, p.BoogGevels.empty() ? -1 : static_cast<int>(j), model, gevelgrid, g);
             }
+        }
+        for (auto& [a, b] : ketens_) {
+            a = static_cast<int>(perGevel.at(a));
+            b = static_cast<int>(perGevel.at(b));
         }
         for (Gevel& g : gevels_) {
             if (g.vlak.size() != 1) continue;
@@ -153,6 +161,21 @@ public:
                 }
             }
         }
+        // A curved wall's consecutive chords that meet on their face keep meeting: only the ends at the wall's ends
+        // take part in joins.
+        for (const auto& [i, j] : ketens_) {
+            const Gevel &g = gevels_[static_cast<std::size_t>(i)], &h = gevels_[static_cast<std::size_t>(j)];
+            if (!g.gelezen || !h.gelezen) continue;
+            Lijn ng, nh;
+            if (!Eindig(gevelgrid, g.rij, &ng) || !Eindig(gevelgrid, h.rij, &nh)) continue;
+            const double schaal = std::max({std::fabs(ng.ax), std::fabs(ng.ay), std::fabs(ng.bx), std::fabs(ng.by)});
+            if (!(Raken(g.vlak[0].lijn, h.vlak[0].lijn) <= 2 * kAfronding + 1e-12 * schaal)) continue;
+            if (!(Raken(ng, nh) <= 4 * kAfronding + 1e-12 * schaal)) {
+                u.fout = "gevel " + g.naam + ": raakt " + h.naam + " van dezelfde gebogen wand niet meer (" +
+                         Getal(Raken(ng, nh)) + " m)";
+                return u;
+            }
+        }
         return u;
     }
 
@@ -195,6 +218,11 @@ private:
         return true;
     }
     static std::string Getal(double v) { return std::to_string(v); }
+    // How near two lines come at their ends: the least distance between an end of one and an end of the other.
+    static double Raken(const Lijn& p, const Lijn& q) {
+        return std::min({std::hypot(p.ax - q.ax, p.ay - q.ay), std::hypot(p.ax - q.bx, p.ay - q.by),
+                         std::hypot(p.bx - q.ax, p.by - q.ay), std::hypot(p.bx - q.bx, p.by - q.by)});
+    }
     // A plan vector (the grid's x, y) of unit length; zero when it has no length.
     static void Eenheid(double& x, double& y) {
         const double l = std::hypot(x, y);
@@ -316,7 +344,8 @@ private:
     // does, or a facade's line is not known, that of any wall of the import may. A join that a path connection asks
     // for between walls that touch (each end within both thicknesses plus 0.1 m of the other's facade) reaches the
     // faces' meeting point however sharp the angle: at most both thicknesses plus 0.1 m over the sine of the angle
-    // between the two lines (no join is made under 1 degree).
+    // between the two lines (no join is made under 1 degree), where that point lies beyond both facades' ends or
+    // within both.
     double Grens(const Gevel& g, double x, double y) const {
         double ander = -1.0, dikste = 0.0, scherp = 0.0;
         const Lijn& eigen = g.vlak[0].lijn;
@@ -340,7 +369,16 @@ private:
             const double schaal = std::max({std::fabs(x), std::fabs(y), std::fabs(l.ax), std::fabs(l.ay)});
             if (!(afstand <= kAfronding * (2 + std::fabs(1 - t) + std::fabs(t)) + 1e-12 * schaal)) continue;
             ander = std::max(ander, q.dikte);
-            if (lengte > 0 && glengte > 0) {
+            // Past that limit only where the faces meet: the end beyond its facade's end and beyond q's facade, or
+            // within both (a join that shortens it). An end beyond its own facade and within q's, or the other way
+            // round, belongs to faces that are offset, not meeting, and keeps the limit. Near an end (the rounding
+            // of the rows) either holds.
+            const double tg = glengte > 0 ? ((x - eigen.ax) * gx + (y - eigen.ay) * gy) / glengte : 0.0;
+            const double mg = glengte > 0 ? 5 * kAfronding / glengte : 0.0,
+                         mq = lengte > 0 ? 5 * kAfronding / lengte : 0.0;
+            const bool gBinnen = tg > -mg && tg < 1 + mg, gBuiten = tg < mg || tg > 1 - mg;
+            const bool qBinnen = t > -mq && t < 1 + mq, qBuiten = t < mq || t > 1 - mq;
+            if (lengte > 0 && glengte > 0 && ((gBuiten && qBuiten) || (gBinnen && qBinnen))) {
                 // The angle less what the rounding of both rows may turn them.
                 const double sinus = std::fabs(gx * dy - gy * dx) / lengte;
                 const double s = std::max(sinus - 2 * kAfronding / glengte - 2 * kAfronding / lengte, std::sin(kGraad));
@@ -351,6 +389,9 @@ private:
     }
 
     std::vector<Gevel> gevels_;
+    // Consecutive chords of a curved wall, as indices in gevels_ (facade numbers of the model while the constructor
+    // runs).
+    std::vector<std::pair<int, int>> ketens_;
 };
 
 } // namespace qvtest

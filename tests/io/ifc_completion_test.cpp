@@ -3,6 +3,8 @@
 // conversion writes them; the IFC tables are filled directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -489,13 +491,15 @@ TEST_F(IfcCompletion, AFacetedWallWithAnAxisJoinsAtASharpCornerByItsPathConnecti
 
 // Where the limit of the joins still holds: a sharp join the path connection asks for reaches the faces' meeting
 // point where one wall meets the other along its path too; the limit (the thicker wall's thickness plus 0.1 m)
-// stays for walls nearly in line whose facades lie on different faces (their lines cross ever farther off), for
-// connected walls that do not touch, and for walls joined by the nearness of their ends, and such a join is named.
+// stays for walls nearly in line whose facades lie on different faces (their lines cross ever farther off), also
+// where one of them stays whole because that crossing lies within it, for connected walls that do not touch, and
+// for walls joined by the nearness of their ends, and such a join is named.
 TEST_F(IfcCompletion, TheLimitOfTheJoinsHoldsOnlyWhereNoFacesMeet) {
     using S = IFCVerbindingssoort;
     const double hoek = std::atan(0.5), s = 0.16, c = std::cos(hoek), z = std::sin(hoek);
     const double scherp = s / std::tan(hoek / 2); // 0.678
     const double in3 = 5 * std::tan(3 * std::numbers::pi / 180);
+    const double c7 = 5 * std::cos(7.5 * std::numbers::pi / 180), z7 = 5 * std::sin(7.5 * std::numbers::pi / 180);
     const struct {
         const char* wat;
         bool as;
@@ -516,6 +520,18 @@ TEST_F(IfcCompletion, TheLimitOfTheJoinsHoldsOnlyWhereNoFacesMeet) {
          5 + s * z + scherp * c,
          s},
         {"nearly in line, on different faces", true, {0, 0, 5, 0}, {10, in3, 5, 0}, S::Eind, S::Eind, false, 5, 0},
+        // The first wall's facade on its north face, the second's on its south face: their lines cross 2.4 m along
+        // the second wall, beyond the first's end, and the second so stays whole where the file does not say which
+        // ends meet.
+        {"nearly in line, on different faces, one staying whole",
+         true,
+         {5, 0, 0, 0},
+         {5, 0, 5 + c7, z7},
+         S::Onbekend,
+         S::Onbekend,
+         false,
+         5,
+         0},
         {"not touching", true, {0, 0, 5, 0}, {7 - 5 * c, 5 * z, 7, 0}, S::Eind, S::Eind, false, 7, 0},
         {"joined by nearness", false, {0, 0, 5, 0}, {5, 0, 5 - 5 * c, 5 * z}, S::Onbekend, S::Onbekend, false, 5, 0},
     };
@@ -542,6 +558,167 @@ TEST_F(IfcCompletion, TheLimitOfTheJoinsHoldsOnlyWhereNoFacesMeet) {
             EXPECT_NEAR(x, g.x, 0.0015);
             EXPECT_NEAR(y, g.y, 0.0015);
         }
+    }
+}
+
+// roundcorner.ifc, a rounded corner as a real model writes it: #619 along y = 6.125 from x = 0 to 5, #527 along
+// x = 6.125 from y = 0 to 5, and #875 between them, a quarter circle of axis radius 1.125 about (5, 5) from (6.125, 5)
+// to (5, 6.125), read as six chords IFC875a to IFC875f; 0.25 thick, all three connected by path connections that do
+// not name their ends. Nothing turned, #619's facade goes to its outer face (y = 6.25), #527's and the chords' to the
+// side of the centre (x = 6.0, radius 1.0); turned all, to the other faces. Either way the last chord's line crosses
+// #619's facade line 1.9 m off, beyond the chord's end and within #619: the faces are offset, not meeting, so that
+// join is skipped and named once the model is drawn. Every facade spans its wall on its face, and none runs over
+// another.
+TEST_F(IfcCompletion, ACurvedWallsLastChordIsNotJoinedAlongTheFaceOfTheWallItContinues) {
+    constexpr double kGraden = std::numbers::pi / 180;
+    const struct {
+        const char* wat;
+        bool gedraaid;
+        double y619, x527, straal; // the faces the facades lie on
+    } gevallen[] = {{"as written", false, 6.25, 6.0, 1.0}, {"all turned", true, 6.0, 6.25, 1.25}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TearDown();
+        SetUp();
+        qvtest::TempDir map{"qv_ifcrond"};
+        ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("roundcorner.ifc")));
+        // The walls' ends on the faces the facades lie on: the straight walls', then the chords' at 15 degrees.
+        std::vector<std::pair<std::string, std::array<double, 4>>> wanden = {{"IFC619", {0, g.y619, 5, g.y619}},
+                                                                             {"IFC527", {g.x527, 0, g.x527, 5}}};
+        for (int k = 0; k < 6; ++k) {
+            const double h0 = 15 * k * kGraden, h1 = 15 * (k + 1) * kGraden;
+            wanden.push_back({std::string("IFC875") + static_cast<char>('a' + k),
+                              {5 + g.straal * std::cos(h0), 5 + g.straal * std::sin(h0), 5 + g.straal * std::cos(h1),
+                               5 + g.straal * std::sin(h1)}});
+        }
+        std::vector<int> rijen;
+        for (const auto& [naam, einden] : wanden) {
+            const int k = ZoekGevel(naam);
+            ASSERT_GT(k, 0) << naam;
+            rijen.push_back(gevels[static_cast<std::size_t>(k)].gridindex);
+        }
+        const Cells laatste = Facades().rowCells(rijen.back());
+        EXPECT_EQ(Cells(laatste.begin() + 1, laatste.begin() + 10),
+                  (Cells{"IFC875f", "5.000", "6.125", "5.291", "6.087", "3.000", "90.000", "0.000", "0.250"}))
+            << "the last chord as the conversion writes it";
+        if (g.gedraaid) {
+            for (int rij : rijen) {
+                Cells c = Facades().rowCells(rij);
+                std::swap(c[2], c[4]);
+                std::swap(c[3], c[5]);
+                Facades().setRowCells(rij, c);
+            }
+            GridsToModel();
+        }
+        const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+        IFCcontrolform->show();
+        IFCcontrolform->btnAfronden.click();
+        EXPECT_EQ(controle.Na(Facades()).fout, "");
+        EXPECT_EQ(ui::Headless().messageCount(), 1);
+        const auto* melding = ui::Headless().lastMessage();
+        EXPECT_EQ(melding != nullptr ? melding->text : std::string(),
+                  std::string(IFCNietAangeslotenTekst) + " IFC619 - IFC875f");
+
+        // Each facade from one end of its wall to the other on its face, within the rounding of the rows.
+        std::vector<std::array<double, 4>> na;
+        for (std::size_t w = 0; w < wanden.size(); ++w) {
+            const auto& [naam, e] = wanden[w];
+            SCOPED_TRACE(naam);
+            const int rij = rijen[w];
+            na.push_back({Num(Facades().cell(2, rij)), Num(Facades().cell(3, rij)), Num(Facades().cell(4, rij)),
+                          Num(Facades().cell(5, rij))});
+            for (int eind = 0; eind < 2; ++eind) {
+                const auto [x, y] = IfcNaasteEinde(Facades(), rij, e[2 * eind], e[2 * eind + 1]);
+                EXPECT_NEAR(x, e[2 * eind], 0.002);
+                EXPECT_NEAR(y, e[2 * eind + 1], 0.002);
+            }
+        }
+        // No facade runs over another: two meet, if at all, at an end of both.
+        const auto opLijnstuk = [](double px, double py, const std::array<double, 4>& l) {
+            const double dx = l[2] - l[0], dy = l[3] - l[1],
+                         t = ((px - l[0]) * dx + (py - l[1]) * dy) / (dx * dx + dy * dy);
+            const double tc = std::clamp(t, 0.0, 1.0);
+            return std::hypot(px - l[0] - tc * dx, py - l[1] - tc * dy) < 0.002 &&
+                   std::hypot(px - l[0], py - l[1]) > 0.002 && std::hypot(px - l[2], py - l[3]) > 0.002;
+        };
+        const auto kruisen = [](const std::array<double, 4>& p, const std::array<double, 4>& q) {
+            const auto zijde = [](const std::array<double, 4>& l, double x, double y) {
+                return (l[2] - l[0]) * (y - l[1]) - (l[3] - l[1]) * (x - l[0]);
+            };
+            return zijde(p, q[0], q[1]) * zijde(p, q[2], q[3]) < -1e-9 &&
+                   zijde(q, p[0], p[1]) * zijde(q, p[2], p[3]) < -1e-9;
+        };
+        for (std::size_t i = 0; i < na.size(); ++i)
+            for (std::size_t j = 0; j < na.size(); ++j) {
+                if (i == j) continue;
+                EXPECT_FALSE(kruisen(na[i], na[j])) << wanden[i].first << " crosses " << wanden[j].first;
+                EXPECT_FALSE(opLijnstuk(na[i][0], na[i][1], na[j]) || opLijnstuk(na[i][2], na[i][3], na[j]))
+                    << wanden[i].first << " ends on " << wanden[j].first;
+            }
+    }
+}
+
+// The checks of the completion that the fuzz target makes name a curved wall's last chord moved on along the face of
+// the wall it continues (the faces offset, so the limit holds however sharp the angle), and a chord whose end no
+// longer meets the next chord's.
+TEST_F(IfcCompletion, TheChecksOfItsJoinsNameAChordRunOnAlongAnotherFaceAndABrokenChain) {
+    qvtest::TempDir map{"qv_ifcrondcontrole"};
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("roundcorner.ifc")));
+    const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+    Afronden();
+    ASSERT_EQ(controle.Na(Facades()).fout, "");
+    const int rij = Gevel("IFC875f").gridindex;
+    const Cells af = Facades().rowCells(rij);
+    // Its end a at the wall's end (5.0, 6.0), its end b where it meets IFC875e.
+    ASSERT_EQ(af[2], "5.000");
+    ASSERT_EQ(af[3], "6.000");
+    const double ax = Num(af[2]), ay = Num(af[3]), bx = Num(af[4]), by = Num(af[5]);
+    const double l = std::hypot(bx - ax, by - ay), ux = (bx - ax) / l, uy = (by - ay) / l;
+    const double terug = (6.25 - ay) / uy; // along its line to IFC619's facade line y = 6.25: 1.9 m back
+    ASSERT_NEAR(terug, -1.92, 0.01);
+    const struct {
+        const char* wat;
+        Cells einden; // LO_X, LO_Y, RO_X, RO_Y
+        std::string fout;
+    } gevallen[] = {
+        {"its end at IFC619's facade line",
+         {F(ax + terug * ux), F(ay + terug * uy), af[4], af[5]},
+         "gevel IFC875f: einde a "},
+        {"its end at IFC875e moved 0.2 m on",
+         {af[2], af[3], F(bx + 0.2 * ux), F(by + 0.2 * uy)},
+         "gevel IFC875e: raakt IFC875f "},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Cells cellen = af;
+        std::copy(g.einden.begin(), g.einden.end(), cellen.begin() + 2);
+        Facades().setRowCells(rij, cellen);
+        EXPECT_EQ(controle.Na(Facades()).fout.substr(0, g.fout.size()), g.fout);
+    }
+}
+
+// multijoin.ifc, six walls of a real model whose path connections join several walls at one point: #2310 (y = -5.726,
+// 0.3 thick) meets #872 at its west end, #787, #2165 and the end of #953 at its east end, and #1300 along its path.
+// Every join holds: #872, #953, #1300 and #2165 end on #2310's facade line (y = -5.876), #787 on #2165's
+// (x = -1.624), #2310 keeps its ends; nothing is named.
+TEST_F(IfcCompletion, WallsJoinedSeveralAtOnePointMeetWhereTheirFacadesCross) {
+    qvtest::TempDir map{"qv_ifcmeervoud"};
+    ASSERT_TRUE(qvtest::IfcImporteerTekst(map, qvtest::IfcFixtuurTekst("multijoin.ifc")));
+    const qvtest::IfcAfrondenControle controle(ifcuitkomst, Facades());
+    EXPECT_EQ(IfcImportAfronden(ifcuitkomst, Facades(), Openings()), std::vector<std::string>{});
+    EXPECT_EQ(controle.Na(Facades()).fout, "");
+    const struct {
+        int nr;
+        double x, y; // an end of its facade after the joins
+    } einden[] = {{2310, -11.849, -5.876}, {872, -11.849, -5.876}, {2310, -1.924, -5.876}, {953, -1.699, -5.876},
+                  {2165, -1.624, -5.876},  {787, -1.624, -5.800},  {1300, -6.624, -5.876}};
+    for (const auto& e : einden) {
+        SCOPED_TRACE(e.nr);
+        const int rij = qvtest::IfcWandRij(Facades(), e.nr);
+        ASSERT_GT(rij, 0);
+        const auto [x, y] = IfcNaasteEinde(Facades(), rij, e.x, e.y);
+        EXPECT_NEAR(x, e.x, 0.0015);
+        EXPECT_NEAR(y, e.y, 0.0015);
     }
 }
 

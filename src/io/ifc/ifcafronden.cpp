@@ -22,6 +22,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -455,6 +456,26 @@ public:
         }
         return beste;
     }
+    // Of a wall of several facades, whether its first or last facade `gevel` lies at the wall's end with its end a
+    // (else b): the end its neighbour along the wall does not share, the farther from that neighbour, by the ends
+    // before the joins. Empty for a wall of one facade, and for a facade between others.
+    std::optional<bool> EindAanWand(int wand, int gevel) const {
+        const auto it = gevelsVan_.find(wand);
+        if (it == gevelsVan_.end() || it->second.size() < 2) return std::nullopt;
+        const std::vector<int>& lijst = it->second;
+        int buur = 0;
+        if (gevel == lijst.front())
+            buur = lijst[1];
+        else if (gevel == lijst.back())
+            buur = lijst[lijst.size() - 2];
+        else
+            return std::nullopt;
+        const auto afstand = [&](const TVectorj& e) {
+            const TVectorj a = Voor(buur, true), b = Voor(buur, false);
+            return std::min(std::hypot(e.X - a.X, e.Z - a.Z), std::hypot(e.X - b.X, e.Z - b.Z));
+        };
+        return !(afstand(Voor(gevel, true)) < afstand(Voor(gevel, false)));
+    }
     // The wall of one of these facades, 0 when none.
     int WandVan(int gevel) const {
         const auto it = wandVan_.find(gevel);
@@ -501,8 +522,9 @@ public:
         TVectorj X;
         if (!Kruising(P, Q, X)) return;
         const double grens = std::max(DikteIfcafronden(Product(v.p)), DikteIfcafronden(Product(v.q))) + 0.1;
-        // The end each wall would move: the one the connection names, else the one nearer the crossing.
-        const bool eindP = EindA(kp, Product(v.p), v.soortP, X), eindQ = EindA(kq, Product(v.q), v.soortQ, X);
+        // The end each wall would move: a curved wall's at its end, else the one the connection names, else the one
+        // nearer the crossing.
+        const bool eindP = EindA(kp, v.p, v.soortP, X), eindQ = EindA(kq, v.q, v.soortQ, X);
         const bool blijftP = Blijft(v.p, v.q, v.soortP, kp, eindP, X, grens, partners);
         const bool blijftQ = Blijft(v.q, v.p, v.soortQ, kq, eindQ, X, grens, partners);
         if (blijftP && blijftQ) return;
@@ -537,8 +559,13 @@ private:
         return std::isfinite(X.X) && std::isfinite(X.Z);
     }
     static bool AanBegin(int w, IFCVerbindingssoort soort, int ander) { return JoinAanBegin(w, soort, ander); }
-    // True for the facade's end a, false for b, by the ends as they stood before the joins.
-    bool EindA(int k, const TIFCObject& w, IFCVerbindingssoort soort, const TVectorj& X) const {
+    // True for the facade's end a, false for b, by the ends as they stood before the joins: of a wall of several
+    // facades (a curved wall's chords), the end at the wall's end, since its others meet the next facade already;
+    // else the end the connection names, or the one nearer the crossing.
+    bool EindA(int k, int wand, IFCVerbindingssoort soort, const TVectorj& X) const {
+        if (soort != IFCVerbindingssoort::Pad)
+            if (const std::optional<bool> eind = wandgevels_.EindAanWand(wand, k)) return *eind;
+        const TIFCObject& w = Product(wand);
         TVectorj doel = X;
         if (soort == IFCVerbindingssoort::Begin) doel = IFCcoordsNaarModel(w.WereldBegin);
         if (soort == IFCVerbindingssoort::Eind) doel = IFCcoordsNaarModel(w.WereldEind);
@@ -570,20 +597,30 @@ private:
     }
     // Whether a join that the file's path connection asks for may move its ends past the limit, to the faces'
     // meeting point X: only where the walls touch, and X is where their faces really meet. Where one wall is met
-    // along its path, the other's end touches that wall's facade (within both thicknesses plus 0.1 m of it, before
-    // the joins). At a corner both ends touch each other so, and X lies beyond both ends or within both: the faces
-    // of a corner, outside or inside, however sharp. Where X lies beyond one end and within the other, the faces
-    // are offset, not meeting (walls nearly in line whose facades lie on different faces, or of different
-    // thickness): their lines cross ever farther off as the walls come closer to parallel, and the limit holds.
-    // An end so moved lies within (both thicknesses + 0.1 m) / sin(angle) of where it stood.
+    // along its path (or stays whole), the other's end touches that wall's facade (within both thicknesses plus
+    // 0.1 m of it, before the joins). At a corner both ends touch each other so. Then X must lie beyond the moving
+    // end and beyond the other wall's end (beyond either end of a wall that stays), or within both: the faces of a
+    // corner, outside or inside, however sharp, or of a wall ending against another's face. Where X lies beyond
+    // one end and within the other wall, the faces are offset, not meeting (walls nearly in line whose facades lie
+    // on different faces or are of different thickness, a curved wall's last chord running on along the face of
+    // the wall it continues): their lines cross ever farther off as the walls come closer to parallel, and the
+    // limit holds. An end so moved lies within (both thicknesses + 0.1 m) / sin(angle) of where it stood.
     bool Verder(const Aansluiting& v, int kp, int kq, bool eindP, bool eindQ, bool blijftP, bool blijftQ,
                 const TVectorj& X) const {
         const double raak = DikteIfcafronden(Product(v.p)) + DikteIfcafronden(Product(v.q)) + 0.1;
         const TVectorj eP = wandgevels_.Voor(kp, eindP), eQ = wandgevels_.Voor(kq, eindQ);
-        if (blijftP) return TotLijnstuk(eQ, wandgevels_.Voor(kp, true), wandgevels_.Voor(kp, false)) <= raak;
-        if (blijftQ) return TotLijnstuk(eP, wandgevels_.Voor(kq, true), wandgevels_.Voor(kq, false)) <= raak;
-        if (!(Distance2(eP, eQ) <= raak)) return false;
-        const double p = Naar(kp, eindP, X), q = Naar(kq, eindQ, X);
+        if (blijftP) {
+            if (!(TotLijnstuk(eQ, wandgevels_.Voor(kp, true), wandgevels_.Voor(kp, false)) <= raak)) return false;
+        } else if (blijftQ) {
+            if (!(TotLijnstuk(eP, wandgevels_.Voor(kq, true), wandgevels_.Voor(kq, false)) <= raak)) return false;
+        } else if (!(Distance2(eP, eQ) <= raak)) {
+            return false;
+        }
+        // How far X lies beyond the end that moves; of a wall that stays, beyond the nearer of its ends.
+        const auto voorbij = [&](int k, bool eindA, bool blijft) {
+            return blijft ? std::max(Naar(k, true, X), Naar(k, false, X)) : Naar(k, eindA, X);
+        };
+        const double p = voorbij(kp, eindP, blijftP), q = voorbij(kq, eindQ, blijftQ);
         return (p > 0 && q > 0) || (p < 0 && q < 0);
     }
     // How far X lies beyond the facade's end (negative: within the facade), by its ends before the joins.

@@ -33,11 +33,13 @@ int IfcGevelsNaarBuitenvlak(const IfcWandenUitkomst& uitkomst, ui::StringGrid& g
 // facade line; of three walls meeting at a point, the two in one line stay), such walls that no connection names
 // by the nearness of their facade ends (0.5 m), and walls without an axis by that nearness to any wall of the
 // import. A join moves a facade end along the facade's own line only, so that every facade stays straight on the
-// wall face it lies on. Facades parallel within 1 degree are never joined, nor is a join that would turn a facade
-// around. A join moves an end no farther than the thicker wall's thickness plus 0.1 m from where it stood before the
-// joins, except one that a path connection asks for between walls that touch there: it reaches the faces' meeting
-// point however sharp the angle, unless that point lies beyond one wall's end and within the other's (faces offset
-// rather than meeting, as of walls nearly in line). Returns the pairs of facade names whose join was skipped
+// wall face it lies on; a curved wall joins by the ends of its first and last facades that lie at its ends, its
+// facades keep meeting each other. Facades parallel within 1 degree are never joined, nor is a join that would turn
+// a facade around. A join moves an end no farther than the thicker wall's thickness plus 0.1 m from where it stood
+// before the joins, except one that a path connection asks for between walls that touch there: it reaches the faces'
+// meeting point however sharp the angle, unless that point lies beyond one wall's end and within the other (faces
+// offset rather than meeting, as of walls nearly in line, or a curved wall's last chord along the face of the wall it
+// continues), also where one of the walls stays whole. Returns the pairs of facade names whose join was skipped
 // ("IFC12 - IFC14").
 std::vector<std::string> IfcWandenAansluiten(const IfcWandenUitkomst& uitkomst, ui::StringGrid& gevelgrid,
                                              ui::StringGrid& openinggrid);
