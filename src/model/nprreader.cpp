@@ -136,7 +136,8 @@ std::string PrefixWoorden(const std::string& lijst, const std::string& prefix) {
 
 // The text with the prefix before its first character that is not a blank; a blank text stays as it is.
 std::string PrefixVoorNaam(const std::string& tekst, const std::string& prefix) {
-    const auto begin = std::find_if(tekst.begin(), tekst.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+    const auto begin =
+        std::find_if(tekst.begin(), tekst.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
     if (begin == tekst.end()) {
         return tekst;
     }
@@ -159,7 +160,8 @@ std::string PrefixSamenstelling(const std::string& cel, const std::string& prefi
     std::size_t begin = 0;
     for (;;) {
         const std::size_t plus = leden.find('+', begin);
-        uit += PrefixVoorNaam(leden.substr(begin, plus == std::string::npos ? std::string::npos : plus - begin), prefix);
+        uit +=
+            PrefixVoorNaam(leden.substr(begin, plus == std::string::npos ? std::string::npos : plus - begin), prefix);
         if (plus == std::string::npos) {
             break;
         }

@@ -180,7 +180,8 @@ TEST_F(SeriesRuns, AStepWhoseFireGotNoFireModelWritesNoFiguresOfTheFire) {
         EXPECT_EQ(rij[14], "14.5");
         const std::vector<std::string> figuren(rij.begin() + 15, rij.begin() + 20);
         const std::vector<std::string> verwacht =
-            brandmodel ? std::vector<std::string>{"1.25", "0.50", "0.75", "800.0", "500.0"} : std::vector<std::string>(5);
+            brandmodel ? std::vector<std::string>{"1.25", "0.50", "0.75", "800.0", "500.0"}
+                       : std::vector<std::string>(5);
         EXPECT_EQ(figuren, verwacht);
     }
 }

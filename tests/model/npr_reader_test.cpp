@@ -403,17 +403,13 @@ TEST_F(NprReader, InsertAppendsRowsWithThePrefix) {
 // before each of them, in every form the cell takes, and a read without insert leaves the cell as it was.
 TEST_F(NprReader, InsertPrefixesTheStoreysAndTheAliasOfTheCompositionCell) {
     const std::pair<std::string, std::string> cellen[] = {
-        {"A+B", "XA + XB"},
-        {"A + B:Hal", "XA + XB:XHal"},
-        {"Hal", "XHal"},
-        {"A+B+C:", "XA + XB + XC:"},
-        {"A+B:Hal:rest", "XA + XB:XHal:rest"},
-        {"", ""},
+        {"A+B", "XA + XB"},          {"A + B:Hal", "XA + XB:XHal"},         {"Hal", "XHal"},
+        {"A+B+C:", "XA + XB + XC:"}, {"A+B:Hal:rest", "XA + XB:XHal:rest"}, {"", ""},
     };
     Bestand b;
-    for (const auto& [cel, verwacht] : cellen)
+    for (const auto& cel : cellen)
         b.brandruimtes.push_back({"K" + std::to_string(b.brandruimtes.size() + 1), "10", "10", "3", "nee", "0",
-                                  "brandruimte", "60", "0", cel, ""});
+                                  "brandruimte", "60", "0", cel.first, ""});
     const fs::path p = dir_ / "samen.npr";
     SchrijfBestand(p, b);
     for (const bool invoegen : {false, true}) {
