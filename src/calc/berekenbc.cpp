@@ -315,6 +315,9 @@ void CombineerVerdiepingen(int b) {
 
 void CheckEnBereken(const std::string& naam, const std::string& versie, bool semidicht) {
     if (naam.empty()) return;
+    // No compartment has the fire model of this build until its fire model has run.
+    for (int c = 1; c <= LaatsteIndex(nrbrandruimten, brandruimtes); ++c)
+        brandruimtes[c].brandmodel = false;
     std::string huidig = naam;
     if (rekenopties.jaartal >= 2020) {
         InitFacetVisitOrder2();

@@ -620,12 +620,15 @@ void calcbrand::DoShowSearchStep() {
 }
 
 void calcbrand::DoWriteCompartmentColumns() {
-    if (zonderbrand_) {
+    // A row whose fire has no fire model (no fire, or a build that ended before it) shows no figures: there is no
+    // temperature to show, and the other figures belong to it.
+    const bool zonderModel =
+        zonderbrand_ || !GeldigeBrandruimte(gbrand) || !m_->brandruimtes[static_cast<std::size_t>(gbrand)].brandmodel;
+    if (zonderModel) {
         for (int k : {kTf, kR, kCdiepte, kNeutraal, kOpp})
             SetCel(k, gpuntRij, std::string());
         return;
     }
-    if (!GeldigeBrandruimte(gbrand)) return;
     const Tbrandruimte& b = m_->brandruimtes[static_cast<std::size_t>(gbrand)];
     const bool regels6060 = BevatTekst(m_->rekenopties.versie, "NEN6060");
     const bool industrie = b.soort == "industrie";

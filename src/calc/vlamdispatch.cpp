@@ -98,6 +98,7 @@ void BerekenBrand2020(const std::string& naam) {
     for (int k = 1; k <= LaatsteIndex(nrbrandruimten, brandruimtes); ++k) {
         if (!Past(brandruimtes[k], naam)) continue;
         BerekenBrandverloop2020(k);
+        brandruimtes[k].brandmodel = true;
         BouwVlammen(k, [](const TOpening& o) { return KiesVlammodel2020(o); });
     }
 }
@@ -109,6 +110,7 @@ void BerekenBrandVoor2020(const std::string& naam) {
         const double diepte = rekenopties.eff_diepte && b.cdiepte > maxeffdiepte ? maxeffdiepte : b.cdiepte;
         BerekenBrandverloop(b.naam, b.reductie, b.soort, b.opp_eff, b.omtrek, diepte, b.bd, b.bb, b.bH, b.wbtot, b.aw,
                             b.awh, b.Vref, b.red_factor, b.Tf, b.R, b.R_fbc);
+        b.brandmodel = true;
         BouwVlammen(k, [](const TOpening& o) { return KiesVlammodelVoor2020(o, rekenopties.versie); });
     }
 }

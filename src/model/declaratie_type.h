@@ -288,6 +288,9 @@ struct Tbrandruimte {
     double R = 0.0;
     double R_fbc = 0.0;
     double Tf = 0.0;
+    // The fire model gave Tf and R in the latest build of a fire: false for a compartment that was not built as a
+    // fire, or whose build stopped before its fire model (a patio or void chosen as the fire, a ring without fire).
+    bool brandmodel = false;
     double red_factor = 0.0;
     double cdiepte = 0.0;
     double aw = 0.0;
@@ -351,6 +354,7 @@ struct Tbrandscenario {
     double terug = 0.0;
     double hoek = 0.0;
     double resultaat = 0.0;
+    // The fire compartment's figures as the row shows them; NaN where its cell is empty (the run computed none).
     double Tf = 0.0;
     double R = 0.0;
     double cdiepte = 0.0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,13 @@ bool LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop,
     }
 }
 
+// A figure of the fire compartment as the run left it in its cell: a blank cell holds none (NaN), other text is read
+// as a number (0 when it is none).
+double FiguurVanCel(const std::string& cel) {
+    if (Trim(cel).empty()) return std::numeric_limits<double>::quiet_NaN();
+    return ParseFloatSafe(cel);
+}
+
 void LeesResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij) {
     sc.alleenoordeel = false;
     if (Trim(Cel(rij, kResultaat)).empty()) {
@@ -93,22 +101,19 @@ void LeesResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij) {
         sc.alleenoordeel = AlleenOordeel(rij);
         sc.resultaat = 999.0; // no result
         sc.commentaar = sc.alleenoordeel ? Cel(rij, kCommentaar) : "niet berekend";
-        sc.Tf = 0.0;
-        sc.R = 0.0;
-        sc.cdiepte = 0.0;
-        sc.neutraal = 0.0;
-        sc.opp_eff = 0.0;
-        sc.opp = 0.0;
+        // Nothing was calculated: no figures either.
+        const double geen = std::numeric_limits<double>::quiet_NaN();
+        sc.Tf = sc.R = sc.cdiepte = sc.neutraal = sc.opp_eff = sc.opp = geen;
         return;
     }
     sc.resultaat = ParseFloatSafe(Cel(rij, kResultaat));
     sc.commentaar = Cel(rij, kCommentaar);
-    sc.Tf = ParseFloatSafe(Cel(rij, kTf));
-    sc.R = ParseFloatSafe(Cel(rij, kR));
-    sc.cdiepte = ParseFloatSafe(Cel(rij, kCdiepte));
-    sc.neutraal = ParseFloatSafe(Cel(rij, kNeutraal));
-    sc.opp_eff = ParseFloatSafe(Cel(rij, kOpp));
-    sc.opp = ParseFloatSafe(Cel(rij, kOpp));
+    sc.Tf = FiguurVanCel(Cel(rij, kTf));
+    sc.R = FiguurVanCel(Cel(rij, kR));
+    sc.cdiepte = FiguurVanCel(Cel(rij, kCdiepte));
+    sc.neutraal = FiguurVanCel(Cel(rij, kNeutraal));
+    sc.opp_eff = FiguurVanCel(Cel(rij, kOpp));
+    sc.opp = sc.opp_eff;
 }
 
 // The main window's scenario grid into rijen, whose rows and texts are kept from the last read, so that a conversion

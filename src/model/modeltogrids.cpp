@@ -21,6 +21,11 @@ std::string F3Modeltogrids(double x) {
     return os::FormatFloat("0.000", x);
 }
 
+// A figure of the fire compartment as its cell shows it: empty where the record holds none (NaN).
+std::string Figuur(const char* patroon, double x) {
+    return std::isnan(x) ? std::string() : os::FormatFloat(patroon, x);
+}
+
 std::string JaNee(bool b) {
     return b ? "ja" : "nee";
 }
@@ -191,11 +196,11 @@ void ScenariosToGrid() {
         grid.setCell(16, row, s.toelichting);
         // A verdict without a number stands in the row as the run left it: no values of the compartment either.
         if (s.alleenoordeel) continue;
-        grid.setCell(11, row, os::FormatFloat("0", s.Tf));
-        grid.setCell(12, row, os::FormatFloat("0.0", s.R));
-        grid.setCell(13, row, F3Modeltogrids(s.cdiepte));
-        grid.setCell(14, row, os::FormatFloat("0.0", s.neutraal));
-        grid.setCell(15, row, os::FormatFloat("0", s.opp_eff));
+        grid.setCell(11, row, Figuur("0", s.Tf));
+        grid.setCell(12, row, Figuur("0.0", s.R));
+        grid.setCell(13, row, Figuur("0.000", s.cdiepte));
+        grid.setCell(14, row, Figuur("0.0", s.neutraal));
+        grid.setCell(15, row, Figuur("0", s.opp_eff));
     }
     grid.endUpdate();
 }

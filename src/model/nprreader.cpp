@@ -134,6 +134,51 @@ std::string PrefixWoorden(const std::string& lijst, const std::string& prefix) {
     return uit;
 }
 
+// The text with the prefix before its first character that is not a blank; a blank text stays as it is.
+std::string PrefixVoorNaam(const std::string& tekst, const std::string& prefix) {
+    const auto begin =
+        std::find_if(tekst.begin(), tekst.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+    if (begin == tekst.end()) {
+        return tekst;
+    }
+    std::string uit(tekst.begin(), begin);
+    uit += prefix;
+    uit.append(begin, tekst.end());
+    return uit;
+}
+
+// The composition cell of a compartment with the prefix before every name it holds: each storey of "A + B" and the
+// alias of "A + B:alias", or the whole cell when it names no storeys (an alias alone, as the conversion reads it).
+// Blanks and anything after a second ":" stay as they are.
+std::string PrefixSamenstelling(const std::string& cel, const std::string& prefix) {
+    if (cel.find('+') == std::string::npos) {
+        return PrefixVoorNaam(cel, prefix);
+    }
+    const std::size_t dubbelepunt = cel.find(':');
+    const std::string leden = cel.substr(0, dubbelepunt);
+    std::string uit;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t plus = leden.find('+', begin);
+        uit +=
+            PrefixVoorNaam(leden.substr(begin, plus == std::string::npos ? std::string::npos : plus - begin), prefix);
+        if (plus == std::string::npos) {
+            break;
+        }
+        uit += '+';
+        begin = plus + 1;
+    }
+    if (dubbelepunt == std::string::npos) {
+        return uit;
+    }
+    const std::size_t volgende = cel.find(':', dubbelepunt + 1);
+    const std::size_t eind = volgende == std::string::npos ? cel.size() : volgende;
+    uit += ':';
+    uit += PrefixVoorNaam(cel.substr(dubbelepunt + 1, eind - dubbelepunt - 1), prefix);
+    uit.append(cel, eind, std::string::npos);
+    return uit;
+}
+
 // Reads one count of a block. The blocks are the file's model: a file that ends before a count is broken.
 int LeesAantal(Regels& f) {
     if (f.Eof()) {
@@ -307,6 +352,9 @@ void LeesBrandruimteBlok(Regels& f, Staging& st, const ui::StringGrid& grid, con
         }
         if (k == 1 && !v.empty()) {
             return prefix + v;
+        }
+        if (k == 10 && !v.empty()) {
+            return PrefixSamenstelling(v, prefix);
         }
         if (k == 11 && !v.empty()) {
             return PrefixWoorden(v, prefix);

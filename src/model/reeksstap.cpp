@@ -139,6 +139,12 @@ void SchrijfReeksUitkomst(Treeksrij& rij, const TReeksuitkomst& u) {
         rij[13] = tegenover ? "5*" : "0.2*";
     }
     rij[14] = os::FormatFloat("0.0", u.zoekwaarde);
+    if (!u.brandmodel) {
+        // No fire model: no temperature, no burning rate and no flame to give figures of.
+        for (int k = 15; k <= 19; ++k)
+            rij[k].clear();
+        return;
+    }
     rij[15] = os::FormatFloat("0.00", u.Zi);
     rij[16] = os::FormatFloat("0.00", u.R);
     rij[17] = os::FormatFloat("0.00", u.R_fbc);
@@ -161,6 +167,7 @@ TReeksuitkomst ReeksUitkomst(const Tmodel& m, double zoekstap, double zoekversch
         u.R = m.brandruimtes[1].R;
         u.R_fbc = m.brandruimtes[1].R_fbc;
         u.Tf = m.brandruimtes[1].Tf;
+        u.brandmodel = m.brandruimtes[1].brandmodel;
     }
     return u;
 }

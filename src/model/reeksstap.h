@@ -46,11 +46,13 @@ struct TReeksuitkomst {
     double R_fbc = 0.0;
     double Tf = 0.0;  // compartment 1, K
     double Toi = 0.0; // opening 1, K
+    // Compartment 1 got its fire model in the step's run; without it there are no figures of the fire.
+    bool brandmodel = false;
 };
 
 // Writes columns 13..19 of a series row from the outcome of its run: column 13 the safe value found (a "*" text
 // where the search ended at its tolerance or its limit), 14 the radiation, 15..19 Zi, R, R_fbc, Tf and Toi (the
-// temperatures in degrees Celsius).
+// temperatures in degrees Celsius); 15..19 empty when the step's fire got no fire model.
 void SchrijfReeksUitkomst(Treeksrij& rij, const TReeksuitkomst& u);
 
 // The outcome of a series step: the given search values with the results of opening 1 and compartment 1 of m (0

@@ -12,6 +12,7 @@
 #include "model/declaratie.h"
 #include "model/gridstomodel.h"
 #include "model/reeksstap.h"
+#include "model/rekenmodel.h"
 #include "platform/ui/application.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/ui/thread.h"
@@ -153,6 +154,35 @@ TEST_F(SeriesRuns, ScenarioAboveOrOpposite) {
         EXPECT_EQ(Scenario(3), g.positie);
         EXPECT_EQ(Scenario(g.offsetkolom), g.offset) << g.tegenover << g.zoek;
         EXPECT_EQ(Scenario(g.offsetkolom == 5 ? 6 : 5), "oud"); // the other offset keeps its text
+    }
+}
+
+// A step whose fire got no fire model has no temperature, burning rate or flame: its row gets the radiation found and
+// no figures of the fire (no Tf of -273.0), where a step with a fire model gets them all.
+TEST_F(SeriesRuns, AStepWhoseFireGotNoFireModelWritesNoFiguresOfTheFire) {
+    Tmodel m;
+    m.nropeningen = 1;
+    m.openingen.resize(2);
+    m.openingen[1].Zi = 1.25;
+    m.openingen[1].Toi = 773.0;
+    m.nrbrandruimten = 1;
+    m.brandruimtes.resize(2);
+    m.brandruimtes[1].R = 0.5;
+    m.brandruimtes[1].R_fbc = 0.75;
+    m.brandruimtes[1].Tf = 1073.0;
+    for (const bool brandmodel : {true, false}) {
+        SCOPED_TRACE(brandmodel);
+        m.brandruimtes[1].brandmodel = brandmodel;
+        Treeksrij rij{};
+        for (int k = 15; k <= 19; ++k)
+            rij[static_cast<std::size_t>(k)] = "oud";
+        SchrijfReeksUitkomst(rij, ReeksUitkomst(m, 2.0, 0.1, 14.5, true));
+        EXPECT_EQ(rij[14], "14.5");
+        const std::vector<std::string> figuren(rij.begin() + 15, rij.begin() + 20);
+        const std::vector<std::string> verwacht =
+            brandmodel ? std::vector<std::string>{"1.25", "0.50", "0.75", "800.0", "500.0"}
+                       : std::vector<std::string>(5);
+        EXPECT_EQ(figuren, verwacht);
     }
 }
 

@@ -297,5 +297,62 @@ TEST_F(ReportVerdict, APatioWhoseRingDoesNotCloseGivesOnlyTheVerdictAndSaysWhere
     }
 }
 
+// A patio chosen as the fire has no fire model: its row gets the refusal and no figures of the fire (no Tf of -273,
+// no R, Deff, Hn or Opp of 0), on screen, in the report of the saved model and after a sort; an industrial
+// compartment as the fire shows Tf and Opp and none of the figures its kind has not (R, Deff, Hn), in the report as
+// on screen; the compartment around the patio keeps all its figures.
+TEST_F(ReportVerdict, AFireWithoutAFigureShowsNoneOnScreenAndInTheReport) {
+    TypePatioModel(kPatioRingGesloten);
+    Scenario(2, {"S02", "KANT#P1", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
+    Scenario(3, {"S03", "Buur", "OK", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"});
+    Rooms().setCell(7, 3, "industrie");
+    SaveAs("kant.npr");
+    ASSERT_TRUE(CalculateAll());
+    const std::vector<std::string> patio = {"99.0", "Fouten in invoer; zie 3Dschermp", "", "", "", "", ""};
+    ASSERT_EQ(GridRow("S02"), patio) << ::testing::PrintToString(ErrorLines());
+    const std::vector<std::string> kant = GridRow("S01");
+    ASSERT_EQ(kant.at(1), "Ok");
+    for (int k = 2; k <= 6; ++k)
+        EXPECT_NE(kant[static_cast<std::size_t>(k)], "") << "column " << k + 9;
+    const std::vector<std::string> industrie = GridRow("S03");
+    ASSERT_NE(industrie.at(0), "99.0") << ::testing::PrintToString(ErrorLines());
+    EXPECT_EQ(industrie.at(2), "671.0") << "944 K";
+    EXPECT_EQ(std::vector<std::string>(industrie.begin() + 3, industrie.begin() + 6), std::vector<std::string>(3));
+    ASSERT_NE(industrie.at(6), "");
+
+    // The model as saved after the run, opened and reported: the patio's row ends at its verdict, the industrial
+    // compartment's row holds Tf and Opp only, KANT's all five.
+    SaveAs("berekend.npr");
+    const std::string pad = dir_.file("berekend.npr");
+    TearDown();
+    SetUp();
+    ui::Headless().scriptFiles({pad});
+    Form1->Open1.click();
+    ASSERT_EQ(GridRow("S02"), patio);
+    const std::vector<std::string> regel = ReportLine("S02");
+    ASSERT_GE(regel.size(), 9u) << ::testing::PrintToString(regel);
+    EXPECT_EQ(regel.back(), "3Dschermp") << ::testing::PrintToString(regel);
+    const std::vector<std::string> regel3 = ReportLine("S03");
+    ASSERT_GE(regel3.size(), 3u) << ::testing::PrintToString(regel3);
+    EXPECT_EQ(std::vector<std::string>(regel3.end() - 3, regel3.end()),
+              (std::vector<std::string>{industrie[1].substr(industrie[1].rfind(' ') + 1), "671.0",
+                                        os::FormatFloat("##0.0", std::stod(industrie[6]))}))
+        << ::testing::PrintToString(regel3);
+    const std::vector<std::string> regel1 = ReportLine("S01");
+    ASSERT_GE(regel1.size(), 6u) << ::testing::PrintToString(regel1);
+    EXPECT_EQ(std::vector<std::string>(regel1.end() - 6, regel1.end() - 5), std::vector<std::string>{"Ok"})
+        << "Tf, R, Deff, Hn and Opp follow the verdict: " << ::testing::PrintToString(regel1);
+
+    // A sort writes the grid again from the records: still no figure where the run gave none.
+    Form1->Sorteerresultaat1Click();
+    EXPECT_EQ(GridRow("S02"), patio);
+    const std::vector<std::string> gesorteerd = GridRow("S03");
+    EXPECT_EQ(std::vector<std::string>(gesorteerd.begin() + 3, gesorteerd.begin() + 6), std::vector<std::string>(3));
+    EXPECT_NE(gesorteerd.at(2), "");
+    const std::vector<std::string> kantGesorteerd = GridRow("S01");
+    for (int k = 2; k <= 6; ++k)
+        EXPECT_NE(kantGesorteerd.at(static_cast<std::size_t>(k)), "") << "column " << k + 9;
+}
+
 } // namespace
 } // namespace qvtest

@@ -1,6 +1,7 @@
 // Scenario grid conversion: counted rows, offsets and results, the edition text, unchanged rows kept, reported
 // offsets, observation points and scene objects of changed rows, and a conversion from another thread.
 #include <atomic>
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -86,12 +87,23 @@ TEST_F(GridToScenarios, EmptyResultMeansNotCalculated) {
     const Tbrandscenario& s = scenarios[1];
     EXPECT_EQ(s.resultaat, 999.0);
     EXPECT_EQ(s.commentaar, "niet berekend");
-    EXPECT_EQ(s.Tf, 0.0);
-    EXPECT_EQ(s.R, 0.0);
+    // Nothing calculated: no figures of the fire either (NaN), whatever the cells held.
+    for (double figuur : {s.Tf, s.R, s.cdiepte, s.neutraal, s.opp_eff, s.opp})
+        EXPECT_TRUE(std::isnan(figuur)) << figuur;
+}
+
+// A figure of the fire that the run left empty is none (NaN), a figure of 0 is 0: a run that computed no figure
+// and one that computed 0 stay apart.
+TEST_F(GridToScenarios, AnEmptyFigureIsNoneAndAZeroIsZero) {
+    Row(1, {"s1", "K", "O1", "Middenmidden"}, {"99.0", "Fouten in invoer; zie 3Dschermp", "", " ", "0.00", "0.00", ""});
+    qv::GridToScenarios();
+    const Tbrandscenario& s = scenarios[1];
+    EXPECT_TRUE(std::isnan(s.Tf));
+    EXPECT_TRUE(std::isnan(s.R));
     EXPECT_EQ(s.cdiepte, 0.0);
     EXPECT_EQ(s.neutraal, 0.0);
-    EXPECT_EQ(s.opp_eff, 0.0);
-    EXPECT_EQ(s.opp, 0.0);
+    EXPECT_TRUE(std::isnan(s.opp_eff));
+    EXPECT_TRUE(std::isnan(s.opp));
 }
 
 // An empty result is a run's verdict only when the row holds what such a run leaves: the verdict and none of the

@@ -24,6 +24,7 @@
 #include "model/checkedlines.h"
 #include "model/declaratie.h"
 #include "model/kolommen.h"
+#include "model/modelservices.h"
 #include "model/nprwriter.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -396,6 +397,35 @@ TEST_F(NprReader, InsertAppendsRowsWithThePrefix) {
     qv::read_inputfile(Fixture("huidig.npr").string(), false);
     EXPECT_EQ(qv::invoegprefix, "");
     EXPECT_EQ(k.rowCount(), 3);
+}
+
+// The composition cell names storeys and an alias, which scenarios may name as their fire: an insert puts the prefix
+// before each of them, in every form the cell takes, and a read without insert leaves the cell as it was.
+TEST_F(NprReader, InsertPrefixesTheStoreysAndTheAliasOfTheCompositionCell) {
+    const std::pair<std::string, std::string> cellen[] = {
+        {"A+B", "XA + XB"},          {"A + B:Hal", "XA + XB:XHal"},         {"Hal", "XHal"},
+        {"A+B+C:", "XA + XB + XC:"}, {"A+B:Hal:rest", "XA + XB:XHal:rest"}, {"", ""},
+    };
+    Bestand b;
+    for (const auto& cel : cellen)
+        b.brandruimtes.push_back({"K" + std::to_string(b.brandruimtes.size() + 1), "10", "10", "3", "nee", "0",
+                                  "brandruimte", "60", "0", cel.first, ""});
+    const fs::path p = dir_ / "samen.npr";
+    SchrijfBestand(p, b);
+    for (const bool invoegen : {false, true}) {
+        SCOPED_TRACE(invoegen);
+        qv::invoegprefix = "X";
+        const int eerste = invoegen ? inputform->StringGrid3.rowCount() : 0;
+        qv::read_inputfile(p.string(), invoegen);
+        for (std::size_t i = 0; i < std::size(cellen); ++i) {
+            const int rij = eerste + static_cast<int>(i) + 1;
+            EXPECT_EQ(inputform->StringGrid3.cell(1, rij), (invoegen ? "XK" : "K") + std::to_string(i + 1));
+            // The conversion writes the cell without blanks, each "+" between two.
+            std::string zonder;
+            qv::SamenstellingOpmaken(cellen[i].first, zonder);
+            EXPECT_EQ(inputform->StringGrid3.cell(10, rij), invoegen ? cellen[i].second : zonder) << cellen[i].first;
+        }
+    }
 }
 
 TEST_F(NprReader, FileCutBeforeItsCheckLineLoadsAndWarns) {

@@ -277,11 +277,15 @@ void PdfScenarioTable() {
         Gewoon();
         TekstPdfreport(180, y, s.commentaar);
         if (s.versie.find("2001") == std::string::npos && s.Tf >= 1e-12) {
-            GetalPdfreport(250, y, "##0.0", s.Tf);
-            GetalPdfreport(260, y, "##0.00", s.R);
-            GetalPdfreport(270, y, "##0.00", s.cdiepte);
-            GetalPdfreport(280, y, "##0.00", s.neutraal);
-            GetalPdfreport(290, y, "##0.0", s.opp_eff);
+            // A figure the run did not compute (NaN: an empty cell) stays empty, as in the grid.
+            const auto figuur = [y](double x, const char* patroon, double waarde) {
+                if (!std::isnan(waarde)) GetalPdfreport(x, y, patroon, waarde);
+            };
+            figuur(250, "##0.0", s.Tf);
+            figuur(260, "##0.00", s.R);
+            figuur(270, "##0.00", s.cdiepte);
+            figuur(280, "##0.00", s.neutraal);
+            figuur(290, "##0.0", s.opp_eff);
         }
     }
 }
