@@ -320,14 +320,17 @@ TEST_F(ReportVerdict, AFireWithoutAFigureShowsNoneOnScreenAndInTheReport) {
     EXPECT_EQ(std::vector<std::string>(industrie.begin() + 3, industrie.begin() + 6), std::vector<std::string>(3));
     ASSERT_NE(industrie.at(6), "");
 
-    // The model as saved after the run, opened and reported: the patio's row ends at its verdict, the industrial
-    // compartment's row holds Tf and Opp only, KANT's all five.
+    // The model as saved after the run, opened, calculated and reported: the patio's row ends at its verdict, the
+    // industrial compartment's row holds Tf and Opp only, KANT's all five.
     SaveAs("berekend.npr");
     const std::string pad = dir_.file("berekend.npr");
     TearDown();
     SetUp();
     ui::Headless().scriptFiles({pad});
     Form1->Open1.click();
+    ASSERT_EQ(GridRow("S02"), patio);
+    // The file keeps the red label of a run with a refused row: its results print after a run of every row.
+    ASSERT_TRUE(CalculateAll());
     ASSERT_EQ(GridRow("S02"), patio);
     const std::vector<std::string> regel = ReportLine("S02");
     ASSERT_GE(regel.size(), 9u) << ::testing::PrintToString(regel);
