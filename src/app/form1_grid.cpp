@@ -52,12 +52,12 @@ void Invoerstap() {
     BewaarInvoerStap(true);
 }
 
-// Tab moves on as Enter in the editor does: to the next column, after the last one to column 1 of the next row (a row
-// added below the last one); Shift+Tab goes back to the previous column, before column 0 to the last column of the
-// row above. The editor closes, as after an arrow key; leaving the cell stores its edit as one undo step.
-void ScenarioTab(ui::StringGrid& g, bool terug) {
-    int col = g.col() + (terug ? -1 : 1);
-    int row = g.row();
+// The cell after the current one, as Enter in the editor and Tab move on: the next column, after the last one column 1
+// of the next row (a row added below the last one); terug (Shift+Tab) goes to the previous column, before column 0 to
+// the last column of the row above. False when there is no such cell (before the first row).
+bool VolgendeCel(ui::StringGrid& g, bool terug, int& col, int& row) {
+    col = g.col() + (terug ? -1 : 1);
+    row = g.row();
     if (col >= g.colCount()) {
         col = 1;
         ++row;
@@ -68,7 +68,15 @@ void ScenarioTab(ui::StringGrid& g, bool terug) {
         col = g.colCount() - 1;
         --row;
     }
-    if (row >= 1) {
+    return row >= 1;
+}
+
+// Tab moves on as Enter in the editor does, Shift+Tab back. The editor closes, as after an arrow key; leaving the cell
+// stores its edit as one undo step.
+void ScenarioTab(ui::StringGrid& g, bool terug) {
+    int col = 0;
+    int row = 0;
+    if (VolgendeCel(g, terug, col, row)) {
         g.focusCell(col, row);
     }
     g.setEditorMode(false);
@@ -250,15 +258,9 @@ void TForm1::StringGrid0KeyPress(ui::KeyPressEvent& e) {
     if (g.selection().right > 0) {
         MarkeerResultatenVerouderd();
     }
-    int col = g.col() + 1;
-    int row = g.row();
-    if (col >= g.colCount()) {
-        col = 1;
-        ++row;
-        if (row >= g.rowCount()) {
-            g.setRowCount(row + 1);
-        }
-    }
+    int col = 0;
+    int row = 0;
+    VolgendeCel(g, false, col, row);
     g.focusCell(col, row);
     g.setEditorMode(true);
     e.consumed = true;

@@ -200,9 +200,6 @@ void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> vid
     if (B.nrVides > 0 && B.nrWintertuinen > 0) {
         MeldRuimte("Brandruimte " + B.naam + " bevat zowel vides als patios. Niet toegestaan. Pas het model aan ", b);
     }
-    if (BevatTekst(B.soort, "2/3")) {
-        LeesSamenstelling(b);
-    }
 }
 
 int OpenRingVanVideOfPatio(int b) {

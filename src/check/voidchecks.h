@@ -11,7 +11,7 @@ namespace qv {
 
 // Rebuilds the vides and wintertuinen (patios) lists of compartment b (whose naam is naam) and checks orientation,
 // kind, height range and patio overlaps; a patio or vide whose ring does not close is left out and its ring reported
-// as the geometry build reports an open ring; reads the storeys of a "2/3" compartment at the end.
+// as the geometry build reports an open ring. The storeys of a "2/3" compartment are read before (LeesSamenstelling).
 void CheckVidesEnPatios(const std::string& naam, int b);
 // The same with the rooms that may be its vides or patios given: VidesEnPatiosVanModel() of the model as it stands.
 void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> videsEnPatios);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/check_messages.h"
+#include "check/compartmentlimits.h"
 #include "check/outline.h"
 #include "check/voidchecks.h"
 #include "model/declaratie.h"
@@ -41,6 +42,7 @@ protected:
         l1 = Room("L1", Rect(0, 0, 20, 20), 0, 3, "brandruimte");
         l2 = Room("L2", Rect(0, 0, 20, 20), 3, 3, "brandruimte");
         qv::brandruimtes[a].samenstelling = "L1 + L2";
+        qv::LeesSamenstelling(a);
         qv::CheckVidesEnPatios("A", a);
         return a;
     }
