@@ -238,6 +238,9 @@ void TForm1::Button4Click() {
     std::string editie = r > 0 ? Trim(StringGrid0.cell(8, r)) : std::string();
     if (editie.empty()) editie = "NEN6068_2020";
     r += 2;
+    // A series that calculates nothing leaves the grid as it was: its row count and the row of the candidates.
+    const int rijenVoor = StringGrid0.rowCount();
+    const std::vector<std::string> rijVoor = r < rijenVoor ? StringGrid0.rowCells(r) : std::vector<std::string>{};
     if (StringGrid0.rowCount() <= r) StringGrid0.setRowCount(r + 1);
     const Tbrandscenario& k = scenariosbewaard[1];
     StringGrid0.setCell(1, r, k.brandruimte);
@@ -251,10 +254,13 @@ void TForm1::Button4Click() {
         reeksgrootte = 0;
         reekspositie = 0;
     }
-    StartserieRun(r);
+    if (StartserieRun(r)) return;
+    if (r < rijenVoor) StringGrid0.setRowCells(r, rijVoor);
+    StringGrid0.setRowCount(rijenVoor);
+    GridToScenarios();
 }
 
-void TForm1::StartserieRun(int r) {
+bool TForm1::StartserieRun(int r) {
     ui::StringGrid& grid = StringGrid0;
     const int c = rijmarkering;
     startserieloopt = true;
@@ -265,25 +271,21 @@ void TForm1::StartserieRun(int r) {
     rekenselectie = grid.selection();
     rekentoprij = grid.topRow();
 
-    // The model as the window holds it with the first candidate in row r, converted and checked once (errors do
-    // not stop it, as in every unattended run); each candidate is that model with its own scenario in row r.
+    // The model as the window holds it with the first candidate in row r, converted and checked once as a run of
+    // that row from the window is, the cells of every candidate included: what would refuse such a run refuses the
+    // series, with the same lines. Each candidate is that model with its own scenario in row r.
     for (int col : {9, 10, 11, 12, 13, 14, 15})
         grid.setCell(col, r, "");
     grid.setSelection({1, r, 1, r});
     beginrij = r;
     eindrij = r;
-    const bool bouwbaar = ModelVoorRun();
-    ernstfout = false;
-    ernstbuitennorm = false;
-    ernstwaarschuwing = false;
-    foutbron.clear();
-    if (!bouwbaar) {
-        for (int col = 0; col < grid.colCount(); ++col)
-            grid.setCell(col, r, "");
+    bool bouwbaar = false;
+    if (!GecontroleerdModelVoorRun(bouwbaar)) {
         startserieloopt = false;
         grid.setSelection(rekenselectie);
-        ui::ShowMessage("Geen scenario\"s, ruimten openingen of gevels aanwezig. Berekening gestaakt");
-        return;
+        grid.setTopRow(rekentoprij);
+        if (!bouwbaar) ui::ShowMessage("Geen scenario\"s, ruimten openingen of gevels aanwezig. Berekening gestaakt");
+        return false;
     }
     const Tmodel basis = RekenKopie(Hoofdmodel(), LeesScenarioGrid());
 
@@ -332,6 +334,7 @@ void TForm1::StartserieRun(int r) {
     grid.setTopRow(rekentoprij);
     // The kept candidates are one step of the model's history.
     if (bewaard > 0) BewaarInvoerStap(true);
+    return true;
 }
 
 void TForm1::Button8Click() {

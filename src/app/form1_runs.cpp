@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/onbewaakt.h"
 #include "calc/calcbrand.h"
@@ -341,7 +343,17 @@ bool TForm1::ModelVoorRun() {
     check.click();
     foutbron = "invoerfout";
     if (RunStopRequested()) return true;
-    if (!ernstfout && !startserieloopt && inputform != nullptr) inputform->check1Click(true);
+    if (!ernstfout && inputform != nullptr) {
+        // The cells a scenario needs filled are required of the scenarios this run calculates only: the rows of the
+        // run and, for a candidate series, every candidate (the series calculates each in the run's row).
+        std::vector<TScenariogebruik> gebruik = ScenariogebruikVanRijen(StringGrid0, beginrij, eindrij);
+        for (int k = 1; startserieloopt && k <= rijmarkering && k < static_cast<int>(scenariosbewaard.size()); ++k) {
+            const Tbrandscenario& kandidaat = scenariosbewaard[static_cast<std::size_t>(k)];
+            gebruik.push_back({kandidaat.brandruimte, kandidaat.opening});
+        }
+        const RunScenariosScope runscenarios(std::move(gebruik));
+        inputform->check1Click(true);
+    }
     if (RunStopRequested()) return true;
     if (!ernstfout) checknum.click();
     if (RunStopRequested()) return true;
@@ -350,6 +362,27 @@ bool TForm1::ModelVoorRun() {
     CheckGevelMaten();
     CheckSubcompartimenten();
     return true;
+}
+
+bool TForm1::GecontroleerdModelVoorRun(bool& bouwbaar) {
+    LeegFoutLijsten(true);
+    nrfouten = 0;
+    zoektolerantie = 0.01;
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    bouwbaar = ModelVoorRun();
+    const bool geweigerd = bouwbaar && (ernstfout || ernstbuitennorm);
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+    // A refusal's list keeps the source of its lines, as a refused run from the window leaves it.
+    if (geweigerd) {
+        ToonFoutLijst();
+        return false;
+    }
+    foutbron.clear();
+    return bouwbaar;
 }
 
 bool TForm1::OnbewaakteStapOpUi(Tmodel& m, const std::function<bool()>& zet) {
@@ -402,7 +435,7 @@ void TForm1::checkClick() {
         if (naam.empty() && opening.empty()) continue;
         // Whole names only: a part of a position or edition name is no position or edition.
         if (!IsEenVan(sc.positie, positienamen))
-            MeldScenario("Positie  " + StringGrid0.cell(3, r) + "  bestaat niet ..", r);
+            MeldScenario(PositieFoutTekst(StringGrid0.cell(3, r), StringGrid0.cell(0, r), r), r);
         if (!IsEenVan(ReplaceAllText(UpperCase(sc.versie), "SEMI", ""), versienamen)) {
             MeldScenario("Versie  " + StringGrid0.cell(8, r) + "  bestaat niet. Maak een keuze uit " +
                              versielijstForm1Runs + " evt. aangevuld met SEMI",

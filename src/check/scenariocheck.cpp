@@ -6,6 +6,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gridchecks.h"
 #include "model/texthelpers.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ void CheckScenario(int scenario) {
 
     if (s.positie.empty() || !BevatTekst(positielijst, s.positie + " ")) {
         ernstfout = true;
-        MeldScenariocheck("Positie  " + s.positie + "  bestaat niet ..", scenario);
+        MeldScenariocheck(PositieFoutTekst(s.positie, s.naam, s.gridindex), scenario);
     }
 
     const std::string versie = ReplaceAllText(UpperCase(s.versie), "SEMI", "");

@@ -299,6 +299,11 @@ public:
     // of the scenario in row beginrij, and the scenario, number, input and dimension checks. False when the model has
     // no scenarios, compartments, openings or facades (nothing is then checked).
     bool ModelVoorRun();
+    // ModelVoorRun on emptied error lists and cleared flags, as a run from the window starts it, for a run that
+    // starts no thread of its own (the candidate series); its answer in bouwbaar. True when the checks let the run go
+    // on; a refusal (an input error or a value outside the standard) shows the error list. The flags are cleared
+    // either way: a warning alone refuses nothing.
+    bool GecontroleerdModelVoorRun(bool& bouwbaar);
 
     // ---- Unattended runs: the batch of files, the variant study and the series, on one worker per core ----
     ui::Gauge BatchGauge{this, "BatchGauge"};            // progress of an unattended mode; hidden at rest
@@ -421,8 +426,10 @@ public:
     int ReeksRun();
     // The candidates scenariosbewaard[1..rijmarkering] calculated on the workers in the model as the window holds
     // it, placed from scenario-grid row `rij` on in candidate order: a candidate whose value exceeds 15 keeps its
-    // row, another one is overwritten by the next (and the last one emptied).
-    void StartserieRun(int rij);
+    // row, another one is overwritten by the next (and the last one emptied). The model is checked first as a run
+    // of row `rij` from the window checks it, each candidate's cells included; false when nothing was calculated
+    // (refused, with the error list shown, or nothing to calculate, with a message).
+    bool StartserieRun(int rij);
     // Columns 1..12 of series rows 1..100 onto the clipboard as tab-separated rows.
     void Button9Click();
     // "startserie": generates the candidates and calculates them on the workers (StartserieRun) from two rows below

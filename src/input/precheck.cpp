@@ -266,7 +266,13 @@ void Tinputform::precheckClick() {
     }
     MeldInvoerfouten(CheckGridColumnYesNo(b, 5, 3));
     MeldInvoerfouten(CheckGridColumnKind(b, 7, 3));
-    if (Form1 != nullptr) MeldInvoerfouten(CheckScenarioCellen(o, b, Form1->StringGrid0));
+    if (Form1 != nullptr) {
+        // A run requires filled only the cells its own scenarios use; every other check takes every scenario row.
+        const std::vector<TScenariogebruik>* run = RunScenarios();
+        const ui::StringGrid& s = Form1->StringGrid0;
+        MeldInvoerfouten(
+            CheckScenarioCellen(o, b, run != nullptr ? *run : ScenariogebruikVanRijen(s, 1, s.rowCount() - 1)));
+    }
     for (int c : {8, 9}) {
         if (RunStopRequested()) return;
         MeldInvoerfouten(CheckGridColumnNumeric(b, c, 3, false));

@@ -2,7 +2,9 @@
 // in `invoerfouten`; the caller lists them before it checks the next column.
 #include "model/gridchecks.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/checkreport.h"
@@ -43,12 +45,21 @@ std::string FindingText(int kind, int row, const std::string& name, const std::s
     return std::to_string(kind) + "#" + std::to_string(row) + "#   " + name + "." + header + "      " + shown + ending;
 }
 
+// The observation positions a scenario may name, as a position's finding lists them.
+const char* const kPositielijst = " Linksboven Linksonder Linksmidden Middenmidden Middenonder Middenboven "
+                                  "Rechtsboven Rechtsonder Rechtsmidden Tegenover Hellend";
+
+// A scenario row without a name of its own: column 0 empty or holding only a search marker ("*" or "@").
+bool ScenarioZonderNaam(const std::string& kolom0) {
+    const std::string naam = Trim(kolom0);
+    return naam.empty() || naam == "*" || naam == "@";
+}
+
 // The name a finding gives its row: a scenario row is named by its scenario, the other grids' rows by their name.
-// A scenario row without a name of its own (empty, "*" or "@") is named by its number.
+// A scenario row without a name of its own is named by its number.
 std::string FindingNaam(int kind, int row, const std::string& kolom0, const std::string& kolom1) {
     if (kind != 0) return kolom1;
-    const std::string naam = Trim(kolom0);
-    if (naam.empty() || naam == "*" || naam == "@") return "rij " + std::to_string(row);
+    if (ScenarioZonderNaam(kolom0)) return "rij " + std::to_string(row);
     return kolom0;
 }
 
@@ -167,11 +178,12 @@ int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, boo
 }
 
 int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind) {
-    // The grids are checked whether or not the model holds compartments already: before every run it does.
+    // The grids are checked whether or not the model holds compartments already: before every run it does. A row
+    // without a name is no compartment (the conversion passes it), so what its other cells hold is left alone.
     BeginFindings();
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string& cel = grid.cell(column, r);
-        if (cel.empty()) {
+        if (cel.empty() || grid.cell(1, r).empty()) {
             continue;
         }
         if (!IsBekendeSoort(SoortVanCel(cel))) {
@@ -181,15 +193,24 @@ int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind) {
     return nrinvoerfouten;
 }
 
+std::vector<TScenariogebruik> ScenariogebruikVanRijen(const ui::StringGrid& scenarios, int van, int tot) {
+    std::vector<TScenariogebruik> gebruik;
+    for (int r = std::max(1, van); r <= tot && r < scenarios.rowCount(); ++r) {
+        const std::string brand = Trim(scenarios.cell(kolScenarioBrand, r));
+        if (!brand.empty()) gebruik.push_back({brand, Trim(scenarios.cell(kolScenarioOpening, r))});
+    }
+    return gebruik;
+}
+
 int CheckScenarioCellen(const ui::StringGrid& openingen, const ui::StringGrid& ruimten,
-                        const ui::StringGrid& scenarios) {
+                        const std::vector<TScenariogebruik>& scenarios) {
     BeginFindings();
     std::vector<std::string> waargenomen;
     std::vector<std::string> branden;
-    for (int r = 1; r < scenarios.rowCount(); ++r) {
-        const std::string brand = Trim(scenarios.cell(kolScenarioBrand, r));
+    for (const TScenariogebruik& s : scenarios) {
+        const std::string brand = Trim(s.brand);
         if (brand.empty()) continue;
-        waargenomen.push_back(Trim(scenarios.cell(kolScenarioOpening, r)));
+        waargenomen.push_back(Trim(s.opening));
         branden.push_back(brand);
     }
     if (branden.empty()) return 0;
@@ -221,6 +242,32 @@ int CheckScenarioCellen(const ui::StringGrid& openingen, const ui::StringGrid& r
         if (InNamen(brandend, naam.substr(0, hekje))) AddFinding(ruimten, kolRuimteSoort, r, 3, kLegeCel, kSoortEinde);
     }
     return nrinvoerfouten;
+}
+
+namespace {
+
+thread_local const std::vector<TScenariogebruik>* runscenarios = nullptr;
+
+} // namespace
+
+RunScenariosScope::RunScenariosScope(std::vector<TScenariogebruik> scenarios)
+    : scenarios_(std::move(scenarios)), vorige_(runscenarios) {
+    runscenarios = &scenarios_;
+}
+
+RunScenariosScope::~RunScenariosScope() {
+    runscenarios = vorige_;
+}
+
+const std::vector<TScenariogebruik>* RunScenarios() {
+    return runscenarios;
+}
+
+std::string PositieFoutTekst(const std::string& positie, const std::string& kolom0, int rij) {
+    const std::string wie = ScenarioZonderNaam(kolom0) ? "rij " + std::to_string(rij) : "scenario " + Trim(kolom0);
+    const std::string keuze = ". Maak een keuze uit " + std::string(kPositielijst);
+    if (Trim(positie).empty()) return "Positie van " + wie + " ontbreekt" + keuze;
+    return "Positie  " + positie + "  van " + wie + " bestaat niet" + keuze;
 }
 
 std::string SoortVanCel(const std::string& cel) {

@@ -20,19 +20,48 @@ namespace qv {
 // skipped.
 int CheckGridColumnNumeric(const ui::StringGrid& grid, int column, int kind, bool allowHash);
 // Cells that are not one of the six compartment kinds, read as the conversion reads them (SoortVanCel); an empty
-// cell passes.
+// cell passes. Rows with an empty name (column 1) are skipped, as the conversion skips them.
 int CheckGridColumnKind(const ui::StringGrid& grid, int column, int kind);
 // Cells that are neither a yes-word nor a no-word (an empty cell is wrong). Rows without a name are skipped.
 int CheckGridColumnYesNo(const ui::StringGrid& grid, int column, int kind);
 // Cells whose trimmed upper-case text does not occur in the upper-cased choices text (empty is wrong).
 int CheckGridColumnChoice(const ui::StringGrid& grid, int column, int kind, const std::string& choices);
 
-// The cells a scenario of the scenario grid needs filled: the width ("B") and height ("H") of every opening it
-// observes or burns (an opening of its fire, of a storey of its fire or of the compartment with its fire as alias),
-// and the kind of every sub-compartment ("#") of a compartment it burns, which decides whether that is a patio or a
-// void. An empty cell would read as 0 or as no kind. Names are compared ignoring the case of a to z.
+// A scenario as the scenario cells check reads it: the fire it burns and the opening it observes.
+struct TScenariogebruik {
+    std::string brand;
+    std::string opening;
+};
+// The scenarios of the scenario grid's rows van..tot (within the grid's data rows) that name a fire.
+std::vector<TScenariogebruik> ScenariogebruikVanRijen(const ui::StringGrid& scenarios, int van, int tot);
+
+// The cells the given scenarios need filled: the width ("B") and height ("H") of every opening they observe or burn
+// (an opening of the fire, of a storey of the fire or of the compartment with the fire as alias), and the kind of
+// every sub-compartment ("#") of a compartment they burn, which decides whether that is a patio or a void. An empty
+// cell would read as 0 or as no kind. Names are compared ignoring the case of a to z.
 int CheckScenarioCellen(const ui::StringGrid& openingen, const ui::StringGrid& ruimten,
-                        const ui::StringGrid& scenarios);
+                        const std::vector<TScenariogebruik>& scenarios);
+
+// While one lives, the pre-check requires filled only the cells of these scenarios (those a run calculates);
+// without one, those of every row of the scenario grid. For the calling thread.
+class RunScenariosScope {
+public:
+    explicit RunScenariosScope(std::vector<TScenariogebruik> scenarios);
+    ~RunScenariosScope();
+    RunScenariosScope(const RunScenariosScope&) = delete;
+    RunScenariosScope& operator=(const RunScenariosScope&) = delete;
+
+private:
+    std::vector<TScenariogebruik> scenarios_;
+    const std::vector<TScenariogebruik>* vorige_;
+};
+// The scenarios of the innermost RunScenariosScope of the calling thread; null when none lives.
+const std::vector<TScenariogebruik>* RunScenarios();
+
+// The line of a scenario whose observation position is empty or none of the positions the program knows: names
+// the scenario (by its name in column 0, or a row without one by its number) and lists the positions to choose
+// from.
+std::string PositieFoutTekst(const std::string& positie, const std::string& kolom0, int rij);
 
 // The kind of a compartment as the model keeps it: the cell without blanks, control characters and non-breaking
 // spaces at either end, with the letters a to z in lower case.

@@ -368,13 +368,15 @@ TEST_F(CalculationRuns, ScenarioCheckOfTheSelectedRows) {
     };
     const std::string versiefout = "  bestaat niet. Maak een keuze uit  NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE "
                                    "NEN6060_OVERIG NEN6058 NEN6058_COMPACT evt. aangevuld met SEMI";
+    const std::string positiekeuze = ". Maak een keuze uit  Linksboven Linksonder Linksmidden Middenmidden "
+                                     "Middenonder Middenboven Rechtsboven Rechtsonder Rechtsmidden Tegenover Hellend";
     const Case cases[] = {
         {"K", "OK", "Tegenover", "NEN6068_2020", ""},
         {"K", "OK", "Hellend", "nen6058_compactsemi", ""},
         {"K", "OK", "Linksmidden", "SEMINEN6058", ""},
-        {"K", "OK", "boven", "NEN6068_2020", "Positie  boven  bestaat niet .."},
-        {"K", "OK", "", "NEN6068_2020", "Positie    bestaat niet .."},
-        {"K", "OK", "tegenover", "NEN6068_2020", "Positie  tegenover  bestaat niet .."},
+        {"K", "OK", "boven", "NEN6068_2020", "Positie  boven  van scenario S3 bestaat niet" + positiekeuze},
+        {"K", "OK", "", "NEN6068_2020", "Positie van scenario S3 ontbreekt" + positiekeuze},
+        {"K", "OK", "tegenover", "NEN6068_2020", "Positie  tegenover  van scenario S3 bestaat niet" + positiekeuze},
         {"K", "OK", "Tegenover", "NEN6068_2001", "Versie  NEN6068_2001" + versiefout},
         {"K", "OK", "Tegenover", "NEN6058_COMP", "Versie  NEN6058_COMP" + versiefout},
         {"K", "OK", "Tegenover", "", "Versie  " + versiefout},

@@ -1,9 +1,11 @@
 // A run judges the model as it stands: the first run after a file is read gives the rows and lines of the second run
 // and of a run after the file is read again. The faults are those the checks find only in the lists of storeys, voids
 // and patios that a run builds (a storey with another WBO requirement, a void beyond its storeys, an edition without
-// voids), a patio wholly outside its compartment, and a side strip wider than its window.
+// voids), a patio wholly outside its compartment, and a side strip wider than its window. A run refuses only for what
+// is at fault: leftover cells in rows without a name are no fault, and an empty cell only the rows that use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -250,6 +252,80 @@ TEST_F(FirstRun, ARefusedRunClearsItsRowsAndNamesTheScenario) {
         const int ander = g.rij == 1 ? 2 : 1;
         EXPECT_EQ(Form1->StringGrid0.cell(10, ander), g.ookAnder ? "" : "Ok");
         Form1->StringGrid0.setCell(4, g.rij, "0");
+    }
+}
+
+// A stored file whose compartment grid keeps leftover cells in rows without a name (a kind "ja" and "nee") runs:
+// such a row is no compartment, for the conversion and for the checks alike.
+TEST_F(FirstRun, LeftoverCellsInRowsWithoutANameAreLeftAlone) {
+    TypEerste(EersteModel::Straat);
+    SetRow(RuimtenEerste(), 6, {"", "", "", "", "", "", "ja"});
+    SetRow(RuimtenEerste(), 7, {"", "", "", "", "", "", "nee"});
+    BewaarEnLees();
+    ASSERT_EQ(RuimtenEerste().cell(7, 6), "ja") << "the file keeps the leftover cells";
+    const EersteUitslag een = F9Eerste(1, 1);
+    EXPECT_EQ(een.rijen[0][1], "Ok");
+    EXPECT_EQ(een.lijst, std::vector<std::string>{});
+    inputform->check1MenuClick();
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
+    // The same kind in a row with a name is refused.
+    RuimtenEerste().setCell(1, 6, "Rest");
+    const EersteUitslag rest = F9Eerste(1, 1);
+    EXPECT_EQ(rest.rijen[0], std::vector<std::string>(7));
+    EXPECT_TRUE(std::any_of(rest.lijst.begin(), rest.lijst.end(), [](const std::string& l) {
+        return l.starts_with("3#6#   Rest.Soort       ja ");
+    })) << ::testing::PrintToString(rest.lijst);
+}
+
+// A run of some rows is refused for an empty size or kind only when one of its rows uses it; "Controle invoer" and
+// a run of every row still look at every row.
+TEST_F(FirstRun, ARowIsRefusedOnlyForTheEmptyCellsItUses) {
+    const struct {
+        const char* wat;
+        EersteModel model;
+        std::function<void()> zet; // the fault, and row 2: a scenario that uses it, or one that does not
+        int fout;                  // the row whose scenario uses the empty cell
+        const char* regel;
+    } gevallen[] = {
+        {"observed opening's width empty", EersteModel::Straat,
+         [] {
+             SetRow(OpeningenEerste(), 3, {"O3", "6", "0.5", "", "1.5", "nee", "B3", "Buur", "", ""});
+             SetRow(Form1->StringGrid0, 2, {"S02", "Brand", "O3", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"},
+                    0);
+         },
+         2, "1#3#   O3.B      lege cel  is geen correct getal"},
+        {"burnt patio's kind empty", EersteModel::Patio,
+         [] {
+             RuimtenEerste().setCell(7, 2, "");
+             SetRow(Form1->StringGrid0, 2, {"S02", "Buur", "OK", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"},
+                    0);
+         },
+         1,
+         "3#2#   KANT#P1.Soort      lege cel  is niet correct. Maak keuze uit:  industrie brandruimte "
+         "brandruimte(2/3laags) vide patio dakopening"},
+    };
+    bool eerste = true;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        if (!eerste) {
+            TearDown();
+            SetUp();
+        }
+        eerste = false;
+        TypEerste(g.model);
+        g.zet();
+        const int ander = g.fout == 1 ? 2 : 1;
+        const EersteUitslag goed = F9Eerste(ander, ander);
+        EXPECT_EQ(goed.rijen[0][1], "Ok");
+        EXPECT_EQ(goed.lijst, std::vector<std::string>{});
+        const EersteUitslag fout = F9Eerste(g.fout, g.fout);
+        EXPECT_EQ(fout.rijen[0], std::vector<std::string>(7));
+        EXPECT_EQ(fout.lijst, std::vector<std::string>{g.regel});
+        const EersteUitslag alle = CtrlF9Eerste();
+        EXPECT_EQ(alle.lijst, std::vector<std::string>{g.regel});
+        EXPECT_EQ(alle.rijen[static_cast<std::size_t>(ander - 1)], std::vector<std::string>(7));
+        inputform->check1MenuClick();
+        EXPECT_EQ(ErrorLines(), std::vector<std::string>{g.regel});
     }
 }
 

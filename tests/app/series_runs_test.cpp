@@ -2,14 +2,18 @@
 // cells on the clipboard and put back there, and the candidates of the candidate series.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/program_forms.h"
 #include "forms/form1.h"
+#include "forms/foutfrm.h"
 #include "forms/inputfrm.h"
 #include "forms/nprinvoer.h"
 #include "model/declaratie.h"
+#include "model/grids_fixture.h"
 #include "model/gridstomodel.h"
 #include "model/reeksstap.h"
 #include "model/rekenmodel.h"
@@ -538,9 +542,11 @@ TEST_F(SeriesRuns, AOneRowSeriesWhoseRunDoesNotStartEnds) {
     EXPECT_TRUE(NoResults(1));
 }
 
-TEST_F(SeriesRuns, CandidatesAboveFifteenAreKeptTheOthersOverwritten) {
-    // Compartment "Laag" at 18 m with a window L1 in its front facade; "Hoog" on top of it with a window H1 right
-    // above L1 and windows H2 and H3 at the back.
+// Compartment "Laag" at 18 m with a window L1 in its front facade; "Hoog" on top of it with a window H1 right above
+// L1 and windows H2 and H3 at the back: the candidates of Laag are H2, H1 and H3, in that order. Nothing else: the
+// grids' example model is emptied first.
+void TypeCandidateModel() {
+    EmptyInputGrids();
     const auto Rij = [](ui::StringGrid& g, int r, const std::vector<std::string>& cellen) {
         if (g.rowCount() <= r + 1) g.setRowCount(r + 2);
         for (std::size_t c = 0; c < cellen.size(); ++c)
@@ -562,6 +568,21 @@ TEST_F(SeriesRuns, CandidatesAboveFifteenAreKeptTheOthersOverwritten) {
     Rij(ramen, 2, {"H2", "3", "0.5", "2", "2", "nee", "g3", "Hoog"});
     Rij(ramen, 3, {"H1", "3", "0.5", "2", "2", "nee", "g1", "Hoog"});
     Rij(ramen, 4, {"H3", "6", "0.5", "1", "1", "nee", "g3", "Hoog"});
+    for (int rij = 1; rij < Form1->StringGrid0.rowCount(); ++rij)
+        for (int c = 0; c < Form1->StringGrid0.colCount(); ++c)
+            Form1->StringGrid0.setCell(c, rij, "");
+}
+
+// Every cell of the scenario grid, row by row.
+std::vector<std::vector<std::string>> ScenarioCells() {
+    std::vector<std::vector<std::string>> cellen;
+    for (int rij = 0; rij < Form1->StringGrid0.rowCount(); ++rij)
+        cellen.push_back(Form1->StringGrid0.rowCells(rij));
+    return cellen;
+}
+
+TEST_F(SeriesRuns, CandidatesAboveFifteenAreKeptTheOthersOverwritten) {
+    TypeCandidateModel();
     GridsToModel();
     std::string eerste;
     for (const int kernen : {1, 0}) {
@@ -595,6 +616,53 @@ TEST_F(SeriesRuns, CandidatesAboveFifteenAreKeptTheOthersOverwritten) {
             eerste = tekst;
         else
             EXPECT_EQ(tekst, eerste);
+    }
+}
+
+// The candidate series checks the model as a run from the window checks it: a fault that refuses F9 on a scenario
+// row refuses the series with the same lines, and so does an empty cell that only a later candidate uses. A refused
+// series calculates nothing and leaves the scenario grid as it was.
+TEST_F(SeriesRuns, ACandidateSeriesIsRefusedForWhatRefusesARunFromTheWindow) {
+    const struct {
+        const char* wat;
+        std::function<void()> zet;
+        const char* opening; // the opening of the scenario row F9 runs
+        const char* regel;
+    } gevallen[] = {
+        {"twin opening names", [] { inputform->StringGrid1.setCell(1, 4, "h1"); }, "H1",
+         "Openingnaam h1 komt meer dan één keer voor. Pas model aan"},
+        {"twin compartment names", [] { inputform->StringGrid3.setCell(1, 2, "LAAG"); }, "H1",
+         "Brandruimtenaam LAAG komt meer dan één keer voor. Pas model aan (F6) "},
+        {"the last candidate's width empty", [] { inputform->StringGrid1.setCell(4, 4, ""); }, "H3",
+         "1#4#   H3.B      lege cel  is geen correct getal"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TypeCandidateModel();
+        g.zet();
+        // F9 on a row of the scenario grid as the user presses it.
+        const std::vector<std::string> s01 = {"S01", "Laag", g.opening, "Middenonder", "", "", "", "", "NEN6068_2020"};
+        for (std::size_t c = 0; c < s01.size(); ++c)
+            Form1->StringGrid0.setCell(static_cast<int>(c), 1, s01[c]);
+        Form1->StringGrid0.setSelection({1, 1, 1, 1});
+        Form1->rekenpunt1Click();
+        ASSERT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 60000));
+        const std::vector<std::string> venster = EnsureFoutform()->ListBox1.items();
+        EXPECT_NE(std::find(venster.begin(), venster.end(), g.regel), venster.end())
+            << ::testing::PrintToString(venster);
+        EnsureFoutform()->ListBox1.clear();
+        EnsureFoutform()->hide();
+        const auto voor = ScenarioCells();
+        bestandgewijzigd = false;
+        Form1->Button4.click();
+        ASSERT_GE(rijmarkering, 1) << "the model has candidates";
+        EXPECT_EQ(EnsureFoutform()->ListBox1.items(), venster);
+        EXPECT_TRUE(EnsureFoutform()->visible());
+        EXPECT_EQ(ScenarioCells(), voor);
+        EXPECT_EQ(LastMessage(), "");
+        EXPECT_FALSE(Form1->startserieloopt);
+        EXPECT_FALSE(Form1->RekenenBezig());
+        EXPECT_FALSE(bestandgewijzigd);
     }
 }
 

@@ -14,6 +14,8 @@ using qvtest::CheckTest;
 
 const std::string versiefout = "  bestaat niet. Maak een keuze uit  NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE "
                                "NEN6060_OVERIG NEN6058 NEN6058_COMPACT evt. aangevuld met SEMI";
+const std::string positiekeuze = ". Maak een keuze uit  Linksboven Linksonder Linksmidden Middenmidden Middenonder "
+                                 "Middenboven Rechtsboven Rechtsonder Rechtsmidden Tegenover Hellend";
 
 class ScenarioCheck : public CheckTest {
 protected:
@@ -33,6 +35,8 @@ protected:
         s.opening = opening;
         s.positie = positie;
         s.versie = versie;
+        s.naam = "Sc";
+        s.gridindex = i;
         return i;
     }
 };
@@ -49,14 +53,24 @@ TEST_F(ScenarioCheck, EachFieldIsTestedOnItsOwn) {
         {"b1", "RAAM1", "Tegenover", "nen6058_compact", {}, qvtest::geen},
         {"B1", "Raam1", "midden", "NEN6058_COMPACTSEMI", {}, qvtest::geen},
         {"B1", "Raam1", "Linksboven", "NEN6068_2020 NEN6068_2016", {}, qvtest::geen},
-        {"B1", "Raam1", "", "NEN6068_2016", {"Positie    bestaat niet .."}, qvtest::fout},
-        {"B1", "Raam1", "Midden", "NEN6068_2016", {"Positie  Midden  bestaat niet .."}, qvtest::fout},
+        {"B1", "Raam1", "", "NEN6068_2016", {"Positie van scenario Sc ontbreekt" + positiekeuze}, qvtest::fout},
+        {"B1",
+         "Raam1",
+         "Midden",
+         "NEN6068_2016",
+         {"Positie  Midden  van scenario Sc bestaat niet" + positiekeuze},
+         qvtest::fout},
         {"B1", "Raam1", "Linksboven", "", {"Versie  " + versiefout}, qvtest::buitennorm},
         {"B1", "Raam1", "Linksboven", "nen6068_2001", {"Versie  nen6068_2001" + versiefout}, qvtest::buitennorm},
         {"B9", "Raam1", "Linksboven", "NEN6058", {"Brandruimte  B9  bestaat niet .."}, qvtest::buitennorm},
         {"B1", "Raam9", "Linksboven", "NEN6058", {"Opening  Raam9  bestaat niet .."}, qvtest::fout},
         {"B1", "staalligger", "Linksboven", "NEN6058", {}, qvtest::geen},
-        {"", "Raam1", "X", "Y", {"Positie  X  bestaat niet ..", "Versie  Y" + versiefout}, qvtest::buitennormEnFout},
+        {"",
+         "Raam1",
+         "X",
+         "Y",
+         {"Positie  X  van scenario Sc bestaat niet" + positiekeuze, "Versie  Y" + versiefout},
+         qvtest::buitennormEnFout},
         {"B1", "", "Linksboven", "NEN6058", {"Opening    bestaat niet .."}, qvtest::fout},
     };
     for (const ScenarioCase& c : cases) {

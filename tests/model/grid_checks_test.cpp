@@ -132,12 +132,17 @@ TEST_F(GridChecks, KindCheckWordsAndMessage) {
         Cell(c.cell);
         EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), c.ok ? 0 : 1) << "[" << c.cell << "]";
     }
-    grid.setCell(1, 1, ""); // a row without a name is checked too
     Cell(" Kantoor\xC2\xA0");
     ASSERT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 1);
-    EXPECT_EQ(invoerfouten[1].tekst, "3#1#   .Re       Kantoor   is niet correct. Maak keuze uit:  industrie "
+    EXPECT_EQ(invoerfouten[1].tekst, "3#1#   o1.Re       Kantoor   is niet correct. Maak keuze uit:  industrie "
                                      "brandruimte brandruimte(2/3laags) vide patio dakopening");
     EXPECT_EQ(invoerfouten[1].brandruimte, 1);
+    // A row without a name is no compartment: the conversion passes it, and so does the check, whatever is left in
+    // its cells. A name of blanks is a name to the conversion.
+    grid.setCell(1, 1, "");
+    EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 0);
+    grid.setCell(1, 1, " ");
+    EXPECT_EQ(qv::CheckGridColumnKind(grid, 2, 3), 1);
 }
 
 TEST_F(GridChecks, YesNoWordsAreNotTrimmed) {
@@ -158,7 +163,8 @@ TEST_F(GridChecks, YesNoWordsAreNotTrimmed) {
 
 // The cells a scenario needs: the width and height of the openings it observes or burns (of its fire named by name
 // or alias, and of the storeys of a fire over storeys) and the kind of the sub-compartments of what it burns; an
-// opening or a sub-compartment no scenario uses may keep an empty cell. Names compared ignoring case.
+// opening or a sub-compartment no scenario uses may keep an empty cell. Names compared ignoring case. Only the
+// scenarios given are looked at: a run of some rows needs only the cells of its own rows.
 TEST_F(GridChecks, CellsAScenarioNeedsMayNotBeEmpty) {
     qv::ui::StringGrid o, b, s;
     auto rij = [](qv::ui::StringGrid& g, int r, const std::vector<std::string>& cellen, int eerste) {
@@ -181,16 +187,53 @@ TEST_F(GridChecks, CellsAScenarioNeedsMayNotBeEmpty) {
     rij(b, 5, {"A#P2", "4", "4", "3", "nee", "0", "  "}, 1); // the kind check's finding
     rij(s, 1, {"S01", "a", "ow"}, 0);
     rij(s, 2, {"S02", "hal", "OA"}, 0);
-    ASSERT_EQ(qv::CheckScenarioCellen(o, b, s), 4);
-    EXPECT_EQ(invoerfouten[1].tekst, "1#1#   OA.H      lege cel  is geen correct getal");
-    EXPECT_EQ(invoerfouten[2].tekst, "1#2#   OW.B      lege cel  is geen correct getal");
-    EXPECT_EQ(invoerfouten[3].tekst, "1#4#   OL.H      lege cel  is geen correct getal");
-    EXPECT_EQ(invoerfouten[4].tekst, "3#2#   a#P1.Soort      lege cel  is niet correct. Maak keuze uit:  industrie "
-                                     "brandruimte brandruimte(2/3laags) vide patio dakopening");
+    const std::string oa = "1#1#   OA.H      lege cel  is geen correct getal";
+    const std::string ow = "1#2#   OW.B      lege cel  is geen correct getal";
+    const std::string ol = "1#4#   OL.H      lege cel  is geen correct getal";
+    const std::string ap = "3#2#   a#P1.Soort      lege cel  is niet correct. Maak keuze uit:  industrie "
+                           "brandruimte brandruimte(2/3laags) vide patio dakopening";
+    const auto Findings = [&](const std::vector<qv::TScenariogebruik>& scenarios) {
+        std::vector<std::string> teksten;
+        const int n = qv::CheckScenarioCellen(o, b, scenarios);
+        for (int i = 1; i <= n; ++i)
+            teksten.push_back(invoerfouten[i].tekst);
+        return teksten;
+    };
+    const struct {
+        int van, tot;
+        std::vector<std::string> teksten;
+    } runs[] = {{1, 2, {oa, ow, ol, ap}}, {1, 1, {oa, ow, ap}}, {2, 2, {oa, ol}}, {2, 9, {oa, ol}}, {3, 3, {}}};
+    for (const auto& run : runs)
+        EXPECT_EQ(Findings(qv::ScenariogebruikVanRijen(s, run.van, run.tot)), run.teksten) << run.van << "-" << run.tot;
+    ASSERT_EQ(Findings(qv::ScenariogebruikVanRijen(s, 1, 2)).size(), 4u);
     EXPECT_EQ(invoerfouten[4].brandruimte, 2);
+    // Scenarios given by their fire and opening (a candidate not in the grid) are read as the rows are.
+    EXPECT_EQ(Findings({{"HAL", "oa"}}), (std::vector<std::string>{oa, ol}));
     s.setCell(1, 1, "");
     s.setCell(1, 2, "");
-    EXPECT_EQ(qv::CheckScenarioCellen(o, b, s), 0) << "no scenario burns anything";
+    EXPECT_EQ(Findings(qv::ScenariogebruikVanRijen(s, 1, 2)), std::vector<std::string>{})
+        << "no scenario burns anything";
+}
+
+// A position the program does not know, or none: the line names the scenario (a row without a name of its own by
+// its number) and lists the positions to choose from.
+TEST_F(GridChecks, PositionLineNamesTheScenarioAndListsThePositions) {
+    const std::string keuze = ". Maak een keuze uit  Linksboven Linksonder Linksmidden Middenmidden Middenonder "
+                              "Middenboven Rechtsboven Rechtsonder Rechtsmidden Tegenover Hellend";
+    const struct {
+        const char* positie;
+        const char* kolom0;
+        int rij;
+        std::string regel;
+    } cases[] = {
+        {"", "S01", 1, "Positie van scenario S01 ontbreekt" + keuze},
+        {"  ", " S01 ", 1, "Positie van scenario S01 ontbreekt" + keuze},
+        {"", "*", 4, "Positie van rij 4 ontbreekt" + keuze},
+        {"boven", "", 7, "Positie  boven  van rij 7 bestaat niet" + keuze},
+        {"middenmidden", "S02", 2, "Positie  middenmidden  van scenario S02 bestaat niet" + keuze},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qv::PositieFoutTekst(c.positie, c.kolom0, c.rij), c.regel) << c.kolom0 << "/" << c.positie;
 }
 
 TEST_F(GridChecks, ChoiceIsASubstringTestOfTheTrimmedUpperCaseCell) {
