@@ -1,6 +1,7 @@
 // The global pointers of the program's windows (each set when the window is made, by CreateForms), the scenario
 // grid's last selected cell, and the error list's helpers that any thread and any floor may call.
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 
 #include "forms/bitmapfrm.h"
@@ -93,7 +94,7 @@ bool Vermeld(const std::vector<std::string>& lijst, const std::string& regel) {
 
 // Appends the lines in order to the list, each only when the list does not hold it yet, stopping at the first new line
 // that the list has no room for; returns how many of the lines, from the first, the list holds now.
-template <typename Lijst> int VoegNieuweToe(Lijst& lijst, const std::vector<std::string>& regels, int limiet) {
+template <typename Lijst> int VoegNieuweToe(Lijst& lijst, std::span<const std::string> regels, int limiet) {
     // The lines already listed, looked up by hash: a check may list thousands of lines in one go.
     std::unordered_set<std::string> vermeld;
     const bool reeks = regels.size() > 1;
@@ -118,13 +119,8 @@ struct EigenLijst {
     void add(const std::string& r) { regels.push_back(r); }
 };
 
-} // namespace
-
-void FoutLijstToevoegen(const std::string& regel, int limiet) {
-    FoutLijstToevoegenReeks({regel}, limiet);
-}
-
-int FoutLijstToevoegenReeks(const std::vector<std::string>& regels, int limiet) {
+// The lines into the calling thread's own list, or into the window's raw list on the user-interface thread.
+int VoegToe(std::span<const std::string> regels, int limiet) {
     if (FoutlijstOpvang() != nullptr) {
         EigenLijst lijst{*FoutlijstOpvang()};
         return VoegNieuweToe(lijst, regels, limiet);
@@ -135,6 +131,16 @@ int FoutLijstToevoegenReeks(const std::vector<std::string>& regels, int limiet) 
         verwerkt = VoegNieuweToe(f->ListBox1, regels, limiet);
     });
     return verwerkt;
+}
+
+} // namespace
+
+void FoutLijstToevoegen(const std::string& regel, int limiet) {
+    VoegToe(std::span<const std::string>(&regel, 1), limiet);
+}
+
+int FoutLijstToevoegenReeks(const std::vector<std::string>& regels, int limiet) {
+    return VoegToe(regels, limiet);
 }
 
 } // namespace qv
