@@ -63,13 +63,14 @@ std::vector<std::string>*& FoutlijstOpvang();
 // Number of lines of the raw list (0 while the window does not exist), or of the calling thread's own list.
 int FoutLijstAantal();
 
-// Appends a line to the raw list when it holds fewer than `limiet` lines (no limit when limiet <= 0). From another
-// thread the line is appended on the user-interface thread, which this call waits for; a thread with a list of its
-// own appends it there.
+// Appends a line to the raw list when it holds fewer than `limiet` lines (no limit when limiet <= 0) and does not hold
+// that line yet: a fault that several rows or checks meet is listed once. From another thread the line is appended on
+// the user-interface thread, which this call waits for; a thread with a list of its own appends it there.
 void FoutLijstToevoegen(const std::string& regel, int limiet);
 
-// Appends the lines in order as FoutLijstToevoegen does, stopping at the first that the list has no room for, in one
-// visit of the user-interface thread; returns how many were appended.
+// Appends the lines in order as FoutLijstToevoegen does, stopping at the first new line that the list has no room
+// for, in one visit of the user-interface thread; returns how many of the lines, from the first, the list holds now
+// (appended or listed before).
 int FoutLijstToevoegenReeks(const std::vector<std::string>& regels, int limiet);
 
 } // namespace qv

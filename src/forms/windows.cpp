@@ -1,5 +1,9 @@
 // The global pointers of the program's windows (each set when the window is made, by CreateForms), the scenario
 // grid's last selected cell, and the error list's helpers that any thread and any floor may call.
+#include <algorithm>
+#include <span>
+#include <unordered_set>
+
 #include "forms/bitmapfrm.h"
 #include "forms/blokfrm.h"
 #include "forms/bmpfrm.h"
@@ -81,39 +85,62 @@ int FoutLijstAantal() {
     return n;
 }
 
-void FoutLijstToevoegen(const std::string& regel, int limiet) {
-    if (FoutlijstOpvang() != nullptr) {
-        if (limiet <= 0 || static_cast<int>(FoutlijstOpvang()->size()) < limiet) FoutlijstOpvang()->push_back(regel);
-        return;
-    }
-    ui::Application::Synchronize([&regel, limiet] {
-        Tfoutform* f = EnsureFoutform();
-        if (limiet <= 0 || f->ListBox1.count() < limiet) {
-            f->ListBox1.add(regel);
+namespace {
+
+// Whether the list holds this line already.
+bool Vermeld(const std::vector<std::string>& lijst, const std::string& regel) {
+    return std::find(lijst.begin(), lijst.end(), regel) != lijst.end();
+}
+
+// Appends the lines in order to the list, each only when the list does not hold it yet, stopping at the first new line
+// that the list has no room for; returns how many of the lines, from the first, the list holds now.
+template <typename Lijst> int VoegNieuweToe(Lijst& lijst, std::span<const std::string> regels, int limiet) {
+    // The lines already listed, looked up by hash: a check may list thousands of lines in one go.
+    std::unordered_set<std::string> vermeld;
+    const bool reeks = regels.size() > 1;
+    if (reeks) vermeld.insert(lijst.items().begin(), lijst.items().end());
+    int verwerkt = 0;
+    for (const std::string& regel : regels) {
+        const bool bekend = reeks ? vermeld.count(regel) > 0 : Vermeld(lijst.items(), regel);
+        if (!bekend) {
+            if (limiet > 0 && static_cast<int>(lijst.items().size()) >= limiet) break;
+            lijst.add(regel);
+            if (reeks) vermeld.insert(regel);
         }
+        ++verwerkt;
+    }
+    return verwerkt;
+}
+
+// A thread's own list with the calls of a list box.
+struct EigenLijst {
+    std::vector<std::string>& regels;
+    const std::vector<std::string>& items() const { return regels; }
+    void add(const std::string& r) { regels.push_back(r); }
+};
+
+// The lines into the calling thread's own list, or into the window's raw list on the user-interface thread.
+int VoegToe(std::span<const std::string> regels, int limiet) {
+    if (FoutlijstOpvang() != nullptr) {
+        EigenLijst lijst{*FoutlijstOpvang()};
+        return VoegNieuweToe(lijst, regels, limiet);
+    }
+    int verwerkt = 0;
+    ui::Application::Synchronize([&regels, limiet, &verwerkt] {
+        Tfoutform* f = EnsureFoutform();
+        verwerkt = VoegNieuweToe(f->ListBox1, regels, limiet);
     });
+    return verwerkt;
+}
+
+} // namespace
+
+void FoutLijstToevoegen(const std::string& regel, int limiet) {
+    VoegToe(std::span<const std::string>(&regel, 1), limiet);
 }
 
 int FoutLijstToevoegenReeks(const std::vector<std::string>& regels, int limiet) {
-    int toegevoegd = 0;
-    if (FoutlijstOpvang() != nullptr) {
-        std::vector<std::string>& lijst = *FoutlijstOpvang();
-        for (const std::string& regel : regels) {
-            if (limiet > 0 && static_cast<int>(lijst.size()) >= limiet) break;
-            lijst.push_back(regel);
-            ++toegevoegd;
-        }
-        return toegevoegd;
-    }
-    ui::Application::Synchronize([&regels, limiet, &toegevoegd] {
-        Tfoutform* f = EnsureFoutform();
-        for (const std::string& regel : regels) {
-            if (limiet > 0 && f->ListBox1.count() >= limiet) break;
-            f->ListBox1.add(regel);
-            ++toegevoegd;
-        }
-    });
-    return toegevoegd;
+    return VoegToe(regels, limiet);
 }
 
 } // namespace qv

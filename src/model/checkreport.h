@@ -14,8 +14,9 @@ inline constexpr int modelchecklimiet = 10000;
 // The scenario check stops listing earlier.
 inline constexpr int scenariochecklimiet = 500;
 
-// When the error list window holds fewer than `limiet` lines: appends tekst to it, records it with
-// AddFoutTextOnce and returns true. Otherwise the message is dropped and the result is false.
+// When the error list window holds fewer than `limiet` lines: appends tekst to it (unless it lists that line
+// already), records it with AddFoutTextOnce and returns true. Otherwise the message is dropped and the result is
+// false.
 bool MeldTekstOnce(const std::string& tekst, int limiet, int scenario, int opening, int gevel, int brandruimte);
 
 // The same, recorded with AddFoutRecord and both index sets.

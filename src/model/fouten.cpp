@@ -17,7 +17,8 @@ constexpr int foutrecordmax = 998;
 
 void AddFoutRecord(const std::string& tekst, int scenario, int scenario2, int opening, int opening2, int gevel,
                    int gevel2, int brandruimte, int brandruimte2) {
-    if (nrfouten >= foutrecordmax) {
+    // A fault that several rows or checks meet keeps its first entry and the objects that entry names.
+    if (FoutTekstBestaat(tekst) || nrfouten >= foutrecordmax) {
         return;
     }
     ++nrfouten;

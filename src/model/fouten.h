@@ -8,7 +8,8 @@
 
 namespace qv {
 
-// Adds one entry with both index sets; the table takes at most 998 entries this way, further calls are dropped.
+// Adds one entry with both index sets unless an entry with exactly this text exists; the table takes at most 998
+// entries this way, further calls are dropped.
 void AddFoutRecord(const std::string& tekst, int scenario, int scenario2, int opening, int opening2, int gevel,
                    int gevel2, int brandruimte, int brandruimte2);
 

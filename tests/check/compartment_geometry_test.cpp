@@ -125,7 +125,7 @@ TEST_F(CompartmentGeometry, TooFewFacades) {
 
 TEST_F(CompartmentGeometry, FacadesInLineWithoutCommonEnd) {
     // K_2 continues K_1's line 1 m further on; the ring closes through K_3 and K_4. The bottom edges give the
-    // level-difference and the closure message, the top edges the level-difference message again.
+    // level-difference and the closure message; the top edges meet the level difference again, which is listed once.
     const int f1 = AddFacade("K_1", 0.0, 0.0, 9.0, 0.0, 3.0);
     const int f2 = AddFacade("K_2", 10.0, 0.0, 20.0, 0.0, 3.0);
     const int f3 = AddFacade("K_3", 20.0, 0.0, 20.0, -10.0, 3.0);
@@ -133,10 +133,9 @@ TEST_F(CompartmentGeometry, FacadesInLineWithoutCommonEnd) {
     const int b = AddCompartment("K", {f1, f2, f3, f4}, 0.0, 3.0);
     EXPECT_FALSE(MaakBrandruimteGeometrie(b, true));
     EXPECT_EQ(brandruimtes[b].nrpos, 0);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K nivo verschil gevels?",
-                           "Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K",
-                           "Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K nivo verschil gevels?"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K nivo verschil gevels?",
+                                        "Gevel K_1 sluit niet aan op gevel K_2 in brandruimte K"}));
     EXPECT_EQ(Flags(), buitennorm);
 }
 

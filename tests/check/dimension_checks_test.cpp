@@ -238,7 +238,7 @@ TEST_F(DimensionChecks, IndustrieFacadesMustBeVertical) {
 
     qv::CheckGevelsVertikaal(i);
     const std::string m = "Gevel G1van ruimte I moet vertikaal staan: helling 90 graden";
-    EXPECT_EQ(Lines(), (std::vector<std::string>{m, m}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{m})); // G1 twice in the ring: one fault, one line
     EXPECT_EQ(Flags(), qvtest::fout);
     ASSERT_EQ(qv::nrfouten, 1);
     EXPECT_EQ(qv::fouten[1].gevel, g1);

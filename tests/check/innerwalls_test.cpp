@@ -183,7 +183,7 @@ TEST_F(InnerWalls, FullErrorListStillSetsTheFlag) {
     const int left = AddFacade("L", 0.0, -10.0, 0.0, 0.0, 3.0, 0.0, 0.3, 60.0);
     AddCompartment("Smal", {bottom, right, top, left}, 0.0, 3.0);
     for (int i = 0; i < 10000; ++i)
-        qv::FoutLijstToevoegen("x", 0);
+        qv::FoutLijstToevoegen("x" + std::to_string(i), 0);
     qv::bereken_binnenwanden();
     EXPECT_TRUE(qv::ernstfout);
     EXPECT_EQ(qv::nrfouten, 0);

@@ -210,13 +210,13 @@ TEST_F(InputPreCheck, NamesAreReportedOnceAndRepeatedNamesFromTheirSecondOccurre
     Run();
     const std::vector<std::string> regels = qvtest::ErrorLines();
     const std::string twee = "Openingnaam o1 komt meer dan één keer voor. Pas model aan";
-    EXPECT_EQ(std::count(regels.begin(), regels.end(), twee), 2);                               // rows 4 and 5
+    EXPECT_EQ(std::count(regels.begin(), regels.end(), twee), 1);                               // rows 4 and 5: once
     EXPECT_THAT(regels, Contains("Openingnaam O1 komt meer dan één keer voor. Pas model aan")); // row 3: o1 above
     EXPECT_THAT(regels, Contains("Brandruimtenaam A.B mag geen spatie of  &%$@!()<>,. bevatten"));
     EXPECT_THAT(regels, Contains("Brandruimtenaam bc1 komt meer dan één keer voor. Pas model aan (F6) "));
     EXPECT_THAT(regels, Not(Contains("Brandruimtenaam BC1 komt meer dan één keer voor. Pas model aan (F6) ")));
     EXPECT_THAT(regels, Contains("Brandruimtenaam BC2 komt meer dan één keer voor. Pas model aan (F6) "));
-    // The error table keeps one entry per text.
+    // The error table keeps one entry per text, as the list keeps one line.
     int n = 0;
     for (int i = 1; i <= nrfouten; ++i)
         n += fouten[i].tekst == twee ? 1 : 0;

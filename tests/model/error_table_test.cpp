@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/tempdir.h"
 #include "forms/foutfrm.h"
@@ -29,10 +30,15 @@ protected:
     qvtest::TempDir data_;
 };
 
-TEST_F(ErrorTable, AddFoutRecordStoresBothIndexSetsWithoutDuplicateTest) {
+// A fault met again, by another row or check, keeps its first entry and the objects that entry names.
+TEST_F(ErrorTable, AddFoutRecordStoresBothIndexSetsOncePerText) {
     qv::AddFoutRecord("dubbel", 1, 2, 3, 4, 5, 6, 7, 8);
+    qv::AddFoutTextOnce("tussendoor", 0, 0, 0, 0);
     qv::AddFoutRecord("dubbel", 0, 0, 0, 0, 0, 0, 0, 0);
-    ASSERT_EQ(qv::nrfouten, 2);
+    qv::AddFoutTextOnce("dubbel", 9, 9, 9, 9);
+    qv::AddFoutRecord("Dubbel", 0, 0, 0, 0, 0, 0, 0, 0); // case counts
+    ASSERT_EQ(qv::nrfouten, 3);
+    EXPECT_EQ(qv::fouten[3].tekst, "Dubbel");
     const qv::Tfout& f = qv::fouten[1];
     EXPECT_EQ(f.tekst, "dubbel");
     EXPECT_EQ(f.scenario, 1);
@@ -193,6 +199,30 @@ TEST_F(ErrorTable, FillButtonStopsTheRunWhenTheRawListIsFull) {
     EXPECT_TRUE(qv::ernstfout);
     EXPECT_TRUE(qv::invoergewijzigd);
     EXPECT_FALSE(qv::foutform->ListBox1.visible());
+}
+
+// Each line once, however often it is met; a series stops at the first new line without room and counts the lines
+// the list holds, so that its caller records exactly those.
+TEST_F(ErrorTable, RawLinesAreListedOnce) {
+    struct Geval {
+        const char* naam;
+        bool eigenLijst; // a worker thread's own list instead of the window's
+    };
+    for (const Geval& g : {Geval{"venster", false}, Geval{"eigen lijst", true}}) {
+        SCOPED_TRACE(g.naam);
+        qv::foutform->ListBox1.clear();
+        std::vector<std::string> eigen;
+        if (g.eigenLijst) qv::FoutlijstOpvang() = &eigen;
+        qv::FoutLijstToevoegen("A", 0);
+        qv::FoutLijstToevoegen("B", 0);
+        qv::FoutLijstToevoegen("A", 0);
+        qv::FoutLijstToevoegen("a", 0); // case counts
+        EXPECT_EQ(qv::FoutLijstToevoegenReeks({"B", "C", "C", "A", "D", "E"}, 5), 5);
+        EXPECT_EQ(qv::FoutLijstToevoegenReeks({"D", "E"}, 5), 1);
+        const std::vector<std::string> lijst = g.eigenLijst ? eigen : qv::foutform->ListBox1.items();
+        EXPECT_EQ(lijst, (std::vector<std::string>{"A", "B", "a", "C", "D"}));
+        qv::FoutlijstOpvang() = nullptr;
+    }
 }
 
 TEST_F(ErrorTable, RawLinesRespectTheLimitAndArriveOnTheUiThread) {
