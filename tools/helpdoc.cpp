@@ -17,6 +17,7 @@ constexpr double kRight = 188.0; // right edge of the text
 constexpr double kTop = 25.0;    // first baseline
 constexpr double kBottom = 275.0;
 constexpr double kItemIndent = 6.0;
+constexpr double kHeadingWithText = 25.0; // a heading with about three lines of text below it
 
 class Layout {
 public:
@@ -49,6 +50,12 @@ public:
                 current = longer;
         }
         if (!current.empty()) flush();
+    }
+
+    // A new page when less than `mm` is left below the current line: a heading keeps the first lines of its text
+    // with it.
+    void keepRoom(double mm) {
+        if (y_ + mm > kBottom) newPage();
     }
 
 private:
@@ -99,6 +106,7 @@ int main(int argc, char** argv) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (StartsWith(line, "## ")) {
             endParagraph();
+            page.keepRoom(kHeadingWithText);
             page.block(line.substr(3), 13, true, 6.0);
         } else if (StartsWith(line, "# ")) {
             endParagraph();
