@@ -335,12 +335,15 @@ void Tinputform::GridKeyPress(ui::StringGrid& grid, ui::KeyPressEvent& e) {
         }
         Undo1Click();
         break;
-    case 25: // Ctrl+Y
-        if (n == 3 && !editor) {
-            MarkeerResultatenVerouderd();
-            bestandgewijzigd = true;
-            Redo1Click();
+    case 25: // Ctrl+Y: in every grid, as Ctrl+Z and the menus' "Opnieuw (Ctrl-Y)"
+        if (n == 3 && editor) {
+            break;
         }
+        MarkeerResultatenVerouderd();
+        if (n == 3) {
+            bestandgewijzigd = true;
+        }
+        Redo1Click();
         break;
     case U'\r':
         if (!editor) {

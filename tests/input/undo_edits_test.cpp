@@ -197,6 +197,26 @@ TEST_F(UndoEdits, TabAfterAnEditInAnotherWindowStoresEachEditAsItsOwnStep) {
     EXPECT_TRUE(resultatenverouderd);
 }
 
+// Ctrl+Z and Ctrl+Y work alike in each of the four grids: an edit left with Tab is taken back and given back.
+TEST_F(UndoEdits, CtrlYGivesBackWhatCtrlZTookInEveryGrid) {
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE("grid " + std::to_string(n));
+        ui::StringGrid& grid = GridNr(n);
+        const Grids voor = Read();
+        Click(grid, 1, 5);
+        TypeText(grid, "nieuw");
+        Press(grid, ui::vk::Tab);
+        const Grids na = Read();
+        ASSERT_NE(na, voor);
+        CtrlZ(grid);
+        EXPECT_EQ(Read(), voor);
+        bestandgewijzigd = false;
+        CtrlY(grid);
+        EXPECT_EQ(Read(), na);
+        EXPECT_TRUE(bestandgewijzigd);
+    }
+}
+
 // "Brand", Tab, "3", Tab on an empty row: the name and the next visible column each hold their text, two steps.
 TEST_F(UndoEdits, TypingAndTabFillsOneCellAfterTheOther) {
     ui::StringGrid& ruimten = Rooms();
