@@ -303,14 +303,17 @@ TEST_F(ColourTableWindow, ACellClickPutsTheModelInThatVariantAndChoosesTheFireIn
     EXPECT_NEAR(Breedte("R_BO2"), 2.0, 1e-9);
 }
 
-// The fire chosen in the table typed in another case than the compartment: the table shows its rows and a click
-// chooses that compartment as the fire of the 3D view.
+// A study whose scenario typed the fire in another case than the compartment: the table shows its rows with the
+// titles of the compartment's rules, and a click chooses that compartment as the fire of the 3D view.
 TEST_F(ColourTableWindow, AFireTypedInAnotherCaseIsThatCompartment) {
+    for (int k = 1; k <= nrdataregels; ++k) {
+        Tdataregel& d = variantdata.dataregels[static_cast<size_t>(k)];
+        ASSERT_GT(d.signalen.size(), 2u);
+        d.BrandruimteNaam = d.signalen[2] = "bg_oost";
+    }
     TKleurentabelForm& f = *KleurentabelForm;
     f.FormActivate();
-    f.comboBrandruimte.setText("bg_oost");
-    f.comboBrandruimteChange();
-    f.btnChangeSignal.click();
+    ASSERT_EQ(f.kleurbrandruimte, "bg_oost");
     EXPECT_EQ(f.tabel.cell(3, 3), "8.00");
     EXPECT_EQ(f.xtitel1, "Opening: R_BO1: breed  van [1 - 3] in 2 stappen");
     visualform->vfBrandcombo.setItemIndex(0);

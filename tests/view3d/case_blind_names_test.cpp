@@ -15,7 +15,9 @@
 #include "model/fouten.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/application.h"
+#include "view3d/compartmentscene.h"
 #include "view3d/scene_fixture.h"
+#include "view3d/scenepool.h"
 #include "view3d/selection.h"
 
 namespace qvtest {
@@ -57,9 +59,7 @@ struct Hoofdletterpad3D {
 TEST_F(CaseBlindNames3D, EachPathGivesForANameInAnotherCaseWhatItGivesForTheName) {
     const std::vector<Hoofdletterpad3D> paden = {
         // Shift + right click on an opening of a storey of the fire: the input screen selects the fire's row.
-        {"click information, the fire's row for an opening of one of its storeys",
-         "K",
-         "k",
+        {"click information, the fire's row for an opening of one of its storeys", "K", "k",
          [this](const std::string& naam) {
              TweeLagen(naam);
              Update();
@@ -74,10 +74,8 @@ TEST_F(CaseBlindNames3D, EachPathGivesForANameInAnotherCaseWhatItGivesForTheName
              return std::to_string(inputform->StringGrid3.selection().top);
          },
          "3"},
-        // The fire's patio is drawn with its walls.
-        {"3D view, the walls of the fire's patio",
-         "KANT#P1",
-         "kant#P1",
+        // A void of the fire is drawn with its walls; a void of another compartment is not.
+        {"3D view, the walls of the fire's void", "KANT#V", "kant#V",
          [this](const std::string& naam) {
              const std::vector<Cells> gevels = {
                  {"K1", "0", "0", "20", "0", "3", "90", "0", "0"},   {"K2", "20", "0", "20", "16", "3", "90", "0", "0"},
@@ -88,11 +86,15 @@ TEST_F(CaseBlindNames3D, EachPathGivesForANameInAnotherCaseWhatItGivesForTheName
              for (std::size_t i = 0; i < gevels.size(); ++i)
                  Facade(static_cast<int>(i) + 1, gevels[i]);
              Room(1, {"KANT", "20", "16", "3", "nee", "0", "brandruimte", "60", "0", "", "K1 K2 K3 K4"});
-             Room(2, {naam, "4", "4", "3", "nee", "0", "patio", "60", "0", "", "P4 P3 P2 P1"});
+             Room(2, {naam, "4", "4", "3", "nee", "0", "vide", "60", "0", "", "P4 P3 P2 P1"});
              Opening(1, {"OK", "3", "0.5", "3", "2", "nee", "K1", "KANT", "", ""});
              Update();
              KiesBrand("KANT");
              Update();
+             // Drawn again with the fire chosen.
+             brandruimtes[2].changed = true;
+             BrandruimteGLVrijgeven(2);
+             tekenwanden(2);
              std::string wanden;
              for (int w = 1; w <= 4; ++w)
                  wanden += brandruimtes[2].wanden[static_cast<size_t>(w)].omlijningGL > 0 ? "+" : "-";
@@ -100,9 +102,7 @@ TEST_F(CaseBlindNames3D, EachPathGivesForANameInAnotherCaseWhatItGivesForTheName
          },
          "++++"},
         // Two compartments that share an alias are one fire: the alias stands once in the fire list.
-        {"fire list, an alias shared by two compartments",
-         "KL",
-         "kl",
+        {"fire list, an alias shared by two compartments", "KL", "kl",
          [this](const std::string& naam) {
              SquareRoom(1, 1, 1, "K");
              SquareRoom(5, 2, 2, "L", 20);
@@ -116,9 +116,7 @@ TEST_F(CaseBlindNames3D, EachPathGivesForANameInAnotherCaseWhatItGivesForTheName
          },
          "geblust K KL L "},
         // The tool palette's delete of a selected opening clears the scenario rows on it.
-        {"tool palette, the scenarios of a deleted opening",
-         "OK",
-         "ok",
+        {"tool palette, the scenarios of a deleted opening", "OK", "ok",
          [this](const std::string& naam) {
              SquareRoom(1, 1, 1, "K");
              Opening(2, {"O2", "6", "0.5", "2", "1.5", "nee", "K1", "K", "", ""});
