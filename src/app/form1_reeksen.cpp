@@ -353,7 +353,7 @@ void TForm1::Button8Click() {
         const int b = FindBrandruimteByName(openingen[static_cast<std::size_t>(o)].b_name, viaAlias);
         if (b < 1) continue;
         const Tbrandruimte& br = brandruimtes[static_cast<std::size_t>(b)];
-        if (naam == br.naam || (!br.alias.empty() && naam == br.alias)) {
+        if (SameNameAz(naam, br.naam) || (!br.alias.empty() && SameNameAz(naam, br.alias))) {
             grid.setCell(0, r, "***");
             gemarkeerd = true;
         }

@@ -54,9 +54,6 @@ void WisResultaten(ui::StringGrid& grid, int van, int tot) {
 // The thread of the current run; it frees itself after CalcFinished, which forgets it.
 calcbrand* rekenthread = nullptr;
 
-const char* const positienamen[] = {"Linksboven",   "Linksonder",  "Linksmidden", "Middenmidden",
-                                    "Middenonder",  "Middenboven", "Rechtsboven", "Rechtsonder",
-                                    "Rechtsmidden", "Tegenover",   "Hellend"};
 const char* const versienamen[] = {"NEN6068_2020",   "NEN6068_2016", "NEN6060_INDUSTRIE",
                                    "NEN6060_OVERIG", "NEN6058",      "NEN6058_COMPACT"};
 const std::string versielijstForm1Runs =
@@ -434,7 +431,7 @@ void TForm1::checkClick() {
         const std::string& opening = sc.opening;
         if (naam.empty() && opening.empty()) continue;
         // Whole names only: a part of a position or edition name is no position or edition.
-        if (!IsEenVan(sc.positie, positienamen))
+        if (!IsPositie(sc.positie))
             MeldScenario(PositieFoutTekst(StringGrid0.cell(3, r), StringGrid0.cell(0, r), r), r);
         if (!IsEenVan(ReplaceAllText(UpperCase(sc.versie), "SEMI", ""), versienamen)) {
             MeldScenario("Versie  " + StringGrid0.cell(8, r) + "  bestaat niet. Maak een keuze uit " +

@@ -53,8 +53,12 @@ std::string Signaal(const Tdataregel& d, int i) {
     return i >= 0 && i < static_cast<int>(d.signalen.size()) ? d.signalen[i] : std::string();
 }
 
+// Adds a name unless the list holds it already, in any case of a to z: a fire or an opening typed in another case
+// in some scenarios is one item.
 void VoegEenmaalToe(ui::ComboBox& combo, const std::string& tekst) {
-    if (std::find(combo.items().begin(), combo.items().end(), tekst) == combo.items().end()) combo.add(tekst);
+    const std::vector<std::string>& items = combo.items();
+    if (std::none_of(items.begin(), items.end(), [&tekst](const std::string& i) { return SameNameAz(i, tekst); }))
+        combo.add(tekst);
 }
 
 // The text of a rule's step: the start value at step 0, the end value at every other step.
@@ -348,7 +352,7 @@ void TKleurentabelForm::tabelClick() {
     if (visualform == nullptr) return;
     int keuze = 0;
     for (int i = 1; i < visualform->vfBrandcombo.count(); ++i)
-        if (visualform->vfBrandcombo.item(i) == kleurbrandruimte) {
+        if (SameNameAz(visualform->vfBrandcombo.item(i), kleurbrandruimte)) {
             keuze = i;
             break;
         }

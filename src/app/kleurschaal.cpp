@@ -69,8 +69,9 @@ void VulTabel(ui::StringGrid& tabel, const Tabelkeuze& keuze, double& waardemin,
     waardemax = -10000;
     for (int k = 1; k <= nrdataregels && xgeldig && ygeldig; ++k) {
         const Tdataregel& d = variantdata.dataregels[k];
-        if (d.BrandruimteNaam != keuze.brandruimte || d.reduceer != keuze.reduceer || d.wboeis != keuze.wboeis ||
-            d.calc_nr.find(keuze.zoekteken) == std::string::npos || d.openingNaam != keuze.opening)
+        if (!SameNameAz(d.BrandruimteNaam, keuze.brandruimte) || d.reduceer != keuze.reduceer ||
+            d.wboeis != keuze.wboeis || d.calc_nr.find(keuze.zoekteken) == std::string::npos ||
+            !SameNameAz(d.openingNaam, keuze.opening))
             continue;
         const int i = keuze.signaalindex;
         // A row the run gave only a verdict shows the verdict where its kW/m2 (field 10) would stand.

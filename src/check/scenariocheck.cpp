@@ -13,8 +13,6 @@ namespace qv {
 
 namespace {
 
-const std::string positielijst = "Linksboven Linksonder Linksmidden Middenmidden Middenonder Middenboven Rechtsboven "
-                                 "Rechtsonder Rechtsmidden Tegenover Hellend ";
 const std::string versielijst = " NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE NEN6060_OVERIG NEN6058 NEN6058_COMPACT";
 
 void MeldScenariocheck(const std::string& tekst, int scenario) {
@@ -32,7 +30,8 @@ void CheckScenario(int scenario) {
         return;
     }
 
-    if (s.positie.empty() || !BevatTekst(positielijst, s.positie + " ")) {
+    // Whole names only: a part of a position's name ("boven") is no position.
+    if (!IsPositie(s.positie)) {
         ernstfout = true;
         MeldScenariocheck(PositieFoutTekst(s.positie, s.naam, s.gridindex), scenario);
     }

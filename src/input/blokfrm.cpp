@@ -15,6 +15,7 @@
 #include "model/fouten.h"
 #include "model/gridchecks.h"
 #include "model/gridstomodel.h"
+#include "model/modelservices.h"
 #include "model/resultatenvlag.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -47,12 +48,19 @@ int LaatsteNaamRij(const ui::StringGrid& grid) {
     return r;
 }
 
-// The names of the grid's column 1, upper-cased when letters do not count.
-std::set<std::string> NamenInGrid(const ui::StringGrid& grid, bool hoofdletters) {
+// The keys (NameKeyAz) of the names in the grid's column 1, rows not yet converted included; with aliassen also the
+// aliases in column 10 of the compartment grid, read as the conversion reads them.
+std::set<std::string> NamenInGrid(const ui::StringGrid& grid, bool aliassen) {
     std::set<std::string> namen;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string& n = grid.cell(1, r);
-        if (!n.empty()) namen.insert(hoofdletters ? n : UpperCase(n));
+        if (n.empty()) continue;
+        namen.insert(NameKeyAz(n));
+        if (!aliassen) continue;
+        std::string samen;
+        SamenstellingOpmaken(grid.cell(10, r), samen);
+        const std::string alias = samen.find('+') == std::string::npos ? samen : GetCharSeparatedField(samen, 2, ':');
+        if (!alias.empty()) namen.insert(NameKeyAz(alias));
     }
     return namen;
 }
@@ -326,14 +334,14 @@ void Tblokform::Button1Click() {
     ui::StringGrid& gevelgrid = inputform->StringGrid2;
     ui::StringGrid& openinggrid = inputform->StringGrid1;
     bool viaAlias = false;
-    if (FindBrandruimteByName(naam, viaAlias) > 0 || NamenInGrid(ruimtegrid, false).count(UpperCase(naam)) > 0) {
+    if (FindBrandruimteByName(naam, viaAlias) > 0 || NamenInGrid(ruimtegrid, true).count(NameKeyAz(naam)) > 0) {
         weiger("Er is al een brandruimte " + naam + " aanwezig. " + kKiesAnder, &ed_naam);
         return;
     }
-    const std::set<std::string> gevelnamen = NamenInGrid(gevelgrid, true);
+    const std::set<std::string> gevelnamen = NamenInGrid(gevelgrid, false);
     for (int k = 1; k <= 4; ++k) {
         const std::string g = naam + "_g" + std::to_string(k);
-        if (FindGevelByName(g) > 0 || gevelnamen.count(g) > 0) {
+        if (FindGevelByName(g) > 0 || gevelnamen.count(NameKeyAz(g)) > 0) {
             weiger("De namen van de vier gevels worden automatisch gemaakt. Er is al een gevel " + g + " aanwezig. " +
                        "\r" + kKiesAnder,
                    &ed_naam);
@@ -343,7 +351,7 @@ void Tblokform::Button1Click() {
     const std::set<std::string> openingnamen = NamenInGrid(openinggrid, false);
     for (int j = 1; j <= totaal; ++j) {
         const std::string o = naam + "-o" + std::to_string(j);
-        if (FindOpeningByName(o) > 0 || openingnamen.count(UpperCase(o)) > 0) {
+        if (FindOpeningByName(o) > 0 || openingnamen.count(NameKeyAz(o)) > 0) {
             weiger("De namen van de gevelopeningen worden automatisch gemaakt. Er is al een opening " + o +
                        " aanwezig. " + "\r" + kKiesAnder,
                    &ed_naam);

@@ -149,14 +149,15 @@ void MeldAndere(ui::Edit& status) {
                        " lijnen, bogen, cirkels en blokken (geen polylijnen)");
 }
 
-// The highest k of the grid's rows named exactly prefix + "_" + k (k written without leading zeros), 0 when there
-// is none: a second import with the same prefix numbers on from there, so that no name comes twice.
+// The highest k of the grid's rows named prefix + "_" + k (k written without leading zeros; the letters a to z in
+// any case, as names compare), 0 when there is none: a second import with the same prefix numbers on from there,
+// so that no name comes twice.
 int HoogsteNummer(const ui::StringGrid& grid, const std::string& prefix) {
     const std::string begin = prefix + "_";
     int hoogste = 0;
     for (int rij = 1; rij < grid.rowCount(); ++rij) {
         const std::string naam = Trim(grid.cell(1, rij));
-        if (naam.size() <= begin.size() || naam.compare(0, begin.size(), begin) != 0) continue;
+        if (naam.size() <= begin.size() || !StartsWithNameAz(naam, begin)) continue;
         const std::string k = naam.substr(begin.size());
         // Nine digits at most: a longer number cannot be a name the import writes.
         if (k.size() > 9 || k[0] == '0' ||

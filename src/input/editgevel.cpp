@@ -432,7 +432,7 @@ void Teditgevel::VulRuimten() {
     cbRuimten.setItems(namen);
     int keuze = 0;
     for (int i = static_cast<int>(namen.size()) - 1; i >= 0; --i) {
-        if (namen[static_cast<size_t>(i)] == gekozen) {
+        if (SameNameAz(namen[static_cast<size_t>(i)], gekozen)) {
             keuze = i;
             break;
         }
@@ -499,7 +499,7 @@ void Teditgevel::cbBrandTypeChange() {
         std::vector<std::string> namen;
         for (int i = 1; i <= nrbrandruimten && i < static_cast<int>(brandruimtes.size()); ++i) {
             const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
-            if (b.soort == "brandruimte" && b.naam != cbRuimten.text()) namen.push_back(b.naam);
+            if (b.soort == "brandruimte" && !SameNameAz(b.naam, cbRuimten.text())) namen.push_back(b.naam);
         }
         cbSamenstelling.setItems(namen);
     }

@@ -197,18 +197,19 @@ Regelsoort SplitsRegel(const std::string& regel, int& g, int& r) {
     return Regelsoort::Grid;
 }
 
-// The item of a chooser whose text equals tekst, -1 when there is none.
+// The item of a chooser whose text is tekst, the letters a to z in any case as names and editions compare; -1 when
+// there is none.
 int ItemGelijkAan(const ui::ComboBox& combo, const std::string& tekst) {
     for (int i = 0; i < combo.count(); ++i) {
-        if (combo.item(i) == tekst) return i;
+        if (SameNameAz(combo.item(i), tekst)) return i;
     }
     return -1;
 }
 
-// Selects the chooser item equal to tekst when the chooser shows another text; returns the item, -1 when none.
+// Selects the chooser item that is tekst when the chooser shows another text; returns the item, -1 when none.
 int KiesGelijk(ui::ComboBox& combo, const std::string& tekst) {
     const int i = ItemGelijkAan(combo, tekst);
-    if (combo.text() != tekst && i >= 0) {
+    if (!SameNameAz(combo.text(), tekst) && i >= 0) {
         combo.setItemIndex(i);
     }
     return i;
@@ -286,7 +287,7 @@ void Tfoutform::btn_fout3dClick() {
     if (e.scenario < 1) {
         if (GeldigeIndex(e.brandruimte, nrbrandruimten, brandruimtes)) {
             const std::string& naam = brandruimtes[static_cast<size_t>(e.brandruimte)].naam;
-            if (naam != v.vfBrandcombo.text()) {
+            if (!SameNameAz(naam, v.vfBrandcombo.text())) {
                 const int i = KiesGelijk(v.vfBrandcombo, naam);
                 if (i >= 0) brandcomboindex = i;
                 v.btn_herstelpositie.click();
@@ -302,7 +303,7 @@ void Tfoutform::btn_fout3dClick() {
         bool viaAlias = false;
         const int k = FindBrandruimteByName(brand, viaAlias);
         if (k > 0 && !viaAlias) brand = brandruimtes[static_cast<size_t>(k)].naam;
-        if (brand != v.vfBrandcombo.text()) {
+        if (!SameNameAz(brand, v.vfBrandcombo.text())) {
             const int i = KiesGelijk(v.vfBrandcombo, brand);
             if (i >= 0) brandcomboindex = i;
             v.btn_herstelpositie.click();

@@ -108,9 +108,9 @@ bool KoppelenGevelsRuimte(GevelKlik& klik) {
         if (e.cb_maaksubbc.checked()) {
             const std::string voor = e.cbRuimten.text() + "#";
             std::string melding;
-            if (naam.rfind(voor, 0) != 0)
+            if (!StartsWithNameAz(naam, voor))
                 melding = "Naam van nieuwe subruimte moet beginnen met ";
-            else if (naam == voor)
+            else if (SameNameAz(naam, voor))
                 melding = "Naam van nieuwe subruimte mag niet gelijk zijn aan ";
             if (!melding.empty()) {
                 ui::ShowMessage(melding + kQ + e.cbRuimten.text() + "# " + kQ + ". Kies een andere naam");

@@ -96,11 +96,10 @@ bool RijInGevelgrid(const std::string& naam) {
     return ZoekRijInGrid(naam, GevelgridGevelsplitsen()) > 0;
 }
 
-// Position of naam as a whole word in ring (0-based); npos when absent.
+// Position of naam as a whole word in ring (0-based), a to z in any case as names compare; npos when absent.
 size_t WoordPositie(const std::string& ring, const std::string& naam) {
     if (naam.empty()) return std::string::npos;
-    const size_t p = (" " + ring + " ").find(" " + naam + " ");
-    return p;
+    return FindNameAz(" " + ring + " ", " " + naam + " ");
 }
 
 // The ring with one blank at its end; a ring that already ends in one keeps it, so that edits do not pile blanks up.
@@ -123,12 +122,12 @@ std::vector<int> GesorteerdeSelectie(const GevelKlik& klik) {
     return s;
 }
 
-// Opening grid rows that belong to facade naam (named rows whose column 7 equals it).
+// Opening grid rows that belong to facade naam (named rows whose column 7 is that name, a to z in any case).
 std::vector<int> OpeningRijenVan(const std::string& naam) {
     std::vector<int> rijen;
     const ui::StringGrid& g = Openinggrid();
     for (int r = 1; r < g.rowCount(); ++r)
-        if (!g.cell(1, r).empty() && g.cell(7, r) == naam) rijen.push_back(r);
+        if (!g.cell(1, r).empty() && SameNameAz(g.cell(7, r), naam)) rijen.push_back(r);
     return rijen;
 }
 
@@ -332,7 +331,9 @@ bool SamenvoegenHorizontaal(GevelKlik& klik) {
     const double lengte = Distance(m.b, m.a);
     for (int o = 1; o <= nropeningen && o < static_cast<int>(openingen.size()); ++o) {
         const TOpening& op = openingen[o];
-        if (op.gridindex < 1 || std::find(namen.begin(), namen.end(), op.g_name) == namen.end()) continue;
+        if (op.gridindex < 1 ||
+            std::none_of(namen.begin(), namen.end(), [&op](const std::string& n) { return SameNameAz(n, op.g_name); }))
+            continue;
         Openinggrid().setCell(7, op.gridindex, m.name);
         const double t = LineIntersectParam2D(op.LO, VecAdd(op.LO, nl), m.a, m.b);
         Openinggrid().setCell(2, op.gridindex, F3Gevelsplitsen(std::fabs(t - 1) < 1e-12 ? op.rechts : t * lengte));

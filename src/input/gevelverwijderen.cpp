@@ -12,6 +12,7 @@
 #include "model/gevelaansluiten.h"
 #include "model/metingen.h"
 #include "model/rijschrijvers.h"
+#include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 
 namespace qv {
@@ -26,31 +27,32 @@ void RijLeegmaken(ui::StringGrid& g, int rij, int eersteKolom = 1) {
         g.setCell(c, rij, {});
 }
 
-// The openings of each facade or roof-opening compartment (their g_name), looked up once per operation.
+// The openings of each facade or roof-opening compartment by the key (NameKeyAz) of their g_name, looked up once
+// per operation: names compare a to z without case.
 using OpeningenPerNaam = std::unordered_map<std::string, std::vector<int>>;
 
 OpeningenPerNaam OpeningenPerGevel() {
     OpeningenPerNaam m;
     for (int o = 1; o <= nropeningen && o < static_cast<int>(openingen.size()); ++o)
-        m[openingen[o].g_name].push_back(o);
+        m[NameKeyAz(openingen[o].g_name)].push_back(o);
     return m;
 }
 
-// Clears the rows of the openings whose facade (or roof-opening compartment) is naam and adds their names to the
-// deleted ones.
+// Clears the rows of the openings whose facade (or roof-opening compartment) is naam and adds the keys of their
+// names to the deleted ones.
 void OpeningenVanWissen(const OpeningenPerNaam& perNaam, const std::string& naam,
                         std::unordered_set<std::string>& gewist) {
-    const auto it = perNaam.find(naam);
+    const auto it = perNaam.find(NameKeyAz(naam));
     if (it == perNaam.end()) return;
     for (int o : it->second) {
         RijLeegmaken(inputform->StringGrid1, openingen[o].gridindex);
-        gewist.insert(openingen[o].name);
+        gewist.insert(NameKeyAz(openingen[o].name));
     }
 }
 
-// naam occurs in the blank-separated ring as a whole word.
+// naam occurs in the blank-separated ring as a whole word, a to z in any case.
 bool BevatWoordGevelverwijderen(const std::string& ring, const std::string& naam) {
-    for (size_t p = ring.find(naam); p != std::string::npos; p = ring.find(naam, p + 1)) {
+    for (size_t p = FindNameAz(ring, naam); p != std::string::npos; p = FindNameAz(ring, naam, p + 1)) {
         const size_t e = p + naam.size();
         if ((p == 0 || ring[p - 1] == ' ') && (e == ring.size() || ring[e] == ' ')) return true;
     }
@@ -107,7 +109,7 @@ bool GevelsVerwijderen(GevelKlik& klik) {
     // The scenarios on a deleted opening lose their own row of the scenario grid.
     for (int s = 1; s <= nrscenarios && s < static_cast<int>(scenarios.size()); ++s) {
         const Tbrandscenario& sc = scenarios[s];
-        if (!sc.opening.empty() && gewist.count(sc.opening) > 0 && Form1 != nullptr)
+        if (!sc.opening.empty() && gewist.count(NameKeyAz(sc.opening)) > 0 && Form1 != nullptr)
             RijLeegmaken(Form1->StringGrid0, sc.gridindex, 0);
     }
     klik.wijziging = "gevel+brand+opening";

@@ -116,7 +116,8 @@ bool Tinputform::NaamGekoppeld(ui::StringGrid& grid) {
     const int aantalRuimten = std::min(nrbrandruimten, static_cast<int>(brandruimtes.size()) - 1);
     if (n == 2) {
         for (int i = 1; i <= aantalRuimten; ++i) {
-            if (Omringd(brandruimtes[static_cast<size_t>(i)].bloknaam).find(Omringd(naam)) != std::string::npos) {
+            if (FindNameAz(Omringd(brandruimtes[static_cast<size_t>(i)].bloknaam), Omringd(naam)) !=
+                std::string::npos) {
                 ui::ShowMessage("Gevel " + naam + " is gekoppeld aan brandruimte \"" +
                                 brandruimtes[static_cast<size_t>(i)].naam + "\" verwijder eerst die koppeling");
                 return true;
@@ -130,19 +131,19 @@ bool Tinputform::NaamGekoppeld(ui::StringGrid& grid) {
     bool viaAlias = false;
     const int zelf = FindBrandruimteByName(naam, viaAlias);
     bool gekoppeld = false;
-    const std::string naamHoofd = UpperCase(naam);
+    const std::string omringd = Omringd(naam);
     for (int i = 1; i <= aantalRuimten; ++i) {
         if (i == zelf) {
             continue;
         }
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
-        if (b.naam.size() > naam.size() && b.naam.compare(0, naam.size(), naam) == 0 && b.naam[naam.size()] == '#') {
+        if (b.naam.size() > naam.size() && b.naam[naam.size()] == '#' && StartsWithNameAz(b.naam, naam)) {
             ui::ShowMessage("Ruimte \"" + naam + "\" is gekoppeld aan subruimte \"" + b.naam +
                             "\" verwijder eerst die ruimte");
             gekoppeld = true;
             break;
         }
-        if (Omringd(UpperCase(b.samenstelling)).find(Omringd(naamHoofd)) != std::string::npos) {
+        if (FindNameAz(Omringd(b.samenstelling), omringd) != std::string::npos) {
             ui::ShowMessage("Ruimte \"" + naam + "\" is gekoppeld aan subruimte \"" + b.naam +
                             "\" via \"samenstelling\". Verwijder eerst die koppeling");
             gekoppeld = true;
@@ -152,7 +153,7 @@ bool Tinputform::NaamGekoppeld(ui::StringGrid& grid) {
     const int aantalOpeningen = std::min(nropeningen, static_cast<int>(openingen.size()) - 1);
     for (int k = 1; k <= aantalOpeningen; ++k) {
         const TOpening& o = openingen[static_cast<size_t>(k)];
-        if (UpperCase(o.b_name) == naamHoofd) {
+        if (SameNameAz(o.b_name, naam)) {
             ui::ShowMessage("Opening \"" + o.name + "\" is gekoppeld aan subruimte \"" + naam +
                             "\" verwijder eerst die opening");
             gekoppeld = true;

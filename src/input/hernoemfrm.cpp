@@ -69,21 +69,39 @@ void BouwBloknaam(Tbrandruimte& b) {
     b.bloknaam = ring;
 }
 
-// A name as ZoekGevel compares it: a-z taken as A-Z.
-std::string SleutelHernoemfrm(const std::string& naam) {
-    std::string s = naam;
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 // The facades' names as ZoekGevel finds them, gathered once for a pass over every opening instead of a search
 // through the facades per opening.
 std::unordered_set<std::string> GevelnamenHernoemfrm() {
     std::unordered_set<std::string> namen;
     for (int i = 1; i <= nrgevels && i < static_cast<int>(gevels.size()); ++i)
-        namen.insert(SleutelHernoemfrm(gevels[static_cast<size_t>(i)].name));
+        namen.insert(NameKeyAz(gevels[static_cast<size_t>(i)].name));
     return namen;
+}
+
+// The row of the table that the selected cell names: the first whose name is the text as it stands, else the first
+// whose name is it in another case; 0 when none.
+template <class Naam> int EigenRij(int laatste, const std::string& tekst, Naam naamVan) {
+    int zelfde = 0;
+    for (int i = 1; i <= laatste; ++i) {
+        const std::string& naam = naamVan(i);
+        if (naam == tekst) return i;
+        if (zelfde == 0 && SameNameAz(naam, tekst)) zelfde = i;
+    }
+    return zelfde;
+}
+
+// Whether the new name is taken: another row's name, or for compartments another row's alias, in any case of a to
+// z; the row's own name as it stands (nothing would change) or its own alias. A rename that only changes the case
+// of the row's own name is free.
+template <class Naam, class Alias>
+bool NaamBezet(int laatste, int eigen, const std::string& nieuw, Naam naamVan, Alias aliasVan) {
+    for (int i = 1; i <= laatste; ++i) {
+        const std::string& naam = naamVan(i);
+        if (i != eigen && SameNameAz(naam, nieuw)) return true;
+        if (i == eigen && naam == nieuw) return true;
+        if (SameNameAz(aliasVan(i), nieuw)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -159,10 +177,11 @@ bool RenameGevel(const std::string& huidig, const std::string& nieuw) {
         ui::ShowMessage(VerbodenMelding());
         return false;
     }
-    const int gevel = FindGevelByName(huidig);
+    const int laatste = LaatsteIndex(nrgevels, gevels);
+    const auto gevelnaam = [](int i) -> const std::string& { return gevels[static_cast<size_t>(i)].name; };
+    const int gevel = EigenRij(laatste, huidig, gevelnaam);
     // Names compare without case: another case of the facade's own name is that facade, renamed.
-    const int bezet = FindGevelByName(nieuw);
-    if (bezet > 0 && (bezet != gevel || nieuw == gevels[static_cast<size_t>(gevel)].name)) {
+    if (NaamBezet(laatste, gevel, nieuw, gevelnaam, [](int) { return std::string(); })) {
         ui::ShowMessage("Nieuwe naam bestaat al. Kies een andere naam");
         return false;
     }
@@ -200,7 +219,7 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
         return false;
     }
     const auto hekje = huidig.rfind('#');
-    if (hekje != std::string::npos && nieuw.compare(0, hekje + 1, huidig, 0, hekje + 1) != 0) {
+    if (hekje != std::string::npos && !StartsWithNameAz(nieuw, huidig.substr(0, hekje + 1))) {
         ui::ShowMessage("U kunt alleen de laatste deel/subnaam (vanaf het laatste \"#\") wijzigen bij het hernoemen "
                         "van een subruimte");
         return false;
@@ -210,8 +229,12 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
         ui::ShowMessage(VerbodenMelding());
         return false;
     }
-    bool viaAlias = false;
-    if (FindBrandruimteByName(nieuw, viaAlias) > 0) {
+    // Another compartment's name or any alias, in any case, is taken; another case of the compartment's own name
+    // is that compartment, renamed.
+    const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
+    const auto ruimtenaam = [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].naam; };
+    const auto alias = [](int i) -> const std::string& { return brandruimtes[static_cast<size_t>(i)].alias; };
+    if (NaamBezet(laatste, EigenRij(laatste, huidig, ruimtenaam), nieuw, ruimtenaam, alias)) {
         ui::ShowMessage("Nieuwe naam bestaat al. Kies een andere naam");
         return false;
     }
@@ -253,7 +276,7 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
     for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {
         TOpening& o = openingen[static_cast<size_t>(i)];
         // The facade column names the compartment only where no facade of that name exists.
-        if (o.g_name.empty() || gevelnamen.count(SleutelHernoemfrm(o.g_name)) == 0) {
+        if (o.g_name.empty() || gevelnamen.count(NameKeyAz(o.g_name)) == 0) {
             Hernoem(o.g_name, huidig, nieuw);
         }
         Hernoem(o.b_name, huidig, nieuw);

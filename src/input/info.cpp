@@ -54,12 +54,12 @@ std::string ActieveBrand() {
     return visualform != nullptr ? visualform->vfBrandcombo.text() : std::string(kGeblust);
 }
 
-// The first item of the 3D window's fire list equal to `naam`; -1 when there is none.
+// The first item of the 3D window's fire list that is the name `naam` (a to z in any case); -1 when there is none.
 int BrandIndex(const std::string& naam) {
     if (visualform == nullptr) return -1;
     const ui::ComboBox& c = visualform->vfBrandcombo;
     for (int i = 0; i < c.count(); ++i)
-        if (c.item(i) == naam) return i;
+        if (SameNameAz(c.item(i), naam)) return i;
     return -1;
 }
 
@@ -364,9 +364,9 @@ void Tinfo::Button4Click() {
     const std::string brand = ActieveBrand();
     int gevonden = 0;
     for (int r = 1; r < grid.rowCount() && gevonden == 0; ++r)
-        if (grid.cell(kKolOpening, r) == o->name && grid.cell(kKolBrand, r) == brand) gevonden = r;
+        if (SameNameAz(grid.cell(kKolOpening, r), o->name) && SameNameAz(grid.cell(kKolBrand, r), brand)) gevonden = r;
     for (int r = 1; r < grid.rowCount() && gevonden == 0; ++r)
-        if (grid.cell(kKolOpening, r) == o->name) gevonden = r;
+        if (SameNameAz(grid.cell(kKolOpening, r), o->name)) gevonden = r;
     if (gevonden == 0) {
         ui::ShowMessage("geen scenario gevonden");
     } else {
@@ -442,7 +442,7 @@ void Tinfo::Button6Click() {
                 TOpening& o = openingen[static_cast<size_t>(i)];
                 const bool geschilderd =
                     GeldigeIndex(o.g_index, nrgevels, gevels) && gevels[static_cast<size_t>(o.g_index)].schilderen;
-                if (geschilderd && BevatInfo(o.name, "/" + k)) {
+                if (geschilderd && FindNameAz(o.name, "/" + k) != std::string::npos) {
                     if (!o.selected) SelecteerOpening3D(i);
                 } else {
                     o.selected = false;
@@ -482,7 +482,7 @@ bool Tinfo::SelecteerGevelsRuimte() {
     }
     const std::string deel = ruimte.naam + "#";
     for (int k = 1; k <= LaatsteIndex(nrbrandruimten, brandruimtes); ++k)
-        if (brandruimtes[static_cast<size_t>(k)].naam.rfind(deel, 0) == 0) SelecteerGevelsVan(k);
+        if (StartsWithNameAz(brandruimtes[static_cast<size_t>(k)].naam, deel)) SelecteerGevelsVan(k);
     return true;
 }
 
@@ -516,9 +516,9 @@ void Tinfo::Button7Click() {
     // The compartment itself when listed, else the first item that holds its name.
     int keuze = -1;
     for (int i = 0; i < e.cbRuimten.count() && keuze < 0; ++i)
-        if (e.cbRuimten.item(i) == naam) keuze = i;
+        if (SameNameAz(e.cbRuimten.item(i), naam)) keuze = i;
     for (int i = 0; i < e.cbRuimten.count() && keuze < 0; ++i)
-        if (BevatInfo(e.cbRuimten.item(i), naam)) keuze = i;
+        if (FindNameAz(e.cbRuimten.item(i), naam) != std::string::npos) keuze = i;
     if (keuze >= 0) e.cbRuimten.setItemIndex(keuze);
     e.showModal();
 }

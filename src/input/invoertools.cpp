@@ -145,19 +145,20 @@ void Tinputform::gridimporterenClick() {
 
 void Tinputform::Button3Click() {
     GridsToModel();
-    // The facades of each block name, in facade-table order, each followed by a blank.
+    // The facades of each block name (by its key, NameKeyAz: a block name is a name), in facade-table order, each
+    // followed by a blank.
     std::map<std::string, std::string> perBlok;
     const int laatsteGevel = LaatsteIndex(nrgevels, gevels);
     for (int g = 1; g <= laatsteGevel; ++g) {
         const Tgevel& gevel = gevels[static_cast<size_t>(g)];
-        perBlok[gevel.bloknaam] += gevel.name + " ";
+        perBlok[NameKeyAz(gevel.bloknaam)] += gevel.name + " ";
     }
     bool gewijzigd = false;
     const int laatsteRuimte = LaatsteIndex(nrbrandruimten, brandruimtes);
     for (int b = 1; b <= laatsteRuimte; ++b) {
         const Tbrandruimte& ruimte = brandruimtes[static_cast<size_t>(b)];
         if (Trim(ruimte.bloknaam).empty()) continue;
-        const auto namen = perBlok.find(ruimte.bloknaam);
+        const auto namen = perBlok.find(NameKeyAz(ruimte.bloknaam));
         const int rij = ruimte.gridindex;
         if (namen == perBlok.end() || rij < 1 || rij >= StringGrid3.rowCount()) continue;
         if (StringGrid3.cell(kGekoppeldeGevels, rij) != namen->second) {

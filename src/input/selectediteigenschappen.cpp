@@ -56,13 +56,7 @@ std::string F3Selectediteigenschappen(double x) {
     return os::FormatFloat("0.000", x);
 }
 
-// Letters a to z folded to upper or lower case, every other byte as it is: names compare this way.
-std::string HoofdAz(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
+// Letters A to Z folded to lower case, every other byte as it is.
 std::string KleinAz(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -118,13 +112,17 @@ std::string BandGetal(const std::string& invoer) {
     return t.substr(begin);
 }
 
-// Compartments whose name equals naam or holds a "#" and naam: the roof sides a roof opening can lie in.
+// A name with a "#" that holds naam, the letters a to z in any case: a roof side a roof opening of naam can lie in.
+bool IsDakdeel(const std::string& n, const std::string& naam) {
+    return BevatSelectediteigenschappen(n, "#") && FindNameAz(n, naam) != std::string::npos;
+}
+
+// Compartments whose name is naam or a roof side of it: the roof sides a roof opening can lie in.
 std::vector<std::string> DakCompartimenten(const std::string& naam) {
     std::vector<std::string> namen;
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
         const std::string& n = brandruimtes[static_cast<size_t>(i)].naam;
-        if (n == naam || (BevatSelectediteigenschappen(n, "#") && BevatSelectediteigenschappen(n, naam)))
-            namen.push_back(n);
+        if (SameNameAz(n, naam) || IsDakdeel(n, naam)) namen.push_back(n);
     }
     return namen;
 }
@@ -144,8 +142,9 @@ void Deel(ui::Edit& e, const std::string& v, bool eerste) {
         e.clear();
 }
 
+// A chooser of names: a name typed in another case is the same name.
 void Deel(ui::ComboBox& c, const std::string& v, bool eerste) {
-    if (eerste || c.text() == v)
+    if (eerste || SameNameAz(c.text(), v))
         c.setText(v);
     else
         c.setText({});
@@ -292,7 +291,7 @@ void Tselecteditform::RadioButton6Click() {
         std::vector<std::string> namen;
         for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
             const std::string& n = brandruimtes[static_cast<size_t>(i)].naam;
-            if (BevatSelectediteigenschappen(n, "#") && BevatSelectediteigenschappen(n, gekozen)) namen.push_back(n);
+            if (IsDakdeel(n, gekozen)) namen.push_back(n);
         }
         gevel_combo.setItems(namen);
     } else {
@@ -493,7 +492,7 @@ bool Tselecteditform::ControleerKozijn(const std::vector<int>& selectie) {
     }
     std::unordered_set<std::string> bezet;
     for (int r = 1; r < g.rowCount(); ++r)
-        if (!hernoemd[static_cast<size_t>(r)] && !g.cell(kNaam, r).empty()) bezet.insert(HoofdAz(g.cell(kNaam, r)));
+        if (!hernoemd[static_cast<size_t>(r)] && !g.cell(kNaam, r).empty()) bezet.insert(NameKeyAz(g.cell(kNaam, r)));
     for (int r = 1; r < g.rowCount(); ++r) {
         const std::string& naam = nieuw[static_cast<size_t>(r)];
         if (!hernoemd[static_cast<size_t>(r)]) continue;
@@ -504,7 +503,7 @@ bool Tselecteditform::ControleerKozijn(const std::vector<int>& selectie) {
             combo_kozijn.setFocus();
             return false;
         }
-        if (bezet.insert(HoofdAz(naam)).second) continue;
+        if (bezet.insert(NameKeyAz(naam)).second) continue;
         ui::ShowMessage("De naam " + naam +
                         " is al van een andere opening; kies een ander kozijn of wijzig eerst de naam van de "
                         "opening. Kozijn niet toegepast.");

@@ -287,7 +287,7 @@ void Tselecteditform::PreFormActivate() {
     namen.clear();
     for (int i = 1; i <= LaatsteIndex(nrbrandruimten, brandruimtes); ++i) {
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
-        if (b.naam.find('#') == std::string::npos && b.alias != b.naam) namen.push_back(b.naam);
+        if (b.naam.find('#') == std::string::npos && !SameNameAz(b.alias, b.naam)) namen.push_back(b.naam);
     }
     SorteerNamen(namen);
     namen.insert(namen.begin(), "");
@@ -549,12 +549,12 @@ void Tselecteditform::OverlapControle() {
     if (te.empty() && laatste >= 1 && visualform->ListBox1.count() == 0) te.push_back(laatste);
     if (te.empty()) return;
 
-    // The openings of the facades concerned, grouped by facade name once.
+    // The openings of the facades concerned, grouped once by the key (NameKeyAz) of the facade's name.
     std::unordered_map<std::string, std::vector<int>> perGevel;
     for (const int i : te)
-        perGevel.try_emplace(openingen[static_cast<size_t>(i)].g_name);
+        perGevel.try_emplace(NameKeyAz(openingen[static_cast<size_t>(i)].g_name));
     for (int i = 1; i <= laatste; ++i) {
-        const auto p = perGevel.find(openingen[static_cast<size_t>(i)].g_name);
+        const auto p = perGevel.find(NameKeyAz(openingen[static_cast<size_t>(i)].g_name));
         if (p != perGevel.end()) p->second.push_back(i);
     }
     ui::ListBox* lijst = foutform != nullptr ? &foutform->ListBox1 : nullptr;
@@ -562,7 +562,7 @@ void Tselecteditform::OverlapControle() {
         const TOpening& a = openingen[static_cast<size_t>(o)];
         // A standard frame stands on no facade.
         if (a.g_name.empty()) continue;
-        for (const int s : perGevel[a.g_name]) {
+        for (const int s : perGevel[NameKeyAz(a.g_name)]) {
             if (s == o || !OpeningenOverlappen(o, s)) continue;
             ernstbuitennorm = true;
             if (lijst == nullptr || lijst->count() >= kMaxFoutregels) continue;
@@ -610,7 +610,7 @@ bool Tselecteditform::PlanUitlijnen(int zijde, const std::vector<int>& sel, std:
     for (size_t k = 1; k < sel.size(); ++k) {
         const TOpening& o = openingen[static_cast<size_t>(sel[k])];
         const int rij = RijSelecteditfrm(sel[k]);
-        if (eerste || o.b_name != vorige) {
+        if (eerste || !SameNameAz(o.b_name, vorige)) {
             eerste = false;
             if (o.g_index < 1 || o.g_index > LaatsteIndex(nrgevels, gevels)) {
                 ui::ShowMessage(kNietEvenwijdig);

@@ -36,22 +36,25 @@ std::vector<RuimteImportRegel> LeesRuimteImport(const std::vector<std::string>& 
 }
 
 int ZetRuimteImport(ui::StringGrid& grid, const std::vector<RuimteImportRegel>& import) {
-    // The grid row of each compartment name; the first compartment of a name counts, as a search from the start
-    // finds it.
+    // The compartment of each name, by its key (NameKeyAz: a line may name it in another case); the first
+    // compartment of a name counts, as a search from the start finds it.
     std::unordered_map<std::string, int> rijen;
     const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
     for (int i = 1; i <= laatste; ++i) {
         const Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
-        if (b.gridindex >= 1) rijen.emplace(b.naam, b.gridindex);
+        if (b.gridindex >= 1) rijen.emplace(NameKeyAz(b.naam), i);
     }
     const int rijenNa = std::max(grid.rowCount(), kMinRijen);
     // The cells as the import leaves them; a later line for the same compartment wins.
     std::map<std::pair<int, int>, std::string> cellen;
     for (const RuimteImportRegel& r : import) {
-        const auto gevonden = rijen.find(r.naam);
-        if (r.naam.empty() || gevonden == rijen.end() || gevonden->second >= rijenNa) continue;
-        const int rij = gevonden->second;
-        cellen[{kNaamRuimteimport, rij}] = r.naam;
+        const auto gevonden = rijen.find(NameKeyAz(r.naam));
+        if (r.naam.empty() || gevonden == rijen.end()) continue;
+        const Tbrandruimte& b = brandruimtes[static_cast<size_t>(gevonden->second)];
+        const int rij = b.gridindex;
+        if (rij >= rijenNa) continue;
+        // The compartment keeps its name as the model spells it.
+        cellen[{kNaamRuimteimport, rij}] = b.naam;
         cellen[{kBreed, rij}] = r.breed;
         cellen[{kDiep, rij}] = r.diep;
         cellen[{kSamenstelling, rij}] = r.samenstelling;

@@ -25,10 +25,10 @@ struct RuimteImportRegel {
 // The lines of an import file after its first line.
 std::vector<RuimteImportRegel> LeesRuimteImport(const std::vector<std::string>& regels);
 
-// Writes the import lines into the compartment grid: a line naming a compartment of the model tables (by its exact
-// name) with a grid row of 1 or more fills that row's "Naam", "Breed", "Diep" and "Samenstelling"; other lines are
-// passed over. When a cell changes, the grid is first made at least 500 rows long. Returns the number of cells
-// that changed.
+// Writes the import lines into the compartment grid: a line naming a compartment of the model tables (by its name,
+// the letters a to z in any case) with a grid row of 1 or more fills that row's "Naam" (with the name as the model
+// spells it), "Breed", "Diep" and "Samenstelling"; other lines are passed over. When a cell changes, the grid is first
+// made at least 500 rows long. Returns the number of cells that changed.
 int ZetRuimteImport(ui::StringGrid& grid, const std::vector<RuimteImportRegel>& import);
 
 } // namespace qv

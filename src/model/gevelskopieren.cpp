@@ -111,10 +111,10 @@ private:
     int nGevels_ = 0, nRuimten_ = 0, nOpeningen_ = 0;
     std::vector<Kopie> gevelKopie_, ruimteKopie_, openingKopie_;
     std::unordered_map<int, int> gevelPlek_, ruimtePlek_; // source index -> first position in its list
-    std::unordered_map<std::string, std::string> gevelNaamKopie_;
+    std::unordered_map<std::string, std::string> gevelNaamKopie_; // NameKeyAz of the source's name -> the copy's name
     std::unordered_set<std::string> nieuweGevels_;
     std::string aliaslijst_;
-    std::unordered_map<std::string, std::string> aliasKopie_;
+    std::unordered_map<std::string, std::string> aliasKopie_; // NameKeyAz of the base alias -> the copy's alias
     std::vector<int> ruimteRij_;
 };
 
@@ -135,11 +135,12 @@ bool Kopieerder::Verzamel() {
             aliaslijst_ += " " + brandruimtes[static_cast<size_t>(b)].alias + " ";
     if (!openingenmee_) return true;
 
-    // Compartments by the facade names of their rings, openings by their facade: one pass over each table.
+    // Compartments by the facade names of their rings (a to z in any case), openings by their facade: one pass
+    // over each table.
     std::unordered_map<std::string, std::vector<int>> ruimtenVanGevel;
     for (int b = 1; b <= nRuimten_; ++b)
         for (const std::string& w : Woorden(brandruimtes[static_cast<size_t>(b)].bloknaam)) {
-            std::vector<int>& v = ruimtenVanGevel[w];
+            std::vector<int>& v = ruimtenVanGevel[NameKeyAz(w)];
             if (v.empty() || v.back() != b) v.push_back(b);
         }
     std::unordered_map<int, std::vector<int>> openingenVanGevel;
@@ -147,7 +148,7 @@ bool Kopieerder::Verzamel() {
         openingenVanGevel[openingen[static_cast<size_t>(o)].g_index].push_back(o);
 
     for (const Kopie& g : gevelKopie_) {
-        const auto r = ruimtenVanGevel.find(gevels[static_cast<size_t>(g.oud)].name);
+        const auto r = ruimtenVanGevel.find(NameKeyAz(gevels[static_cast<size_t>(g.oud)].name));
         if (r != ruimtenVanGevel.end())
             for (int b : r->second)
                 if (ruimtePlek_.try_emplace(b, static_cast<int>(ruimteKopie_.size())).second)
@@ -206,7 +207,7 @@ void Kopieerder::Gevels() {
         }
         g.name = namen.VrijeKopieNaam(bron.name);
         g.gridindex = r;
-        gevelNaamKopie_.try_emplace(bron.name, g.name);
+        gevelNaamKopie_.try_emplace(NameKeyAz(bron.name), g.name);
         nieuweGevels_.insert(g.name);
         GevelRijSchrijven(k.kopie, r);
         ++r;
@@ -223,7 +224,7 @@ std::string Kopieerder::Ring(const std::string& bron, bool alleenNieuwe) const {
         ring = bron;
     std::string uit;
     for (const std::string& w : Woorden(ring)) {
-        const auto k = gevelNaamKopie_.find(w);
+        const auto k = gevelNaamKopie_.find(NameKeyAz(w));
         const std::string& naam = k == gevelNaamKopie_.end() ? w : k->second;
         if (alleenNieuwe && nieuweGevels_.count(naam) == 0) continue;
         if (!uit.empty()) uit += ' ';
@@ -232,16 +233,17 @@ std::string Kopieerder::Ring(const std::string& bron, bool alleenNieuwe) const {
     return uit;
 }
 
-// base alias + "_co" + the first m for which that text occurs nowhere in the aliases as they were before the copy;
-// compartments that shared an alias share the copy's alias.
+// base alias + "_co" + the first m for which that text occurs nowhere in the aliases as they were before the copy
+// (a to z in any case); compartments that shared an alias, in any case, share the copy's alias.
 std::string Kopieerder::AliasKopie(const std::string& alias) {
     const std::string basis = Basis(alias);
-    const auto gevonden = aliasKopie_.find(basis);
+    const std::string sleutel = NameKeyAz(basis);
+    const auto gevonden = aliasKopie_.find(sleutel);
     if (gevonden != aliasKopie_.end()) return gevonden->second;
     int m = 1;
-    while (aliaslijst_.find(basis + "_co" + std::to_string(m)) != std::string::npos)
+    while (FindNameAz(aliaslijst_, basis + "_co" + std::to_string(m)) != std::string::npos)
         ++m;
-    return aliasKopie_[basis] = basis + "_co" + std::to_string(m);
+    return aliasKopie_[sleutel] = basis + "_co" + std::to_string(m);
 }
 
 void Kopieerder::Samenstelling(const Kopie& k) {

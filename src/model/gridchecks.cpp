@@ -45,9 +45,10 @@ std::string FindingText(int kind, int row, const std::string& name, const std::s
     return std::to_string(kind) + "#" + std::to_string(row) + "#   " + name + "." + header + "      " + shown + ending;
 }
 
-// The observation positions a scenario may name, as a position's finding lists them.
-const char* const kPositielijst = " Linksboven Linksonder Linksmidden Middenmidden Middenonder Middenboven "
-                                  "Rechtsboven Rechtsonder Rechtsmidden Tegenover Hellend";
+// The observation positions a scenario may name, in the order a position's finding lists them.
+constexpr const char* kPosities[] = {"Linksboven",   "Linksonder",  "Linksmidden", "Middenmidden",
+                                     "Middenonder",  "Middenboven", "Rechtsboven", "Rechtsonder",
+                                     "Rechtsmidden", "Tegenover",   "Hellend"};
 
 // A scenario row without a name of its own: column 0 empty or holding only a search marker ("*" or "@").
 bool ScenarioZonderNaam(const std::string& kolom0) {
@@ -265,9 +266,21 @@ const std::vector<TScenariogebruik>* RunScenarios() {
 
 std::string PositieFoutTekst(const std::string& positie, const std::string& kolom0, int rij) {
     const std::string wie = ScenarioZonderNaam(kolom0) ? "rij " + std::to_string(rij) : "scenario " + Trim(kolom0);
-    const std::string keuze = ". Maak een keuze uit " + std::string(kPositielijst);
+    std::string keuze = ". Maak een keuze uit ";
+    for (const char* p : kPosities)
+        keuze += std::string(" ") + p;
     if (Trim(positie).empty()) return "Positie van " + wie + " ontbreekt" + keuze;
     return "Positie  " + positie + "  van " + wie + " bestaat niet" + keuze;
+}
+
+std::string PositieNaam(const std::string& positie) {
+    for (const char* p : kPosities)
+        if (SameNameAz(positie, p)) return p;
+    return positie;
+}
+
+bool IsPositie(const std::string& positie) {
+    return std::any_of(std::begin(kPosities), std::end(kPosities), [&positie](const char* p) { return positie == p; });
 }
 
 std::string SoortVanCel(const std::string& cel) {

@@ -62,6 +62,11 @@ const std::vector<TScenariogebruik>* RunScenarios();
 // the scenario (by its name in column 0, or a row without one by its number) and lists the positions to choose
 // from.
 std::string PositieFoutTekst(const std::string& positie, const std::string& kolom0, int rij);
+// A position is a name: typed with the letters a to z in another case ("middenmidden") it is that position, as
+// the model keeps it, in its own spelling ("Middenmidden"); any other text comes back as it is.
+std::string PositieNaam(const std::string& positie);
+// Whether the text is, whole, one of the positions a scenario may name, in the spelling PositieNaam gives.
+bool IsPositie(const std::string& positie);
 
 // The kind of a compartment as the model keeps it: the cell without blanks, control characters and non-breaking
 // spaces at either end, with the letters a to z in lower case.

@@ -264,7 +264,7 @@ void GridToScenarios() {
         sc.naam = Cel(rij, kNaam);
         sc.brandruimte = Cel(rij, kBrandruimte);
         sc.opening = Cel(rij, kOpening);
-        sc.positie = Cel(rij, kPositie);
+        sc.positie = PositieNaam(Cel(rij, kPositie));
         // A typed edition means what the same text means in the project file.
         sc.versie = EditieInHuidigeVorm(UpperCase(Cel(rij, kVersie)));
         sc.toelichting = Cel(rij, kToelichting);

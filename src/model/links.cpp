@@ -93,7 +93,9 @@ void FillRoomCombo() {
     combo.beginUpdate();
     combo.clear();
     combo.setSorted(true);
-    // Names and aliases share one set, so that each text enters the list once as an alias.
+    // Each name once, and an alias once unless a name or alias listed before is the same; the letters a to z in any
+    // case, as names compare.
+    std::set<std::string> namenGehad;
     std::set<std::string> toegevoegd;
     const NaamOpzoeker namen;
     for (int r = 1; r < grid.rowCount(); ++r) {
@@ -103,9 +105,10 @@ void FillRoomCombo() {
         if (b < 1 || b >= static_cast<int>(brandruimtes.size())) continue;
         const Tbrandruimte& br = brandruimtes[static_cast<size_t>(b)];
         if (!KanBranden(br.soort)) continue;
-        combo.add(naam);
-        toegevoegd.insert(naam);
-        if (!br.alias.empty() && toegevoegd.insert(br.alias).second) combo.add(br.alias);
+        const std::string sleutel = NameKeyAz(naam);
+        if (namenGehad.insert(sleutel).second) combo.add(naam);
+        toegevoegd.insert(sleutel);
+        if (!br.alias.empty() && toegevoegd.insert(NameKeyAz(br.alias)).second) combo.add(br.alias);
     }
     combo.setSorted(false);
     combo.insert(0, "geblust");

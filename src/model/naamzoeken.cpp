@@ -2,6 +2,7 @@
 #include "model/naamzoeken.h"
 
 #include "model/declaratie.h"
+#include "model/texthelpers.h"
 #include "platform/ui/stringgrid.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ int ZoekFiguur3D(const std::string& naam) {
 
 int ZoekRijInGrid(const std::string& naam, const ui::StringGrid& grid) {
     for (int r = 1; r < grid.rowCount(); ++r)
-        if (grid.cell(1, r) == naam) return r;
+        if (SameNameAz(grid.cell(1, r), naam)) return r;
     return -1;
 }
 

@@ -13,7 +13,8 @@ namespace qv {
 // The first underlay figure 1..nrfiguren whose naam equals naam exactly; 0 when none.
 int ZoekFiguur3D(const std::string& naam);
 
-// The first row 1..RowCount - 1 whose column 1 equals naam exactly; -1 when none. The head row is never looked at.
+// The first row 1..RowCount - 1 whose column 1 is the name naam, the letters a to z compared without case as names
+// are; -1 when none. The head row is never looked at.
 int ZoekRijInGrid(const std::string& naam, const ui::StringGrid& grid);
 
 // A name that ZoekRijInGrid does not find: naam up to and including its last scheiding (or naam + scheiding when

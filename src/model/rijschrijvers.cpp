@@ -147,7 +147,7 @@ std::string WoordVerwijderen(const std::string& lijst, const std::string& woord)
     const std::vector<std::string> w = WoordenRijschrijvers(lijst);
     std::string r;
     for (size_t i = 1; i < w.size(); ++i) {
-        if (w[i] == woord) continue;
+        if (SameNameAz(w[i], woord)) continue;
         if (!r.empty()) r += ' ';
         r += w[i];
     }

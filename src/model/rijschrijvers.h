@@ -29,8 +29,8 @@ void WoordvolgordeOmkeren(const std::string& tekst, std::string& uit);
 // The words of tekst (in its order) that occur as whole words in lijst (" " + word + " "), each followed by a blank.
 void GemeenschappelijkeWoorden(const std::string& tekst, const std::string& lijst, std::string& uit);
 
-// The word list without every occurrence of woord as a whole word; the other words keep their order, separated
-// by single blanks.
+// The word list without every occurrence of woord as a whole word, a to z in any case as names compare; the other
+// words keep their order, separated by single blanks.
 std::string WoordVerwijderen(const std::string& lijst, const std::string& woord);
 
 } // namespace qv

@@ -10,6 +10,7 @@
 #include "check/queries.h"
 #include "check/roompolygons.h"
 #include "model/declaratie.h"
+#include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "view3d/facadescene.h"
 #include "view3d/scenecolours.h"
@@ -149,8 +150,9 @@ bool TekenWand(Tbrandruimte& b, int brandruimte, int i, bool vide) {
     return true;
 }
 
-bool BeginMet(const std::string& tekst, const std::string& begin) {
-    return tekst.size() >= begin.size() && tekst.compare(0, begin.size(), begin) == 0;
+// naam is a sub-compartment of hoofd ("hoofd#..."), the letters a to z compared without case as names are.
+bool IsSubVanCompartmentscene(const std::string& naam, const std::string& hoofd) {
+    return naam.size() > hoofd.size() && naam[hoofd.size()] == '#' && StartsWithNameAz(naam, hoofd);
 }
 
 Tbrandruimte* RuimteCompartmentscene(int i) {
@@ -206,7 +208,7 @@ void tekenwanden(int brandruimte) {
     const bool vide = b.soort == "vide";
     if (vide) {
         const std::string brand = GekozenBrandTekst();
-        if (brand != "geblust" && !BeginMet(b.naam, brand + "#")) return;
+        if (brand != "geblust" && !IsSubVanCompartmentscene(b.naam, brand)) return;
     }
     const int laatste =
         std::min({b.nrblokgevels, static_cast<int>(b.blokgevels.size()) - 1, static_cast<int>(b.wanden.size()) - 1});

@@ -13,6 +13,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/modelservices.h"
+#include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/klikteksten.h"
 #include "view3d/picking.h"
@@ -57,7 +58,7 @@ void SelecteerOpeningRijen(const TOpening& o, const std::string& brandcombotekst
     const int g = ZoekGevel(o.g_name);
     if (GeldigeIndex(g, nrgevels, gevels))
         SelecteerRijKlikinfo(inputform->StringGrid2, gevels[static_cast<size_t>(g)].gridindex);
-    const bool inBrand = !o.b_name.empty() && brandcombotekst.find(o.b_name) != std::string::npos;
+    const bool inBrand = !o.b_name.empty() && FindNameAz(brandcombotekst, o.b_name) != std::string::npos;
     const int b = ZoekRuimte(inBrand ? brandcombotekst : o.b_name);
     if (GeldigeIndex(b, nrbrandruimten, brandruimtes))
         SelecteerRijKlikinfo(inputform->StringGrid3, brandruimtes[static_cast<size_t>(b)].gridindex);

@@ -247,7 +247,7 @@ std::string BrandruimteInfoTekst(const TOpening& o, int b, const std::string& br
         t += "\r\r";
         return t;
     }
-    Zin(t, "naam          : ", br.naam + (brandcombotekst != br.naam ? "  (" + brandcombotekst + ")" : ""));
+    Zin(t, "naam          : ", br.naam + (!SameNameAz(brandcombotekst, br.naam) ? "  (" + brandcombotekst + ")" : ""));
     Zin(t, "soort         : ", br.soort);
     const std::string samenstelling = Trim(br.samenstelling);
     if (!samenstelling.empty()) Zin(t, "bouwlagen(BC) : ", samenstelling);

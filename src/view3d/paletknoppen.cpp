@@ -17,6 +17,7 @@
 #include "model/gridstomodel.h"
 #include "model/resultatenvlag.h"
 #include "model/services.h"
+#include "model/texthelpers.h"
 #include "platform/ui/dialogs.h"
 #include "view3d/palet.h"
 #include "view3d/paletregels.h"
@@ -76,14 +77,15 @@ void RijLeegmakenPaletknoppen(ui::StringGrid& g, int rij) {
 }
 
 // Clears the grid rows of the listed openings and the scenario grid rows of the scenarios on them; their outlines
-// are hidden until the update. Names are matched whole, scenario rows found by their own grid row.
+// are hidden until the update. Names are matched whole and a to z in any case, scenario rows found by their own
+// grid row.
 void WisOpeningen(const std::vector<int>& lijst) {
     inputform->setActiveControl(&inputform->StringGrid1);
     std::set<std::string> namen;
     for (int i : lijst) {
         if (!OpeningPaletknoppen(i)) continue;
         TOpening& o = openingen[i];
-        if (!o.name.empty()) namen.insert(o.name);
+        if (!o.name.empty()) namen.insert(NameKeyAz(o.name));
         RijLeegmakenPaletknoppen(inputform->StringGrid1, o.gridindex);
         if (o.OmlijningGL > 0)
             if (scene::Lines* l = PoolLijn(o.OmlijningGL)) l->setVisible(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/declaratie.h"
+#include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 
 namespace qv {
@@ -29,7 +30,7 @@ std::vector<int> ScenarioRijenVanOpeningen(const std::set<std::string>& namen) {
     std::vector<int> rijen;
     for (int s = 1; s <= nrscenarios && s < static_cast<int>(scenarios.size()); ++s) {
         const Tbrandscenario& sc = scenarios[static_cast<size_t>(s)];
-        if (sc.gridindex >= 1 && namen.count(sc.opening) > 0) rijen.push_back(sc.gridindex);
+        if (sc.gridindex >= 1 && namen.count(NameKeyAz(sc.opening)) > 0) rijen.push_back(sc.gridindex);
     }
     return rijen;
 }

@@ -18,8 +18,9 @@ bool KiesRegel(ui::ComboBox& lijst, const std::string& tekst, bool bevat);
 // number format), "0" when it reads as any other number; a text that is no number gives "88", an empty one "0".
 std::string BrandwerendOmgezet(const std::string& tekst);
 
-// The scenario grid rows (`gridindex`) of the scenarios 1 .. nrscenarios whose opening is one of `namen`; names are
-// compared whole, so "O1" does not take a scenario on "O12". Rows below 1 are left out.
+// The scenario grid rows (`gridindex`) of the scenarios 1 .. nrscenarios whose opening is one of the names whose
+// keys (NameKeyAz) `namen` holds; names are compared whole, so "O1" does not take a scenario on "O12", and a to z in
+// any case, so "o1" takes one on "O1". Rows below 1 are left out.
 std::vector<int> ScenarioRijenVanOpeningen(const std::set<std::string>& namen);
 
 } // namespace qv

@@ -1,8 +1,10 @@
 // The 3D update: the model tables, the fire model of the chosen fire and the scene brought up to date after a
 // change, redrawing only changed records; and its drawing stage.
+#include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "calc/berekenbc.h"
 #include "check/activefire.h"
@@ -19,6 +21,7 @@
 #include "model/gridstomodel.h"
 #include "model/gridtoscenarios.h"
 #include "model/links.h"
+#include "model/modelservices.h"
 #include "model/normversie.h"
 #include "model/nprwriter.h"
 #include "model/texthelpers.h"
@@ -84,7 +87,11 @@ void MarkeerAfhankelijken() {
     const int laatsteRuimte = LaatsteIndex(nrbrandruimten, brandruimtes);
     const int laatsteOpening = LaatsteIndex(nropeningen, openingen);
     const int laatsteGevel = LaatsteIndex(nrgevels, gevels);
-    std::unordered_set<std::string_view> woorden;
+    // The facades by the key of their name (NameKeyAz), made at the first changed compartment: a ring word names
+    // every facade of that name, a to z in any case.
+    std::unordered_map<std::string, std::vector<int>> gevelsOpNaam;
+    bool gevelsGeteld = false;
+    std::string woord;
     for (int i = 1; i <= laatsteRuimte; ++i) {
         Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
         if (b.PosarrNrOut == 0 || b.changed) MaakPosarrInUit(i);
@@ -93,21 +100,26 @@ void MarkeerAfhankelijken() {
             TOpening& op = openingen[static_cast<size_t>(o)];
             if (op.b_index == i || op.DakopeningB_index == i) op.changed = true;
         }
+        if (!gevelsGeteld) {
+            gevelsGeteld = true;
+            for (int g = 1; g <= laatsteGevel; ++g) {
+                const std::string& naam = gevels[static_cast<size_t>(g)].name;
+                if (!naam.empty() && naam.find(' ') == std::string::npos) gevelsOpNaam[NameKeyAz(naam)].push_back(g);
+            }
+        }
         // The facades named in bloknaam (names separated by blanks).
-        woorden.clear();
         const std::string_view lijst = b.bloknaam;
         size_t p = 0;
         while (p < lijst.size()) {
             const size_t e = std::min(lijst.find(' ', p), lijst.size());
-            if (e > p) woorden.insert(lijst.substr(p, e - p));
+            if (e > p) {
+                woord.assign(lijst.substr(p, e - p));
+                const auto gevonden = gevelsOpNaam.find(NameKeyAz(woord));
+                if (gevonden != gevelsOpNaam.end())
+                    for (int g : gevonden->second)
+                        gevels[static_cast<size_t>(g)].changed = true;
+            }
             p = e + 1;
-        }
-        if (woorden.empty()) continue;
-        for (int g = 1; g <= laatsteGevel; ++g) {
-            Tgevel& gevel = gevels[static_cast<size_t>(g)];
-            if (!gevel.name.empty() && gevel.name.find(' ') == std::string::npos &&
-                woorden.count(std::string_view(gevel.name)) > 0)
-                gevel.changed = true;
         }
     }
 }
@@ -116,14 +128,16 @@ void MarkeerAfhankelijken() {
 void ZetSchilderenOpeningen(const std::string& brand) {
     const int laatste = LaatsteIndex(nropeningen, openingen);
     if (brand != "geblust") {
-        std::unordered_set<std::string> namen;
-        for (int k = 1; k <= nrbrandendeopeningen && k < static_cast<int>(brandendeopeningen.size()); ++k) {
+        // Every opening that bears the name of a burning one, a to z in any case.
+        static const std::string geenNaam;
+        const int branden = std::min(nrbrandendeopeningen, static_cast<int>(brandendeopeningen.size()) - 1);
+        const NaamIndexAz namen(branden, [laatste](int k) -> const std::string& {
             const int o = brandendeopeningen[static_cast<size_t>(k)];
-            if (o >= 1 && o <= laatste) namen.insert(openingen[static_cast<size_t>(o)].name);
-        }
+            return o >= 1 && o <= laatste ? openingen[static_cast<size_t>(o)].name : geenNaam;
+        });
         for (int o = 1; o <= laatste; ++o) {
             TOpening& op = openingen[static_cast<size_t>(o)];
-            if (namen.count(op.name) > 0) op.schilderen = true;
+            if (namen.Zoek(op.name) > 0) op.schilderen = true;
         }
     }
     for (int o = 1; o <= laatste; ++o) {

@@ -34,7 +34,8 @@ int VolgendOpeningNummer() {
     long long hoogste = 0;
     for (int i = 1; i <= nropeningen && i < static_cast<int>(openingen.size()); ++i) {
         const std::string& naam = openingen[static_cast<size_t>(i)].name;
-        if (naam.size() < 2 || naam[0] != 'O' || naam.size() > 10) continue;
+        // "o12" is the name "O12": a new "O13" would otherwise twin it.
+        if (naam.size() < 2 || (naam[0] != 'O' && naam[0] != 'o') || naam.size() > 10) continue;
         long long n = 0;
         bool cijfers = true;
         for (size_t k = 1; k < naam.size() && cijfers; ++k) {

@@ -11,7 +11,7 @@ namespace qv {
 TVectorj SnijSegmentMetHulpvlak(const TVectorj& p, const TVectorj& q);
 
 // The number for the next automatic opening name "O" + number: one more than the highest number among the
-// openings named "O" followed by digits only (capital O); 1 when there is none.
+// openings named "O" or "o" followed by digits only (names compare without case); 1 when there is none.
 int VolgendOpeningNummer();
 
 } // namespace qv

@@ -376,7 +376,9 @@ TEST_F(CalculationRuns, ScenarioCheckOfTheSelectedRows) {
         {"K", "OK", "Linksmidden", "SEMINEN6058", ""},
         {"K", "OK", "boven", "NEN6068_2020", "Positie  boven  van scenario S3 bestaat niet" + positiekeuze},
         {"K", "OK", "", "NEN6068_2020", "Positie van scenario S3 ontbreekt" + positiekeuze},
-        {"K", "OK", "tegenover", "NEN6068_2020", "Positie  tegenover  van scenario S3 bestaat niet" + positiekeuze},
+        {"K", "OK", "tegenover", "NEN6068_2020", ""}, // a position is a name: another case is that position
+        {"K", "OK", "Linksboven Linksonder", "NEN6068_2020",
+         "Positie  Linksboven Linksonder  van scenario S3 bestaat niet" + positiekeuze},
         {"K", "OK", "Tegenover", "NEN6068_2001", "Versie  NEN6068_2001" + versiefout},
         {"K", "OK", "Tegenover", "NEN6058_COMP", "Versie  NEN6058_COMP" + versiefout},
         {"K", "OK", "Tegenover", "", "Versie  " + versiefout},

@@ -158,7 +158,9 @@ TEST_F(ColourTableData, OnlyTheChosenLinesCountAndSharedCellsJoin) {
     Regel("@5", "B1", "O2", "97", 0, 0);   // another opening
     Regel("@6", "B1", "O1", "veel", 0, 2); // no number: shown as it is
     Regel("@7", "B1", "O1", "1", -1, 40);  // steps outside the table: no cell
+    Regel("@8", "b1", "o1", "5", 0, 1);    // the same compartment and opening typed in another case
     VulTabel(tabel_, Keuze(), min_, max_);
+    EXPECT_EQ(tabel_.cell(1, 2), "10.0/5.00");
     EXPECT_EQ(tabel_.cell(2, 2), "11.0/7.50");
     EXPECT_EQ(tabel_.cell(3, 3), "22.0");
     EXPECT_EQ(tabel_.cell(1, 1), "0.00");
@@ -299,6 +301,25 @@ TEST_F(ColourTableWindow, ACellClickPutsTheModelInThatVariantAndChoosesTheFireIn
     EXPECT_NEAR(Breedte("R_BO1"), 1.0, 1e-9);
     EXPECT_NEAR(openingen[FindOpeningByName("R_BO1")].rechts, 3.0, 1e-9);
     EXPECT_NEAR(Breedte("R_BO2"), 2.0, 1e-9);
+}
+
+// A study whose scenario typed the fire in another case than the compartment: the table shows its rows with the
+// titles of the compartment's rules, and a click chooses that compartment as the fire of the 3D view.
+TEST_F(ColourTableWindow, AFireTypedInAnotherCaseIsThatCompartment) {
+    for (int k = 1; k <= nrdataregels; ++k) {
+        Tdataregel& d = variantdata.dataregels[static_cast<size_t>(k)];
+        ASSERT_GT(d.signalen.size(), 2u);
+        d.BrandruimteNaam = d.signalen[2] = "bg_oost";
+    }
+    TKleurentabelForm& f = *KleurentabelForm;
+    f.FormActivate();
+    ASSERT_EQ(f.kleurbrandruimte, "bg_oost");
+    EXPECT_EQ(f.tabel.cell(3, 3), "8.00");
+    EXPECT_EQ(f.xtitel1, "Opening: R_BO1: breed  van [1 - 3] in 2 stappen");
+    visualform->vfBrandcombo.setItemIndex(0);
+    ASSERT_TRUE(f.tabel.focusCell(3, 2));
+    f.tabel.click();
+    EXPECT_EQ(visualform->vfBrandcombo.text(), "BG_Oost");
 }
 
 // The set table holds nine sets: a grid with a tenth is refused at that row, and the rules read before stay.

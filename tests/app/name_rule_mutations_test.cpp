@@ -154,6 +154,8 @@ TEST_F(NameRule, ANameInAnotherCaseIsTheSameNameAndTwinsAndAliasesOfOtherNamesAr
         {"fire lower case", Straat, zet(ScenarioRooster, 1, 1, "brand")},
         {"fire upper case", Straat, zet(ScenarioRooster, 1, 1, "BRAND")},
         {"observed opening", Straat, zet(ScenarioRooster, 2, 1, "o2")},
+        {"observation position", Straat, zet(ScenarioRooster, 3, 1, "middenMIDDEN")},
+        {"observation position tegenover", Tegenover, zet(ScenarioRooster, 3, 1, "tegenover")},
         {"compartment's own name", Straat, zet(RuimteRooster, 1, 1, "brand")},
         {"compartment of the window", Straat, zet(OpeningRooster, 8, 1, "BRAND")},
         {"facade of the window", Straat, zet(OpeningRooster, 7, 1, "s")},

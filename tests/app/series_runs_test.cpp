@@ -489,18 +489,20 @@ TEST_F(SeriesRuns, SelectSambrandenMarksRowsOfTheirOpeningsCompartment) {
         const char* ruimte;
         const char* opening;
         const char* merk;
-    } rijen[] = {{"A", "oa", "***"}, {"B", "oa", "x"},       {"G", "oa", "***"}, {"B", "ob", "***"},
-                 {"a", "oa", "x"},   {"A", "onbekend", "x"}, {"", "oa", "x"},    {"G", "ob", "x"}};
+    } rijen[] = {
+        {"A", "oa", "***"},     {"B", "oa", "x"}, {"G", "oa", "***"}, {"B", "ob", "***"}, {"a", "oa", "***"},
+        {"A", "onbekend", "x"}, {"", "oa", "x"},  {"G", "ob", "x"},   {"g", "OA", "***"}}; // names in another case are
+                                                                                           // those names
     ui::StringGrid& g = Form1->StringGrid0;
     g.setRowCount(12);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         g.setCell(0, i + 1, "x");
         g.setCell(1, i + 1, rijen[i].ruimte);
         g.setCell(2, i + 1, rijen[i].opening);
     }
     bestandgewijzigd = false;
     Form1->Button8.click();
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 9; ++i)
         EXPECT_EQ(g.cell(0, i + 1), rijen[i].merk) << i + 1;
     EXPECT_TRUE(bestandgewijzigd);
     EXPECT_FALSE(Form1->Button8.visible());

@@ -159,18 +159,22 @@ TEST_F(BlockInput, FullCompartmentGridRefusesTheBlock) {
     EXPECT_EQ(AlleRijen(), voor);
 }
 
-// Names typed in the grids but not yet converted into the model count as taken, as do empty names.
+// Names typed in the grids but not yet converted into the model count as taken, in any case of a to z, as do
+// empty names.
 TEST_F(BlockInput, NamesTakenInTheGridsAndEmptyNamesAreRefused) {
     Functie("brandruimte");
     struct Geval {
         std::string naam;
-        int grid; // 0 none, 1 openings, 2 facades, 3 compartments
+        int grid; // 0 none, 1 openings, 2 facades, 3 compartments, 4 the alias of a compartment
         std::string bestaand, melding;
     };
     const std::string kies = "Kies een andere naam voor de brandruimte...";
     const std::vector<Geval> gevallen{
         {"A", 3, "a", "Er is al een brandruimte A aanwezig. " + kies},
+        {"A", 4, "a", "Er is al een brandruimte A aanwezig. " + kies},
         {"A", 2, "A_g2",
+         "De namen van de vier gevels worden automatisch gemaakt. Er is al een gevel A_g2 aanwezig. \r" + kies},
+        {"A", 2, "a_G2",
          "De namen van de vier gevels worden automatisch gemaakt. Er is al een gevel A_g2 aanwezig. \r" + kies},
         {"A", 1, "a-O26",
          "De namen van de gevelopeningen worden automatisch gemaakt. Er is al een opening A-o26 aanwezig. \r" + kies},
@@ -183,6 +187,7 @@ TEST_F(BlockInput, NamesTakenInTheGridsAndEmptyNamesAreRefused) {
         if (g.grid == 1) Opening(5, {g.bestaand});
         if (g.grid == 2) Facade(5, {g.bestaand});
         if (g.grid == 3) Room(5, {g.bestaand});
+        if (g.grid == 4) Room(5, {"X", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", g.bestaand});
         blokform->ed_naam.setText(g.naam);
         blokform->ed_breedte.setFocus();
         const auto voor = AlleRijen();
@@ -192,12 +197,6 @@ TEST_F(BlockInput, NamesTakenInTheGridsAndEmptyNamesAreRefused) {
         EXPECT_EQ(AlleRijen(), voor);
         EXPECT_FALSE(bestandgewijzigd);
     }
-    // A facade name differing in case is another facade.
-    qvtest::EmptyInputGrids();
-    Facade(5, {"a_g2"});
-    blokform->ed_naam.setText("A");
-    blokform->Button1Click();
-    EXPECT_EQ(Rijen(Openings()).size(), 26u);
 }
 
 TEST_F(BlockInput, NprInvoerAddsTheBlockThroughTheModalWindow) {

@@ -30,7 +30,7 @@ protected:
         d.eind();
         return Schrijf(d.str());
     }
-    // The names of the grid's named rows, each once; false when a name comes twice.
+    // The names of the grid's named rows, each once; false when a name comes twice (in any case of a to z).
     static bool NamenUniek(const ui::StringGrid& g, std::vector<std::string>& namen) {
         std::set<std::string> gezien;
         namen.clear();
@@ -38,7 +38,7 @@ protected:
             const std::string n = Trim(g.cell(1, r));
             if (n.empty()) continue;
             namen.push_back(n);
-            if (!gezien.insert(n).second) return false;
+            if (!gezien.insert(NameKeyAz(n)).second) return false; // names compare a to z without case
         }
         return true;
     }
@@ -134,14 +134,14 @@ TEST_F(DxfImportSummaries, ASecondImportNumbersOnWithoutDuplicates) {
     EXPECT_TRUE(NamenUniek(Facades(), namen));
     EXPECT_EQ(namen, (std::vector<std::string>{"U_1", "U_2", "U_3", "U_4", "U_5", "U_6", "U_7", "U_8"}));
 
-    // Look-alikes after them, and one higher number among them.
-    Row(Facades(), 9, {"u_40", "0", "0", "1", "0"});
-    Row(Facades(), 10, {"U_41a", "0", "0", "1", "0"});
-    Row(Facades(), 11, {"U_042", "0", "0", "1", "0"});
-    Row(Facades(), 12, {"XU_43", "0", "0", "1", "0"});
-    Row(Facades(), 13, {"U_12", "0", "0", "1", "0"});
+    // Look-alikes after them, and one higher number among them; a name in another case is that name.
+    Row(Facades(), 9, {"U_41a", "0", "0", "1", "0"});
+    Row(Facades(), 10, {"U_042", "0", "0", "1", "0"});
+    Row(Facades(), 11, {"XU_43", "0", "0", "1", "0"});
+    Row(Facades(), 12, {"U_12", "0", "0", "1", "0"});
+    Row(Facades(), 13, {"u_13", "0", "0", "1", "0"});
     Importeer(Plan({{{0, 0}, {3, 0}}}), false, "m", "U");
-    EXPECT_EQ(Facades().cell(1, 14), "U_13");
+    EXPECT_EQ(Facades().cell(1, 14), "U_14");
     EXPECT_TRUE(NamenUniek(Facades(), namen));
 
     // Openings: the same, on an elevation with two windows.

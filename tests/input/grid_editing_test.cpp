@@ -58,6 +58,19 @@ const Verwijzing kVerwijzingen[] = {
      3,
      1,
      "Opening \"O1\" is gekoppeld aan subruimte \"A\" verwijder eerst die opening"},
+    // A name typed in another case is that name.
+    {"FacadeInARingInAnotherCase",
+     {"B", "1", "1", "1", "nee", "0", "brandruimte", "60", "0", "", "LOS"},
+     "A",
+     2,
+     4,
+     "Gevel los is gekoppeld aan brandruimte \"B\" verwijder eerst die koppeling"},
+    {"SubCompartmentInAnotherCase",
+     {"a#1"},
+     "",
+     3,
+     1,
+     "Ruimte \"A\" is gekoppeld aan subruimte \"a#1\" verwijder eerst die ruimte"},
 };
 
 TEST_F(GridEditing, DeleteOnANameKeepsNamesThatOthersReferTo) {

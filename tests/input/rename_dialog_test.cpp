@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/hernoemfrm.h"
 #include "input/hernoemen.h"
+#include "input/undo.h"
 #include "model/grids_fixture.h"
+#include "model/resultatenvlag.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -90,6 +94,7 @@ TEST_F(RenameDialog, CompartmentReferencesFollowWithoutRegardToCase) {
 TEST_F(RenameDialog, RefusalsLeaveTheModelAlone) {
     Model();
     Room(4, {"K#1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
+    Room(5, {"B", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "HAL", ""});
     GridsToModel();
     struct Geval {
         bool gevel;
@@ -97,9 +102,15 @@ TEST_F(RenameDialog, RefusalsLeaveTheModelAlone) {
         const char* nieuw;
         std::string melding;
     };
-    // Another facade's name in another case is taken; the facade's own name as it is changes nothing.
+    // Another compartment's name or alias, another facade's name, in any case, is taken; the own name as it is
+    // changes nothing.
     const Geval gevallen[] = {
-        {false, "A", "a", kBestaat},
+        {false, "A", "A", kBestaat},
+        {false, "A", "ab", kBestaat},
+        {false, "A", "b", kBestaat},
+        {false, "A", "hal", kBestaat},
+        {false, "A", "Hal", kBestaat},
+        {false, "B", "hal", kBestaat},
         {false, "A", "  ", "Naam van de ruimte mag niet leeg zijn"},
         {false, "K#1", "L#2", kSub},
         {false, "K#1", "K2", kSub},
@@ -132,6 +143,68 @@ TEST_F(RenameDialog, AcceptedNames) {
     // Another case of the facade's own name: the same facade, renamed.
     EXPECT_TRUE(RenameGevel("A", "a"));
     EXPECT_EQ(Facades().cell(1, 1), "a");
+}
+
+// A rename that changes only the case of a compartment's or a facade's own name is a rename as any other: every
+// reference follows, the model is changed, the results are stale, and it is one undo step.
+TEST_F(RenameDialog, ACaseOnlyRenameIsARename) {
+    struct Geval {
+        bool gevel;
+        const char* huidig;
+        const char* nieuw;
+        std::vector<std::pair<const ui::StringGrid*, std::pair<int, int>>> cellen; // (grid, (col, row))
+        std::vector<std::string> voor, na;
+    };
+    const Geval gevallen[] = {
+        {false,
+         "A",
+         "a",
+         {{&Rooms(), {1, 1}},
+          {&Rooms(), {1, 2}},
+          {&Rooms(), {1, 3}},
+          {&Openings(), {8, 1}},
+          {&Openings(), {7, 1}},
+          {&Openings(), {7, 3}},
+          {&Scenarios(), {1, 1}}},
+         {"A", "A#2", "AB", "A", "A", "A#2", "A#2"},
+         {"a", "a#2", "AB", "a", "A", "a#2", "a#2"}},
+        {false,
+         "A#2",
+         "a#2",
+         {{&Rooms(), {1, 1}}, {&Rooms(), {1, 2}}, {&Openings(), {7, 3}}, {&Scenarios(), {1, 1}}},
+         {"A", "A#2", "A#2", "A#2"},
+         {"A", "a#2", "a#2", "a#2"}},
+        {true,
+         "Z",
+         "z",
+         {{&Facades(), {1, 2}}, {&Rooms(), {11, 1}}, {&Openings(), {7, 2}}, {&Facades(), {1, 1}}},
+         {"Z", "A Z", "Z", "A"},
+         {"z", " A z", "z", "A"}},
+    };
+    const auto lees = [](const Geval& g) {
+        std::vector<std::string> v;
+        for (const auto& [grid, plek] : g.cellen)
+            v.push_back(grid->cell(plek.first, plek.second));
+        return v;
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.nieuw);
+        qvtest::EmptyInputGrids();
+        Model();
+        BewaarInvoerStap(true);
+        ASSERT_EQ(lees(g), g.voor);
+        bestandgewijzigd = false;
+        ZetResultatenVerouderd(false);
+        const int stap = undopositie;
+        ASSERT_TRUE(g.gevel ? RenameGevel(g.huidig, g.nieuw) : RenameBrandruimte(g.huidig, g.nieuw)) << Melding();
+        EXPECT_EQ(lees(g), g.na);
+        EXPECT_TRUE(hernoemd);
+        EXPECT_TRUE(bestandgewijzigd);
+        EXPECT_TRUE(resultatenverouderd);
+        EXPECT_EQ(undopositie, stap % 100 + 1);
+        HerstelInvoerStap();
+        EXPECT_EQ(lees(g), g.voor) << "one step undoes the rename";
+    }
 }
 
 TEST_F(RenameDialog, FacadeRenameRewritesRingsAndOpenings) {

@@ -198,8 +198,8 @@ TEST_F(IfcWallRows, FacetedWallsPairAtHalfAMetre) {
     EXPECT_EQ(ruimte(4), "2.700");
 }
 
-// The form's variant: exact-case names, one pass in table order, a faceted wall by its first face with the width
-// as read, the quantity height counting, and "nee" as kind.
+// The form's variant: one pass in table order, a faceted wall by its first face with the width as read, the quantity
+// height counting, and "nee" as kind; a name taken in another case is taken in either variant.
 TEST_F(IfcWallRows, FormVariantDiffers) {
     const std::string data = FacetWandTekst(100, 600, 5000, 600) + ScWand(12, 1000, 2000, 5000, 3000, 200);
     modelGevels({"ifc12"});
@@ -217,7 +217,7 @@ TEST_F(IfcWallRows, FormVariantDiffers) {
          "3.000"},
         {true,
          {"", "0.000", "0.000", "4.000", "0.000", "2.700", "90.000", "0.000", "0.600"},
-         {"IFC12", "6.000", "2.000", "1.000", "2.000", "3.000", "90.000", "0.000", "0.200"},
+         {"IFC2_1", "6.000", "2.000", "1.000", "2.000", "3.000", "90.000", "0.000", "0.200"},
          "nee",
          "5.000"},
     };

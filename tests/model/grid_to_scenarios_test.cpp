@@ -225,6 +225,26 @@ TEST_F(GridToScenarios, ChangedRowGetsItsObservationPoint) {
     EXPECT_NEAR(s.normaal.Z, 1.0, kTol);
 }
 
+// A position is a name: typed in another case it is that position, spelt as the program knows it; a text that is
+// no position, a part of one too, stays as typed for the checks to name.
+TEST_F(GridToScenarios, APositionInAnotherCaseIsThatPosition) {
+    const struct {
+        const char* getypt;
+        const char* positie;
+    } gevallen[] = {{"Middenmidden", "Middenmidden"},
+                    {"middenMIDDEN", "Middenmidden"},
+                    {"TEGENOVER", "Tegenover"},
+                    {"midden", "midden"},
+                    {"Midden midden", "Midden midden"}};
+    int rij = 0;
+    for (const auto& g : gevallen)
+        Row(++rij, {"s", "K", "O1", g.getypt, "", "", "", "", "NEN6068_2020"});
+    qv::GridToScenarios();
+    ASSERT_EQ(nrscenarios, rij);
+    for (int i = 1; i <= rij; ++i)
+        EXPECT_EQ(scenarios[static_cast<size_t>(i)].positie, gevallen[i - 1].positie) << i;
+}
+
 TEST_F(GridToScenarios, ConvertsFromAnotherThread) {
     Row(1, {"s1", "K", "O1", "Middenmidden", "x"});
     std::atomic<bool> klaar = false;

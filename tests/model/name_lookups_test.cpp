@@ -54,15 +54,15 @@ TEST_F(NameLookups, GridRowsAndFreeNames) {
     SetRow(g, 4, {"G_1x"});
     SetRow(g, 5, {"Noord_2"});
     EXPECT_EQ(ZoekRijInGrid("Noord_2", g), 2);
-    EXPECT_EQ(ZoekRijInGrid("noord_2", g), -1);
+    EXPECT_EQ(ZoekRijInGrid("noord_2", g), 2); // a name in another case is that name
 
     const struct {
         const char* naam;
         const char* scheiding;
         const char* nieuw;
     } cases[] = {
-        {"Noord", "_", "Noord_3"}, {"Noord_1", "_", "Noord_3"}, {"blok_a_2", "_", "blok_a_1"},
-        {"G_7", "_", "G_1"},       {"Zuid", "_", "Zuid_1"},     {"Noord", "-", "Noord-1"},
+        {"Noord", "_", "Noord_3"}, {"Noord_1", "_", "Noord_3"}, {"blok_a_2", "_", "blok_a_1"}, {"G_7", "_", "G_1"},
+        {"Zuid", "_", "Zuid_1"},   {"Noord", "-", "Noord-1"},   {"NOORD", "_", "NOORD_3"},
     };
     for (const auto& c : cases) {
         std::string nieuw;

@@ -323,6 +323,8 @@ TEST_F(ClickInformation, CompartmentTextVariants) {
     // Another fire text than the compartment's name is named beside it; an opening outside the fire shows the
     // compartment's dimensions.
     EXPECT_TRUE(BrandruimteInfoTekst(o, 1, "KA").starts_with("\rBRANDRUIMTE \r\rnaam          : K  (KA)\rsoort"));
+    // The compartment's own name typed in another case is no other fire text.
+    EXPECT_TRUE(BrandruimteInfoTekst(o, 1, "k").starts_with("\rBRANDRUIMTE \r\rnaam          : K\rsoort"));
     o.flaming = false;
     k.bb = 10.0;
     k.bd = 8.0;

@@ -88,7 +88,7 @@ TEST_F(CompartmentScene, WithAFireOnlyItsOwnVoidsGetWalls) {
         const char* naam;
         int brand;
         bool wanden;
-    } const cases[] = {{"A#1", 1, true}, {"AB#1", 1, false}, {"A", 1, false}, {"X#2", 0, true}};
+    } const cases[] = {{"A#1", 1, true}, {"a#1", 1, true}, {"AB#1", 1, false}, {"A", 1, false}, {"X#2", 0, true}};
     for (const Case& c : cases) {
         b.naam = c.naam;
         V().vfBrandcombo.setItemIndex(c.brand);

@@ -34,7 +34,7 @@ TEST_F(ViewCommands, NextOpeningNumberIsOneMoreThanTheHighest) {
     };
     const Geval gevallen[] = {{{"O1", "O7", "O3"}, 8}, {{"O5", "O4"}, 6},
                               {{"O1", "Oven"}, 2},     {{}, 1},
-                              {{"R1", "raam"}, 1},     {{"o5"}, 1},
+                              {{"R1", "raam"}, 1},     {{"o5"}, 6},
                               {{"", "O", "O2"}, 3},    {{"O-4", "O+9"}, 1},
                               {{"O0012"}, 13},         {{"O99999999999999", "O3"}, 4}};
     for (const Geval& g : gevallen) {

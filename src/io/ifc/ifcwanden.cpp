@@ -479,15 +479,10 @@ IfcWandenUitkomst IfcWandenNaarRijen(ui::StringGrid& gevelgrid, ui::StringGrid& 
     const auto isWand = [](const TIFCObject& o) { return o.IFCObjectType.find("ifcwall") != std::string_view::npos; };
     boogRaamWerk = BoogRaamWerkPerConversie;
     strookWerk = StrookWerkPerConversie;
-    // The model's facade names, looked up through an index: without case, or exactly in the form's variant.
-    const GevelNaamIndex zonderHoofdletters;
-    std::unordered_set<std::string> exact;
-    if (formvariant)
-        for (int g = 1; g <= nrgevels; ++g)
-            exact.insert(gevels[static_cast<std::size_t>(g)].name);
-    const auto bezet = [&](const std::string& n) {
-        return formvariant ? exact.count(n) != 0 : zonderHoofdletters.Zoek(n) != 0;
-    };
+    // The model's facade names, looked up through an index, a to z without case as names compare (in either
+    // variant: a name free only in its case would twin a facade, which the checks refuse).
+    const GevelNaamIndex gevelnamen;
+    const auto bezet = [&](const std::string& n) { return gevelnamen.Zoek(n) != 0; };
     // Names given in this run count as taken too, so that two products of one entity number get two names.
     std::unordered_set<std::string> gegeven;
     const auto hoofdletters = [](std::string t) {
