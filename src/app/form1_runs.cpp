@@ -75,6 +75,16 @@ void LeegFoutLijsten(bool ookWeergave) {
     if (ookWeergave) f->ListBox2.clear();
 }
 
+// A check from the start: empty error lists and table, the search tolerance of a run, no severity flag set.
+void BeginControle() {
+    LeegFoutLijsten(true);
+    nrfouten = 0;
+    zoektolerantie = 0.01;
+    ernstfout = false;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
+}
+
 // The error list in view: also when the user minimised it, or closed it (it is then only hidden).
 void ToonFoutLijst() {
     Tfoutform* f = EnsureFoutform();
@@ -219,12 +229,7 @@ void TForm1::Button2Click() {
     rekenbezig_ = true;
     voorcontrolegestopt_ = false;
     Button6.setVisible(true);
-    LeegFoutLijsten(true);
-    nrfouten = 0;
-    zoektolerantie = 0.01;
-    ernstfout = false;
-    ernstbuitennorm = false;
-    ernstwaarschuwing = false;
+    BeginControle();
     eindmelding.clear();
     rekenklaar = false;
 
@@ -362,12 +367,7 @@ bool TForm1::ModelVoorRun() {
 }
 
 bool TForm1::GecontroleerdModelVoorRun(bool& bouwbaar) {
-    LeegFoutLijsten(true);
-    nrfouten = 0;
-    zoektolerantie = 0.01;
-    ernstfout = false;
-    ernstbuitennorm = false;
-    ernstwaarschuwing = false;
+    BeginControle();
     bouwbaar = ModelVoorRun();
     const bool geweigerd = bouwbaar && (ernstfout || ernstbuitennorm);
     ernstfout = false;

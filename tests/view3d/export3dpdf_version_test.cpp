@@ -5,6 +5,8 @@
 #include "platform/pdf/pdf3dpage.h"
 
 #include <gtest/gtest.h>
+// The smart pointers of the current qpdf interface, without its transition warning.
+#define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
