@@ -54,14 +54,8 @@ void WisResultaten(ui::StringGrid& grid, int van, int tot) {
 // The thread of the current run; it frees itself after CalcFinished, which forgets it.
 calcbrand* rekenthread = nullptr;
 
-const char* const versienamen[] = {"NEN6068_2020",   "NEN6068_2016", "NEN6060_INDUSTRIE",
-                                   "NEN6060_OVERIG", "NEN6058",      "NEN6058_COMPACT"};
 const std::string versielijstForm1Runs =
     " NEN6068_2020 NEN6068_2016 NEN6060_INDUSTRIE NEN6060_OVERIG NEN6058 NEN6058_COMPACT";
-
-template <std::size_t N> bool IsEenVan(const std::string& tekst, const char* const (&namen)[N]) {
-    return std::any_of(std::begin(namen), std::end(namen), [&tekst](const char* n) { return tekst == n; });
-}
 
 // The scenario check's findings: an input error each, listed while the error list holds fewer than 500 lines.
 void MeldScenario(const std::string& tekst, int rij) {
@@ -433,7 +427,7 @@ void TForm1::checkClick() {
         // Whole names only: a part of a position or edition name is no position or edition.
         if (!IsPositie(sc.positie))
             MeldScenario(PositieFoutTekst(StringGrid0.cell(3, r), StringGrid0.cell(0, r), r), r);
-        if (!IsEenVan(ReplaceAllText(UpperCase(sc.versie), "SEMI", ""), versienamen)) {
+        if (!IsEditie(UpperCase(sc.versie))) {
             MeldScenario("Versie  " + StringGrid0.cell(8, r) + "  bestaat niet. Maak een keuze uit " +
                              versielijstForm1Runs + " evt. aangevuld met SEMI",
                          r);

@@ -7,6 +7,7 @@
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/gridchecks.h"
+#include "model/normversie.h"
 #include "model/texthelpers.h"
 
 namespace qv {
@@ -36,8 +37,8 @@ void CheckScenario(int scenario) {
         MeldScenariocheck(PositieFoutTekst(s.positie, s.naam, s.gridindex), scenario);
     }
 
-    const std::string versie = ReplaceAllText(UpperCase(s.versie), "SEMI", "");
-    if (!BevatTekst(versielijst + " ", " " + versie + " ")) {
+    // Whole editions only, as the window's check: two editions in one cell would mix their rules and limits.
+    if (!IsEditie(UpperCase(s.versie))) {
         ernstbuitennorm = true;
         MeldScenariocheck("Versie  " + s.versie + "  bestaat niet. Maak een keuze uit " + versielijst +
                               " evt. aangevuld met SEMI",

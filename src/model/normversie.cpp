@@ -125,4 +125,13 @@ std::string EditieInHuidigeVorm(std::string v) {
     return ReplaceAllText(v, "INDUSTRY", "INDUSTRIE");
 }
 
+bool IsEditie(const std::string& versie) {
+    static constexpr std::string_view edities[] = {"NEN6068_2020",   "NEN6068_2016", "NEN6060_INDUSTRIE",
+                                                   "NEN6060_OVERIG", "NEN6058",      "NEN6058_COMPACT"};
+    const std::string zonderSemi = ReplaceAllText(versie, "SEMI", "");
+    for (std::string_view e : edities)
+        if (zonderSemi == e) return true;
+    return false;
+}
+
 } // namespace qv

@@ -18,4 +18,8 @@ void SetNormConstants(const std::string& versionText);
 // "NEN6068" as "6068"), and "industry" becomes "industrie". Typed into the scenario grid the text means the same.
 std::string EditieInHuidigeVorm(std::string tekst);
 
+// Whether a scenario's edition, in upper case and today's form, names exactly one edition once "SEMI" is left out.
+// A text that holds two editions is none: the rules and the limits would come from different editions.
+bool IsEditie(const std::string& versie);
+
 } // namespace qv
