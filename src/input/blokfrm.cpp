@@ -59,7 +59,7 @@ std::set<std::string> NamenInGrid(const ui::StringGrid& grid, bool aliassen) {
         if (!aliassen) continue;
         std::string samen;
         SamenstellingOpmaken(grid.cell(10, r), samen);
-        const std::string alias = samen.find('+') == std::string::npos ? samen : GetCharSeparatedField(samen, 2, ':');
+        const std::string alias = AliasVanSamenstelling(samen);
         if (!alias.empty()) namen.insert(NameKeyAz(alias));
     }
     return namen;

@@ -70,13 +70,8 @@ void ConvertRoomRow(ui::StringGrid& grid, int row, int n, const GevelNaamIndex& 
     std::string samen;
     SamenstellingOpmaken(grid.cell(10, row), samen);
     grid.setCell(10, row, samen);
-    if (samen.find('+') != std::string::npos) {
-        ruimte.samenstelling = GetCharSeparatedField(samen, 1, ':');
-        ruimte.alias = GetCharSeparatedField(samen, 2, ':');
-    } else {
-        ruimte.samenstelling.clear();
-        ruimte.alias = samen;
-    }
+    ruimte.samenstelling = samen.find('+') != std::string::npos ? GetCharSeparatedField(samen, 1, ':') : std::string();
+    ruimte.alias = AliasVanSamenstelling(samen);
 
     ruimte.bloknaam = grid.cell(11, row);
     ruimte.nivo = v(6);

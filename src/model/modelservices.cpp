@@ -93,6 +93,10 @@ void SamenstellingOpmaken(const std::string& tekst, std::string& uit) {
     uit = std::move(r);
 }
 
+std::string AliasVanSamenstelling(const std::string& samen) {
+    return samen.find('+') == std::string::npos ? samen : GetCharSeparatedField(samen, 2, ':');
+}
+
 void StelSamenstellingIn(int brandruimte) {
     if (!GeldigeBrandruimte(brandruimte)) {
         return;

@@ -96,6 +96,10 @@ private:
 // Every blank removed from the composition text, then every "+" written as " + ".
 void SamenstellingOpmaken(const std::string& tekst, std::string& uit);
 
+// The alias in a composition text as SamenstellingOpmaken writes it: the part after ":" when the text names storeys
+// ("A + B : alias"), else the whole text.
+std::string AliasVanSamenstelling(const std::string& samen);
+
 // Sorts the storeys CombiBranden[1..nrCombiBranden] of the compartment by floor level (lowest first, equal levels
 // keep their order) and rewrites its samenstelling as " A + B + C ".
 void StelSamenstellingIn(int brandruimte);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/spelling_paths.h"
 #include "forms/form1.h"
 #include "forms/info.h"
 #include "forms/inputfrm.h"
@@ -58,22 +59,11 @@ protected:
     }
 };
 
-// One tool: the outcome it gives for the name spelt as `naam`.
-struct Hoofdletterpad {
-    const char* wat;
-    const char* zoals;  // the name as the model spells it
-    const char* anders; // the same name typed in another case
-    std::function<std::string(const std::string& naam)> uitkomst;
-    std::string verwacht;
-};
-
 TEST_F(CaseBlindNames, EachToolGivesForANameInAnotherCaseWhatItGivesForTheName) {
-    const std::vector<Hoofdletterpad> paden = {
+    const std::vector<SpellingPath> paden = {
         // The tool window's "Selecteer reken-scenario": the row of the opening under the active fire, before a row
         // of the opening under another fire.
-        {"tool window, the scenario of the clicked opening",
-         "K",
-         "k",
+        {"tool window, the scenario of the clicked opening", "K", "k",
          [this](const std::string& naam) {
              Kamer();
              Scenario(1, {"", "L", "OK", "Middenonder"});
@@ -85,9 +75,7 @@ TEST_F(CaseBlindNames, EachToolGivesForANameInAnotherCaseWhatItGivesForTheName) 
          },
          "2"},
         // "Activeer brandruimte" with the clicked opening's compartment.
-        {"tool window, the clicked compartment as the fire",
-         "K",
-         "k",
+        {"tool window, the clicked compartment as the fire", "K", "k",
          [this](const std::string& naam) {
              Kamer();
              KiesBrand("geblust");
@@ -98,9 +86,7 @@ TEST_F(CaseBlindNames, EachToolGivesForANameInAnotherCaseWhatItGivesForTheName) 
          },
          "K"},
         // "Selecteer gevels actieve ruimte" with its parts: the sub-compartment's facades too.
-        {"tool window, the facades of a compartment and its sub-compartment",
-         "K#2",
-         "k#2",
+        {"tool window, the facades of a compartment and its sub-compartment", "K#2", "k#2",
          [this](const std::string& naam) {
              SquareRoom(1, 1, 1, "K");
              SquareRoom(5, 2, 2, "L", 20);
@@ -115,9 +101,7 @@ TEST_F(CaseBlindNames, EachToolGivesForANameInAnotherCaseWhatItGivesForTheName) 
          },
          "8"},
         // The windows of the standard frame of the opening under the mouse.
-        {"tool window, the windows of a frame type",
-         "B/F1",
-         "B/f1",
+        {"tool window, the windows of a frame type", "B/F1", "B/f1",
          [this](const std::string& naam) {
              SquareRoom(1, 1, 1, "K");
              Opening(2, {"A/F1", "4", "0.5", "1", "1", "nee", "K1", "K", "", ""});
@@ -130,9 +114,7 @@ TEST_F(CaseBlindNames, EachToolGivesForANameInAnotherCaseWhatItGivesForTheName) 
          },
          "2"},
         // The bulk editor's roof sides of the chosen compartment for a roof opening.
-        {"bulk edit, the roof sides of a compartment",
-         "K",
-         "k",
+        {"bulk edit, the roof sides of a compartment", "K", "k",
          [this](const std::string& naam) {
              SquareRoom(1, 1, 1, "K");
              Room(2, {"K#2", "5", "5", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
@@ -144,9 +126,7 @@ TEST_F(CaseBlindNames, EachToolGivesForANameInAnotherCaseWhatItGivesForTheName) 
          },
          "K K#2"},
         // Deleting a facade takes its openings, its place in the rings and the scenarios on those openings along.
-        {"facade delete, the ring, the openings and their scenarios",
-         "K1",
-         "k1",
+        {"facade delete, the ring, the openings and their scenarios", "K1", "k1",
          [this](const std::string& naam) {
              SquareRoom(1, 1, 1, "K");
              Rooms().setCell(11, 1, naam + " K2 K3 K4");
@@ -164,9 +144,7 @@ TEST_F(CaseBlindNames, EachToolGivesForANameInAnotherCaseWhatItGivesForTheName) 
          },
          "K2 K3 K4|||s2"},
         // The compartment-grid import: a line names the compartment whose width and depth it gives.
-        {"compartment import, a line naming a compartment",
-         "K",
-         "k",
+        {"compartment import, a line naming a compartment", "K", "k",
          [this](const std::string& naam) {
              SquareRoom(1, 1, 1, "K");
              GridsToModel();
@@ -176,17 +154,10 @@ TEST_F(CaseBlindNames, EachToolGivesForANameInAnotherCaseWhatItGivesForTheName) 
          },
          "2|K|12|8"},
     };
-    for (const Hoofdletterpad& p : paden) {
-        SCOPED_TRACE(p.wat);
-        std::vector<std::string> uit;
-        for (const char* naam : {p.zoals, p.anders}) {
-            TearDown();
-            SetUp();
-            uit.push_back(p.uitkomst(naam));
-        }
-        EXPECT_EQ(uit[0], p.verwacht) << "as the model spells it";
-        EXPECT_EQ(uit[1], p.verwacht) << "in another case";
-    }
+    ExpectSameForEitherSpelling(paden, [this] {
+        TearDown();
+        SetUp();
+    });
 }
 
 } // namespace

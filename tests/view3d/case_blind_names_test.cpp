@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/spelling_paths.h"
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
 #include "forms/snelbuttonfrm.h"
@@ -48,16 +49,8 @@ protected:
     }
 };
 
-struct Hoofdletterpad3D {
-    const char* wat;
-    const char* zoals;  // the name as the model spells it
-    const char* anders; // the same name typed in another case
-    std::function<std::string(const std::string& naam)> uitkomst;
-    std::string verwacht;
-};
-
 TEST_F(CaseBlindNames3D, EachPathGivesForANameInAnotherCaseWhatItGivesForTheName) {
-    const std::vector<Hoofdletterpad3D> paden = {
+    const std::vector<SpellingPath> paden = {
         // Shift + right click on an opening of a storey of the fire: the input screen selects the fire's row.
         {"click information, the fire's row for an opening of one of its storeys", "K", "k",
          [this](const std::string& naam) {
@@ -129,17 +122,10 @@ TEST_F(CaseBlindNames3D, EachPathGivesForANameInAnotherCaseWhatItGivesForTheName
          },
          "||s2"},
     };
-    for (const Hoofdletterpad3D& p : paden) {
-        SCOPED_TRACE(p.wat);
-        std::vector<std::string> uit;
-        for (const char* naam : {p.zoals, p.anders}) {
-            TearDown();
-            SetUp();
-            uit.push_back(p.uitkomst(naam));
-        }
-        EXPECT_EQ(uit[0], p.verwacht) << "as the model spells it";
-        EXPECT_EQ(uit[1], p.verwacht) << "in another case";
-    }
+    ExpectSameForEitherSpelling(paden, [this] {
+        TearDown();
+        SetUp();
+    });
 }
 
 } // namespace
