@@ -125,7 +125,7 @@ TEST_F(FacadeCommandRuns, SoundModelStaysSoundOrTheCommandRefuses) {
         SCOPED_TRACE(c.wat);
         SetUp();
         c.model();
-        RunUitkomst voor = F9();
+        const RunUitkomst voor = F9();
         ASSERT_EQ(voor.rij[1], "Ok") << testing::PrintToString(voor.lijst);
         const Cells selectie = c.selectie.empty() ? AllFacades() : c.selectie;
         const auto grids = GridText();
@@ -144,9 +144,10 @@ TEST_F(FacadeCommandRuns, SoundModelStaysSoundOrTheCommandRefuses) {
         }
         RunUitkomst na = F9();
         if (c.hoogte != 0.0) {
-            // Hn is a level: it may go up or down with the model.
-            for (RunUitkomst* u : {&na, &voor})
-                u->rij[kHn] = "(niveau)";
+            // Hn, the neutral plane's level when the run gives one, goes up or down with the model.
+            const double hn = ParseFloatOrZero(voor.rij[kHn]);
+            if (hn != 0.0) EXPECT_NEAR(ParseFloatOrZero(na.rij[kHn]), hn + c.hoogte, 0.006);
+            na.rij[kHn] = voor.rij[kHn];
         }
         EXPECT_EQ(na.rij, voor.rij);
         EXPECT_EQ(na.lijst, voor.lijst);
