@@ -12,6 +12,7 @@
 #include "model/declaratie.h"
 #include "model/files.h"
 #include "model/fouten.h"
+#include "model/gridchecks.h"
 #include "model/plangeo.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
@@ -26,12 +27,12 @@ bool gevelbewerkingafgebroken = false;
 
 namespace {
 
-// The compartment kinds the chooser offers, without blank lines; a new compartment is no void and no patio. The
-// typed or chosen kind stays.
+// The compartment kinds the chooser offers: the kinds the model takes, without blank lines; a new compartment is no
+// void and no patio. The typed or chosen kind stays.
 void ZetRuimteSoorten(ui::ComboBox& c, bool nieuw) {
-    std::vector<std::string> soorten{"brandruimte", "brandruimte(2/3laags)"};
-    if (!nieuw) soorten.insert(soorten.end(), {"vide", "patio"});
-    soorten.insert(soorten.end(), {"dakopening", "industrie", "NEN6060_industry", "NEN6060_overig"});
+    std::vector<std::string> soorten;
+    for (const std::string& s : BekendeSoorten())
+        if (!nieuw || (s != "vide" && s != "patio")) soorten.push_back(s);
     if (soorten == c.items()) return;
     const std::string soort = c.text();
     c.setItems(std::move(soorten));
@@ -115,8 +116,7 @@ void Teditgevel::PlaatsBesturing() {
     cbRuimten.setStyle(ui::ComboStyle::DropDownList);
     cbRuimten.setDropDownCount(25);
     cbBrandType.setDropDownCount(25);
-    cbBrandType.setItems({"brandruimte", "brandruimte(2/3laags)", "patio", "vide", "dakopening", "industrie",
-                          "NEN6060_industry", "NEN6060_overig"});
+    cbBrandType.setItems(BekendeSoorten());
     cbSamenstelling.setStyle(ui::ComboStyle::DropDownList);
 
     // Check boxes and quick selections on the right, below the operation chooser.

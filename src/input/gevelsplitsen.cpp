@@ -135,6 +135,109 @@ bool GeldigeOpening(int o) {
     return o >= 1 && o <= nropeningen && o < static_cast<int>(openingen.size());
 }
 
+// How far along a facade an opening edge may lie from a split and still count as lying on it.
+constexpr double kSplitsMarge = 1e-6;
+
+// The plan point of a facade grid row's end: LO from column 2, RO from column 4.
+TVectorj GridPuntGevelsplitsen(const ui::StringGrid& g, int rij, int kolomX) {
+    return {GetalGevelsplitsen(g, kolomX, rij), 0.0, -GetalGevelsplitsen(g, kolomX + 1, rij)};
+}
+
+// Plan distance of p to the facade grid row's bottom edge; a large number when the row is not there.
+double AfstandTotGevelrij(const ui::StringGrid& g, const std::string& naam, const TVectorj& p) {
+    const int r = ZoekRijInGrid(naam, g);
+    if (r < 1) return 1e30;
+    const TVectorj a = GridPuntGevelsplitsen(g, r, 2), b = GridPuntGevelsplitsen(g, r, 4);
+    const double ax = b.X - a.X, az = b.Z - a.Z, lengte2 = ax * ax + az * az;
+    double t = lengte2 > 0.0 ? ((p.X - a.X) * ax + (p.Z - a.Z) * az) / lengte2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(a.X + t * ax - p.X, a.Z + t * az - p.Z);
+}
+
+// Whether the piece split off facade naam, holding its end `eind`, follows naam in the ring's order or comes before
+// it: it goes on the side of the ring neighbour that meets that end. A ring that passes naam against its sense
+// reaches that end first. Without a neighbour nearer to it the piece follows.
+bool StukVoorGevel(const std::string& ring, const std::string& naam, const TVectorj& eind) {
+    std::vector<std::string> w;
+    const int n = SplitBySpaces(ring, w);
+    if (n < 2) return false;
+    int i = 1;
+    while (i <= n && !SameNameAz(w[static_cast<size_t>(i)], naam))
+        ++i;
+    if (i > n) return false;
+    const std::string& voor = w[static_cast<size_t>(i == 1 ? n : i - 1)];
+    const std::string& na = w[static_cast<size_t>(i == n ? 1 : i + 1)];
+    const ui::StringGrid& gg = GevelgridGevelsplitsen();
+    return AfstandTotGevelrij(gg, voor, eind) < AfstandTotGevelrij(gg, na, eind);
+}
+
+// Puts the names split off facade naam into a ring beside it, on the side given by StukVoorGevel; stukken are in
+// the order from naam's LO end to its RO end, the last one holding that end.
+bool RingStukkenInvoegen(const std::string& ring, const std::string& naam, const std::vector<std::string>& stukken,
+                         const TVectorj& eind, std::string& uit) {
+    std::string lijst;
+    if (StukVoorGevel(ring, naam, eind)) {
+        for (auto s = stukken.rbegin(); s != stukken.rend(); ++s)
+            lijst += (lijst.empty() ? "" : " ") + *s;
+        return RingInvoegenVoor(ring, naam, lijst, uit);
+    }
+    for (const std::string& s : stukken)
+        lijst += (lijst.empty() ? "" : " ") + s;
+    return RingInvoegenNa(ring, naam, lijst, uit);
+}
+
+// The position at which the horizontal split cuts facade g, as SplitsenHorizontaal takes it.
+enum class SplitsPlek { Geen, Buiten, Binnen };
+SplitsPlek HorizontaleSplitsPlek(const GevelKlik& klik, int gevel, double& positie) {
+    const double s = klik.waarde[1];
+    const bool kruisend = s < 0;
+    const int n = static_cast<int>(klik.selectie.size());
+    // The first facade is the crossing line; with a typed position it is split like the others.
+    if (kruisend && n > 1 && gevel == klik.eerste) return SplitsPlek::Geen;
+    const Tgevel& g = gevels[gevel];
+    if (g.gridindex < 1 || GevelgridGevelsplitsen().cell(1, g.gridindex).empty()) return SplitsPlek::Geen;
+    positie = s;
+    if (kruisend) {
+        if (n < 2) return SplitsPlek::Geen;
+        const Tgevel& r0 = gevels[klik.eerste];
+        TVectorj a1 = r0.a, a2 = r0.b, b1 = g.a, b2 = g.b;
+        a1.Y = a2.Y = b1.Y = b2.Y = 0.0;
+        double t = 10.0, u = 10.0;
+        bool parallel = false, collineair = false;
+        IntersectLines2D(a1, a2, b1, b2, t, u, parallel, collineair);
+        if (parallel || collineair) return SplitsPlek::Geen;
+        positie = u * g.breed;
+        if (positie < 0.25 || positie > g.breed - 0.25) return SplitsPlek::Geen;
+        return SplitsPlek::Binnen;
+    }
+    // A position outside the facade would give a reversed or zero-width facade.
+    return positie > 0.0 && positie < g.breed ? SplitsPlek::Binnen : SplitsPlek::Buiten;
+}
+
+// The first opening of facade naam that the split at positie would cut in two; empty when none.
+std::string DoorgesnedenOpening(const std::string& naam, double positie) {
+    for (int orij : OpeningRijenVan(naam)) {
+        const int o = FindOpeningByName(Openinggrid().cell(1, orij));
+        if (!GeldigeOpening(o)) continue;
+        const TOpening& op = openingen[o];
+        if (op.rechts < positie - kSplitsMarge && op.rechts + op.breed > positie + kSplitsMarge)
+            return Openinggrid().cell(1, orij);
+    }
+    return {};
+}
+
+// The first compartment whose ring holds facade naam and whose height (from its level to its level plus height and
+// ceiling) holds level h strictly: its ring would lose or keep a piece that does not span it. Compartments of
+// storeys only need to overlap their facades. Empty when none.
+std::string DoorgesnedenBrandruimte(const std::string& naam, double h) {
+    for (int b = 1; b <= nrbrandruimten && b < static_cast<int>(brandruimtes.size()); ++b) {
+        const Tbrandruimte& br = brandruimtes[b];
+        if (br.soort.find("2/3") != std::string::npos || WoordPositie(br.bloknaam, naam) == std::string::npos) continue;
+        if (h > br.nivo + 0.01 && h < br.nivo + br.bH + br.plafond - 0.01) return br.naam;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string VolgendeAfgeleideNaam(const std::string& naam, int& teller,
@@ -153,6 +256,14 @@ bool RingInvoegenNa(const std::string& ring, const std::string& naam, const std:
     const std::string t = MetSpatie(ring);
     const size_t na = p + naam.size() + 1;
     uit = t.substr(0, na) + nieuw + " " + t.substr(na);
+    return true;
+}
+
+bool RingInvoegenVoor(const std::string& ring, const std::string& naam, const std::string& nieuw, std::string& uit) {
+    const size_t p = WoordPositie(ring, naam);
+    if (p == std::string::npos) return false;
+    const std::string t = MetSpatie(ring);
+    uit = t.substr(0, p) + nieuw + " " + t.substr(p);
     return true;
 }
 
@@ -175,31 +286,28 @@ bool RingVerwijderen(const std::string& ring, const std::string& naam, std::stri
 bool SplitsenHorizontaal(GevelKlik& klik) {
     if (!GevelSelectieGeldig(klik)) return false;
     ui::StringGrid& gg = GevelgridGevelsplitsen();
-    const double s = klik.waarde[1];
-    const bool kruisend = s < 0;
     const int n = static_cast<int>(klik.selectie.size());
     const std::vector<int> lijst = GesorteerdeSelectie(klik);
+    // An opening cut in two would lie partly outside both pieces: refused before anything is written.
+    for (int i : lijst) {
+        double positie = 0.0;
+        if (HorizontaleSplitsPlek(klik, i, positie) != SplitsPlek::Binnen) continue;
+        const std::string naam = gg.cell(1, gevels[i].gridindex);
+        const std::string opening = DoorgesnedenOpening(naam, positie);
+        if (!opening.empty()) {
+            ui::ShowMessage("Bewerking afgebroken; splits-positie valt binnen opening " + opening + " van gevel " +
+                            naam);
+            return false;
+        }
+    }
     gg.setRowCount(gg.rowCount() + n);
-    const Tgevel& r0 = gevels[klik.eerste];
     for (auto it = lijst.rbegin(); it != lijst.rend(); ++it) {
-        // The first facade is the crossing line; with a typed position it is split like the others.
-        if (kruisend && n > 1 && *it == klik.eerste) continue;
         const Tgevel& g = gevels[*it];
+        double positie = 0.0;
+        const SplitsPlek plek = HorizontaleSplitsPlek(klik, *it, positie);
+        if (plek == SplitsPlek::Geen) continue;
         const std::string naam = gg.cell(1, g.gridindex);
-        if (g.gridindex < 1 || naam.empty()) continue;
-        double positie = s;
-        if (kruisend) {
-            if (n < 2) continue;
-            TVectorj a1 = r0.a, a2 = r0.b, b1 = g.a, b2 = g.b;
-            a1.Y = a2.Y = b1.Y = b2.Y = 0.0;
-            double t = 10.0, u = 10.0;
-            bool parallel = false, collineair = false;
-            IntersectLines2D(a1, a2, b1, b2, t, u, parallel, collineair);
-            if (parallel || collineair) continue;
-            positie = u * g.breed;
-            if (positie < 0.25 || positie > g.breed - 0.25) continue;
-        } else if (!(positie > 0.0 && positie < g.breed)) {
-            // A position outside the facade would give a reversed or zero-width facade.
+        if (plek == SplitsPlek::Buiten) {
             ui::ShowMessage("splits-positie valt niet binnen afmetingen van gevel " + naam);
             continue;
         }
@@ -209,8 +317,11 @@ bool SplitsenHorizontaal(GevelKlik& klik) {
         int teller = 1;
         const std::string nieuw = VolgendeAfgeleideNaam(naam, teller, RijInGevelgrid);
         gg.setCell(1, rij, nieuw);
-        RingenBewerken(
-            [&](const Tbrandruimte& br, std::string& uit) { return RingInvoegenNa(br.bloknaam, naam, nieuw, uit); });
+        // The new piece holds the facade's RO end: it joins the ring on the side that meets that end.
+        const TVectorj eind = GridPuntGevelsplitsen(gg, rij, 4);
+        RingenBewerken([&](const Tbrandruimte& br, std::string& uit) {
+            return RingStukkenInvoegen(br.bloknaam, naam, {nieuw}, eind, uit);
+        });
         const int fi = ZoekGevel(naam);
         const Tgevel& f = gevels[fi > 0 ? fi : *it];
         const TVectorj P = VecAdd(f.a, VecScale(f.v_rechts, positie));
@@ -223,9 +334,10 @@ bool SplitsenHorizontaal(GevelKlik& klik) {
                 ui::ShowMessage("een raam mislukt");
                 continue;
             }
-            if (openingen[o].rechts > positie) {
+            // An opening that starts at the split goes with the piece it lies on.
+            if (openingen[o].rechts >= positie - kSplitsMarge) {
                 Openinggrid().setCell(7, orij, nieuw);
-                Openinggrid().setCell(2, orij, F3Gevelsplitsen(openingen[o].rechts - positie));
+                Openinggrid().setCell(2, orij, F3Gevelsplitsen(std::max(0.0, openingen[o].rechts - positie)));
             }
         }
     }
@@ -240,6 +352,22 @@ bool SplitsenVerticaal(GevelKlik& klik) {
     const double h = klik.waarde[1];
     const int n = static_cast<int>(klik.selectie.size());
     const std::vector<int> lijst = GesorteerdeSelectie(klik);
+    // A level inside a compartment on the facade would leave its ring a piece that does not span it: refused
+    // before anything is written. The level where two compartments on it meet is what the split is for.
+    for (int i : lijst) {
+        if (i > nrgevels) continue;
+        const Tgevel& g = gevels[i];
+        const std::string naam = g.gridindex < 1 ? std::string() : gg.cell(1, g.gridindex);
+        if (naam.empty()) continue;
+        const double hs = h >= 0 ? h : h + g.hoogte;
+        if (!(hs > g.omhoog && hs < g.omhoog + g.hoogte)) continue;
+        const std::string ruimte = DoorgesnedenBrandruimte(naam, hs);
+        if (!ruimte.empty()) {
+            ui::ShowMessage("Bewerking afgebroken; splits-hoogte valt binnen de hoogte van brandruimte " + ruimte +
+                            " (gevel " + naam + ")");
+            return false;
+        }
+    }
     gg.setRowCount(gg.rowCount() + n);
     bool eerste = true;
     for (auto it = lijst.rbegin(); it != lijst.rend(); ++it) {
@@ -446,8 +574,9 @@ bool LoggiaToevoegen(GevelKlik& klik) {
         KopieerRijGevelsplitsen(gg, fr, fr + 1 + k);
         gg.setCell(1, fr + 1 + k, N[k]);
     }
+    const TVectorj eind = GridPuntGevelsplitsen(gg, fr, 4);
     RingenBewerken([&](const Tbrandruimte& br, std::string& uit) {
-        return RingInvoegenNa(br.bloknaam, naam, N[0] + " " + N[1] + " " + N[2] + " " + N[3], uit);
+        return RingStukkenInvoegen(br.bloknaam, naam, {N[0], N[1], N[2], N[3]}, eind, uit);
     });
     const PuntGevelsplitsen p0{GetalGevelsplitsen(gg, 2, fr), GetalGevelsplitsen(gg, 3, fr)},
         p1{GetalGevelsplitsen(gg, 4, fr), GetalGevelsplitsen(gg, 5, fr)};

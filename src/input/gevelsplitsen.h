@@ -17,6 +17,7 @@ std::string VolgendeAfgeleideNaam(const std::string& naam, int& teller,
 // Ring edits on a compartment's facade list, on the first whole-word occurrence of naam; the result ends with a
 // blank. False (uit untouched) when the ring does not hold naam.
 bool RingInvoegenNa(const std::string& ring, const std::string& naam, const std::string& nieuw, std::string& uit);
+bool RingInvoegenVoor(const std::string& ring, const std::string& naam, const std::string& nieuw, std::string& uit);
 bool RingVervangen(const std::string& ring, const std::string& naam, const std::string& nieuw, std::string& uit);
 bool RingVerwijderen(const std::string& ring, const std::string& naam, std::string& uit);
 

@@ -116,6 +116,7 @@ bool VerschuivenXY(GevelKlik& klik) {
         grid.setCell(8, rij, F3(g.omhoog + dz));
         if (klik.aansluiten) GevelAansluitingenVolgen(i, AansluitHoogte::Gelijk, klik.openingenVast);
     }
+    RuimtenMeeOmhoog(klik.selectie, dz);
     klik.wijziging = "gevel opening";
     return true;
 }
@@ -138,6 +139,7 @@ bool VerschuivenEvenwijdig(GevelKlik& klik) {
         grid.setCell(8, rij, F3(g.omhoog + klik.waarde[3]));
         if (klik.aansluiten) GevelAansluitingenVolgen(i, AansluitHoogte::Overlap, klik.openingenVast);
     }
+    RuimtenMeeOmhoog(klik.selectie, klik.waarde[3]);
     klik.wijziging = "gevel opening";
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "forms/inputfrm.h"
 #include "forms/visualfrm.h"
+#include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/modelservices.h"
@@ -15,6 +16,7 @@
 #include "platform/os/numformat.h"
 #include "platform/ui/stringgrid.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -110,7 +112,7 @@ private:
     bool openingenmee_, spiegelen_;
     int nGevels_ = 0, nRuimten_ = 0, nOpeningen_ = 0;
     std::vector<Kopie> gevelKopie_, ruimteKopie_, openingKopie_;
-    std::unordered_map<int, int> gevelPlek_, ruimtePlek_; // source index -> first position in its list
+    std::unordered_map<int, int> gevelPlek_, ruimtePlek_;         // source index -> first position in its list
     std::unordered_map<std::string, std::string> gevelNaamKopie_; // NameKeyAz of the source's name -> the copy's name
     std::unordered_set<std::string> nieuweGevels_;
     std::string aliaslijst_;
@@ -135,24 +137,19 @@ bool Kopieerder::Verzamel() {
             aliaslijst_ += " " + brandruimtes[static_cast<size_t>(b)].alias + " ";
     if (!openingenmee_) return true;
 
-    // Compartments by the facade names of their rings (a to z in any case), openings by their facade: one pass
-    // over each table.
-    std::unordered_map<std::string, std::vector<int>> ruimtenVanGevel;
-    for (int b = 1; b <= nRuimten_; ++b)
-        for (const std::string& w : Woorden(brandruimtes[static_cast<size_t>(b)].bloknaam)) {
-            std::vector<int>& v = ruimtenVanGevel[NameKeyAz(w)];
-            if (v.empty() || v.back() != b) v.push_back(b);
-        }
+    // Openings by their facade: one pass over the table.
     std::unordered_map<int, std::vector<int>> openingenVanGevel;
     for (int o = 1; o <= nOpeningen_; ++o)
         openingenVanGevel[openingen[static_cast<size_t>(o)].g_index].push_back(o);
 
+    std::vector<int> oud;
+    for (const Kopie& g : gevelKopie_)
+        oud.push_back(g.oud);
+    for (int b : RuimtenOpGevels(oud, false)) {
+        ruimtePlek_.try_emplace(b, static_cast<int>(ruimteKopie_.size()));
+        ruimteKopie_.push_back({b, nRuimten_ + static_cast<int>(ruimteKopie_.size()) + 1, 0});
+    }
     for (const Kopie& g : gevelKopie_) {
-        const auto r = ruimtenVanGevel.find(NameKeyAz(gevels[static_cast<size_t>(g.oud)].name));
-        if (r != ruimtenVanGevel.end())
-            for (int b : r->second)
-                if (ruimtePlek_.try_emplace(b, static_cast<int>(ruimteKopie_.size())).second)
-                    ruimteKopie_.push_back({b, nRuimten_ + static_cast<int>(ruimteKopie_.size()) + 1, 0});
         const auto o = openingenVanGevel.find(g.oud);
         if (o != openingenVanGevel.end())
             for (int i : o->second)
@@ -376,6 +373,69 @@ void Kopieerder::Openingen() {
 }
 
 } // namespace
+
+std::vector<int> RuimtenOpGevels(const std::vector<int>& gevelindices, bool heel) {
+    const int nRuimten = std::max(0, LaatsteIndex(nrbrandruimten, brandruimtes));
+    const int nGevels = LaatsteIndex(nrgevels, gevels);
+    // Compartments by the facade names of their rings (a to z in any case): one pass over the table.
+    std::unordered_map<std::string, std::vector<int>> ruimtenVanGevel;
+    for (int b = 1; b <= nRuimten; ++b)
+        for (const std::string& w : Woorden(brandruimtes[static_cast<size_t>(b)].bloknaam)) {
+            std::vector<int>& v = ruimtenVanGevel[NameKeyAz(w)];
+            if (v.empty() || v.back() != b) v.push_back(b);
+        }
+    std::unordered_set<std::string> namen;
+    for (int g : gevelindices)
+        if (g >= 1 && g <= nGevels) namen.insert(NameKeyAz(gevels[static_cast<size_t>(g)].name));
+    std::vector<int> uit;
+    std::unordered_set<int> gezien;
+    for (int g : gevelindices) {
+        if (g < 1 || g > nGevels) continue;
+        const auto r = ruimtenVanGevel.find(NameKeyAz(gevels[static_cast<size_t>(g)].name));
+        if (r == ruimtenVanGevel.end()) continue;
+        for (int b : r->second) {
+            if (!gezien.insert(b).second) continue;
+            if (heel) {
+                const std::vector<std::string> ring = Woorden(brandruimtes[static_cast<size_t>(b)].bloknaam);
+                if (!std::all_of(ring.begin(), ring.end(),
+                                 [&namen](const std::string& w) { return namen.count(NameKeyAz(w)) > 0; }))
+                    continue;
+            }
+            uit.push_back(b);
+        }
+    }
+    return uit;
+}
+
+std::vector<int> RuimtenMetGevelsOmhoog(const std::vector<int>& gevelindices) {
+    std::vector<int> uit = RuimtenOpGevels(gevelindices, true);
+    const int nRuimten = std::max(0, LaatsteIndex(nrbrandruimten, brandruimtes));
+    for (int b = 1; b <= nRuimten; ++b) {
+        const Tbrandruimte& br = brandruimtes[static_cast<size_t>(b)];
+        if (br.soort != soortMeerlaags || std::find(uit.begin(), uit.end(), b) != uit.end()) continue;
+        bool alle = false;
+        for (int n = 1;; ++n) {
+            const std::string lid = Trim(GetCharSeparatedField(br.samenstelling, n, '+'));
+            if (lid.empty()) break;
+            bool viaAlias = false;
+            const int k = FindBrandruimteByName(lid, viaAlias);
+            alle = k >= 1 && std::find(uit.begin(), uit.end(), k) != uit.end();
+            if (!alle) break;
+        }
+        if (alle) uit.push_back(b);
+    }
+    return uit;
+}
+
+void RuimtenMeeOmhoog(const std::vector<int>& gevelindices, double omhoog) {
+    if (omhoog == 0.0) return;
+    ui::StringGrid& grid = inputform->StringGrid3;
+    for (int b : RuimtenMetGevelsOmhoog(gevelindices)) {
+        const Tbrandruimte& br = brandruimtes[static_cast<size_t>(b)];
+        if (br.gridindex >= 1 && br.gridindex < grid.rowCount())
+            grid.setCell(6, br.gridindex, os::FormatFloat("0.000", br.nivo + omhoog));
+    }
+}
 
 int GevelsKopieren(const TVectorj& verschuiving1, const TVectorj& verschuiving2, int referentiegevel, bool openingenmee,
                    bool spiegelen) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/declaratie_type.h"
 
@@ -17,6 +18,18 @@ namespace qv {
 // reference facade names no facade of the tables.
 int GevelsKopieren(const TVectorj& verschuiving1, const TVectorj& verschuiving2, int referentiegevel, bool openingenmee,
                    bool spiegelen);
+
+// The compartments whose ring lists one of the facades gevelindices (a to z in any case), each once: in the order of
+// the facades, per facade in table order. With heel only those whose ring lists nothing but those facades.
+std::vector<int> RuimtenOpGevels(const std::vector<int>& gevelindices, bool heel);
+
+// The compartments that go up with the facades gevelindices when these all rise by the same height: those whose
+// ring lists nothing but them, and the compartments of storeys (column 10) whose storeys all go up.
+std::vector<int> RuimtenMetGevelsOmhoog(const std::vector<int>& gevelindices);
+
+// Raises the level (column 6) of every compartment of RuimtenMetGevelsOmhoog by omhoog, from its level in the model,
+// so that a compartment keeps standing on its facades when they all move up or down together.
+void RuimtenMeeOmhoog(const std::vector<int>& gevelindices, double omhoog);
 
 // Copies the opening rows of facade gevel as new rows "O" + n onto the facade nieuwegevelnaam, their level raised
 // by verschuivingomhoog.

@@ -20,7 +20,6 @@ namespace {
 
 const char* const kGeenGetal = "  is geen correct getal";
 
-const char* const kSoorten[] = {"industrie", "brandruimte", "brandruimte(2/3laags)", "vide", "patio", "dakopening"};
 const char* const kSoortEinde =
     "  is niet correct. Maak keuze uit:  industrie brandruimte brandruimte(2/3laags) vide patio dakopening";
 // How a finding shows a cell that a scenario needs and that is empty.
@@ -291,12 +290,14 @@ std::string SoortVanCel(const std::string& cel) {
 }
 
 bool IsBekendeSoort(const std::string& soort) {
-    for (const char* s : kSoorten) {
-        if (soort == s) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<std::string>& soorten = BekendeSoorten();
+    return std::find(soorten.begin(), soorten.end(), soort) != soorten.end();
+}
+
+const std::vector<std::string>& BekendeSoorten() {
+    static const std::vector<std::string> soorten = {
+        "brandruimte", "brandruimte(2/3laags)", "vide", "patio", "dakopening", "industrie"};
+    return soorten;
 }
 
 std::string SoortFoutTekst(int rij, const std::string& naam, const std::string& soort) {

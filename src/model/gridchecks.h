@@ -73,6 +73,8 @@ bool IsPositie(const std::string& positie);
 std::string SoortVanCel(const std::string& cel);
 // One of the six kinds the program knows, as SoortVanCel gives them.
 bool IsBekendeSoort(const std::string& soort);
+// Those kinds, in the order the choosers offer them.
+const std::vector<std::string>& BekendeSoorten();
 // The finding of a compartment kind the program does not know, as the kind check of the grid reports it, for the
 // compartment naam in grid row rij; an empty kind is shown as "lege cel".
 std::string SoortFoutTekst(int rij, const std::string& naam, const std::string& soort);

@@ -8,6 +8,7 @@
 #include "forms/editgevel.h"
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
+#include "model/gridchecks.h"
 #include "model/texthelpers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -28,6 +29,17 @@ protected:
     std::string Melding() {
         const ui::MessageRequest* m = ui::Headless().lastMessage();
         return m != nullptr ? m->text : std::string();
+    }
+    // How many of the kinds the compartment grid's kind check refuses, each typed in turn into row 1's Soort cell.
+    int KindsRefused(const Cells& soorten) {
+        const std::string was = Rooms().cell(7, 1);
+        int geweigerd = 0;
+        for (const std::string& k : soorten) {
+            Rooms().setCell(7, 1, k);
+            geweigerd += CheckGridColumnKind(Rooms(), 7, 3);
+        }
+        Rooms().setCell(7, 1, was);
+        return geweigerd;
     }
     // Chooses the operation as the user does in the list.
     void Kies(const std::string& op) {
@@ -158,15 +170,19 @@ TEST_F(FacadeEditorWindow, NewCompartmentOffersNoPatioOrVoid) {
     Kies("Koppelen gevels / bewerken ruimte");
     ASSERT_EQ(E().cbRuimten.items(), (Cells{"Nieuwe brandruimte", "B", "K"}));
     EXPECT_EQ(E().cbRuimten.text(), "Nieuwe brandruimte");
-    EXPECT_EQ(E().cbBrandType.items(), (Cells{"brandruimte", "brandruimte(2/3laags)", "dakopening", "industrie",
-                                              "NEN6060_industry", "NEN6060_overig"}));
+    // Offered are the kinds the model takes, but for a void and a patio.
+    Cells nieuw;
+    for (const std::string& k : BekendeSoorten())
+        if (k != "vide" && k != "patio") nieuw.push_back(k);
+    EXPECT_EQ(E().cbBrandType.items(), nieuw);
+    EXPECT_EQ(KindsRefused(E().cbBrandType.items()), 0);
     EXPECT_TRUE(E().ed_brandruimte.visible());
     EXPECT_FALSE(E().cb_maaksubbc.visible());
     EXPECT_TRUE(E().cbKoppelGevels.checked());
     // An existing compartment: "vide" and "patio" back at 2 and 3, its data in the fields.
     E().cbRuimten.select(2);
-    EXPECT_EQ(E().cbBrandType.items(), (Cells{"brandruimte", "brandruimte(2/3laags)", "vide", "patio", "dakopening",
-                                              "industrie", "NEN6060_industry", "NEN6060_overig"}));
+    EXPECT_EQ(E().cbBrandType.items(), BekendeSoorten());
+    EXPECT_EQ(KindsRefused(E().cbBrandType.items()), 0);
     EXPECT_EQ(E().cbBrandType.text(), "brandruimte");
     EXPECT_EQ(E().ed_brandnivo.text(), "0.000");
     EXPECT_FALSE(E().ed_brandruimte.visible());

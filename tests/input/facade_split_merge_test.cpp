@@ -28,6 +28,8 @@ TEST_F(FacadeSplitMerge, DerivedNamesAndRingEdits) {
     std::string uit = "x";
     EXPECT_TRUE(RingInvoegenNa("G10 G1 G2", "G1", "N", uit));
     EXPECT_EQ(uit, "G10 G1 N G2 ");
+    EXPECT_TRUE(RingInvoegenVoor("G10 G1 G2", "G1", "N", uit));
+    EXPECT_EQ(uit, "G10 N G1 G2 ");
     EXPECT_TRUE(RingVervangen("G1 G10", "G1", "N", uit));
     EXPECT_EQ(uit, "N G10 ");
     EXPECT_TRUE(RingVerwijderen("G10 G1 G1", "G1", uit));
@@ -130,7 +132,7 @@ TEST_F(FacadeSplitMerge, VerticalSplit) {
         SetUp();
         Facade(1, Wall("G", "0", "0", "10", "0", "6"));
         Room(1, Ring("K", "G H", "0"));
-        Room(2, Ring("B", "G", "3"));
+        Room(2, Ring("B", "G", "4"));
         Room(3, Ring("T", "G", "0", "brandruimte(2/3laags)"));
         Opening(1, Hole("O1", "1", "G", "1"));
         Opening(2, Hole("O2", "1", "G", "4.5"));
@@ -143,7 +145,7 @@ TEST_F(FacadeSplitMerge, VerticalSplit) {
         EXPECT_EQ(Openings().cell(7, 1), "G");
         EXPECT_EQ(Openings().cell(7, 2), c.hoogGat);
         EXPECT_EQ(Rooms().cell(11, 1), "G H");
-        EXPECT_EQ(Rooms().cell(11, 2), c.h == 3 ? "G_1 " : "G");
+        EXPECT_EQ(Rooms().cell(11, 2), "G_1 ");
         EXPECT_EQ(Rooms().cell(11, 3), "G_1 ");
         EXPECT_EQ(Messages(), 0);
     }
@@ -314,7 +316,7 @@ TEST_F(FacadeSplitMerge, UndoGivesTheGridsBack) {
         double w1, w2, w3;
     } cases[] = {
         {&SplitsenHorizontaal, {"G", "H"}, 3, 0, 0},
-        {&SplitsenVerticaal, {"G", "H"}, 1, 0, 0},
+        {&SplitsenVerticaal, {"J"}, 4, 0, 0},
         {&SamenvoegenHorizontaal, {"G", "I"}, 0, 0, 0},
         {&SamenvoegenVerticaal, {"G", "J"}, 0, 0, 0},
         {&TussenplaatsenExtraGevel, {"G", "H"}, 0, 0, 0},
