@@ -141,9 +141,11 @@ TEST_F(GuideMenus, TheFacadeEditorChapterDescribesEveryOperationWithTheFieldsItA
         }
         editor.ComboBox1.select(i);
         ASSERT_EQ(editor.ComboBox1.text(), op);
-        for (const std::string& caption : VisibleCaptions(editor))
-            if (always.count(caption) == 0)
+        for (const std::string& caption : VisibleCaptions(editor)) {
+            if (always.count(caption) == 0) {
                 EXPECT_TRUE(Quotes(item->line, caption)) << "the item does not name the field \"" << caption << '"';
+            }
+        }
     }
 }
 
