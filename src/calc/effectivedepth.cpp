@@ -14,6 +14,7 @@
 #include "check/queries.h"
 #include "check/roomgeometry.h"
 #include "check/voidchecks.h"
+#include "model/brandomvang.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -72,8 +73,6 @@ bool InWintertuin(const Tbrandruimte& r, const std::string& gevelnaam) {
 // Burning and flaming marks of every named opening for compartment i, and its width, area and facet sums.
 void MarkeerOpeningen(int i) {
     Tbrandruimte& r = brandruimtes[i];
-    const std::size_t hekje = r.naam.find('#');
-    const std::string hoofdnaam = hekje == std::string::npos ? r.naam : r.naam.substr(0, hekje);
     int facetten = 0;
     double breedte = 0.0;
     double raam = 0.0;
@@ -83,7 +82,7 @@ void MarkeerOpeningen(int i) {
     for (int k = 1; k <= laatste; ++k) {
         TOpening& o = openingen[k];
         if (o.name.empty()) continue;
-        if (!SameNameAz(o.b_name, hoofdnaam)) {
+        if (!RuimteBrandtOpeningenVan(r.naam, o.b_name)) {
             o.brandend = false;
             continue;
         }
@@ -176,11 +175,10 @@ void OppervlakEnDiepte(int i, const std::string& naam) {
 // and no neutral plane. The geometry builder has reported why.
 void GeenBrand(int i) {
     Tbrandruimte& r = brandruimtes[i];
-    const std::string hoofdnaam = r.naam.substr(0, r.naam.find('#'));
     const int laatste = LaatsteIndex(nropeningen, openingen);
     for (int k = 1; k <= laatste; ++k) {
         TOpening& o = openingen[k];
-        if (o.name.empty() || !SameNameAz(o.b_name, hoofdnaam)) continue;
+        if (o.name.empty() || !RuimteBrandtOpeningenVan(r.naam, o.b_name)) continue;
         o.brandend = false;
         o.flaming = false;
         o.ActieveBrand.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/queries.h"
+#include "model/brandomvang.h"
 #include "model/fouten.h"
 #include "model/modelservices.h"
 #include "model/texthelpers.h"
@@ -79,8 +80,8 @@ void GevelnamenVanBrand(const std::string& brand, std::string& namen) {
 
 bool OpeningTeltMee(const TOpening& opening, const std::string& naam) {
     if (!opening.dakopening && !WandopeningBrandbaar(opening)) return false;
-    const std::string hoofd = naam.substr(0, naam.find('#'));
-    if (SameNameAz(opening.b_name, hoofd)) return true;
+    if (RuimteBrandtOpeningenVan(naam, opening.b_name)) return true;
+    const std::string hoofd = Hoofdnaam(naam);
     const int last = LaatsteBrandruimte();
     for (int i = 1; i <= last; ++i)
         if (SameNameAz(brandruimtes[i].alias, hoofd) && SameNameAz(brandruimtes[i].naam, opening.name)) return true;

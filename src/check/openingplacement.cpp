@@ -11,6 +11,7 @@
 
 #include "check/openingoverlap.h"
 #include "forms/foutfrm.h"
+#include "model/brandomvang.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -84,10 +85,6 @@ template <typename Fn> void VoorPositiesVanGevel(const Tbrandruimte& b, int geve
         std::min({b.nrblokgevels, static_cast<int>(b.blokgevels.size()) - 1, static_cast<int>(b.wanden.size()) - 1});
     for (int p = 1; p <= n; ++p)
         if (b.blokgevels[p] == gevel) fn(b.wanden[p]);
-}
-
-std::string Basisnaam(const std::string& naam) {
-    return naam.substr(0, naam.find('#'));
 }
 
 // Tests 1 to 5: balconies on tilted facades, dormers, and the NEN 6060 opening heights.
@@ -490,7 +487,6 @@ void CheckOpeningen(int brandruimte) {
     if (!GeldigeBrandruimte(brandruimte)) return;
     const Tbrandruimte& b = brandruimtes[brandruimte];
     const double H = b.bH + b.plafond;
-    const std::string basis = Basisnaam(b.naam);
     const bool nen6060 = BevatTekst(rekenopties.versie, "NEN6060");
     const int n = LaatsteIndex(nropeningen, openingen);
     // Whether the compartment's facade list names facade fi, found once per facade: -1 not yet looked at.
@@ -498,7 +494,7 @@ void CheckOpeningen(int brandruimte) {
     std::optional<GevelNaamIndex> gevelnamen;
     for (int oi = 1; oi <= n; ++oi) {
         const TOpening& o = openingen[oi];
-        if (!SameNameAz(o.b_name, basis)) continue;
+        if (!RuimteBrandtOpeningenVan(b.naam, o.b_name)) continue;
         // A roof opening has facade 0, the empty record, whose empty name every facade list contains.
         const int fi = GevelIndexOfNul(o.g_index);
         const Tgevel& f = GevelOfLeeg(fi);

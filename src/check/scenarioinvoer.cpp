@@ -3,11 +3,13 @@
 // a patio taken for a compartment or from an observation point off its facade.
 #include "check/scenarioinvoer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "check/dimensionchecks.h"
 #include "forms/foutfrm.h"
+#include "model/brandomvang.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -29,47 +31,18 @@ void MeldScenarioinvoer(const std::string& tekst, int opening, int gevel, int br
     AddFoutTextOnce(tekst, 0, opening, gevel, brandruimte);
 }
 
-// The main compartment's part of a name: the text before "#".
-std::string HoofdnaamScenarioinvoer(const std::string& naam) {
-    return naam.substr(0, naam.find('#'));
-}
-
-// The compartments the fire burns by their own rows: the one named so (or with that alias) and, for a fire over
-// several storeys, each storey its composition names.
-std::vector<int> BrandendeRijen(const std::string& brand) {
-    std::vector<int> rijen;
-    const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
-    for (int b = 1; b <= laatste; ++b) {
-        const Tbrandruimte& r = brandruimtes[static_cast<std::size_t>(b)];
-        if (!SameNameAz(r.naam, brand) && !(!r.alias.empty() && SameNameAz(r.alias, brand))) continue;
-        rijen.push_back(b);
-        for (int n = 1;; ++n) {
-            const std::string lid = Trim(GetCharSeparatedField(r.samenstelling, n, '+'));
-            if (lid.empty()) break;
-            bool viaAlias = false;
-            const int s = FindBrandruimteByName(lid, viaAlias);
-            if (GeldigeBrandruimte(s) && s != b) rijen.push_back(s);
-        }
-    }
-    return rijen;
-}
-
 } // namespace
 
 bool SoortenVanBrandOnbruikbaar(const std::string& brand) {
     if (brand.empty()) return false;
-    const std::vector<int> rijen = BrandendeRijen(brand);
+    const TBrandomvang omvang = BrandomvangVanModel(brand);
+    std::vector<int> rijen = omvang.ruimten;
+    rijen.insert(rijen.end(), omvang.subruimten.begin(), omvang.subruimten.end());
+    std::sort(rijen.begin(), rijen.end());
     bool gevonden = false;
-    const int laatste = LaatsteIndex(nrbrandruimten, brandruimtes);
-    for (int b = 1; b <= laatste; ++b) {
+    for (int b : rijen) {
         const Tbrandruimte& r = brandruimtes[static_cast<std::size_t>(b)];
         const bool sub = r.naam.find('#') != std::string::npos;
-        bool hoort = false;
-        for (int k : rijen) {
-            const std::string& naam = brandruimtes[static_cast<std::size_t>(k)].naam;
-            hoort = hoort || k == b || (sub && SameNameAz(HoofdnaamScenarioinvoer(r.naam), naam));
-        }
-        if (!hoort) continue;
         // An empty kind of the fire's own rows is the fire model's to report ("geen soort ingevuld").
         if (IsBekendeSoort(r.soort) || (r.soort.empty() && !sub)) continue;
         MeldScenarioinvoer(SoortFoutTekst(r.gridindex, r.naam, r.soort), 0, 0, b);
@@ -83,8 +56,7 @@ bool WaarneemopeningOnbruikbaar(const std::string& opening, const std::string& b
     if (!GeldigeIndex(oi, nropeningen, openingen)) return false;
     const TOpening& o = openingen[static_cast<std::size_t>(oi)];
     // A window of the fire itself (a point in front of it) is placed and sized by the fire's own checks.
-    for (int b : BrandendeRijen(brand))
-        if (b == o.b_index) return false;
+    if (BrandomvangVanModel(brand).BrandtOpeningenVan(o.b_name)) return false;
     bool gevonden = false;
     // As typed: the conversion raises a height below zero before anything else looks at it.
     if (o.gridhoogte < 0.0) {

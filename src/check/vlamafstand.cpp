@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/brandomvang.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -234,7 +235,6 @@ void CheckVlamAfstandGevels(int brandruimte) {
     const Tbrandruimte& B = brandruimtes[brandruimte];
     const bool meerlaags = BevatTekst(B.soort, "2/3");
     const bool industrie = B.soort == "industrie";
-    const std::string hoofd = GetCharSeparatedField(B.naam, 1, '#');
 
     const int laatsteOpening = LaatsteIndex(nropeningen, openingen);
     const int laatsteGevel = LaatsteIndex(nrgevels, gevels);
@@ -244,7 +244,7 @@ void CheckVlamAfstandGevels(int brandruimte) {
     for (int i = 1; i <= laatsteOpening; ++i) {
         const TOpening& o = openingen[i];
         if (o.name.empty() || o.hi < 0.01001 || !o.flaming || o.dakopening) continue;
-        if (!meerlaags && !SameNameAz(o.b_name, hoofd)) continue;
+        if (!meerlaags && !RuimteBrandtOpeningenVan(B.naam, o.b_name)) continue;
         const double D = Vlamdiepte(o.Pvi, industrie);
         if (gevelDozen.empty()) {
             gevelDozen.resize(static_cast<size_t>(std::max(laatsteGevel, 0)) + 1);

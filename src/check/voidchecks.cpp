@@ -12,6 +12,7 @@
 #include "check/roompolygons.h"
 #include "check/triangulate.h"
 #include "forms/foutfrm.h"
+#include "model/brandomvang.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
@@ -148,7 +149,6 @@ void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> vid
     if (!BevatTekst(brandruimtes[b].soort, "ruimte")) {
         return;
     }
-    const std::string hoofd = GetCharSeparatedField(naam, 1, '#');
     const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
     for (const int i : videsEnPatios) {
         if (i == b || i < 1 || i > last) {
@@ -157,7 +157,7 @@ void CheckVidesEnPatios(const std::string& naam, int b, std::span<const int> vid
         const std::string& soort = brandruimtes[i].soort;
         const std::string& inaam = brandruimtes[i].naam;
         // A kind that is a word or the words of " vide patio ", and a name under naam or its main name.
-        if (!IsVideOfPatioWoord(soort) || !(IsOnderNaam(inaam, naam) || IsOnderNaam(inaam, hoofd))) {
+        if (!IsVideOfPatioWoord(soort) || !IsSubruimteVan(inaam, naam)) {
             continue;
         }
         // A ring that does not close has no outline to lie inside b: the build says where it is open, as it says
@@ -207,18 +207,13 @@ int OpenRingVanVideOfPatio(int b) {
         return 0;
     }
     const std::string& naam = brandruimtes[b].naam;
-    const std::size_t hekje = naam.find('#');
-    const std::size_t hoofdlengte = hekje == std::string::npos ? naam.size() : hekje;
     const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
     for (int i = 1; i <= last; ++i) {
         const Tbrandruimte& r = brandruimtes[i];
         if (i == b || !IsVideOfPatioWoord(r.soort)) {
             continue;
         }
-        // Under b's name or under its main name, without making the main name.
-        const bool onder = IsOnderNaam(r.naam, naam) || (r.naam.size() > hoofdlengte && r.naam[hoofdlengte] == '#' &&
-                                                         StartsWithNameAz(r.naam, naam.substr(0, hoofdlengte)));
-        if (onder && !RingSluit(r)) {
+        if (IsSubruimteVan(r.naam, naam) && !RingSluit(r)) {
             return i;
         }
     }

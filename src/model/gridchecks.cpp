@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/brandomvang.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/texthelpers.h"
@@ -129,12 +130,6 @@ void SamenstellingVanCel(const std::string& cel, std::vector<std::string>& lagen
     }
 }
 
-bool InNamen(const std::vector<std::string>& namen, const std::string& naam) {
-    for (const std::string& n : namen)
-        if (SameNameAz(n, naam)) return true;
-    return false;
-}
-
 // The limit as shown in the messages: general format in the user's notation.
 std::string Grens(double x) {
     return os::FloatToStr(x);
@@ -205,41 +200,56 @@ std::vector<TScenariogebruik> ScenariogebruikVanRijen(const ui::StringGrid& scen
 int CheckScenarioCellen(const ui::StringGrid& openingen, const ui::StringGrid& ruimten,
                         const std::vector<TScenariogebruik>& scenarios) {
     BeginFindings();
-    std::vector<std::string> waargenomen;
+    // The compartment rows with a name, as the conversion reads them; rijNr holds each one's grid row.
+    std::vector<TRuimteNamen> rijen;
+    std::vector<int> rijNr;
+    for (int r = 1; r < ruimten.rowCount(); ++r) {
+        const std::string naam = Trim(ruimten.cell(1, r));
+        if (naam.empty()) continue;
+        TRuimteNamen rij;
+        rij.naam = naam;
+        SamenstellingVanCel(ruimten.cell(kolRuimteSamenstelling, r), rij.lagen, rij.alias);
+        if (SoortVanCel(ruimten.cell(kolRuimteSoort, r)) != soortMeerlaags) rij.lagen.clear();
+        rijen.push_back(std::move(rij));
+        rijNr.push_back(r);
+    }
+    // What each fire burns, once for every fire however many scenarios name it; each scenario with its fire.
     std::vector<std::string> branden;
+    std::vector<TBrandomvang> omvang;
+    std::vector<std::pair<std::size_t, std::string>> gebruik;
     for (const TScenariogebruik& s : scenarios) {
         const std::string brand = Trim(s.brand);
         if (brand.empty()) continue;
-        waargenomen.push_back(Trim(s.opening));
-        branden.push_back(brand);
+        std::size_t f = 0;
+        while (f < branden.size() && !SameNameAz(branden[f], brand))
+            ++f;
+        if (f == branden.size()) {
+            branden.push_back(brand);
+            omvang.push_back(BrandomvangVan(rijen, brand));
+        }
+        gebruik.emplace_back(f, Trim(s.opening));
     }
-    if (branden.empty()) return 0;
-    // The compartments the scenarios burn, by name: each fire's own row (by name or alias) and its storeys.
-    std::vector<std::string> brandend;
-    std::vector<std::string> lagen;
-    std::string alias;
-    for (int r = 1; r < ruimten.rowCount(); ++r) {
-        const std::string naam = Trim(ruimten.cell(1, r));
-        if (naam.empty()) continue;
-        SamenstellingVanCel(ruimten.cell(kolRuimteSamenstelling, r), lagen, alias);
-        if (!InNamen(branden, naam) && (alias.empty() || !InNamen(branden, alias))) continue;
-        brandend.push_back(naam);
-        brandend.insert(brandend.end(), lagen.begin(), lagen.end());
-    }
+    if (gebruik.empty()) return 0;
     for (int r = 1; r < openingen.rowCount(); ++r) {
-        const std::string naam = openingen.cell(1, r);
-        if (naam.empty()) continue;
-        if (!InNamen(waargenomen, Trim(naam)) && !InNamen(brandend, Trim(openingen.cell(kolOpeningRuimte, r))))
-            continue;
+        if (openingen.cell(1, r).empty()) continue;
+        const std::string naam = Trim(openingen.cell(1, r));
+        const std::string ruimte = Trim(openingen.cell(kolOpeningRuimte, r));
+        const bool gebruikt = std::any_of(gebruik.begin(), gebruik.end(), [&](const auto& g) {
+            return ScenarioGebruiktOpening(omvang[g.first], g.second, naam, ruimte);
+        });
+        if (!gebruikt) continue;
         for (int k : {kolOpeningBreed, kolOpeningHoog})
             if (Trim(openingen.cell(k, r)).empty()) AddFinding(openingen, k, r, 1, kLegeCel, kGeenGetal);
     }
-    for (int r = 1; r < ruimten.rowCount(); ++r) {
-        const std::string naam = Trim(ruimten.cell(1, r));
-        const std::size_t hekje = naam.find('#');
+    std::vector<bool> sub(rijen.size(), false);
+    for (const TBrandomvang& o : omvang)
+        for (int i : o.subruimten)
+            sub[static_cast<std::size_t>(i)] = true;
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        const int r = rijNr[i];
         // A cell of blanks only is the kind check's finding.
-        if (hekje == std::string::npos || !ruimten.cell(kolRuimteSoort, r).empty()) continue;
-        if (InNamen(brandend, naam.substr(0, hekje))) AddFinding(ruimten, kolRuimteSoort, r, 3, kLegeCel, kSoortEinde);
+        if (sub[i] && ruimten.cell(kolRuimteSoort, r).empty())
+            AddFinding(ruimten, kolRuimteSoort, r, 3, kLegeCel, kSoortEinde);
     }
     return nrinvoerfouten;
 }

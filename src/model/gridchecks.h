@@ -35,10 +35,10 @@ struct TScenariogebruik {
 // The scenarios of the scenario grid's rows van..tot (within the grid's data rows) that name a fire.
 std::vector<TScenariogebruik> ScenariogebruikVanRijen(const ui::StringGrid& scenarios, int van, int tot);
 
-// The cells the given scenarios need filled: the width ("B") and height ("H") of every opening they observe or burn
-// (an opening of the fire, of a storey of the fire or of the compartment with the fire as alias), and the kind of
-// every sub-compartment ("#") of a compartment they burn, which decides whether that is a patio or a void. An empty
-// cell would read as 0 or as no kind. Names are compared ignoring the case of a to z.
+// The cells the given scenarios need filled: the width ("B") and height ("H") of every opening they observe or burn,
+// and the kind of every "#" row their fires look at, which decides whether that is a patio or a void; what a fire
+// burns is BrandomvangVan's answer (model/brandomvang.h), the run's own. An empty cell would read as 0 or as no kind.
+// Names are compared ignoring the case of a to z.
 int CheckScenarioCellen(const ui::StringGrid& openingen, const ui::StringGrid& ruimten,
                         const std::vector<TScenariogebruik>& scenarios);
 

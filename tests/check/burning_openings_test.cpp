@@ -2,6 +2,7 @@
 // outside their facade or wider than the facade part that bounds the room, and the two burning-opening lists.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,16 +134,69 @@ TEST_F(BurningOpenings, WindowWiderThanTheActivePartOfItsFacade) {
     EXPECT_EQ(Flags(), buitennorm);
 }
 
-TEST_F(BurningOpenings, NoBurningOpeningIsAnInputError) {
-    const int k = Room();
-    PrepareFire("K");
-    VerzamelBrandendeOpeningen(k);
-    EXPECT_EQ(nrbrandendeopeningen, 0);
-    ASSERT_EQ(nrfouten, 1);
-    EXPECT_EQ(fouten[1].tekst,
-              "Geen brandende opening gevonden in ruimte K ruimte te complex? Probeer geometrie te vereenvoudigen");
-    EXPECT_EQ(fouten[1].brandruimte, k);
-    EXPECT_EQ(Flags(), fout);
+// A compartment in which no opening burns is an input error whose line names what the collection met: each cause
+// with the windows it concerns, and what to change when there is one cause.
+TEST_F(BurningOpenings, NoBurningOpeningIsAnInputErrorThatNamesTheCause) {
+    const std::string begin = "Geen brandende opening gevonden in ruimte K: ";
+    // The strip left nothing of the window, as the conversion leaves it: 0.001 m high and not flaming.
+    const auto dicht = [](int w) {
+        openingen[w].brandwerend = openingen[w].gridhoogte;
+        openingen[w].hi = 0.001;
+        openingen[w].flaming = false;
+    };
+    const struct {
+        const char* wat;
+        std::function<void(int)> zet; // given the compartment
+        std::string regel;
+    } gevallen[] = {
+        {"no window at all", [](int) {},
+         begin + "de ruimte heeft geen openingen. Koppel een gevelopening aan de ruimte"},
+        {"every window closed by its strip",
+         [&](int k) {
+             dicht(AddWindow("W1", Gevel(k, 1), k, 2.0, 0.5, 2.0, 1.5));
+             dicht(AddWindow("W2", Gevel(k, 2), k, 2.0, 0.5, 2.0, 1.5));
+         },
+         begin + "openingen W1, W2 zijn dicht door hun brandwerende strook. Pas brandw/dicht aan"},
+        {"a window outside the compartment", [](int k) { AddWindow("W1", Gevel(k, 1), k, -3.0, 0.5, 1.0, 1.5); },
+         begin + "opening W1 ligt buiten de ruimte. Pas positie (re) van opening of gevels van ruimte aan"},
+        {"a window on a facade the compartment is not linked to",
+         [](int k) { AddWindow("W1", AddFacade("F", 0.0, 20.0, 10.0, 20.0, 3.0), k, 2.0, 0.5, 2.0, 1.5); },
+         begin + "opening W1 zit niet in een gekoppelde gevel van de ruimte. Koppel gevel aan ruimte"},
+        {"a window smaller than 2 cm without a strip",
+         [](int k) { AddWindow("W1", Gevel(k, 1), k, 2.0, 0.5, 2.0, 0.02); },
+         begin + "opening W1 is smaller of lager dan 2 cm. Pas breedte of hoogte opening aan"},
+        {"a window behind a semi-open opening",
+         [](int k) { openingen[AddWindow("W1", Gevel(k, 1), k, 2.0, 0.5, 2.0, 1.5)].AchterSemi = true; },
+         begin + "opening W1 ligt achter een semi-open opening. Pas model aan"},
+        {"causes mixed",
+         [&](int k) {
+             dicht(AddWindow("W1", Gevel(k, 1), k, 2.0, 0.5, 2.0, 1.5));
+             AddWindow("W2", Gevel(k, 3), k, 20.0, 0.5, 1.0, 1.5);
+         },
+         begin + "opening W1 is dicht door de brandwerende strook; opening W2 ligt buiten de ruimte. Pas model aan"},
+        {"ten windows named and the rest counted",
+         [&](int k) {
+             for (int i = 1; i <= 12; ++i)
+                 dicht(AddWindow("W" + std::to_string(i), Gevel(k, 1 + i % 4), k, 2.0, 0.5, 2.0, 1.5));
+         },
+         begin + "openingen W1, W2, W3, W4, W5, W6, W7, W8, W9, W10 en 2 andere zijn dicht door hun brandwerende "
+                 "strook. Pas brandw/dicht aan"},
+    };
+    bool eerste = true;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        if (!eerste) Reset();
+        eerste = false;
+        const int k = Room();
+        g.zet(k);
+        PrepareFire("K");
+        VerzamelBrandendeOpeningen(k);
+        EXPECT_EQ(nrbrandendeopeningen, 0);
+        ASSERT_GE(nrfouten, 1);
+        EXPECT_EQ(fouten[nrfouten].tekst, g.regel);
+        EXPECT_EQ(fouten[nrfouten].brandruimte, k);
+        EXPECT_TRUE(ernstfout);
+    }
 }
 
 TEST_F(BurningOpenings, VideCollectsNothing) {

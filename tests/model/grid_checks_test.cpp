@@ -184,7 +184,8 @@ TEST_F(GridChecks, CellsAScenarioNeedsMayNotBeEmpty) {
     rij(b, 2, {"a#P1", "4", "4", "3", "nee", "0", ""}, 1);
     rij(b, 3, {"Z#P1", "4", "4", "3", "nee", "0", ""}, 1);
     rij(b, 4, {"L12", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "L1 + L2:HAL"}, 1);
-    rij(b, 5, {"A#P2", "4", "4", "3", "nee", "0", "  "}, 1); // the kind check's finding
+    rij(b, 5, {"A#P2", "4", "4", "3", "nee", "0", "  "}, 1);           // the kind check's finding
+    rij(b, 6, {"A#K", "10", "10", "3", "nee", "0", "brandruimte"}, 1); // a sub-compartment of A
     rij(s, 1, {"S01", "a", "ow"}, 0);
     rij(s, 2, {"S02", "hal", "OA"}, 0);
     const std::string oa = "1#1#   OA.H      lege cel  is geen correct getal";
@@ -209,6 +210,8 @@ TEST_F(GridChecks, CellsAScenarioNeedsMayNotBeEmpty) {
     EXPECT_EQ(invoerfouten[4].brandruimte, 2);
     // Scenarios given by their fire and opening (a candidate not in the grid) are read as the rows are.
     EXPECT_EQ(Findings({{"HAL", "oa"}}), (std::vector<std::string>{oa, ol}));
+    // A fire in a sub-compartment burns its main compartment's windows and uses its other "#" rows.
+    EXPECT_EQ(Findings({{"a#k", ""}}), (std::vector<std::string>{oa, ap}));
     s.setCell(1, 1, "");
     s.setCell(1, 2, "");
     EXPECT_EQ(Findings(qv::ScenariogebruikVanRijen(s, 1, 2)), std::vector<std::string>{})
