@@ -99,11 +99,6 @@ protected:
     std::string pad_ = dir_.file("model.npr");
 };
 
-// Opening row r of the model as given (columns 1..10).
-std::function<void()> Opening(int r, Cells cellen) {
-    return [r, cellen] { SetRow(OpeningenStrook(), r, cellen); };
-}
-
 // Column 9 ("brandw/dicht") of opening row r.
 std::function<void()> Strook(int r, const std::string& tekst) {
     return [r, tekst] { OpeningenStrook().setCell(9, r, tekst); };
