@@ -100,8 +100,8 @@ void CheckOpeningMaten() {
         if (o.name.empty()) {
             continue;
         }
-        // Width and height as typed: the conversion raises a height below zero, or left below zero by its strip, (and
-        // keeps the opening from burning) before this check sees it.
+        // Width and height as typed: the conversion raises a height that is below zero, or that its strip leaves below
+        // zero, to 1 mm (and keeps the opening from burning) before this check sees it.
         if (HoogteTeKlein(o)) {
             ernstbuitennorm = true;
             ernstfout = true;

@@ -86,8 +86,8 @@ bool WaarneemopeningOnbruikbaar(const std::string& opening, const std::string& b
     for (int b : BrandendeRijen(brand))
         if (b == o.b_index) return false;
     bool gevonden = false;
-    // As typed: the conversion raises a height below zero, or left below zero by its strip, before anything else
-    // looks at it.
+    // As typed: the conversion raises a height that is below zero, or that its strip leaves below zero, before
+    // anything else looks at it.
     if (HoogteTeKlein(o)) {
         MeldScenarioinvoer("Hoogte van opening " + o.name + " is te klein ", oi, 0, 0);
         gevonden = true;
