@@ -221,7 +221,8 @@ bool calcbrand::RekenRijen() {
         waarschuwing = waarschuwing || m_->ernstwaarschuwing;
     }
     m_->ernstfout = fout;
-    m_->ernstbuitennorm = buitennorm;
+    // A finding of the conversion before the run counts for the run as one of its own.
+    m_->ernstbuitennorm = buitennorm || m_->invoerbuitennorm;
     m_->ernstwaarschuwing = waarschuwing;
     return compleet;
 }
@@ -649,8 +650,9 @@ void calcbrand::DoFinishScenario() {
         // Without a fire the record holds no number, only the verdict, as the row is read again.
         s.resultaat = zonderbrand_ ? 999.0 : zw;
         std::string oordeel = StralingsOordeel(zw, m_->rekenopties.versie);
-        // Without a fire the verdict is that the model lies outside the standard, whatever the flags say.
-        if (m_->ernstwaarschuwing || m_->ernstbuitennorm || zonderbrand_) {
+        // Without a fire the verdict is that the model lies outside the standard, whatever the flags say; so is it
+        // after a finding of the conversion, which no check of the run repeats.
+        if (m_->ernstwaarschuwing || m_->ernstbuitennorm || m_->invoerbuitennorm || zonderbrand_) {
             oordeel = "BUITEN TOEP. NORM !";
         } else if (!stand_.scenariocommentaar.empty()) {
             oordeel = stand_.scenariocommentaar;

@@ -227,6 +227,9 @@ void CalcDiepte(const std::string& naam) {
     for (int k = 1; k <= openingenLaatste; ++k)
         openingen[k].brandend = false;
     if (naam == "geblust") return;
+    // A window behind a semi-open opening burns only when the rules let the semi-open one be closed: its mark is
+    // made from the model as it stands before any opening is taken as burning.
+    ZetAchterSemi();
 
     const int laatste = LaatsteBrandruimte();
     for (int i = 1; i <= laatste; ++i)

@@ -87,6 +87,12 @@ bool BreedteTeKlein(const TOpening& o) {
     return o.wi_ori < 0.0 || (o.rechtsbrandwerend && o.wi_ori - std::fabs(o.brandwerend) < -1e-9);
 }
 
+bool HoogteTeKlein(const TOpening& o) {
+    // The conversion takes a strip at the bottom or top off the height; a strip as tall as the window leaves it closed.
+    return o.gridhoogte < 0.0 ||
+           (!o.rechtsbrandwerend && !o.dakopening && o.gridhoogte - std::fabs(o.brandwerend) < -1e-9);
+}
+
 void CheckOpeningMaten() {
     const int last = LaatsteIndex(nropeningen, openingen);
     for (int i = 1; i <= last; ++i) {
@@ -94,9 +100,9 @@ void CheckOpeningMaten() {
         if (o.name.empty()) {
             continue;
         }
-        // Width and height as typed: the conversion raises a height below zero (and keeps the opening from
-        // burning) before this check sees it.
-        if (o.gridhoogte < 0) {
+        // Width and height as typed: the conversion raises a height that is below zero, or that its strip leaves below
+        // zero, to 1 mm (and keeps the opening from burning) before this check sees it.
+        if (HoogteTeKlein(o)) {
             ernstbuitennorm = true;
             ernstfout = true;
             MeldOpening("Hoogte van opening " + o.name + " is te klein ", i);

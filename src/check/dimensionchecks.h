@@ -12,6 +12,9 @@ void CheckOpeningMaten();
 struct TOpening;
 // The opening's width is below zero as typed, or its side strip ("brandw/dicht" with R) is wider than the window.
 bool BreedteTeKlein(const TOpening& o);
+// The opening's height is below zero as typed, or its strip at the bottom or top ("brandw/dicht" without R) is taller
+// than the window. A roof opening's number only closes it.
+bool HoogteTeKlein(const TOpening& o);
 // Every compartment: height, ceiling thickness, WBO requirement, width and depth.
 void CheckBrandruimteMaten();
 // Every sub-compartment ("#" in its name) against its main compartment: existence, height, ceiling, level.

@@ -283,41 +283,41 @@ bool WandpaarMelden(const WandopeningSpan& a, const WandopeningSpan& b) {
     return a.semi ? !WandspanLigtBinnen(b, a) : !WandspanLigtBinnen(a, b);
 }
 
-// Every overlapping pair of openings of the model, reported in the order of a walk over all pairs i < j, with the
-// AchterSemi flags that OpeningenOverlappen leaves behind when called for those pairs in that order. Instead of that
-// walk, openings are grouped per facade and swept along it; only the pairs that the error list can still take are
-// collected and put in order, and only their messages are made.
-void CheckOverlappendeOpeningen() {
-    const int n = LaatsteIndex(nropeningen, openingen);
-    if (n < 1) return;
-    for (int i = 1; i <= n; ++i)
-        openingen[i].AchterSemi = false;
-    const OpeningenPerGevel perGevel;
-
-    // Pass 1: per opening the last partner of the walk (the highest later one, else the highest earlier one), which
-    // alone decides its AchterSemi, and per opening the reported pairs in which it is the first.
-    std::vector<int> hogerPartner(static_cast<size_t>(n) + 1, 0);
-    std::vector<int> lagerPartner(static_cast<size_t>(n) + 1, 0);
-    std::vector<int> gemeldAlsEerste(static_cast<size_t>(n) + 1, 0);
+// The walk over every overlapping pair of openings of the model: per opening the reported pairs in which it is the
+// first, and the counts of reported and of overlapping pairs.
+struct OverlapLoop {
+    std::vector<int> gemeldAlsEerste;
     uint64_t gemeld = 0;
     uint64_t overlappend = 0;
+};
+
+// The AchterSemi flags that OpeningenOverlappen leaves behind when called for every pair i < j in that order (each
+// opening's last partner of that walk, the highest later one, else the highest earlier one, alone decides it), and
+// the walk's counts. Openings are grouped per facade and swept along it instead of walking every pair.
+OverlapLoop ZetAchterSemiVlaggen(const OpeningenPerGevel& perGevel, int n) {
+    for (int i = 1; i <= n; ++i)
+        openingen[i].AchterSemi = false;
+    OverlapLoop loop;
+    std::vector<int> hogerPartner(static_cast<size_t>(n) + 1, 0);
+    std::vector<int> lagerPartner(static_cast<size_t>(n) + 1, 0);
+    loop.gemeldAlsEerste.assign(static_cast<size_t>(n) + 1, 0);
     VoorAlleOverlappendeParen(
         perGevel, n,
         [&](const WandopeningSpan& a, const WandopeningSpan& b) {
             const int i = std::min(a.opening, b.opening);
             const int j = std::max(a.opening, b.opening);
-            ++overlappend;
+            ++loop.overlappend;
             hogerPartner[i] = std::max(hogerPartner[i], j);
             lagerPartner[j] = std::max(lagerPartner[j], i);
             if (WandpaarMelden(a, b)) {
-                ++gemeldAlsEerste[i];
-                ++gemeld;
+                ++loop.gemeldAlsEerste[i];
+                ++loop.gemeld;
             }
         },
         [&](int a, int b) {
-            ++overlappend;
-            ++gemeldAlsEerste[std::min(a, b)];
-            ++gemeld;
+            ++loop.overlappend;
+            ++loop.gemeldAlsEerste[std::min(a, b)];
+            ++loop.gemeld;
         });
     for (int k = 1; k <= n; ++k) {
         const int p = hogerPartner[k] > 0 ? hogerPartner[k] : lagerPartner[k];
@@ -326,7 +326,32 @@ void CheckOverlappendeOpeningen() {
         const TOpening& op = openingen[p];
         openingen[k].AchterSemi = !ok.semiopening && op.semiopening && LigtBinnen(ok, op);
     }
-    if (gemeld == 0) return;
+    return loop;
+}
+
+} // namespace
+
+void ZetAchterSemi() {
+    const int n = LaatsteIndex(nropeningen, openingen);
+    if (n < 1) return;
+    ZetAchterSemiVlaggen(OpeningenPerGevel{}, n);
+}
+
+namespace {
+
+// Every overlapping pair of openings of the model, reported in the order of a walk over all pairs i < j, with the
+// AchterSemi flags that OpeningenOverlappen leaves behind when called for those pairs in that order; only the pairs
+// that the error list can still take are collected and put in order, and only their messages are made.
+void CheckOverlappendeOpeningen() {
+    const int n = LaatsteIndex(nropeningen, openingen);
+    if (n < 1) return;
+    const OpeningenPerGevel perGevel;
+
+    // Pass 1: the flags, and per opening the reported pairs in which it is the first.
+    const OverlapLoop loop = ZetAchterSemiVlaggen(perGevel, n);
+    const std::vector<int>& gemeldAlsEerste = loop.gemeldAlsEerste;
+    const uint64_t overlappend = loop.overlappend;
+    if (loop.gemeld == 0) return;
     ernstfout = true;
 
     // Pass 2: the first pairs of the walk, as many as the error list can still take.

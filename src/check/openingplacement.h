@@ -18,6 +18,11 @@ bool OpeningOverlaptRechthoek(const std::string& gevelnaam, const std::string& b
 // does not count; it gets AchterSemi instead. False for an index outside the openings table.
 bool OpeningenOverlappen(int a, int b);
 
+// Marks every wall opening that lies wholly inside a semi-open opening of its facade (AchterSemi), as the overlap
+// check of CheckOpeningen leaves the marks; nothing is reported. The fire model asks for the marks before it reads
+// them.
+void ZetAchterSemi();
+
 // True when some corner of the wall opening lies in the wall section of every ring position of the compartment that
 // its facade holds; always true for a roof opening.
 bool OpeningInGevelvlak(int opening, int brandruimte);

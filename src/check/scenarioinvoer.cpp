@@ -58,8 +58,9 @@ bool WaarneemopeningOnbruikbaar(const std::string& opening, const std::string& b
     // A window of the fire itself (a point in front of it) is placed and sized by the fire's own checks.
     if (BrandomvangVanModel(brand).BrandtOpeningenVan(o.b_name)) return false;
     bool gevonden = false;
-    // As typed: the conversion raises a height below zero before anything else looks at it.
-    if (o.gridhoogte < 0.0) {
+    // As typed: the conversion raises a height that is below zero, or that its strip leaves below zero, before
+    // anything else looks at it.
+    if (HoogteTeKlein(o)) {
         MeldScenarioinvoer("Hoogte van opening " + o.name + " is te klein ", oi, 0, 0);
         gevonden = true;
     }

@@ -377,6 +377,7 @@ void InitModel() {
     ernstwaarschuwing = false;
     ernstbuitennorm = false;
     ernstfout = false;
+    GebondenModel().invoerbuitennorm = false;
     ResetTable(invoerfouten, 300);
     nrinvoerfouten = 0;
     vlamwaarneempunt = false;

@@ -251,6 +251,11 @@ void GridsToModel() {
     // messages there); it is not cut short, so that the model stays whole. The run ends after it.
     const auto kijk = [] { static_cast<void>(RunStopRequested()); };
     ongelezenrij.clear();
+    // What this conversion finds, apart from the flags raised before it, stays with the model for a run's verdict.
+    const bool buitennormVoor = ernstbuitennorm;
+    const bool waarschuwingVoor = ernstwaarschuwing;
+    ernstbuitennorm = false;
+    ernstwaarschuwing = false;
     // 1. Records move back to the rows that hold their text; the others give back their scene objects.
     MatchFacadeRows();
     MatchOpeningRows();
@@ -295,6 +300,9 @@ void GridsToModel() {
     kijk();
     RefreshActiveFireNames();
     PropagateChanges();
+    GebondenModel().invoerbuitennorm = ernstbuitennorm || ernstwaarschuwing;
+    ernstbuitennorm = ernstbuitennorm || buitennormVoor;
+    ernstwaarschuwing = ernstwaarschuwing || waarschuwingVoor;
     // 15.
     if (!voorcontrole) FoutvensterBijwerken();
 }

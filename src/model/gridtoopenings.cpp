@@ -161,6 +161,12 @@ void HeleOpening(TOpening& o) {
             o.rLB = VecSub(o.LB, VecScale(o.v_omhoog, w));
             o.rRB = VecSub(o.RB, VecScale(o.v_omhoog, w));
         }
+        // A strip as tall as the window left a burning part of 1 mm: the whole opening is the window as typed, not
+        // 1 mm taller (a single-sided strip gives it back to its own fire at that size).
+        if (w != 0.0 && !o.dakopening && o.gridhoogte >= 0.0 && o.gridhoogte - std::fabs(w) < 1e-12) {
+            o.rLB = VecAdd(o.rLO, VecScale(o.v_omhoog, o.gridhoogte));
+            o.rRB = VecAdd(o.rRO, VecScale(o.v_omhoog, o.gridhoogte));
+        }
     } else {
         if (w > 0.0) {
             o.rRB = VecAdd(o.RB, VecScale(o.v_rechts, w));

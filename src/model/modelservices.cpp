@@ -153,11 +153,10 @@ void ResetSingleSidedOpenings(const std::string& naam) {
             o.wi = Distance(o.RO, o.LO);
             o.breed = o.wi;
         }
+        // The conversion raised the level by a bottom strip and kept Omhoog as typed: the level comes back down,
+        // Omhoog stays, so that the next check and every writer of the row see the window as typed.
         if (o.brandwerend > 0.0) {
-            if (!o.rechtsbrandwerend) {
-                o.nivo -= o.brandwerend * o.cos_alfa;
-                o.omhoog -= o.brandwerend;
-            }
+            if (!o.rechtsbrandwerend) o.nivo -= o.brandwerend * o.cos_alfa;
             o.enkel_aangepast = true;
         }
     }

@@ -108,7 +108,7 @@ void StelSamenstellingIn(int brandruimte);
 int PositieBlokgevel(int brandruimte, int gevel);
 
 // Gives the single-sided openings of the compartment naam (cut before "#") back their real corners and size, and
-// takes off their fire-resistant band once.
+// takes the level that a bottom band raised back down once; Omhoog stays as typed.
 void ResetSingleSidedOpenings(const std::string& naam);
 
 // The first scenario 1..nrscenarios whose gridindex equals row; 0 when none.

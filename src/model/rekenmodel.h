@@ -59,6 +59,9 @@ struct Tmodel {
     bool ernstwaarschuwing = false;
     bool ernstbuitennorm = false;
     bool ernstfout = false;
+    // A finding of the last conversion of the grids put the model outside the standard (or exceeded a limit): the
+    // checks of a run start with cleared flags and never convert again, so every row's verdict asks this.
+    bool invoerbuitennorm = false;
 
     // Limits of the standard edition in force.
     double maxraamhoogte = 0.0;

@@ -209,6 +209,27 @@ TEST_F(GridsToModelOpenings, StripAsHighAsTheOpeningCannotBurn) {
     EXPECT_FALSE(openingen[1].flaming);
 }
 
+// A strip as tall as the window closes it; the whole opening stays the window as typed, also when a single-sided
+// strip gives it back to its own fire.
+TEST_F(GridsToModelOpenings, StripAsHighAsTheOpeningKeepsTheWholeWindow) {
+    for (const char* strip : {"1.5", "-1.5", "#1.5", "#-1.5"}) {
+        SCOPED_TRACE(strip);
+        SetUp();
+        Model();
+        Window(strip);
+        GridsToModel();
+        TOpening& o = openingen[1];
+        EXPECT_FALSE(o.flaming);
+        ExpectVecGridstomodelOpenings(o.rLO, 2, 0.5, 0);
+        ExpectVecGridstomodelOpenings(o.rLB, 2, 2.0, 0);
+        ExpectVecGridstomodelOpenings(o.rRB, 4, 2.0, 0);
+        ResetSingleSidedOpenings("K");
+        EXPECT_NEAR(o.warehoogte, 1.5, kTolGridstomodelOpenings);
+        EXPECT_NEAR(o.omhoog, 0.5, kTolGridstomodelOpenings);
+        TearDown();
+    }
+}
+
 TEST_F(GridsToModelOpenings, BalconyAndOverhang) {
     struct Case {
         std::string text;

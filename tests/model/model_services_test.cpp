@@ -129,7 +129,7 @@ TOpening& SingleSided(TOpening& o, double band) {
     o.LO = {0, 1.5, 0};
     o.hoogte = o.hi = 1.0;
     o.nivo = 1.5;
-    o.omhoog = 1.5;
+    o.omhoog = 1.0; // as typed: the conversion raises the level only
     o.cos_alfa = 1.0;
     o.breed = 1.0;
     o.brandwerend = band;
@@ -144,14 +144,15 @@ TEST_F(ModelServices, ResetSingleSidedOpeningsTakesTheBandOffOnce) {
     EXPECT_DOUBLE_EQ(o.hoogte, 1.5);
     EXPECT_DOUBLE_EQ(o.warehoogte, 1.5);
     EXPECT_DOUBLE_EQ(o.nivo, 1.0);
-    EXPECT_DOUBLE_EQ(o.omhoog, 1.0);
-    EXPECT_DOUBLE_EQ(o.breed, 1.0); // the width stays without a band on the right side
+    EXPECT_DOUBLE_EQ(o.omhoog, 1.0); // Omhoog stays as typed
+    EXPECT_DOUBLE_EQ(o.breed, 1.0);  // the width stays without a band on the right side
     EXPECT_TRUE(o.enkel_aangepast);
 
     o.LO = {9, 9, 9};
     ResetSingleSidedOpenings("BC1");
     EXPECT_DOUBLE_EQ(o.LO.X, 9.0); // adjusted once: the second call changes nothing
     EXPECT_DOUBLE_EQ(o.nivo, 1.0);
+    EXPECT_DOUBLE_EQ(o.omhoog, 1.0);
 }
 
 TEST_F(ModelServices, ResetSingleSidedOpeningsSelectsAndWithoutBandRepeats) {

@@ -416,6 +416,34 @@ TEST_F(OpeningClicks, HandleEditsWriteTheirColumns) {
     }
 }
 
+// A window whose single-sided strip its own fire took back (as a run or the 3D view's fire does) keeps its typed
+// "Omh" and "H": a handle edit writes them moved by the drag only.
+TEST_F(OpeningClicks, HandleEditsOfAWindowItsFireTookBackWriteItAsTyped) {
+    struct Geval {
+        const char* band;
+        int zone;
+        double sleepomhoog;
+        std::vector<TOpeningCel> cellen;
+    };
+    const Geval gevallen[] = {
+        {"#0.5", ZoneOnder, 0.2, {{3, "0.700"}, {5, "1.300"}, {9, "#0.500"}}},
+        {"#1.5", ZoneBoven, 0.0, {{5, "1.500"}, {9, "#1.500"}}},
+        {"#1.5", ZoneOnder, 0.0, {{3, "0.500"}, {5, "1.500"}, {9, "#1.500"}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.band) + " zone " + std::to_string(g.zone));
+        Openings().setCell(9, 1, g.band);
+        Begin();
+        ResetSingleSidedOpenings("K");
+        const std::vector<TOpeningCel> cellen = GreepCellen(g.zone, openingen[1], 0.0, g.sleepomhoog);
+        ASSERT_EQ(cellen.size(), g.cellen.size());
+        for (std::size_t i = 0; i < cellen.size(); ++i) {
+            EXPECT_EQ(cellen[i].kolom, g.cellen[i].kolom);
+            EXPECT_EQ(cellen[i].tekst, g.cellen[i].tekst);
+        }
+    }
+}
+
 // Refusals: a first click on a facade of no compartment or above every storey shows why and starts nothing; a first
 // click on nothing starts nothing; a second click on another facade waits; a new opening without a compartment
 // ends the edit with its message.
