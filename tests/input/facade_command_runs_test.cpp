@@ -146,7 +146,9 @@ TEST_F(FacadeCommandRuns, SoundModelStaysSoundOrTheCommandRefuses) {
         if (c.hoogte != 0.0) {
             // Hn, the neutral plane's level when the run gives one, goes up or down with the model.
             const double hn = ParseFloatOrZero(voor.rij[kHn]);
-            if (hn != 0.0) EXPECT_NEAR(ParseFloatOrZero(na.rij[kHn]), hn + c.hoogte, 0.006);
+            if (hn != 0.0) {
+                EXPECT_NEAR(ParseFloatOrZero(na.rij[kHn]), hn + c.hoogte, 0.006);
+            }
             na.rij[kHn] = voor.rij[kHn];
         }
         EXPECT_EQ(na.rij, voor.rij);
