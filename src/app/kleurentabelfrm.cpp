@@ -337,6 +337,7 @@ void TKleurentabelForm::tabelClick() {
     // The step numbers in the heading row and column choose no variant.
     if (c < 1 || r < 1) return;
     // The variant is written back into the grids from the records: refused while a row cannot be read.
+    BeginInvoerCommando();
     GridsToModel();
     if (!InvoerHeelGelezen()) return;
     ZetVariantSet(comboSetXas.itemIndex() + 1, c - 1);

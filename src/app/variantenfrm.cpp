@@ -155,6 +155,7 @@ void Tvariantenform::TrackBarChange(int k) {
     Tset& set = sets[static_cast<std::size_t>(k)];
     // The variant is written back into the grids from the records: a row the conversion cannot read would be lost,
     // so the slider goes back to the set's step and nothing changes.
+    BeginInvoerCommando();
     GridsToModel();
     if (!InvoerHeelGelezen()) {
         sliderszetten = true;

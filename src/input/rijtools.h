@@ -29,8 +29,4 @@ bool InvoerHeelGelezen();
 // when an offset of a scenario row cannot be read (`OngelezenScenarioRij`).
 bool ScenariogridHeelGelezen();
 
-// The same refusal for a row a command found itself, named as the conversion names it ("opening O1", "gevel G1"):
-// true when rij is empty, else the message and false.
-bool RijGelezen(const std::string& rij);
-
 } // namespace qv

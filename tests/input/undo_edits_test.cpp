@@ -589,4 +589,39 @@ TEST_F(UndoEdits, F9StoresTheTypedCellFirst) {
     EXPECT_EQ(Read(), begin);
 }
 
+// A cell typed and left open, then Insert: the typed text is one step and the new row the next one. Ctrl+Z takes back
+// the row alone and then the text, Ctrl+Y gives back each in turn, in every grid the key works in.
+TEST_F(UndoEdits, InsertWithACellStillTypedIsAStepAfterTheText) {
+    struct Geval {
+        int grid;
+        int col, row;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {{0, 4, 2, "7"}, {1, 3, 2, "0.75"}, {2, 9, 2, "0.2"}, {3, 8, 1, "45"}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE("grid " + std::to_string(g.grid));
+        Model();
+        ui::StringGrid& grid = GridNr(g.grid);
+        const Grids begin = Read();
+        Click(grid, g.col, g.row);
+        TypeText(grid, g.tekst);
+        ASSERT_TRUE(grid.editorMode());
+        const Grids getypt = Read();
+        ASSERT_NE(getypt, begin);
+        Press(grid, ui::vk::Insert);
+        EXPECT_FALSE(grid.editorMode());
+        EXPECT_EQ(grid.cell(g.col, g.row), "");
+        EXPECT_EQ(grid.cell(g.col, g.row + 1), g.tekst);
+        const Grids ingevoegd = Read();
+        CtrlZ(grid);
+        EXPECT_EQ(Read(), getypt);
+        CtrlZ(grid);
+        EXPECT_EQ(Read(), begin);
+        CtrlY(grid);
+        EXPECT_EQ(Read(), getypt);
+        CtrlY(grid);
+        EXPECT_EQ(Read(), ingevoegd);
+    }
+}
+
 } // namespace
