@@ -155,7 +155,6 @@ void Tvariantenform::TrackBarChange(int k) {
     Tset& set = sets[static_cast<std::size_t>(k)];
     // The variant is written back into the grids from the records: a row the conversion cannot read would be lost,
     // so the slider goes back to the set's step and nothing changes.
-    BeginInvoerCommando();
     GridsToModel();
     if (!InvoerHeelGelezen()) {
         sliderszetten = true;
@@ -163,6 +162,8 @@ void Tvariantenform::TrackBarChange(int k) {
         sliderszetten = false;
         return;
     }
+    // A cell edit still open is a step of its own before the variant's.
+    BeginInvoerCommando();
     set.stap = Slider(k).position();
     const std::string fout = ZetVariantSet(k, set.stap);
     // One undo step, which marks the model changed; the results are stale when a cell changed.
