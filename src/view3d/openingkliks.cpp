@@ -204,10 +204,6 @@ bool VerschuivingOpeningkliks(double van, double tot, double min, double max, do
     return van + d >= min - eps && tot + d <= max + eps;
 }
 
-} // namespace
-
-namespace {
-
 double KruisOpeningkliks(double ax, double az, double bx, double bz) {
     return ax * bz - az * bx;
 }
@@ -222,6 +218,8 @@ void WandBereikOpeningkliks(const Tgevel& G, int g, const Tbrandruimte& b, doubl
     if (lengte < 1e-9) return;
     const double gx = (G.b.X - G.a.X) / lengte, gz = (G.b.Z - G.a.Z) / lengte;
     const int n = std::min(b.nrblokgevels, static_cast<int>(b.blokgevels.size()) - 1);
+    // A ring of fewer than three facades encloses nothing: the facade's own ends then.
+    if (n < 3) return;
     for (int p = 1; p <= n; ++p) {
         if (b.blokgevels[static_cast<size_t>(p)] != g) continue;
         struct Kruising {
