@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/blokfrm.h"
 #include "forms/form1.h"
 #include "forms/hernoemfrm.h"
+#include "forms/visualfrm.h"
 #include "forms/zoekfrm.h"
 #include "input/input_screen_fixture.h"
+#include "input/openingtools.h"
 #include "input/undo.h"
 #include "model/gridstomodel.h"
 #include "model/resultatenvlag.h"
@@ -621,6 +624,47 @@ TEST_F(UndoEdits, InsertWithACellStillTypedIsAStepAfterTheText) {
         EXPECT_EQ(Read(), getypt);
         CtrlY(grid);
         EXPECT_EQ(Read(), ingevoegd);
+    }
+}
+
+// Commands of other windows that write the grids while a scenario cell is still being typed: the typed text is a step
+// of its own, the command the next one.
+TEST_F(UndoEdits, CommandsOfOtherWindowsStoreATypedCellFirst) {
+    struct Opdracht {
+        const char* naam;
+        std::function<void()> doe;
+    };
+    const Opdracht opdrachten[] = {
+        {"Blokinvoer",
+         [] {
+             blokform->FormActivate();
+             blokform->Button1Click();
+         }},
+        {"Spiegelen in het 3D-beeld",
+         [] {
+             visualform->ListBox1.setItems({"000001"});
+             OpeningenSpiegelen(true);
+         }},
+    };
+    for (const Opdracht& opdracht : opdrachten) {
+        SCOPED_TRACE(opdracht.naam);
+        Model();
+        const Grids begin = Read();
+        Click(Scenarios(), 16, 3);
+        TypeText(Scenarios(), "opmerking");
+        ASSERT_TRUE(Scenarios().editorMode());
+        const Grids getypt = Read();
+        opdracht.doe();
+        const Grids na = Read();
+        ASSERT_NE(na, getypt) << "the command changed nothing";
+        inputform->Undo1.click();
+        EXPECT_EQ(Read(), getypt);
+        inputform->Undo1.click();
+        EXPECT_EQ(Read(), begin);
+        inputform->Redo1.click();
+        EXPECT_EQ(Read(), getypt);
+        inputform->Redo1.click();
+        EXPECT_EQ(Read(), na);
     }
 }
 
