@@ -4,6 +4,9 @@
 
 #include <string>
 
+// RijGelezen, the refusal of a command over a row it cannot read, lives with the grid conversion.
+#include "model/gridstomodel.h"
+
 namespace qv {
 
 namespace ui {
