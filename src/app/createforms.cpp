@@ -60,6 +60,7 @@ void RegisterModelServices() {
         if (!IsLinksom(brandruimte)) KeerBlokgevelsOm(brandruimte);
     };
     modelHooks.storeInputStep = &BewaarInvoerStap;
+    modelHooks.beginInputCommand = &BeginInvoerCommando;
     modelHooks.releaseFacade = &GevelGLVrijgeven;
     modelHooks.releaseOpening = &OpeningGLVrijgeven;
     modelHooks.releaseRoom = &BrandruimteGLVrijgeven;

@@ -137,7 +137,8 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
         }
         break;
     case ui::vk::Insert: {
-        bestandgewijzigd = true;
+        // A cell edit still open is a step of its own; the new row is the next one.
+        BeginInvoerCommando();
         const int huidig = g.row();
         g.beginUpdate();
         g.setRowCount(g.rowCount() + 1);
@@ -146,7 +147,12 @@ void TForm1::StringGrid0KeyDown(ui::KeyEvent& e) {
         }
         g.clearRow(huidig);
         g.endUpdate();
-        celoud0.clear(); // the current cell now lies in the new empty row
+        Invoerstap();
+        // The current cell now lies in the new empty row: leaving it stores no second step.
+        celkolom0 = g.col();
+        celrij0 = g.row();
+        celnieuw0 = g.cell(g.col(), g.row());
+        celoud0 = celnieuw0;
         e.consumed = true;
         break;
     }

@@ -339,6 +339,8 @@ void TKleurentabelForm::tabelClick() {
     // The variant is written back into the grids from the records: refused while a row cannot be read.
     GridsToModel();
     if (!InvoerHeelGelezen()) return;
+    // A cell edit still open is a step of its own before the variant's.
+    BeginInvoerCommando();
     ZetVariantSet(comboSetXas.itemIndex() + 1, c - 1);
     ZetVariantSet(comboSetYas.itemIndex() + 1, r - 1);
     ZetVariantSet(reductieset, ComboReduceer.itemIndex());

@@ -162,6 +162,8 @@ void Tvariantenform::TrackBarChange(int k) {
         sliderszetten = false;
         return;
     }
+    // A cell edit still open is a step of its own before the variant's.
+    BeginInvoerCommando();
     set.stap = Slider(k).position();
     const std::string fout = ZetVariantSet(k, set.stap);
     // One undo step, which marks the model changed; the results are stale when a cell changed.

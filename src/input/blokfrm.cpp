@@ -365,6 +365,7 @@ void Tblokform::Button1Click() {
         return;
     }
 
+    BeginInvoerCommando();
     // Facades, counter-clockwise around the rectangle.
     const int gevelrij = LaatsteNaamRij(gevelgrid) + 2;
     gevelgrid.setRowCount(std::max(gevelgrid.rowCount() + 5, gevelrij + 4));

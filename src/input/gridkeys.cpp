@@ -219,11 +219,16 @@ void Tinputform::GridKeyDown(ui::StringGrid& grid, ui::KeyEvent& e) {
         if (n == 3 && grid.rowCount() >= MaxBrandruimteRijen) {
             ui::ShowMessage(kLimietTekst);
         } else {
+            // A cell edit still open is a step of its own; the new row is the next one.
+            BeginInvoerCommando();
             VoegRijIn(grid, grid.row());
-            Esctekst(n).clear(); // the current cell now lies in the new empty row
-            if (n == 3) {
-                bestandgewijzigd = true;
-            }
+            laatstegrid = Gridnaam(n);
+            BewaarInvoerStap(true);
+            // The current cell now lies in the new empty row: leaving it stores no second step.
+            celkolom[n] = grid.col();
+            celrij[n] = grid.row();
+            Onthouden(n) = grid.cell(grid.col(), grid.row());
+            Esctekst(n) = Onthouden(n);
         }
         e.consumed = true;
         return;

@@ -291,6 +291,7 @@ void Tinfo::Button2Click() {
         return;
     }
 
+    BeginInvoerCommando();
     ui::StringGrid& grid = Form1->StringGrid0;
     const int laatste = grid.rowCount() - 1;
     const int q = std::max(grid.row(), grid.fixedRows() - 1) + 1;

@@ -140,10 +140,12 @@ void Tinputform::gridimporterenClick() {
         ui::ShowMessage(RuimteImportFout);
         return;
     }
+    BeginInvoerCommando();
     if (ZetRuimteImport(StringGrid3, import) > 0) MarkeerGridGewijzigd("stringgrid3");
 }
 
 void Tinputform::Button3Click() {
+    BeginInvoerCommando();
     GridsToModel();
     // The facades of each block name (by its key, NameKeyAz: a block name is a name), in facade-table order, each
     // followed by a blank.

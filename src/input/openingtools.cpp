@@ -67,6 +67,7 @@ void SchrijfOpeningtools(int rij, int kolom, const std::string& tekst, bool& gew
 } // namespace
 
 void OpeningenGevelvullend(bool alleenbreed, bool selectieHandhaven) {
+    BeginInvoerCommando();
     selectieactief = selectieHandhaven;
     const int n = LaatsteIndex(nropeningen, openingen);
     // Openings per facade and compartment name, so that the "alone" test looks only at its own group.
@@ -121,6 +122,7 @@ void OpeningenGevelvullend(bool alleenbreed, bool selectieHandhaven) {
 }
 
 void OpeningenSpiegelen(bool selectieHandhaven) {
+    BeginInvoerCommando();
     selectieactief = selectieHandhaven;
     bool gewijzigd = false;
     for (const int i : SelectieIndices(visualform->ListBox1)) {

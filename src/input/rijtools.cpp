@@ -113,15 +113,6 @@ void RondOpeningHernoemingAf() {
     }
 }
 
-bool RijGelezen(const std::string& rij) {
-    if (rij.empty()) {
-        return true;
-    }
-    ui::ShowMessage("Verkeerd getal ingevuld gegevens van " + rij +
-                    ": verbeter eerst de invoer, de opdracht is niet uitgevoerd....");
-    return false;
-}
-
 bool InvoerHeelGelezen() {
     return RijGelezen(OngelezenRij());
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// RijGelezen, the refusal of a command over a row it cannot read, lives with the grid conversion.
+#include "model/gridstomodel.h"
+
 namespace qv {
 
 namespace ui {
@@ -28,9 +31,5 @@ bool InvoerHeelGelezen();
 // The same for the main window's scenario grid, read as it is now: false, after the same message naming the row,
 // when an offset of a scenario row cannot be read (`OngelezenScenarioRij`).
 bool ScenariogridHeelGelezen();
-
-// The same refusal for a row a command found itself, named as the conversion names it ("opening O1", "gevel G1"):
-// true when rij is empty, else the message and false.
-bool RijGelezen(const std::string& rij);
 
 } // namespace qv

@@ -23,6 +23,7 @@
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "model/visibility.h"
+#include "platform/ui/dialogs.h"
 
 namespace qv {
 
@@ -244,6 +245,13 @@ const std::string& OngelezenRij() {
 
 void MeldOngelezenRij(const std::string& rij) {
     if (ongelezenrij.empty()) ongelezenrij = rij;
+}
+
+bool RijGelezen(const std::string& rij) {
+    if (rij.empty()) return true;
+    ui::ShowMessage("Verkeerd getal ingevuld gegevens van " + rij +
+                    ": verbeter eerst de invoer, de opdracht is niet uitgevoerd....");
+    return false;
 }
 
 void GridsToModel() {

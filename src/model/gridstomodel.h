@@ -27,4 +27,8 @@ const std::string& OngelezenRij();
 // Called by the row conversions for a row they could not read; the first such row is kept.
 void MeldOngelezenRij(const std::string& rij);
 
+// The refusal of a command that cannot read a row, named as the conversion names it ("opening O1", "gevel G1"):
+// true when rij is empty, else the message and false.
+bool RijGelezen(const std::string& rij);
+
 } // namespace qv

@@ -21,6 +21,7 @@
 #include "model/texthelpers.h"
 #include "model/vectors.h"
 #include "platform/os/numformat.h"
+#include "platform/ui/dialogs.h"
 
 namespace qv {
 
@@ -421,6 +422,24 @@ bool OpeningNietBereikt(const std::string& naam) {
     for (int r = gestoptOpRij; r < grid.rowCount(); ++r)
         if (SameNameAz(grid.cell(1, r), naam)) return true;
     return false;
+}
+
+bool OpeningRijOngewijzigd(int o) {
+    if (!GeldigeIndex(o, nropeningen, openingen) || inputform == nullptr) return false;
+    const TOpening& rec = openingen[static_cast<size_t>(o)];
+    const ui::StringGrid& grid = inputform->StringGrid1;
+    const int rij = rec.gridindex;
+    const bool ongewijzigd =
+        rij >= 1 && rij < grid.rowCount() && !rec.MemGridTekst.empty() && GridRowText(grid, rij) == rec.MemGridTekst;
+    if (!ongewijzigd) {
+        ui::ShowMessage("Gegevens van opening " + rec.name +
+                        " zijn gewijzigd na de laatste update van het 3D-beeld: update eerst (toets U), de opdracht "
+                        "is niet uitgevoerd....");
+        return false;
+    }
+    // The row the conversion stopped at holds the text it was read from, but its record only what came before the
+    // unreadable cell.
+    return RijGelezen(gestoptOpRij > 0 && rij >= gestoptOpRij ? "opening " + grid.cell(1, rij) : std::string());
 }
 
 void LinkOpenings() {

@@ -19,6 +19,11 @@ void ConvertOpeningRows();
 // row to be corrected.
 bool OpeningNietBereikt(const std::string& naam);
 
+// Whether a command may write cells from opening record o (1..nropeningen) as the last conversion left it: true when
+// the record's row still holds the text the record was read from and that conversion read the row whole. Otherwise
+// shows why (the row could not be read, or was changed since) and returns false; the command then writes nothing.
+bool OpeningRijOngewijzigd(int o);
+
 // Looks up each opening's facade, compartment and roof compartment again; an opening whose facade column names a
 // compartment becomes a roof opening and gets its outline from that compartment.
 void LinkOpenings();

@@ -69,13 +69,9 @@ void Tschaalform::btnOkClick() {
     }
     GridsToModel();
     // The grids are rewritten from the tables: a row the tables lack would be lost, so nothing is done then.
-    if (!OngelezenRij().empty()) {
-        ui::ShowMessage("Verkeerd getal ingevuld gegevens van " + OngelezenRij() +
-                        ": verbeter eerst de invoer, de opdracht is niet uitgevoerd....");
-        return;
-    }
-    // One undo step: the current slot takes the grids as they are, the new one the rescaled grids.
-    StoreInputStep(false);
+    if (!RijGelezen(OngelezenRij())) return;
+    // One undo step: a cell edit still open is a step of its own first, the new one the rescaled grids.
+    BeginInputCommand();
     FacadesToGridScaled(cbGevelBreed.checked() ? f : 1.0, 1.0);
     OpeningsToGridScaled(cbOpeningBreed.checked() ? f : 1.0, 1.0);
     StoreInputStep(true);

@@ -20,6 +20,9 @@ void OrientVoidRing(int brandruimte) {
 void StoreInputStep(bool advance) {
     Call(modelHooks.storeInputStep, advance);
 }
+void BeginInputCommand() {
+    Call(modelHooks.beginInputCommand);
+}
 void ReleaseFacadeScene(int gevel) {
     Call(modelHooks.releaseFacade, gevel);
 }

@@ -11,6 +11,7 @@ struct ModelHooks {
     void (*buildRoofOpening)(int opening) = nullptr;
     void (*orientVoidRing)(int brandruimte) = nullptr;
     void (*storeInputStep)(bool advance) = nullptr;
+    void (*beginInputCommand)() = nullptr;
     void (*releaseFacade)(int gevel) = nullptr;
     void (*releaseOpening)(int opening) = nullptr;
     void (*releaseRoom)(int brandruimte) = nullptr;
@@ -27,6 +28,9 @@ void BuildRoofOpening(int opening);
 void OrientVoidRing(int brandruimte);
 // Stores an undo step of the input; advance: a new step after the current one.
 void StoreInputStep(bool advance);
+// The start of a command that writes grid cells: open cell editors close and a cell edit not stored yet becomes an
+// undo step of its own, so that the step stored after the command holds that command alone.
+void BeginInputCommand();
 // Release the scene objects of one facade, opening, compartment or scenario.
 void ReleaseFacadeScene(int gevel);
 void ReleaseOpeningScene(int opening);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/visualfrm.h"
-#include "view3d/rubberband.h"
 #include "model/declaratie.h"
 #include "model/modelservices.h"
 #include "model/rijschrijvers.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "view3d/gevelketen.h"
 #include "view3d/picking.h"
+#include "view3d/rubberband.h"
 
 namespace qv {
 
@@ -64,6 +64,7 @@ void Tvisualform::GevelKlik() {
     const scene::Vec3 begin = sel_line.node(0);
     const scene::Vec3 eind = sel_line.node(1);
     if (tekenactief == 1) {
+        BeginInputCommand();
         if (!GevelRijToevoegen(begin.x, -begin.z, eind.x, -eind.z, hoogte, omhoog)) {
             ui::ShowMessage(kGevelTeSmal);
             return;
@@ -120,6 +121,7 @@ void Tvisualform::LengteToets(char32_t ch) {
         return;
     }
     // Shorter than 0.05 m: nothing written, as the typed text is simply gone.
+    BeginInputCommand();
     if (!GevelRijToevoegen(begin.x, -begin.z, e.x, e.y, g_hoogte, g_omhoog)) return;
     // Counted like a clicked segment, so that a chain closed on a facade later sets its height too.
     ++nr_gevelgetekend;

@@ -131,6 +131,7 @@ void Tvisualform::PlakOpeningen() {
     }
 
     // One empty row separates the pasted rows from those above; the grid grows only by what is written.
+    BeginInputCommand();
     ui::StringGrid& grid = inputform->StringGrid1;
     const int start = LaatsteGevuldeRij(grid) + 2;
     const int aantal = static_cast<int>(plan.rijen.size());

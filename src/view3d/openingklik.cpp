@@ -9,6 +9,7 @@
 #include "forms/visualfrm.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gridtoopenings.h"
 #include "model/modelservices.h"
 #include "model/openingrijen.h"
 #include "model/resultatenvlag.h"
@@ -86,20 +87,17 @@ void BewaarEnWerkBij(Tvisualform& v) {
     v.updatebtn.click();
 }
 
-// Zones 1 to 5: the handle edit's new size or position into the grabbed opening's row.
+// Zones 1 to 5: the handle edit's new size or position into the grabbed opening's row. The cells come from the
+// opening's record: refused while its row holds another text than the record was read from, or could not be read.
 void GreepVastleggen(Tvisualform& v) {
-    ui::StringGrid& grid = inputform->StringGrid1;
-    if (GeldigeIndex(bewerkopening, nropeningen, openingen)) {
-        const TOpening& o = openingen[static_cast<size_t>(bewerkopening)];
-        const int rij = o.gridindex;
-        // Only the row the opening came from; a grid edited since the last update is left alone.
-        if (rij >= 1 && rij < grid.rowCount() && grid.cell(1, rij) == o.name) {
-            for (const TOpeningCel& c : GreepCellen(muiszone, o, sleeprechts, sleepomhoog))
-                grid.setCell(c.kolom, rij, c.tekst);
-            BewaarEnWerkBij(v);
-        }
-    }
     tekenactief = 0;
+    if (!GeldigeIndex(bewerkopening, nropeningen, openingen) || !OpeningRijOngewijzigd(bewerkopening)) return;
+    BeginInputCommand();
+    const TOpening& o = openingen[static_cast<size_t>(bewerkopening)];
+    ui::StringGrid& grid = inputform->StringGrid1;
+    for (const TOpeningCel& c : GreepCellen(muiszone, o, sleeprechts, sleepomhoog))
+        grid.setCell(c.kolom, o.gridindex, c.tekst);
+    BewaarEnWerkBij(v);
 }
 
 // Zone 6: the new opening between the two corners, in the compartment of the first click.
@@ -112,6 +110,7 @@ void NieuweOpeningVastleggen(Tvisualform& v) {
             "Gevel is niet aan een brandruimte gekoppeld; koppel de gevel eerst aan de gewenste brandruimte");
         return;
     }
+    BeginInputCommand();
     AddOpeningRow(bewerkgevel, v.bewaar_bindex, n.rechts, n.omhoog, n.breed, n.hoogte);
     BewaarEnWerkBij(v);
 }
@@ -195,7 +194,17 @@ void Tvisualform::OpeningenToevoegenKlik(ui::ShiftState shift) {
         ui::ShowMessage("U heeft deze selectie aan ramen eerder in deze gevel gecopieerd!\rramen niet toegevoegd");
         return;
     }
-    const TKopiePlan plan = KopieerPlan(selectie, zelfdePlek, doel, c, muisrechtsexact, h, VolgendOpeningNummer());
+    // The rows are written from the records of the selected openings: refused while one of their rows was changed
+    // or could not be read.
+    for (const int o : selectie)
+        if (!OpeningRijOngewijzigd(o)) return;
+    TKopiePlan plan = KopieerPlan(selectie, zelfdePlek, doel, c, muisrechtsexact, h, VolgendOpeningNummer());
+    // The next run accepts an opening only inside its facade and below its compartment's ceiling.
+    if (!PlaatsInGevel(plan, g, c)) {
+        ui::ShowMessage("De ramen passen niet binnen gevel " + doel + " onder het plafond van brandruimte " + ruimte +
+                        "\rramen niet toegevoegd");
+        return;
+    }
     if (plan.andereBrandruimte)
         ui::ShowMessage("De te copieren ramen zijn gekoppeld aan verschillende brandruimten \ralleen de ramen behorend "
                         "by brandruimte " +
@@ -215,6 +224,7 @@ void Tvisualform::OpeningenToevoegenKlik(ui::ShiftState shift) {
     const int actief = FindBrandruimteByName(brand, viaAlias);
     if (GeldigeIndex(actief, nrbrandruimten, brandruimtes)) brandruimtes[static_cast<size_t>(actief)].changed = true;
 
+    BeginInputCommand();
     ui::StringGrid& grid = inputform->StringGrid1;
     const int eerste = EersteVrijeRijOpeningklik(grid);
     // The grid keeps one empty row after the rows written.

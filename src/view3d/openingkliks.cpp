@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "check/queries.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
 #include "model/texthelpers.h"
@@ -181,6 +182,114 @@ TKopiePlan KopieerPlan(const std::vector<int>& selectie, bool zelfdePlek, const 
         plan.rijen.push_back(rij);
     }
     return plan;
+}
+
+namespace {
+
+// Decimals of a number cell written by the plan ("0.00" or "0.000").
+int DecimalenOpeningkliks(const std::string& tekst) {
+    const size_t p = tekst.find_first_of(".,");
+    return p == std::string::npos ? 0 : static_cast<int>(tekst.size() - p - 1);
+}
+
+// The shift, a whole number of steps, that brings [van, tot] within [min, max]: none when it lies within, else as
+// little as it needs. False when the interval cannot lie within at such a shift.
+bool VerschuivingOpeningkliks(double van, double tot, double min, double max, double stap, double& d) {
+    constexpr double eps = 1e-9;
+    d = 0.0;
+    if (tot > max + eps)
+        d = -std::ceil((tot - max) / stap - eps) * stap;
+    else if (van < min - eps)
+        d = std::ceil((min - van) / stap - eps) * stap;
+    return van + d >= min - eps && tot + d <= max + eps;
+}
+
+double KruisOpeningkliks(double ax, double az, double bx, double bz) {
+    return ax * bz - az * bx;
+}
+
+// The stretch of facade g along which the wall of compartment b stands, measured from the facade's left bottom
+// corner: between the places where its two ring neighbours cross it, each moved in by that neighbour's wall
+// thickness (its inner face), and never past the facade's own ends.
+void WandBereikOpeningkliks(const Tgevel& G, int g, const Tbrandruimte& b, double& links, double& rechts) {
+    links = 0.0;
+    rechts = G.breed;
+    const double lengte = std::hypot(G.b.X - G.a.X, G.b.Z - G.a.Z);
+    if (lengte < 1e-9) return;
+    const double gx = (G.b.X - G.a.X) / lengte, gz = (G.b.Z - G.a.Z) / lengte;
+    const int n = std::min(b.nrblokgevels, static_cast<int>(b.blokgevels.size()) - 1);
+    // A ring of fewer than three facades encloses nothing: the facade's own ends then.
+    if (n < 3) return;
+    for (int p = 1; p <= n; ++p) {
+        if (b.blokgevels[static_cast<size_t>(p)] != g) continue;
+        struct Kruising {
+            double plek = 0.0;
+            double marge = 0.0;
+        };
+        Kruising k[2];
+        const int buren[2] = {RingPrev(p, n), RingNext(p, n)};
+        for (int i = 0; i < 2; ++i) {
+            const Tgevel& N = RingGevel(b, buren[i]);
+            const double nl = std::hypot(N.b.X - N.a.X, N.b.Z - N.a.Z);
+            const double nx = nl > 1e-9 ? (N.b.X - N.a.X) / nl : 0.0, nz = nl > 1e-9 ? (N.b.Z - N.a.Z) / nl : 0.0;
+            const double sinus = KruisOpeningkliks(gx, gz, nx, nz);
+            if (std::abs(sinus) < 0.1) {
+                // Running on in line (or no neighbour): the facade's end nearest to it.
+                const double naarA =
+                    std::hypot(N.a.X - G.a.X, N.a.Z - G.a.Z) + std::hypot(N.b.X - G.a.X, N.b.Z - G.a.Z);
+                const double naarB =
+                    std::hypot(N.a.X - G.b.X, N.a.Z - G.b.Z) + std::hypot(N.b.X - G.b.X, N.b.Z - G.b.Z);
+                k[i].plek = naarA <= naarB ? 0.0 : G.breed;
+                continue;
+            }
+            k[i].plek = KruisOpeningkliks(N.a.X - G.a.X, N.a.Z - G.a.Z, nx, nz) / sinus;
+            k[i].marge = std::max(N.wanddikte, 0.0) / std::abs(sinus);
+        }
+        const Kruising& begin = k[0].plek <= k[1].plek ? k[0] : k[1];
+        const Kruising& eind = k[0].plek <= k[1].plek ? k[1] : k[0];
+        links = std::max(links, begin.plek + begin.marge);
+        rechts = std::min(rechts, eind.plek - eind.marge);
+    }
+}
+
+} // namespace
+
+bool PlaatsInGevel(TKopiePlan& plan, int g, int c) {
+    if (plan.rijen.empty()) return true;
+    if (!GeldigeIndex(g, nrgevels, gevels) || !GeldigeIndex(c, nrbrandruimten, brandruimtes)) return false;
+    const Tgevel& G = gevels[static_cast<size_t>(g)];
+    const Tbrandruimte& b = brandruimtes[static_cast<size_t>(c)];
+    // "Omh" runs up the facade's slope from the compartment's floor (as the grid conversion reads it); the opening
+    // of a dormer stands upright.
+    const double cosA = std::max(std::cos(G.alfa), 1e-6);
+    const double onder = (std::max(G.omhoog, b.nivo) - b.nivo) / cosA;
+    const double boven = (std::min(G.omhoog + G.hoogte, b.nivo + b.bH) - b.nivo) / cosA;
+    double links = 0.0, rechts = 0.0, laag = 0.0, hoog = 0.0;
+    int decimalen = 0;
+    for (size_t i = 0; i < plan.rijen.size(); ++i) {
+        const auto& rij = plan.rijen[i];
+        const double re = ParseFloatSafe(rij[2]), omh = ParseFloatSafe(rij[3]);
+        const double b4 = ParseFloatSafe(rij[4]), h5 = ParseFloatSafe(rij[5]);
+        const double top = omh + h5 * (rij[6] == "dakkapel" ? 1.0 / cosA : 1.0);
+        links = i == 0 ? re : std::min(links, re);
+        rechts = i == 0 ? re + b4 : std::max(rechts, re + b4);
+        laag = i == 0 ? omh : std::min(laag, omh);
+        hoog = i == 0 ? top : std::max(hoog, top);
+        decimalen = std::max({decimalen, DecimalenOpeningkliks(rij[2]), DecimalenOpeningkliks(rij[3])});
+    }
+    const double stap = std::pow(10.0, -decimalen);
+    double wandLinks = 0.0, wandRechts = 0.0;
+    WandBereikOpeningkliks(G, g, b, wandLinks, wandRechts);
+    double dx = 0.0, dy = 0.0;
+    if (!VerschuivingOpeningkliks(links, rechts, wandLinks, wandRechts, stap, dx) ||
+        !VerschuivingOpeningkliks(laag, hoog, onder, boven, stap, dy))
+        return false;
+    const std::string patroon = decimalen > 0 ? "0." + std::string(static_cast<size_t>(decimalen), '0') : "0";
+    for (auto& rij : plan.rijen) {
+        if (dx != 0.0) rij[2] = os::FormatFloat(patroon, ParseFloatSafe(rij[2]) + dx);
+        if (dy != 0.0) rij[3] = os::FormatFloat(patroon, ParseFloatSafe(rij[3]) + dy);
+    }
+    return true;
 }
 
 } // namespace qv

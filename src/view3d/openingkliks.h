@@ -74,4 +74,10 @@ struct TKopiePlan {
 TKopiePlan KopieerPlan(const std::vector<int>& selectie, bool zelfdePlek, const std::string& doelgevel, int c,
                        double muisrechts, double h, int nr);
 
+// Moves the rows of a plan for facade g and compartment c, as one group that keeps its layout, as far down or up and
+// left or right as they need to lie inside the facade, within the wall c's ring neighbours leave of it (their inner
+// faces) and between c's floor and ceiling, in whole steps of the last decimal their position cells are written
+// with. False, the rows untouched, when the group does not fit.
+bool PlaatsInGevel(TKopiePlan& plan, int g, int c);
+
 } // namespace qv

@@ -183,6 +183,7 @@ void Tsnelbuttonform::SpeedButton4Click() {
         return;
     }
     // Only the second and later facades change length, up to the first one.
+    BeginInputCommand();
     const std::string a = gevels[static_cast<size_t>(lijst.front())].name;
     for (size_t k = 1; k < lijst.size(); ++k) {
         SluitGevelsEnkelzijdigAan(a, gevels[static_cast<size_t>(lijst[k])].name, inputform->StringGrid2,

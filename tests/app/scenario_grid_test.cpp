@@ -101,7 +101,7 @@ TEST_F(ScenarioGrid, EditingKeys) {
          {{1, 1}, {2, 0}, {3, 2}, {30, 29}},
          3,
          2,
-         false,
+         true,
          false,
          true},
         {"Delete empties the selection",

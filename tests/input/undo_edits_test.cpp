@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/blokfrm.h"
 #include "forms/form1.h"
 #include "forms/hernoemfrm.h"
+#include "forms/visualfrm.h"
 #include "forms/zoekfrm.h"
 #include "input/input_screen_fixture.h"
+#include "input/openingtools.h"
 #include "input/undo.h"
 #include "model/gridstomodel.h"
 #include "model/resultatenvlag.h"
@@ -587,6 +590,82 @@ TEST_F(UndoEdits, F9StoresTheTypedCellFirst) {
     inputform->Undo1.click();
     EXPECT_EQ(s.cell(4, 1), "1");
     EXPECT_EQ(Read(), begin);
+}
+
+// A cell typed and left open, then Insert: the typed text is one step and the new row the next one. Ctrl+Z takes back
+// the row alone and then the text, Ctrl+Y gives back each in turn, in every grid the key works in.
+TEST_F(UndoEdits, InsertWithACellStillTypedIsAStepAfterTheText) {
+    struct Geval {
+        int grid;
+        int col, row;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {{0, 4, 2, "7"}, {1, 3, 2, "0.75"}, {2, 9, 2, "0.2"}, {3, 8, 1, "45"}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE("grid " + std::to_string(g.grid));
+        Model();
+        ui::StringGrid& grid = GridNr(g.grid);
+        const Grids begin = Read();
+        Click(grid, g.col, g.row);
+        TypeText(grid, g.tekst);
+        ASSERT_TRUE(grid.editorMode());
+        const Grids getypt = Read();
+        ASSERT_NE(getypt, begin);
+        Press(grid, ui::vk::Insert);
+        EXPECT_FALSE(grid.editorMode());
+        EXPECT_EQ(grid.cell(g.col, g.row), "");
+        EXPECT_EQ(grid.cell(g.col, g.row + 1), g.tekst);
+        const Grids ingevoegd = Read();
+        CtrlZ(grid);
+        EXPECT_EQ(Read(), getypt);
+        CtrlZ(grid);
+        EXPECT_EQ(Read(), begin);
+        CtrlY(grid);
+        EXPECT_EQ(Read(), getypt);
+        CtrlY(grid);
+        EXPECT_EQ(Read(), ingevoegd);
+    }
+}
+
+// Commands of other windows that write the grids while a scenario cell is still being typed: the typed text is a step
+// of its own, the command the next one.
+TEST_F(UndoEdits, CommandsOfOtherWindowsStoreATypedCellFirst) {
+    struct Opdracht {
+        const char* naam;
+        std::function<void()> doe;
+    };
+    const Opdracht opdrachten[] = {
+        {"Blokinvoer",
+         [] {
+             blokform->FormActivate();
+             blokform->Button1Click();
+         }},
+        {"Spiegelen in het 3D-beeld",
+         [] {
+             visualform->ListBox1.setItems({"000001"});
+             OpeningenSpiegelen(true);
+         }},
+    };
+    for (const Opdracht& opdracht : opdrachten) {
+        SCOPED_TRACE(opdracht.naam);
+        Model();
+        const Grids begin = Read();
+        Click(Scenarios(), 16, 3);
+        TypeText(Scenarios(), "opmerking");
+        ASSERT_TRUE(Scenarios().editorMode());
+        const Grids getypt = Read();
+        opdracht.doe();
+        const Grids na = Read();
+        ASSERT_NE(na, getypt) << "the command changed nothing";
+        inputform->Undo1.click();
+        EXPECT_EQ(Read(), getypt);
+        inputform->Undo1.click();
+        EXPECT_EQ(Read(), begin);
+        inputform->Redo1.click();
+        EXPECT_EQ(Read(), getypt);
+        inputform->Redo1.click();
+        EXPECT_EQ(Read(), na);
+    }
 }
 
 } // namespace

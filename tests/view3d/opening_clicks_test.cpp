@@ -100,13 +100,16 @@ TEST(OpeningClickRules, CompartmentBehindTheClickedFacade) {
 }
 
 // Model: compartment K (floor 0, 3 m) with facades K1..K4 and opening OK on K1 (Re 2, Omh 0.5, 2 x 1.5 m);
-// compartment L stacked on it (floor 3 m) on the same facades; facade V belongs to no compartment.
+// compartment L stacked on it (floor 3 m) on the same facades, 6 m high to hold both; facade V belongs to no
+// compartment.
 class OpeningClicks : public qvtest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
         os::SetDecimalSeparator('.');
         SquareRoom(1, 1, 1, "K");
+        for (int r = 1; r <= 4; ++r)
+            Facades().setCell(6, r, "6");
         Room(2, {"L", "10", "10", "3", "nee", "3", "brandruimte", "60", "0", "", "K1 K2 K3 K4"});
         Facade(5, {"V", "30", "0", "40", "0", "3", "90", "0", ""});
         const std::function<void()> update = V().updatebtn.onClick;
@@ -695,6 +698,79 @@ TEST_F(OpeningClicks, OverlapCheckTestsTheAddedRows) {
     ASSERT_EQ(Rij(4)[0], "O1");
     EXPECT_TRUE(VfRegels().empty());
     Terug({"OK", "P", "Q"});
+}
+
+// A handle edit and a copy write cells from the records of the last update: while the opening's row was changed since
+// that update, or could not be read by it, both are refused with the line that says so, and the row keeps its text.
+TEST_F(OpeningClicks, HandleEditAndCopyAreRefusedWhileTheRowChangedOrWasUnread) {
+    const std::string gewijzigd = "Gegevens van opening OK zijn gewijzigd na de laatste update van het 3D-beeld: "
+                                  "update eerst (toets U), de opdracht is niet uitgevoerd....";
+    const std::string onleesbaar = "Verkeerd getal ingevuld gegevens van opening OK: verbeter eerst de invoer, de "
+                                   "opdracht is niet uitgevoerd....";
+    struct Geval {
+        const char* wat;
+        int kolom;
+        std::string tekst;
+        bool bijgewerkt; // the update ran after the edit
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        {"Re edited since the update", 2, "2.5", false, gewijzigd},
+        {"brandw/dicht edited since the update", 9, "0.3", false, gewijzigd},
+        {"B made unreadable since the update", 4, "2x", false, gewijzigd},
+        {"B unreadable at the update", 4, "2x", true, onleesbaar},
+    };
+    const std::vector<std::string> rijOK = Rij(1);
+    for (const bool kopie : {false, true}) {
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(g.wat) + (kopie ? ", copy" : ", handle edit"));
+            Openings().setCell(g.kolom, 1, rijOK[static_cast<size_t>(g.kolom - 1)]);
+            Begin();
+            Openings().setCell(g.kolom, 1, g.tekst);
+            if (g.bijgewerkt) Update();
+            ui::Headless().reset();
+            updates = 0;
+            voor = Tekst();
+            positie = undopositie;
+            if (kopie) {
+                V().ListBox1.setItems({"000001"});
+                OpGevel("K3", 4.0, 1.0);
+                Klik(ui::ssCtrl);
+            } else {
+                OpOpening(1, ZoneRechts, 3.0, 1.0);
+                Klik();
+                ASSERT_EQ(tekenactief, 1);
+                sleeprechts = 3.0;
+                OpGevel("K1", 3.0, 1.0);
+                Klik();
+                EXPECT_EQ(tekenactief, 0);
+            }
+            EXPECT_EQ(Meldingen(), std::vector<std::string>{g.melding});
+            EXPECT_EQ(Openings().cell(g.kolom, 1), g.tekst);
+            NietsGeschreven({"OK"});
+        }
+    }
+}
+
+// A cell typed into another row and left open is a step of its own before a handle edit: Ctrl+Z takes back the
+// handle edit alone.
+TEST_F(OpeningClicks, AnOpenCellEditIsAStepOfItsOwnBeforeAHandleEdit) {
+    Opening(2, {"P", "6", "0.5", "1", "1", "nee", "K1", "K", "", ""});
+    Begin();
+    Openings().focusCell(2, 2);
+    Openings().setEditorMode(true);
+    Openings().userSetEditText(2, 2, "7");
+    OpOpening(1, ZoneRechts, 3.0, 1.0);
+    Klik();
+    sleeprechts = 3.0;
+    OpGevel("K1", 3.0, 1.0);
+    Klik();
+    EXPECT_EQ(Openings().cell(4, 1), "1.000");
+    EXPECT_EQ(undopositie, positie + 2);
+    EXPECT_FALSE(Openings().editorMode());
+    CtrlZ();
+    EXPECT_EQ(Openings().cell(4, 1), "2");
+    EXPECT_EQ(Openings().cell(2, 2), "7");
 }
 
 } // namespace

@@ -175,6 +175,7 @@ void Tdxfin_form::OkClick() {
         ui::ShowMessage("u moet een dxf-bestand selecteren..");
         return;
     }
+    BeginInputCommand();
     const int rijen = objectcombo.itemIndex() == kOpeningen
                           ? inputform->dxfread_openingen(statusedit, brandcombo.text())
                           : inputform->dxfread_blokken(statusedit);

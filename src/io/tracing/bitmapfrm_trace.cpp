@@ -220,6 +220,7 @@ void Tbitmapform::bt_overnemenClick() {
     if (ListBox1.count() < 3) return stop("geen gegevens beschikbaar......");
     if (lijnactief) return stop("U bent een lijnstuk aan het tekenen; maak eerst lijnstuk af...(escape)");
     const auto lijnen = OvertrekLijnen(ListBox1.items());
+    BeginInputCommand();
     if (!OpeningModus(*this)) {
         if (Edit1.text().empty()) return stop("U moet een gevelnaam invullen...");
         const auto stukken = GevelLijnstukken(lijnen);
