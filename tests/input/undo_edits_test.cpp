@@ -501,8 +501,10 @@ TEST_F(UndoEdits, EveryCommandIsOneStepUndoneAndRedoneExactly) {
         const Grids na = Read();
         ASSERT_NE(na, voor) << "the command changed nothing";
         EXPECT_TRUE(bestandgewijzigd);
-        // A sort moves rows and leaves every result as it was; every other command changes what a run reads.
-        EXPECT_EQ(resultatenverouderd, std::string(opdracht.naam).find("Sorteer") == std::string::npos);
+        // A sort moves rows and leaves every result as it was, a compartment rename renames what they name; every
+        // other command changes what a run reads.
+        const std::string naam = opdracht.naam;
+        EXPECT_EQ(resultatenverouderd, naam.find("Sorteer") == std::string::npos && naam != "Hernoem ruimte");
 
         inputform->Undo1.click();
         EXPECT_EQ(Read(), voor);
