@@ -149,6 +149,11 @@ TEST_F(ReportCommands, AModelWithUnsavedChangesIsSavedFirstOrItsHeaderSaysSo) {
         PdfReadBack pdf(naam);
         ASSERT_TRUE(pdf.ok());
         EXPECT_EQ(pdf.text(0).find(kNietOpgeslagen) != std::string::npos, c.kopTekst) << pdf.text(0);
+        if (c.kopTekst) {
+            // Kept to be looked at as a page.
+            fs::create_directories("artefacts/report");
+            fs::copy_file(naam, "artefacts/report/unsaved_changes.pdf", fs::copy_options::overwrite_existing);
+        }
         // On every table page, right under the file's date.
         for (int p = 1; p <= 4; ++p) {
             const auto* kop = Text(p, kNietOpgeslagen, 290);
