@@ -6,13 +6,13 @@
 #include "forms/inputfrm.h"
 #include "model/declaratie.h"
 #include "model/gridchecks.h"
+#include "model/gridtoscenarios.h"
 #include "model/normversie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/stringgrid.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -180,13 +180,16 @@ void RoomsToGrid() {
 
 namespace {
 
-// The value a result figure's cell holds: none (NaN) for a blank cell, as the conversion reads it.
-double FiguurInCel(const std::string& cel) {
-    return Trim(cel).empty() ? std::numeric_limits<double>::quiet_NaN() : ParseFloatSafe(cel);
-}
-
 bool ZelfdeFiguur(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+// Whether two records hold the same results, as the conversion reads them.
+bool ZelfdeResultaten(const Tbrandscenario& a, const Tbrandscenario& b) {
+    return ZelfdeFiguur(a.resultaat, b.resultaat) && a.commentaar == b.commentaar &&
+           a.alleenoordeel == b.alleenoordeel && ZelfdeFiguur(a.Tf, b.Tf) && ZelfdeFiguur(a.R, b.R) &&
+           ZelfdeFiguur(a.cdiepte, b.cdiepte) && ZelfdeFiguur(a.neutraal, b.neutraal) &&
+           ZelfdeFiguur(a.opp_eff, b.opp_eff);
 }
 
 // The grid row the record was read from, when the grid still holds that row's text: the record's row index names it
@@ -201,8 +204,10 @@ const std::vector<std::string>* BronRij(const Tbrandscenario& s, const std::vect
 }
 
 // Writes the record into a row. A cell of the row it was read from (bron) keeps its text, precision and all, while
-// the record holds what that text reads as: a command that moves or renames records rewrites nothing else.
-void ScenarioToRow(const Tbrandscenario& s, const std::vector<std::string>* bron, ui::StringGrid& grid, int row) {
+// the record holds what that text reads as: a command that moves or renames records rewrites nothing else. The
+// results of the row are read into gelezen, a record kept between rows.
+void ScenarioToRow(const Tbrandscenario& s, const std::vector<std::string>* bron, ui::StringGrid& grid, int row,
+                   Tbrandscenario& gelezen) {
     if (bron != nullptr) grid.setRowCells(row, *bron);
     const auto oud = [bron](int kolom) -> const std::string* {
         return bron != nullptr && static_cast<size_t>(kolom) < bron->size() ? &(*bron)[static_cast<size_t>(kolom)]
@@ -217,8 +222,8 @@ void ScenarioToRow(const Tbrandscenario& s, const std::vector<std::string>* bron
     if (oud(3) == nullptr || PositieNaam(*oud(3)) != s.positie) grid.setCell(3, row, s.positie);
     const double offsets[4] = {s.rechts, s.omhoog, s.terug, s.hoek};
     for (int c = 0; c < 4; ++c) {
-        double gelezen = 0.0;
-        if (oud(4 + c) != nullptr && TryParseGridgetal(*oud(4 + c), gelezen) && gelezen == offsets[c]) continue;
+        double waarde = 0.0;
+        if (oud(4 + c) != nullptr && TryParseGridgetal(*oud(4 + c), waarde) && waarde == offsets[c]) continue;
         grid.setCell(4 + c, row, std::fabs(offsets[c]) > 0.001 ? F3Modeltogrids(offsets[c]) : std::string());
     }
     if (oud(8) == nullptr || EditieInHuidigeVorm(UpperCase(*oud(8))) != s.versie) grid.setCell(8, row, s.versie);
@@ -226,12 +231,10 @@ void ScenarioToRow(const Tbrandscenario& s, const std::vector<std::string>* bron
 
     // The results: kept as the run wrote them while they read as the record's.
     const bool getal = !(s.resultaat > 998);
-    bool resultaatGelijk = oud(9) != nullptr && oud(10) != nullptr && *oud(10) == s.commentaar &&
-                           (Trim(*oud(9)).empty() ? !getal : getal && ParseFloatSafe(*oud(9)) == s.resultaat);
-    const double figuren[5] = {s.Tf, s.R, s.cdiepte, s.neutraal, s.opp_eff};
-    for (int c = 0; c < 5 && resultaatGelijk && !s.alleenoordeel; ++c)
-        resultaatGelijk = oud(11 + c) != nullptr && ZelfdeFiguur(FiguurInCel(*oud(11 + c)), figuren[c]);
-    if (resultaatGelijk) return;
+    if (bron != nullptr) {
+        LeesScenarioResultaten(gelezen, *bron);
+        if (ZelfdeResultaten(gelezen, s)) return;
+    }
     grid.setCell(9, row, getal ? os::FormatFloat("0.0", s.resultaat) : std::string());
     grid.setCell(10, row, s.commentaar);
     // A verdict without a number stands in the row as the run left it: no values of the compartment either.
@@ -262,11 +265,12 @@ void ScenariosToGrid() {
     }
     PrepareGrid(grid, n);
     int row = 0;
+    Tbrandscenario gelezen;
     for (int i = 1; i <= n; ++i) {
         const Tbrandscenario& s = scenarios[static_cast<size_t>(i)];
         if (Trim(s.brandruimte).empty()) continue;
         ++row;
-        ScenarioToRow(s, BronRij(s, rijen), grid, row);
+        ScenarioToRow(s, BronRij(s, rijen), grid, row, gelezen);
     }
     grid.endUpdate();
 }
