@@ -305,7 +305,7 @@ void SorteerScenariogrid(TForm1& f, void (*sorteer)()) {
     GridToScenarios();
     sorteer();
     ScenariosToGrid();
-    BewaarInvoerStap(true);
+    BewaarStapMetPassendeResultaten();
     f.busylabel.setVisible(false);
 }
 

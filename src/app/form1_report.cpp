@@ -66,6 +66,21 @@ void TForm1::pfile_1Click() {
         return;
     }
     if (printform == nullptr) return;
+    // The report names the model's file and its date: changes the file does not hold are saved first, or the
+    // report's header says that it shows them.
+    if (bestandgewijzigd) {
+        switch (ui::MessageDlg("Huidige case opslaan ?", ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
+        case ui::mrYes:
+            saveClick();
+            // A cancelled or failed save (the writer said why) ends the command.
+            if (bestandgewijzigd) return;
+            break;
+        case ui::mrNo:
+            break;
+        default:
+            return;
+        }
+    }
     printform->showModal();
     if (!rapportbezig) return;
     // The checks judge the grids as they stand: an error flag that an earlier run or check left says nothing of

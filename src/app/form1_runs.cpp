@@ -142,6 +142,14 @@ void TForm1::OpenNaRekenen() {
     rekenbezig_ = false;
 }
 
+void TForm1::ToonRekenrijen() {
+    ui::StringGrid& grid = StringGrid0;
+    grid.setSelection(rekenselectie);
+    grid.setTopRow(rekentoprij);
+    const int boven = grid.selection().top;
+    if (boven < grid.topRow() || boven >= grid.topRow() + std::max(1, grid.visibleRowCount())) grid.setTopRow(boven);
+}
+
 void TForm1::MarkeerRekenstart() {
     rekenstarttijd = ui::Clock::now();
     rekenstarttick_ = ui::Clock::tickCount();
@@ -266,8 +274,7 @@ void TForm1::Button2Click() {
         rekenthreadactief = false;
         Button6.setVisible(false);
         OpenNaRekenen();
-        StringGrid0.setSelection(rekenselectie);
-        StringGrid0.setTopRow(rekentoprij);
+        ToonRekenrijen();
         allesberekenen = false;
         Edit12.setText(invoerbestand);
         StringGrid0.setFocus();
@@ -278,12 +285,14 @@ void TForm1::Button2Click() {
         rekenthreadactief = false;
         OpenNaRekenen();
         Button6.setVisible(false);
+        if (!batchloopt) ToonRekenrijen();
         if (!batchloopt) ui::ShowMessage("Geen scenario\"s, ruimten openingen of gevels aanwezig. Berekening gestaakt");
         return;
     }
 
     if ((ernstfout || ernstbuitennorm) && !batchloopt) {
         OpenNaRekenen();
+        ToonRekenrijen();
         ToonFoutLijst();
         ernstfout = false;
         ernstbuitennorm = false;
@@ -511,14 +520,14 @@ void TForm1::CalcFinished() {
             ZetResultatenVerouderd(false);
         }
         Edit12.setText(invoerbestand);
+        ToonRekenrijen();
         ToonFoutLijst();
         StringGrid0.setFocus();
         return;
     }
 
     if (NPR != nullptr) NPR->ZetInvoerAan(true);
-    StringGrid0.setSelection(rekenselectie);
-    StringGrid0.setTopRow(rekentoprij);
+    ToonRekenrijen();
     const double seconden = static_cast<double>(ui::Clock::tickCount() - rekenstarttick_) / 1000.0;
     edTime.setText(VerstrekenTijd(seconden));
 

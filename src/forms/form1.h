@@ -295,6 +295,9 @@ public:
     // Menus, grid and editing windows closed to input while a run is checked or calculated; open again.
     void SluitVoorRekenen();
     void OpenNaRekenen();
+    // The scenario grid after a run, whatever its end: the selection and the top row of its start back, and the
+    // selected rows in view.
+    void ToonRekenrijen();
     // The start's conversions and checks: GridToScenarios, GridsToModel, the missing compartment outlines, the rules
     // of the scenario in row beginrij, and the scenario, number, input and dimension checks. False when the model has
     // no scenarios, compartments, openings or facades (nothing is then checked).

@@ -155,11 +155,16 @@ void Thernoembrandform::Button2Click() {
 
 namespace {
 
-// Closes the dialog after a completed rename and tells the opener. The grids as renamed are one undo step; the
-// rename wrote new names into cells a run reads: the results are stale.
-void RenameKlaar() {
-    BewaarInvoerStap(true);
-    MarkeerResultatenVerouderd();
+// Closes the dialog after a completed rename and tells the opener. The grids as renamed are one undo step. With
+// resultatenPassend the rows' results still fit the model (a renamed compartment: the rows name it by its new name);
+// otherwise the rename wrote new names into cells a run reads, and the results are stale.
+void RenameKlaar(bool resultatenPassend = false) {
+    if (resultatenPassend) {
+        BewaarStapMetPassendeResultaten();
+    } else {
+        BewaarInvoerStap(true);
+        MarkeerResultatenVerouderd();
+    }
     hernoemd = true;
     if (hernoembrandform != nullptr && hernoembrandform->visible()) {
         hernoembrandform->close();
@@ -287,7 +292,7 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
     ScenariosToGrid();
     RoomsToGrid();
     OpeningsToGrid();
-    RenameKlaar();
+    RenameKlaar(true);
     return true;
 }
 

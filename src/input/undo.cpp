@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/form1.h"
@@ -23,6 +24,9 @@ namespace qv {
 bool undoherstelbezig = false;
 
 namespace {
+
+// Set while a command stores a step after which every row's results still fit the model.
+bool stapHoudtResultaten = false;
 
 // Moves a ring position forward: 1..100, 1 after 100.
 int Volgende(int p) {
@@ -271,12 +275,18 @@ void BewaarInvoerStap(bool advance) {
     if (advance) {
         bestandgewijzigd = true;
     }
-    if (!stapbron.empty() && stapbron != "form1") {
+    if (!stapHoudtResultaten && !stapbron.empty() && stapbron != "form1") {
         bestandgewijzigd = true;
         MarkeerResultatenVerouderd();
     }
     invoergewijzigd = true;
     BewaarSlot(static_cast<size_t>(undopositie), static_cast<size_t>(vorige));
+}
+
+void BewaarStapMetPassendeResultaten() {
+    const bool vorige = std::exchange(stapHoudtResultaten, true);
+    BewaarInvoerStap(true);
+    stapHoudtResultaten = vorige;
 }
 
 bool BewaarCelbewerking(int grid) {

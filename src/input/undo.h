@@ -21,6 +21,11 @@ extern bool undoherstelbezig;
 // its storage.
 void BewaarInvoerStap(bool advance);
 
+// A new step, as BewaarInvoerStap(true), of a command after which every row's results still fit the model (it moves
+// rows with their results, or renames what they name): the model is marked changed, the results' flags stay as
+// they were, whichever window the last edit came from.
+void BewaarStapMetPassendeResultaten();
+
 // A cell typed into and not left yet (its text differs from the text its grid remembers for it) becomes an undo
 // step, as leaving it makes one: `grid` 0 is the scenario grid, 1..3 the opening, facade and compartment grids,
 // -1 all four (one step). Returns whether a step was stored.

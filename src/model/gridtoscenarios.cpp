@@ -195,6 +195,10 @@ bool AlleenOordeel(const std::vector<std::string>& rij) {
     return true;
 }
 
+void LeesScenarioResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij) {
+    LeesResultaten(sc, rij);
+}
+
 TGridrijen LeesScenarioGrid() {
     TGridrijen rijen;
     LeesScenarioGridIn(rijen);

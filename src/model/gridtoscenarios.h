@@ -16,6 +16,10 @@ inline constexpr const char* kOordeelBuitenNorm = "BUITEN TOEP. NORM !";
 // search target such as "*15", is none.
 bool AlleenOordeel(const std::vector<std::string>& rij);
 
+// The result fields of a scenario record (resultaat, commentaar, alleenoordeel and the compartment's figures) as
+// the conversion reads them from a row's cells.
+void LeesScenarioResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij);
+
 // Rebuilds `scenarios` / `nrscenarios` from the scenario grid: a row counts when it names a compartment. A row whose
 // text (all cells joined) is unchanged keeps its record; a changed row is read again and gets a new observation
 // point, and every changed scenario gives back its scene objects. Offsets that are not numbers are reported

@@ -5,6 +5,9 @@
 #include "forms/form1.h"
 #include "forms/inputfrm.h"
 #include "model/declaratie.h"
+#include "model/gridchecks.h"
+#include "model/gridtoscenarios.h"
+#include "model/normversie.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/stringgrid.h"
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -174,33 +178,99 @@ void RoomsToGrid() {
     grid.endUpdate();
 }
 
+namespace {
+
+bool ZelfdeFiguur(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+// Whether two records hold the same results, as the conversion reads them.
+bool ZelfdeResultaten(const Tbrandscenario& a, const Tbrandscenario& b) {
+    return ZelfdeFiguur(a.resultaat, b.resultaat) && a.commentaar == b.commentaar &&
+           a.alleenoordeel == b.alleenoordeel && ZelfdeFiguur(a.Tf, b.Tf) && ZelfdeFiguur(a.R, b.R) &&
+           ZelfdeFiguur(a.cdiepte, b.cdiepte) && ZelfdeFiguur(a.neutraal, b.neutraal) &&
+           ZelfdeFiguur(a.opp_eff, b.opp_eff);
+}
+
+// The grid row the record was read from, when the grid still holds that row's text: the record's row index names it
+// and its text is the record's row text.
+const std::vector<std::string>* BronRij(const Tbrandscenario& s, const std::vector<std::vector<std::string>>& rijen) {
+    if (s.gridindex < 1 || static_cast<size_t>(s.gridindex) >= rijen.size()) return nullptr;
+    const std::vector<std::string>& rij = rijen[static_cast<size_t>(s.gridindex)];
+    std::string tekst;
+    for (const std::string& cel : rij)
+        tekst += cel;
+    return tekst == s.MemGridTekst ? &rij : nullptr;
+}
+
+// Writes the record into a row. A cell of the row it was read from (bron) keeps its text, precision and all, while
+// the record holds what that text reads as: a command that moves or renames records rewrites nothing else. The
+// results of the row are read into gelezen, a record kept between rows.
+void ScenarioToRow(const Tbrandscenario& s, const std::vector<std::string>* bron, ui::StringGrid& grid, int row,
+                   Tbrandscenario& gelezen) {
+    if (bron != nullptr) grid.setRowCells(row, *bron);
+    const auto oud = [bron](int kolom) -> const std::string* {
+        return bron != nullptr && static_cast<size_t>(kolom) < bron->size() ? &(*bron)[static_cast<size_t>(kolom)]
+                                                                            : nullptr;
+    };
+    const auto tekst = [&](int kolom, const std::string& waarde) {
+        if (oud(kolom) == nullptr || *oud(kolom) != waarde) grid.setCell(kolom, row, waarde);
+    };
+    tekst(0, s.naam);
+    tekst(1, s.brandruimte);
+    tekst(2, s.opening);
+    if (oud(3) == nullptr || PositieNaam(*oud(3)) != s.positie) grid.setCell(3, row, s.positie);
+    const double offsets[4] = {s.rechts, s.omhoog, s.terug, s.hoek};
+    for (int c = 0; c < 4; ++c) {
+        double waarde = 0.0;
+        if (oud(4 + c) != nullptr && TryParseGridgetal(*oud(4 + c), waarde) && waarde == offsets[c]) continue;
+        grid.setCell(4 + c, row, std::fabs(offsets[c]) > 0.001 ? F3Modeltogrids(offsets[c]) : std::string());
+    }
+    if (oud(8) == nullptr || EditieInHuidigeVorm(UpperCase(*oud(8))) != s.versie) grid.setCell(8, row, s.versie);
+    tekst(16, s.toelichting);
+
+    // The results: kept as the run wrote them while they read as the record's.
+    const bool getal = !(s.resultaat > 998);
+    if (bron != nullptr) {
+        LeesScenarioResultaten(gelezen, *bron);
+        if (ZelfdeResultaten(gelezen, s)) return;
+    }
+    grid.setCell(9, row, getal ? os::FormatFloat("0.0", s.resultaat) : std::string());
+    grid.setCell(10, row, s.commentaar);
+    // A verdict without a number stands in the row as the run left it: no values of the compartment either.
+    if (s.alleenoordeel) {
+        for (int c = 11; c <= 15; ++c)
+            grid.setCell(c, row, "");
+        return;
+    }
+    grid.setCell(11, row, Figuur("0", s.Tf));
+    grid.setCell(12, row, Figuur("0.0", s.R));
+    grid.setCell(13, row, Figuur("0.000", s.cdiepte));
+    grid.setCell(14, row, Figuur("0.0", s.neutraal));
+    grid.setCell(15, row, Figuur("0", s.opp_eff));
+}
+
+} // namespace
+
 void ScenariosToGrid() {
     ui::StringGrid& grid = Form1->StringGrid0;
     const int n = LaatsteIndex(nrscenarios, scenarios);
+    // The rows as they stand, before they are cleared: each record's own row gives its texts back.
+    std::vector<std::vector<std::string>> rijen(static_cast<size_t>(grid.rowCount()));
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        std::vector<std::string>& rij = rijen[static_cast<size_t>(r)];
+        rij.reserve(static_cast<size_t>(grid.colCount()));
+        for (int c = 0; c < grid.colCount(); ++c)
+            rij.push_back(grid.cell(c, r));
+    }
     PrepareGrid(grid, n);
     int row = 0;
+    Tbrandscenario gelezen;
     for (int i = 1; i <= n; ++i) {
         const Tbrandscenario& s = scenarios[static_cast<size_t>(i)];
         if (Trim(s.brandruimte).empty()) continue;
         ++row;
-        grid.setCell(0, row, s.naam);
-        grid.setCell(1, row, s.brandruimte);
-        grid.setCell(2, row, s.opening);
-        grid.setCell(3, row, s.positie);
-        const double offsets[4] = {s.rechts, s.omhoog, s.terug, s.hoek};
-        for (int c = 0; c < 4; ++c)
-            if (std::fabs(offsets[c]) > 0.001) grid.setCell(4 + c, row, F3Modeltogrids(offsets[c]));
-        grid.setCell(8, row, s.versie);
-        if (!(s.resultaat > 998)) grid.setCell(9, row, os::FormatFloat("0.0", s.resultaat));
-        grid.setCell(10, row, s.commentaar);
-        grid.setCell(16, row, s.toelichting);
-        // A verdict without a number stands in the row as the run left it: no values of the compartment either.
-        if (s.alleenoordeel) continue;
-        grid.setCell(11, row, Figuur("0", s.Tf));
-        grid.setCell(12, row, Figuur("0.0", s.R));
-        grid.setCell(13, row, Figuur("0.000", s.cdiepte));
-        grid.setCell(14, row, Figuur("0.0", s.neutraal));
-        grid.setCell(15, row, Figuur("0", s.opp_eff));
+        ScenarioToRow(s, BronRij(s, rijen), grid, row, gelezen);
     }
     grid.endUpdate();
 }

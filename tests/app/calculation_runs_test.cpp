@@ -160,6 +160,47 @@ TEST_F(CalculationRuns, AllRowsMarkResultsUpToDateUnlessErrorsOccur) {
     }
 }
 
+// After Ctrl+F9, also one that ends with the error list (refused by the checks, or with an error the calculation
+// found), the grid shows the rows as the user had them in view, with the selection made before the run.
+TEST_F(CalculationRuns, AfterEveryRunOfAllRowsTheGridShowsTheRowsAndTheSelectionOfBefore) {
+    struct Case {
+        const char* naam;
+        const char* laatsteBrand; // X: no such compartment, V: a void
+        bool foutlijst;
+    };
+    const Case cases[] = {
+        {"clean", "K", false},
+        {"refused by the checks", "X", true},
+        {"an error found by the calculation", "V", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naam);
+        SetUp();
+        Compartment(1, "K");
+        Compartment(2, "V", 20.0, "vide");
+        for (int r = 1; r <= 6; ++r)
+            Row(r, r == 5 ? c.laatsteBrand : "K", "NEN6068_2020", -5.0, "OK");
+        ui::StringGrid& g = Form1->StringGrid0;
+        g.setRowCount(60);
+        // Room for four rows: the user has rows 3 to 6 in view and one cell of row 5 selected.
+        g.setCellArea(800, g.rowHeight(0) + 1 + 4 * (g.defaultRowHeight() + 1));
+        ASSERT_EQ(g.visibleRowCount(), 4);
+        g.setTopRow(3);
+        g.setSelection({4, 5, 4, 5});
+
+        Form1->Berekenallescenarios1Click();
+        WaitForTheWindow();
+        EXPECT_EQ(foutform->visible(), c.foutlijst);
+        EXPECT_EQ(g.topRow(), 3);
+        const ui::GridRect sel = g.selection();
+        EXPECT_EQ(sel.left, 4);
+        EXPECT_EQ(sel.top, 5);
+        EXPECT_EQ(sel.right, 4);
+        EXPECT_EQ(sel.bottom, 5);
+        foutform->hide();
+    }
+}
+
 // A model of one scenario, its grid as a file of one row leaves it: Ctrl+F9 brings its results up to date.
 TEST_F(CalculationRuns, AllRowsOfAOneScenarioModelMarkResultsUpToDate) {
     for (int rijen : {2, 3}) {

@@ -1,10 +1,12 @@
 // Commands that change what a run reads, each given after a run of the demo model, from the main window's popup, the
 // input screen's row tools, the rename dialog, the variant sliders and the rescale dialog: the red label shows and a
-// saved file says the results are stale. A command that stops before it writes a cell leaves them current. A command
-// that writes the grids back from the records refuses while an offset cannot be read, and changes nothing.
+// saved file says the results are stale. A command that stops before it writes a cell leaves them current, and so do
+// the scenario sorts and the compartment rename, which keep every cell as written. A command that writes the grids
+// back from the records refuses while an offset cannot be read, and changes nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -179,12 +181,6 @@ TEST_F(CommandsAfterARun, EveryCommandThatWritesACellMakesTheResultsStale) {
              inputform->comboSoort.select(inputform->comboSoort.indexOf("industrie"));
              EXPECT_EQ(inputform->StringGrid3.cell(7, 1), "industrie");
          }},
-        {"Hernoem ruimte",
-         [] {
-             GridsToModel();
-             ASSERT_TRUE(RenameBrandruimte("BG_Oost", "Oost0"));
-             EXPECT_EQ(Scen().cell(1, 1), "Oost0");
-         }},
         {"Hernoem gevel",
          [] {
              GridsToModel();
@@ -229,7 +225,7 @@ TEST_F(CommandsAfterARun, ACommandThatWritesNothingLeavesTheResultsCurrent) {
         const char* naam;
         std::function<void()> geef;
         const char* melding;
-        bool zelfdeCellen = true; // a sort writes the rows back in the form the records give them
+        bool zelfdeCellen = true; // a sort moves the rows
     };
     const Geval gevallen[] = {
         {"herhaal afstand over twee kolommen",
@@ -287,6 +283,79 @@ TEST_F(CommandsAfterARun, ACommandThatWritesNothingLeavesTheResultsCurrent) {
         EXPECT_FALSE(resultatenverouderd);
         EXPECT_FALSE(Form1->Label2.visible());
         EXPECT_TRUE(ResultatenPassend());
+        EXPECT_FALSE(OpgeslagenVerouderd());
+    }
+}
+
+// Rows by their scenario's name, with every cell as it stands; the compartment oud named nieuw.
+std::map<std::string, std::vector<std::string>> RijenPerNaam(const std::string& oud = "",
+                                                             const std::string& nieuw = "") {
+    std::map<std::string, std::vector<std::string>> rijen;
+    for (int r = 1; r < Scen().rowCount(); ++r) {
+        std::vector<std::string> rij = Scen().rowCells(r);
+        if (rij.at(0).empty()) continue;
+        if (!oud.empty() && rij.at(1) == oud) rij[1] = nieuw;
+        rijen[rij[0]] = rij;
+    }
+    return rijen;
+}
+
+std::vector<std::string> Namen() {
+    std::vector<std::string> namen;
+    for (int r = 1; r < Scen().rowCount(); ++r)
+        namen.push_back(Scen().cell(0, r));
+    return namen;
+}
+
+// The sort moves rows with their results and the rename renames what they name: every cell keeps its text as
+// written (offsets of 0 and the run's figures with their precision), and the results still fit, whichever window
+// the last edit came from.
+TEST_F(CommandsAfterARun, ASortAndARenameKeepEveryCellAsWrittenAndTheResultsFitting) {
+    struct Geval {
+        const char* naam;
+        const char* bron; // where the last edit came from
+        std::function<void()> geef;
+        std::string oud, nieuw; // the renamed compartment
+    };
+    const Geval gevallen[] = {
+        {"Sorteer scenario's (resultaat) after the 3D view", "3D", [] { Form1->Sorteerresultaat1.click(); }, "", ""},
+        {"Sorteer scenario's (resultaat) after the input screen", "inputform", [] { Form1->Sorteerresultaat1.click(); },
+         "", ""},
+        {"Sorteer scenario's (naam) in the main window", "form1", [] { Form1->Sorteerscenarios1.click(); }, "", ""},
+        {"Hernoem ruimte after the 3D view", "3D",
+         [] {
+             GridsToModel();
+             ASSERT_TRUE(RenameBrandruimte("BG_Oost", "Oost0"));
+         },
+         "BG_Oost", "Oost0"},
+        {"Hernoem ruimte after the input screen", "inputform",
+         [] {
+             GridsToModel();
+             ASSERT_TRUE(RenameBrandruimte("BG_Oost", "Oost0"));
+         },
+         "BG_Oost", "Oost0"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opnieuw(&g == gevallen);
+        const auto voor = RijenPerNaam(g.oud, g.nieuw);
+        ASSERT_EQ(voor.at("S01").at(4), "0"); // an offset of 0 as typed
+        ASSERT_EQ(voor.at("S01").at(6), "-5");
+        const std::vector<std::string> volgorde = Namen();
+        stapbron = g.bron;
+        const int stap = undopositie;
+        g.geef();
+        EXPECT_EQ(Melding(), "");
+        EXPECT_NE(undopositie, stap);
+        EXPECT_EQ(RijenPerNaam(), voor);
+        if (g.oud.empty()) {
+            EXPECT_NE(Namen(), volgorde) << "the rows moved";
+        } else {
+            EXPECT_EQ(Scen().cell(1, 1), g.nieuw);
+        }
+        EXPECT_FALSE(Form1->Label2.visible());
+        EXPECT_TRUE(ResultatenPassend());
+        EXPECT_TRUE(bestandgewijzigd);
         EXPECT_FALSE(OpgeslagenVerouderd());
     }
 }

@@ -200,7 +200,8 @@ TEST_F(RenameDialog, ACaseOnlyRenameIsARename) {
         EXPECT_EQ(lees(g), g.na);
         EXPECT_TRUE(hernoemd);
         EXPECT_TRUE(bestandgewijzigd);
-        EXPECT_TRUE(resultatenverouderd);
+        // The rows keep the results of a renamed compartment; a renamed facade makes them stale.
+        EXPECT_EQ(resultatenverouderd, g.gevel);
         EXPECT_EQ(undopositie, stap % 100 + 1);
         HerstelInvoerStap();
         EXPECT_EQ(lees(g), g.voor) << "one step undoes the rename";

@@ -77,7 +77,10 @@ TEST_F(Sorting, ScenariosByResultLargestFirstAndByName) {
     Scenario(3, {"s2", "A", "o1", "Linksboven", "1", "", "-5", "180", "", "15.6", "a"});
     Scenario(4, {"s3", "A", "o0", "Linksboven", "1", "", "-5", "180", "", "0", "b"});
     Form1->Sorteerresultaat1.click();
-    EXPECT_EQ(Kolom(Scenarios(), 9, 1, 4), (std::vector<std::string>{"15.6", "3.2", "0.0", ""}));
+    // The cells keep their text as written.
+    EXPECT_EQ(Kolom(Scenarios(), 9, 1, 4), (std::vector<std::string>{"15.6", "3.2", "0", ""}));
+    EXPECT_EQ(Kolom(Scenarios(), 5, 1, 3), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(Kolom(Scenarios(), 6, 1, 3), (std::vector<std::string>{"-5", "-5", "-5"}));
     EXPECT_EQ(Kolom(Scenarios(), 0, 1, 3), (std::vector<std::string>{"s2", "s1", "s3"}));
     Form1->Sorteerscenarios1.click();
     EXPECT_EQ(Kolom(Scenarios(), 0, 1, 3), (std::vector<std::string>{"s3", "s2", "s1"}));

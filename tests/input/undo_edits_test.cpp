@@ -502,10 +502,17 @@ TEST_F(UndoEdits, EveryCommandIsOneStepUndoneAndRedoneExactly) {
 
         opdracht.doe();
         const Grids na = Read();
-        ASSERT_NE(na, voor) << "the command changed nothing";
+        const std::string naam = opdracht.naam;
+        if (naam == "Sorteer scenario's") {
+            // The rows stand in order already, and every cell keeps its text as written.
+            ASSERT_EQ(na, voor);
+        } else {
+            ASSERT_NE(na, voor) << "the command changed nothing";
+        }
         EXPECT_TRUE(bestandgewijzigd);
-        // A sort moves rows and leaves every result as it was; every other command changes what a run reads.
-        EXPECT_EQ(resultatenverouderd, std::string(opdracht.naam).find("Sorteer") == std::string::npos);
+        // A sort moves rows and leaves every result as it was, a compartment rename renames what they name; every
+        // other command changes what a run reads.
+        EXPECT_EQ(resultatenverouderd, naam.find("Sorteer") == std::string::npos && naam != "Hernoem ruimte");
 
         inputform->Undo1.click();
         EXPECT_EQ(Read(), voor);

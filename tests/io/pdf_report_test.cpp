@@ -87,12 +87,17 @@ TEST_F(PdfReport, DemoModelAfterACalculationReadsBackWithItsResultsAndRendersToP
     EXPECT_TRUE(has(os::FormatFloat("##0.0", scenarios[1].resultaat)));
     EXPECT_TRUE(has(scenarios[1].commentaar.substr(0, scenarios[1].commentaar.find(' '))));
     EXPECT_EQ(pdf.info("Subject"), "Berekening Quorvane");
-    // The depth the flames were built with: the 1 m overhang and the 1.5 m balcony, which the 2020 rules build as
-    // an overhang.
-    for (const auto& [raam, diepte] : {std::pair{"R_BO1", "1.00"}, std::pair{"R_VO1", "1.50"}}) {
-        const auto* naam = Text(4, raam, 5);
-        ASSERT_NE(naam, nullptr) << raam;
-        EXPECT_EQ(At(TextRow(4, naam->y), 150), diepte) << raam;
+    // Balcony and overhang as typed, read apart: the 1 m overhang negative, the 1.5 m balcony positive (which the
+    // 2020 rules build as an overhang), read back from the openings' page at the column's right edge.
+    const auto openingen = pdf.words(3);
+    for (const auto& [raam, diepte] : {std::pair{"R_BO1", "-1.00"}, std::pair{"R_VO1", "1.50"}}) {
+        const auto naam = std::find_if(openingen.begin(), openingen.end(),
+                                       [raam = raam](const PdfWord& w) { return w.text == raam; });
+        ASSERT_NE(naam, openingen.end()) << raam;
+        std::string kolom = "(none)";
+        for (const PdfWord& w : openingen)
+            if (std::abs(w.bottom - naam->bottom) < 1.0 && std::abs(w.right - 150) < 1.0) kolom = w.text;
+        EXPECT_EQ(kolom, diepte) << raam;
     }
     // Captions above the figures (the window's first choice), clear of the pictures under them.
     const auto* bijschrift = Text(5, "demo_001.jpg", 2);
@@ -223,24 +228,27 @@ TEST_F(PdfReport, PictureFormatsOfTheTables) {
 }
 
 // The "Balkon/Overstek" column shows the depth of the slab the flame model builds, whichever field holds it.
-TEST_F(PdfReport, BalconyColumnShowsTheDepthTheFlameUses) {
+// The column "Balkon/Overstek" as the opening grid has it: a balcony positive, an overhang negative.
+TEST_F(PdfReport, BalconyColumnTellsABalconyFromAnOverhang) {
     Model();
     Scenarios(1);
     const struct {
         const char* naam;
-        double balkon, overstek;
+        double balkon, overstek, balkonMem;
         const char* tekst;
     } cases[] = {
-        {"balkon", 1.5, 0.0, "1.50"},    // a balcony before 2020
-        {"overstek", 0.0, 1.25, "1.25"}, // an overhang, or a balcony from 2020 on
-        {"vlak", 0.0, 0.0, ".00"},
+        {"balkon", 1.5, 0.0, 1.5, "1.50"},     // a balcony before 2020
+        {"balkon2020", 0.0, 1.5, 1.5, "1.50"}, // a balcony that the 2020 rules build as an overhang
+        {"overstek", 0.0, 1.25, 0.0, "-1.25"},
+        {"vlak", 0.0, 0.0, 0.0, ".00"},
     };
-    nropeningen = 3;
-    openingen.assign(4, TOpening{});
-    for (int i = 1; i <= 3; ++i) {
+    nropeningen = 4;
+    openingen.assign(5, TOpening{});
+    for (int i = 1; i <= 4; ++i) {
         openingen[i].name = cases[i - 1].naam;
         openingen[i].balkon = cases[i - 1].balkon;
         openingen[i].overstek = cases[i - 1].overstek;
+        openingen[i].balkonMem = cases[i - 1].balkonMem;
     }
     ASSERT_TRUE(Report());
     int pagina = 0;
@@ -341,6 +349,42 @@ TEST_F(PdfReport, EightFiguresPerPortraitPageInCellsOf105By66AndTheNinthOnANewPa
     EXPECT_EQ(onder->x, 2);
     EXPECT_EQ(onder->y, 20 + 66 + 66 + 1);
     EXPECT_EQ(Of(Kind::Image)[2].y, 20 + 66 + 66 - 1.5);
+}
+
+// A model without figures: the report window asks no number of figures per page, and the report has no figure
+// page; nor has it when the list holds figures and none is chosen.
+TEST_F(PdfReport, WithoutAFigureToPrintThereIsNoFigurePage) {
+    struct Case {
+        const char* wat;
+        bool figuurInLijst;
+        const char* perPagina;
+    };
+    const Case cases[] = {{"an empty figure list", false, ""}, {"no figure ticked", true, "4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wat);
+        Model();
+        Scenarios(1);
+        fs::remove(dir_.file("villa_001.jpg"));
+        if (c.figuurInLijst) Jpeg("villa_001.jpg");
+        printform->show();
+        ASSERT_EQ(printform->FiguurLijst.count(), c.figuurInLijst ? 1 : 0);
+        ASSERT_TRUE(printform->cbFiguren.checked());
+        printform->comboFigPP.setText(c.perPagina);
+        ui::Headless().reset();
+        printform->Button1.click();
+        EXPECT_EQ(ui::Headless().messageCount(), 0);
+        ASSERT_TRUE(rapportbezig);
+        ASSERT_TRUE(rapportonderdelen[5]);
+
+        const std::string pdfFile = dir_.file("rapport.pdf");
+        ASSERT_TRUE(qv::PdfReport(pdfFile));
+        PdfReadBack pdf(pdfFile);
+        ASSERT_TRUE(pdf.ok());
+        ASSERT_EQ(pdf.pages(), 4); // scenarios, compartments, facades, openings
+        EXPECT_NE(pdf.text(3).find("OPENINGEN"), std::string::npos);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(pdf.text(p).find("Figuren rekenmodel"), std::string::npos) << p;
+    }
 }
 
 TEST_F(PdfReport, AnUnreadableFigureOrAFailedSaveWritesNothingAndSaysSo) {

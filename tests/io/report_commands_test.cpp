@@ -103,6 +103,79 @@ TEST_F(ReportCommands, TheReportIsWrittenUnderTheChosenNameAndOpened) {
     EXPECT_EQ(Form1->SaveDialog1.title, titel);
 }
 
+// A model with changes its file does not hold: the command asks to save it first. "Ja" saves it and the report
+// shows the file as saved; "Nee" prints the report with a header that says it shows unsaved changes; "Annuleren"
+// ends the command before the report window.
+TEST_F(ReportCommands, AModelWithUnsavedChangesIsSavedFirstOrItsHeaderSaysSo) {
+    const std::string kNietOpgeslagen = "Niet opgeslagen wijzigingen: tabellen wijken af van het bestand";
+    struct Case {
+        const char* wat;
+        int antwoord;
+        bool rapport;    // a report is written
+        bool opgeslagen; // the model file was written
+        bool kopTekst;   // the header says the report shows unsaved changes
+    };
+    const Case cases[] = {
+        {"Ja", ui::mrYes, true, true, false},
+        {"Nee", ui::mrNo, true, false, true},
+        {"Annuleren", ui::mrCancel, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wat);
+        const std::string model = Model();
+        bestandgewijzigd = true;
+        bool venster = false;
+        ui::Application::SetModalLoop([&venster](ui::Form& f) {
+            if (&f != printform) return;
+            venster = true;
+            printform->cbFiguren.setChecked(false);
+            printform->Button1.click();
+        });
+        const std::string naam = dir_.file("rapport.pdf");
+        fs::remove(naam);
+        ui::Headless().reset();
+        ui::Headless().scriptResult(c.antwoord);
+        ui::Headless().scriptFiles({naam});
+        Form1->pfile_1Click();
+        ASSERT_GE(ui::Headless().messageCount(), 1);
+        const ui::MessageRequest& vraag = ui::Headless().calls().front().message;
+        EXPECT_EQ(vraag.text, "Huidige case opslaan ?");
+        EXPECT_EQ(vraag.buttons, ui::mbYesNoCancel);
+        EXPECT_EQ(venster, c.rapport);
+        EXPECT_EQ(*os::ReadFileBytes(model) != "model", c.opgeslagen);
+        EXPECT_EQ(bestandgewijzigd, !c.opgeslagen);
+        ASSERT_EQ(fs::exists(naam), c.rapport);
+        if (!c.rapport) continue;
+        PdfReadBack pdf(naam);
+        ASSERT_TRUE(pdf.ok());
+        EXPECT_EQ(pdf.text(0).find(kNietOpgeslagen) != std::string::npos, c.kopTekst) << pdf.text(0);
+        if (c.kopTekst) {
+            // Kept to be looked at as a page.
+            fs::create_directories("artefacts/report");
+            fs::copy_file(naam, "artefacts/report/unsaved_changes.pdf", fs::copy_options::overwrite_existing);
+        }
+        // On every table page, right under the file's date.
+        for (int p = 1; p <= 4; ++p) {
+            const auto* kop = Text(p, kNietOpgeslagen, 290);
+            EXPECT_EQ(kop != nullptr, c.kopTekst) << p;
+            if (kop != nullptr) {
+                EXPECT_EQ(kop->y, 26) << p;
+            }
+        }
+        EXPECT_EQ(WaitForOpened(), naam);
+        fs::remove(Opened());
+    }
+    // Nothing changed since the last save: no question.
+    Model();
+    bestandgewijzigd = false;
+    ReportWindowAnswers(true);
+    ui::Headless().reset();
+    ui::Headless().scriptFiles({dir_.file("rapport.pdf")});
+    Form1->pfile_1Click();
+    EXPECT_EQ(ui::Headless().messageCount(), 0) << LastMessage();
+    EXPECT_EQ(Text(1, kNietOpgeslagen), nullptr);
+}
+
 TEST_F(ReportCommands, RefusalsWriteNothingAndOpenNothing) {
     struct Case {
         const char* wat;

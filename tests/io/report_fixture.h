@@ -96,8 +96,8 @@ protected:
 };
 
 // The report as the user asks for it from the main window, on a model typed into the grids and calculated with
-// "Bereken alle scenario's": the desktop's opener replaced by one that opens nothing, the report window confirmed
-// without figures, the file named in the save dialog.
+// "Bereken alle scenario's": the desktop's opener replaced by one that opens nothing, the model saved, the report
+// window confirmed without figures, the file named in the save dialog.
 class ReportCommandTest : public ReportTest {
 protected:
     void SetUp() override {
@@ -107,8 +107,7 @@ protected:
         static TempDir openermap{"qv_opener"};
         const std::string opener = openermap.file("xdg-open");
         std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
-        std::filesystem::permissions(opener, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
         ::setenv("PATH", (openermap.path().string() + ":" + oldPath_).c_str(), 1);
     }
     void TearDown() override {
@@ -141,6 +140,8 @@ protected:
         });
         const std::string pdfFile = dir_.file("rapport.pdf");
         std::filesystem::remove(pdfFile);
+        // The model saved as it stands: the command has no unsaved changes to ask about.
+        if (qv::bestandgewijzigd && !qv::invoerbestand.empty()) qv::WriteInputFile(qv::invoerbestand, false);
         if (melding) qv::ui::Headless().scriptResult(qv::ui::mrOk);
         qv::ui::Headless().scriptFiles({pdfFile});
         qv::Form1->pfile_1Click();

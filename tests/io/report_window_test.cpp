@@ -56,6 +56,7 @@ TEST_F(ReportWindow, OkGivesTheGoAheadWithTheChosenSections) {
 
 TEST_F(ReportWindow, FiguresPerPageMustBeOneOfTheLayouts) {
     Model();
+    Jpeg("villa_001.jpg"); // a figure to lay out
     struct Case {
         const char* tekst;
         bool figuren;

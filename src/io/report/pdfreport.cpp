@@ -33,6 +33,8 @@ constexpr double kMeldingX = 45.0;
 // Characters of the linked-facades text per line of the compartment table.
 constexpr int kBlokRegel = 80;
 constexpr double kPi = 3.14159265358979323846;
+// Below the file's name and date, when the model has changes that its file does not hold.
+const char* const kNietOpgeslagen = "Niet opgeslagen wijzigingen: tabellen wijken af van het bestand";
 // Caption above a figure: its baseline below the cell top, and the room kept under it for its descenders.
 constexpr double kBijschriftBoven = 3.5;
 constexpr double kBijschriftVrij = 1.0;
@@ -114,6 +116,13 @@ void PdfPageHeader(int pagina) {
     TekstPdfreport(kRechterrand, 14, "Bestand   : " + ProjectVeld(&TForm1::Edit12), TextAlign::Right);
     TekstPdfreport(kRechterrand, 18, "Bestandsdatum : " + Bestandsdatum(), TextAlign::Right);
     TekstPdfreport(kRechterrand, 22, "Print datum : " + RapportDatumTijd(std::time(nullptr)), TextAlign::Right);
+    if (bestandgewijzigd) {
+        // The tables show the model as it stands, which the file named above does not hold.
+        rapport->setBold(true);
+        rapport->setTextColor(255, 0, 0);
+        TekstPdfreport(kRechterrand, 26, kNietOpgeslagen, TextAlign::Right);
+        Gewoon();
+    }
     TekstPdfreport(kRechterrand, 204, Variant() + " : " + std::to_string(pagina), TextAlign::Right);
     rapport->setTextAlign(TextAlign::Left);
 }
@@ -142,9 +151,9 @@ void KoppenPdfreport(const char* titel, double a, const std::vector<Kop>& koppen
 void PdfScenarioHeadings(bool eerstePagina) {
     const double a = eerstePagina ? 3.0 * MemoRegels() + 41 : 35;
     constexpr TextAlign L = TextAlign::Left, R = TextAlign::Right;
-    std::vector<Kop> koppen = {{"Naam", 5, L},   {"Brand", 25, L},  {"Opening", 50, L},
+    std::vector<Kop> koppen = {{"Naam", 5, L},     {"Brand", 25, L},   {"Opening", 50, L},
                                {"Positie", 70, L}, {"Rechts", 100, R}, {"Omhoog", 115, R},
-                               {"Terug", 126, R},  {"Hoek", 135, R},  {"Versie", 160, R}};
+                               {"Terug", 126, R},  {"Hoek", 135, R},   {"Versie", 160, R}};
     if (zonderresultaten.empty()) {
         koppen.insert(koppen.end(), {{"kW/m2", 175, R, true},
                                      {"Beoordeling", 180, L},
@@ -376,12 +385,13 @@ const char* OpeningSoortPdfreport(const TOpening& o) {
     return "Nee";
 }
 
-// The depth of the balcony or overhang that the flame model builds: the balcony when there is one, else the
-// overhang (a balcony of the grid becomes an overhang from the 2020 rules on, its balkon then 0).
-double Plaatdiepte(const TOpening& o) {
+// The balcony or overhang as the opening grid has it: a balcony as a positive depth, an overhang as a negative one,
+// so that the two read apart. A balcony that the 2020 rules build as an overhang stays a balcony (balkonMem).
+double BalkonOfOverstek(const TOpening& o) {
     constexpr double aanwezig = 1e-12;
+    if (o.balkonMem > aanwezig) return o.balkonMem;
     if (o.balkon > aanwezig) return o.balkon;
-    return o.overstek > aanwezig ? o.overstek : 0.0;
+    return o.overstek > aanwezig ? -o.overstek : 0.0;
 }
 
 void PdfOpeningTable() {
@@ -402,7 +412,7 @@ void PdfOpeningTable() {
         GetalPdfreport(90, y, "##.00", o.breed);
         GetalPdfreport(110, y, "##.00", o.hoogte);
         GetalPdfreport(130, y, "##.00", o.brandwerend);
-        GetalPdfreport(150, y, "##.00", Plaatdiepte(o));
+        GetalPdfreport(150, y, "##.00", BalkonOfOverstek(o));
         TekstPdfreport(165, y, OpeningSoortPdfreport(o));
         TekstPdfreport(200, y, o.g_name);
         TekstPdfreport(240, y, o.b_name);
@@ -426,9 +436,18 @@ struct Raster {
     int kolommen, rijen;
 };
 
+// Whether the report window's list has a figure ticked that the figure list describes.
+bool FiguurGekozen() {
+    for (int item = 0; item < printform->FiguurLijst.count(); ++item)
+        if (printform->FiguurLijst.checked(item) && static_cast<size_t>(item) + 1 < figuurlijst.size()) return true;
+    return false;
+}
+
 void PdfFigurePages() {
     int n = 0;
-    if (printform == nullptr || !Tprintform::GeldigAantalPerPagina(printform->comboFigPP.text(), n)) return;
+    // No figure chosen: no figure page, which would stay empty.
+    if (printform == nullptr || !FiguurGekozen() || !Tprintform::GeldigAantalPerPagina(printform->comboFigPP.text(), n))
+        return;
     static const Raster rasters[] = {{1, pdf::PageSize::A4Landscape, 1, 1},  {2, pdf::PageSize::A4Portrait, 1, 2},
                                      {4, pdf::PageSize::A4Landscape, 2, 2},  {8, pdf::PageSize::A4Portrait, 2, 4},
                                      {16, pdf::PageSize::A4Landscape, 4, 4}, {32, pdf::PageSize::A4Portrait, 4, 8}};

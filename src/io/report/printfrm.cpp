@@ -338,8 +338,9 @@ void Tprintform::Button1Click() {
         ui::ShowMessage(kZonderBestand);
         return;
     }
+    // Without figures in the list there is no figure page to lay out.
     int aantal = 0;
-    if (cbFiguren.checked() && !GeldigAantalPerPagina(comboFigPP.text(), aantal)) {
+    if (cbFiguren.checked() && FiguurLijst.count() > 0 && !GeldigAantalPerPagina(comboFigPP.text(), aantal)) {
         ui::ShowMessage(kKiesAantal);
         return;
     }

@@ -337,6 +337,9 @@ void GridView::syncSelection() {
         selectionModel()->clearSelection();
     const QModelIndex cur = model_->indexOfCell(g->col(), g->row());
     if (cur.isValid()) selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
+    // The view scrolls a new current cell into sight by itself; the grid's own top row is what it shows, so that a
+    // selection set by the program (the rows of a run given back) keeps the rows the grid has in view.
+    syncScroll();
 }
 
 void GridView::syncScroll() {

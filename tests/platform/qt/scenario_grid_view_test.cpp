@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,24 @@ TEST_F(ScenarioGrid, InsertTypedIntoTheViewOpensARow) {
     EXPECT_EQ(g.cell(1, 2), "");
     EXPECT_EQ(g.cell(1, 3), "K2");
     EXPECT_EQ(view->model()->rowCount(), rows);
+}
+
+// A selection set by the program, as a run sets the whole first column and gives the user's selection back after
+// it: the view shows the grid's own top row, not the rows around the current cell.
+TEST_F(ScenarioGrid, ASelectionSetByTheProgramKeepsTheGridsTopRowInView) {
+    ui::StringGrid& g = Form1->StringGrid0;
+    g.setRowCount(80);
+    QApplication::processEvents();
+    ASSERT_LT(g.visibleRowCount(), 40);
+    g.setTopRow(1);
+    g.setSelection({0, 1, 0, 79});
+    QApplication::processEvents();
+    EXPECT_EQ(view->verticalScrollBar()->value(), g.topRow() - view->gridModel()->rowOffset());
+    g.setSelection({4, 2, 4, 2});
+    g.setTopRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(g.topRow(), 1);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 1 - view->gridModel()->rowOffset());
 }
 
 } // namespace
