@@ -12,6 +12,7 @@
 
 #include "app/demo_file_forms.h"
 #include "app/open_ring_model.h"
+#include "app/run_outcome.h"
 #include "calc/run_fixture.h"
 #include "common/tempdir.h"
 #include "forms/form1.h"
@@ -24,47 +25,6 @@ namespace qvtest {
 namespace {
 
 using namespace qv;
-
-// Every row's result cells (kW/m2, verdict, Tf, R, Deff, Hn, Opp) and the error list's lines after a run.
-struct EersteUitslag {
-    std::vector<std::vector<std::string>> rijen;
-    std::vector<std::string> lijst;
-    bool operator==(const EersteUitslag&) const = default;
-};
-
-void PrintTo(const EersteUitslag& u, std::ostream* os) {
-    *os << ::testing::PrintToString(u.rijen) << " / " << ::testing::PrintToString(u.lijst);
-}
-
-EersteUitslag LeesEerste(int van, int tot) {
-    EersteUitslag u;
-    for (int r = van; r <= tot; ++r) {
-        std::vector<std::string> rij;
-        for (int k : {9, 10, 11, 12, 13, 14, 15})
-            rij.push_back(Form1->StringGrid0.cell(k, r));
-        u.rijen.push_back(rij);
-    }
-    u.lijst = ErrorLines();
-    return u;
-}
-
-// F9 on the rows van..tot as the user presses it, waited for.
-EersteUitslag F9Eerste(int van, int tot) {
-    Form1->StringGrid0.setSelection({1, van, 1, tot});
-    Form1->rekenpunt1Click();
-    EXPECT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 120000));
-    return LeesEerste(van, tot);
-}
-
-// Ctrl+F9 as the user presses it, waited for.
-EersteUitslag CtrlF9Eerste() {
-    Form1->Berekenallescenarios1Click();
-    EXPECT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 300000));
-    int laatste = 1;
-    for (int r = 1; r < Form1->StringGrid0.rowCount(); ++r)
-        if (!Form1->StringGrid0.cell(1, r).empty()) laatste = r;
-    return LeesEerste(1, laatste);
-}
 
 class FirstRun : public RunTest {
 protected:
@@ -165,10 +125,10 @@ TEST_F(FirstRun, GivesWhatTheSecondRunAndARunAfterReadingAgainGive) {
         TypEerste(f.model);
         f.zet();
         BewaarEnLees();
-        const EersteUitslag een = F9Eerste(1, 1);
-        const EersteUitslag twee = F9Eerste(1, 1);
+        const RunUitslag een = F9Uitslag(1, 1);
+        const RunUitslag twee = F9Uitslag(1, 1);
         LeesOpnieuw();
-        const EersteUitslag drie = F9Eerste(1, 1);
+        const RunUitslag drie = F9Uitslag(1, 1);
         EXPECT_EQ(een, twee);
         EXPECT_EQ(een, drie);
         const std::string regel = f.regel;
@@ -196,8 +156,8 @@ TEST_F(FirstRun, AFaultOfTheStoreysRefusesEveryRowOfTheFirstRun) {
     SetRow(Form1->StringGrid0, 2, {"S02", "Buur", "OA", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"}, 0);
     RuimtenEerste().setCell(8, 3, "90");
     BewaarEnLees();
-    const EersteUitslag een = CtrlF9Eerste();
-    const EersteUitslag twee = CtrlF9Eerste();
+    const RunUitslag een = CtrlF9Uitslag();
+    const RunUitslag twee = CtrlF9Uitslag();
     EXPECT_EQ(een, twee);
     ASSERT_EQ(een.rijen.size(), 2u);
     for (const auto& rij : een.rijen)
@@ -214,10 +174,10 @@ TEST_F(FirstRun, APatioInsideItsCompartmentAndOutsideASubCompartmentIsSound) {
     SetRow(GevelsEerste(), 16, {"Q4", "16", "16", "16", "0", "3", "90", "0", "0"});
     SetRow(RuimtenEerste(), 4, {"KANT#2", "4", "16", "3", "nee", "0", "brandruimte", "60", "0", "", "Q1 Q2 Q3 Q4"});
     BewaarEnLees();
-    const EersteUitslag een = F9Eerste(1, 1);
+    const RunUitslag een = F9Uitslag(1, 1);
     EXPECT_EQ(een.rijen[0][1], "Ok") << ::testing::PrintToString(een.lijst);
     EXPECT_EQ(een.rijen[0][6], "304.0") << "the patio's 16 m2 off KANT's 320";
-    EXPECT_EQ(een, F9Eerste(1, 1));
+    EXPECT_EQ(een, F9Uitslag(1, 1));
 }
 
 // A run refused for a cell it cannot read clears the results of the rows it refused, and its line names the
@@ -225,7 +185,7 @@ TEST_F(FirstRun, APatioInsideItsCompartmentAndOutsideASubCompartmentIsSound) {
 TEST_F(FirstRun, ARefusedRunClearsItsRowsAndNamesTheScenario) {
     TypEerste(EersteModel::Straat);
     SetRow(Form1->StringGrid0, 2, {"*", "Brand", "O2", "Middenmidden", "0", "0", "0", "0", "NEN6068_2020"}, 0);
-    const EersteUitslag voor = CtrlF9Eerste();
+    const RunUitslag voor = CtrlF9Uitslag();
     ASSERT_EQ(voor.rijen[0][1], "Ok");
     ASSERT_EQ(voor.rijen[1][1], "Ok");
     struct Geval {
@@ -243,9 +203,9 @@ TEST_F(FirstRun, ARefusedRunClearsItsRowsAndNamesTheScenario) {
              Geval{"F9 on another row", 2, 1, "-3,5", "0#2#   rij 2.rechts      -3,5  is geen correct getal", true},
          }) {
         SCOPED_TRACE(g.wat);
-        ASSERT_EQ(CtrlF9Eerste(), voor);
+        ASSERT_EQ(CtrlF9Uitslag(), voor);
         Form1->StringGrid0.setCell(4, g.rij, g.tekst);
-        const EersteUitslag na = g.f9 == 0 ? CtrlF9Eerste() : F9Eerste(g.f9, g.f9);
+        const RunUitslag na = g.f9 == 0 ? CtrlF9Uitslag() : F9Uitslag(g.f9, g.f9);
         EXPECT_EQ(na.lijst, std::vector<std::string>{g.regel});
         EXPECT_EQ(Form1->StringGrid0.cell(9, g.rij), "");
         EXPECT_EQ(Form1->StringGrid0.cell(10, g.rij), "");
@@ -263,14 +223,14 @@ TEST_F(FirstRun, LeftoverCellsInRowsWithoutANameAreLeftAlone) {
     SetRow(RuimtenEerste(), 7, {"", "", "", "", "", "", "nee"});
     BewaarEnLees();
     ASSERT_EQ(RuimtenEerste().cell(7, 6), "ja") << "the file keeps the leftover cells";
-    const EersteUitslag een = F9Eerste(1, 1);
+    const RunUitslag een = F9Uitslag(1, 1);
     EXPECT_EQ(een.rijen[0][1], "Ok");
     EXPECT_EQ(een.lijst, std::vector<std::string>{});
     inputform->check1MenuClick();
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
     // The same kind in a row with a name is refused.
     RuimtenEerste().setCell(1, 6, "Rest");
-    const EersteUitslag rest = F9Eerste(1, 1);
+    const RunUitslag rest = F9Uitslag(1, 1);
     EXPECT_EQ(rest.rijen[0], std::vector<std::string>(7));
     EXPECT_TRUE(std::any_of(rest.lijst.begin(), rest.lijst.end(), [](const std::string& l) {
         return l.starts_with("3#6#   Rest.Soort       ja ");
@@ -315,13 +275,13 @@ TEST_F(FirstRun, ARowIsRefusedOnlyForTheEmptyCellsItUses) {
         TypEerste(g.model);
         g.zet();
         const int ander = g.fout == 1 ? 2 : 1;
-        const EersteUitslag goed = F9Eerste(ander, ander);
+        const RunUitslag goed = F9Uitslag(ander, ander);
         EXPECT_EQ(goed.rijen[0][1], "Ok");
         EXPECT_EQ(goed.lijst, std::vector<std::string>{});
-        const EersteUitslag fout = F9Eerste(g.fout, g.fout);
+        const RunUitslag fout = F9Uitslag(g.fout, g.fout);
         EXPECT_EQ(fout.rijen[0], std::vector<std::string>(7));
         EXPECT_EQ(fout.lijst, std::vector<std::string>{g.regel});
-        const EersteUitslag alle = CtrlF9Eerste();
+        const RunUitslag alle = CtrlF9Uitslag();
         EXPECT_EQ(alle.lijst, std::vector<std::string>{g.regel});
         EXPECT_EQ(alle.rijen[static_cast<std::size_t>(ander - 1)], std::vector<std::string>(7));
         inputform->check1MenuClick();
@@ -343,8 +303,8 @@ TEST_F(FirstRunModels, TwoRunsOfEveryRowInARowAgree) {
         eerste = false;
         TypEerste(m);
         BewaarEnLees();
-        const EersteUitslag een = CtrlF9Eerste();
-        EXPECT_EQ(een, CtrlF9Eerste());
+        const RunUitslag een = CtrlF9Uitslag();
+        EXPECT_EQ(een, CtrlF9Uitslag());
         ASSERT_FALSE(een.rijen.empty());
         EXPECT_EQ(een.rijen[0][1], "Ok") << ::testing::PrintToString(een.lijst);
     }
@@ -355,8 +315,8 @@ TEST_F(FirstRunModels, TwoRunsOfEveryRowInARowAgree) {
         TearDown();
         SetUp();
         ASSERT_TRUE(Form1->read_inputfile(bestand, false));
-        const EersteUitslag een = CtrlF9Eerste();
-        EXPECT_EQ(een, CtrlF9Eerste());
+        const RunUitslag een = CtrlF9Uitslag();
+        EXPECT_EQ(een, CtrlF9Uitslag());
         if (bestand.find("demoV7") == std::string::npos) continue;
         bool getal = false;
         for (const auto& rij : een.rijen)

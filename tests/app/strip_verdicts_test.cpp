@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/open_ring_model.h"
+#include "app/run_outcome.h"
 #include "calc/run_fixture.h"
 #include "common/tempdir.h"
 #include "forms/form1.h"
@@ -21,32 +22,6 @@ namespace qvtest {
 namespace {
 
 using namespace qv;
-
-// Every row's result cells (kW/m2, verdict, Tf, R, Deff, Hn, Opp) and the error list's lines after a run.
-struct StrookUitslag {
-    std::vector<std::vector<std::string>> rijen;
-    std::vector<std::string> lijst;
-    bool operator==(const StrookUitslag&) const = default;
-};
-
-void PrintTo(const StrookUitslag& u, std::ostream* os) {
-    *os << ::testing::PrintToString(u.rijen) << " / " << ::testing::PrintToString(u.lijst);
-}
-
-// Ctrl+F9 as the user presses it, waited for.
-StrookUitslag AllesRekenenStrook() {
-    Form1->Berekenallescenarios1Click();
-    EXPECT_TRUE(ui::Application::ProcessUntil([] { return !Form1->RekenenBezig(); }, 300000));
-    StrookUitslag u;
-    for (int r = 1; r < Form1->StringGrid0.rowCount() && !Form1->StringGrid0.cell(1, r).empty(); ++r) {
-        std::vector<std::string> rij;
-        for (int k : {9, 10, 11, 12, 13, 14, 15})
-            rij.push_back(Form1->StringGrid0.cell(k, r));
-        u.rijen.push_back(rij);
-    }
-    u.lijst = ErrorLines();
-    return u;
-}
 
 ui::StringGrid& OpeningenStrook() {
     return inputform->StringGrid1;
@@ -77,7 +52,7 @@ protected:
     }
     // The model typed and changed, saved and read back, run twice and once more after reading it again; the three
     // runs agree.
-    StrookUitslag Reken(StrookModel m, const std::function<void()>& zet) {
+    RunUitslag Reken(StrookModel m, const std::function<void()>& zet) {
         TearDown();
         SetUp();
         if (m == StrookModel::Straat) {
@@ -88,10 +63,10 @@ protected:
         zet();
         WriteInputFile(pad_, false);
         EXPECT_TRUE(Form1->read_inputfile(pad_, false));
-        const StrookUitslag een = AllesRekenenStrook();
-        EXPECT_EQ(een, AllesRekenenStrook()) << "a second run";
+        const RunUitslag een = CtrlF9Uitslag();
+        EXPECT_EQ(een, CtrlF9Uitslag()) << "a second run";
         EXPECT_TRUE(Form1->read_inputfile(pad_, false));
-        EXPECT_EQ(een, AllesRekenenStrook()) << "a run after reading the file again";
+        EXPECT_EQ(een, CtrlF9Uitslag()) << "a run after reading the file again";
         return een;
     }
 
@@ -158,7 +133,7 @@ TEST_F(StripVerdicts, EachCaseGivesItsVerdictAndLines) {
     };
     for (const StrookGeval& g : gevallen) {
         SCOPED_TRACE(g.wat);
-        const StrookUitslag u = Reken(g.model, g.zet);
+        const RunUitslag u = Reken(g.model, g.zet);
         ASSERT_FALSE(u.rijen.empty());
         switch (g.uitkomst) {
         case StrookUitkomst::Geweigerd:
@@ -175,7 +150,7 @@ TEST_F(StripVerdicts, EachCaseGivesItsVerdictAndLines) {
             EXPECT_EQ(u.lijst, std::vector<std::string>{g.regel});
             break;
         case StrookUitkomst::AlsModel: {
-            const StrookUitslag zoals = Reken(g.model, g.zoals);
+            const RunUitslag zoals = Reken(g.model, g.zoals);
             EXPECT_EQ(u, zoals);
             for (const auto& rij : u.rijen)
                 EXPECT_EQ(rij[1], "Ok");
