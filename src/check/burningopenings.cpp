@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "check/openingplacement.h"
 #include "check/queries.h"
 #include "check/roompolygons.h"
 #include "check/triangulate.h"
@@ -85,15 +86,25 @@ bool BeoordeelWandopening(int b, int k, const std::string& hoofdnaam) {
     const bool inLO = InVloer(o.LO);
     const bool inRO = InVloer(o.RO);
     const Tgevel& g = gevels[o.g_index];
+    // An opening of the compartment off its facade's wall section is listed with the one line of that fault.
+    const auto buitenGevel = [&o, b, k] { return o.b_index == b && OpeningBuitenGevelvlak(k, b); };
     if (inLO != inRO) {
         ernstbuitennorm = true;
-        MeldRecord("Opening " + o.name + "zit gedeeltelijk in brandruimte " + brandruimtes[b].naam +
-                       " Pas positie (re) of breedte opening aan!",
-                   modelchecklimiet, 0, 0, k, 0, 0, 0, 0, 0);
+        if (buitenGevel()) {
+            MeldOpeningBuitenGevel(k, b);
+        } else {
+            MeldRecord("Opening " + o.name + "zit gedeeltelijk in brandruimte " + brandruimtes[b].naam +
+                           " Pas positie (re) of breedte opening aan!",
+                       modelchecklimiet, 0, 0, k, 0, 0, 0, 0, 0);
+        }
     } else if (!inLO && (o.rechts > g.breed || o.rechts < 0.0)) {
         ernstbuitennorm = true;
-        MeldRecord("Opening " + o.name + "valt buiten gevel " + g.name + " Pas positie opening aan!", modelchecklimiet,
-                   0, 0, k, 0, o.g_index, 0, 0, 0);
+        if (buitenGevel()) {
+            MeldOpeningBuitenGevel(k, b);
+        } else {
+            MeldRecord("Opening " + o.name + "valt buiten gevel " + g.name + " Pas positie opening aan!",
+                       modelchecklimiet, 0, 0, k, 0, o.g_index, 0, 0, 0);
+        }
     }
     o.brandend = inLO && inRO;
     return true;

@@ -20,7 +20,8 @@ void CheckBrandruimteGrenzen(int brandruimte);
 void CheckGevelsHoogte23Laags(int brandruimte);
 
 // Marks the compartments that carry the roof, checks that the storeys of every multi-storey compartment share its
-// WBO requirement and reduced-fire setting, and checks the alias of compartment brandruimte.
+// WBO requirement and reduced-fire setting, and checks every alias against the other compartments (and the alias of
+// compartment brandruimte, the fire, against its own name).
 void CheckSamengesteldeBrandruimten(int brandruimte);
 
 } // namespace qv
