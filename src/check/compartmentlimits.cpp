@@ -123,9 +123,9 @@ void CheckSubcompartiment(int index) {
 // held against every other compartment, names compared whole and without case:
 // - the alias is another compartment's name (the fire's own name too): a fire of that name would take both in;
 // - the alias is shared by a compartment whose composition names the other as a storey: a fire of the alias would
-//   burn that storey twice, alone and in the compartment over storeys;
-// Each clash is one line, naming the compartment of the alias and the other one. (A storey written as the alias of a
-// group is met where the compositions are read.)
+//   burn that storey twice, alone and in the compartment over storeys.
+// Each clash is one line, naming the compartment of the alias and the other one. A storey written as the alias of a
+// group is met where the compositions are read.
 void CheckAliassen(int brandruimte) {
     const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
     const NaamIndexAz namen(last, [](int i) -> const std::string& { return brandruimtes[i].naam; });

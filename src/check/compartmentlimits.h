@@ -5,7 +5,8 @@
 namespace qv {
 
 // Reads the composition of a "brandruimte(2/3laags)" compartment into CombiBranden[1..nrCombiBranden] (only the
-// storeys that exist), reports unknown or wrong storeys and more than three, and sorts the storeys by level.
+// storeys that exist), reports unknown or wrong storeys, more than three, and a storey written as an alias that
+// other compartments share too, and sorts the storeys by level.
 void LeesSamenstelling(int brandruimte);
 
 // Reads the composition of every "brandruimte(2/3laags)" compartment, as LeesSamenstelling does: a run builds the
