@@ -166,7 +166,7 @@ bool TForm1::GetallenGoedVoorRekenen(int van, int tot) {
     ernstbuitennorm = false;
     ernstwaarschuwing = false;
     startserieloopt = false;
-    checknumClick();
+    checknumClick(van, tot);
     if (ernstfout && !batchloopt) {
         // The refused rows, and every row with a cell the run could not read, keep no result.
         WisResultaten(StringGrid0, std::max(1, van), std::min(tot, StringGrid0.rowCount() - 1));
@@ -321,8 +321,12 @@ void TForm1::Button2Click() {
 
 bool TForm1::ModelVoorRun() {
     // A stop request (the main window's Stop during its checks) ends the steps between two items; the caller sees
-    // the request and starts nothing. The conversion of the grids is not cut short: the model stays whole.
-    GridToScenarios();
+    // the request and starts nothing. The conversion of the grids is not cut short: the model stays whole. The
+    // offsets of the rows this run calculates are its concern, another row's are not.
+    {
+        const RekenrijenScope rekenrijen(std::max(1, beginrij), std::max(beginrij, eindrij));
+        GridToScenarios();
+    }
     GridsToModel();
     for (int b = 1; b <= LaatsteIndex(nrbrandruimten, brandruimtes); ++b) {
         if (RunStopRequested()) return true;
@@ -360,7 +364,8 @@ bool TForm1::ModelVoorRun() {
         inputform->check1Click(true);
     }
     if (RunStopRequested()) return true;
-    if (!ernstfout) checknum.click();
+    // The numbers of the rows this run calculates.
+    if (!ernstfout) checknumClick(beginrij, eindrij);
     if (RunStopRequested()) return true;
     CheckBrandruimteMaten();
     CheckOpeningMaten();
@@ -456,12 +461,17 @@ void TForm1::checkClick() {
 }
 
 void TForm1::checknumClick() {
+    checknumClick(1, StringGrid0.rowCount() - 1);
+}
+
+void TForm1::checknumClick(int van, int tot) {
     if (ernstfout) return;
     for (int kolom : {4, 5, 6, 7}) {
         if (CheckGridColumnNumeric(StringGrid0, kolom, 0, true) == 0) continue;
-        ernstfout = true;
         for (int i = 1; i <= LaatsteIndex(nrinvoerfouten, invoerfouten); ++i) {
             const Tfout& f = invoerfouten[static_cast<std::size_t>(i)];
+            if (f.scenario < van || f.scenario > tot) continue;
+            ernstfout = true;
             MeldTekstOnce(f.tekst, scenariochecklimiet, f.scenario, f.opening, f.gevel, f.brandruimte);
         }
     }

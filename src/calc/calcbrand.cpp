@@ -28,6 +28,7 @@
 #include "model/checkreport.h"
 #include "model/declaratie.h"
 #include "model/fouten.h"
+#include "model/gridtoscenarios.h"
 #include "model/modelservices.h"
 #include "model/normversie.h"
 #include "model/runstop.h"
@@ -177,6 +178,8 @@ void calcbrand::Uitvoer(const std::function<void()>& fn) {
 }
 
 bool calcbrand::RekenRijen() {
+    // The rebuilds convert the scenario grid again: only the offsets of these rows concern the run.
+    const RekenrijenScope rekenrijen(beginrij_, eindrij_);
     voortgang = 0;
     m_->rekensleutel.clear();
     stand_.rijenklaar = 0;

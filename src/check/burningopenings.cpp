@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check/openingplacement.h"
 #include "check/queries.h"
 #include "check/roompolygons.h"
 #include "check/triangulate.h"
@@ -108,15 +109,25 @@ std::optional<NietBrandend> BeoordeelWandopening(int b, int k, bool& overgeslage
     const bool inLO = InVloer(o.LO);
     const bool inRO = InVloer(o.RO);
     const Tgevel& g = gevels[o.g_index];
+    // An opening of the compartment off its facade's wall section is listed with the one line of that fault.
+    const auto buitenGevel = [&o, b, k] { return o.b_index == b && OpeningBuitenGevelvlak(k, b); };
     if (inLO != inRO) {
         ernstbuitennorm = true;
-        MeldRecord("Opening " + o.name + "zit gedeeltelijk in brandruimte " + brandruimtes[b].naam +
-                       " Pas positie (re) of breedte opening aan!",
-                   modelchecklimiet, 0, 0, k, 0, 0, 0, 0, 0);
+        if (buitenGevel()) {
+            MeldOpeningBuitenGevel(k, b);
+        } else {
+            MeldRecord("Opening " + o.name + "zit gedeeltelijk in brandruimte " + brandruimtes[b].naam +
+                           " Pas positie (re) of breedte opening aan!",
+                       modelchecklimiet, 0, 0, k, 0, 0, 0, 0, 0);
+        }
     } else if (!inLO && (o.rechts > g.breed || o.rechts < 0.0)) {
         ernstbuitennorm = true;
-        MeldRecord("Opening " + o.name + "valt buiten gevel " + g.name + " Pas positie opening aan!", modelchecklimiet,
-                   0, 0, k, 0, o.g_index, 0, 0, 0);
+        if (buitenGevel()) {
+            MeldOpeningBuitenGevel(k, b);
+        } else {
+            MeldRecord("Opening " + o.name + "valt buiten gevel " + g.name + " Pas positie opening aan!",
+                       modelchecklimiet, 0, 0, k, 0, o.g_index, 0, 0, 0);
+        }
     }
     o.brandend = inLO && inRO;
     if (o.brandend) return std::nullopt;

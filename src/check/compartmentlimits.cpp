@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/checkreport.h"
 #include "model/declaratie.h"
@@ -116,19 +119,45 @@ void CheckSubcompartiment(int index) {
     }
 }
 
-// Every alias of a compartment other than the fire that is the name of another compartment: a fire of that name
-// would take the alias's compartment in with it. Reported as the fire's own alias is; names compare without case.
-void CheckAliassenVanAnderen(int brandruimte) {
+// An alias names a fire: one compartment, or a group of compartments that share it. Every compartment's alias is
+// held against every other compartment, names compared whole and without case:
+// - the alias is another compartment's name (the fire's own name too): a fire of that name would take both in;
+// - the alias is shared by a compartment whose composition names the other as a storey: a fire of the alias would
+//   burn that storey twice, alone and in the compartment over storeys.
+// Each clash is one line, naming the compartment of the alias and the other one. A storey written as the alias of a
+// group is met where the compositions are read.
+void CheckAliassen(int brandruimte) {
     const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
     const NaamIndexAz namen(last, [](int i) -> const std::string& { return brandruimtes[i].naam; });
+    // The compartments whose composition names each storey, by the storey's key.
+    std::unordered_map<std::string, std::vector<int>> lagenVan;
+    for (int k = 1; k <= last; ++k)
+        for (const std::string& laag : LagenVanSamenstelling(brandruimtes[k].samenstelling))
+            lagenVan[NameKeyAz(laag)].push_back(k);
+    const auto ruimtenMetLaag = [&lagenVan](const std::string& naam) -> const std::vector<int>* {
+        const auto it = lagenVan.find(NameKeyAz(naam));
+        return it == lagenVan.end() ? nullptr : &it->second;
+    };
     for (int k = 1; k <= last; ++k) {
         const Tbrandruimte& A = brandruimtes[k];
-        const int n = k == brandruimte ? 0 : namen.Zoek(A.alias);
-        if (n < 1 || n == k) continue;
-        FoutCompartmentlimits("Aliasnaam " + A.alias + " van brandruimte " + A.naam + "  " +
-                                  "is gelijk aan de naam van brandruimte  " + brandruimtes[n].naam +
-                                  " pas het model aan",
-                              0, 0, k);
+        if (A.alias.empty()) continue;
+        const int n = namen.Zoek(A.alias);
+        if (n >= 1 && (n != k || k == brandruimte)) {
+            FoutCompartmentlimits("Aliasnaam " + A.alias + " van brandruimte " + A.naam + "  " +
+                                      "is gelijk aan de naam van brandruimte  " + brandruimtes[n].naam +
+                                      " pas het model aan",
+                                  0, 0, k);
+        }
+        const auto verdieping = [&A, k](int m) {
+            FoutCompartmentlimits("Aliasnaam: " + A.alias + " van brandruimte " + A.naam +
+                                      " komt voor in de verdiepingen van brandruimte  " + brandruimtes[m].naam +
+                                      ". Pas het model aan ",
+                                  0, 0, k);
+        };
+        if (const std::vector<int>* lagen = ruimtenMetLaag(A.naam)) {
+            for (int m : *lagen)
+                if (m != k && SameNameAz(brandruimtes[m].alias, A.alias)) verdieping(m);
+        }
     }
 }
 
@@ -147,12 +176,10 @@ template <class Zoek> void LeesSamenstellingMet(int brandruimte, const Zoek& zoe
     // Only storeys that exist enter the list, once each, so the list and its count always agree.
     int gevonden = 0;
     bool fout = false;
-    for (int n = 1;; ++n) {
-        const std::string veld = Trim(GetCharSeparatedField(b.samenstelling, n, '+'));
-        if (veld.empty()) {
-            break;
-        }
-        if (n > 3) {
+    const std::vector<std::string> lagen = LagenVanSamenstelling(b.samenstelling);
+    for (std::size_t i = 0; i < lagen.size(); ++i) {
+        const std::string& veld = lagen[i];
+        if (i >= 3) {
             FoutCompartmentlimits(
                 "maximaal 3laags brandruimte kan worden berekend! \nVerwijder extra combibrandruimten van "
                 "brandruimte: " +
@@ -166,6 +193,20 @@ template <class Zoek> void LeesSamenstellingMet(int brandruimte, const Zoek& zoe
                                   0, 0, 0);
             fout = true;
             continue;
+        }
+        if (!SameNameAz(brandruimtes[k].naam, veld)) {
+            // A storey written as an alias is the first compartment of that alias: to every other compartment of
+            // the same alias that is a clash, as when an alias is a storey's name.
+            const int last = LaatsteIndex(nrbrandruimten, brandruimtes);
+            for (int j = 1; j <= last; ++j) {
+                const Tbrandruimte& J = brandruimtes[j];
+                if (j == k || j == brandruimte || !SameNameAz(J.alias, veld)) continue;
+                FoutCompartmentlimits("Aliasnaam: " + J.alias + " van brandruimte " + J.naam +
+                                          " komt voor in de verdiepingen van brandruimte  " + b.naam +
+                                          ". Pas het model aan ",
+                                      0, 0, j);
+                fout = true;
+            }
         }
         if (brandruimtes[k].soort != "brandruimte") {
             FoutCompartmentlimits("De 2/3laags brandruimte " + b.naam + " mag geen ruimten van de soort " +
@@ -320,30 +361,7 @@ void CheckSamengesteldeBrandruimten(int brandruimte) {
             }
         }
     }
-    if (!GeldigeBrandruimte(brandruimte)) {
-        return;
-    }
-    const Tbrandruimte& b = brandruimtes[brandruimte];
-    if (b.alias.empty()) {
-        CheckAliassenVanAnderen(brandruimte);
-        return;
-    }
-    for (int k = 1; k <= last; ++k) {
-        const Tbrandruimte& K = brandruimtes[k];
-        if (SameNameAz(b.alias, K.naam)) {
-            FoutCompartmentlimits("Aliasnaam " + b.alias + " van brandruimte " + b.naam + "  " +
-                                      "is gelijk aan de naam van brandruimte  " + K.naam + " pas het model aan",
-                                  0, 0, brandruimte);
-        }
-        if (FindNameAz(K.alias, b.alias) != std::string::npos &&
-            FindNameAz(K.samenstelling, b.naam) != std::string::npos) {
-            FoutCompartmentlimits("Aliasnaam: " + b.alias + " van brandruimte " + b.naam +
-                                      " komt voor in de verdiepingen van brandruimte  " + K.naam +
-                                      ". Pas het model aan ",
-                                  0, 0, brandruimte);
-        }
-    }
-    CheckAliassenVanAnderen(brandruimte);
+    CheckAliassen(brandruimte);
 }
 
 } // namespace qv

@@ -5,7 +5,8 @@
 namespace qv {
 
 // Reads the composition of a "brandruimte(2/3laags)" compartment into CombiBranden[1..nrCombiBranden] (only the
-// storeys that exist), reports unknown or wrong storeys and more than three, and sorts the storeys by level.
+// storeys that exist), reports unknown or wrong storeys, more than three, and a storey written as an alias that
+// other compartments share too, and sorts the storeys by level.
 void LeesSamenstelling(int brandruimte);
 
 // Reads the composition of every "brandruimte(2/3laags)" compartment, as LeesSamenstelling does: a run builds the
@@ -20,7 +21,8 @@ void CheckBrandruimteGrenzen(int brandruimte);
 void CheckGevelsHoogte23Laags(int brandruimte);
 
 // Marks the compartments that carry the roof, checks that the storeys of every multi-storey compartment share its
-// WBO requirement and reduced-fire setting, and checks the alias of compartment brandruimte.
+// WBO requirement and reduced-fire setting, and checks every alias against the other compartments (and the alias of
+// compartment brandruimte, the fire, against its own name).
 void CheckSamengesteldeBrandruimten(int brandruimte);
 
 } // namespace qv

@@ -486,6 +486,32 @@ bool OpeningInGevelvlak(int opening, int brandruimte, const GevelNaamIndex& geve
     return binnen;
 }
 
+bool OpeningBuitenGevelvlak(int opening, int brandruimte) {
+    if (!BestaandeOpening(opening) || !GeldigeBrandruimte(brandruimte)) return false;
+    const TOpening& o = openingen[opening];
+    if (o.dakopening) return false;
+    const int f = GevelNaamIndex().Zoek(o.g_name);
+    const TVectorj& normaal = GevelOfLeeg(f).normaal;
+    bool buiten = false;
+    VoorPositiesVanGevel(brandruimtes[brandruimte], f, [&](const TWand& wand) {
+        if (HoekenInWand(o, wand, normaal) != 4) buiten = true;
+    });
+    return buiten;
+}
+
+std::string OpeningBuitenGevelTekst(int opening, int brandruimte) {
+    if (!BestaandeOpening(opening) || !GeldigeBrandruimte(brandruimte)) return {};
+    const TOpening& o = openingen[opening];
+    return "Opening " + o.name + " valt (gedeeltelijk) buiten gevel " +
+           GevelOfLeeg(GevelNaamIndex().Zoek(o.g_name)).name + "van brandruimte " + brandruimtes[brandruimte].naam;
+}
+
+void MeldOpeningBuitenGevel(int opening, int brandruimte) {
+    if (!BestaandeOpening(opening) || !GeldigeBrandruimte(brandruimte)) return;
+    const int f = GevelNaamIndex().Zoek(openingen[opening].g_name);
+    MeldOpeningplacement(ernstbuitennorm, OpeningBuitenGevelTekst(opening, brandruimte), opening, f, brandruimte);
+}
+
 void CheckOpeningenBinnenGevel(int brandruimte) {
     if (!GeldigeBrandruimte(brandruimte)) return;
     const Tbrandruimte& b = brandruimtes[brandruimte];
@@ -498,13 +524,11 @@ void CheckOpeningenBinnenGevel(int brandruimte) {
         if (!gevelnamen) gevelnamen.emplace();
         const int f = gevelnamen->Zoek(o.g_name);
         const Tgevel& gevel = GevelOfLeeg(f);
+        bool buiten = false;
         VoorPositiesVanGevel(b, f, [&](const TWand& wand) {
-            if (HoekenInWand(o, wand, gevel.normaal) == 4) return;
-            MeldOpeningplacement(ernstbuitennorm,
-                                 "Opening " + o.name + " valt (gedeeltelijk) buiten gevel " + gevel.name +
-                                     "van brandruimte " + b.naam,
-                                 oi, f, brandruimte);
+            if (HoekenInWand(o, wand, gevel.normaal) != 4) buiten = true;
         });
+        if (buiten) MeldOpeningBuitenGevel(oi, brandruimte);
     }
 }
 

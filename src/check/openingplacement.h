@@ -29,6 +29,16 @@ bool OpeningInGevelvlak(int opening, int brandruimte);
 // The same with the facade looked up in gevelnamen, for a loop over many openings while the facades stay as they are.
 bool OpeningInGevelvlak(int opening, int brandruimte, const GevelNaamIndex& gevelnamen);
 
+// True when some corner of the wall opening lies outside the wall section of a ring position of the compartment
+// that its facade holds; false for a roof opening.
+bool OpeningBuitenGevelvlak(int opening, int brandruimte);
+
+// The one line of a wall opening of the compartment that lies wholly or partly outside its facade or its
+// compartment, whichever check meets it: it names the opening, its facade and the compartment.
+std::string OpeningBuitenGevelTekst(int opening, int brandruimte);
+// Lists that line (ernstbuitennorm) with the opening, its facade and the compartment.
+void MeldOpeningBuitenGevel(int opening, int brandruimte);
+
 // Reports (ernstbuitennorm) every wall opening of the compartment with a corner outside its facade's wall section.
 void CheckOpeningenBinnenGevel(int brandruimte);
 

@@ -417,10 +417,12 @@ void Bouwer::OpeningenBuitenRuimte() {
                 std::any_of(std::begin(u), std::end(u), [](double v) { return v > -0.999999999999 && v < -1e-12; });
             if (!gevelnamen) gevelnamen.emplace();
             o.brandend = OpeningInGevelvlak(k, bi_, *gevelnamen);
-            if (deelsBuiten && o.brandend)
-                MeldOnce("Opening " + o.name + " bevindt zich gedeeltelijk buiten de brandruimte bij " + g.name +
-                             " in van brandruimte " + B_.naam,
-                         ernstbuitennorm, k, Index(i));
+            if (!deelsBuiten || !o.brandend) continue;
+            // An opening of this compartment reaching past its facade is listed with the one line of that fault.
+            MeldOnce(o.b_index == bi_ ? OpeningBuitenGevelTekst(k, bi_)
+                                      : "Opening " + o.name + " bevindt zich gedeeltelijk buiten de brandruimte bij " +
+                                            g.name + " in van brandruimte " + B_.naam,
+                     ernstbuitennorm, k, Index(i));
         }
     }
 }

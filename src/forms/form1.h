@@ -268,6 +268,8 @@ public:
     void checkClick();
     // Checks that the offsets and the angle of every scenario row are numbers.
     void checknumClick();
+    // The same for the scenario rows van to tot only: a row's own cells are used by that row alone.
+    void checknumClick(int van, int tot);
     // "Stop": asks the thread to end; the window comes back in CalcFinished.
     void Button6Click();
     // End of the thread's run, on the user-interface thread: the window comes back, the elapsed time, the errors.

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "input/hernoemen.h"
 #include "input/rijtools.h"
@@ -51,10 +52,6 @@ void Hernoem(std::string& naam, const std::string& oud, const std::string& nieuw
     if (VolgtOudeNaam(naam, oud)) {
         naam = nieuw + naam.substr(oud.size());
     }
-}
-
-bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
-    return SameNameAz(a, b);
 }
 
 // A compartment's facade ring from its linked facades: " name" for each that exists.
@@ -254,28 +251,25 @@ bool RenameBrandruimte(const std::string& huidig, const std::string& nieuw) {
     for (int i = 1; i <= nb; ++i) {
         Hernoem(brandruimtes[static_cast<size_t>(i)].naam, huidig, nieuw);
     }
-    // Compositions after every name has changed, so that a storey later in the table shows its new name too.
+    // Every composition as it stands follows, whether or not a run has read it into its storeys: each storey that
+    // follows the old name gets the new one, and the alias stays.
     for (int i = 1; i <= nb; ++i) {
         Tbrandruimte& b = brandruimtes[static_cast<size_t>(i)];
-        if (b.soort.find("2/3") == std::string::npos) {
-            continue;
+        // Every field, an empty one too, so that no storey after it is lost.
+        std::vector<std::string> lagen;
+        const int velden = b.samenstelling.empty() ? 0 : CountSubstring("+", b.samenstelling) + 1;
+        for (int n = 1; n <= velden; ++n)
+            lagen.push_back(Trim(GetCharSeparatedField(b.samenstelling, n, '+')));
+        bool gewijzigd = false;
+        for (std::string& laag : lagen) {
+            gewijzigd = gewijzigd || VolgtOudeNaam(laag, huidig);
+            Hernoem(laag, huidig, nieuw);
         }
-        const int n = LaatsteIndex(b.nrCombiBranden, b.CombiBranden);
+        if (!gewijzigd) continue;
         std::string samen;
-        for (int m = 1; m <= n; ++m) {
-            const int lid = b.CombiBranden[static_cast<size_t>(m)];
-            if (!GeldigeIndex(lid, nrbrandruimten, brandruimtes)) {
-                continue;
-            }
-            std::string& lidnaam = brandruimtes[static_cast<size_t>(lid)].naam;
-            if (GelijkZonderHoofdletters(lidnaam, huidig)) {
-                lidnaam = nieuw;
-            }
-            samen += (samen.empty() ? " " : " + ") + lidnaam;
-        }
-        if (n > 0) {
-            b.samenstelling = samen + " ";
-        }
+        for (const std::string& laag : lagen)
+            samen += (samen.empty() ? " " : " + ") + laag;
+        b.samenstelling = samen + " ";
     }
     const std::unordered_set<std::string> gevelnamen = GevelnamenHernoemfrm();
     for (int i = 1; i <= LaatsteIndex(nropeningen, openingen); ++i) {

@@ -29,6 +29,10 @@ namespace {
 
 constexpr int kLijstGrensGridtoscenarios = 10000;
 
+// The rows of the calling thread's RekenrijenScope; tot 0: every row.
+thread_local int rekenrijVan = 0;
+thread_local int rekenrijTot = 0;
+
 // Column of the scenario grid.
 enum KolomGridtoscenarios {
     kNaam = 0,
@@ -58,7 +62,7 @@ const std::string& Cel(const std::vector<std::string>& rij, int kolom) {
 }
 
 // Offsets: a cell that is not a number, or a number beyond the bound, is reported (the latter also with its row and
-// column); the offsets read before it stay. False when a cell was reported.
+// column) when the row is one the run calculates; the offsets read before it stay. False when a cell did not read.
 bool LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop, const std::vector<std::string>& rij,
                         int r, int n) {
     int kolom = kRechts;
@@ -72,6 +76,7 @@ bool LeesVerschuivingen(Tbrandscenario& sc, const std::vector<std::string>& kop,
         sc.hoek = ParseGridgetal(Cel(rij, kolom));
         return true;
     } catch (const std::exception& e) {
+        if (rekenrijTot > 0 && (r < rekenrijVan || r > rekenrijTot)) return false;
         ernstfout = true;
         const std::string tekst = "Brandscenario bevat fouten";
         FoutLijstToevoegen(tekst, kLijstGrensGridtoscenarios);
@@ -197,6 +202,16 @@ bool AlleenOordeel(const std::vector<std::string>& rij) {
 
 void LeesScenarioResultaten(Tbrandscenario& sc, const std::vector<std::string>& rij) {
     LeesResultaten(sc, rij);
+}
+
+RekenrijenScope::RekenrijenScope(int van, int tot) : vorigeVan_(rekenrijVan), vorigeTot_(rekenrijTot) {
+    rekenrijVan = van;
+    rekenrijTot = tot;
+}
+
+RekenrijenScope::~RekenrijenScope() {
+    rekenrijVan = vorigeVan_;
+    rekenrijTot = vorigeTot_;
 }
 
 TGridrijen LeesScenarioGrid() {

@@ -27,6 +27,21 @@ void LeesScenarioResultaten(Tbrandscenario& sc, const std::vector<std::string>& 
 // the scene objects are released on the user-interface thread.
 void GridToScenarios();
 
+// While one lives, GridToScenarios on the calling thread reports offsets that do not read only in the scenario
+// grid rows van to tot, those a run calculates: another row's own cells are no fault of that run. Without one, every
+// row's are reported.
+class RekenrijenScope {
+public:
+    RekenrijenScope(int van, int tot);
+    ~RekenrijenScope();
+    RekenrijenScope(const RekenrijenScope&) = delete;
+    RekenrijenScope& operator=(const RekenrijenScope&) = delete;
+
+private:
+    int vorigeVan_;
+    int vorigeTot_;
+};
+
 // The cells of the main window's scenario grid, row 0 included, read on the user-interface thread: with
 // RekenKopie(Hoofdmodel(), LeesScenarioGrid()) a worker's copy of the model the main window shows.
 TGridrijen LeesScenarioGrid();

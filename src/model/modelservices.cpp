@@ -94,7 +94,19 @@ void SamenstellingOpmaken(const std::string& tekst, std::string& uit) {
 }
 
 std::string AliasVanSamenstelling(const std::string& samen) {
-    return samen.find('+') == std::string::npos ? samen : GetCharSeparatedField(samen, 2, ':');
+    // ":" always marks the alias, also with no storeys before it (":alias").
+    const bool samengesteld = samen.find('+') != std::string::npos || samen.find(':') != std::string::npos;
+    return samengesteld ? GetCharSeparatedField(samen, 2, ':') : samen;
+}
+
+std::vector<std::string> LagenVanSamenstelling(const std::string& samenstelling) {
+    std::vector<std::string> lagen;
+    for (int n = 1;; ++n) {
+        std::string veld = Trim(GetCharSeparatedField(samenstelling, n, '+'));
+        if (veld.empty()) break;
+        lagen.push_back(std::move(veld));
+    }
+    return lagen;
 }
 
 void StelSamenstellingIn(int brandruimte) {

@@ -97,8 +97,12 @@ private:
 void SamenstellingOpmaken(const std::string& tekst, std::string& uit);
 
 // The alias in a composition text as SamenstellingOpmaken writes it: the part after ":" when the text names storeys
-// ("A + B : alias"), else the whole text.
+// or holds a ":" ("A + B : alias", ":alias"), else the whole text.
 std::string AliasVanSamenstelling(const std::string& samen);
+
+// The storeys a compartment's composition names ("A + B"), trimmed, in the order typed, up to the first empty one,
+// as the run reads them.
+std::vector<std::string> LagenVanSamenstelling(const std::string& samenstelling);
 
 // Sorts the storeys CombiBranden[1..nrCombiBranden] of the compartment by floor level (lowest first, equal levels
 // keep their order) and rewrites its samenstelling as " A + B + C ".

@@ -148,10 +148,10 @@ std::string PrefixVoorNaam(const std::string& tekst, const std::string& prefix) 
 }
 
 // The composition cell of a compartment with the prefix before every name it holds: each storey of "A + B" and the
-// alias of "A + B:alias", or the whole cell when it names no storeys (an alias alone, as the conversion reads it).
-// Blanks and anything after a second ":" stay as they are.
+// alias of "A + B:alias" or ":alias", or the whole cell when it names no storeys and holds no ":" (an alias alone, as
+// the conversion reads it). Blanks and anything after a second ":" stay as they are.
 std::string PrefixSamenstelling(const std::string& cel, const std::string& prefix) {
-    if (cel.find('+') == std::string::npos) {
+    if (cel.find('+') == std::string::npos && cel.find(':') == std::string::npos) {
         return PrefixVoorNaam(cel, prefix);
     }
     const std::size_t dubbelepunt = cel.find(':');

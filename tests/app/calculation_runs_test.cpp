@@ -296,7 +296,9 @@ TEST_F(CalculationRuns, NumberCheckStopsTheRunBeforeItStarts) {
         Row(1, "K", "NEN6068_2020");
         Row(2, "K", "NEN6068_2020");
         OldResults(1);
-        Form1->StringGrid0.setCell(5, 2, "hoog");
+        // F9 reads the numbers of its own row, Ctrl+F9 those of every row.
+        const int fout = alles ? 2 : 1;
+        Form1->StringGrid0.setCell(5, fout, "hoog");
         Select(1, 1);
         alles ? Form1->Berekenallescenarios1Click() : Form1->rekenpunt1Click();
         EXPECT_FALSE(Form1->RekenenBezig());
@@ -305,7 +307,7 @@ TEST_F(CalculationRuns, NumberCheckStopsTheRunBeforeItStarts) {
         EXPECT_EQ(Cell(9, 1), "");
         const std::vector<std::string> regels = ErrorLines();
         ASSERT_EQ(regels.size(), 1u);
-        EXPECT_EQ(regels[0].rfind("0#2#", 0), 0u) << regels[0];
+        EXPECT_EQ(regels[0].rfind("0#" + std::to_string(fout) + "#", 0), 0u) << regels[0];
         EXPECT_TRUE(foutform->visible());
         EXPECT_TRUE(ernstfout);
     }

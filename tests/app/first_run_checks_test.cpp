@@ -200,7 +200,6 @@ TEST_F(FirstRun, ARefusedRunClearsItsRowsAndNamesTheScenario) {
              Geval{"decimal comma, F9", 1, 1, "-3,5", "0#1#   S01.rechts      -3,5  is geen correct getal", false},
              Geval{"letters, Ctrl+F9", 1, 0, "abc", "0#1#   S01.rechts      abc  is geen correct getal", true},
              Geval{"row named *", 2, 2, "abc", "0#2#   rij 2.rechts      abc  is geen correct getal", false},
-             Geval{"F9 on another row", 2, 1, "-3,5", "0#2#   rij 2.rechts      -3,5  is geen correct getal", true},
          }) {
         SCOPED_TRACE(g.wat);
         ASSERT_EQ(CtrlF9Uitslag(), voor);
@@ -213,6 +212,13 @@ TEST_F(FirstRun, ARefusedRunClearsItsRowsAndNamesTheScenario) {
         EXPECT_EQ(Form1->StringGrid0.cell(10, ander), g.ookAnder ? "" : "Ok");
         Form1->StringGrid0.setCell(4, g.rij, "0");
     }
+    // Another row's cell is no concern of F9 on a sound row: it runs, and the other row keeps what it showed.
+    ASSERT_EQ(CtrlF9Eerste(), voor);
+    Form1->StringGrid0.setCell(4, 2, "-3,5");
+    const EersteUitslag ander = F9Eerste(1, 1);
+    EXPECT_EQ(ander.lijst, std::vector<std::string>{});
+    EXPECT_EQ(ander.rijen[0], voor.rijen[0]);
+    EXPECT_EQ(Form1->StringGrid0.cell(10, 2), "Ok");
 }
 
 // A stored file whose compartment grid keeps leftover cells in rows without a name (a kind "ja" and "nee") runs:

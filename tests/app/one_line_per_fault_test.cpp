@@ -34,10 +34,7 @@ struct Regel {
 };
 
 // The demo's R_BO1 and R_BO2 are rows 1 and 2 of the opening grid, both in facade BGO1 (row 1, 12 m wide) of
-// compartment BG_Oost (row 1).
-Regel BuitenGevel(const std::string& opening, int rij) {
-    return {"Opening " + opening + "valt buiten gevel BGO1 Pas positie opening aan!", rij, 1, 0};
-}
+// compartment BG_Oost (row 1). A window off its facade is one line, whichever check meets it.
 Regel GedeeltelijkBuiten(const std::string& opening, int rij) {
     return {"Opening " + opening + " valt (gedeeltelijk) buiten gevel BGO1van brandruimte BG_Oost", rij, 1, 1};
 }
@@ -71,15 +68,14 @@ TEST_F(OneLinePerFault, EachFaultIsListedOnceAndLeadsToItsRows) {
         {"R_BO1 past its facade's end, every row",
          [] { Openingen().setCell(2, 1, "25"); },
          AlleRijen,
-         {BuitenGevel("R_BO1", 1), GedeeltelijkBuiten("R_BO1", 1)}},
-        {"R_BO1 and R_BO2 past their facade's end: two faults, two lines each",
+         {GedeeltelijkBuiten("R_BO1", 1)}},
+        {"R_BO1 and R_BO2 past their facade's end: two faults, a line each",
          [] {
              Openingen().setCell(2, 1, "25");
              Openingen().setCell(2, 2, "30");
          },
          AlleRijen,
-         {BuitenGevel("R_BO1", 1), BuitenGevel("R_BO2", 2), GedeeltelijkBuiten("R_BO1", 1),
-          GedeeltelijkBuiten("R_BO2", 2)}},
+         {GedeeltelijkBuiten("R_BO1", 1), GedeeltelijkBuiten("R_BO2", 2)}},
         // Re -1 and B 3 in 12 m mirror to Re 10: the window reaches 1 m past the facade's end, beyond the corner of
         // the compartment and into the flames' distance to facade BGO2 (row 2).
         {"R_BO1 mirrored past its facade's end, one row",
@@ -92,9 +88,6 @@ TEST_F(OneLinePerFault, EachFaultIsListedOnceAndLeadsToItsRows) {
          },
          [] { EenRij(1); },
          {GedeeltelijkBuiten("R_BO1", 1),
-          {"Opening R_BO1 bevindt zich gedeeltelijk buiten de brandruimte bij BGO1 in van brandruimte BG_Oost", 1, 1,
-           1},
-          {"Opening R_BO1zit gedeeltelijk in brandruimte BG_Oost Pas positie (re) of breedte opening aan!", 1, 0, 0},
           {"Afstand tussen opening R_BO1 en gevel BGO2 is te klein voor vlamafmetingen (<  0.0 [m] )", 1, 2, 0,
            false}}},
     };

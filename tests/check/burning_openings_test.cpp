@@ -8,6 +8,7 @@
 
 #include "calc/fire_fixture.h"
 #include "check/burningopenings.h"
+#include "check/openingplacement.h"
 #include "model/declaratie.h"
 #include "model/normversie.h"
 
@@ -43,11 +44,14 @@ TEST_F(BurningOpenings, WindowWithOneBottomCornerInsideIsReportedAndDoesNotBurn)
     EXPECT_TRUE(openingen[goed].brandend);
     EXPECT_FALSE(openingen[deels].brandend);
     EXPECT_EQ(List(), std::vector<int>{goed});
-    const std::string tekst = "Opening W2zit gedeeltelijk in brandruimte K Pas positie (re) of breedte opening aan!";
+    // Partly off its facade's wall section too: the one line of that fault, with the opening, facade and room.
+    const std::string tekst = "Opening W2 valt (gedeeltelijk) buiten gevel K_1van brandruimte K";
     EXPECT_EQ(Lines(), std::vector<std::string>{tekst});
     ASSERT_EQ(nrfouten, 1);
     EXPECT_EQ(fouten[1].tekst, tekst);
     EXPECT_EQ(fouten[1].opening, deels);
+    EXPECT_EQ(fouten[1].gevel, Gevel(k, 1));
+    EXPECT_EQ(fouten[1].brandruimte, k);
     EXPECT_EQ(Flags(), buitennorm);
 }
 
@@ -58,12 +62,16 @@ TEST_F(BurningOpenings, WindowOutsideItsFacadeIsReported) {
     PrepareFire("K");
     VerzamelBrandendeOpeningen(k);
     EXPECT_FALSE(openingen[buiten].brandend);
-    const std::string tekst = "Opening W2valt buiten gevel K_1 Pas positie opening aan!";
+    const std::string tekst = "Opening W2 valt (gedeeltelijk) buiten gevel K_1van brandruimte K";
     EXPECT_EQ(Lines(), std::vector<std::string>{tekst});
     ASSERT_EQ(nrfouten, 1);
     EXPECT_EQ(fouten[1].opening, buiten);
     EXPECT_EQ(fouten[1].gevel, Gevel(k, 1));
+    EXPECT_EQ(fouten[1].brandruimte, k);
     EXPECT_EQ(Flags(), buitennorm);
+    // The check of the openings within their facade, which runs later in a run, adds no second line.
+    CheckOpeningenBinnenGevel(k);
+    EXPECT_EQ(Lines(), std::vector<std::string>{tekst});
 }
 
 TEST_F(BurningOpenings, NarrowOrLowWindowsAreSkippedFrom0_02001) {

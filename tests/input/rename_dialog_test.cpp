@@ -219,13 +219,19 @@ TEST_F(RenameDialog, FacadeRenameRewritesRingsAndOpenings) {
 TEST_F(RenameDialog, CompositionOfAMultiStoreyCompartmentFollows) {
     Room(1, {"L1", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", "", ""});
     Room(2, {"L2", "10", "10", "3", "nee", "3", "brandruimte", "60", "0", "", ""});
-    Room(3, {"M", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "", ""});
+    Room(3, {"M", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "l2+L1:Hal", ""});
+    Room(4, {"N", "10", "10", "6", "nee", "0", "brandruimte(2/3laags)", "60", "0", "L1++L2", ""});
     GridsToModel();
-    // The storeys as the compartment geometry links them.
-    brandruimtes[3].CombiBranden = {0, 1, 2};
-    brandruimtes[3].nrCombiBranden = 2;
+    // Storey lists a run left behind for another composition are not what the grid holds now.
+    brandruimtes[3].CombiBranden = {0, 1};
+    brandruimtes[3].nrCombiBranden = 1;
     ASSERT_TRUE(RenameBrandruimte("L2", "Boven"));
-    EXPECT_EQ(brandruimtes[3].samenstelling, " L1 + Boven ");
+    // The composition as typed, in its order and with its alias; a storey typed in another case follows too, and an
+    // empty field loses no storey after it.
+    EXPECT_EQ(brandruimtes[3].samenstelling, " Boven + L1 ");
+    EXPECT_EQ(brandruimtes[3].alias, "Hal");
+    EXPECT_EQ(Rooms().cell(10, 3), "Boven + L1 : Hal");
+    EXPECT_EQ(brandruimtes[4].samenstelling, " L1 +  + Boven ");
     EXPECT_EQ(Rooms().cell(1, 2), "Boven");
 }
 

@@ -41,6 +41,7 @@ TEST_F(GridsToModelRooms, CompositionAndAlias) {
         {"A+ B : kamer", "A + B:kamer", "A + B", "kamer"},
         {"kamer", "kamer", "", "kamer"},
         {"A+B+C", "A + B + C", "A + B + C", ""},
+        {" : kamer", ":kamer", "", "kamer"}, // the colon marks the alias with no storeys before it too
     };
     int row = 1;
     for (const Case& c : cases)

@@ -405,6 +405,7 @@ TEST_F(NprReader, InsertPrefixesTheStoreysAndTheAliasOfTheCompositionCell) {
     const std::pair<std::string, std::string> cellen[] = {
         {"A+B", "XA + XB"},          {"A + B:Hal", "XA + XB:XHal"},         {"Hal", "XHal"},
         {"A+B+C:", "XA + XB + XC:"}, {"A+B:Hal:rest", "XA + XB:XHal:rest"}, {"", ""},
+        {":Hal", ":XHal"}, // an alias after a colon alone
     };
     Bestand b;
     for (const auto& cel : cellen)
