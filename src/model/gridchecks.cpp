@@ -10,6 +10,7 @@
 #include "model/brandomvang.h"
 #include "model/checkreport.h"
 #include "model/declaratie.h"
+#include "model/modelservices.h"
 #include "model/texthelpers.h"
 #include "platform/os/numformat.h"
 #include "platform/ui/controls.h"
@@ -114,15 +115,12 @@ std::string TrimSoortcel(const std::string& cel) {
     }
 }
 
-// The composition cell's storeys ("A+B" or "A+B:alias") and its alias (the cell itself when it names no storeys).
+// The composition cell's storeys ("A+B" or "A+B:alias") and its alias, read as the conversion reads them.
 void SamenstellingVanCel(const std::string& cel, std::vector<std::string>& lagen, std::string& alias) {
     lagen.clear();
-    if (cel.find('+') == std::string::npos) {
-        alias = Trim(cel);
-        return;
-    }
+    alias = Trim(AliasVanSamenstelling(cel));
+    if (cel.find('+') == std::string::npos) return;
     const std::string leden = GetCharSeparatedField(cel, 1, ':');
-    alias = Trim(GetCharSeparatedField(cel, 2, ':'));
     const int n = CountSubstring("+", leden) + 1;
     for (int i = 1; i <= n; ++i) {
         const std::string lid = Trim(GetCharSeparatedField(leden, i, '+'));

@@ -213,9 +213,9 @@ TEST_F(FirstRun, ARefusedRunClearsItsRowsAndNamesTheScenario) {
         Form1->StringGrid0.setCell(4, g.rij, "0");
     }
     // Another row's cell is no concern of F9 on a sound row: it runs, and the other row keeps what it showed.
-    ASSERT_EQ(CtrlF9Eerste(), voor);
+    ASSERT_EQ(CtrlF9Uitslag(), voor);
     Form1->StringGrid0.setCell(4, 2, "-3,5");
-    const EersteUitslag ander = F9Eerste(1, 1);
+    const RunUitslag ander = F9Uitslag(1, 1);
     EXPECT_EQ(ander.lijst, std::vector<std::string>{});
     EXPECT_EQ(ander.rijen[0], voor.rijen[0]);
     EXPECT_EQ(Form1->StringGrid0.cell(10, 2), "Ok");

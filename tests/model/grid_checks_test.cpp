@@ -212,6 +212,13 @@ TEST_F(GridChecks, CellsAScenarioNeedsMayNotBeEmpty) {
     EXPECT_EQ(Findings({{"HAL", "oa"}}), (std::vector<std::string>{oa, ol}));
     // A fire in a sub-compartment burns its main compartment's windows and uses its other "#" rows.
     EXPECT_EQ(Findings({{"a#k", ""}}), (std::vector<std::string>{oa, ap}));
+    // ":alias" with no storeys before it names the compartment's alias, as the conversion reads it.
+    rij(b, 7, {"Z", "10", "10", "3", "nee", "0", "brandruimte", "60", "0", ":ZZ"}, 1);
+    EXPECT_EQ(Findings({{"zz", ""}}),
+              (std::vector<std::string>{"1#3#   OZ.B      lege cel  is geen correct getal",
+                                        "1#3#   OZ.H      lege cel  is geen correct getal",
+                                        "3#3#   Z#P1.Soort      lege cel  is niet correct. Maak keuze uit:  industrie "
+                                        "brandruimte brandruimte(2/3laags) vide patio dakopening"}));
     s.setCell(1, 1, "");
     s.setCell(1, 2, "");
     EXPECT_EQ(Findings(qv::ScenariogebruikVanRijen(s, 1, 2)), std::vector<std::string>{})
